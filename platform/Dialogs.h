@@ -1,0 +1,38 @@
+#pragma once
+// Message boxes and modal runs go through here, so that tests can answer
+// them without a window ever blocking.
+#include <QString>
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+namespace platform {
+
+enum class BoxIcon { None, Information, Warning, Error, Question };
+enum class BoxButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum BoxResult { IDOK = 1, IDCANCEL = 2, IDRETRY = 4, IDYES = 6, IDNO = 7 };
+
+struct BoxRequest {
+  QString title;
+  QString text;
+  BoxIcon icon = BoxIcon::None;
+  BoxButtons buttons = BoxButtons::Ok;
+};
+
+// Shows a message box and returns the button pressed.
+int MessageBox(QWidget* parent, const QString& text, const QString& title,
+               BoxButtons buttons = BoxButtons::Ok, BoxIcon icon = BoxIcon::None);
+
+// Runs a dialog modally and returns its result code (QDialog::Accepted = 1).
+int RunModal(QDialog& dialog);
+
+// Test hooks. While a box handler is installed, MessageBox calls it instead
+// of showing a box; while a modal handler is installed, RunModal calls it
+// (with the dialog shown and initialised) instead of the dialog's loop.
+using BoxHandler = std::function<int(const BoxRequest&)>;
+using ModalHandler = std::function<int(QDialog&)>;
+void SetBoxHandlerForTest(BoxHandler handler);
+void SetModalHandlerForTest(ModalHandler handler);
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+// Drawing conventions shared by every painted window: COLORREF colours,
+// rectangles given by their edges with the right and bottom edges
+// exclusive, text placed by its top-left corner, fonts sized by their cell
+// height in pixels, and the font faces mapped to installed fonts.
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <cstdint>
+
+class QPainter;
+
+namespace platform {
+
+using COLORREF = std::uint32_t;  // 0x00BBGGRR
+
+constexpr COLORREF RGB(int r, int g, int b) {
+  return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+}
+constexpr int GetRValue(COLORREF c) { return static_cast<int>(c & 0xFF); }
+constexpr int GetGValue(COLORREF c) { return static_cast<int>((c >> 8) & 0xFF); }
+constexpr int GetBValue(COLORREF c) { return static_cast<int>((c >> 16) & 0xFF); }
+
+QColor ToQColor(COLORREF c);
+COLORREF FromQColor(const QColor& c);
+
+// A rectangle by its edges: left/top inclusive, right/bottom exclusive.
+QRect EdgeRect(int left, int top, int right, int bottom);
+
+// The installed family that stands in for a face the programs name
+// ("Tahoma", "Arial", "Times New Roman", "Cordia New", "MS Shell Dlg" ...).
+QString MapFontFace(const QString& face);
+
+// A font whose character cell is `height` pixels high (the height of a
+// logical font), `weight` on the 100..900 scale (400 normal, 700 bold).
+QFont MakeFont(const QString& face, int height, int weight = 400, bool italic = false);
+
+// Fills and outlines the rectangle [left, right) x [top, bottom) with the
+// given pen and brush colours, as a one-pixel pen rectangle.
+void DrawRectangle(QPainter& p, int left, int top, int right, int bottom, COLORREF pen,
+                   COLORREF brush);
+// Fills [left, right) x [top, bottom) without an outline.
+void FillRect(QPainter& p, int left, int top, int right, int bottom, COLORREF brush);
+void DrawLine(QPainter& p, int x1, int y1, int x2, int y2, COLORREF pen, int width = 1);
+
+// Draws text with its cell's top-left corner at (x, y) in the painter's
+// current font.
+void TextOut(QPainter& p, int x, int y, const QString& text, COLORREF colour);
+
+}  // namespace platform

@@ -1,0 +1,124 @@
+#include "platform/NumberText.h"
+
+#include <clocale>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <climits>
+#include <locale.h>
+#include <vector>
+
+namespace platform {
+namespace {
+
+locale_t CLocale() {
+  static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return loc;
+}
+
+// Switches the calling thread to the C locale for its lifetime.
+class ScopedCLocale {
+ public:
+  ScopedCLocale() : previous_(uselocale(CLocale())) {}
+  ~ScopedCLocale() { uselocale(previous_); }
+  ScopedCLocale(const ScopedCLocale&) = delete;
+  ScopedCLocale& operator=(const ScopedCLocale&) = delete;
+
+ private:
+  locale_t previous_;
+};
+
+std::string VFormat(const char* format, va_list args) {
+  ScopedCLocale c;
+  char small[128];
+  va_list copy;
+  va_copy(copy, args);
+  int n = std::vsnprintf(small, sizeof small, format, copy);
+  va_end(copy);
+  if (n < 0) return {};
+  if (static_cast<size_t>(n) < sizeof small) return std::string(small, static_cast<size_t>(n));
+  std::vector<char> big(static_cast<size_t>(n) + 1);
+  std::vsnprintf(big.data(), big.size(), format, args);
+  return std::string(big.data(), static_cast<size_t>(n));
+}
+
+long long ReadInteger(const char* p) {
+  while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' || *p == '\f') ++p;
+  bool negative = false;
+  if (*p == '+' || *p == '-') negative = (*p++ == '-');
+  long long value = 0;
+  bool saturated = false;
+  while (*p >= '0' && *p <= '9') {
+    if (!saturated) {
+      value = value * 10 + (*p - '0');
+      if (value > 1LL << 40) saturated = true;
+    }
+    ++p;
+  }
+  if (negative) value = -value;
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return value;
+}
+
+}  // namespace
+
+std::string CFormat(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string s = VFormat(format, args);
+  va_end(args);
+  return s;
+}
+
+QString QFormat(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string s = VFormat(format, args);
+  va_end(args);
+  return QString::fromStdString(s);
+}
+
+QString FormatRounded(double value) {
+  if (!std::isfinite(value)) return QStringLiteral("0");
+  double r = std::round(value);  // halves away from zero
+  if (r == 0.0) r = 0.0;         // no "-0"
+  return QFormat("%.0f", r);
+}
+
+double CAtof(const char* text) {
+  ScopedCLocale c;
+  char* end = nullptr;
+  double v = std::strtod(text, &end);
+  if (end == text) return 0.0;
+  return v;
+}
+
+double CAtof(const QString& text) {
+  // Characters outside Latin-1 cannot be part of a number: they end it.
+  QByteArray bytes;
+  bytes.reserve(text.size());
+  for (QChar ch : text) {
+    ushort u = ch.unicode();
+    if (u == 0 || u > 0x7F) break;
+    bytes.append(static_cast<char>(u));
+  }
+  return CAtof(bytes.constData());
+}
+
+int CAtoi(const QString& text) {
+  QByteArray bytes;
+  for (QChar ch : text) {
+    ushort u = ch.unicode();
+    if (u == 0 || u > 0x7F) break;
+    bytes.append(static_cast<char>(u));
+  }
+  return static_cast<int>(ReadInteger(bytes.constData()));
+}
+
+int CAtoi(const std::string& text) { return static_cast<int>(ReadInteger(text.c_str())); }
+
+void UseCNumericLocale() { std::setlocale(LC_NUMERIC, "C"); }
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+// The program's profile: integer values by section and key, kept with
+// QSettings under the organisation "Local AppWizard-Generated Applications".
+#include <QString>
+#include <memory>
+
+class QSettings;
+
+namespace platform {
+
+class Profile {
+ public:
+  // The profile of the named application in the user's settings.
+  explicit Profile(const QString& application);
+  // A profile kept in the given INI file (tests).
+  static Profile AtFile(const QString& path);
+  ~Profile();
+  Profile(Profile&&) noexcept;
+  Profile& operator=(Profile&&) noexcept;
+
+  // A missing or unreadable value gives `fallback`.
+  int GetProfileInt(const QString& section, const QString& key, int fallback = 0) const;
+  bool Contains(const QString& section, const QString& key) const;
+  void WriteProfileInt(const QString& section, const QString& key, int value);
+  void Sync();
+
+ private:
+  explicit Profile(std::unique_ptr<QSettings> settings);
+  std::unique_ptr<QSettings> settings_;
+};
+
+extern const char* const kProfileOrganisation;
+
+}  // namespace platform

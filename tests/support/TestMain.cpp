@@ -1,0 +1,20 @@
+// One QApplication for every test program, offscreen, with the C numeric
+// locale and a German user locale for Qt, so that a locale-dependent
+// number text shows up as a failure.
+#include <QApplication>
+#include <QLocale>
+#include <clocale>
+#include <gtest/gtest.h>
+
+#include "platform/NumberText.h"
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
+                                                                   : qgetenv("QT_QPA_PLATFORM"));
+  // A user locale with a decimal comma: number texts must not follow it.
+  std::setlocale(LC_ALL, "de_DE.UTF-8");
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

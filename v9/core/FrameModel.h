@@ -1,0 +1,115 @@
+#pragma once
+// Everything the main frame owns, without the window: the parameter image,
+// the live values, the link state, the PC datalog and the flags that the
+// pages, grids and dialogs read and write in place.
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "v9/core/ParameterImage.h"
+
+namespace v9 {
+
+// Values decoded from the last live frame.
+struct LiveValues {
+  float LiveRpm = 0, LiveTps = 0, LiveMap = 0, LiveEct = 0, LiveIat = 0;
+  float LiveSpeedInput = 0, LiveSpeed = 0;
+  float LiveAfr = 0, LiveAfrInternal = 0, LiveAfrWideband = 0;
+  float LiveBattery = 0, LiveIgnition = 0, LiveIgnitionPw = 0, LiveInjection = 0;
+  float LiveTpsVolt = 0, LiveSubTpsVolt = 0, LiveAfVolt = 0;
+  float LiveEnrichment[5] = {};
+  float LiveStatusCode = 0, LiveErrorBits = 0;
+  float LiveManualTrim[2] = {};
+  float LiveTableValue = 0;
+
+  // Every live value to 0.
+  void ResetLiveValues() { *this = LiveValues{}; }
+};
+
+// The frame's link settings and state.
+struct LinkState {
+  int LinkMode = 0;  // 0 no link, 1 serial link up
+  bool PortFixed = false;
+  bool RxInFrame = false;
+  std::uint8_t RxFrame[64] = {};
+  std::uint8_t TxFrame[64] = {};
+  int RxCount = 0;
+  int PortIndex = 0;  // port number - 1
+  int BaudRate = 0;
+  int MonitorInterval = 0;  // live request period in 10 ms units
+  int PollCountdown = 0;
+  bool EcuConnected = false;
+  bool EcuModeFlag = false;
+  bool EcuModeShown = false;
+  int BlinkTicks = 0;
+};
+
+// The PC datalog and the datalogger's settings.
+struct DatalogStore {
+  static constexpr int kChannels = 19;
+  static constexpr int kSamples = 80005;
+  static constexpr int kCaptureSamples = 80000;
+
+  bool DatalogRecording = false;
+  int DatalogMode = 0;
+  int DatalogSampleTimeIndex = 0;
+  int DatalogRecordMaxIndex = 0;
+  int DatalogRecordCount = 0;
+  int DatalogWriteIndex = 0;
+  int DatalogAfrSource = 0;
+  bool DatalogChannelShown[kChannels] = {};
+  int DatalogChannelMax[kChannels] = {};
+  // Channel k, sample i at DatalogChannels[k * kSamples + i].
+  std::vector<std::int32_t> DatalogChannels =
+      std::vector<std::int32_t>(static_cast<size_t>(kChannels) * kSamples, 0);
+
+  std::int32_t& Sample(int channel, int index) {
+    return DatalogChannels[static_cast<size_t>(channel) * kSamples + index];
+  }
+  std::int32_t Sample(int channel, int index) const {
+    return DatalogChannels[static_cast<size_t>(channel) * kSamples + index];
+  }
+};
+
+class FrameModel : public ParameterImage,
+                   public LiveValues,
+                   public LinkState,
+                   public DatalogStore {
+ public:
+  FrameModel();
+  virtual ~FrameModel();
+
+  ParameterImage& Image() { return *this; }
+  const ParameterImage& Image() const { return *this; }
+
+  // Window-side operations the data code calls; the window overrides them.
+  // Live displays show the current LiveValues.
+  virtual void UpdateLiveViews() {}
+
+  bool PagesReady = false;
+  bool SystemWorkFlag = false;
+  int ProcessEnableFlags[10] = {};
+
+  // Pop-up windows: the open flags (the windows themselves belong to the
+  // frame window).
+  bool IgnPwWndOpen = false, Page3DWndOpen = false, OxygenDlgOpen = false,
+       ManualWndOpen = false, DatalogWndOpen = false, SpeedCorrWndOpen = false;
+
+  bool LiveValid = false;
+  bool LinkStatusShown = false;
+  bool BlinkPhase = false;
+  bool AfrMeterSource = false;
+  int MapSet = 0;
+
+  QString BootModeStatusText;
+  QString LinkStatusText;
+
+  int TestRequest = 0, TestCommand = 0, TestOutput = 0;
+
+  QString EcuModelText;
+  QString EcuSerialText;
+  QString EcuFirmwareText;
+  QString EcuHardwareText;
+};
+
+}  // namespace v9

@@ -1,0 +1,93 @@
+#include "v9/core/TextForms.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/NumberText.h"
+
+namespace v9 {
+
+QString FormatTableInt(std::int32_t v) {
+  if (v == 0) return QStringLiteral("0");
+  const long long value = v;
+  const long long magnitude = value < 0 ? -value : value;
+  const char* sign = value < 0 ? "-" : "";
+  if (magnitude % 100 == 0) return platform::QFormat("%s%lld", sign, magnitude / 100);
+  return platform::QFormat("%s%lld.%02lld", sign, magnitude / 100, magnitude % 100);
+}
+
+namespace {
+
+// Splits the "%f" print of x into its integer part and its first two
+// fraction digits.
+void SplitPrint(double x, QString& integerPart, QString& twoDigits) {
+  if (!std::isfinite(x)) x = 0.0;
+  const QString printed = platform::QFormat("%f", x);
+  const int point = printed.indexOf('.');
+  integerPart = printed.left(point);
+  twoDigits = printed.mid(point + 1, 2);
+}
+
+}  // namespace
+
+QString FormatCellValue(double x) {
+  QString integerPart, digits;
+  SplitPrint(x, integerPart, digits);
+  if (digits == QLatin1String("00")) return integerPart;
+  return integerPart + '.' + digits;
+}
+
+QString FormatValue(double x) {
+  if (x == 0.0) return QStringLiteral("0");
+  QString integerPart, digits;
+  SplitPrint(x, integerPart, digits);
+  if (digits == QLatin1String("00")) {
+    if (platform::CAtoi(integerPart) == 0) return QStringLiteral("0");
+    return integerPart;
+  }
+  return integerPart + '.' + digits;
+}
+
+std::int32_t ParseCellValue(QString text) {
+  const int point = text.indexOf('.');
+  QString joined;
+  if (point < 0) {
+    joined = text + QStringLiteral("00");
+  } else {
+    QString fraction = text.mid(point + 1, 2);
+    if (fraction.size() == 1) fraction += '0';
+    if (fraction.isEmpty()) fraction = QStringLiteral("00");
+    joined = text.left(point) + fraction;
+  }
+  return platform::CAtoi(joined);
+}
+
+QString FormatHundredths(std::int32_t v) {
+  const long long value = v;
+  const long long magnitude = value < 0 ? -value : value;
+  return platform::QFormat("%s%lld.%02lld", value < 0 ? "-" : "", magnitude / 100,
+                           magnitude % 100);
+}
+
+double TextToDouble(const QString& text) { return platform::CAtof(text); }
+
+QString ByteToSerialChar(std::uint8_t b) {
+  if ((b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z')) return QString(QChar(b));
+  return QString();
+}
+
+QString CharToText(QChar ch) {
+  if (ch.unicode() == 0) return QString();
+  return QString(ch);
+}
+
+QString ModelName(int code) {
+  // Edition texts of our own: a family name and an edition number per code.
+  if (code >= 1 && code <= 20) return QStringLiteral("ECM v9 Single %1").arg(code);
+  if (code >= 50 && code <= 60) return QStringLiteral("ECM v9 Twin %1").arg(code - 49);
+  if (code == 100) return QStringLiteral("ECM v9 Race Single");
+  if (code == 101) return QStringLiteral("ECM v9 Race Twin");
+  return QStringLiteral("No Model Found.");
+}
+
+}  // namespace v9

@@ -1,0 +1,46 @@
+#pragma once
+// The text forms of table values and the small text helpers that pages,
+// grids, dialogs and the file code share. One implementation of each.
+#include <QString>
+#include <cstdint>
+
+namespace v9 {
+
+// A stored value in hundredths as a cell text: "0" for zero, whole units
+// without decimals, all others with exactly two decimals (1234 -> "12.34",
+// 1200 -> "12", -5 -> "-0.05").
+QString FormatTableInt(std::int32_t hundredths);
+
+// A computed value as a cell text: "%f", then at most two decimals, cut
+// and not rounded, ".00" dropped (12.345 -> "12.34", -0.004 -> "-0").
+QString FormatCellValue(double value);
+
+// Like FormatCellValue, but 0 and any value whose integer part reads as 0
+// with ".00" give "0" (-0.001 -> "0").
+QString FormatValue(double value);
+
+// A cell or edit text as hundredths: the digits after the first "." cut
+// to two; read as a decimal integer, saturating at the 32-bit limits
+// ("12" -> 1200, "12.345" -> 1234, ".5" -> 50, "abc" -> 0).
+std::int32_t ParseCellValue(QString text);
+
+// Hundredths as a text with exactly two decimals (5 -> "0.05", -500 -> "-5.00").
+QString FormatHundredths(std::int32_t hundredths);
+
+// A text's leading number as a double, as atof reads it (0.0 when none).
+double TextToDouble(const QString& text);
+
+// The one-character text of b for '0'..'9' and 'A'..'Z', else empty.
+QString ByteToSerialChar(std::uint8_t b);
+
+// The one-character text of ch; the character 0 gives an empty text.
+QString CharToText(QChar ch);
+
+// The ECU edition text of a model code of the link reply; codes 1..20,
+// 50..60, 100 and 101 have a text, every other code "No Model Found.".
+QString ModelName(int modelCode);
+
+// Table counts kept inside 1..max before they index anything.
+inline int ClampCount(int n, int max) { return n < 1 ? 1 : (n > max ? max : n); }
+
+}  // namespace v9
