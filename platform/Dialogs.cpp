@@ -1,6 +1,7 @@
 #include "platform/Dialogs.h"
 
 #include <QDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace platform {
@@ -13,7 +14,36 @@ ModalHandler& ModalHook() {
   static ModalHandler h;
   return h;
 }
+FileHandler& FileHook() {
+  static FileHandler h;
+  return h;
+}
+
+QString RunFileDialog(QWidget* parent, bool save, const QString& caption, const QString& filter,
+                      const QString& defaultSuffix) {
+  if (FileHook()) return FileHook()(save, caption);
+  QFileDialog dialog(parent, caption, QString(), filter);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  // The program asks its own replace question.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+  dialog.setDefaultSuffix(defaultSuffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  return dialog.selectedFiles().first();
+}
 }  // namespace
+
+void SetFileHandlerForTest(FileHandler handler) { FileHook() = std::move(handler); }
+
+QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& filter,
+                        const QString& defaultSuffix) {
+  return RunFileDialog(parent, false, caption, filter, defaultSuffix);
+}
+
+QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& filter,
+                        const QString& defaultSuffix) {
+  return RunFileDialog(parent, true, caption, filter, defaultSuffix);
+}
 
 void SetBoxHandlerForTest(BoxHandler handler) { BoxHook() = std::move(handler); }
 void SetModalHandlerForTest(ModalHandler handler) { ModalHook() = std::move(handler); }

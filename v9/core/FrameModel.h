@@ -82,9 +82,18 @@ class FrameModel : public ParameterImage,
   ParameterImage& Image() { return *this; }
   const ParameterImage& Image() const { return *this; }
 
-  // Window-side operations the data code calls; the window overrides them.
+  // Window-side operations the data code calls; the main window overrides
+  // them, a model without a window does nothing.
   // Live displays show the current LiveValues.
   virtual void UpdateLiveViews() {}
+  // The current page parses its grid back into the image.
+  virtual void StoreCurrentPage() {}
+  // The current page (and the open oxygen page) repaint.
+  virtual void RefreshPageViews() {}
+  // The current page relabels for MapSet and reloads from the image.
+  virtual void ShowCurrentPage() {}
+  // The index 0..9 of the page tab shown.
+  virtual int CurrentTab() const { return 0; }
 
   bool PagesReady = false;
   bool SystemWorkFlag = false;
