@@ -1,19 +1,22 @@
 #include "v9/Program.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 #include "platform/NumberText.h"
+#include "v9/core/CMainApp.h"
 
 namespace v9 {
 
 int RunProgram(int argc, char** argv) {
-  QApplication app(argc, argv);
+  QApplication qapp(argc, argv);
   platform::UseCNumericLocale();
-  QMainWindow w;
-  w.setWindowTitle("QueltECM9");
-  w.showMaximized();
-  return app.exec();
+  QApplication::setApplicationName(QStringLiteral("QueltECM9"));
+  CMainApp app;
+  if (!app.InitInstance()) return 1;
+  QApplication::setQuitOnLastWindowClosed(true);
+  const int code = qapp.exec();
+  app.ExitInstance();
+  return code;
 }
 
 }  // namespace v9

@@ -1,0 +1,133 @@
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "platform/Dialogs.h"
+#include "platform/Gdi.h"
+#include "platform/NumberText.h"
+#include "platform/Profile.h"
+#include "platform/WindowTimers.h"
+
+namespace platform {
+namespace {
+
+TEST(NumberText, UsesAPointWhateverTheUserLocale) {
+  // The test program runs with a German user locale.
+  EXPECT_EQ(CFormat("%.2f", 1.5), "1.50");
+  EXPECT_EQ(QFormat("%f", -0.25), "-0.250000");
+  EXPECT_DOUBLE_EQ(CAtof("2.75"), 2.75);
+  EXPECT_DOUBLE_EQ(CAtof(QString("  -1.5e1z")), -15.0);
+}
+
+TEST(NumberText, FormatRoundedTakesHalvesAwayFromZero) {
+  const std::pair<double, const char*> cases[] = {
+      {2.5, "3"}, {-2.5, "-3"}, {0.5, "1"}, {0.49, "0"}, {-0.4, "0"}, {1234.5, "1235"}};
+  for (auto [v, text] : cases) EXPECT_EQ(FormatRounded(v), QString(text)) << v;
+}
+
+TEST(NumberText, CAtoiStopsAtTheFirstOtherCharacterAndSaturates) {
+  EXPECT_EQ(CAtoi(QString(" -12x")), -12);
+  EXPECT_EQ(CAtoi(QString("+7")), 7);
+  EXPECT_EQ(CAtoi(QString("x1")), 0);
+  EXPECT_EQ(CAtoi(std::string("4294967296")), 2147483647);
+  EXPECT_EQ(CAtoi(std::string("-4294967296")), -2147483647 - 1);
+}
+
+TEST(Gdi, ColorRefIsBlueGreenRed) {
+  EXPECT_EQ(RGB(255, 0, 0), 0x0000FFu);
+  EXPECT_EQ(RGB(0, 0, 255), 0xFF0000u);
+  EXPECT_EQ(ToQColor(0x00FF8000), QColor(0, 128, 255));
+  EXPECT_EQ(FromQColor(QColor(1, 2, 3)), RGB(1, 2, 3));
+}
+
+TEST(Gdi, RectangleRightAndBottomEdgesAreExclusive) {
+  QImage img(20, 20, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  {
+    QPainter p(&img);
+    DrawRectangle(p, 2, 3, 10, 12, RGB(0, 0, 0), RGB(255, 0, 0));
+  }
+  EXPECT_EQ(img.pixelColor(2, 3), QColor(0, 0, 0));     // outline
+  EXPECT_EQ(img.pixelColor(5, 6), QColor(255, 0, 0));   // inside
+  EXPECT_EQ(img.pixelColor(9, 11), QColor(0, 0, 0));    // last pixel in
+  EXPECT_EQ(img.pixelColor(10, 6), QColor(255, 255, 255));
+  EXPECT_EQ(img.pixelColor(5, 12), QColor(255, 255, 255));
+}
+
+TEST(Gdi, FontFacesMapToInstalledFamiliesAndCellHeights) {
+  QFont f = MakeFont("Tahoma", 12, 700);
+  EXPECT_EQ(f.weight(), QFont::Bold);
+  EXPECT_GT(f.pixelSize(), 0);
+  EXPECT_LE(f.pixelSize(), 12);
+  EXPECT_FALSE(MapFontFace("Arial").isEmpty());
+}
+
+TEST(Profile, MissingValuesGiveTheFallbackAndWrittenValuesReadBack) {
+  QTemporaryDir dir;
+  {
+    Profile p = Profile::AtFile(dir.filePath("p.ini"));
+    EXPECT_EQ(p.GetProfileInt("General", "Map_IncDec"), 0);
+    EXPECT_EQ(p.GetProfileInt("General", "Map_IncDec", 9), 9);
+    EXPECT_FALSE(p.Contains("General", "Comm"));
+    p.WriteProfileInt("General", "Comm", 4);
+    p.WriteProfileInt("Datalogger", "SampleTime", -2);
+  }
+  Profile again = Profile::AtFile(dir.filePath("p.ini"));
+  EXPECT_EQ(again.GetProfileInt("General", "Comm"), 4);
+  EXPECT_EQ(again.GetProfileInt("Datalogger", "SampleTime"), -2);
+}
+
+TEST(WindowTimers, SettingARunningIdRestartsItAndKillingAStoppedOneIsHarmless) {
+  std::vector<int> fired;
+  WindowTimers timers([&](int id) { fired.push_back(id); });
+  timers.KillTimer(3);  // never started
+  timers.SetTimer(3, 1000);
+  timers.SetTimer(3, 5);
+  EXPECT_EQ(timers.Interval(3), 5);
+  QTRY_VERIFY_WITH_TIMEOUT(!fired.empty(), 5000);
+  EXPECT_EQ(fired[0], 3);
+  timers.KillTimer(3);
+  EXPECT_FALSE(timers.IsRunning(3));
+  EXPECT_EQ(timers.Interval(3), -1);
+}
+
+TEST(WindowTimers, KeepFiringWhileAModalDialogRuns) {
+  int ticks = 0;
+  QDialog dlg;
+  WindowTimers timers([&](int) {
+    if (++ticks == 3) dlg.accept();
+  });
+  timers.SetTimer(0, 5);
+  QTimer::singleShot(5000, &dlg, &QDialog::reject);  // never hang
+  EXPECT_EQ(dlg.exec(), QDialog::Accepted);
+  EXPECT_GE(ticks, 3);
+}
+
+TEST(Dialogs, TestHooksAnswerBoxesModalRunsAndFileDialogs) {
+  testsupport::BoxRecorder boxes(IDNO);
+  EXPECT_EQ(MessageBox(nullptr, "Text", "Title", BoxButtons::YesNo, BoxIcon::Question), IDNO);
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].title, "Title");
+
+  SetModalHandlerForTest([](QDialog& d) {
+    EXPECT_TRUE(d.isVisible());
+    return 42;
+  });
+  QDialog dlg;
+  EXPECT_EQ(RunModal(dlg), 42);
+  EXPECT_FALSE(dlg.isVisible());
+  SetModalHandlerForTest(nullptr);
+
+  SetFileHandlerForTest([](bool save, const QString&) { return save ? QString("s.cfg") : QString(); });
+  EXPECT_EQ(GetSaveFileName(nullptr, "Save", "Main Files (*.cfg)", "cfg"), "s.cfg");
+  EXPECT_EQ(GetOpenFileName(nullptr, "Open", "Main Files (*.cfg)", "cfg"), "");
+  SetFileHandlerForTest(nullptr);
+}
+
+}  // namespace
+}  // namespace platform

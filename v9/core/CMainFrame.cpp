@@ -1,0 +1,281 @@
+#include "v9/core/CMainFrame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QStyle>
+#include <QToolBar>
+
+#include "platform/Dialogs.h"
+#include "v9/core/CAboutDlg.h"
+#include "v9/core/CMainFormView.h"
+#include "v9/core/CMsUsartSetup.h"
+#include "v9/core/CStatusBarWnd.h"
+#include "v9/core/CTabCtrlEx.h"
+#include "v9/core/Defaults.h"
+#include "v9/core/LiveViewBase.h"
+#include "v9/core/PageInterface.h"
+#include "v9/res/Resources.h"
+
+namespace v9 {
+
+using namespace v9res;
+
+QString CMainFrame::Padded(const char* text) {
+  return QString::fromUtf8(text) + QString(500, QChar(' '));
+}
+
+CMainFrame::CMainFrame(std::unique_ptr<platform::Profile> profile, QWidget* parent)
+    : QMainWindow(parent), Timers([this](int id) { OnTimer(id); }), profile_(std::move(profile)) {
+  setWindowTitle(QStringLiteral("Untitled - Main"));
+}
+
+CMainFrame::~CMainFrame() = default;
+
+bool CMainFrame::OnCreate() {
+  CreateMenusAndToolBar();
+
+  StatusBar = new CStatusBarWnd(this);
+  setStatusBar(StatusBar);
+  BootModeStatusText = Padded(" Bootloader mode is off.");
+  LinkStatusText = Padded(" Usart commuication is disconnect");
+  SetStatusPane(1, kPaneRed);
+  SetStatusPane(2, kPaneRed);
+
+  // The Increase/Decrease step: the stored hundredths plus a little, so
+  // that the value written back at exit is the one read. Without a stored
+  // value the step is the documented 0.01.
+  if (profile_->Contains("General", "Map_IncDec")) {
+    const unsigned stored = static_cast<unsigned>(profile_->GetProfileInt("General", "Map_IncDec"));
+    MapIncDecStep = static_cast<float>(stored) / 100.0f + 0.000004f;
+  } else {
+    MapIncDecStep = 0.01f;
+  }
+
+  // The link always starts from port 1 at 19200 baud with a 50 ms period.
+  PortIndex = 0;
+  BaudRate = 19200;
+  MonitorInterval = 5;
+
+  ResetAllDefaults(*this);
+  ClearLiveValues(*this);
+
+  Timers.SetTimer(0, 50);
+  Timers.SetTimer(5, 50);
+  return true;
+}
+
+void CMainFrame::CreateMenusAndToolBar() {
+  for (const Menu& menu : MainMenu()) {
+    QMenu* m = menuBar()->addMenu(menu.title);
+    for (const MenuItem& item : menu.items) {
+      if (item.id == 0) {
+        m->addSeparator();
+        continue;
+      }
+      QString text = item.text;
+      QAction* a = new QAction(text, this);
+      if (!item.key.isEmpty()) {
+        a->setShortcut(item.key);
+        a->setShortcutContext(Qt::WindowShortcut);
+      }
+      a->setEnabled(false);  // until the command has a handler
+      const int id = item.id;
+      connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
+      m->addAction(a);
+      actions_[id] = a;
+    }
+  }
+  // Accelerators without a menu item of their own: the keypad Enter also
+  // sends, and the table commands go to the page shown.
+  for (const MenuItem& item : ExtraAccelerators()) {
+    QAction* a = new QAction(item.text, this);
+    a->setShortcut(item.key);
+    a->setShortcutContext(Qt::WindowShortcut);
+    const int id = item.id;
+    connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
+    addAction(a);
+    if (!actions_.count(id)) actions_[id] = a;
+  }
+
+  ToolBar = addToolBar(QStringLiteral("Standard"));
+  ToolBar->setObjectName(QStringLiteral("ToolBar"));
+  ToolBar->setMovable(true);
+  QStyle* s = style();
+  const std::map<int, std::pair<QStyle::StandardPixmap, QString>> icons = {
+      {ID_FILE_NEW, {QStyle::SP_FileIcon, "New"}},
+      {ID_FILE_OPEN, {QStyle::SP_DialogOpenButton, "Open..."}},
+      {ID_FILE_SAVE_AS, {QStyle::SP_DialogSaveButton, "Save As..."}},
+      {ID_EDIT_COPY, {QStyle::SP_FileDialogDetailedView, "Copy"}},
+      {ID_EDIT_PASTE, {QStyle::SP_FileDialogContentsView, "Paste"}},
+      {ID_FILE_PRINT, {QStyle::SP_ComputerIcon, "Print"}},
+      {ID_APP_ABOUT, {QStyle::SP_MessageBoxInformation, "Program Information"}},
+  };
+  for (int id : ToolBarButtons()) {
+    if (id == 0) {
+      ToolBar->addSeparator();
+      continue;
+    }
+    const auto& [pixmap, tip] = icons.at(id);
+    QAction* a = actions_.count(id) ? actions_[id] : nullptr;
+    if (!a) {
+      // Copy, Paste and Print have no handler and stay grey.
+      a = new QAction(tip, this);
+      a->setEnabled(false);
+      actions_[id] = a;
+    }
+    a->setIcon(s->standardIcon(pixmap));
+    ToolBar->addAction(a);
+  }
+
+  // Commands of the frame itself.
+  SetCommandHandler(ID_APP_EXIT, [this] { close(); });
+  SetCommandHandler(ID_APP_ABOUT, [this] { OnAppAbout(); });
+  SetCommandHandler(ID_COMMUNICATION, [this] { OnCommunication(); });
+  SetCommandHandler(ID_VIEW_TOOLBAR, [this] { ToolBar->setVisible(!ToolBar->isVisible()); });
+  SetCommandHandler(ID_VIEW_STATUS_BAR, [this] {
+    if (StatusBar) StatusBar->setVisible(!StatusBar->isVisible());
+  });
+  SetCommandHandler(ID_AFR_METER_INTERNAL, [this] { AfrMeterSource = false; });
+  SetCommandHandler(ID_AFR_METER_WIDEBAND, [this] { AfrMeterSource = true; });
+  // The table commands reach the page shown.
+  for (int id : {ID_INTERPOLATE, ID_INCREASE, ID_DECREASE})
+    if (QAction* a = Action(id)) a->setEnabled(true);
+}
+
+QAction* CMainFrame::Action(int id) const {
+  auto it = actions_.find(id);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void CMainFrame::SetCommandHandler(int id, std::function<void()> handler) {
+  handlers_[id] = std::move(handler);
+  if (QAction* a = Action(id)) a->setEnabled(true);
+}
+
+void CMainFrame::OnCommand(int id) {
+  auto it = handlers_.find(id);
+  if (it != handlers_.end() && it->second) {
+    it->second();
+    return;
+  }
+  if (PageView* view = PageViewOf(CurrentTab())) view->OnCommand(id);
+}
+
+void CMainFrame::OnAppAbout() {
+  CAboutDlg dlg(this);
+  platform::RunModal(dlg);
+}
+
+void CMainFrame::ClosePort() {
+  Timers.KillTimer(0);
+  Timers.KillTimer(1);
+  if (ClosePortHook) ClosePortHook();
+}
+
+void CMainFrame::ResumeLink(int countdown) {
+  if (ResumeLinkHook) {
+    ResumeLinkHook(countdown);
+    return;
+  }
+  PollCountdown = countdown;
+  Timers.SetTimer(0, 50);
+}
+
+void CMainFrame::OnCommunication() {
+  ClosePort();
+  {
+    CMsUsartSetup dlg(*this, [this] { ClosePort(); }, this);
+    platform::RunModal(dlg);
+  }
+  ResumeLink(5);
+}
+
+void CMainFrame::OnTimer(int id) {
+  (void)id;  // the link engine drives timers 0, 1 and 5 once attached
+}
+
+void CMainFrame::SetStatusPane(int pane, platform::COLORREF colour) {
+  if (!StatusBar) return;
+  if (pane == 1) StatusBar->SetPane(1, BootModeStatusText, colour);
+  if (pane == 2) StatusBar->SetPane(2, LinkStatusText, colour);
+}
+
+void CMainFrame::ActivateFrame() {
+  if (MainView && MainView->TabControl) {
+    for (int i = 0; i < 10; ++i) PageDialogs[i] = MainView->TabControl->Pages[i];
+  }
+  PagesReady = true;
+  if (MainView && MainView->LiveView) MainView->LiveView->LiveEnabled = true;
+}
+
+bool CMainFrame::OnClose() {
+  const int answer = platform::MessageBox(this, QStringLiteral("Do you want exit program?"),
+                                          QStringLiteral("QueltECM v9.0 < Exit program >"),
+                                          platform::BoxButtons::YesNo,
+                                          platform::BoxIcon::Question);
+  if (answer != platform::IDYES) return false;
+  profile_->WriteProfileInt("General", "Comm", PortIndex);
+  profile_->WriteProfileInt("General", "Buardrate", BaudRate);
+  profile_->WriteProfileInt("General", "delay", MonitorInterval);
+  profile_->WriteProfileInt("General", "Map_IncDec", static_cast<int>(MapIncDecStep * 100));
+  profile_->Sync();
+  if (ClosePortHook) ClosePortHook();
+  Timers.KillTimer(0);
+  Timers.KillTimer(1);
+  Timers.KillTimer(5);
+  return true;
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (OnClose())
+    event->accept();
+  else
+    event->ignore();
+}
+
+int CMainFrame::CurrentTab() const {
+  if (MainView && MainView->TabControl) return MainView->TabControl->CurrentTab;
+  return 0;
+}
+
+PageView* CMainFrame::PageViewOf(int tab) const {
+  if (tab < 0 || tab >= 10 || !PageDialogs[tab]) return nullptr;
+  return PageDialogs[tab]->View();
+}
+
+void CMainFrame::AddLiveViewHook(std::function<void()> hook) { liveHooks_.push_back(std::move(hook)); }
+
+void CMainFrame::AddPageShownHook(std::function<void(int)> hook) {
+  pageShownHooks_.push_back(std::move(hook));
+}
+
+void CMainFrame::UpdateLiveViews() {
+  for (auto& hook : liveHooks_) hook();
+  if (MainView && MainView->LiveView) MainView->LiveView->update();
+}
+
+void CMainFrame::StoreCurrentPage() {
+  if (!PagesReady) return;
+  if (PageView* view = PageViewOf(CurrentTab())) view->StoreTables();
+}
+
+void CMainFrame::RefreshPageViews() {
+  if (!PagesReady) return;
+  if (PageView* view = PageViewOf(CurrentTab()))
+    if (QWidget* w = view->ViewWidget()) w->update();
+}
+
+void CMainFrame::ShowCurrentPage() {
+  if (!PagesReady) return;
+  const int tab = CurrentTab();
+  if (PageView* view = PageViewOf(tab)) {
+    view->Relabel(MapSet);
+    view->LoadTables();
+    if (QWidget* w = view->ViewWidget()) w->update();
+  }
+  for (auto& hook : pageShownHooks_) hook(tab);
+}
+
+}  // namespace v9

@@ -1,0 +1,107 @@
+#pragma once
+// The main window of QueltECM9 and the one owner of the program's data: the
+// parameter image, the live values, the link state and the PC datalog (all
+// in FrameModel), the tool bar, the status bar, the page dialogs and the
+// commands.
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/Gdi.h"
+#include "platform/Profile.h"
+#include "platform/WindowTimers.h"
+#include "v9/core/FrameModel.h"
+
+class QAction;
+class QToolBar;
+
+namespace v9 {
+
+class CMainFormView;
+class CPageDialog;
+class CStatusBarWnd;
+class PageView;
+
+class CMainFrame : public QMainWindow, public FrameModel {
+  Q_OBJECT
+ public:
+  // The frame keeps its profile values in `profile`.
+  explicit CMainFrame(std::unique_ptr<platform::Profile> profile, QWidget* parent = nullptr);
+  ~CMainFrame() override;
+
+  // Creation: tool bar, status bar, profile values, link settings, the
+  // defaults, the timers. False when a part could not be created.
+  bool OnCreate();
+  // Takes the page dialogs from the form and marks the pages ready.
+  void ActivateFrame();
+  // The exit question; true when the program may close.
+  bool OnClose();
+  void OnTimer(int id);
+
+  // Commands of the menu, the accelerators and the tool bar.
+  QAction* Action(int commandId) const;
+  // Gives a command its handler (and enables it).
+  void SetCommandHandler(int commandId, std::function<void()> handler);
+  // Runs a command as its menu item or accelerator does.
+  void OnCommand(int commandId);
+
+  void OnAppAbout();
+  void OnCommunication();
+
+  // Shows the status texts of panes 1 and 2 in their colours.
+  void SetStatusPane(int pane, platform::COLORREF colour);
+
+  // FrameModel's window operations.
+  void UpdateLiveViews() override;
+  void StoreCurrentPage() override;
+  void RefreshPageViews() override;
+  void ShowCurrentPage() override;
+  int CurrentTab() const override;
+
+  // The page view of a tab, or null.
+  PageView* PageViewOf(int tab) const;
+
+  // Things to run after every live frame and after ClearLiveValues (live
+  // displays, the open pop-ups).
+  void AddLiveViewHook(std::function<void()> hook);
+  // Things to run after ShowCurrentPage (the 3D view's data).
+  void AddPageShownHook(std::function<void(int tab)> hook);
+
+  // Hands the port back to the link after a dialog used it. Until the link
+  // engine is attached this only restarts the poll timer.
+  std::function<void()> ClosePortHook;
+  std::function<void(int countdown)> ResumeLinkHook;
+  void ClosePort();
+  void ResumeLink(int countdown);
+
+  QToolBar* ToolBar = nullptr;
+  CStatusBarWnd* StatusBar = nullptr;
+  CMainFormView* MainView = nullptr;
+  std::array<CPageDialog*, 10> PageDialogs{};
+  platform::WindowTimers Timers;
+  platform::Profile& ProfileStore() { return *profile_; }
+
+  // The text the status panes carry behind their texts so that their
+  // colour fills the pane.
+  static QString Padded(const char* text);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateMenusAndToolBar();
+  std::unique_ptr<platform::Profile> profile_;
+  std::map<int, QAction*> actions_;
+  std::map<int, std::function<void()>> handlers_;
+  std::vector<std::function<void()>> liveHooks_;
+  std::vector<std::function<void(int)>> pageShownHooks_;
+};
+
+// Colours of the status panes.
+constexpr platform::COLORREF kPaneRed = platform::RGB(255, 0, 0);
+constexpr platform::COLORREF kPaneGreen = platform::RGB(0, 255, 0);
+
+}  // namespace v9

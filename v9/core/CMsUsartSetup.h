@@ -1,0 +1,46 @@
+#pragma once
+// "Usart Communication Setup...": the port, baud rate and live period of
+// the frame's link.
+#include <QDialog>
+#include <QFont>
+#include <functional>
+
+class QComboBox;
+class QPushButton;
+
+namespace v9 {
+
+class FrameModel;
+
+class CMsUsartSetup : public QDialog {
+  Q_OBJECT
+ public:
+  // `closePort` closes the frame's serial port if it is open.
+  CMsUsartSetup(FrameModel& frame, std::function<void()> closePort, QWidget* parent = nullptr);
+
+  // The list entries selected for the frame's values (-1: none).
+  static int PortSelectionFor(int portIndex);
+  static int BaudSelectionFor(int baudRate);
+  static int IntervalSelectionFor(int monitorInterval);
+  // The values of list selections (-1: none selected).
+  static int BaudOfSelection(int index);
+  static int IntervalOfSelection(int index);
+
+  void OnApply();
+
+  FrameModel* MainFrame = nullptr;
+  QFont ListFont;
+  QFont CaptionFont;
+  QComboBox* PortList = nullptr;
+  QComboBox* BaudList = nullptr;
+  QComboBox* IntervalList = nullptr;
+  QPushButton* ApplyButton = nullptr;
+  QPushButton* OkButton = nullptr;
+  int InitialPortIndex = 0;
+
+ private:
+  void OnInitDialog();
+  std::function<void()> closePort_;
+};
+
+}  // namespace v9

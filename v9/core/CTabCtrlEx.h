@@ -1,0 +1,58 @@
+#pragma once
+// The main form's page tabs: ten owner-drawn tabs and the page dialog of
+// each, one page shown at a time.
+#include <QFont>
+#include <QTabBar>
+#include <QWidget>
+#include <array>
+
+#include "v9/core/PageInterface.h"
+
+namespace v9 {
+
+class FrameModel;
+
+// Tab captions in tab order.
+const std::array<const char*, 10>& TabCaptions();
+
+class CTabBar : public QTabBar {
+  Q_OBJECT
+ public:
+  explicit CTabBar(QWidget* parent);
+  QSize tabSizeHint(int index) const override;
+  QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+};
+
+class CTabCtrlEx : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kPageCount = 10;
+  static constexpr int kTabWidth = 102;
+  static constexpr int kTabHeight = 20;
+
+  CTabCtrlEx(FrameModel& frame, QWidget* parent);
+  ~CTabCtrlEx() override;
+
+  int CurrentTab = 0;
+  int PageCount = kPageCount;
+  FrameModel* MainFrame = nullptr;
+  QFont TabFont;
+  std::array<CPageDialog*, kPageCount> Pages{};
+
+  CTabBar* Bar() { return bar_; }
+  // Shows the page of `tab` as a click on it does.
+  void SelectTab(int tab);
+
+ protected:
+  void resizeEvent(QResizeEvent*) override;
+
+ private:
+  void OnTabChanged(int index);
+  void PositionPages();
+  CTabBar* bar_ = nullptr;
+};
+
+}  // namespace v9
