@@ -18,10 +18,10 @@ void FillBusy(v9::FrameModel& f) {
   std::uniform_real_distribution<double> point(-20000.0, 20000.0);
   v9::ResetAllDefaults(f);
   v9::ParameterImage& p = f;
-  for (v9::MapTable* t : {&p.IgnitionTpsMapA, &p.IgnitionTpsMapB, &p.InjectionTpsMapA,
-                          &p.InjectionTpsMapB, &p.InjectionKpaMapA, &p.InjectionKpaMapB,
-                          &p.SubThrottleMap, &p.AfrAnalyzeMapA, &p.AfrAnalyzeMapB,
-                          &p.TrimIgnitionMapA, &p.TrimInjectionMapA, &p.OxygenSensorTable})
+  for (v9::MapTable* t :
+       {&p.IgnitionTpsMapA, &p.IgnitionTpsMapB, &p.InjectionTpsMapA, &p.InjectionTpsMapB,
+        &p.InjectionKpaMapA, &p.InjectionKpaMapB, &p.SubThrottleMap, &p.AfrAnalyzeMapA,
+        &p.AfrAnalyzeMapB, &p.TrimIgnitionMapA, &p.TrimInjectionMapA, &p.OxygenSensorTable})
     for (int i = 0; i < v9::MapTable::kWords; ++i) t->Raw(i) = value(rng);
   for (v9::MapTable& t : p.SpareMapTables)
     for (int i = 0; i < v9::MapTable::kWords; ++i) t.Raw(i) = value(rng);

@@ -28,7 +28,9 @@ struct SectionDef {
 
 using P = ParameterImage;
 
-constexpr SectionDef Table(Shape shape, MapTable P::*t, int rows = 0) { return {shape, t, -1, nullptr, rows}; }
+constexpr SectionDef Table(Shape shape, MapTable P::*t, int rows = 0) {
+  return {shape, t, -1, nullptr, rows};
+}
 constexpr SectionDef Spare(Shape shape, int index, int rows = 0) {
   return {shape, nullptr, index, nullptr, rows};
 }
@@ -37,63 +39,70 @@ constexpr SectionDef Fixed15x11(MapTable P::*t) { return {Shape::Small, t, -1, n
 
 // The file's order of sections.
 constexpr SectionDef kSections[kParameterFileSections] = {
-    Table(Shape::Full, &P::IgnitionTpsMapA),      // 1
-    Table(Shape::Full, &P::IgnitionTpsMapB),      // 2
-    Spare(Shape::Full, 2),                        // 3
-    Spare(Shape::Full, 3),                        // 4
-    Table(Shape::Full, &P::InjectionTpsMapA),     // 5
-    Table(Shape::Full, &P::InjectionTpsMapB),     // 6
-    Table(Shape::Full, &P::InjectionKpaMapA),     // 7
-    Table(Shape::Full, &P::InjectionKpaMapB),     // 8
-    Spare(Shape::Full, 6),                        // 9
-    Spare(Shape::Full, 7),                        // 10
-    Curve(&P::IgnPwCurve),                        // 11
-    Curve(&P::SpareCurve),                        // 12
+    Table(Shape::Full, &P::IgnitionTpsMapA),          // 1
+    Table(Shape::Full, &P::IgnitionTpsMapB),          // 2
+    Spare(Shape::Full, 2),                            // 3
+    Spare(Shape::Full, 3),                            // 4
+    Table(Shape::Full, &P::InjectionTpsMapA),         // 5
+    Table(Shape::Full, &P::InjectionTpsMapB),         // 6
+    Table(Shape::Full, &P::InjectionKpaMapA),         // 7
+    Table(Shape::Full, &P::InjectionKpaMapB),         // 8
+    Spare(Shape::Full, 6),                            // 9
+    Spare(Shape::Full, 7),                            // 10
+    Curve(&P::IgnPwCurve),                            // 11
+    Curve(&P::SpareCurve),                            // 12
     Table(Shape::Correction, &P::EctCorrectionA, 3),  // 13
     Table(Shape::Correction, &P::EctCorrectionB, 3),  // 14
     Table(Shape::Correction, &P::IatCorrectionA, 2),  // 15
     Table(Shape::Correction, &P::IatCorrectionB, 2),  // 16
-    Spare(Shape::Correction, 12, 2),              // 17
-    Spare(Shape::Correction, 13, 2),              // 18
-    Spare(Shape::Correction, 14, 2),              // 19
-    Spare(Shape::Correction, 15, 2),              // 20
-    Spare(Shape::Correction, 16, 1),              // 21
-    Spare(Shape::Correction, 17, 1),              // 22
-    Table(Shape::Full, &P::AfrAnalyzeMapA),       // 23
-    Table(Shape::Full, &P::AfrAnalyzeMapB),       // 24
-    {Shape::Scalars},                             // 25
-    Table(Shape::Oxygen, &P::OxygenSensorTable),  // 26
-    Spare(Shape::Full, 4),                        // 27
-    Spare(Shape::Full, 5),                        // 28
-    Table(Shape::Start, &P::ColdStartTable),      // 29
-    Table(Shape::Start, &P::IdleStartTable),      // 30
-    Table(Shape::Start, &P::WidebandAfrTable),    // 31
-    Table(Shape::Small, &P::TrimInjectionMapA),   // 32
-    Table(Shape::Small, &P::TrimIgnitionMapA),    // 33
-    Table(Shape::Small, &P::TrimInjectionMapB),   // 34
-    Table(Shape::Small, &P::TrimIgnitionMapB),    // 35
-    Spare(Shape::Small, 0),                       // 36
-    Spare(Shape::Small, 1),                       // 37
-    Spare(Shape::Full, 8),                        // 38
-    Spare(Shape::Full, 9),                        // 39
-    Spare(Shape::Full, 10),                       // 40
-    Spare(Shape::Full, 11),                       // 41
-    Fixed15x11(&P::QuickShifterMapA),             // 42
-    Fixed15x11(&P::QuickShifterMapB),             // 43
-    Fixed15x11(&P::InjectionTimingMap),           // 44
-    Table(Shape::Full, &P::SubThrottleMap),       // 45
-    Curve(&P::SpeedCorrCurve),                    // 46
+    Spare(Shape::Correction, 12, 2),                  // 17
+    Spare(Shape::Correction, 13, 2),                  // 18
+    Spare(Shape::Correction, 14, 2),                  // 19
+    Spare(Shape::Correction, 15, 2),                  // 20
+    Spare(Shape::Correction, 16, 1),                  // 21
+    Spare(Shape::Correction, 17, 1),                  // 22
+    Table(Shape::Full, &P::AfrAnalyzeMapA),           // 23
+    Table(Shape::Full, &P::AfrAnalyzeMapB),           // 24
+    {Shape::Scalars},                                 // 25
+    Table(Shape::Oxygen, &P::OxygenSensorTable),      // 26
+    Spare(Shape::Full, 4),                            // 27
+    Spare(Shape::Full, 5),                            // 28
+    Table(Shape::Start, &P::ColdStartTable),          // 29
+    Table(Shape::Start, &P::IdleStartTable),          // 30
+    Table(Shape::Start, &P::WidebandAfrTable),        // 31
+    Table(Shape::Small, &P::TrimInjectionMapA),       // 32
+    Table(Shape::Small, &P::TrimIgnitionMapA),        // 33
+    Table(Shape::Small, &P::TrimInjectionMapB),       // 34
+    Table(Shape::Small, &P::TrimIgnitionMapB),        // 35
+    Spare(Shape::Small, 0),                           // 36
+    Spare(Shape::Small, 1),                           // 37
+    Spare(Shape::Full, 8),                            // 38
+    Spare(Shape::Full, 9),                            // 39
+    Spare(Shape::Full, 10),                           // 40
+    Spare(Shape::Full, 11),                           // 41
+    Fixed15x11(&P::QuickShifterMapA),                 // 42
+    Fixed15x11(&P::QuickShifterMapB),                 // 43
+    Fixed15x11(&P::InjectionTimingMap),               // 44
+    Table(Shape::Full, &P::SubThrottleMap),           // 45
+    Curve(&P::SpeedCorrCurve),                        // 46
 };
 
 constexpr int LinesOf(const SectionDef& s) {
   switch (s.shape) {
-    case Shape::Full: return 33;
-    case Shape::Small: return 14;
-    case Shape::Correction: return 1 + s.cellRows;
-    case Shape::Start: return 3;
-    case Shape::Oxygen: return 2;
-    case Shape::Curve: return 2;
-    case Shape::Scalars: return 1;
+    case Shape::Full:
+      return 33;
+    case Shape::Small:
+      return 14;
+    case Shape::Correction:
+      return 1 + s.cellRows;
+    case Shape::Start:
+      return 3;
+    case Shape::Oxygen:
+      return 2;
+    case Shape::Curve:
+      return 2;
+    case Shape::Scalars:
+      return 1;
   }
   return 0;
 }
@@ -120,11 +129,11 @@ constexpr int kScalarCount = 68;
 struct Line {
   Form form = Form::Row;
   int n = 0;
-  std::int32_t* ints = nullptr;        // Row, OxygenRow, Axis: slots 0..n-1
-  MapTable* table = nullptr;           // Count
-  bool fixedCounts = false;            // Count
-  CurvePoint* points = nullptr;        // Curve
-  bool curveX = false;                 // Curve: the x members, else the values
+  std::int32_t* ints = nullptr;              // Row, OxygenRow, Axis: slots 0..n-1
+  MapTable* table = nullptr;                 // Count
+  bool fixedCounts = false;                  // Count
+  CurvePoint* points = nullptr;              // Curve
+  bool curveX = false;                       // Curve: the x members, else the values
   std::int32_t* scalars[kScalarCount] = {};  // Scalars
 };
 
@@ -149,12 +158,12 @@ void ScalarSlots(ParameterFileFields f, std::int32_t* out[kScalarCount]) {
   put(&p.TpsVoltMax);
   put(&p.SubTpsVoltMin);
   put(&p.SubTpsVoltMax);
-  for (int k = 0; k <= 5; ++k) put(&p.EngineParams[k]);  // pulse widths .. start off time
-  put(&p.EngineParams[10]);                               // fan on
-  put(&p.EngineParams[12]);                               // coolant lamp
-  put(&p.EngineParams[11]);                               // the word between them
-  for (int k = 17; k <= 40; ++k) put(&p.EngineParams[k]); // start modes 1 and 2
-  for (int k = 13; k <= 16; ++k) put(&p.EngineParams[k]); // ignition and injection offsets
+  for (int k = 0; k <= 5; ++k) put(&p.EngineParams[k]);    // pulse widths .. start off time
+  put(&p.EngineParams[10]);                                // fan on
+  put(&p.EngineParams[12]);                                // coolant lamp
+  put(&p.EngineParams[11]);                                // the word between them
+  for (int k = 17; k <= 40; ++k) put(&p.EngineParams[k]);  // start modes 1 and 2
+  for (int k = 13; k <= 16; ++k) put(&p.EngineParams[k]);  // ignition and injection offsets
   put(&p.AccelerationParams[0]);
   put(&p.AccelerationParams[1]);
   put(&p.AccelerationParams[2]);
@@ -316,7 +325,8 @@ void InterpretLine(std::string_view text, const Line& l) {
       });
       break;
     case Form::Scalars:
-      SplitFields(text, l.n, false, [&l](int k, std::string_view f) { *l.scalars[k] = FieldInt(f); });
+      SplitFields(text, l.n, false,
+                  [&l](int k, std::string_view f) { *l.scalars[k] = FieldInt(f); });
       break;
   }
 }

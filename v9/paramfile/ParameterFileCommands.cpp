@@ -86,8 +86,7 @@ void OnFileSaveAs(QWidget* parent, FrameModel& frame) {
 }
 
 void OnFileOpen(QWidget* parent, FrameModel& frame) {
-  const QString path =
-      platform::GetOpenFileName(parent, QStringLiteral("Open"), kFilter, kSuffix);
+  const QString path = platform::GetOpenFileName(parent, QStringLiteral("Open"), kFilter, kSuffix);
   if (path.isEmpty()) return;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return;

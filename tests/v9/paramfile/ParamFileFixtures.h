@@ -27,12 +27,12 @@ inline void FillRandom(FrameModel& f, unsigned seed) {
   std::uniform_real_distribution<double> anyDouble(-30000.0, 30000.0);
   ParameterImage& p = f;
   MapTable* tables[] = {
-      &p.IgnitionTpsMapA,   &p.IgnitionTpsMapB,   &p.InjectionTpsMapA,  &p.InjectionTpsMapB,
-      &p.InjectionKpaMapA,  &p.InjectionKpaMapB,  &p.InjectionTimingMap, &p.EctCorrectionA,
-      &p.EctCorrectionB,    &p.IatCorrectionA,    &p.IatCorrectionB,    &p.TrimIgnitionMapA,
-      &p.TrimIgnitionMapB,  &p.TrimInjectionMapA, &p.TrimInjectionMapB, &p.QuickShifterMapA,
-      &p.QuickShifterMapB,  &p.OxygenSensorTable, &p.ColdStartTable,    &p.IdleStartTable,
-      &p.WidebandAfrTable,  &p.SubThrottleMap,    &p.AfrAnalyzeMapA,    &p.AfrAnalyzeMapB};
+      &p.IgnitionTpsMapA,  &p.IgnitionTpsMapB,   &p.InjectionTpsMapA,   &p.InjectionTpsMapB,
+      &p.InjectionKpaMapA, &p.InjectionKpaMapB,  &p.InjectionTimingMap, &p.EctCorrectionA,
+      &p.EctCorrectionB,   &p.IatCorrectionA,    &p.IatCorrectionB,     &p.TrimIgnitionMapA,
+      &p.TrimIgnitionMapB, &p.TrimInjectionMapA, &p.TrimInjectionMapB,  &p.QuickShifterMapA,
+      &p.QuickShifterMapB, &p.OxygenSensorTable, &p.ColdStartTable,     &p.IdleStartTable,
+      &p.WidebandAfrTable, &p.SubThrottleMap,    &p.AfrAnalyzeMapA,     &p.AfrAnalyzeMapB};
   for (MapTable* t : tables)
     for (int i = 0; i < MapTable::kWords; ++i) t->Raw(i) = anyInt(rng);
   for (MapTable& t : p.SpareMapTables)
@@ -43,9 +43,9 @@ inline void FillRandom(FrameModel& f, unsigned seed) {
   }
   for (CurveArea* c : {&p.IgnPwCurve, &p.SpeedCorrCurve, &p.SpareCurve})
     for (CurvePoint& pt : *c) pt = {anyDouble(rng), anyDouble(rng)};
-  for (std::int32_t* v : {&p.TpsVoltMin, &p.TpsVoltMax, &p.SubTpsVoltMin, &p.SubTpsVoltMax,
-                          &p.RevLimitRpm, &p.SwitchMode, &p.LaunchControlRpm, &p.PitLaneSpeed,
-                          &p.ShiftLightRpm, &p.VvaRpm})
+  for (std::int32_t* v :
+       {&p.TpsVoltMin, &p.TpsVoltMax, &p.SubTpsVoltMin, &p.SubTpsVoltMax, &p.RevLimitRpm,
+        &p.SwitchMode, &p.LaunchControlRpm, &p.PitLaneSpeed, &p.ShiftLightRpm, &p.VvaRpm})
     *v = anyInt(rng);
   for (auto& v : p.EngineParams) v = anyInt(rng);
   for (auto& v : p.AccelerationParams) v = anyInt(rng);

@@ -1,5 +1,3 @@
-#include "v9/paramfile/ParameterFileCommands.h"
-
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,6 +8,7 @@
 #include "ParamFileFixtures.h"
 #include "TestSupport.h"
 #include "v9/paramfile/ParameterFile.h"
+#include "v9/paramfile/ParameterFileCommands.h"
 
 namespace v9 {
 namespace {
@@ -48,7 +47,9 @@ struct ParameterFileCommands : ::testing::Test {
     ResetAllDefaults(frame);
   }
   QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-  QStringList Entries() const { return QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries); }
+  QStringList Entries() const {
+    return QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+  }
 
   QTemporaryDir dir;
   CountingFrame frame;

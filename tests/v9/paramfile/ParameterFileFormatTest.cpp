@@ -1,11 +1,10 @@
-#include "v9/paramfile/ParameterFile.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "ParamFileFixtures.h"
 #include "TestSupport.h"
+#include "v9/paramfile/ParameterFile.h"
 
 namespace v9 {
 namespace {
@@ -62,11 +61,13 @@ TEST_F(DefaultFile, WritesTheDefaultsInTheirLineForms) {
   std::string zeroRow;
   for (int k = 0; k < 25; ++k) zeroRow += "0\t";
   EXPECT_EQ(Line(1), zeroRow);
-  EXPECT_EQ(Line(31), "1000\t1500\t2000\t2500\t3000\t3500\t4000\t4500\t5000\t5500\t6000\t6500\t"
-                      "7000\t7500\t8000\t8500\t9000\t9500\t10000\t10500\t11000\t11500\t12000\t"
-                      "12500\t13000");
-  EXPECT_EQ(Line(32), "100\t96\t92\t88\t84\t80\t76\t72\t68\t64\t60\t56\t52\t48\t45\t42\t39\t36\t"
-                      "33\t30\t27\t24\t21\t18\t15\t12\t9\t6\t3\t0");
+  EXPECT_EQ(Line(31),
+            "1000\t1500\t2000\t2500\t3000\t3500\t4000\t4500\t5000\t5500\t6000\t6500\t"
+            "7000\t7500\t8000\t8500\t9000\t9500\t10000\t10500\t11000\t11500\t12000\t"
+            "12500\t13000");
+  EXPECT_EQ(Line(32),
+            "100\t96\t92\t88\t84\t80\t76\t72\t68\t64\t60\t56\t52\t48\t45\t42\t39\t36\t"
+            "33\t30\t27\t24\t21\t18\t15\t12\t9\t6\t3\t0");
   EXPECT_EQ(Line(33), "25\t30");
   EXPECT_EQ(Line(738), "15\t11");
   EXPECT_EQ(Line(737), "200\t180\t160\t140\t120\t100\t80\t60\t40\t20\t0");
@@ -89,9 +90,9 @@ TEST_F(DefaultFile, WritesTheSpareCurveAsValuesThenPositionsCutToTwoDecimals) {
 
 TEST(ParameterFileFormat, CurveNumbersAreCutNotRoundedAfterTheSixDigitPrint) {
   const std::pair<double, const char*> cases[] = {
-      {600, "600.00"},       {1.5, "1.50"},       {1026.666666, "1026.66"},
-      {-0.004, "-0.00"},     {2.999, "2.99"},     {2.9999999, "3.00"},
-      {-1.239, "-1.23"},     {0, "0.00"},         {100, "100.00"},
+      {600, "600.00"},           {1.5, "1.50"},   {1026.666666, "1026.66"},
+      {-0.004, "-0.00"},         {2.999, "2.99"}, {2.9999999, "3.00"},
+      {-1.239, "-1.23"},         {0, "0.00"},     {100, "100.00"},
       {-12345.678, "-12345.67"},
   };
   for (auto [v, text] : cases) EXPECT_EQ(FormatCurveNumber(v), text) << v;
@@ -122,24 +123,44 @@ TEST(ParameterFileFormat, EverySectionComesFromItsFieldInTheFixedOrder) {
     int start;
     const MapTable* table;
   };
-  const Full fulls[] = {
-      {1, &f.IgnitionTpsMapA},  {34, &f.IgnitionTpsMapB}, {67, &s[2]},   {100, &s[3]},
-      {133, &f.InjectionTpsMapA}, {166, &f.InjectionTpsMapB}, {199, &f.InjectionKpaMapA},
-      {232, &f.InjectionKpaMapB}, {265, &s[6]},  {298, &s[7]}, {365, &f.AfrAnalyzeMapA},
-      {398, &f.AfrAnalyzeMapB}, {434, &s[4]}, {467, &s[5]}, {593, &s[8]}, {626, &s[9]},
-      {659, &s[10]}, {692, &s[11]}, {767, &f.SubThrottleMap}};
+  const Full fulls[] = {{1, &f.IgnitionTpsMapA},
+                        {34, &f.IgnitionTpsMapB},
+                        {67, &s[2]},
+                        {100, &s[3]},
+                        {133, &f.InjectionTpsMapA},
+                        {166, &f.InjectionTpsMapB},
+                        {199, &f.InjectionKpaMapA},
+                        {232, &f.InjectionKpaMapB},
+                        {265, &s[6]},
+                        {298, &s[7]},
+                        {365, &f.AfrAnalyzeMapA},
+                        {398, &f.AfrAnalyzeMapB},
+                        {434, &s[4]},
+                        {467, &s[5]},
+                        {593, &s[8]},
+                        {626, &s[9]},
+                        {659, &s[10]},
+                        {692, &s[11]},
+                        {767, &f.SubThrottleMap}};
   for (const Full& t : fulls) {
-    for (int r = 0; r < 30; ++r) EXPECT_EQ(line(t.start + r), RowText(t.table->Cells[r], 25)) << t.start;
+    for (int r = 0; r < 30; ++r)
+      EXPECT_EQ(line(t.start + r), RowText(t.table->Cells[r], 25)) << t.start;
     EXPECT_EQ(line(t.start + 30), AxisText(t.table->ColumnAxis, 25)) << t.start;
     EXPECT_EQ(line(t.start + 31), AxisText(t.table->RowAxis, 30)) << t.start;
     EXPECT_EQ(line(t.start + 32), AxisText(&t.table->ColumnCount, 2)) << t.start;
   }
-  const Full smalls[] = {{509, &f.TrimInjectionMapA}, {523, &f.TrimIgnitionMapA},
-                         {537, &f.TrimInjectionMapB}, {551, &f.TrimIgnitionMapB},
-                         {565, &s[0]}, {579, &s[1]}, {725, &f.QuickShifterMapA},
-                         {739, &f.QuickShifterMapB}, {753, &f.InjectionTimingMap}};
+  const Full smalls[] = {{509, &f.TrimInjectionMapA},
+                         {523, &f.TrimIgnitionMapA},
+                         {537, &f.TrimInjectionMapB},
+                         {551, &f.TrimIgnitionMapB},
+                         {565, &s[0]},
+                         {579, &s[1]},
+                         {725, &f.QuickShifterMapA},
+                         {739, &f.QuickShifterMapB},
+                         {753, &f.InjectionTimingMap}};
   for (const Full& t : smalls) {
-    for (int r = 0; r < 11; ++r) EXPECT_EQ(line(t.start + r), RowText(t.table->Cells[r], 15)) << t.start;
+    for (int r = 0; r < 11; ++r)
+      EXPECT_EQ(line(t.start + r), RowText(t.table->Cells[r], 15)) << t.start;
     EXPECT_EQ(line(t.start + 11), AxisText(t.table->ColumnAxis, 15)) << t.start;
     EXPECT_EQ(line(t.start + 12), AxisText(t.table->RowAxis, 11)) << t.start;
     EXPECT_EQ(line(t.start + 13), AxisText(&t.table->ColumnCount, 2)) << t.start;
@@ -150,11 +171,18 @@ TEST(ParameterFileFormat, EverySectionComesFromItsFieldInTheFixedOrder) {
     int rows;
     int width;
   };
-  const Axis axes[] = {{335, &f.EctCorrectionA, 3, 25}, {339, &f.EctCorrectionB, 3, 25},
-                       {343, &f.IatCorrectionA, 2, 25}, {346, &f.IatCorrectionB, 2, 25},
-                       {349, &s[12], 2, 25}, {352, &s[13], 2, 25}, {355, &s[14], 2, 25},
-                       {358, &s[15], 2, 25}, {361, &s[16], 1, 25}, {363, &s[17], 1, 25},
-                       {500, &f.ColdStartTable, 2, 10}, {503, &f.IdleStartTable, 2, 10},
+  const Axis axes[] = {{335, &f.EctCorrectionA, 3, 25},
+                       {339, &f.EctCorrectionB, 3, 25},
+                       {343, &f.IatCorrectionA, 2, 25},
+                       {346, &f.IatCorrectionB, 2, 25},
+                       {349, &s[12], 2, 25},
+                       {352, &s[13], 2, 25},
+                       {355, &s[14], 2, 25},
+                       {358, &s[15], 2, 25},
+                       {361, &s[16], 1, 25},
+                       {363, &s[17], 1, 25},
+                       {500, &f.ColdStartTable, 2, 10},
+                       {503, &f.IdleStartTable, 2, 10},
                        {506, &f.WidebandAfrTable, 2, 10}};
   for (const Axis& t : axes) {
     EXPECT_EQ(line(t.start), RowText(t.table->ColumnAxis, t.width)) << t.start;
@@ -168,8 +196,8 @@ TEST(ParameterFileFormat, EverySectionComesFromItsFieldInTheFixedOrder) {
     int start;
     const CurveArea* curve;
   };
-  for (const Curve& c : {Curve{331, &f.IgnPwCurve}, Curve{333, &f.SpareCurve},
-                         Curve{800, &f.SpeedCorrCurve}}) {
+  for (const Curve& c :
+       {Curve{331, &f.IgnPwCurve}, Curve{333, &f.SpareCurve}, Curve{800, &f.SpeedCorrCurve}}) {
     std::string values, xs;
     for (int k = 0; k < 16; ++k) {
       values += FormatCurveNumber((*c.curve)[k].y) + "\t";
@@ -225,7 +253,7 @@ TEST(ParameterFileFormat, SlotsBeyondTheSectionShapesNeverAppear) {
     t->ColumnAxis[39] = t->RowAxis[39] = 4242;
     t->Cells[39][39] = t->Cells[0][39] = t->Cells[39][0] = 4242;
   }
-  b.IatCorrectionA.Cells[2][0] = 4242;   // a third row of a two-row table
+  b.IatCorrectionA.Cells[2][0] = 4242;  // a third row of a two-row table
   b.OxygenSensorTable.ColumnAxis[0] = 4242;
   b.OxygenSensorTable.RowCount = 4242;
   b.IgnPwCurve[16] = {4242, 4242};

@@ -1,5 +1,3 @@
-#include "v9/paramfile/ParameterFile.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -7,6 +5,7 @@
 
 #include "ParamFileFixtures.h"
 #include "TestSupport.h"
+#include "v9/paramfile/ParameterFile.h"
 
 namespace v9 {
 namespace {
@@ -71,8 +70,7 @@ std::string With(std::vector<std::string> lines, int number, const std::string& 
 }
 
 const Fixture kFixtures[] = {
-    {"a file of one empty line changes no value",
-     [](auto) { return std::string("\r\n"); },
+    {"a file of one empty line changes no value", [](auto) { return std::string("\r\n"); },
      [](const FrameModel& a, const FrameModel& b) { EXPECT_TRUE(a.Image() == b.Image()); }},
     {"a file of no bytes changes no value", [](auto) { return std::string(); },
      [](const FrameModel& a, const FrameModel& b) { EXPECT_TRUE(a.Image() == b.Image()); }},
@@ -103,8 +101,11 @@ const Fixture kFixtures[] = {
        EXPECT_EQ(a.IgnitionTpsMapA.ColumnAxis[24], 13000);
      }},
     {"a row line without its trailing TAB loads all its values",
-     [](auto l) { return With(l, 1, "1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14\t15\t16\t17\t18\t"
-                                    "19\t20\t21\t22\t23\t24\t25"); },
+     [](auto l) {
+       return With(l, 1,
+                   "1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14\t15\t16\t17\t18\t"
+                   "19\t20\t21\t22\t23\t24\t25");
+     },
      [](const FrameModel& a, const FrameModel&) {
        EXPECT_EQ(a.IgnitionTpsMapA.Cells[0][0], 1);
        EXPECT_EQ(a.IgnitionTpsMapA.Cells[0][24], 25);
@@ -191,8 +192,9 @@ const Fixture kFixtures[] = {
      }},
     {"integers beyond the 32-bit range saturate and malformed fields read like atoi",
      [](auto l) {
-       return With(l, 3, "99999999999\t-99999999999\t2147483648\t12abc\tabc\t +7\t-0\t" +
-                             Repeat("1\t", 18));
+       return With(
+           l, 3,
+           "99999999999\t-99999999999\t2147483648\t12abc\tabc\t +7\t-0\t" + Repeat("1\t", 18));
      },
      [](const FrameModel& a, const FrameModel&) {
        const auto& row = a.IgnitionTpsMapA.Cells[2];
