@@ -1,0 +1,71 @@
+#pragma once
+// The .cfg parameter file: the whole parameter image as 801 text lines in
+// 46 fixed sections, tab-separated integers and two-decimal curve numbers.
+// Nothing in the file names a section: a line's meaning is its position.
+//
+// The writer produces the text (CR LF line ends); the reader is fed one
+// line at a time and stores each value into the field the line's position
+// names, never checking a value.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "v9/core/FrameModel.h"
+#include "v9/core/ParameterImage.h"
+
+namespace v9 {
+
+inline constexpr int kParameterFileLines = 801;
+inline constexpr int kParameterFileSections = 46;
+
+// The fields the file keeps: the parameter image and the frame's ten
+// "Enable Process" switches.
+struct ParameterFileFields {
+  ParameterImage& image;
+  std::int32_t (&processEnableFlags)[10];
+};
+struct ConstParameterFileFields {
+  const ParameterImage& image;
+  const std::int32_t (&processEnableFlags)[10];
+};
+
+// The whole file text, 801 lines each ended by CR LF.
+std::string FormatParameterFile(ConstParameterFileFields fields);
+std::string FormatParameterFile(const FrameModel& frame);
+
+// A curve number: "%f", then cut (not rounded) two characters after the
+// "." (1026.666666 -> "1026.66", -0.004 -> "-0.00"). A value that is not
+// finite is written as 0.00 so that the file holds nothing but numbers.
+std::string FormatCurveNumber(double value);
+
+// The positional reader. Each ReadLine takes the next line of the file
+// with its line end removed; lines after the last section are ignored.
+// A short or empty line leaves the slots it does not reach as they were;
+// integers beyond the 32-bit range saturate. Counts are stored as the file
+// gives them (the tables' Columns()/Rows() keep them inside 1..40 wherever
+// they index), except that the quickshifter and injection timing tables
+// always become 15 x 11 when their count line holds a TAB.
+class ParameterFileReader {
+ public:
+  explicit ParameterFileReader(ParameterFileFields fields);
+  explicit ParameterFileReader(FrameModel& frame);
+
+  void ReadLine(std::string_view line);
+
+  // Section 1..46 and line within it of the next line; section 47 once the
+  // file's last line has been read.
+  int Section() const { return section_ + 1; }
+  int LineInSection() const { return line_; }
+  bool Done() const { return section_ >= kParameterFileSections; }
+
+ private:
+  ParameterFileFields fields_;
+  int section_ = 0;
+  int line_ = 0;
+};
+
+// Feeds a whole text to a reader, line by line: LF or CR LF line ends, the
+// last line's end optional.
+void ReadParameterText(std::string_view text, ParameterFileReader& reader);
+
+}  // namespace v9
