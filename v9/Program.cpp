@@ -4,15 +4,32 @@
 
 #include "platform/NumberText.h"
 #include "v9/core/CMainApp.h"
+#include "v9/core/CMainFrame.h"
+#include "v9/paramfile/ParameterFileCommands.h"
+#include "v9/res/Resources.h"
 
 namespace v9 {
+
+void RegisterSubsystems() {}
+
+void AttachSubsystems(CMainFrame& frame) {
+  frame.SetCommandHandler(v9res::ID_FILE_OPEN, [&frame] { OnFileOpen(&frame, frame); });
+  frame.SetCommandHandler(v9res::ID_FILE_SAVE_AS, [&frame] { OnFileSaveAs(&frame, frame); });
+}
+
+bool StartProgram(CMainApp& app, std::unique_ptr<platform::Profile> profile, bool show) {
+  RegisterSubsystems();
+  if (!app.InitInstance(std::move(profile), show)) return false;
+  AttachSubsystems(*app.MainWindow());
+  return true;
+}
 
 int RunProgram(int argc, char** argv) {
   QApplication qapp(argc, argv);
   platform::UseCNumericLocale();
   QApplication::setApplicationName(QStringLiteral("QueltECM9"));
   CMainApp app;
-  if (!app.InitInstance()) return 1;
+  if (!StartProgram(app)) return 1;
   QApplication::setQuitOnLastWindowClosed(true);
   const int code = qapp.exec();
   app.ExitInstance();

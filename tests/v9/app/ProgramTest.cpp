@@ -1,0 +1,44 @@
+// The assembled program: the main window with every subsystem attached.
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "v9/Program.h"
+#include "v9/core/CMainApp.h"
+#include "v9/core/CMainFrame.h"
+
+namespace v9 {
+namespace {
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(StartProgram(app, std::make_unique<platform::Profile>(
+                                      platform::Profile::AtFile(dir.filePath("p.ini"))),
+                             false));
+    frame = app.MainWindow();
+    frame->resize(1200, 800);
+    frame->show();
+  }
+  void TearDown() override { platform::SetFileHandlerForTest(nullptr); }
+  QTemporaryDir dir;
+  CMainApp app;
+  CMainFrame* frame = nullptr;
+};
+
+TEST_F(ProgramTest, SaveAsThenOpenBringsTheValuesBack) {
+  const QString path = dir.filePath("map.cfg");
+  platform::SetFileHandlerForTest([&](bool, const QString&) { return path; });
+  frame->IgnitionTpsMapA.Cells[3][4] = 1234;
+  frame->Action(32808)->trigger();
+  ASSERT_TRUE(QFile::exists(path));
+  frame->IgnitionTpsMapA.Cells[3][4] = 0;
+  frame->Action(32806)->trigger();
+  EXPECT_EQ(frame->IgnitionTpsMapA.Cells[3][4], 1234);
+}
+
+}  // namespace
+}  // namespace v9
