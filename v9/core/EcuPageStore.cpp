@@ -13,8 +13,7 @@ void EcuPageStore::SetFault(EcuPageFault fault, int pageId, int block) {
 }
 
 bool EcuPageStore::FaultHere(EcuPageFault fault, int block) const {
-  return fault_ == fault && (faultPage_ == kAnyPage || faultPage_ == page_) &&
-         block == faultBlock_;
+  return fault_ == fault && (faultPage_ == kAnyPage || faultPage_ == page_) && block == faultBlock_;
 }
 
 void EcuPageStore::Append(const Frame& f, std::vector<std::uint8_t>& out) {
@@ -59,9 +58,10 @@ void EcuPageStore::HandleFrame(const Frame& f, std::vector<std::uint8_t>& out) {
         silent_ = true;
         return;
       }
-      const bool guarded = std::equal(pf::kCommitGuard.begin(), pf::kCommitGuard.end(), f.begin() + 2);
-      const bool failed = fault_ == EcuPageFault::WriteError &&
-                          (faultPage_ == kAnyPage || faultPage_ == page_);
+      const bool guarded =
+          std::equal(pf::kCommitGuard.begin(), pf::kCommitGuard.end(), f.begin() + 2);
+      const bool failed =
+          fault_ == EcuPageFault::WriteError && (faultPage_ == kAnyPage || faultPage_ == page_);
       if (guarded && blocksSeen_.all() && !failed) {
         pages_[page_] = staging_;
         ++commits_;

@@ -28,20 +28,28 @@ using RawPage = std::array<std::int64_t, kPageWords>;
 
 std::int64_t Encode(std::int64_t value, Code code, int k) {
   switch (code) {
-    case Code::Plain: return value;
-    case Code::Offset: return value + k;
-    case Code::FromTop: return k - value;
-    case Code::Tenths: return value / 10;
+    case Code::Plain:
+      return value;
+    case Code::Offset:
+      return value + k;
+    case Code::FromTop:
+      return k - value;
+    case Code::Tenths:
+      return value / 10;
   }
   return 0;
 }
 
 std::int32_t Decode(std::int32_t word, Code code, int k) {
   switch (code) {
-    case Code::Plain: return word;
-    case Code::Offset: return word - k;
-    case Code::FromTop: return k - word;
-    case Code::Tenths: return word * 10;
+    case Code::Plain:
+      return word;
+    case Code::Offset:
+      return word - k;
+    case Code::FromTop:
+      return k - word;
+    case Code::Tenths:
+      return word * 10;
   }
   return 0;
 }
@@ -88,12 +96,24 @@ void ForEachField(Image& p, Flags& flags, int pageId, F&& f) {
       for (int i = 13; i <= 16; ++i) f(44 + i - 13, p.EngineParams[i], Code::Plain, 0);
       for (int i = 0; i < 10; ++i) f(50 + i, flags[i], Code::Plain, 0);
       break;
-    case 1: Map25x30(p.IgnitionTpsMapA, 6000, f); break;
-    case 2: Map25x30(p.IgnitionTpsMapB, 6000, f); break;
-    case 3: Map25x30(p.InjectionKpaMapA, 10000, f); break;
-    case 4: Map25x30(p.InjectionKpaMapB, 10000, f); break;
-    case 5: Map25x30(p.InjectionTpsMapA, 10000, f); break;
-    case 6: Map25x30(p.InjectionTpsMapB, 10000, f); break;
+    case 1:
+      Map25x30(p.IgnitionTpsMapA, 6000, f);
+      break;
+    case 2:
+      Map25x30(p.IgnitionTpsMapB, 6000, f);
+      break;
+    case 3:
+      Map25x30(p.InjectionKpaMapA, 10000, f);
+      break;
+    case 4:
+      Map25x30(p.InjectionKpaMapB, 10000, f);
+      break;
+    case 5:
+      Map25x30(p.InjectionTpsMapA, 10000, f);
+      break;
+    case 6:
+      Map25x30(p.InjectionTpsMapB, 10000, f);
+      break;
     case 7:
     case 8: {
       auto& ect = pageId == 7 ? p.EctCorrectionA : p.EctCorrectionB;
@@ -107,7 +127,9 @@ void ForEachField(Image& p, Flags& flags, int pageId, F&& f) {
       Row(iat, 1, 150, 25, Code::Offset, 1000, f);
       break;
     }
-    case 10: Map15x11(p.InjectionTimingMap, 0, Code::Tenths, 0, f); break;
+    case 10:
+      Map15x11(p.InjectionTimingMap, 0, Code::Tenths, 0, f);
+      break;
     case 11:
       Row(p.OxygenSensorTable, 0, 0, 30, Code::Plain, 0, f);
       Row(p.OxygenSensorTable, 1, 30, 30, Code::Plain, 0, f);
@@ -143,9 +165,14 @@ void ForEachField(Image& p, Flags& flags, int pageId, F&& f) {
       Map15x11(ignition, 200, Code::Offset, 500, f);
       break;
     }
-    case 15: Map15x11(p.QuickShifterMapA, 0, Code::Plain, 0, f); break;
-    case 16: Map15x11(p.QuickShifterMapB, 0, Code::Plain, 0, f); break;
-    default: break;
+    case 15:
+      Map15x11(p.QuickShifterMapA, 0, Code::Plain, 0, f);
+      break;
+    case 16:
+      Map15x11(p.QuickShifterMapB, 0, Code::Plain, 0, f);
+      break;
+    default:
+      break;
   }
 }
 
@@ -214,10 +241,9 @@ void ResampleSpeedCorrection(const CurveArea& curve, RawPage& w) {
 PageWords PackPage(const ParameterImage& image, const ProcessFlags& processEnableFlags,
                    int pageId) {
   RawPage raw{};
-  ForEachField(image, processEnableFlags, pageId,
-               [&](int word, std::int64_t value, Code code, int k) {
-                 raw[word] = Encode(value, code, k);
-               });
+  ForEachField(
+      image, processEnableFlags, pageId,
+      [&](int word, std::int64_t value, Code code, int k) { raw[word] = Encode(value, code, k); });
   if (pageId == 9) ResamplePulseWidth(image.IgnPwCurve, raw);
   if (pageId == 17) ResampleSpeedCorrection(image.SpeedCorrCurve, raw);
 
@@ -234,10 +260,9 @@ PageWords PackPage(const FrameModel& frame, int pageId) {
 
 void UnpackPage(ParameterImage& image, ProcessFlags& processEnableFlags, int pageId,
                 const PageWords& words) {
-  ForEachField(image, processEnableFlags, pageId,
-               [&](int word, auto& value, Code code, int k) {
-                 value = Decode(words[word], code, k);
-               });
+  ForEachField(image, processEnableFlags, pageId, [&](int word, auto& value, Code code, int k) {
+    value = Decode(words[word], code, k);
+  });
   if (pageId == 0) {
     image.EngineParams[6] = 0;
     image.EngineParams[7] = 0;

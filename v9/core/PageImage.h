@@ -24,8 +24,7 @@ using ProcessFlags = int[10];
 // (a value below 0 travels as 0, one above 65535 as 65535) and every word
 // of the pulse-width page inside 0..50000. An id outside 0..17 gives a
 // page of zeros.
-PageWords PackPage(const ParameterImage& image, const ProcessFlags& processEnableFlags,
-                   int pageId);
+PageWords PackPage(const ParameterImage& image, const ProcessFlags& processEnableFlags, int pageId);
 PageWords PackPage(const FrameModel& frame, int pageId);
 
 // Stores a received page image into the parameters of `pageId`, removing

@@ -222,6 +222,9 @@ void PageTransfer::PageDone() {
   if (direction_ == PageDirection::Read)
     for (size_t i = 0; i < pageIds_.size(); ++i) UnpackPage(frame_, pageIds_[i], words_[i]);
   Finish(TransferOutcome::Succeeded);
+  // After all pages the current tab relabels and reloads; a single page
+  // is reloaded by the command that read it.
+  if (direction_ == PageDirection::Read && allPages_) frame_.ShowCurrentPage();
 }
 
 }  // namespace v9

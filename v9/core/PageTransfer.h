@@ -13,7 +13,9 @@
 //
 // A write packs its pages when the machine is made; a read collects its
 // pages in a staging copy and unpacks them into the frame's image only
-// when every page arrived complete. A failure or a cancel changes nothing.
+// when every page arrived complete (after all pages it then asks the
+// frame to show the current page again). A failure or a cancel changes
+// nothing.
 #include <QString>
 #include <bitset>
 #include <memory>

@@ -35,7 +35,10 @@ class FrameAssembler {
   explicit FrameAssembler(std::uint8_t startByte) : startByte_(startByte) {}
   // The completed frame when `b` is its 64th byte.
   std::optional<Frame> Feed(std::uint8_t b);
-  void Reset() { collecting_ = false; length_ = 0; }
+  void Reset() {
+    collecting_ = false;
+    length_ = 0;
+  }
 
  private:
   std::uint8_t startByte_;

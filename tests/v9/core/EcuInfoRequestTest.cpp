@@ -1,10 +1,9 @@
-#include "v9/core/EcuInfoRequest.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "SimulatedLine.h"
+#include "v9/core/EcuInfoRequest.h"
 
 namespace v9 {
 namespace {
@@ -64,7 +63,8 @@ TEST_F(EcuInfoRequestTest, RequestsEvery100MsOnTheLinksPortAndBaudUntilTheReply)
   EXPECT_EQ(line.sent[62], 0x0B);
   EXPECT_EQ(line.sent[63], 0xF8);
 
-  line.Inject(Reply(250, 0, {0x31, 0x32, 0x33, 0x41, 0x42, 0x43, 0x30, 0x30, 0x30, 0x30, 0x31}, fw, hw));
+  line.Inject(
+      Reply(250, 0, {0x31, 0x32, 0x33, 0x41, 0x42, 0x43, 0x30, 0x30, 0x30, 0x30, 0x31}, fw, hw));
   RunUntil(1000);
   EXPECT_TRUE(request().ReplyAccepted());
   EXPECT_EQ(line.sent.size(), 3u * 64);  // no request after the reply

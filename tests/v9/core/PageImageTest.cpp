@@ -1,9 +1,9 @@
-#include "v9/core/PageImage.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+
+#include "v9/core/PageImage.h"
 
 namespace v9 {
 namespace {
@@ -15,12 +15,12 @@ struct Image {
 
 std::vector<MapTable*> AllTables(ParameterImage& p) {
   std::vector<MapTable*> t = {
-      &p.IgnitionTpsMapA,   &p.IgnitionTpsMapB,   &p.InjectionTpsMapA,  &p.InjectionTpsMapB,
-      &p.InjectionKpaMapA,  &p.InjectionKpaMapB,  &p.InjectionTimingMap, &p.EctCorrectionA,
-      &p.EctCorrectionB,    &p.IatCorrectionA,    &p.IatCorrectionB,    &p.TrimIgnitionMapA,
-      &p.TrimIgnitionMapB,  &p.TrimInjectionMapA, &p.TrimInjectionMapB, &p.QuickShifterMapA,
-      &p.QuickShifterMapB,  &p.OxygenSensorTable, &p.ColdStartTable,    &p.IdleStartTable,
-      &p.WidebandAfrTable,  &p.SubThrottleMap,    &p.AfrAnalyzeMapA,    &p.AfrAnalyzeMapB};
+      &p.IgnitionTpsMapA,  &p.IgnitionTpsMapB,   &p.InjectionTpsMapA,   &p.InjectionTpsMapB,
+      &p.InjectionKpaMapA, &p.InjectionKpaMapB,  &p.InjectionTimingMap, &p.EctCorrectionA,
+      &p.EctCorrectionB,   &p.IatCorrectionA,    &p.IatCorrectionB,     &p.TrimIgnitionMapA,
+      &p.TrimIgnitionMapB, &p.TrimInjectionMapA, &p.TrimInjectionMapB,  &p.QuickShifterMapA,
+      &p.QuickShifterMapB, &p.OxygenSensorTable, &p.ColdStartTable,     &p.IdleStartTable,
+      &p.WidebandAfrTable, &p.SubThrottleMap,    &p.AfrAnalyzeMapA,     &p.AfrAnalyzeMapB};
   for (auto& s : p.SpareMapTables) t.push_back(&s);
   return t;
 }
@@ -42,9 +42,8 @@ void FillDistinct(Image& im, int seed) {
   for (auto& e : p.EngineParams) e = next();
   for (auto& e : p.AccelerationParams) e = next();
   p.AccelerationParams[2] = seed % 90 + 3;
-  for (int* v : {&p.TpsVoltMin, &p.TpsVoltMax, &p.SubTpsVoltMin, &p.SubTpsVoltMax,
-                 &p.RevLimitRpm, &p.SwitchMode, &p.LaunchControlRpm, &p.PitLaneSpeed,
-                 &p.ShiftLightRpm, &p.VvaRpm})
+  for (int* v : {&p.TpsVoltMin, &p.TpsVoltMax, &p.SubTpsVoltMin, &p.SubTpsVoltMax, &p.RevLimitRpm,
+                 &p.SwitchMode, &p.LaunchControlRpm, &p.PitLaneSpeed, &p.ShiftLightRpm, &p.VvaRpm})
     *v = next();
   for (auto& curve : p.ManualTrimPoints)
     for (auto& point : curve) point = {float(next()), float(next())};
@@ -55,8 +54,8 @@ void FillDistinct(Image& im, int seed) {
 // Copies back from `old` what a page does not carry: the counts, the cells
 // outside the rows x columns the page moves, and the axis entries beyond
 // them (all of an axis that does not travel).
-void KeepOutside(MapTable& expected, const MapTable& old, int rows, int columns,
-                 bool columnAxis, bool rowAxis) {
+void KeepOutside(MapTable& expected, const MapTable& old, int rows, int columns, bool columnAxis,
+                 bool rowAxis) {
   expected.ColumnCount = old.ColumnCount;
   expected.RowCount = old.RowCount;
   for (int r = 0; r < 40; ++r)
@@ -199,8 +198,8 @@ TEST(PageImageTest, PacksEachPageFamilyAsTheWireExpects) {
        [](const Image& m) { return m.p.InjectionTimingMap.Cells[10][14]; }, 120},
       {"injection timing row axis", 10, [](Image& m) { m.p.InjectionTimingMap.RowAxis[10] = 9; },
        190, 9, [](const Image& m) { return m.p.InjectionTimingMap.RowAxis[10]; }, 9},
-      {"oxygen voltage row", 11, [](Image& m) { m.p.OxygenSensorTable.Cells[0][29] = 450; }, 29, 450,
-       [](const Image& m) { return m.p.OxygenSensorTable.Cells[0][29]; }, 450},
+      {"oxygen voltage row", 11, [](Image& m) { m.p.OxygenSensorTable.Cells[0][29] = 450; }, 29,
+       450, [](const Image& m) { return m.p.OxygenSensorTable.Cells[0][29]; }, 450},
       {"oxygen AFR row", 11, [](Image& m) { m.p.OxygenSensorTable.Cells[1][0] = 1470; }, 30, 1470,
        [](const Image& m) { return m.p.OxygenSensorTable.Cells[1][0]; }, 1470},
       {"TPS volt max", 12, [](Image& m) { m.p.TpsVoltMax = 480; }, 1, 480,
@@ -260,20 +259,21 @@ TEST(PageImageTest, PacksEachPageFamilyAsTheWireExpects) {
        [](const Image& m) { return m.p.TrimIgnitionMapA.RowAxis[10]; }, 1},
       {"VVA rpm", 12, [](Image& m) { m.p.VvaRpm = 7000; }, 140, 7000,
        [](const Image& m) { return m.p.VvaRpm; }, 7000},
-      {"injection trim cell", 13, [](Image& m) { m.p.TrimInjectionMapA.Cells[10][14] = -3000; }, 164,
-       0, [](const Image& m) { return m.p.TrimInjectionMapA.Cells[10][14]; }, -3000},
+      {"injection trim cell", 13, [](Image& m) { m.p.TrimInjectionMapA.Cells[10][14] = -3000; },
+       164, 0, [](const Image& m) { return m.p.TrimInjectionMapA.Cells[10][14]; }, -3000},
       {"injection trim row axis", 14, [](Image& m) { m.p.TrimInjectionMapB.RowAxis[0] = 100; }, 180,
        100, [](const Image& m) { return m.p.TrimInjectionMapB.RowAxis[0]; }, 100},
       {"ignition trim cell", 13, [](Image& m) { m.p.TrimIgnitionMapA.Cells[0][0] = -500; }, 200, 0,
        [](const Image& m) { return m.p.TrimIgnitionMapA.Cells[0][0]; }, -500},
-      {"ignition trim set B", 14, [](Image& m) { m.p.TrimIgnitionMapB.Cells[1][1] = 100; }, 216, 600,
-       [](const Image& m) { return m.p.TrimIgnitionMapB.Cells[1][1]; }, 100},
-      {"ignition trim column axis", 14, [](Image& m) { m.p.TrimIgnitionMapB.ColumnAxis[14] = 15000; },
-       379, 15000, [](const Image& m) { return m.p.TrimIgnitionMapB.ColumnAxis[14]; }, 15000},
+      {"ignition trim set B", 14, [](Image& m) { m.p.TrimIgnitionMapB.Cells[1][1] = 100; }, 216,
+       600, [](const Image& m) { return m.p.TrimIgnitionMapB.Cells[1][1]; }, 100},
+      {"ignition trim column axis", 14,
+       [](Image& m) { m.p.TrimIgnitionMapB.ColumnAxis[14] = 15000; }, 379, 15000,
+       [](const Image& m) { return m.p.TrimIgnitionMapB.ColumnAxis[14]; }, 15000},
       {"quickshifter cell as is", 15, [](Image& m) { m.p.QuickShifterMapA.Cells[1][0] = 130; }, 15,
        130, [](const Image& m) { return m.p.QuickShifterMapA.Cells[1][0]; }, 130},
-      {"quickshifter set B axis", 16, [](Image& m) { m.p.QuickShifterMapB.RowAxis[9] = 20; }, 189, 20,
-       [](const Image& m) { return m.p.QuickShifterMapB.RowAxis[9]; }, 20},
+      {"quickshifter set B axis", 16, [](Image& m) { m.p.QuickShifterMapB.RowAxis[9] = 20; }, 189,
+       20, [](const Image& m) { return m.p.QuickShifterMapB.RowAxis[9]; }, 20},
   };
   for (const PackCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -293,8 +293,8 @@ TEST(PageImageTest, WordsNeverWrapWhenCutTo16Bits) {
        [](Image& m) { m.p.IgnitionTpsMapA.Cells[0][0] = -6001; }, 0, 0, nullptr, 0},
       {"injection cell above the word range", 5,
        [](Image& m) { m.p.InjectionTpsMapA.Cells[0][0] = 60000; }, 0, 65535, nullptr, 0},
-      {"negative injection timing", 10,
-       [](Image& m) { m.p.InjectionTimingMap.Cells[0][0] = -125; }, 0, 0, nullptr, 0},
+      {"negative injection timing", 10, [](Image& m) { m.p.InjectionTimingMap.Cells[0][0] = -125; },
+       0, 0, nullptr, 0},
       {"acceleration 2 above 101", 12, [](Image& m) { m.p.AccelerationParams[2] = 150; }, 121, 0,
        nullptr, 0},
       {"engine parameter at the 32-bit limit", 0,
@@ -324,11 +324,11 @@ TEST(PageImageTest, PulseWidthCurveIsResampledAt60RpmSteps) {
   EvenPulseWidthCurve(m->p);
   const PageWords w = PackPage(m->p, m->flags, 9);
   for (int i = 0; i <= 10; ++i) EXPECT_EQ(w[i], 100) << i;  // below 600 rpm: the first point
-  EXPECT_EQ(w[11], 103);   // 660 rpm: 1.03125 ms
-  EXPECT_EQ(w[18], 125);   // 1080 rpm
-  EXPECT_EQ(w[26], 150);   // 1560 rpm, the second point
-  EXPECT_EQ(w[234], 800);  // 14040 rpm
-  EXPECT_EQ(w[266], 800);  // 15960 rpm
+  EXPECT_EQ(w[11], 103);                                    // 660 rpm: 1.03125 ms
+  EXPECT_EQ(w[18], 125);                                    // 1080 rpm
+  EXPECT_EQ(w[26], 150);                                    // 1560 rpm, the second point
+  EXPECT_EQ(w[234], 800);                                   // 14040 rpm
+  EXPECT_EQ(w[266], 800);                                   // 15960 rpm
   for (int i = 267; i <= 331; ++i) EXPECT_EQ(w[i], 800) << i;
   EXPECT_EQ(w[332], 600);
   EXPECT_EQ(w[333], 1560);
@@ -387,15 +387,15 @@ TEST(PageImageTest, SpeedCorrectionIsResampledPerKmhAndLimitedTo200) {
   m->p.SpeedCorrCurve[5].y = 250;
   const PageWords w = PackPage(m->p, m->flags, 17);
   EXPECT_EQ(w[0], 100);
-  EXPECT_EQ(w[5], 101);     // 100 + 5 x 0.25
-  EXPECT_EQ(w[36], 179);    // 108 + 4 x 17.75 on the way to the point of 250
+  EXPECT_EQ(w[5], 101);   // 100 + 5 x 0.25
+  EXPECT_EQ(w[36], 179);  // 108 + 4 x 17.75 on the way to the point of 250
   EXPECT_EQ(w[38], 200);
-  EXPECT_EQ(w[40], 200);    // the point itself
+  EXPECT_EQ(w[40], 200);  // the point itself
   EXPECT_EQ(w[200], 128);
   EXPECT_EQ(w[201], 0);
   EXPECT_EQ(w[250], 0);
-  EXPECT_EQ(w[251], 800);   // 8 km/h
-  EXPECT_EQ(w[265], 20000); // 200 km/h
+  EXPECT_EQ(w[251], 800);      // 8 km/h
+  EXPECT_EQ(w[265], 20000);    // 200 km/h
   EXPECT_EQ(w[266 + 5], 250);  // the point's own word keeps 250
   EXPECT_EQ(w[281], 128);
 

@@ -48,7 +48,9 @@ class SimulatedLine : public TransferHost {
     if (!portOpen || !ecuConnected) return;
     for (std::uint8_t b : ecu.OnBytes(bytes, count)) toPc_.push_back({now + replyDelayMs, b});
   }
-  void SetTimer(int id, int milliseconds) override { timers[id] = {now + milliseconds, milliseconds}; }
+  void SetTimer(int id, int milliseconds) override {
+    timers[id] = {now + milliseconds, milliseconds};
+  }
   void KillTimer(int id) override { timers.erase(id); }
 
   // Bytes as the ECU would send them, arriving at the current time.

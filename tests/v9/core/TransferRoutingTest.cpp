@@ -1,8 +1,8 @@
-#include "v9/core/TransferRouting.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include "v9/core/TransferRouting.h"
 
 namespace v9 {
 namespace {
@@ -11,11 +11,12 @@ TEST(TransferRoutingTest, EachTabAndMapSetSelectsItsPage) {
   struct Case {
     int tab, mapSet, page;
   };
-  const Case cases[] = {{0, 0, 1},   {0, 1, 2},   {1, 0, 5},   {1, 1, 6},   {2, 0, 3},
-                        {2, 1, 4},   {3, 0, 10},  {3, 1, 10},  {4, 0, 7},   {4, 1, 8},
-                        {5, 0, -1},  {6, 1, -1},  {7, 0, 12},  {7, 1, 12},  {8, 0, 13},
-                        {8, 1, 14},  {9, 0, 15},  {9, 1, 16},  {10, 0, -1}, {-1, 0, -1}};
-  for (const Case& c : cases) EXPECT_EQ(PageOfTab(c.tab, c.mapSet), c.page) << c.tab << "/" << c.mapSet;
+  const Case cases[] = {{0, 0, 1},  {0, 1, 2},  {1, 0, 5},  {1, 1, 6},   {2, 0, 3},
+                        {2, 1, 4},  {3, 0, 10}, {3, 1, 10}, {4, 0, 7},   {4, 1, 8},
+                        {5, 0, -1}, {6, 1, -1}, {7, 0, 12}, {7, 1, 12},  {8, 0, 13},
+                        {8, 1, 14}, {9, 0, 15}, {9, 1, 16}, {10, 0, -1}, {-1, 0, -1}};
+  for (const Case& c : cases)
+    EXPECT_EQ(PageOfTab(c.tab, c.mapSet), c.page) << c.tab << "/" << c.mapSet;
 }
 
 TEST(TransferRoutingTest, PopUpsAndTabsSelectThePagesToMove) {
@@ -46,23 +47,32 @@ TEST(TransferRoutingTest, PopUpsAndTabsSelectThePagesToMove) {
       {"pages not ready", with(input(0, 0), [](auto& i) { i.pagesReady = false; }), {}, false},
       {"pulse-width editor active",
        with(input(0, 0), [](auto& i) { i.ignPwWndOpen = i.ignPwWndActive = true; }),
-       {{9, S::PulseWidthEditor}}, false},
+       {{9, S::PulseWidthEditor}},
+       false},
       {"pulse-width editor open, main window active",
-       with(input(0, 0), [](auto& i) { i.ignPwWndOpen = true; }), {}, false},
+       with(input(0, 0), [](auto& i) { i.ignPwWndOpen = true; }),
+       {},
+       false},
       {"speed editor open, main window active",
-       with(input(2, 0), [](auto& i) { i.speedCorrWndOpen = true; }), {}, false},
+       with(input(2, 0), [](auto& i) { i.speedCorrWndOpen = true; }),
+       {},
+       false},
       {"speed editor active",
        with(input(2, 0), [](auto& i) { i.speedCorrWndOpen = i.speedCorrWndActive = true; }),
-       {{17, S::SpeedCorrectionEditor}}, false},
-      {"oxygen page open", with(input(7, 0), [](auto& i) { i.oxygenDlgOpen = true; }),
-       {{11, S::OxygenPage}}, false},
+       {{17, S::SpeedCorrectionEditor}},
+       false},
+      {"oxygen page open",
+       with(input(7, 0), [](auto& i) { i.oxygenDlgOpen = true; }),
+       {{11, S::OxygenPage}},
+       false},
       {"editor active and oxygen page open",
        with(input(1, 1),
             [](auto& i) {
               i.ignPwWndOpen = i.ignPwWndActive = true;
               i.oxygenDlgOpen = true;
             }),
-       {{9, S::PulseWidthEditor}, {11, S::OxygenPage}}, false},
+       {{9, S::PulseWidthEditor}, {11, S::OxygenPage}},
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,5 +1,3 @@
-#include "v9/core/PageTransfer.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 
 #include "SimulatedLine.h"
 #include "v9/core/Defaults.h"
+#include "v9/core/PageTransfer.h"
 
 namespace v9 {
 namespace {
@@ -31,7 +30,7 @@ void Scramble(FrameModel& f, int seed) {
     }
   for (int c = 0; c < 30; ++c) f.OxygenSensorTable.Cells[1][c] = 1000 + seed + c;
   for (int i = 0; i < 41; ++i) f.EngineParams[i] = seed + i;
-  f.EngineParams[6] = f.EngineParams[7] = 0;  // a read clears these
+  f.EngineParams[6] = f.EngineParams[7] = 0;                       // a read clears these
   f.EngineParams[8] = f.EngineParams[9] = f.EngineParams[11] = 0;  // in no page
   f.ProcessEnableFlags[3] = seed % 2;
   f.RevLimitRpm = 12000 + seed;
@@ -268,7 +267,8 @@ TEST_F(HandPlayedTest, OnlyTheEchoOfTheBlockJustSentIsAccepted) {
   ASSERT_EQ(line.CountSent(0x02, 0xA8), 1);
   const PageWords words = PackPage(*pc, 13);
   // Echoes of blocks not sent (a later one, one beyond the page, one far out).
-  for (int block : {1, 27, 28, 200}) Deliver(pageframe::BlockEcho(pageframe::WriteBlock(13, block, words)));
+  for (int block : {1, 27, 28, 200})
+    Deliver(pageframe::BlockEcho(pageframe::WriteBlock(13, block, words)));
   EXPECT_EQ(line.CountSent(0x02, 0xA8), 1);
   // An echo for another page id.
   Deliver(pageframe::BlockEcho(pageframe::WriteBlock(12, 0, words)));
@@ -367,6 +367,31 @@ TEST_F(TransferTest, AllPagesGoOutAndComeBackWithTwoSecondsBetweenPages) {
   ExpectSamePages(*pc, *other);
 }
 
+class CountingModel : public FrameModel {
+ public:
+  void ShowCurrentPage() override { ++shown; }
+  int shown = 0;
+};
+
+TEST_F(TransferTest, OnlyACompleteReadOfAllPagesReloadsTheCurrentPage) {
+  for (int id = 0; id < 18; ++id) line.ecu.SetPage(id, PackPage(*other, id));
+  auto model = std::make_unique<CountingModel>();
+  model->LinkMode = 1;
+  auto read = PageTransfer::ReadAllPages(line, *model);
+  line.Run(*read);
+  ASSERT_TRUE(read->Succeeded());
+  EXPECT_EQ(model->shown, 1);
+
+  SimulatedLine faulty;
+  faulty.ecu.SetFault(EcuPageFault::DropBlock, 17, 3);
+  auto failing = std::make_unique<CountingModel>();
+  failing->LinkMode = 1;
+  auto failed = PageTransfer::ReadAllPages(faulty, *failing);
+  faulty.Run(*failed);
+  EXPECT_FALSE(failed->Succeeded());
+  EXPECT_EQ(failing->shown, 0);
+}
+
 TEST_F(TransferTest, AllPagesUseTheLinksPortAndBaudRate) {
   pc->PortIndex = 0;
   pc->BaudRate = 38400;
@@ -392,6 +417,39 @@ TEST_F(TransferTest, AReadOfAllPagesThatFailsAnywhereChangesNoPage) {
     EXPECT_EQ(read->PagePosition(), failingPage);
     ExpectUnchanged(*pc, *before, flags);
   }
+}
+
+TEST_F(TransferTest, TheEcuStandInRefusesACommitWithoutItsGuardOrWithMissingBlocks) {
+  line.ecu.SetPage(2, PackPage(*other, 2));
+  const PageWords words = PackPage(*pc, 2);
+  auto play = [&](bool allBlocks, bool guard) {
+    std::vector<std::uint8_t> replies;
+    auto send = [&](const Frame& f) {
+      auto r = line.ecu.OnBytes(f.data(), f.size());
+      replies.insert(replies.end(), r.begin(), r.end());
+    };
+    send(pageframe::WriteStart(2));
+    for (int b = 0; b <= 28; ++b)
+      if (allBlocks || b != 7) send(pageframe::WriteBlock(2, b, words));
+    Frame commit = pageframe::Commit();
+    if (!guard) {
+      commit[3] ^= 0x10;
+      SealFrame(commit, 0xA8);
+    }
+    replies.clear();
+    send(commit);
+    return replies;
+  };
+  for (auto [allBlocks, guard] : {std::pair{false, true}, std::pair{true, false}}) {
+    const auto reply = play(allBlocks, guard);
+    ASSERT_EQ(reply.size(), 64u);
+    EXPECT_EQ(reply[1], 0x04);  // write error
+    EXPECT_EQ(line.ecu.Page(2), PackPage(*other, 2));
+  }
+  const auto reply = play(true, true);
+  ASSERT_EQ(reply.size(), 64u);
+  EXPECT_EQ(reply[1], 0x05);  // written
+  EXPECT_EQ(line.ecu.Page(2), words);
 }
 
 TEST_F(TransferTest, AWriteErrorOnOnePageStopsTheAllPagesWrite) {
