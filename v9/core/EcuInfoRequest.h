@@ -1,0 +1,57 @@
+#pragma once
+// The ECU information exchange: finds a port that opens (the link's port
+// first, then the next numbers), sends the link request every 100 ms on
+// timer 0 until the identity reply arrives, and then writes the ECU's
+// model, serial number, firmware and hardware version into the frame. It
+// never ends by itself: the dialog stays open until the user closes it,
+// and then calls End.
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+
+#include "v9/core/FrameModel.h"
+#include "v9/core/Transfer.h"
+#include "v9/core/TransferFrames.h"
+
+namespace v9 {
+
+class EcuInfoRequest {
+ public:
+  static constexpr int kRequestTimer = 0;
+  static constexpr int kRequestPeriodMs = 100;
+
+  EcuInfoRequest(TransferHost& host, FrameModel& frame);
+
+  // Starts the request timer; without the frame's link (LinkMode 1) it does
+  // nothing and the dialog shows empty fields.
+  void Begin();
+  void OnTimer(int id);
+  void OnBytes(const std::uint8_t* data, std::size_t count);
+  void OnByte(std::uint8_t b) { OnBytes(&b, 1); }
+  // The dialog closes: the timer stops and the port closes.
+  void End();
+
+  bool ReplyAccepted() const { return replyAccepted_; }
+  // The port number tried next while no port is open.
+  int NextPortNumber() const { return scanPort_ + 1; }
+
+  // The texts the edit boxes show (empty until a reply was accepted).
+  const QString& ModelText() const { return model_; }
+  const QString& SerialText() const { return serial_; }
+  const QString& FirmwareText() const { return firmware_; }
+  const QString& HardwareText() const { return hardware_; }
+
+ private:
+  void Accept(const Frame& f);
+
+  TransferHost& host_;
+  FrameModel& frame_;
+  int baudRate_;
+  int scanPort_;
+  bool portOpen_ = false;
+  bool replyAccepted_ = false;
+  FrameAssembler assembler_{0x02};
+  QString model_, serial_, firmware_, hardware_;
+};
+
+}  // namespace v9

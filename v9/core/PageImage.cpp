@@ -1,0 +1,288 @@
+#include "v9/core/PageImage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace v9 {
+namespace {
+
+// How a parameter becomes its word and back.
+enum class Code {
+  Plain,    // word = value
+  Offset,   // word = value + k, value = word - k
+  FromTop,  // word = k - value, value = k - word
+  Tenths,   // word = value / 10 (toward zero), value = word * 10
+};
+
+constexpr std::int64_t kWordMax = 65535;
+// The pulse-width page is limited to this value in every word.
+constexpr std::int64_t kPulseWidthWordMax = 50000;
+
+// Resampled areas: the pulse width at 60 rpm steps in words 0..266, the
+// speed correction at 1 km/h steps in words 0..200.
+constexpr int kPulseWidthLastWord = 266;
+constexpr int kSpeedLastWord = 200;
+constexpr int kSpeedMultiplierMax = 200;
+
+using RawPage = std::array<std::int64_t, kPageWords>;
+
+std::int64_t Encode(std::int64_t value, Code code, int k) {
+  switch (code) {
+    case Code::Plain:
+      return value;
+    case Code::Offset:
+      return value + k;
+    case Code::FromTop:
+      return k - value;
+    case Code::Tenths:
+      return value / 10;
+  }
+  return 0;
+}
+
+std::int32_t Decode(std::int32_t word, Code code, int k) {
+  switch (code) {
+    case Code::Plain:
+      return word;
+    case Code::Offset:
+      return word - k;
+    case Code::FromTop:
+      return k - word;
+    case Code::Tenths:
+      return word * 10;
+  }
+  return 0;
+}
+
+// A map of 30 rows by 25 columns: cells, then column and row axes.
+template <class Table, class F>
+void Map25x30(Table& t, int offset, F& f) {
+  for (int r = 0; r < 30; ++r)
+    for (int c = 0; c < 25; ++c) f(25 * r + c, t.Cells[r][c], Code::Offset, offset);
+  for (int k = 0; k < 25; ++k) f(750 + k, t.ColumnAxis[k], Code::Plain, 0);
+  for (int k = 0; k < 30; ++k) f(775 + k, t.RowAxis[k], Code::Plain, 0);
+}
+
+// A map of 11 rows by 15 columns from word `base`.
+template <class Table, class F>
+void Map15x11(Table& t, int base, Code code, int k, F& f) {
+  for (int r = 0; r < 11; ++r)
+    for (int c = 0; c < 15; ++c) f(base + 15 * r + c, t.Cells[r][c], code, k);
+  for (int i = 0; i < 15; ++i) f(base + 165 + i, t.ColumnAxis[i], Code::Plain, 0);
+  for (int i = 0; i < 11; ++i) f(base + 180 + i, t.RowAxis[i], Code::Plain, 0);
+}
+
+// A run of `count` cells of one row of a table.
+template <class Table, class F>
+void Row(Table& t, int row, int first, int count, Code code, int k, F& f) {
+  for (int c = 0; c < count; ++c) f(first + c, t.Cells[row][c], code, k);
+}
+
+template <class Table, class F>
+void Axis(Table& t, int first, int count, F& f) {
+  for (int c = 0; c < count; ++c) f(first + c, t.ColumnAxis[c], Code::Plain, 0);
+}
+
+// Every table and scalar word of a page (the curve pages have none):
+// f(word, value, code, k).
+template <class Image, class Flags, class F>
+void ForEachField(Image& p, Flags& flags, int pageId, F&& f) {
+  switch (pageId) {
+    case 0:
+      for (int i = 0; i <= 5; ++i) f(i, p.EngineParams[i], Code::Plain, 0);
+      f(8, p.EngineParams[10], Code::Plain, 0);
+      f(9, p.EngineParams[12], Code::Plain, 0);
+      for (int i = 17; i <= 40; ++i) f(20 + i - 17, p.EngineParams[i], Code::Plain, 0);
+      for (int i = 13; i <= 16; ++i) f(44 + i - 13, p.EngineParams[i], Code::Plain, 0);
+      for (int i = 0; i < 10; ++i) f(50 + i, flags[i], Code::Plain, 0);
+      break;
+    case 1:
+      Map25x30(p.IgnitionTpsMapA, 6000, f);
+      break;
+    case 2:
+      Map25x30(p.IgnitionTpsMapB, 6000, f);
+      break;
+    case 3:
+      Map25x30(p.InjectionKpaMapA, 10000, f);
+      break;
+    case 4:
+      Map25x30(p.InjectionKpaMapB, 10000, f);
+      break;
+    case 5:
+      Map25x30(p.InjectionTpsMapA, 10000, f);
+      break;
+    case 6:
+      Map25x30(p.InjectionTpsMapB, 10000, f);
+      break;
+    case 7:
+    case 8: {
+      auto& ect = pageId == 7 ? p.EctCorrectionA : p.EctCorrectionB;
+      auto& iat = pageId == 7 ? p.IatCorrectionA : p.IatCorrectionB;
+      Axis(ect, 0, 25, f);
+      Row(ect, 0, 25, 25, Code::Offset, 2000, f);
+      Row(ect, 1, 50, 25, Code::Offset, 1000, f);
+      Row(ect, 2, 75, 25, Code::Plain, 0, f);
+      Axis(iat, 100, 25, f);
+      Row(iat, 0, 125, 25, Code::Offset, 2000, f);
+      Row(iat, 1, 150, 25, Code::Offset, 1000, f);
+      break;
+    }
+    case 10:
+      Map15x11(p.InjectionTimingMap, 0, Code::Tenths, 0, f);
+      break;
+    case 11:
+      Row(p.OxygenSensorTable, 0, 0, 30, Code::Plain, 0, f);
+      Row(p.OxygenSensorTable, 1, 30, 30, Code::Plain, 0, f);
+      break;
+    case 12:
+      f(0, p.TpsVoltMin, Code::Plain, 0);
+      f(1, p.TpsVoltMax, Code::Plain, 0);
+      Axis(p.ColdStartTable, 20, 10, f);
+      Row(p.ColdStartTable, 0, 30, 10, Code::Offset, 6000, f);
+      Row(p.ColdStartTable, 1, 40, 10, Code::Offset, 500, f);
+      Axis(p.IdleStartTable, 50, 10, f);
+      Row(p.IdleStartTable, 0, 60, 10, Code::Offset, 1000, f);
+      Row(p.IdleStartTable, 1, 70, 10, Code::Offset, 10000, f);
+      Axis(p.WidebandAfrTable, 80, 10, f);
+      Row(p.WidebandAfrTable, 0, 90, 10, Code::Plain, 0, f);
+      Row(p.WidebandAfrTable, 1, 100, 10, Code::Plain, 0, f);
+      f(120, p.AccelerationParams[1], Code::Plain, 0);
+      f(121, p.AccelerationParams[2], Code::FromTop, 101);
+      for (int i = 4; i <= 12; ++i) f(122 + i - 4, p.AccelerationParams[i], Code::Plain, 0);
+      f(131, p.AccelerationParams[0], Code::Plain, 0);
+      f(135, p.RevLimitRpm, Code::Plain, 0);
+      f(136, p.SwitchMode, Code::Plain, 0);
+      f(137, p.LaunchControlRpm, Code::Plain, 0);
+      f(138, p.PitLaneSpeed, Code::Plain, 0);
+      f(139, p.ShiftLightRpm, Code::Plain, 0);
+      f(140, p.VvaRpm, Code::Plain, 0);
+      break;
+    case 13:
+    case 14: {
+      auto& injection = pageId == 13 ? p.TrimInjectionMapA : p.TrimInjectionMapB;
+      auto& ignition = pageId == 13 ? p.TrimIgnitionMapA : p.TrimIgnitionMapB;
+      Map15x11(injection, 0, Code::Offset, 3000, f);
+      Map15x11(ignition, 200, Code::Offset, 500, f);
+      break;
+    }
+    case 15:
+      Map15x11(p.QuickShifterMapA, 0, Code::Plain, 0, f);
+      break;
+    case 16:
+      Map15x11(p.QuickShifterMapB, 0, Code::Plain, 0, f);
+      break;
+    default:
+      break;
+  }
+}
+
+// trunc(v) as an integer that a word clamp can take: NaN gives 0, values
+// far outside the word range are held just outside it.
+std::int64_t Trunc(double v) {
+  if (std::isnan(v)) return 0;
+  if (v < -1.0) return -1;
+  if (v > 1.0e6) return 1000000;
+  return static_cast<std::int64_t>(v);
+}
+
+// Walks the whole numbers i = trunc(x1), trunc(x1) + 1, ... while i <= x2,
+// keeping only those inside 0..last, and sets word i to value(i). A segment
+// whose two points share x gives 0 at its word.
+template <class V>
+void WalkSegment(double x1, double x2, int last, RawPage& w, V value) {
+  const double start = std::trunc(x1);
+  if (!(start <= x2)) return;  // also a NaN end
+  const double first = std::max(start, 0.0);
+  const double end = std::min(std::floor(x2), static_cast<double>(last));
+  if (first > end) return;
+  for (int i = static_cast<int>(first); i <= static_cast<int>(end); ++i)
+    w[i] = x2 == x1 ? 0 : value(i);
+}
+
+void ResamplePulseWidth(const CurveArea& curve, RawPage& w) {
+  double x[16], y[16];
+  for (int k = 0; k < 16; ++k) {
+    x[k] = curve[k].x / 60.0;
+    y[k] = curve[k].y;
+  }
+  const std::int64_t first = std::max<std::int64_t>(Trunc(y[0] * 100.0), 0);
+  for (int i = 0; i <= kPulseWidthLastWord && i < x[0] + 1.0; ++i) w[i] = first;
+  for (int k = 0; k < 15; ++k) {
+    const double x1 = x[k], x2 = x[k + 1], y1 = y[k], y2 = y[k + 1];
+    WalkSegment(x1, x2, kPulseWidthLastWord, w, [&](int i) {
+      const std::int64_t v = Trunc(((i - x1) * ((y2 - y1) / (x2 - x1)) + y1) * 100.0);
+      return v < 0 ? 0 : v;
+    });
+  }
+  for (int i = 267; i <= 331; ++i) w[i] = w[266];
+  for (int k = 0; k < 16; ++k) {
+    w[332 + k] = Trunc(curve[k].x);
+    w[348 + k] = Trunc(curve[k].y * 100.0);
+  }
+}
+
+void ResampleSpeedCorrection(const CurveArea& curve, RawPage& w) {
+  for (int k = 0; k < 15; ++k) {
+    const double x1 = curve[k].x, x2 = curve[k + 1].x;
+    const double y1 = curve[k].y, y2 = curve[k + 1].y;
+    WalkSegment(x1, x2, kSpeedLastWord, w, [&](int i) {
+      const std::int64_t v = Trunc((i - x1) * ((y2 - y1) / (x2 - x1)) + y1);
+      return std::clamp<std::int64_t>(v, 0, kSpeedMultiplierMax);
+    });
+  }
+  for (int k = 0; k < 16; ++k) {
+    w[250 + k] = Trunc(curve[k].x * 100.0);
+    w[266 + k] = Trunc(curve[k].y);
+  }
+}
+
+}  // namespace
+
+PageWords PackPage(const ParameterImage& image, const ProcessFlags& processEnableFlags,
+                   int pageId) {
+  RawPage raw{};
+  ForEachField(
+      image, processEnableFlags, pageId,
+      [&](int word, std::int64_t value, Code code, int k) { raw[word] = Encode(value, code, k); });
+  if (pageId == 9) ResamplePulseWidth(image.IgnPwCurve, raw);
+  if (pageId == 17) ResampleSpeedCorrection(image.SpeedCorrCurve, raw);
+
+  const std::int64_t max = pageId == 9 ? kPulseWidthWordMax : kWordMax;
+  PageWords words{};
+  for (int i = 0; i < kPageWords; ++i)
+    words[i] = static_cast<std::uint16_t>(std::clamp<std::int64_t>(raw[i], 0, max));
+  return words;
+}
+
+PageWords PackPage(const FrameModel& frame, int pageId) {
+  return PackPage(frame.Image(), frame.ProcessEnableFlags, pageId);
+}
+
+void UnpackPage(ParameterImage& image, ProcessFlags& processEnableFlags, int pageId,
+                const PageWords& words) {
+  ForEachField(image, processEnableFlags, pageId, [&](int word, auto& value, Code code, int k) {
+    value = Decode(words[word], code, k);
+  });
+  if (pageId == 0) {
+    image.EngineParams[6] = 0;
+    image.EngineParams[7] = 0;
+  }
+  if (pageId == 9) {
+    for (int k = 0; k < 16; ++k) {
+      image.IgnPwCurve[k].x = words[332 + k];
+      image.IgnPwCurve[k].y = words[348 + k] / 100.0;
+    }
+  }
+  if (pageId == 17) {
+    for (int k = 0; k < 16; ++k) {
+      image.SpeedCorrCurve[k].x = static_cast<double>(static_cast<float>(words[250 + k]) / 100.0f);
+      image.SpeedCorrCurve[k].y = words[266 + k];
+    }
+  }
+}
+
+void UnpackPage(FrameModel& frame, int pageId, const PageWords& words) {
+  UnpackPage(frame.Image(), frame.ProcessEnableFlags, pageId, words);
+}
+
+}  // namespace v9

@@ -1,0 +1,230 @@
+#include "v9/core/PageTransfer.h"
+
+#include <algorithm>
+
+#include "platform/NumberText.h"
+
+namespace v9 {
+
+namespace pf = pageframe;
+
+std::unique_ptr<PageTransfer> PageTransfer::WritePage(TransferHost& host, FrameModel& frame,
+                                                      int pageId) {
+  return std::unique_ptr<PageTransfer>(
+      new PageTransfer(host, frame, PageDirection::Write, {pageId}, false));
+}
+
+std::unique_ptr<PageTransfer> PageTransfer::ReadPage(TransferHost& host, FrameModel& frame,
+                                                     int pageId) {
+  return std::unique_ptr<PageTransfer>(
+      new PageTransfer(host, frame, PageDirection::Read, {pageId}, false));
+}
+
+namespace {
+std::vector<int> EveryPage() {
+  std::vector<int> ids(kPageCount);
+  for (int i = 0; i < kPageCount; ++i) ids[i] = i;
+  return ids;
+}
+}  // namespace
+
+std::unique_ptr<PageTransfer> PageTransfer::WriteAllPages(TransferHost& host, FrameModel& frame) {
+  return std::unique_ptr<PageTransfer>(
+      new PageTransfer(host, frame, PageDirection::Write, EveryPage(), true));
+}
+
+std::unique_ptr<PageTransfer> PageTransfer::ReadAllPages(TransferHost& host, FrameModel& frame) {
+  return std::unique_ptr<PageTransfer>(
+      new PageTransfer(host, frame, PageDirection::Read, EveryPage(), true));
+}
+
+PageTransfer::PageTransfer(TransferHost& host, FrameModel& frame, PageDirection direction,
+                           std::vector<int> pageIds, bool allPages)
+    : Transfer(host),
+      frame_(frame),
+      direction_(direction),
+      pageIds_(std::move(pageIds)),
+      allPages_(allPages),
+      portNumber_(frame.PortIndex + 1),
+      baudRate_(frame.BaudRate),
+      words_(pageIds_.size()) {
+  if (direction_ == PageDirection::Write)
+    for (size_t i = 0; i < pageIds_.size(); ++i) words_[i] = PackPage(frame_, pageIds_[i]);
+  if (allPages_)
+    caption_ = direction_ == PageDirection::Write ? "Send data......... 0 % - [ 0/20 ]"
+                                                  : "Read data......... 0 % - [ 0/20 ]";
+  else
+    caption_ = direction_ == PageDirection::Write ? "Send data..." : "Read data...";
+}
+
+int PageTransfer::CurrentPageId() const {
+  return pageIds_[std::min<size_t>(pageIndex_, pageIds_.size() - 1)];
+}
+
+QString PageTransfer::Caption() const { return caption_; }
+
+void PageTransfer::SetCaption(int percent) {
+  if (!allPages_) return;
+  caption_ = platform::QFormat("%s data......... %d %% - [ %d/18 ]",
+                               direction_ == PageDirection::Write ? "Send" : "Read", percent,
+                               pageIndex_ + 1);
+}
+
+void PageTransfer::Begin() {
+  if (allPages_ && frame_.LinkMode != 1) {
+    idle_ = true;
+    return;
+  }
+  host_.SetTimer(kStartTimer, kFirstStartDelayMs);
+}
+
+void PageTransfer::KillAllTimers() {
+  host_.KillTimer(kStartTimer);
+  host_.KillTimer(kResponseTimer);
+  host_.KillTimer(kRepeatTimer);
+}
+
+void PageTransfer::SendFrame(const Frame& frame) { host_.Send(frame.data(), frame.size()); }
+
+void PageTransfer::SendStart() {
+  assembler_.Reset();
+  const int page = CurrentPageId();
+  SendFrame(direction_ == PageDirection::Write ? pf::WriteStart(page) : pf::ReadStart(page));
+}
+
+void PageTransfer::SendBlock() {
+  lastBlock_ = pf::WriteBlock(CurrentPageId(), blockNumber_, words_[pageIndex_]);
+  SendFrame(lastBlock_);
+}
+
+void PageTransfer::OnTimer(int id) {
+  if (Finished() || idle_) return;
+  switch (id) {
+    case kStartTimer:
+      host_.KillTimer(kStartTimer);
+      if (!portTried_) {
+        portTried_ = true;
+        portOpen_ = host_.OpenPort(portNumber_, baudRate_);
+        replySeen_ = false;
+      }
+      blockNumber_ = 0;
+      received_.reset();
+      if (direction_ == PageDirection::Read) words_[pageIndex_] = PageWords{};
+      step_ = Step::Starting;
+      if (portOpen_) SendStart();
+      host_.SetTimer(kResponseTimer, kResponseTimeoutMs);
+      host_.SetTimer(kRepeatTimer, kRepeatStartMs);
+      break;
+    case kRepeatTimer:
+      if (!replySeen_ && portOpen_)
+        SendStart();
+      else
+        host_.KillTimer(kRepeatTimer);
+      break;
+    case kResponseTimer:
+      Finish(TransferOutcome::Failed, kNoResponseText);
+      break;
+    default:
+      break;
+  }
+}
+
+void PageTransfer::OnBytes(const std::uint8_t* data, std::size_t count) {
+  if (Finished() || idle_ || count == 0) return;
+  // Once bytes flow, the time-out runs from the latest of them.
+  if (step_ != Step::Waiting) host_.SetTimer(kResponseTimer, kResponseTimeoutMs);
+  for (std::size_t i = 0; i < count && !Finished(); ++i) {
+    replySeen_ = true;
+    if (auto frame = assembler_.Feed(data[i])) HandleFrame(*frame);
+  }
+}
+
+void PageTransfer::HandleFrame(const Frame& f) {
+  if (step_ == Step::Waiting) return;
+  if (direction_ == PageDirection::Write) {
+    if (FrameIsSealed(f, pf::kEcuWrite)) HandleWriteReply(f);
+  } else {
+    if (FrameIsSealed(f, pf::kEcuRead) && f[1] == pf::kReadBlock && f[2] == CurrentPageId())
+      HandleReadBlock(f);
+  }
+}
+
+void PageTransfer::HandleWriteReply(const Frame& f) {
+  const std::uint8_t command = f[1];
+  if (command == pf::kWriteReady) {
+    // Only the first ready starts the blocks; a late second one (to a
+    // repeated start frame) is ignored.
+    if (step_ != Step::Starting) return;
+    step_ = Step::Blocks;
+    blockNumber_ = 0;
+    SendBlock();
+    return;
+  }
+  if (f[2] != CurrentPageId()) return;
+  if (command == pf::kBlockEcho) {
+    // Only the echo of the block just sent counts.
+    if (step_ != Step::Blocks || f[3] != blockNumber_) return;
+    blockPosition_ = blockNumber_;
+    SetCaption(blockNumber_ * 100 / pf::kDataBlocks);
+    const bool same = std::equal(f.begin() + 4, f.begin() + 62, lastBlock_.begin() + 4);
+    if (blockNumber_ < pf::kEndBlock) {
+      if (!same) return;  // unanswered: the time-out ends the transfer
+      ++blockNumber_;
+      SendBlock();
+    } else {
+      step_ = Step::Committing;
+      SendFrame(pf::Commit());
+    }
+    return;
+  }
+  if (command == pf::kWritten) {
+    if (step_ == Step::Committing) PageDone();
+    return;
+  }
+  if (command == pf::kWriteError) {
+    if (step_ == Step::Blocks || step_ == Step::Committing)
+      Finish(TransferOutcome::Failed, kWriteErrorText);
+  }
+}
+
+void PageTransfer::HandleReadBlock(const Frame& f) {
+  if (step_ != Step::Starting && step_ != Step::Blocks) return;
+  step_ = Step::Blocks;
+  const int block = f[3];
+  if (block < pf::kDataBlocks) {
+    blockNumber_ = block;
+    pf::TakeBlockWords(f, block, words_[pageIndex_]);
+    received_.set(block);
+    SendFrame(pf::ReadAck(f));
+    blockPosition_ = block;
+    SetCaption(block * 100 / pf::kDataBlocks);
+    return;
+  }
+  // The end of the page: complete only with every block 0..27.
+  if (!received_.all()) {
+    Finish(TransferOutcome::Failed, kNoResponseText);
+    return;
+  }
+  SetCaption(100);
+  PageDone();
+}
+
+void PageTransfer::PageDone() {
+  ++pageIndex_;
+  if (pageIndex_ < static_cast<int>(pageIds_.size())) {
+    host_.KillTimer(kStartTimer);
+    host_.KillTimer(kResponseTimer);
+    blockPosition_ = 0;
+    step_ = Step::Waiting;
+    host_.SetTimer(kStartTimer, kNextPageDelayMs);
+    return;
+  }
+  if (direction_ == PageDirection::Read)
+    for (size_t i = 0; i < pageIds_.size(); ++i) UnpackPage(frame_, pageIds_[i], words_[i]);
+  Finish(TransferOutcome::Succeeded);
+  // After all pages the current tab relabels and reloads; a single page
+  // is reloaded by the command that read it.
+  if (direction_ == PageDirection::Read && allPages_) frame_.ShowCurrentPage();
+}
+
+}  // namespace v9

@@ -1,0 +1,108 @@
+#pragma once
+// The page write and page read exchanges with the ECU, for one page (the
+// one-page transfer dialog) or for all 18 pages in turn (the all-pages
+// dialog). Per page:
+//   write: write start (repeated every 200 ms until the first byte) ->
+//          write ready -> write block 0..28, each answered by its echo ->
+//          commit -> written (or write error);
+//   read:  read start (repeated likewise) -> read blocks 0..27, each
+//          acknowledged -> a block numbered 28 or more ends the page.
+// Timers: 0 starts a page (50 ms after Begin, 2000 ms between pages), 1 is
+// the 2000 ms response time-out (to the first byte after a start frame,
+// and then between any two received bytes), 2 repeats the start frame.
+//
+// A write packs its pages when the machine is made; a read collects its
+// pages in a staging copy and unpacks them into the frame's image only
+// when every page arrived complete (after all pages it then asks the
+// frame to show the current page again). A failure or a cancel changes
+// nothing.
+#include <QString>
+#include <bitset>
+#include <memory>
+#include <vector>
+
+#include "v9/core/FrameModel.h"
+#include "v9/core/PageImage.h"
+#include "v9/core/Transfer.h"
+#include "v9/core/TransferFrames.h"
+
+namespace v9 {
+
+enum class PageDirection { Write, Read };
+
+class PageTransfer : public Transfer {
+ public:
+  static constexpr int kStartTimer = 0;
+  static constexpr int kResponseTimer = 1;
+  static constexpr int kRepeatTimer = 2;
+  static constexpr int kFirstStartDelayMs = 50;
+  static constexpr int kNextPageDelayMs = 2000;
+  static constexpr int kResponseTimeoutMs = 2000;
+  static constexpr int kRepeatStartMs = 200;
+
+  // One page, at the frame's port (PortIndex + 1) and BaudRate.
+  static std::unique_ptr<PageTransfer> WritePage(TransferHost& host, FrameModel& frame, int pageId);
+  static std::unique_ptr<PageTransfer> ReadPage(TransferHost& host, FrameModel& frame, int pageId);
+  // Pages 0..17 in turn. They need the frame's link (LinkMode 1); without
+  // it the machine stays idle and sends nothing until it is cancelled.
+  static std::unique_ptr<PageTransfer> WriteAllPages(TransferHost& host, FrameModel& frame);
+  static std::unique_ptr<PageTransfer> ReadAllPages(TransferHost& host, FrameModel& frame);
+
+  void Begin() override;
+  void OnTimer(int id) override;
+  void OnBytes(const std::uint8_t* data, std::size_t count) override;
+
+  PageDirection Direction() const { return direction_; }
+  bool AllPages() const { return allPages_; }
+  // True while an all-pages transfer waits without the frame's link.
+  bool Idle() const { return idle_; }
+  // The dialog's caption: "Send data..." / "Read data..." for one page,
+  // "Send data......... 25 % - [ 3/18 ]" and the like for all pages.
+  QString Caption() const;
+  // The block bar (range 0..27; 28 shows it full) and, for all pages, the
+  // page bar (range 0..18).
+  int BlockPosition() const { return blockPosition_; }
+  int PagePosition() const { return pageIndex_; }
+  // The page id in transfer.
+  int CurrentPageId() const;
+
+ private:
+  enum class Step { Waiting, Starting, Blocks, Committing };
+
+  PageTransfer(TransferHost& host, FrameModel& frame, PageDirection direction,
+               std::vector<int> pageIds, bool allPages);
+  void KillAllTimers() override;
+  void SendFrame(const Frame& frame);
+  void SendStart();
+  void SendBlock();
+  void HandleFrame(const Frame& frame);
+  void HandleWriteReply(const Frame& frame);
+  void HandleReadBlock(const Frame& frame);
+  void PageDone();
+  void SetCaption(int percent);
+
+  FrameModel& frame_;
+  PageDirection direction_;
+  std::vector<int> pageIds_;
+  bool allPages_;
+  int portNumber_;
+  int baudRate_;
+  bool idle_ = false;
+
+  // Packed pages of a write, the staging copy of a read.
+  std::vector<PageWords> words_;
+  std::bitset<pageframe::kDataBlocks> received_;
+
+  Step step_ = Step::Waiting;
+  int pageIndex_ = 0;
+  int blockNumber_ = 0;
+  int blockPosition_ = 0;
+  bool portTried_ = false;
+  bool portOpen_ = false;
+  bool replySeen_ = false;
+  Frame lastBlock_{};
+  FrameAssembler assembler_{pageframe::kFromEcu};
+  QString caption_;
+};
+
+}  // namespace v9

@@ -1,0 +1,108 @@
+#pragma once
+// The 64-byte frames of the page transfers: building, checking and
+// assembling them from received bytes, and the page-transfer messages of
+// both sides (the PC's and the ECU's, the latter for the ECU stand-in).
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "v9/core/PageImage.h"
+
+namespace v9 {
+
+constexpr int kFrameSize = 64;
+using Frame = std::array<std::uint8_t, kFrameSize>;
+
+// Sum of bytes 0..61 modulo 256 (the frame's byte 62).
+std::uint8_t FrameChecksum(const Frame& frame);
+
+// A frame with byte 0 `direction`, byte 1 `command`, a zero payload, the
+// trailer in byte 63 and the checksum in byte 62.
+Frame BuildFrame(std::uint8_t direction, std::uint8_t command, std::uint8_t trailer);
+
+// Sets byte 63 to `trailer` and byte 62 to the checksum (after the payload
+// has been filled).
+void SealFrame(Frame& frame, std::uint8_t trailer);
+
+// Byte 62 holds the checksum and byte 63 is `trailer`.
+bool FrameIsSealed(const Frame& frame, std::uint8_t trailer);
+
+// Collects frames from a byte stream: bytes are skipped until `startByte`,
+// which begins a frame; the 64th byte completes it, and the hunt for the
+// next start byte begins.
+class FrameAssembler {
+ public:
+  explicit FrameAssembler(std::uint8_t startByte) : startByte_(startByte) {}
+  // The completed frame when `b` is its 64th byte.
+  std::optional<Frame> Feed(std::uint8_t b);
+  void Reset() {
+    collecting_ = false;
+    length_ = 0;
+  }
+
+ private:
+  std::uint8_t startByte_;
+  bool collecting_ = false;
+  int length_ = 0;
+  Frame frame_{};
+};
+
+// The page-transfer messages.
+namespace pageframe {
+
+constexpr std::uint8_t kFromPc = 0x01;
+constexpr std::uint8_t kFromEcu = 0x02;
+
+// Trailers.
+constexpr std::uint8_t kPcWrite = 0xA8;
+constexpr std::uint8_t kEcuWrite = 0xA9;
+constexpr std::uint8_t kPcRead = 0xB8;
+constexpr std::uint8_t kEcuRead = 0xB9;
+
+// Commands of the PC.
+constexpr std::uint8_t kWriteStart = 0x01;
+constexpr std::uint8_t kWriteBlock = 0x02;
+constexpr std::uint8_t kCommit = 0x04;
+constexpr std::uint8_t kReadStart = 0x05;
+constexpr std::uint8_t kReadAck = 0x06;
+// Commands of the ECU.
+constexpr std::uint8_t kWriteReady = 0x01;
+constexpr std::uint8_t kBlockEcho = 0x03;
+constexpr std::uint8_t kWriteError = 0x04;
+constexpr std::uint8_t kWritten = 0x05;
+constexpr std::uint8_t kReadBlock = 0x07;
+
+// A page moves in 28 blocks of 29 words (bytes 4..61, low byte first);
+// a write ends with block 28 of zero words, a read with a block numbered
+// 28 or more.
+constexpr int kBlockWords = 29;
+constexpr int kDataBlocks = 28;
+constexpr int kEndBlock = 28;
+
+// The guard value of the commit frame (bytes 2..5): the ECU writes a page
+// to its flash memory only after a commit that carries it. It must match
+// the ECU firmware.
+constexpr std::array<std::uint8_t, 4> kCommitGuard = {0x5A, 0xA5, 0xC3, 0x3C};
+
+// Words 29 x block .. 29 x block + 28 of `words` into bytes 4..61 (words
+// beyond the page are 0).
+void PutBlockWords(Frame& frame, int block, const PageWords& words);
+// Bytes 4..61 as block words into `words` at 29 x block (block 0..27).
+void TakeBlockWords(const Frame& frame, int block, PageWords& words);
+
+// The PC's frames.
+Frame WriteStart(int pageId);
+Frame WriteBlock(int pageId, int block, const PageWords& words);
+Frame Commit();
+Frame ReadStart(int pageId);
+Frame ReadAck(const Frame& readBlock);
+
+// The ECU's frames.
+Frame WriteReady(int pageId);
+Frame BlockEcho(const Frame& writeBlock);
+Frame WriteError(int pageId);
+Frame Written(int pageId);
+Frame ReadBlock(int pageId, int block, const PageWords& words);
+
+}  // namespace pageframe
+}  // namespace v9

@@ -1,0 +1,42 @@
+#include "v9/core/TransferRouting.h"
+
+namespace v9 {
+
+int PageOfTab(int tab, int mapSet) {
+  static constexpr int kPages[10][2] = {{1, 2},   {5, 6},   {3, 4},   {10, 10}, {7, 8},
+                                        {-1, -1}, {-1, -1}, {12, 12}, {13, 14}, {15, 16}};
+  if (tab < 0 || tab >= 10) return -1;
+  return kPages[tab][mapSet == 0 ? 0 : 1];
+}
+
+TransferRoute RouteTransfer(const TransferRouteInput& in) {
+  TransferRoute route;
+  if (in.ignPwWndOpen && in.ignPwWndActive)
+    route.pages.push_back({9, PageSource::PulseWidthEditor});
+  if (in.speedCorrWndOpen && in.speedCorrWndActive)
+    route.pages.push_back({17, PageSource::SpeedCorrectionEditor});
+  if (in.oxygenDlgOpen) route.pages.push_back({11, PageSource::OxygenPage});
+  if (in.ignPwWndOpen || in.speedCorrWndOpen || in.oxygenDlgOpen || !in.pagesReady) return route;
+  const int page = PageOfTab(in.currentTab, in.mapSet);
+  if (page >= 0)
+    route.pages.push_back({page, PageSource::Tab});
+  else if (in.currentTab == 5 || in.currentTab == 6)
+    route.repaintOnly = true;
+  return route;
+}
+
+TransferRouteInput RouteInputOf(const FrameModel& frame, bool ignPwWndActive,
+                                bool speedCorrWndActive) {
+  TransferRouteInput in;
+  in.ignPwWndOpen = frame.IgnPwWndOpen;
+  in.ignPwWndActive = ignPwWndActive;
+  in.speedCorrWndOpen = frame.SpeedCorrWndOpen;
+  in.speedCorrWndActive = speedCorrWndActive;
+  in.oxygenDlgOpen = frame.OxygenDlgOpen;
+  in.pagesReady = frame.PagesReady;
+  in.currentTab = frame.CurrentTab();
+  in.mapSet = frame.MapSet;
+  return in;
+}
+
+}  // namespace v9
