@@ -251,12 +251,12 @@ bool LinkEngine::OnDeviceChange(DeviceChange change) {
   frame_.LiveValid = false;
   frame_.LinkMode = 0;
   if (!comm_.PortOpen()) {
-    // The removed device was our port (the serial control closes a port
-    // whose device is gone): no request can go out to run the countdown
-    // down, so the link shows as lost now, and the next poll (which scans
-    // for the port again) starts from a spent countdown.
-    frame_.PollCountdown = 0;
-    ShowLinkLost();
+    // The removed device was our port: the serial control has closed it, so
+    // no request goes out any more and none kills the watchdog. It is armed
+    // here in case a request had just stopped it, so that the link loss
+    // (red panes, timer 0 at 250 ms, the port scan) follows within 2 s, as
+    // it does when the requests stop getting through.
+    timers_.SetTimer(kWatchdogTimer, kWatchdogPeriodMs);
   }
   ClearLiveValues(frame_);
   return true;

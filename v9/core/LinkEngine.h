@@ -86,7 +86,10 @@ class LinkEngine {
   void OnTimer(int id);
   // The control's receive event.
   void OnCommEvent();
-  // A device notice; a removal clears the live values. Always true.
+  // A device notice; a removal clears the live values (the port stays as
+  // it is). When the removed device was the port's own, the control has
+  // closed the port and the watchdog is armed, so the link loss follows
+  // within 2 s. Always true.
   bool OnDeviceChange(DeviceChange change);
 
   // Opens port n when the port is closed; false when open already or the

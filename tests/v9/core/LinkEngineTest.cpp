@@ -361,15 +361,26 @@ TEST_F(Link, RemovingThePortsDeviceLosesTheLinkAndItComesBackWithTheDevice) {
   Connect();
   LiveExchange();
   ASSERT_EQ(panes.colour[2], kGreen);
+  Tick();  // a live request, which stops the watchdog, and no answer
+  ASSERT_FALSE(timers.IsRunning(1));
+  comm.devices.clear();
   comm.Remove();
   EXPECT_FALSE(f.LiveValid);
   EXPECT_EQ(f.LinkMode, 0);
   EXPECT_FLOAT_EQ(f.LiveRpm, 0);
-  EXPECT_EQ(panes.colour[2], kRed);
   EXPECT_TRUE(f.EcuConnected);
-  comm.devices.clear();
   Ticks(3);
   EXPECT_FALSE(comm.PortOpen());
+  // The watchdog shows the lost link.
+  ASSERT_EQ(timers.Period(1), 2000);
+  engine.OnTimer(1);
+  EXPECT_EQ(panes.colour[1], kRed);
+  EXPECT_EQ(panes.colour[2], kRed);
+  EXPECT_EQ(f.LinkStatusText, Padded(" Usart commuication is disconnect"));
+  EXPECT_EQ(timers.Period(0), 250);
+  Ticks(3);
+  EXPECT_FALSE(comm.PortOpen());
+  EXPECT_EQ(f.PortIndex, 0);
   comm.devices = {1};
   comm.TakeWritten();
   Tick();
