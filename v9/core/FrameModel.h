@@ -84,8 +84,22 @@ class FrameModel : public ParameterImage,
 
   // Window-side operations the data code calls; the main window overrides
   // them, a model without a window does nothing.
-  // Live displays show the current LiveValues.
-  virtual void UpdateLiveViews() {}
+  // The live update after every live frame and every clearing of the live
+  // values (LiveFrame.cpp): nothing until PagesReady; then TrackLiveViews,
+  // the measured AFR into the AFR-analysis map (not on tab 5), the PC
+  // datalog record while recording (InvalidateDatalogView with the datalog
+  // window open) and Update3DData. The window fills in the hooks below.
+  virtual void UpdateLiveViews();
+  // The live point of the tab's page view and the live displays (pop-up
+  // editors and monitors, the live view) are brought up to date.
+  virtual void TrackLiveViews(int tab) {}
+  // The AFR-analysis page shows the value (hundredths) just written into
+  // the cell at 1-based (row, column) of the current set's table.
+  virtual void ShowAfrAnalyzeCell(int row, int column, std::int32_t hundredths) {}
+  // The datalog window repaints.
+  virtual void InvalidateDatalogView() {}
+  // The 3D view takes the tables of tab `tab`.
+  virtual void Update3DData(int tab) {}
   // The current page parses its grid back into the image.
   virtual void StoreCurrentPage() {}
   // The current page (and the open oxygen page) repaint.

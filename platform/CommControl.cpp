@@ -1,0 +1,210 @@
+#include "platform/CommControl.h"
+
+#include <QMetaObject>
+
+#include "platform/PortMap.h"
+
+namespace platform {
+
+bool SerialSettings::Parse(const QString& text, SerialSettings& out) {
+  const QStringList parts = text.split(QLatin1Char(','));
+  if (parts.size() != 4) return false;
+  SerialSettings s;
+  bool ok = false;
+  s.baud = parts[0].trimmed().toInt(&ok);
+  if (!ok || s.baud <= 0) return false;
+  const QString parity = parts[1].trimmed().toUpper();
+  if (parity.size() != 1 || !QStringLiteral("NEOMS").contains(parity)) return false;
+  s.parity = parity[0].toLatin1();
+  s.dataBits = parts[2].trimmed().toInt(&ok);
+  if (!ok || s.dataBits < 5 || s.dataBits > 8) return false;
+  const QString stop = parts[3].trimmed();
+  if (stop == QLatin1String("1")) s.stopBits = 1;
+  else if (stop == QLatin1String("2")) s.stopBits = 2;
+  else if (stop == QLatin1String("1.5")) s.stopBits = 15;
+  else return false;
+  out = s;
+  return true;
+}
+
+QString SerialSettings::Text() const {
+  return QStringLiteral("%1,%2,%3,%4")
+      .arg(baud)
+      .arg(QLatin1Char(parity))
+      .arg(dataBits)
+      .arg(stopBits == 15 ? QStringLiteral("1.5") : QString::number(stopBits));
+}
+
+CommControl::CommControl() = default;
+CommControl::~CommControl() = default;
+
+bool CommControl::SetSettings(const QString& settings) {
+  SerialSettings s;
+  if (!SerialSettings::Parse(settings, s)) {
+    lastError_ = QStringLiteral("Invalid settings: ") + settings;
+    return false;
+  }
+  settings_ = s;
+  return DoIsOpen() ? DoApply() : true;
+}
+
+bool CommControl::SetPortOpen(bool open) {
+  if (!open) {
+    if (DoIsOpen()) DoClose();
+    return true;
+  }
+  if (DoIsOpen()) {
+    lastError_ = QStringLiteral("Port already open");
+    return false;
+  }
+  if (!DoOpen(commPort_)) return false;
+  if (!DoApply()) {
+    DoClose();
+    return false;
+  }
+  return true;
+}
+
+void CommControl::SetRTSEnable(bool on) {
+  rtsEnable_ = on;
+  if (DoIsOpen()) DoApply();
+}
+
+void CommControl::SetHandshaking(int mode) {
+  handshaking_ = (mode < kHandshakeNone || mode > kHandshakeRtsXonXoff) ? kHandshakeNone : mode;
+  if (DoIsOpen()) DoApply();
+}
+
+bool CommControl::Output(const QByteArray& bytes) {
+  if (!DoIsOpen()) {
+    lastError_ = QStringLiteral("Port not open");
+    return false;
+  }
+  return DoWrite(bytes);
+}
+
+QByteArray CommControl::Input() {
+  if (!DoIsOpen()) return {};
+  const int waiting = DoBytesAvailable();
+  const int n = inputLen_ == 0 ? waiting : std::min(inputLen_, waiting);
+  return n > 0 ? DoRead(n) : QByteArray();
+}
+
+void CommControl::NotifyReceived() {
+  if (rThreshold_ <= 0 || !DoIsOpen() || DoBytesAvailable() < rThreshold_) return;
+  commEvent_ = kCommEvReceive;
+  if (onComm_) onComm_();
+}
+
+void CommControl::NotifyRemoved() {
+  if (onRemoved_) onRemoved_();
+}
+
+// --- SerialCommControl ---
+
+SerialCommControl::SerialCommControl(QObject* parent) : QObject(parent) {
+  connect(&port_, &QSerialPort::readyRead, this, [this] { NotifyReceived(); });
+  connect(&port_, &QSerialPort::errorOccurred, this, &SerialCommControl::OnError);
+}
+
+SerialCommControl::~SerialCommControl() {
+  if (port_.isOpen()) port_.close();
+}
+
+QString SerialCommControl::DevicePath() const { return port_.isOpen() ? device_ : QString(); }
+
+bool SerialCommControl::DoOpen(int port) {
+  const QString device = PortMap::DeviceForPort(port);
+  if (device.isEmpty()) {
+    SetLastError(QStringLiteral("No device for port %1").arg(port));
+    return false;
+  }
+  port_.setPortName(device);
+  if (!port_.open(QIODevice::ReadWrite)) {
+    SetLastError(device + QStringLiteral(": ") + port_.errorString());
+    return false;
+  }
+  removalPending_ = false;
+  device_ = device;
+  return true;
+}
+
+void SerialCommControl::DoClose() {
+  port_.close();
+}
+
+bool SerialCommControl::DoIsOpen() const { return port_.isOpen(); }
+
+int SerialCommControl::DoBytesAvailable() const {
+  const qint64 n = port_.bytesAvailable();
+  return n > INT32_MAX ? INT32_MAX : static_cast<int>(n);
+}
+
+QByteArray SerialCommControl::DoRead(int maxBytes) { return port_.read(maxBytes); }
+
+bool SerialCommControl::DoWrite(const QByteArray& bytes) {
+  // QSerialPort queues the bytes in order and writes them from the event
+  // loop; a short write cannot happen here.
+  if (port_.write(bytes) != bytes.size()) {
+    SetLastError(port_.errorString());
+    return false;
+  }
+  return true;
+}
+
+bool SerialCommControl::DoApply() {
+  const SerialSettings& s = CurrentSettings();
+  bool ok = port_.setBaudRate(s.baud);
+  static constexpr QSerialPort::Parity kParity[] = {QSerialPort::NoParity, QSerialPort::EvenParity,
+                                                    QSerialPort::OddParity, QSerialPort::MarkParity,
+                                                    QSerialPort::SpaceParity};
+  const int parityIndex = static_cast<int>(QByteArrayView("NEOMS").indexOf(s.parity));
+  ok = ok && port_.setParity(kParity[parityIndex < 0 ? 0 : parityIndex]);
+  ok = ok && port_.setDataBits(static_cast<QSerialPort::DataBits>(s.dataBits));
+  ok = ok && port_.setStopBits(s.stopBits == 2    ? QSerialPort::TwoStop
+                               : s.stopBits == 15 ? QSerialPort::OneAndHalfStop
+                                                  : QSerialPort::OneStop);
+  const int hs = Handshaking();
+  ok = ok && port_.setFlowControl(hs == kHandshakeNone     ? QSerialPort::NoFlowControl
+                                  : hs == kHandshakeXonXoff ? QSerialPort::SoftwareControl
+                                                            : QSerialPort::HardwareControl);
+  if (!ok) {
+    SetLastError(port_.errorString());
+    port_.clearError();
+    return false;
+  }
+  // The RTS line: a pseudo-terminal has no modem lines and refuses it, and
+  // with hardware handshaking the driver owns it, so its result is not a
+  // reason to fail.
+  if (hs == kHandshakeNone || hs == kHandshakeXonXoff) {
+    port_.setRequestToSend(RTSEnable());
+    port_.clearError();
+  }
+  return true;
+}
+
+void SerialCommControl::OnError(QSerialPort::SerialPortError error) {
+  // Device removal. A USB serial device that is unplugged shows as a
+  // resource error on the open port; a pseudo-terminal whose other side
+  // closed reads end-of-file, which QSerialPort reports as a read error
+  // (and reports again on every turn of the loop). Either way the handle is
+  // dead: the port is closed, so that opening the same number again finds
+  // the device when it is back, and the owner is told of the removal (what a
+  // device-removal notice does for the link). Done from the event loop, not
+  // inside QSerialPort's own signal.
+  const bool gone = error == QSerialPort::ResourceError || error == QSerialPort::ReadError;
+  if (!gone || removalPending_ || !port_.isOpen()) return;
+  removalPending_ = true;
+  SetLastError(port_.errorString());
+  QMetaObject::invokeMethod(this, &SerialCommControl::OnDeviceGone, Qt::QueuedConnection);
+}
+
+void SerialCommControl::OnDeviceGone() {
+  if (!removalPending_) return;
+  removalPending_ = false;
+  if (port_.isOpen()) port_.close();
+  port_.clearError();
+  NotifyRemoved();
+}
+
+}  // namespace platform

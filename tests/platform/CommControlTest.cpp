@@ -1,0 +1,133 @@
+#include "platform/CommControl.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "PseudoTerminal.h"
+#include "TestSupport.h"
+
+namespace {
+
+using platform::SerialCommControl;
+
+class SerialOnPty : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(pty.Ok());
+    qputenv("QUELT_PORTS", (QStringLiteral("/nonexistent/ttyQ0:") + pty.SlavePath()).toLocal8Bit());
+    comm.SetCommPort(2);
+    ASSERT_TRUE(comm.SetSettings("19200,N,8,1"));
+    comm.SetInBufferSize(1024);
+    comm.SetInputLen(1);
+    comm.SetRTSEnable(true);
+    comm.SetRThreshold(1);
+    comm.SetHandshaking(platform::kHandshakeNone);
+    comm.SetInputMode(platform::kInputModeBinary);
+    comm.SetOnComm([this] {
+      ++events;
+      if (comm.CommEvent() != platform::kCommEvReceive) return;
+      const int n = comm.InBufferCount();
+      for (int i = 0; i < n; ++i) received += comm.Input();
+    });
+  }
+  void TearDown() override { qunsetenv("QUELT_PORTS"); }
+
+  // Runs the event loop until `count` bytes arrived or 5 s passed.
+  bool WaitForReceived(int count) {
+    return QTest::qWaitFor([&] { return received.size() >= count; }, 5000);
+  }
+
+  testsupport::PseudoTerminal pty;
+  SerialCommControl comm;
+  QByteArray received;
+  int events = 0;
+};
+
+TEST_F(SerialOnPty, OpensThePortOfItsNumberAndRefusesASecondOpen) {
+  EXPECT_FALSE(comm.PortOpen());
+  ASSERT_TRUE(comm.SetPortOpen(true)) << comm.LastError().toStdString();
+  EXPECT_TRUE(comm.PortOpen());
+  EXPECT_EQ(comm.DevicePath(), pty.SlavePath());
+  EXPECT_EQ(comm.Settings(), "19200,N,8,1");
+  EXPECT_FALSE(comm.SetPortOpen(true));
+  EXPECT_TRUE(comm.SetPortOpen(false));
+  EXPECT_FALSE(comm.PortOpen());
+  EXPECT_TRUE(comm.SetPortOpen(false));
+}
+
+TEST_F(SerialOnPty, OpenFailsForAMissingDeviceOrAPortWithoutDevice) {
+  comm.SetCommPort(1);  // names a path that does not exist
+  EXPECT_FALSE(comm.SetPortOpen(true));
+  EXPECT_FALSE(comm.PortOpen());
+  EXPECT_FALSE(comm.LastError().isEmpty());
+  comm.SetCommPort(3);  // no device at all
+  EXPECT_FALSE(comm.SetPortOpen(true));
+  EXPECT_FALSE(comm.PortOpen());
+}
+
+TEST_F(SerialOnPty, OneByteOutputsReachThePeerInOrder) {
+  ASSERT_TRUE(comm.SetPortOpen(true));
+  const QByteArray frame = QByteArray::fromHex("010a") + QByteArray(60, '\0') + QByteArray::fromHex("0bf8");
+  for (char b : frame) ASSERT_TRUE(comm.Output(static_cast<std::uint8_t>(b)));
+  EXPECT_EQ(pty.Read(64), frame);
+}
+
+TEST_F(SerialOnPty, ReceivedBytesArriveOneByOneThroughTheReceiveEventInOrder) {
+  ASSERT_TRUE(comm.SetPortOpen(true));
+  ASSERT_TRUE(pty.Write(QByteArray::fromHex("02080102ff00")));
+  ASSERT_TRUE(WaitForReceived(6));
+  EXPECT_EQ(received, QByteArray::fromHex("02080102ff00"));
+  EXPECT_GE(events, 1);
+}
+
+TEST_F(SerialOnPty, ABurstOfManyBytesLosesNothingAndKeepsItsOrder) {
+  ASSERT_TRUE(comm.SetPortOpen(true));
+  QByteArray burst;
+  for (int i = 0; i < 20000; ++i) burst.append(static_cast<char>((i * 7 + i / 256) & 0xFF));
+  ASSERT_TRUE(pty.Write(burst));
+  ASSERT_TRUE(WaitForReceived(burst.size()));
+  EXPECT_EQ(received, burst);
+}
+
+TEST_F(SerialOnPty, OutputAndInputOnAClosedPortFailWithoutHarm) {
+  EXPECT_FALSE(comm.Output(std::uint8_t{1}));
+  EXPECT_TRUE(comm.Input().isEmpty());
+  EXPECT_EQ(comm.InBufferCount(), 0);
+}
+
+TEST_F(SerialOnPty, NoReceiveEventWhileTheThresholdIsZero) {
+  comm.SetRThreshold(0);
+  ASSERT_TRUE(comm.SetPortOpen(true));
+  ASSERT_TRUE(pty.Write(QByteArray::fromHex("0102")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return comm.InBufferCount() == 2; }, 5000));
+  EXPECT_EQ(events, 0);
+  EXPECT_EQ(comm.Input(), QByteArray::fromHex("01"));
+}
+
+TEST_F(SerialOnPty, ThePeerGoingAwayClosesThePortAndReportsTheRemoval) {
+  int removals = 0;
+  comm.SetOnRemoved([&] { ++removals; });
+  ASSERT_TRUE(comm.SetPortOpen(true));
+  pty.Close();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return removals == 1; }, 5000));
+  EXPECT_FALSE(comm.PortOpen());
+}
+
+TEST(SerialSettings, ReadsAndRejectsSettingsTexts) {
+  platform::SerialSettings s;
+  ASSERT_TRUE(platform::SerialSettings::Parse("115200,e,7,2", s));
+  EXPECT_EQ(s.baud, 115200);
+  EXPECT_EQ(s.parity, 'E');
+  EXPECT_EQ(s.dataBits, 7);
+  EXPECT_EQ(s.stopBits, 2);
+  EXPECT_EQ(s.Text(), "115200,E,7,2");
+  for (const char* bad : {"", "19200", "19200,N,8", "x,N,8,1", "19200,Q,8,1", "19200,N,9,1",
+                          "19200,N,8,3", "-5,N,8,1", "19200,N,8,1,1"})
+    EXPECT_FALSE(platform::SerialSettings::Parse(bad, s)) << bad;
+  SerialCommControl comm;
+  EXPECT_FALSE(comm.SetSettings("nonsense"));
+  EXPECT_EQ(comm.Settings(), "9600,N,8,1");
+}
+
+}  // namespace

@@ -1,0 +1,289 @@
+#include "v9/core/LiveFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "FakeLink.h"
+#include "TestSupport.h"
+#include "v9/core/Defaults.h"
+
+namespace {
+
+void Decode(const QByteArray& frame, v9::FrameModel& f) {
+  v9::DecodeLiveValues(reinterpret_cast<const std::uint8_t*>(frame.constData()), f);
+}
+
+TEST(LiveFrame, EveryLiveValueComesFromItsBytes) {
+  v9::FrameModel f;
+  Decode(linktest::LiveData({{2, 0x1F}, {3, 0x40},   // rpm 8000
+                             {4, 77}, {5, 45}, {6, 98},
+                             {7, 0x23}, {8, 0x28},   // 9000 -> 90.00 degC
+                             {9, 75}, {10, 120}, {11, 0x5B}, {12, 128}, {13, 147}, {14, 163},
+                             {15, 0x09}, {16, 0xC4},  // 2500 -> 25.00 deg
+                             {17, 0xEE}, {18, 0xEE},  // not used
+                             {19, 15}, {22, 42},
+                             {24, 0x0F}, {25, 0xFF},  // 4095 -> 5 V
+                             {26, 0x08}, {27, 0x00},  // 2048
+                             {28, 0x01}, {29, 0x2C},  // 300 -> 3.00 V
+                             {36, 0x04}, {37, 0xB0},  // 1200 -> 2
+                             {38, 0x0B}, {39, 0xB8},  // 3000 -> 0
+                             {40, 0x07}, {41, 0xD0},  // 2000 -> 0
+                             {42, 0x03}, {43, 0xE8},  // 1000 -> 0
+                             {44, 0x00}, {45, 0x64},  // 100 -> -19
+                             {46, 0x04}, {47, 0xB0},  // 1200 -> 2
+                             {48, 0x01}, {49, 0x02},  // 258
+                             {60, 0}, {61, 0x85}}),
+         f);
+  EXPECT_FLOAT_EQ(f.LiveRpm, 8000);
+  EXPECT_FLOAT_EQ(f.LiveTps, 77);
+  EXPECT_FLOAT_EQ(f.LiveSpeedInput, 45);
+  EXPECT_FLOAT_EQ(f.LiveMap, 98);
+  EXPECT_FLOAT_EQ(f.LiveEct, 90.0f);
+  EXPECT_FLOAT_EQ(f.LiveIat, 25.0f);
+  EXPECT_FLOAT_EQ(f.LiveSpeed, 120);
+  EXPECT_TRUE(f.SystemWorkFlag);
+  EXPECT_FLOAT_EQ(f.LiveBattery, 12.8f);
+  EXPECT_FLOAT_EQ(f.LiveAfrInternal, 14.7f);
+  EXPECT_FLOAT_EQ(f.LiveAfrWideband, 16.3f);
+  EXPECT_FLOAT_EQ(f.LiveIgnition, 25.0f);
+  EXPECT_FLOAT_EQ(f.LiveIgnitionPw, 1.5f);
+  EXPECT_FLOAT_EQ(f.LiveInjection, 4.2f);
+  EXPECT_FLOAT_EQ(f.LiveTpsVolt, 5.0f);
+  EXPECT_FLOAT_EQ(f.LiveSubTpsVolt, 2048.0f * 5.0f / 4095.0f);
+  EXPECT_FLOAT_EQ(f.LiveAfVolt, 3.0f);
+  EXPECT_FLOAT_EQ(f.LiveManualTrim[0], 2.0f);
+  EXPECT_FLOAT_EQ(f.LiveManualTrim[1], 0.0f);
+  EXPECT_FLOAT_EQ(f.LiveEnrichment[0], 0.0f);
+  EXPECT_FLOAT_EQ(f.LiveEnrichment[2], 0.0f);
+  EXPECT_FLOAT_EQ(f.LiveEnrichment[1], -19.0f);
+  EXPECT_FLOAT_EQ(f.LiveEnrichment[3], 2.0f);
+  EXPECT_FLOAT_EQ(f.LiveEnrichment[4], 258.0f);
+  EXPECT_FLOAT_EQ(f.LiveStatusCode, -1.0f);
+  EXPECT_FLOAT_EQ(f.LiveErrorBits, 133.0f);
+  EXPECT_TRUE(f.EcuModeFlag);
+  EXPECT_FLOAT_EQ(f.LiveAfr, 14.7f);  // the internal sensor
+  EXPECT_FLOAT_EQ(f.LiveTableValue, 0.0f);
+}
+
+TEST(LiveFrame, WorkFlagModeFlagAndAfrSourceFollowEachFrame) {
+  v9::FrameModel f;
+  f.SystemWorkFlag = true;
+  f.EcuModeFlag = true;
+  f.AfrMeterSource = true;
+  Decode(linktest::LiveData({{11, 0x5A}, {13, 100}, {14, 120}, {61, 0x7F}}), f);
+  EXPECT_FALSE(f.SystemWorkFlag);
+  EXPECT_FALSE(f.EcuModeFlag);
+  EXPECT_FLOAT_EQ(f.LiveAfr, 12.0f);  // the wideband sensor
+}
+
+TEST(LiveFrame, ManualTrimCurvesTakeTheirPointsFromBytes55To59) {
+  v9::FrameModel f;
+  f.ManualTrimPoints[0][0].value = 7;
+  f.ManualTrimPoints[0][1].value = 7;
+  Decode(linktest::LiveData({{55, 60}, {56, 25}, {57, 40}, {58, 0}, {59, 255}}), f);
+  const auto& c1 = f.ManualTrimPoints[0];
+  const auto& c2 = f.ManualTrimPoints[1];
+  const float want1[9] = {0, 0, 1.0f, -2.5f, -2.5f, -2.5f, -2.5f, -2.5f, -2.5f};
+  const float want2[9] = {10, 10, -30, 225, 225, 225, 225, 225, 225};
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_FLOAT_EQ(c1[i].value, want1[i]) << i;
+    EXPECT_FLOAT_EQ(c2[i].value, want2[i]) << i;
+  }
+  EXPECT_FLOAT_EQ(c1[8].rpm, 13000);  // the speeds stay
+}
+
+// The live update with the default AFR-analysis axes.
+class LiveUpdate : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    v9::ResetAllDefaults(f);
+    f.PagesReady = true;
+    f.LiveValid = true;
+  }
+  int Cells() const {
+    int n = 0;
+    for (const auto& t : {f.AfrAnalyzeMapA, f.AfrAnalyzeMapB})
+      for (const auto& row : t.Cells)
+        for (int v : row) n += v != 0;
+    return n;
+  }
+  v9::FrameModel f;
+};
+
+TEST_F(LiveUpdate, MeasuredAfrLandsInTheCellOfTheNearestBreakpoints) {
+  struct Case {
+    float rpm, tps;
+    int row, column;  // 0-based cell
+  };
+  // Columns 1000, 1500, ... 13000; rows 100, 96, ... 52, 48, 45, 42, ... 0.
+  for (const Case& c : {Case{1240, 50, 12, 0}, Case{1250, 50, 12, 1}, Case{1240, 49.9f, 13, 0},
+                        Case{500, 100, 0, 0}, Case{20000, 0, 29, 24}, Case{1000, 101, 0, 0},
+                        Case{1500, 46.0f, 13, 1}, Case{1500, 45.9f, 14, 1}, Case{13000, -5, 29, 24}}) {
+    f.AfrAnalyzeMapA.ClearCellsAndAxes();
+    v9::SetRpm25(f.AfrAnalyzeMapA);
+    v9::SetTps30(f.AfrAnalyzeMapA);
+    f.LiveRpm = c.rpm;
+    f.LiveTps = c.tps;
+    f.LiveAfr = 14.7f;
+    v9::WriteAfrAnalyzeCell(f);
+    EXPECT_EQ(f.AfrAnalyzeMapA.Cells[c.row][c.column], 1470) << c.rpm << " " << c.tps;
+    EXPECT_EQ(Cells(), 1) << c.rpm << " " << c.tps;
+  }
+}
+
+TEST_F(LiveUpdate, AfrIsStoredAsTheTruncatedSinglePrecisionHundredths) {
+  f.LiveRpm = 1000;
+  f.LiveTps = 100;
+  f.LiveAfr = 163 / 10.0f;
+  v9::WriteAfrAnalyzeCell(f);
+  EXPECT_EQ(f.AfrAnalyzeMapA.Cells[0][0], 1629);
+}
+
+TEST_F(LiveUpdate, TheMapSetPicksTheTableAndOtherSetsWriteNothing) {
+  f.LiveRpm = 1000;
+  f.LiveTps = 100;
+  f.LiveAfr = 13.0f;
+  f.MapSet = 1;
+  v9::WriteAfrAnalyzeCell(f);
+  EXPECT_EQ(f.AfrAnalyzeMapB.Cells[0][0], 1300);
+  EXPECT_EQ(f.AfrAnalyzeMapA.Cells[0][0], 0);
+  f.MapSet = 2;
+  f.LiveAfr = 11.0f;
+  v9::WriteAfrAnalyzeCell(f);
+  EXPECT_EQ(Cells(), 1);
+  f.MapSet = 0;
+  f.LiveValid = false;
+  v9::WriteAfrAnalyzeCell(f);
+  EXPECT_EQ(Cells(), 1);
+}
+
+TEST_F(LiveUpdate, APositionInNoAxisIntervalWritesNothing) {
+  // Ordered or not, whole-number axes always give a cell; a value that
+  // compares with nothing does not.
+  f.LiveAfr = 14.0f;
+  f.LiveRpm = std::numeric_limits<float>::quiet_NaN();
+  f.LiveTps = 50;
+  v9::WriteAfrAnalyzeCell(f);
+  f.LiveRpm = 2000;
+  f.LiveTps = std::numeric_limits<float>::quiet_NaN();
+  v9::WriteAfrAnalyzeCell(f);
+  EXPECT_EQ(Cells(), 0);
+  // Axes out of order still land inside the used cells.
+  auto& t = f.AfrAnalyzeMapA;
+  t.ColumnCount = 3;
+  t.ColumnAxis[0] = 3000;
+  t.ColumnAxis[1] = 1000;
+  t.ColumnAxis[2] = 5000;
+  t.RowCount = 3;
+  t.RowAxis[0] = 20;
+  t.RowAxis[1] = 80;
+  t.RowAxis[2] = 10;
+  f.LiveRpm = 4000;
+  f.LiveTps = 50;
+  v9::WriteAfrAnalyzeCell(f);
+  EXPECT_EQ(t.Cells[0][2], 1400);
+  EXPECT_EQ(Cells(), 1);
+}
+
+TEST_F(LiveUpdate, CountsOutsideTheGridAreKeptInsideIt) {
+  struct Case {
+    int columns, rows;
+    float rpm, tps;
+    int row, column;
+  };
+  for (const Case& c : {Case{0, 0, 99999, -1, 0, 0}, Case{-7, 1000, 99999, -1, 38, 0},
+                        Case{40, 40, 99999, -1, 38, 38}, Case{1 << 30, 5, 0, 101, 0, 0}}) {
+    auto& t = f.AfrAnalyzeMapA;
+    t = v9::MapTable{};
+    t.ColumnCount = c.columns;
+    t.RowCount = c.rows;
+    for (int k = 0; k < 40; ++k) {
+      t.ColumnAxis[k] = 1000 + 100 * k;
+      t.RowAxis[k] = 100 - 2 * k;
+    }
+    f.LiveRpm = c.rpm;
+    f.LiveTps = c.tps;
+    f.LiveAfr = 10.0f;
+    v9::WriteAfrAnalyzeCell(f);
+    EXPECT_EQ(t.Cells[c.row][c.column], 1000) << c.columns << " " << c.rows;
+    EXPECT_EQ(Cells(), 1);
+  }
+}
+
+TEST_F(LiveUpdate, RecordingStoresOneRecordPerUpdateUpTo80000) {
+  f.DatalogRecording = true;
+  f.LiveRpm = 8123.9f;
+  f.LiveTps = 45.9f;
+  f.LiveMap = 98;
+  f.LiveAfrInternal = 14.7f;
+  f.LiveAfrWideband = 16.3f;
+  f.LiveInjection = 4.2f;
+  f.LiveIgnition = 25.5f;
+  f.LiveSpeed = 120;
+  f.LiveEct = 90.25f;
+  f.LiveIat = 25.0f;
+  f.LiveBattery = 12.8f;
+  f.DatalogWriteIndex = 7;
+  f.UpdateLiveViews();
+  // Single-precision products, truncated: 4.2 x 100 gives 419.
+  const int want[11] = {8123, 45, 98, 1470, 1629, 419, 2550, 120, 9025, 2500, 1280};
+  for (int ch = 0; ch < 11; ++ch) EXPECT_EQ(f.Sample(ch, 7), want[ch]) << ch;
+  EXPECT_EQ(f.Sample(11, 7), 0);
+  EXPECT_EQ(f.DatalogWriteIndex, 8);
+  EXPECT_EQ(f.DatalogRecordCount, 8);
+
+  f.DatalogWriteIndex = 79999;
+  f.UpdateLiveViews();
+  EXPECT_EQ(f.Sample(0, 79999), 8123);
+  EXPECT_EQ(f.DatalogWriteIndex, 80000);
+  EXPECT_EQ(f.DatalogRecordCount, 80000);
+  f.UpdateLiveViews();
+  EXPECT_EQ(f.Sample(0, 80000), 0);
+  EXPECT_EQ(f.DatalogWriteIndex, 80000);
+  EXPECT_EQ(f.DatalogRecordCount, 80000);
+  f.DatalogWriteIndex = 90000;
+  f.UpdateLiveViews();
+  EXPECT_EQ(f.DatalogWriteIndex, 80000);
+}
+
+// Records which hooks of the window the update calls.
+class HookedModel : public v9::FrameModel {
+ public:
+  int tab = 0;
+  std::vector<QString> calls;
+  int CurrentTab() const override { return tab; }
+  void TrackLiveViews(int t) override { calls.push_back(QString("track %1").arg(t)); }
+  void ShowAfrAnalyzeCell(int r, int c, std::int32_t v) override {
+    calls.push_back(QString("afr %1 %2 %3").arg(r).arg(c).arg(v));
+  }
+  void InvalidateDatalogView() override { calls.push_back("datalog"); }
+  void Update3DData(int t) override { calls.push_back(QString("3d %1").arg(t)); }
+};
+
+TEST(LiveUpdateHooks, TheWindowHooksRunInOrderOnceThePagesAreReady) {
+  HookedModel f;
+  v9::ResetAllDefaults(f);
+  f.LiveValid = true;
+  f.LiveRpm = 1000;
+  f.LiveTps = 100;
+  f.LiveAfr = 12.5f;
+  f.DatalogRecording = true;
+  f.DatalogWndOpen = true;
+  f.UpdateLiveViews();
+  EXPECT_TRUE(f.calls.empty());
+  EXPECT_EQ(f.DatalogWriteIndex, 0);
+
+  f.PagesReady = true;
+  f.UpdateLiveViews();
+  EXPECT_EQ(f.calls, (std::vector<QString>{"track 0", "afr 1 1 1250", "datalog", "3d 0"}));
+
+  f.calls.clear();
+  f.tab = 5;
+  f.DatalogWndOpen = false;
+  f.UpdateLiveViews();
+  EXPECT_EQ(f.calls, (std::vector<QString>{"track 5", "3d 5"}));
+  EXPECT_EQ(f.DatalogWriteIndex, 2);
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#pragma once
+// A stand-in for the v9 ECU on the link: bytes from the PC in, the ECU's
+// answer out, no I/O. It answers the link request with its identity and
+// every live request with a live frame whose values change from one frame
+// to the next; failure modes make it misbehave on purpose.
+//
+// Further requests plug in without touching the byte hunt: a frame
+// handler per command (page writes and reads are LinkFrames) and a raw
+// request by its first two bytes and its length (the output test, the
+// datalogger memory requests).
+#include <QByteArray>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <random>
+
+#include "v9/core/LinkFrame.h"
+
+namespace ecu9emu {
+
+struct EcuIdentity {
+  int model = 1;
+  bool bootloader = false;
+  QByteArray serial = "V9E00000001";  // 11 characters
+  std::array<std::uint8_t, 3> firmware{1, 0, 0};
+  std::array<std::uint8_t, 3> hardware{1, 0, 0};
+};
+
+struct FailureModes {
+  // Answers only the first n requests (negative: always answers).
+  int silentAfter = -1;
+  // Bytes other than 0x02 before every answer.
+  bool garbageBetweenFrames = false;
+  // Every n-th answer carries a wrong checksum (0: none).
+  int badChecksumEvery = 0;
+};
+
+class Ecu9Peer {
+ public:
+  using FrameHandler = std::function<QByteArray(const v9::FrameBytes& request)>;
+  using RawHandler = std::function<QByteArray(const QByteArray& request)>;
+
+  explicit Ecu9Peer(EcuIdentity identity = {}, FailureModes failures = {});
+
+  // Takes bytes from the PC; returns what the ECU sends back.
+  QByteArray Feed(const QByteArray& fromPc);
+
+  // The answer to PC frames with this command and trailer (checksum checked
+  // before). Replaces an earlier handler of the command.
+  void SetFrameHandler(std::uint8_t command, std::uint8_t trailer, FrameHandler handler);
+  // A request that is not a frame: it starts with `first`, `second` and is
+  // `length` bytes long.
+  void SetRawRequest(std::uint8_t first, std::uint8_t second, int length, RawHandler handler);
+
+  // The live frame the ECU sends for its n-th live request.
+  v9::FrameBytes LiveFrame(int n) const;
+  v9::FrameBytes LinkReply() const;
+
+  EcuIdentity& Identity() { return identity_; }
+  FailureModes& Failures() { return failures_; }
+
+  int LinkRequests() const { return linkRequests_; }
+  int LiveRequests() const { return liveRequests_; }
+  int OutputTests() const { return outputTests_; }
+  std::uint8_t LastOutputTest() const { return lastOutputTest_; }
+  // Frames that failed their checksum or had an unknown command or trailer.
+  int Rejected() const { return rejected_; }
+
+  // Called after every request handled, with a short name of it.
+  std::function<void(const char* what)> onRequest;
+
+ private:
+  struct FrameRoute {
+    std::uint8_t trailer;
+    FrameHandler handler;
+  };
+  struct RawRoute {
+    int length;
+    RawHandler handler;
+  };
+  QByteArray Answer(QByteArray reply);
+
+  EcuIdentity identity_;
+  FailureModes failures_;
+  QByteArray pending_;
+  std::map<std::uint8_t, FrameRoute> frames_;
+  std::map<std::uint16_t, RawRoute> raws_;
+  int answers_ = 0;
+  int linkRequests_ = 0, liveRequests_ = 0, outputTests_ = 0, rejected_ = 0;
+  std::uint8_t lastOutputTest_ = 0;
+  std::mt19937 rng_{20240917};
+};
+
+}  // namespace ecu9emu

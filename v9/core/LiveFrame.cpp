@@ -1,0 +1,160 @@
+#include "v9/core/LiveFrame.h"
+
+#include "v9/core/LinkFrame.h"
+#include "v9/core/TextForms.h"
+
+namespace v9 {
+
+namespace {
+
+float Word(const std::uint8_t* f, int hi) {
+  return static_cast<float>((static_cast<unsigned>(f[hi]) << 8) | f[hi + 1]);
+}
+float Byte(const std::uint8_t* f, int i) { return static_cast<float>(f[i]); }
+
+// Indices of the manual trim curve points by engine speed.
+constexpr int kTrim1000 = 0, kTrim2000 = 1, kTrim5500 = 2, kTrim9000 = 3, kTrimLast = 8;
+
+}  // namespace
+
+void DecodeLiveValues(const std::uint8_t* f, FrameModel& m) {
+  m.LiveRpm = Word(f, 2);
+  m.LiveTps = Byte(f, 4);
+  m.LiveSpeedInput = Byte(f, 5);
+  m.LiveMap = Byte(f, 6);
+  m.LiveEct = Word(f, 7) / 100.0f;
+  m.LiveIat = Byte(f, 9) / 3.0f;
+  m.LiveSpeed = Byte(f, 10);
+  m.SystemWorkFlag = f[11] == 0x5B;
+  m.LiveBattery = Byte(f, 12) / 10.0f;
+  m.LiveAfrInternal = Byte(f, 13) / 10.0f;
+  m.LiveAfrWideband = Byte(f, 14) / 10.0f;
+  m.LiveIgnition = Word(f, 15) / 100.0f;
+  m.LiveIgnitionPw = Byte(f, 19) / 10.0f;
+  m.LiveInjection = Byte(f, 22) / 10.0f;
+  m.LiveTpsVolt = Word(f, 24) * 5.0f / 4095.0f;
+  m.LiveSubTpsVolt = Word(f, 26) * 5.0f / 4095.0f;
+  m.LiveAfVolt = Word(f, 28) / 100.0f;
+  m.LiveManualTrim[0] = Word(f, 36) / 100.0f - 10.0f;
+  m.LiveManualTrim[1] = Word(f, 38) / 100.0f - 30.0f;
+  m.LiveEnrichment[0] = Word(f, 40) / 100.0f - 20.0f;
+  m.LiveEnrichment[2] = Word(f, 42) / 100.0f - 10.0f;
+  m.LiveEnrichment[1] = Word(f, 44) / 100.0f - 20.0f;
+  m.LiveEnrichment[3] = Word(f, 46) / 100.0f - 10.0f;
+  m.LiveEnrichment[4] = Word(f, 48);
+
+  auto& curve1 = m.ManualTrimPoints[0];
+  auto& curve2 = m.ManualTrimPoints[1];
+  curve1[kTrim5500].value = Byte(f, 55) / 10.0f - 5.0f;
+  for (int i = kTrim9000; i <= kTrimLast; ++i) curve1[i].value = Byte(f, 56) / 10.0f - 5.0f;
+  curve2[kTrim1000].value = curve2[kTrim2000].value = Byte(f, 57) - 30.0f;
+  curve2[kTrim5500].value = Byte(f, 58) - 30.0f;
+  for (int i = kTrim9000; i <= kTrimLast; ++i) curve2[i].value = Byte(f, 59) - 30.0f;
+  curve1[kTrim1000].value = curve1[kTrim2000].value = 0.0f;
+
+  m.LiveStatusCode = Byte(f, 60) - 1.0f;
+  m.LiveErrorBits = Byte(f, 61);
+  m.EcuModeFlag = (f[61] & 0x80) != 0;
+
+  m.LiveAfr = m.AfrMeterSource ? m.LiveAfrWideband : m.LiveAfrInternal;
+}
+
+bool FindAfrAnalyzeCell(const MapTable& t, float rpm, double tps, int& row, int& column) {
+  // A page grid has 40 x 40 cells with the axes in row and column 0.
+  constexpr int kMaxUsed = MapTable::kMax - 1;
+  const int n = ClampCount(t.ColumnCount, kMaxUsed);
+  const int m = ClampCount(t.RowCount, kMaxUsed);
+  const auto* a = t.ColumnAxis;
+  const auto* r = t.RowAxis;
+
+  int c = 0;
+  for (int k = 0; k <= n && c == 0; ++k) {
+    if (k == 0) {
+      if (rpm <= static_cast<float>(a[0])) c = 1;
+    } else if (k < n) {
+      const float lo = static_cast<float>(a[k - 1]), hi = static_cast<float>(a[k]);
+      if (lo <= rpm && rpm <= hi) {
+        if (rpm == lo) {
+          c = k;
+        } else {
+          const auto mid = static_cast<std::int32_t>((std::int64_t{a[k - 1]} + a[k]) / 2);
+          c = rpm >= static_cast<float>(mid) ? k + 1 : k;
+        }
+      }
+    } else if (rpm >= static_cast<float>(a[n - 1])) {
+      c = n;
+    }
+  }
+
+  int rr = 0;
+  for (int k = 0; k <= m && rr == 0; ++k) {
+    if (k == 0) {
+      if (tps >= r[0]) rr = 1;
+    } else if (k < m) {
+      if (r[k - 1] >= tps && tps >= r[k]) {
+        const auto mid = static_cast<std::int32_t>((std::int64_t{r[k - 1]} + r[k]) / 2);
+        rr = tps >= mid ? k : k + 1;
+      }
+    } else if (tps <= r[m - 1]) {
+      rr = m;
+    }
+  }
+
+  if (c < 1 || rr < 1) return false;
+  row = rr;
+  column = c;
+  return true;
+}
+
+void WriteAfrAnalyzeCell(FrameModel& f) {
+  if (!f.LiveValid) return;
+  MapTable* t = f.MapSet == 0 ? &f.AfrAnalyzeMapA : f.MapSet == 1 ? &f.AfrAnalyzeMapB : nullptr;
+  if (!t) return;
+  int row = 0, column = 0;
+  if (!FindAfrAnalyzeCell(*t, f.LiveRpm, f.LiveTps, row, column)) return;
+  const float product = f.LiveAfr * 100.0f;
+  const auto value = static_cast<std::int32_t>(product);
+  t->Cells[row - 1][column - 1] = value;
+  f.ShowAfrAnalyzeCell(row, column, value);
+}
+
+void CaptureDatalogRecord(FrameModel& f) {
+  if (f.DatalogWriteIndex >= DatalogStore::kCaptureSamples) {
+    f.DatalogWriteIndex = DatalogStore::kCaptureSamples;
+    return;
+  }
+  if (f.DatalogWriteIndex < 0) f.DatalogWriteIndex = 0;
+  const int i = f.DatalogWriteIndex;
+  auto times100 = [](float v) {
+    const float p = v * 100.0f;
+    return static_cast<std::int32_t>(p);
+  };
+  f.Sample(0, i) = static_cast<std::int32_t>(f.LiveRpm);
+  f.Sample(1, i) = static_cast<std::int32_t>(f.LiveTps);
+  f.Sample(2, i) = static_cast<std::int32_t>(f.LiveMap);
+  f.Sample(3, i) = times100(f.LiveAfrInternal);
+  f.Sample(4, i) = times100(f.LiveAfrWideband);
+  f.Sample(5, i) = times100(f.LiveInjection);
+  f.Sample(6, i) = times100(f.LiveIgnition);
+  f.Sample(7, i) = static_cast<std::int32_t>(f.LiveSpeed);
+  f.Sample(8, i) = times100(f.LiveEct);
+  f.Sample(9, i) = times100(f.LiveIat);
+  f.Sample(10, i) = times100(f.LiveBattery);
+  f.DatalogWriteIndex = i + 1;
+  f.DatalogRecordCount = f.DatalogWriteIndex;
+}
+
+// The live fan-out; the window parts are the frame's hooks.
+void FrameModel::UpdateLiveViews() {
+  if (!PagesReady) return;
+  const int tab = CurrentTab();
+  TrackLiveViews(tab);
+  if (tab != 5) WriteAfrAnalyzeCell(*this);
+  if (DatalogRecording) {
+    CaptureDatalogRecord(*this);
+    if (DatalogWndOpen) InvalidateDatalogView();
+  }
+  Update3DData(tab);
+}
+
+}  // namespace v9

@@ -1,0 +1,34 @@
+#pragma once
+// The live data frame into the live values, and what a live update writes
+// into the data: the measured AFR into the AFR-analysis map and a record of
+// the PC datalog.
+#include <cstdint>
+
+#include "v9/core/FrameModel.h"
+
+namespace v9 {
+
+// Decodes the payload of an accepted live frame (64 bytes) into the
+// LiveValues, SystemWorkFlag, the manual trim curves' values and
+// EcuModeFlag, then sets LiveAfr from the sensor AfrMeterSource picks.
+void DecodeLiveValues(const std::uint8_t* frame, FrameModel& f);
+
+// The cell of an AFR-analysis table for an engine speed and throttle
+// position: the nearest column breakpoint (ties to the higher speed) and the
+// nearest row breakpoint (ties to the higher throttle), the first or last
+// column or row beyond the axes. Rows and columns are 1-based. Counts are
+// kept inside 1..39 (a page grid holds the axes in row and column 0). False,
+// and nothing to write, when the position falls in no axis interval (axes
+// out of order).
+bool FindAfrAnalyzeCell(const MapTable& t, float rpm, double tps, int& row, int& column);
+
+// While LiveValid: the measured AFR x 100 into the cell of the live position
+// of the AFR-analysis map of the current MapSet (none for another MapSet),
+// and the frame's ShowAfrAnalyzeCell hook for the page grid.
+void WriteAfrAnalyzeCell(FrameModel& f);
+
+// One record of the live values at DatalogWriteIndex (channels 0..10),
+// unless 80,000 records are stored already.
+void CaptureDatalogRecord(FrameModel& f);
+
+}  // namespace v9
