@@ -22,10 +22,6 @@ namespace v9 {
 
 using namespace v9res;
 
-QString CMainFrame::Padded(const char* text) {
-  return QString::fromUtf8(text) + QString(500, QChar(' '));
-}
-
 CMainFrame::CMainFrame(std::unique_ptr<platform::Profile> profile, QWidget* parent)
     : QMainWindow(parent), Timers([this](int id) { OnTimer(id); }), profile_(std::move(profile)) {
   setWindowTitle(QStringLiteral("Untitled - Main"));
@@ -38,8 +34,8 @@ bool CMainFrame::OnCreate() {
 
   StatusBar = new CStatusBarWnd(this);
   setStatusBar(StatusBar);
-  BootModeStatusText = Padded(" Bootloader mode is off.");
-  LinkStatusText = Padded(" Usart commuication is disconnect");
+  BootModeStatusText = BootModeOffText();
+  LinkStatusText = LinkDisconnectedText();
   SetStatusPane(1, kPaneRed);
   SetStatusPane(2, kPaneRed);
 
@@ -53,16 +49,15 @@ bool CMainFrame::OnCreate() {
     MapIncDecStep = 0.01f;
   }
 
-  // The link always starts from port 1 at 19200 baud with a 50 ms period.
-  PortIndex = 0;
-  BaudRate = 19200;
-  MonitorInterval = 5;
+  CommControl = std::make_unique<platform::SerialCommControl>();
+  Link = std::make_unique<LinkEngine>(*this, *CommControl, linkTimers_, *this);
 
   ResetAllDefaults(*this);
   ClearLiveValues(*this);
 
-  Timers.SetTimer(0, 50);
-  Timers.SetTimer(5, 50);
+  // Port 1 at 19200 baud with a 50 ms live period, whatever the profile
+  // holds; the poll and blink timers at 50 ms.
+  Link->Start();
   return true;
 }
 
@@ -169,18 +164,11 @@ void CMainFrame::OnAppAbout() {
 }
 
 void CMainFrame::ClosePort() {
-  Timers.KillTimer(0);
-  Timers.KillTimer(1);
-  if (ClosePortHook) ClosePortHook();
+  if (Link) Link->ClosePort();
 }
 
 void CMainFrame::ResumeLink(int countdown) {
-  if (ResumeLinkHook) {
-    ResumeLinkHook(countdown);
-    return;
-  }
-  PollCountdown = countdown;
-  Timers.SetTimer(0, 50);
+  if (Link) Link->ResumeAfterDialog(countdown);
 }
 
 void CMainFrame::OnCommunication() {
@@ -193,7 +181,7 @@ void CMainFrame::OnCommunication() {
 }
 
 void CMainFrame::OnTimer(int id) {
-  (void)id;  // the link engine drives timers 0, 1 and 5 once attached
+  if (Link) Link->OnTimer(id);
 }
 
 void CMainFrame::SetStatusPane(int pane, platform::COLORREF colour) {
@@ -221,9 +209,7 @@ bool CMainFrame::OnClose() {
   profile_->WriteProfileInt("General", "delay", MonitorInterval);
   profile_->WriteProfileInt("General", "Map_IncDec", static_cast<int>(MapIncDecStep * 100));
   profile_->Sync();
-  if (ClosePortHook) ClosePortHook();
-  Timers.KillTimer(0);
-  Timers.KillTimer(1);
+  if (Link) Link->ClosePort();
   Timers.KillTimer(5);
   return true;
 }
@@ -251,7 +237,8 @@ void CMainFrame::AddPageShownHook(std::function<void(int)> hook) {
   pageShownHooks_.push_back(std::move(hook));
 }
 
-void CMainFrame::UpdateLiveViews() {
+void CMainFrame::TrackLiveViews(int tab) {
+  if (PageView* view = PageViewOf(tab)) view->TrackLiveCell();
   for (auto& hook : liveHooks_) hook();
   if (MainView && MainView->LiveView) MainView->LiveView->update();
 }

@@ -14,6 +14,7 @@
 #include "platform/Profile.h"
 #include "platform/WindowTimers.h"
 #include "v9/core/FrameModel.h"
+#include "v9/core/LinkEngine.h"
 
 class QAction;
 class QToolBar;
@@ -25,7 +26,7 @@ class CPageDialog;
 class CStatusBarWnd;
 class PageView;
 
-class CMainFrame : public QMainWindow, public FrameModel {
+class CMainFrame : public QMainWindow, public FrameModel, public LinkStatusPanes {
   Q_OBJECT
  public:
   // The frame keeps its profile values in `profile`.
@@ -53,9 +54,10 @@ class CMainFrame : public QMainWindow, public FrameModel {
 
   // Shows the status texts of panes 1 and 2 in their colours.
   void SetStatusPane(int pane, platform::COLORREF colour);
+  void SetPaneColour(int pane, platform::COLORREF colour) override { SetStatusPane(pane, colour); }
 
   // FrameModel's window operations.
-  void UpdateLiveViews() override;
+  void TrackLiveViews(int tab) override;
   void StoreCurrentPage() override;
   void RefreshPageViews() override;
   void ShowCurrentPage() override;
@@ -70,10 +72,8 @@ class CMainFrame : public QMainWindow, public FrameModel {
   // Things to run after ShowCurrentPage (the 3D view's data).
   void AddPageShownHook(std::function<void(int tab)> hook);
 
-  // Hands the port back to the link after a dialog used it. Until the link
-  // engine is attached this only restarts the poll timer.
-  std::function<void()> ClosePortHook;
-  std::function<void(int countdown)> ResumeLinkHook;
+  // Hands the port to a dialog (timers 0 and 1 stopped, port closed) and
+  // takes it back afterwards with the request countdown given.
   void ClosePort();
   void ResumeLink(int countdown);
 
@@ -82,11 +82,11 @@ class CMainFrame : public QMainWindow, public FrameModel {
   CMainFormView* MainView = nullptr;
   std::array<CPageDialog*, 10> PageDialogs{};
   platform::WindowTimers Timers;
+  // The frame's serial control and the link engine that drives it.
+  std::unique_ptr<platform::CommControl> CommControl;
+  std::unique_ptr<LinkEngine> Link;
   platform::Profile& ProfileStore() { return *profile_; }
 
-  // The text the status panes carry behind their texts so that their
-  // colour fills the pane.
-  static QString Padded(const char* text);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -94,6 +94,7 @@ class CMainFrame : public QMainWindow, public FrameModel {
  private:
   void CreateMenusAndToolBar();
   std::unique_ptr<platform::Profile> profile_;
+  WindowLinkTimers linkTimers_{Timers};
   std::map<int, QAction*> actions_;
   std::map<int, std::function<void()>> handlers_;
   std::vector<std::function<void()>> liveHooks_;
