@@ -17,7 +17,7 @@ namespace platform {
 
 class TextCache {
  public:
-  explicit TextCache(const QFont& font, int maxEntries = 4096);
+  explicit TextCache(const QFont& font, int maxEntries = 2048);
 
   const QFont& Font() const { return font_; }
 
