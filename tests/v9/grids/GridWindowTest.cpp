@@ -108,6 +108,22 @@ TEST(GridWindowMouse, APressAndDragSelectARange) {
   EXPECT_FALSE(g.grid->Dragging);
 }
 
+TEST(GridWindowPaint, TheWindowPaintsItsGrid) {
+  v9::CTB1Wnd grid;
+  grid.resize(800, 600);
+  grid.ColumnCount = 15;
+  grid.RowCount = 11;
+  grid.ColourMin = 0;
+  grid.ColourMax = 60;
+  grid.CellText[3][3] = "58";
+  const QImage image = grid.grab().toImage();
+  // Cells of 50 x 15: cell (3, 3) is band 1; right of the grid the window
+  // keeps its face colour.
+  EXPECT_EQ(image.pixelColor(3 * 50 + 42, 3 * 15 + 7), QColor(255, 120, 120));
+  EXPECT_EQ(image.pixelColor(790, 300), grid.palette().color(QPalette::Button));
+  EXPECT_EQ(grid.ColumnWidth, 50);
+}
+
 TEST(TableMenuTest, HoldsTheCommandsInOrder) {
   std::unique_ptr<QMenu> menu(v9::TableMenu(nullptr));
   QStringList texts;
