@@ -52,3 +52,19 @@ COLORREF HeaderColour(int style) {
 }
 
 }  // namespace v9
+
+namespace v9 {
+
+int HeatBandPrecise(double v, double colourMin, double colourMax) {
+  const double span = colourMax - colourMin;
+  if (!(span >= 11.0)) return 0;
+  const double step = span / 12.0;
+  double threshold = colourMax;
+  for (int band = 1; band <= 11; ++band) {
+    threshold -= step;
+    if (v >= threshold) return band;
+  }
+  return v < threshold ? 12 : 0;
+}
+
+}  // namespace v9

@@ -22,3 +22,10 @@ bool AfrBandColour(double v, platform::COLORREF& colour);
 platform::COLORREF HeaderColour(int style);
 
 }  // namespace v9
+
+namespace v9 {
+
+// HeatBand with the band width and the thresholds in double precision.
+int HeatBandPrecise(double v, double colourMin, double colourMax);
+
+}  // namespace v9

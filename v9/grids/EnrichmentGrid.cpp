@@ -1,0 +1,363 @@
+#include "v9/grids/EnrichmentGrid.h"
+
+#include <QPainter>
+#include <QRect>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Gdi.h"
+#include "platform/NumberText.h"
+#include "v9/core/TextForms.h"
+#include "v9/grids/HeatBands.h"
+
+namespace v9 {
+
+using platform::COLORREF;
+using platform::RGB;
+
+namespace {
+
+constexpr COLORREF kBackgroundPen = RGB(225, 225, 225);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kSelection = RGB(0, 128, 128);
+constexpr COLORREF kInnerLine = RGB(200, 200, 200);
+constexpr COLORREF kMarkerRed = RGB(255, 0, 0);
+constexpr COLORREF kHeaderA = RGB(180, 180, 0);
+constexpr COLORREF kHeaderB = RGB(180, 108, 108);
+
+struct PaneSpec {
+  const char* caption;
+  int block;
+  double fullScale;
+  bool twoDecimals;
+  int xFrom, xTo;
+};
+constexpr PaneSpec kPaneSpecs[EnrichmentGrid::kPanes] = {
+    {"Ignition correction", 0, 20, true, 0, 90},
+    {"Injection correction", 0, 100, true, 95, 185},
+    {"Idle control", 0, 250, false, 190, 280},
+    {"Ignition correction", 1, 20, true, 0, 90},
+    {"Injection correction", 1, 100, true, 95, 185},
+};
+
+int TruncToward0(double v) { return static_cast<int>(std::trunc(v)); }
+
+}  // namespace
+
+EnrichmentGrid::EnrichmentGrid()
+    : cellTexts_(platform::MakeFont(QStringLiteral("Tahoma"), 14, 400)) {
+  for (int b = 0; b < kBlocks; ++b) {
+    GridBlock& g = Blocks[b];
+    g.AnchorColumn = 1;
+    g.AnchorRow = b == 0 ? 3 : 2;
+    g.CurrentColumn = 0;
+    g.CurrentRow = 0;
+    g.EditColumn = 1;
+    g.EditRow = 1;
+    g.ColumnCount = ColumnCount;
+    g.RowCount = b == 0 ? 3 : 2;
+  }
+}
+
+EnrichmentGrid::~EnrichmentGrid() = default;
+
+ValueLimits EnrichmentGrid::Limits(int block, int row) const {
+  if (block < 0 || block >= kBlocks || row < 1 || row > kDataRows) return {};
+  return RowLimits[block][row - 1];
+}
+
+void EnrichmentGrid::LayoutCells(const QRect& client) {
+  const int left = client.left(), top = client.top();
+  const int right = left + client.width(), bottom = top + client.height();
+  const int n = Columns();
+  ColumnWidth = std::min((right - LabelExtraWidth - left) / (n + 1), 70);
+  RowHeight = bottom >= 52 ? 14 : (bottom - top) / (Rows(0) + 1);
+  IatBlockTop = 3 * RowHeight + 80;
+  for (int b = 0; b < kBlocks; ++b) {
+    Blocks[b].ColumnCount = n;
+    Blocks[b].BlockLeft = LabelExtraWidth;
+    Blocks[b].BlockTop = BlockTopOf(b);
+  }
+}
+
+void EnrichmentGrid::NormaliseSelection() {
+  for (int b = 0; b < kBlocks; ++b) {
+    GridBlock& g = Blocks[b];
+    if (g.AnchorRow == 0 && g.AnchorColumn == 0) {
+      g.CurrentRow = 0;
+      g.CurrentColumn = 0;
+      RangeSelected = false;
+    }
+    if (RangeSelected && b == ActiveBlock) {
+      g.CurrentRow = g.AnchorRow;
+      if (g.AnchorColumn == 0) g.CurrentColumn = 0;
+    }
+  }
+}
+
+EnrichmentGrid::Box EnrichmentGrid::MarkerBox(int block) const {
+  const int X = LabelExtraWidth, W = ColumnWidth, H = RowHeight, T = IatBlockTop;
+  const GridBlock& g = Blocks[block == 0 ? 0 : 1];
+  if (!LiveValid()) {
+    if (block == 0) return {X + W, H - 1, X + 2 * W, 4 * H};
+    return {X + W, T + H - 1, X + 2 * W, T + 3 * H};
+  }
+  if (block == 0)
+    return {g.LiveMarkerX + X, g.LiveMarkerY + H - 3 * H, g.LiveMarkerX + X + W, g.LiveMarkerY + H};
+  return {g.LiveMarkerX + X, g.LiveMarkerY + T - 2 * H, g.LiveMarkerX + X + W, g.LiveMarkerY + T};
+}
+
+EnrichmentGrid::Box EnrichmentGrid::PaneBox(int pane) const {
+  const PaneSpec& s = kPaneSpecs[std::clamp(pane, 0, kPanes - 1)];
+  const int y0 = s.block == 0 ? (Rows(0) + 1) * RowHeight + 2
+                              : IatBlockTop + (Rows(1) + 1) * RowHeight + 2;
+  return {s.xFrom, y0, s.xTo, y0 + 35};
+}
+
+void EnrichmentGrid::DrawTable(QPainter& p, const QRect& client) {
+  LayoutCells(client);
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  NormaliseSelection();
+  for (int b = 0; b < kBlocks; ++b) DrawBlock(p, b);
+
+  if (LiveMarkerOn) {
+    for (int b = 0; b < kBlocks; ++b) {
+      const Box m = MarkerBox(b);
+      DrawOutline(p, m.left, m.top, m.right, m.bottom, kMarkerRed, 3);
+    }
+  }
+
+  // The value panes under each block, with white texts.
+  p.setPen(platform::ToQColor(kWhite));
+  for (int i = 0; i < kPanes; ++i) {
+    const PaneSpec& s = kPaneSpecs[i];
+    CInfoValWnd& pane = ValuePane[i];
+    pane.Text = QString::fromLatin1(s.caption);
+    pane.FullScale = s.fullScale;
+    pane.ScaleDivisor = 1.0;
+    pane.TwoDecimals = s.twoDecimals ? 1 : 0;
+    pane.Colour = kMarkerRed;
+    pane.Value = PaneValue[i];
+    const Box r = PaneBox(i);
+    pane.Draw(p, r.left, r.top, r.right, r.bottom);
+  }
+  p.restore();
+}
+
+void EnrichmentGrid::DrawBlock(QPainter& p, int block) {
+  const GridBlock& g = Blocks[block];
+  const int X = LabelExtraWidth, W = ColumnWidth, H = RowHeight;
+  const int n = Columns(), rows = Rows(block);
+  const int top = BlockTopOf(block);
+  const int right = (n + 1) * W + X;
+  const int bottom = (rows + 1) * H + top;
+  const bool active = block == ActiveBlock;
+
+  platform::DrawRectangle(p, 0, top, right, bottom, kBackgroundPen, kWhite);
+  const COLORREF header = HeaderStyle == 1 ? kHeaderB : kHeaderA;
+  platform::FillRect(p, 0, top, right, top + H, header);
+  platform::FillRect(p, 0, top, W + X, bottom, header);
+
+  // Heat colours; the idle-control row is never coloured.
+  for (int r = 1; r <= rows; ++r) {
+    if (r == 3) continue;
+    for (int c = 1; c <= n; ++c) {
+      const int band = HeatBand(TextToDouble(g.CellText[r][c]), g.ColourMin, g.ColourMax);
+      if (band != 0)
+        platform::FillRect(p, X + c * W, top + r * H, X + (c + 1) * W, top + (r + 1) * H,
+                           HeatBandColour(band));
+    }
+  }
+
+  const GridBlock::Range range = g.SelectionRange();
+  if (active) {
+    const int ar = GridBlock::Index(g.AnchorRow), ac = GridBlock::Index(g.AnchorColumn);
+    platform::DrawRectangle(p, X + ac * W + 1, top + ar * H + 1, X + (ac + 1) * W,
+                            top + (ar + 1) * H, kWhite, kSelection);
+    if (RangeSelected)
+      platform::DrawRectangle(p, X + range.firstColumn * W + 1, top + range.firstRow * H,
+                              X + (range.lastColumn + 1) * W, top + (range.lastRow + 1) * H,
+                              kWhite, kSelection);
+  }
+
+  // Every row line is black over the full width; the column lines inside
+  // the data area are light grey.
+  HLine(p, 0, right, block == 0 ? 1 : top, kBlack, 2);
+  for (int i = 0; i <= rows; ++i) {
+    const int y = top + (i + 1) * H;
+    if (i == rows)
+      platform::DrawLine(p, 0, y, right + 1, y + 1, kBlack, 2);
+    else
+      HLine(p, 0, right, y, kBlack, 2);
+  }
+  VLine(p, 1, top, bottom, kBlack, 2);
+  for (int i = 0; i <= n; ++i) {
+    const int x = X + (i + 1) * W;
+    if (i == 0) {
+      VLine(p, x, top, bottom, kBlack, 2);
+    } else if (i == n) {
+      platform::DrawLine(p, x, top, x + 1, bottom + 1, kBlack, 2);
+    } else {
+      VLine(p, x, top, top + H, kBlack, 2);
+      VLine(p, x, top + H, bottom, kInnerLine, 1);
+    }
+  }
+
+  for (int r = 0; r <= rows; ++r) {
+    const int y = TruncToward0(top + r * H - 0.5);
+    for (int c = 0; c <= n; ++c) {
+      const QString& text = g.CellText[r][c];
+      COLORREF colour = kBlack;
+      if (active && r != 0 && c != 0 && (g.IsAnchor(r, c) || (RangeSelected && range.Contains(r, c))))
+        colour = kWhite;
+      const int x = c == 0 ? 5 : W / 2 - 4 * static_cast<int>(text.size()) + X + c * W;
+      cellTexts_.TextOut(p, x, y, text, colour);
+    }
+  }
+}
+
+void EnrichmentGrid::OnLButtonDown(int x, int y) {
+  if (RangeSelected) CommitSelection(true);
+  Dragging = true;
+  RangeSelected = false;
+  CellEmptied = false;
+  const int X = LabelExtraWidth, W = ColumnWidth, H = RowHeight, T = IatBlockTop;
+  const int n = Columns();
+  int block = -1;
+  if (x < (n + 1) * W + X && y < (Rows(0) + 1) * H)
+    block = 0;
+  else if (x < (n + 1) * W + X && T < y && y < (Rows(1) + 1) * H + T)
+    block = 1;
+  if (block < 0) return;
+  ActiveBlock = block;
+  KeyCount = 0;
+  RefreshPage();
+  GridBlock& g = Blocks[block];
+  const int c = std::max(ColumnAt(g, x, n), 0);
+  const int r = std::max(RowAt(g, y, Rows(block) + 1), 0);
+  if (c == 0) return;
+  g.AnchorColumn = c;
+  g.AnchorRow = r;
+  if (c != g.EditColumn || r != g.EditRow) CommitCell(true);
+  g.EditColumn = g.AnchorColumn;
+  g.EditRow = g.AnchorRow;
+}
+
+void EnrichmentGrid::OnMouseMove(int x, int y) {
+  if (!Dragging) return;
+  GridBlock& g = Active();
+  const int c = ColumnAt(g, x, Columns());
+  const int r = RowAt(g, y, Rows(ActiveBlock));
+  if (c >= 0) g.CurrentColumn = c;
+  if (r >= 0) g.CurrentRow = r;
+  if (g.CurrentColumn != g.AnchorColumn || g.CurrentRow != g.AnchorRow) RangeSelected = true;
+  if (RangeSelected) {
+    if (g.CurrentRow == 0) g.CurrentRow = 1;
+    if (g.CurrentRow == 1) g.CurrentRow = 2;
+    if (g.CurrentColumn == 0) g.CurrentColumn = 1;
+    RefreshPage();
+  }
+}
+
+void EnrichmentGrid::CommitCell(bool leaving) {
+  GridBlock& g = Active();
+  QString& cell = g.Cell(g.EditRow, g.EditColumn);
+  const float v = static_cast<float>(TextToDouble(cell));
+  const bool axis = g.EditRow == 0;
+  const ValueLimits lim = Limits(ActiveBlock, g.EditRow);
+
+  if (leaving) {
+    cell = axis ? WholeText(v) : DataLeaving(v, lim);
+    StorePage();
+    return;
+  }
+
+  if (!axis && lim.min == 0.0f && IsMinusOnly(cell)) KeyCount = kStopTyping;
+  if (HasMisplacedMinus(cell)) {
+    KeyCount = kStopTyping;
+    cell = FormatValue(0);
+    StorePage();
+  }
+  if (axis) {
+    if (IsMinusOnly(cell)) {
+      KeyCount = kStopTyping;
+      cell = FormatValue(0);
+    } else {
+      cell = WholeWithin(v, 0, kAxisMax);
+    }
+    StorePage();
+    RefreshPage();
+    return;
+  }
+  const KeystrokeResult r = DataKeystroke(cell, v, lim, false, false);
+  cell = r.text;
+  if (r.store) StorePage();
+  if (r.stop) KeyCount = kStopTyping;
+  RefreshPage();
+}
+
+QString EnrichmentGrid::NormaliseCellText(const QString& text, bool leaving) {
+  const GridBlock& g = Active();
+  const float v = static_cast<float>(TextToDouble(text));
+  const bool axis = g.EditRow == 0;
+  const ValueLimits lim = Limits(ActiveBlock, g.EditRow);
+  QString result = text;
+  if (leaving) {
+    result = axis ? WholeText(v) : DataLeaving(v, lim);
+  } else {
+    if (!axis && lim.min == 0.0f && IsMinusOnly(text)) KeyCount = kStopTyping;
+    if (HasMisplacedMinus(text)) {
+      KeyCount = kStopTyping;
+      RefreshPage();
+      return FormatValue(0);
+    }
+    if (axis) {
+      result = WholeWithin(v, 0, kAxisMax);
+    } else {
+      const KeystrokeResult r = DataKeystroke(text, v, lim, true, false);
+      result = r.text;
+      if (r.stop) KeyCount = kStopTyping;
+    }
+  }
+  RefreshPage();
+  return result;
+}
+
+void EnrichmentGrid::CommitSelection(bool leaving) {
+  NormaliseSelection();
+  if (!RangeSelected) return;
+  GridBlock& g = Active();
+  const GridBlock::Range r = g.SelectionRange();
+  for (int row = r.firstRow; row <= r.lastRow; ++row)
+    for (int col = r.firstColumn; col <= r.lastColumn; ++col)
+      g.Cell(row, col) = NormaliseCellText(g.Cell(row, col), leaving);
+  // The range reaches the tables now, so a change of tab or set that
+  // reloads the page keeps it.
+  StorePage();
+}
+
+void EnrichmentGrid::StepSelection(double delta) {
+  NormaliseSelection();
+  if (!RangeSelected) return;
+  GridBlock& g = Active();
+  const GridBlock::Range r = g.SelectionRange();
+  for (int row = r.firstRow; row <= r.lastRow; ++row) {
+    for (int col = r.firstColumn; col <= r.lastColumn; ++col) {
+      if (col == 0) continue;  // the row captions
+      QString& cell = g.Cell(row, col);
+      double v = TextToDouble(cell) + delta;
+      if (row == 0) {
+        cell = platform::QFormat("%.2f", v);
+      } else {
+        const ValueLimits lim = Limits(ActiveBlock, row);
+        if (v > lim.max) v = lim.max;
+        else if (v < lim.min) v = lim.min;
+        cell = FormatCellValue(v);
+      }
+    }
+  }
+}
+
+}  // namespace v9

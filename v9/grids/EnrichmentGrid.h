@@ -1,0 +1,92 @@
+#pragma once
+// The enrichment grid: two correction tables stacked in one window, the
+// engine-temperature block (block 0: ignition, injection and idle control
+// over engine temperature) and the intake-air block (block 1: ignition and
+// injection over intake-air temperature). Each block has its temperature
+// axis in row 0, its row captions in column 0, its own selection and live
+// marker, and under it a row of value panes with the corrections the ECU
+// applies now. Column 0 is LabelExtraWidth pixels wider than a data
+// column and never takes an anchor; a range always lies in its anchor's
+// row once the grid has repainted.
+#include "platform/TextCache.h"
+#include "v9/grids/CommitRules.h"
+#include "v9/grids/GridCore.h"
+#include "v9/live/CInfoValWnd.h"
+
+namespace v9 {
+
+class EnrichmentGrid : public GridCore {
+ public:
+  static constexpr int kBlocks = 2;
+  static constexpr int kDataRows = 3;  // rows of the engine-temperature block
+  static constexpr int kPanes = 5;
+  static constexpr int kAxisMax = 140;  // the temperature axes, whole degrees
+
+  EnrichmentGrid();
+  ~EnrichmentGrid() override;
+
+  int BlockCount() const override { return kBlocks; }
+  GridBlock& Block(int index) override { return Blocks[GridBlock::Clamp(index, 0, kBlocks - 1)]; }
+  using GridCore::Block;
+
+  // Block 0 engine temperature, block 1 intake air: texts, row counts,
+  // selections, colour ranges and live markers (x from LabelExtraWidth, y
+  // from the block top).
+  GridBlock Blocks[kBlocks];
+  // Data columns of both blocks.
+  int ColumnCount = 25;
+  // Pixels by which column 0 is wider than a data column.
+  int LabelExtraWidth = 80;
+  // Pixel top of the intake-air block; every layout sets 3 * RowHeight + 80.
+  int IatBlockTop = 60;
+  // Header colour of both blocks: 0 set A, 1 set B.
+  int HeaderStyle = 0;
+  // Clamp limits of the data rows: [block][row - 1].
+  ValueLimits RowLimits[kBlocks][kDataRows];
+  // Values of the five panes: engine-temperature ignition, injection, idle
+  // control; intake-air ignition, injection.
+  float PaneValue[kPanes] = {};
+  CInfoValWnd ValuePane[kPanes];
+
+  int Columns() const { return GridBlock::Clamp(ColumnCount, 1, 29); }
+  int Rows(int block) const { return GridBlock::Clamp(Blocks[block].RowCount, 1, 29); }
+  int BlockTopOf(int block) const { return block == 0 ? 0 : IatBlockTop; }
+  // Right edge of both blocks.
+  int GridRight() const { return (Columns() + 1) * ColumnWidth + LabelExtraWidth; }
+  // Limits of a data row of a block (zero limits for a row without any).
+  ValueLimits Limits(int block, int row) const;
+
+  // Cell size and block tops for a client rectangle.
+  void LayoutCells(const QRect& client);
+  void NormaliseSelection() override;
+  void DrawTable(QPainter& painter, const QRect& client) override;
+
+  // The live marker of a block as drawn: left, top, right, bottom.
+  struct Box {
+    int left, top, right, bottom;
+    bool operator==(const Box&) const = default;
+  };
+  Box MarkerBox(int block) const;
+  // The rectangle of a value pane.
+  Box PaneBox(int pane) const;
+
+  void OnLButtonDown(int x, int y) override;
+  void OnMouseMove(int x, int y) override;
+
+  void CommitCell(bool leaving) override;
+  // Normalises the range of the active block and stores the page.
+  void CommitSelection(bool leaving) override;
+  QString NormaliseCellText(const QString& text, bool leaving);
+
+  // Adds `delta` to every cell of the active block's range (Increase and
+  // Decrease): data cells within the limits of their own row, temperature
+  // cells without a limit and with two decimals. Does not store the page.
+  void StepSelection(double delta);
+
+ private:
+  void DrawBlock(QPainter& p, int block);
+
+  platform::TextCache cellTexts_;
+};
+
+}  // namespace v9

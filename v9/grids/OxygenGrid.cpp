@@ -1,0 +1,207 @@
+#include "v9/grids/OxygenGrid.h"
+
+#include <QPainter>
+#include <QRect>
+#include <algorithm>
+
+#include "platform/Gdi.h"
+#include "v9/core/TextForms.h"
+
+namespace v9 {
+
+using platform::COLORREF;
+
+namespace {
+
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr COLORREF kBlack = 0x000000;
+constexpr COLORREF kMagenta = 0xFF00FF;
+constexpr COLORREF kSelection = 0x808000;
+
+}  // namespace
+
+OxygenGrid::OxygenGrid() : texts_(platform::MakeFont(QStringLiteral("Tahoma"), 14, 400)) {
+  AnchorColumn = 1;
+  AnchorRow = 2;
+  CurrentColumn = 0;
+  CurrentRow = 0;
+  EditColumn = 1;
+  EditRow = 1;
+  ColumnWidth = kCellWidth;
+  RowHeight = kCellHeight;
+}
+
+OxygenGrid::~OxygenGrid() = default;
+
+ValueLimits OxygenGrid::Limits(int row) const {
+  if (row < 1 || row > kDataRows) return {};
+  return RowLimits[row - 1];
+}
+
+void OxygenGrid::LayoutCells(const QRect& client) {
+  GridLeft = client.left() + MarginX;
+  GridRightEdge = client.left() + client.width() - MarginX;
+  GridTop = client.top() + MarginY;
+  GridBottomEdge = client.top() + client.height() - MarginY;
+  ColumnWidth = kCellWidth;
+  RowHeight = kCellHeight;
+  BlockLeft = GridLeft;
+  BlockTop = GridTop;
+}
+
+void OxygenGrid::NormaliseSelection() {
+  if (!RangeSelected) return;
+  CurrentRow = AnchorRow;
+  if (AnchorColumn == 0) CurrentColumn = 0;
+}
+
+void OxygenGrid::DrawTable(QPainter& p, const QRect& client) {
+  LayoutCells(client);
+  const int left = GridLeft, top = GridTop;
+  const int W = kCellWidth, H = kCellHeight;
+  const int n = Columns(), rows = Rows();
+  const int right = TableRight(), bottom = TableBottom();
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+
+  platform::FillRect(p, left, top, right, bottom, kWhite);
+  platform::FillRect(p, left, top, right, top + H, kMagenta);
+  platform::FillRect(p, left, top, left + W, bottom, kMagenta);
+
+  const int ar = Index(AnchorRow), ac = Index(AnchorColumn);
+  platform::DrawRectangle(p, left + ac * W + 1, top + ar * H + 1, left + (ac + 1) * W,
+                          top + (ar + 1) * H, kWhite, kSelection);
+  NormaliseSelection();
+  const Range range = SelectionRange();
+  if (RangeSelected)
+    platform::DrawRectangle(p, left + range.firstColumn * W + 1, top + range.firstRow * H + 1,
+                            left + (range.lastColumn + 1) * W, top + (range.lastRow + 1) * H,
+                            kWhite, kSelection);
+
+  // Raised lines: black with a white line beside it.
+  for (int i = 0; i <= rows; ++i) {
+    const int y = top + (i + 1) * H;
+    HLine(p, left, right, y, kBlack, 1);
+    HLine(p, left, right, y + 1, kWhite, 1);
+  }
+  VLine(p, left, top, bottom, kBlack, 1);
+  VLine(p, left + 1, top, bottom, kWhite, 1);
+  for (int j = 0; j <= n; ++j) {
+    const int x = left + (j + 1) * W;
+    VLine(p, x, top, bottom, kBlack, 1);
+    VLine(p, x + 1, top, bottom, kWhite, 1);
+  }
+  HLine(p, left, right, top, kBlack, 1);
+  HLine(p, left, right, top + 1, kWhite, 1);
+
+  for (int r = 0; r <= rows; ++r) {
+    for (int c = 0; c <= n; ++c) {
+      const QString& text = CellText[r][c];
+      COLORREF colour = kBlack;
+      if (r != 0 && c != 0 && (IsAnchor(r, c) || (RangeSelected && range.Contains(r, c))))
+        colour = kWhite;
+      const int x = c == 0 ? left + 5 : left + c * W + 20 - 3 * static_cast<int>(text.size());
+      texts_.TextOut(p, x, top + r * H + 2, text, colour);
+    }
+  }
+  p.restore();
+}
+
+void OxygenGrid::OnLButtonDown(int x, int y) {
+  if (x > TableRight() || y > TableBottom()) return;
+  if (RangeSelected) CommitSelection(true);
+  Dragging = true;
+  RangeSelected = false;
+  CellEmptied = false;
+  KeyCount = 0;
+  RefreshPage();
+  const int c = std::max(ColumnAt(*this, x, Columns()), 0);
+  const int r = std::max(RowAt(*this, y, Rows() + 1), 0);
+  if (c == 0 || r == 0) return;
+  AnchorColumn = c;
+  AnchorRow = r;
+  if (c != EditColumn || r != EditRow) CommitCell(true);
+  EditColumn = AnchorColumn;
+  EditRow = AnchorRow;
+}
+
+void OxygenGrid::OnMouseMove(int x, int y) {
+  if (!Dragging) return;
+  const int c = ColumnAt(*this, x, Columns());
+  const int r = RowAt(*this, y, Rows());
+  if (c >= 0) CurrentColumn = c;
+  if (r >= 0) CurrentRow = r;
+  if (CurrentColumn != AnchorColumn || CurrentRow != AnchorRow) RangeSelected = true;
+  if (RangeSelected) {
+    if (CurrentRow == 0) CurrentRow = 1;
+    if (CurrentRow == 1) CurrentRow = 2;
+    if (CurrentColumn == 0) CurrentColumn = 1;
+  }
+  RefreshPage();
+}
+
+void OxygenGrid::OnLButtonUp(int, int) {
+  Dragging = false;
+  KeyCount = 0;
+  RefreshPage();
+}
+
+void OxygenGrid::TypeIntoCell(int key) {
+  QString& cell = Cell(AnchorRow, AnchorColumn);
+  if (!CellEmptied) {
+    cell.clear();
+    CellEmptied = true;
+  }
+  if (cell.size() > 5) return;
+  ++KeyCount;
+  if (key == '\r') CommitCell(false);
+  if (KeyCount <= kMaxKeys && IsValueKey(key)) cell += QChar(key);
+  CommitCell(false);
+}
+
+void OxygenGrid::CommitCell(bool leaving) {
+  if (leaving) {
+    StorePage();
+    return;
+  }
+  QString& cell = Cell(EditRow, EditColumn);
+  const float v = static_cast<float>(TextToDouble(cell));
+  if (Limits(1).min == 0.0f && IsMinusOnly(cell)) KeyCount = kStopTyping;
+  if (HasMisplacedMinus(cell)) {
+    KeyCount = kStopTyping;
+    cell = FormatValue(0);
+    StorePage();
+  }
+  const KeystrokeResult r = DataKeystroke(cell, v, Limits(EditRow), true, true);
+  cell = r.text;
+  if (r.store) StorePage();
+  if (r.stop) KeyCount = kStopTyping;
+  RefreshPage();
+}
+
+QString OxygenGrid::NormaliseCellText(const QString& text, bool leaving) {
+  const float v = static_cast<float>(TextToDouble(text));
+  const ValueLimits lim = Limits(EditRow);
+  if (leaving) return DataLeaving(v, lim);
+  if (Limits(1).min == 0.0f && IsMinusOnly(text)) KeyCount = kStopTyping;
+  if (HasMisplacedMinus(text)) {
+    KeyCount = kStopTyping;
+    RefreshPage();
+    return FormatValue(0);
+  }
+  const KeystrokeResult r = DataKeystroke(text, v, lim, true, false);
+  if (r.stop) KeyCount = kStopTyping;
+  return r.text;
+}
+
+void OxygenGrid::CommitSelection(bool leaving) {
+  NormaliseSelection();
+  if (!RangeSelected) return;
+  const Range r = SelectionRange();
+  for (int row = r.firstRow; row <= r.lastRow; ++row)
+    for (int col = r.firstColumn; col <= r.lastColumn; ++col)
+      Cell(row, col) = NormaliseCellText(Cell(row, col), leaving);
+  StorePage();
+}
+
+}  // namespace v9

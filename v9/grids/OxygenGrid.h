@@ -1,0 +1,60 @@
+#pragma once
+// The oxygen-sensor grid: one table of a point row and two data rows
+// (" Volt." and " AFR") in fixed cells of 40 x 18 pixels inside a margin,
+// with a raised-line look and no colour scale. The point row and the label
+// column take no anchor; a range always lies in its anchor's row once the
+// grid has repainted. There is no table menu and no live marker.
+#include "platform/TextCache.h"
+#include "v9/grids/CommitRules.h"
+#include "v9/grids/GridCore.h"
+
+namespace v9 {
+
+class OxygenGrid : public GridCore, public GridBlock {
+ public:
+  static constexpr int kDataRows = 2;
+  static constexpr int kCellWidth = 40;
+  static constexpr int kCellHeight = 18;
+
+  OxygenGrid();
+  ~OxygenGrid() override;
+
+  int BlockCount() const override { return 1; }
+  GridBlock& Block(int) override { return *this; }
+  using GridCore::Block;
+
+  int MarginX = 10, MarginY = 10;
+  // The client rectangle less the margins, kept by every layout for the
+  // mouse handlers.
+  int GridLeft = 0, GridTop = 0, GridRightEdge = 0, GridBottomEdge = 0;
+  // Clamp limits of data rows 1 and 2.
+  ValueLimits RowLimits[kDataRows];
+
+  ValueLimits Limits(int row) const;
+  int TableRight() const { return GridLeft + (Columns() + 1) * kCellWidth; }
+  int TableBottom() const { return GridTop + (Rows() + 1) * kCellHeight; }
+
+  void LayoutCells(const QRect& client);
+  void NormaliseSelection() override;
+  void DrawTable(QPainter& painter, const QRect& client) override;
+
+  void OnLButtonDown(int x, int y) override;
+  void OnMouseMove(int x, int y) override;
+  void OnLButtonUp(int x, int y) override;
+
+  // After a keystroke the rules of the edit cell's row; a click only
+  // stores the page.
+  void CommitCell(bool leaving) override;
+  // Normalises every cell of the range and stores the page.
+  void CommitSelection(bool leaving) override;
+  QString NormaliseCellText(const QString& text, bool leaving);
+
+ protected:
+  // Keys beyond a text of six characters are ignored, Enter included.
+  void TypeIntoCell(int key) override;
+
+ private:
+  platform::TextCache texts_;
+};
+
+}  // namespace v9

@@ -1,0 +1,291 @@
+#include "v9/grids/TrimParameterGrid.h"
+
+#include <QPainter>
+#include <QRect>
+#include <algorithm>
+
+#include "platform/Gdi.h"
+#include "v9/core/TextForms.h"
+#include "v9/grids/HeatBands.h"
+
+namespace v9 {
+
+using platform::COLORREF;
+
+namespace {
+
+constexpr COLORREF kLightPen = 0xE1E1E1;
+constexpr COLORREF kGreyPen = 0xC8C8C8;
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr COLORREF kBlack = 0x000000;
+constexpr COLORREF kSelection = 0x808000;
+constexpr COLORREF kAxisYellow = 0x00FFFF;
+constexpr COLORREF kLabelColumn = 0xF0B000;
+constexpr COLORREF kMarkerRed = 0x0000FF;
+
+}  // namespace
+
+const char* const TrimParameterGrid::kBlockCaptions[kBlocks] = {"Cold Start", "Idle Start",
+                                                                "WB-AFR"};
+
+TrimParameterGrid::TrimParameterGrid()
+    : cellTexts_(platform::MakeFont(QStringLiteral("Tahoma"), 14, 400)),
+      labelTexts_(platform::MakeFont(QStringLiteral("Tahoma"), 13, 700)) {
+  for (GridBlock& g : Blocks) {
+    g.AnchorColumn = 1;
+    g.AnchorRow = 2;
+    g.CurrentColumn = 0;
+    g.CurrentRow = 0;
+    g.EditColumn = 1;
+    g.EditRow = 1;
+    g.RowCount = 2;
+    g.ColumnCount = ColumnCount;
+  }
+  Blocks[0].BlockTop = 20;
+}
+
+TrimParameterGrid::~TrimParameterGrid() = default;
+
+ValueLimits TrimParameterGrid::Limits(int block, int row) const {
+  if (block < 0 || block >= kBlocks || row < 1 || row > kDataRows) return {};
+  return RowLimits[block][row - 1];
+}
+
+void TrimParameterGrid::LayoutCells(const QRect& client) {
+  const int left = client.left(), top = client.top();
+  const int right = left + client.width(), bottom = top + client.height();
+  const int n = Columns();
+  ColumnWidth = (right - LabelExtraWidth - left) / (n + 1);
+  RowHeight = bottom > 51 ? 16 : (bottom - top) / (Rows(0) + 1);
+  const int tops[kBlocks] = {20, 3 * RowHeight + 55, 7 * (RowHeight + 10)};
+  for (int b = 0; b < kBlocks; ++b) {
+    Blocks[b].BlockTop = tops[b];
+    Blocks[b].BlockLeft = LabelExtraWidth;
+    Blocks[b].ColumnCount = n;
+  }
+}
+
+void TrimParameterGrid::NormaliseSelection() {
+  if (!RangeSelected) return;
+  GridBlock& g = Active();
+  g.CurrentRow = g.AnchorRow;
+  if (g.AnchorColumn == 0) g.CurrentColumn = 0;
+}
+
+TrimParameterGrid::Box TrimParameterGrid::MarkerBox(int block) const {
+  const int X = LabelExtraWidth, W = ColumnWidth, H = RowHeight;
+  const GridBlock& g = Blocks[block == 0 ? 0 : 1];
+  const int top = g.BlockTop;
+  if (!LiveValid()) return {X + W, top + H - 1, X + 2 * W, top + 3 * H};
+  const int bottom = top + g.LiveMarkerY;
+  const int markerTop = bottom - 2 * H - (block == 0 ? 0 : 1);
+  return {X + g.LiveMarkerX, markerTop, X + g.LiveMarkerX + W, bottom};
+}
+
+void TrimParameterGrid::DrawTable(QPainter& p, const QRect& client) {
+  LayoutCells(client);
+  const int left = client.left();
+  const int X = LabelExtraWidth, W = ColumnWidth, H = RowHeight;
+  const int n = Columns();
+  const int right = GridRight();
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+
+  platform::DrawRectangle(p, left, 0, right, BlockBottom(0), kLightPen, kWhite);
+  platform::DrawRectangle(p, left, Blocks[0].BlockTop, right, BlockBottom(1), kLightPen, kWhite);
+  platform::DrawRectangle(p, left, Blocks[1].BlockTop, right, BlockBottom(2), kLightPen, kWhite);
+
+  NormaliseSelection();
+  for (int b = 0; b < kBlocks; ++b) {
+    const GridBlock& g = Blocks[b];
+    const int top = g.BlockTop, bottom = BlockBottom(b), rows = Rows(b);
+    const bool active = b == ActiveBlock;
+
+    platform::FillRect(p, X + W, top, right, top + H, kAxisYellow);
+    platform::FillRect(p, 0, top, X + W, bottom, kLabelColumn);
+    labelTexts_.TextOut(p, 5, top - 18, QString::fromLatin1(kBlockCaptions[b]), kBlack);
+
+    for (int r = 1; r <= rows; ++r) {
+      for (int c = 1; c <= n; ++c) {
+        const int band = HeatBandPrecise(TextToDouble(g.CellText[r][c]), g.ColourMin, g.ColourMax);
+        if (band != 0)
+          platform::FillRect(p, X + c * W, top + r * H, X + (c + 1) * W, top + (r + 1) * H,
+                             HeatBandColour(band));
+      }
+    }
+
+    const GridBlock::Range range = g.SelectionRange();
+    if (active) {
+      const int ar = GridBlock::Index(g.AnchorRow), ac = GridBlock::Index(g.AnchorColumn);
+      platform::DrawRectangle(p, X + ac * W + 1, top + ar * H + 1, X + (ac + 1) * W,
+                              top + (ar + 1) * H, kWhite, kSelection);
+      if (RangeSelected)
+        platform::DrawRectangle(p, X + range.firstColumn * W + 1, top + range.firstRow * H + 1,
+                                X + (range.lastColumn + 1) * W, top + (range.lastRow + 1) * H,
+                                kWhite, kSelection);
+    }
+
+    HLine(p, left, right, top, kBlack, 2);
+    for (int i = 0; i <= rows; ++i) {
+      const int y = top + (i + 1) * H;
+      if (i == rows)
+        platform::DrawLine(p, left, y, right + 1, y + 1, kBlack, 2);
+      else
+        HLine(p, left, right, y, kBlack, 2);
+    }
+    VLine(p, left + 1, top, bottom, kBlack, 2);
+    VLine(p, X + W, top, bottom, kBlack, 2);
+    for (int i = 1; i < n; ++i) {
+      const int x = X + (i + 1) * W;
+      VLine(p, x, top, top + H, kBlack, 2);
+      VLine(p, x, top + H, bottom, kGreyPen, 1);
+    }
+    platform::DrawLine(p, right, top, right + 1, bottom + 1, kBlack, 2);
+
+    for (int r = 0; r <= rows; ++r) {
+      const int y = top + r * H;
+      for (int c = 0; c <= n; ++c) {
+        const QString& text = g.CellText[r][c];
+        if (c == 0) {
+          labelTexts_.TextOut(p, 5, y, text, kBlack);
+          continue;
+        }
+        COLORREF colour = kBlack;
+        if (active && r != 0 && (g.IsAnchor(r, c) || (RangeSelected && range.Contains(r, c))))
+          colour = kWhite;
+        cellTexts_.TextOut(p, X + c * W + W / 2 - 4 * static_cast<int>(text.size()), y, text,
+                           colour);
+      }
+    }
+  }
+
+  if (LiveMarkerOn) {
+    for (int b = 0; b < 2; ++b) {
+      const Box m = MarkerBox(b);
+      DrawOutline(p, m.left, m.top, m.right, m.bottom, kMarkerRed, 3);
+    }
+  }
+  p.restore();
+}
+
+void TrimParameterGrid::OnLButtonDown(int x, int y) {
+  Dragging = true;
+  RangeSelected = false;
+  CellEmptied = false;
+  if (x > GridRight()) return;
+  int block = -1;
+  for (int b = 0; b < kBlocks && block < 0; ++b)
+    if (Blocks[b].BlockTop < y && y < BlockBottom(b)) block = b;
+  if (block < 0) return;
+  ActiveBlock = block;
+  KeyCount = 0;
+  RefreshPage();
+  GridBlock& g = Blocks[block];
+  const int c = std::max(ColumnAt(g, x, Columns()), 0);
+  const int r = std::max(RowAt(g, y, Rows(block) + 1), 0);
+  if (c == 0) return;
+  if (block == 2 && r == 0) return;
+  g.AnchorColumn = c;
+  g.AnchorRow = r;
+  if (c != g.EditColumn || r != g.EditRow) CommitCell(true);
+  g.EditColumn = g.AnchorColumn;
+  g.EditRow = g.AnchorRow;
+}
+
+void TrimParameterGrid::OnMouseMove(int x, int y) {
+  if (!Dragging) return;
+  GridBlock& g = Active();
+  const int c = ColumnAt(g, x, Columns());
+  const int r = RowAt(g, y, Rows(ActiveBlock));
+  if (c >= 0) g.CurrentColumn = c;
+  if (r >= 0) g.CurrentRow = r;
+  if (g.CurrentColumn != g.AnchorColumn || g.CurrentRow != g.AnchorRow) RangeSelected = true;
+  if (RangeSelected) {
+    if (g.CurrentRow == 0) g.CurrentRow = 1;
+    if (g.CurrentRow == 1) g.CurrentRow = 2;
+    if (g.CurrentColumn == 0) g.CurrentColumn = 1;
+    RefreshPage();
+  }
+}
+
+void TrimParameterGrid::TypeIntoCell(int key) {
+  GridBlock& g = Active();
+  QString& cell = g.Cell(g.AnchorRow, g.AnchorColumn);
+  if (!CellEmptied) {
+    cell.clear();
+    CellEmptied = true;
+  }
+  if (key == '\r') CommitCell(false);
+  if (KeyCount <= kMaxKeys && IsValueKey(key)) cell += QChar(key);
+  CommitCell(false);
+}
+
+void TrimParameterGrid::CommitCell(bool leaving) {
+  GridBlock& g = Active();
+  QString& cell = g.Cell(g.EditRow, g.EditColumn);
+  const float v = static_cast<float>(TextToDouble(cell));
+  const bool axis = g.EditRow == 0;
+  const ValueLimits lim = Limits(ActiveBlock, g.EditRow);
+
+  if (leaving) {
+    cell = axis ? WholeText(v) : DataLeaving(v, lim);
+    StorePage();
+    return;
+  }
+  if (!axis && lim.min == 0.0f && IsMinusOnly(cell)) KeyCount = kStopTyping;
+  if (HasMisplacedMinus(cell)) {
+    KeyCount = kStopTyping;
+    cell = FormatValue(0);
+    StorePage();
+  }
+  if (axis) {
+    if (IsMinusOnly(cell)) {
+      KeyCount = kStopTyping;
+      cell = FormatValue(0);
+    } else {
+      cell = WholeWithin(v, 0, kAxisMax);
+    }
+    StorePage();
+    RefreshPage();
+    return;
+  }
+  const KeystrokeResult r = DataKeystroke(cell, v, lim, true, false);
+  cell = r.text;
+  if (r.store) StorePage();
+  if (r.stop) KeyCount = kStopTyping;
+  RefreshPage();
+}
+
+QString TrimParameterGrid::NormaliseCellText(const QString& text) {
+  const GridBlock& g = Active();
+  const float v = static_cast<float>(TextToDouble(text));
+  const bool axis = g.EditRow == 0;
+  const ValueLimits lim = Limits(ActiveBlock, g.EditRow);
+  QString result = text;
+  if (!axis && lim.min == 0.0f && IsMinusOnly(text)) KeyCount = kStopTyping;
+  if (HasMisplacedMinus(text)) {
+    KeyCount = kStopTyping;
+    result = FormatValue(0);
+  } else if (axis) {
+    result = WholeWithin(v, 0, kAxisMax);
+  } else {
+    const KeystrokeResult r = DataKeystroke(text, v, lim, true, false);
+    result = r.text;
+    if (r.stop) KeyCount = kStopTyping;
+  }
+  RefreshPage();
+  return result;
+}
+
+void TrimParameterGrid::CommitSelection(bool) {
+  NormaliseSelection();
+  if (!RangeSelected) return;
+  GridBlock& g = Active();
+  const GridBlock::Range r = g.SelectionRange();
+  for (int row = r.firstRow; row <= r.lastRow; ++row)
+    for (int col = r.firstColumn; col <= r.lastColumn; ++col)
+      g.Cell(row, col) = NormaliseCellText(g.Cell(row, col));
+  StorePage();
+}
+
+}  // namespace v9

@@ -1,0 +1,289 @@
+#include "v9/grids/TrimTuningGrid.h"
+
+#include <QPainter>
+#include <QRect>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Gdi.h"
+#include "v9/core/TextForms.h"
+
+namespace v9 {
+
+using platform::COLORREF;
+
+namespace {
+
+constexpr COLORREF kLightPen = 0xE1E1E1;
+constexpr COLORREF kGreyPen = 0xC8C8C8;
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr COLORREF kBlack = 0x000000;
+constexpr COLORREF kSelection = 0x808000;
+constexpr COLORREF kAxisYellow = 0x00FFFF;
+constexpr COLORREF kAxisColumn = 0xF0B000;
+constexpr COLORREF kBlue = 0xFF0000;
+constexpr COLORREF kMarkerRed = 0x0000FF;
+
+// The low 8 bits of a component truncated toward zero; a component that is
+// not a finite number gives 0.
+int Component(float v) {
+  if (!std::isfinite(v)) return 0;
+  const double t = std::trunc(static_cast<double>(v));
+  if (t > 2147483647.0 || t < -2147483648.0) return 0;
+  return static_cast<int>(static_cast<long long>(t) & 0xFF);
+}
+
+}  // namespace
+
+TrimTuningGrid::TrimTuningGrid() : texts_(platform::MakeFont(QStringLiteral("Tahoma"), 13, 700)) {
+  for (GridBlock& g : Blocks) {
+    g.AnchorColumn = 1;
+    g.AnchorRow = 11;
+    g.CurrentColumn = 0;
+    g.CurrentRow = 0;
+    g.EditColumn = 1;
+    g.EditRow = 1;
+    g.ColumnCount = ColumnCount;
+    g.RowCount = 11;
+  }
+  Blocks[0].BlockTop = 21;
+}
+
+TrimTuningGrid::~TrimTuningGrid() = default;
+
+COLORREF TrimTuningGrid::ScaleColour(float v, float min, float max) {
+  const float t = (v - min) * 255.0f / (max - min);
+  const float mid = (max - min) * 0.5f + min;
+  const float red = t;
+  const float blue = 255.0f - t;
+  const float green =
+      v < mid ? (v - min) * (255.0f / (mid - min)) : (v - mid) * (-255.0f / (max - mid)) + 255.0f;
+  return platform::RGB(Component(red), Component(green), Component(blue));
+}
+
+void TrimTuningGrid::LayoutCells(const QRect& client) {
+  const int left = client.left(), top = client.top();
+  const int right = left + client.width(), bottom = top + client.height();
+  const int n = Columns();
+  ColumnWidth = (right - left) / (n + 1);
+  RowHeight = bottom > 51 ? 16 : (bottom - top) / (Rows(0) + 1);
+  Blocks[0].BlockTop = 21;
+  Blocks[1].BlockTop = 11 * RowHeight + 65;
+  for (GridBlock& g : Blocks) {
+    g.BlockLeft = 0;
+    g.ColumnCount = n;
+  }
+}
+
+void TrimTuningGrid::NormaliseSelection() {
+  if (!RangeSelected) return;
+  GridBlock& g = Active();
+  if (g.AnchorRow == 0) g.CurrentRow = 0;
+  if (g.AnchorColumn == 0) g.CurrentColumn = 0;
+}
+
+TrimTuningGrid::Box TrimTuningGrid::MarkerBox(int block) const {
+  const int W = ColumnWidth, H = RowHeight;
+  const GridBlock& g = Blocks[block == 0 ? 0 : 1];
+  const int top = g.BlockTop;
+  if (!LiveValid()) return {W, top + 11 * H - 1, 2 * W, top + 12 * H};
+  const int bottom = top + g.LiveMarkerY;
+  return {g.LiveMarkerX, bottom - H - 1, g.LiveMarkerX + W, bottom};
+}
+
+void TrimTuningGrid::DrawTable(QPainter& p, const QRect& client) {
+  LayoutCells(client);
+  const int left = client.left();
+  const int W = ColumnWidth, H = RowHeight;
+  const int n = Columns();
+  const int right = GridRight();
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+
+  platform::DrawRectangle(p, left, 0, right, BlockBottom(0), kLightPen, kWhite);
+  if (TwoBlocks)
+    platform::DrawRectangle(p, left, Blocks[0].BlockTop, right, BlockBottom(1), kLightPen, kWhite);
+
+  NormaliseSelection();
+  for (int b = 0; b < ShownBlocks(); ++b) {
+    const GridBlock& g = Blocks[b];
+    const int top = g.BlockTop, bottom = BlockBottom(b), rows = Rows(b);
+    const bool active = b == ActiveBlock;
+    const ValueLimits lim = RowLimits[b];
+
+    platform::FillRect(p, W, top, right, top + H, kAxisYellow);
+    platform::FillRect(p, 0, top, W, bottom, kAxisColumn);
+    texts_.TextOut(p, 5, top - 18, BlockCaption[b], kBlack);
+
+    for (int r = 1; r <= rows; ++r)
+      for (int c = 1; c <= n; ++c)
+        platform::FillRect(p, c * W, top + r * H, (c + 1) * W, top + (r + 1) * H,
+                           ScaleColour(static_cast<float>(TextToDouble(g.CellText[r][c])),
+                                       lim.min, lim.max));
+
+    const GridBlock::Range range = g.SelectionRange();
+    if (active) {
+      const int ar = GridBlock::Index(g.AnchorRow), ac = GridBlock::Index(g.AnchorColumn);
+      platform::DrawRectangle(p, ac * W + 1, top + ar * H + 1, (ac + 1) * W, top + (ar + 1) * H,
+                              kWhite, kSelection);
+      if (RangeSelected)
+        platform::DrawRectangle(p, range.firstColumn * W + 1, top + range.firstRow * H + 1,
+                                (range.lastColumn + 1) * W, top + (range.lastRow + 1) * H, kWhite,
+                                kSelection);
+    }
+
+    HLine(p, left, right, top, kBlack, 2);
+    for (int i = 0; i <= rows; ++i) {
+      const int y = top + (i + 1) * H;
+      if (i == rows)
+        platform::DrawLine(p, left, y, right + 1, y + 1, kBlack, 2);
+      else
+        HLine(p, left, right, y, kBlack, 2);
+    }
+    VLine(p, left + 1, top, bottom, kBlack, 2);
+    VLine(p, W, top, bottom, kBlack, 2);
+    for (int i = 1; i < n; ++i) {
+      const int x = (i + 1) * W;
+      VLine(p, x, top, top + H, kBlack, 2);
+      VLine(p, x, top + H, bottom, kGreyPen, 1);
+    }
+    platform::DrawLine(p, right, top, right + 1, bottom + 1, kBlack, 2);
+
+    for (int r = 0; r <= rows; ++r) {
+      const int y = top + r * H;
+      for (int c = 0; c <= n; ++c) {
+        const bool data = r != 0 && c != 0;
+        COLORREF colour = kBlack;
+        if (active && data && (g.IsAnchor(r, c) || (RangeSelected && range.Contains(r, c))))
+          colour = kWhite;
+        texts_.TextOut(p, c == 0 ? 5 : c * W + 2, y, g.CellText[r][c], colour);
+        if (data && g.AfrOverlay[r][c] != QLatin1String("0"))
+          texts_.TextOut(p, c * W + W - 22, y - 1, g.AfrOverlay[r][c], kBlue);
+      }
+    }
+  }
+
+  if (LiveMarkerOn) {
+    for (int b = 0; b < ShownBlocks(); ++b) {
+      const Box m = MarkerBox(b);
+      DrawOutline(p, m.left, m.top, m.right, m.bottom, kMarkerRed, 3);
+    }
+  }
+  p.restore();
+}
+
+void TrimTuningGrid::OnLButtonDown(int x, int y) {
+  if (RangeSelected) CommitSelection(true);
+  Dragging = true;
+  RangeSelected = false;
+  CellEmptied = false;
+  if (x > GridRight()) return;
+  int block = -1;
+  for (int b = 0; b < ShownBlocks() && block < 0; ++b)
+    if (Blocks[b].BlockTop < y && y < BlockBottom(b)) block = b;
+  if (block < 0) return;
+  ActiveBlock = block;
+  KeyCount = 0;
+  RefreshPage();
+  GridBlock& g = Blocks[block];
+  const int c = std::max(ColumnAt(g, x, Columns()), 0);
+  const int r = std::max(RowAt(g, y, Rows(block) + 1), 0);
+  if (c == 0 && r == 0) return;
+  g.AnchorColumn = c;
+  g.AnchorRow = r;
+  if (c != g.EditColumn || r != g.EditRow) CommitCell(true);
+  g.EditColumn = g.AnchorColumn;
+  g.EditRow = g.AnchorRow;
+}
+
+void TrimTuningGrid::OnMouseMove(int x, int y) {
+  if (!Dragging) return;
+  GridBlock& g = Active();
+  const int c = ColumnAt(g, x, Columns());
+  const int r = RowAt(g, y, Rows(ActiveBlock));
+  if (c >= 0) g.CurrentColumn = c;
+  if (r >= 0) g.CurrentRow = r;
+  if (g.CurrentColumn != g.AnchorColumn || g.CurrentRow != g.AnchorRow) RangeSelected = true;
+  if (RangeSelected) {
+    if (g.CurrentRow == 0) g.CurrentRow = 1;
+    if (g.CurrentColumn == 0) g.CurrentColumn = 1;
+    RefreshPage();
+  }
+}
+
+QString TrimTuningGrid::AxisText(const GridBlock& g, float v) const {
+  return g.EditRow == 0 ? WholeWithin(v, 0, kSpeedAxisMax) : WholeWithin(v, 0, kTpsAxisMax);
+}
+
+void TrimTuningGrid::CommitCell(bool leaving) {
+  GridBlock& g = Active();
+  QString& cell = g.Cell(g.EditRow, g.EditColumn);
+  const float v = static_cast<float>(TextToDouble(cell));
+  const bool axis = g.EditRow == 0 || g.EditColumn == 0;
+  const ValueLimits lim = RowLimits[GridBlock::Clamp(ActiveBlock, 0, kBlocks - 1)];
+
+  if (leaving) {
+    cell = axis ? WholeText(v) : DataLeaving(v, lim);
+    StorePage();
+    return;
+  }
+  if (lim.min == 0.0f && IsMinusOnly(cell)) KeyCount = kStopTyping;
+  if (HasMisplacedMinus(cell)) {
+    KeyCount = kStopTyping;
+    cell = FormatValue(0);
+    StorePage();
+  }
+  if (axis) {
+    cell = AxisText(g, v);
+    StorePage();
+    RefreshPage();
+    return;
+  }
+  const KeystrokeResult r = DataKeystroke(cell, v, lim, true, false);
+  cell = r.text;
+  if (r.store) StorePage();
+  if (r.stop) KeyCount = kStopTyping;
+  RefreshPage();
+}
+
+QString TrimTuningGrid::NormaliseCellText(const QString& text, bool leaving) {
+  const GridBlock& g = Active();
+  const float v = static_cast<float>(TextToDouble(text));
+  const bool axis = g.EditRow == 0 || g.EditColumn == 0;
+  const ValueLimits lim = RowLimits[GridBlock::Clamp(ActiveBlock, 0, kBlocks - 1)];
+  QString result = text;
+  if (leaving) {
+    result = axis ? WholeText(v) : DataLeaving(v, lim);
+  } else {
+    if (lim.min == 0.0f && IsMinusOnly(text)) KeyCount = kStopTyping;
+    if (HasMisplacedMinus(text)) {
+      KeyCount = kStopTyping;
+      RefreshPage();
+      return FormatValue(0);
+    }
+    if (axis) {
+      result = AxisText(g, v);
+    } else {
+      const KeystrokeResult r = DataKeystroke(text, v, lim, true, false);
+      result = r.text;
+      if (r.stop) KeyCount = kStopTyping;
+    }
+  }
+  RefreshPage();
+  return result;
+}
+
+void TrimTuningGrid::CommitSelection(bool leaving) {
+  NormaliseSelection();
+  if (!RangeSelected) return;
+  GridBlock& g = Active();
+  const GridBlock::Range r = g.SelectionRange();
+  for (int row = r.firstRow; row <= r.lastRow; ++row)
+    for (int col = r.firstColumn; col <= r.lastColumn; ++col)
+      g.Cell(row, col) = NormaliseCellText(g.Cell(row, col), leaving);
+  // The range reaches the tables now, so a change of tab or set that
+  // reloads the page keeps it.
+  StorePage();
+}
+
+}  // namespace v9
