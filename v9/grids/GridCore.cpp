@@ -1,0 +1,114 @@
+#include "v9/grids/GridCore.h"
+
+#include "platform/Gdi.h"
+#include "platform/NumberText.h"
+#include "v9/core/FrameModel.h"
+
+namespace v9 {
+
+GridCore::~GridCore() = default;
+
+void GridCore::AttachMainFrame(FrameModel& frame) {
+  MainFrame = &frame;
+  LiveMarkerOn = true;
+}
+
+void GridCore::OnLButtonUp(int, int) {
+  Dragging = false;
+  RefreshPage();
+}
+
+void GridCore::OnChar(int key) {
+  GridBlock& b = Active();
+  if (b.AnchorColumn == 0 && b.AnchorRow == 0) return;
+  if (RangeSelected) {
+    NormaliseSelection();
+    if (RangeSelected) {
+      TypeIntoRange(key);
+      return;
+    }
+  }
+  TypeIntoCell(key);
+}
+
+void GridCore::TypeIntoCell(int key) {
+  GridBlock& b = Active();
+  QString& cell = b.Cell(b.AnchorRow, b.AnchorColumn);
+  if (!CellEmptied) {
+    cell.clear();
+    CellEmptied = true;
+  }
+  ++KeyCount;
+  if (key == '\r') CommitCell(false);
+  if (KeyCount <= kMaxKeys && IsValueKey(key)) cell += QChar(key);
+  CommitCell(false);
+}
+
+void GridCore::TypeIntoRange(int key) {
+  GridBlock& b = Active();
+  const GridBlock::Range r = b.SelectionRange();
+  if (KeyCount == 0) {
+    for (int row = r.firstRow; row <= r.lastRow; ++row)
+      for (int col = r.firstColumn; col <= r.lastColumn; ++col) b.Cell(row, col).clear();
+  }
+  ++KeyCount;
+  if (KeyCount <= kMaxKeys) {
+    for (int row = r.firstRow; row <= r.lastRow; ++row)
+      for (int col = r.firstColumn; col <= r.lastColumn; ++col)
+        b.Cell(row, col) = AppendKey(b.Cell(row, col), key);
+  }
+  CommitSelection(false);
+}
+
+QString GridCore::AppendKey(QString text, int key) {
+  if (!text.isEmpty() && text.at(0) == QLatin1Char('0')) text.clear();
+  if (IsValueKey(key)) text += QChar(key);
+  return text;
+}
+
+bool GridCore::IsMinusOnly(const QString& text) { return text == QLatin1String("-"); }
+
+bool GridCore::IsValueKey(int key) { return key == '-' || key == '.' || (key >= '0' && key <= '9'); }
+
+bool GridCore::HasMisplacedMinus(const QString& text) {
+  return text.size() > 1 && text.indexOf(QLatin1Char('-'), 1) > 0;
+}
+
+bool GridCore::HasTwoDecimals(const QString& text) {
+  const int point = text.indexOf(QLatin1Char('.'));
+  return point >= 0 && text.size() - point - 1 >= 2;
+}
+
+QString GridCore::WholeText(double value) { return platform::FormatRounded(value); }
+
+int GridCore::ColumnAt(const GridBlock& block, int x, int last) const {
+  for (int k = 0; k <= last; ++k)
+    if (x <= block.BlockLeft + (k + 1) * ColumnWidth) return k;
+  return -1;
+}
+
+int GridCore::RowAt(const GridBlock& block, int y, int last) const {
+  for (int k = 0; k <= last; ++k)
+    if (y <= block.BlockTop + (k + 1) * RowHeight) return k;
+  return -1;
+}
+
+void GridCore::StorePage() {
+  if (MainFrame) MainFrame->StoreCurrentPage();
+}
+
+void GridCore::RefreshPage() {
+  if (MainFrame) MainFrame->RefreshPageViews();
+}
+
+bool GridCore::LiveValid() const { return MainFrame && MainFrame->LiveValid; }
+
+void GridCore::DrawOutline(QPainter& p, int x0, int y0, int x1, int y1, platform::COLORREF colour,
+                           int width) {
+  platform::DrawLine(p, x0, y0, x1, y0, colour, width);
+  platform::DrawLine(p, x0, y1, x1, y1, colour, width);
+  platform::DrawLine(p, x0, y0, x0, y1, colour, width);
+  platform::DrawLine(p, x1, y0, x1, y1, colour, width);
+}
+
+}  // namespace v9
