@@ -38,7 +38,7 @@ int DluY(int d) { return d * 13 / 8; }
 
 CTBFillDlg::CTBFillDlg(QWidget* parent)
     : QDialog(parent),
-      EditFont(platform::MakeFont(QStringLiteral("Cordia New"), 50, 700)),
+      EditFont(platform::MakeFont(QStringLiteral("CordiaNew"), 50, 700)),
       edit_(new QLineEdit(this)),
       ok_(new QPushButton(QStringLiteral("OK"), this)) {
   setWindowTitle(QStringLiteral("Enter data..."));

@@ -1,5 +1,7 @@
 #include "v9/grids/GridCore.h"
 
+#include <utility>
+
 #include "platform/Gdi.h"
 #include "platform/NumberText.h"
 #include "v9/core/FrameModel.h"
@@ -105,10 +107,22 @@ bool GridCore::LiveValid() const { return MainFrame && MainFrame->LiveValid; }
 
 void GridCore::DrawOutline(QPainter& p, int x0, int y0, int x1, int y1, platform::COLORREF colour,
                            int width) {
-  platform::DrawLine(p, x0, y0, x1, y0, colour, width);
-  platform::DrawLine(p, x0, y1, x1, y1, colour, width);
-  platform::DrawLine(p, x0, y0, x0, y1, colour, width);
-  platform::DrawLine(p, x1, y0, x1, y1, colour, width);
+  HLine(p, x0, x1, y0, colour, width);
+  HLine(p, x0, x1, y1, colour, width);
+  VLine(p, x0, y0, y1, colour, width);
+  VLine(p, x1, y0, y1, colour, width);
+}
+
+void GridCore::HLine(QPainter& p, int x1, int x2, int y, platform::COLORREF colour, int width) {
+  if (x2 < x1) std::swap(x1, x2);
+  const int before = width / 2, after = width - before;
+  platform::FillRect(p, x1 - before, y - before, x2 + after, y + after, colour);
+}
+
+void GridCore::VLine(QPainter& p, int x, int y1, int y2, platform::COLORREF colour, int width) {
+  if (y2 < y1) std::swap(y1, y2);
+  const int before = width / 2, after = width - before;
+  platform::FillRect(p, x - before, y1 - before, x + after, y2 + after, colour);
 }
 
 }  // namespace v9

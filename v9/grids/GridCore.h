@@ -100,6 +100,11 @@ class GridCore {
   void RefreshPage();
   bool LiveValid() const;
 
+  // A horizontal line from x1 to x2 at y, or a vertical one from y1 to
+  // y2 at x, of a pen width: the pen is centred on the line and reaches
+  // half its width past both ends.
+  static void HLine(QPainter& p, int x1, int x2, int y, platform::COLORREF colour, int width);
+  static void VLine(QPainter& p, int x, int y1, int y2, platform::COLORREF colour, int width);
   // Four outline lines of a pen width: top, bottom, left, right.
   static void DrawOutline(QPainter& p, int x0, int y0, int x1, int y1, platform::COLORREF colour,
                           int width);

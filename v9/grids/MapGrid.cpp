@@ -33,8 +33,8 @@ float Limit(float v, float lo, float hi) {
 }  // namespace
 
 MapGrid::MapGrid()
-    : textFont_(platform::MakeFont(QStringLiteral("Tahoma"), 14, 400)),
-      afrFont_(platform::MakeFont(QStringLiteral("Tahoma"), 11, 400)) {}
+    : cellTexts_(platform::MakeFont(QStringLiteral("Tahoma"), 14, 400)),
+      afrTexts_(platform::MakeFont(QStringLiteral("Tahoma"), 11, 400)) {}
 
 MapGrid::~MapGrid() = default;
 
@@ -104,15 +104,16 @@ void MapGrid::DrawTable(QPainter& p, const QRect& client) {
   // Background and the two header bands.
   platform::DrawRectangle(p, left, top, gridRight, gridBottom, kGridBackgroundPen, kWhite);
   const COLORREF header = HeaderColour(HeaderStyle);
-  platform::DrawRectangle(p, left, top, gridRight, h, header, header);
-  platform::DrawRectangle(p, left, top, w, gridBottom, header, header);
+  // (A rectangle whose pen and brush share one colour is a plain fill.)
+  platform::FillRect(p, left, top, gridRight, h, header);
+  platform::FillRect(p, left, top, w, gridBottom, header);
 
   // Heat colours of the data cells.
   for (int r = 1; r <= rows; ++r) {
     for (int c = 1; c <= columns; ++c) {
       COLORREF fill;
       if (HeatFill(TextToDouble(CellText[r][c]), fill))
-        platform::DrawRectangle(p, c * w, r * h, (c + 1) * w, (r + 1) * h, fill, fill);
+        platform::FillRect(p, c * w, r * h, (c + 1) * w, (r + 1) * h, fill);
     }
   }
 
@@ -130,28 +131,28 @@ void MapGrid::DrawTable(QPainter& p, const QRect& client) {
 
   // Grid lines: black around and inside the headers, light grey between
   // data cells.
-  platform::DrawLine(p, left, 1, gridRight, 1, kBlack, 2);
+  HLine(p, left, gridRight, 1, kBlack, 2);
   for (int i = 0; i <= rows; ++i) {
     const int y = (i + 1) * h;
     if (i == 0) {
-      platform::DrawLine(p, left, y, gridRight, y, kBlack, 2);
+      HLine(p, left, gridRight, y, kBlack, 2);
     } else if (i == rows) {
       platform::DrawLine(p, left, y, gridRight + 1, y + 1, kBlack, 2);
     } else {
-      platform::DrawLine(p, left, y, w, y, kBlack, 2);
-      platform::DrawLine(p, w, y, gridRight, y, kInnerLine, 1);
+      HLine(p, left, w, y, kBlack, 2);
+      HLine(p, w, gridRight, y, kInnerLine, 1);
     }
   }
-  platform::DrawLine(p, left + 1, top, left + 1, gridBottom, kBlack, 2);
+  VLine(p, left + 1, top, gridBottom, kBlack, 2);
   for (int i = 0; i <= columns; ++i) {
     const int x = (i + 1) * w;
     if (i == 0) {
-      platform::DrawLine(p, x, top, x, gridBottom, kBlack, 2);
+      VLine(p, x, top, gridBottom, kBlack, 2);
     } else if (i == columns) {
       platform::DrawLine(p, x, top, x + 1, gridBottom + 1, kBlack, 2);
     } else {
-      platform::DrawLine(p, x, top, x, h, kBlack, 2);
-      platform::DrawLine(p, x, h, x, gridBottom, kInnerLine, 1);
+      VLine(p, x, top, h, kBlack, 2);
+      VLine(p, x, h, gridBottom, kInnerLine, 1);
     }
   }
 
@@ -165,23 +166,14 @@ void MapGrid::DrawTable(QPainter& p, const QRect& client) {
   }
 
   // Texts and AFR overlays.
-  p.setFont(textFont_);
-  bool smallFont = false;
   for (int r = 0; r <= rows; ++r) {
     for (int c = 0; c <= columns; ++c) {
-      if (smallFont) {
-        p.setFont(textFont_);
-        smallFont = false;
-      }
       COLORREF colour = kBlack;
       const bool data = r != 0 && c != 0;
       if (data && (IsAnchor(r, c) || (RangeSelected && range.Contains(r, c)))) colour = kWhite;
-      platform::TextOut(p, c * w + 2, r * h, CellText[r][c], colour);
-      if (data && AfrOverlay[r][c] != QLatin1String("0")) {
-        p.setFont(afrFont_);
-        smallFont = true;
-        platform::TextOut(p, c * w + w - 18, r * h - 1, AfrOverlay[r][c], kTrailBlue);
-      }
+      cellTexts_.TextOut(p, c * w + 2, r * h, CellText[r][c], colour);
+      if (data && AfrOverlay[r][c] != QLatin1String("0"))
+        afrTexts_.TextOut(p, c * w + w - 18, r * h - 1, AfrOverlay[r][c], kTrailBlue);
     }
   }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 
+#include "platform/TextCache.h"
 #include "v9/grids/GridCore.h"
 
 namespace v9 {
@@ -82,8 +83,8 @@ class MapGrid : public GridCore, public GridBlock {
   bool IsRowAxis(int row, int column) const { return row != 0 && column == 0; }
   QString AxisText(int row, float value) const;
 
-  QFont textFont_;
-  QFont afrFont_;
+  platform::TextCache cellTexts_;
+  platform::TextCache afrTexts_;
 };
 
 }  // namespace v9

@@ -77,7 +77,9 @@ TEST(AfrBands, ARatioTakesTheColourOfItsBand) {
   for (const auto& c : cases) {
     platform::COLORREF colour = 0;
     EXPECT_EQ(v9::AfrBandColour(c.v, colour), c.filled) << c.v;
-    if (c.filled) EXPECT_EQ(colour, c.colour) << c.v;
+    if (c.filled) {
+      EXPECT_EQ(colour, c.colour) << c.v;
+    }
   }
 }
 
@@ -100,6 +102,12 @@ TEST(LiveTrail, TheMarkerRestsOnTheLastDataRowWithoutLiveData) {
   EXPECT_EQ(page.grid.LiveMarkerRect(), (MapGrid::TrailRecord{100, 185, 161, 200}));
   page.frame.LiveValid = false;
   EXPECT_EQ(page.grid.LiveMarkerRect().y1, 465);
+}
+
+TEST(LiveTrail, OnAFifteenByElevenPageTheMarkerRestsOnRowEleven) {
+  PageGrid<MapGrid> page(0, 720, 15, 11);
+  EXPECT_EQ(page.grid.ColumnWidth, 100);
+  EXPECT_EQ(page.grid.LiveMarkerRect(), (MapGrid::TrailRecord{100, 165, 200, 180}));
 }
 
 TEST(LiveTrail, KeepsTheLastPositionsAndDrawsUpToNineteen) {

@@ -1,0 +1,66 @@
+// One full repaint of a 25 x 30 map grid into a 1600 x 900 offscreen image:
+// heat colours, anchor and range, grid lines, trail, texts, AFR texts and
+// the live marker, as every live frame repaints the current page.
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include "platform/NumberText.h"
+#include "v9/core/FrameModel.h"
+#include "v9/grids/MapGrid.h"
+
+namespace {
+
+void FillPage(v9::MapGrid& grid) {
+  grid.ColumnCount = 25;
+  grid.RowCount = 30;
+  grid.ValueMin = 0;
+  grid.ValueMax = 60;
+  grid.MarkerRestRow = 31;
+  grid.ColourMin = 2;
+  grid.ColourMax = 60;
+  grid.CellText[0][0] = QStringLiteral("Tps-1A");
+  for (int c = 1; c <= 25; ++c) grid.CellText[0][c] = platform::QFormat("%d", 500 * c);
+  for (int r = 1; r <= 30; ++r) grid.CellText[r][0] = platform::QFormat("%d", 100 - 3 * (r - 1));
+  for (int r = 1; r <= 30; ++r)
+    for (int c = 1; c <= 25; ++c)
+      grid.CellText[r][c] = platform::QFormat("%.2f", 2.0 + (r * 25 + c) % 580 / 10.0);
+  for (int r = 5; r <= 15; ++r)
+    for (int c = 3; c <= 12; ++c) grid.AfrOverlay[r][c] = platform::QFormat("%.1f", 12.0 + c / 4.0);
+  grid.AnchorRow = 4;
+  grid.AnchorColumn = 4;
+  grid.CurrentRow = 8;
+  grid.CurrentColumn = 9;
+  grid.RangeSelected = true;
+}
+
+void BM_PaintFullMapGrid(benchmark::State& state) {
+  v9::FrameModel frame;
+  frame.LiveValid = true;
+  v9::MapGrid grid;
+  FillPage(grid);
+  grid.AttachMainFrame(frame);
+  grid.LiveMarkerX = 7 * 61;
+  grid.LiveMarkerY = 12 * 15;
+  QImage image(1600, 900, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    QPainter p(&image);
+    p.fillRect(image.rect(), QColor(240, 240, 240));
+    grid.DrawTable(p, image.rect());
+    p.end();
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_PaintFullMapGrid)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

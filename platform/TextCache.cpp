@@ -1,0 +1,51 @@
+#include "platform/TextCache.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+// Room for glyphs that reach left of their origin or past their advance.
+constexpr int kPad = 2;
+}  // namespace
+
+TextCache::TextCache(const QFont& font, int maxEntries) : font_(font), maxEntries_(maxEntries) {
+  const QFontMetrics fm(font_);
+  ascent_ = fm.ascent();
+  height_ = fm.height();
+}
+
+const QImage& TextCache::Rendered(const QString& text, COLORREF colour, qreal ratio) {
+  if (ratio != ratio_) {
+    images_.clear();
+    ratio_ = ratio;
+  }
+  const auto key = std::make_pair(text, static_cast<quint32>(colour));
+  auto it = images_.find(key);
+  if (it != images_.end()) return *it;
+  if (images_.size() >= maxEntries_) images_.clear();
+
+  const QFontMetrics fm(font_);
+  const int width = fm.horizontalAdvance(text) + 2 * kPad;
+  QImage image(static_cast<int>(std::ceil(width * ratio)),
+               static_cast<int>(std::ceil(height_ * ratio)), QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  QPainter q(&image);
+  q.setFont(font_);
+  q.setPen(ToQColor(colour));
+  q.drawText(kPad, ascent_, text);
+  q.end();
+  return *images_.insert(key, image);
+}
+
+void TextCache::TextOut(QPainter& p, int x, int y, const QString& text, COLORREF colour) {
+  if (text.isEmpty()) return;
+  const qreal ratio = p.device() ? p.device()->devicePixelRatio() : 1.0;
+  p.drawImage(x - kPad, y, Rendered(text, colour, ratio));
+}
+
+}  // namespace platform
