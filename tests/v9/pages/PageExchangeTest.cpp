@@ -39,6 +39,19 @@ INSTANTIATE_TEST_SUITE_P(EveryPageAndSet, RoundTrip,
                          ::testing::Combine(::testing::ValuesIn(pagetest::kMapTabs),
                                             ::testing::Values(0, 1)));
 
+TEST(RoundTripCounts, CountsOutsideTheGridComeBackAsTheyWere) {
+  for (std::int32_t count : {0, 45}) {
+    PageOnFrame p(0);
+    p.table().ColumnCount = count;
+    p.table().RowCount = count;
+    p.view->LoadTables();
+    EXPECT_EQ(p.grid().Columns(), count == 0 ? 1 : 39);
+    const ParameterImage before = p.frame.Image();
+    p.view->StoreTables();
+    EXPECT_TRUE(p.frame.Image() == before) << count;
+  }
+}
+
 TEST(PageLabels, EachSetShowsItsCaptionAndHeaderColour) {
   struct Label {
     int tab;
