@@ -54,6 +54,8 @@ void CMsMapView::OnInitialUpdate() {
   LoadTables();
 }
 
+QWidget* CMsMapView::ViewWidget() { return GridWnd; }
+
 MapTable& CMsMapView::Table() { return PageTable(*MainFrame, Page, MainFrame->MapSet); }
 
 void CMsMapView::SetColourRange(float min, float max) {

@@ -28,7 +28,8 @@ class CMsMapView : public QWidget, public PageView {
   void Relabel(int mapSet) override;
   bool OnCommand(int commandId) override;
   bool Fill3DData(SurfaceData& surface) override;
-  QWidget* ViewWidget() override { return this; }
+  // The grid covers the whole view: repainting the page repaints the grid.
+  QWidget* ViewWidget() override;
 
   // Table-menu commands.
   void OnInterpolate();

@@ -3,6 +3,7 @@
 // live point, the title and the 3D data, with every edit checked in the
 // parameter image.
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -181,7 +182,12 @@ TEST_F(MapPagesGui, TheLivePointMovesOnThePageShown) {
   frame->LiveTps = 100;
   frame->LiveAfr = 13.04f;
   Window(0);
+  QApplication::processEvents();
   frame->UpdateLiveViews();
+  QApplication::processEvents();
+  // The grid repainted with the marker on the live cell.
+  EXPECT_EQ(Grid(0).LiveTrail[0].x0, Grid(0).LiveMarkerX);
+  EXPECT_EQ(Grid(0).LiveTrail[0].y1, Grid(0).LiveMarkerY);
   EXPECT_EQ(Grid(0).AfrOverlay[1][25], "13.0");
   EXPECT_EQ(Grid(0).LiveMarkerX, 25 * Grid(0).ColumnWidth);
   EXPECT_EQ(Grid(0).LiveMarkerY, 2 * Grid(0).RowHeight);
