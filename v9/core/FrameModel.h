@@ -94,9 +94,6 @@ class FrameModel : public ParameterImage,
   // The live point of the tab's page view and the live displays (pop-up
   // editors and monitors, the live view) are brought up to date.
   virtual void TrackLiveViews(int tab) {}
-  // The AFR-analysis page shows the value (hundredths) just written into
-  // the cell at 1-based (row, column) of the current set's table.
-  virtual void ShowAfrAnalyzeCell(int row, int column, std::int32_t hundredths) {}
   // The datalog window repaints.
   virtual void InvalidateDatalogView() {}
   // The current page parses its grid back into the image.
