@@ -6,6 +6,7 @@
 #include "v9/core/CMainApp.h"
 #include "v9/core/CMainFrame.h"
 #include "v9/core/PageInterface.h"
+#include "v9/pages/CMsMap5View.h"
 #include "v9/pages/CMsMapDlg.h"
 #include "v9/pages/FrameCommands.h"
 #include "v9/paramfile/ParameterFileCommands.h"
@@ -17,6 +18,7 @@ namespace {
 // The page of each tab; a tab whose page is not built here keeps the blank
 // page.
 CPageDialog* ProgramPage(int tab, FrameModel& frame, QWidget* parent) {
+  if (tab == 4) return new CMsMap5Dlg(frame, parent);
   return CreateMapPage(tab, frame, parent);
 }
 }  // namespace

@@ -11,6 +11,7 @@
 #include "v9/core/CMainApp.h"
 #include "v9/core/CMainFrame.h"
 #include "v9/core/PageInterface.h"
+#include "v9/pages/CMsMap5View.h"
 #include "v9/pages/CMsMapDlg.h"
 
 namespace v9 {
@@ -46,10 +47,10 @@ TEST_F(ProgramTest, SaveAsThenOpenBringsTheValuesBack) {
   EXPECT_EQ(frame->IgnitionTpsMapA.Cells[3][4], 1234);
 }
 
-TEST_F(ProgramTest, TheMapPagesFillTheirTabsAndNewHasItsHandler) {
+TEST_F(ProgramTest, TheMapPagesAndTheEnrichmentPageFillTheirTabsAndNewHasItsHandler) {
   for (int tab : {0, 1, 2, 3, 5, 6})
     EXPECT_NE(dynamic_cast<CMsMapDlg*>(frame->PageDialogs[tab]), nullptr) << tab;
-  EXPECT_EQ(frame->PageViewOf(4), nullptr);
+  EXPECT_NE(dynamic_cast<CMsMap5Dlg*>(frame->PageDialogs[4]), nullptr);
   EXPECT_TRUE(frame->Action(32805)->isEnabled());
 }
 

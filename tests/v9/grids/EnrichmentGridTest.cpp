@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"a temperature is limited to 140", 0, 0, 4, "150", "140", true, "140"},
         TypingCase{"a minus on the temperature axis gives 0 and stops", 1, 0, 4, "-5", "0", true,
                    "0"},
-        TypingCase{"the seventh key is ignored", 0, 3, 3, "1.2.3.4", "1.2", false, "1.20"}));
+        TypingCase{"the seventh key is ignored", 0, 3, 3, "0000000", "000000", false, "0"}));
 
 TEST(EnrichmentGridMouse, ARowCaptionOnlyActivatesItsBlockAndClearsTheRange) {
   Stacked<EnrichmentGrid> g;
