@@ -8,6 +8,7 @@
 // own work.
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -60,12 +61,16 @@ void RunAllPages(benchmark::State& state, int mode, int framesPerPage) {
   frame->PortIndex = 0;
   frame->BaudRate = kBaud;
   frame->LinkMode = 1;
+  double measuredS = 0;
   for (auto _ : state) {
+    QElapsedTimer clock;
+    clock.start();
     v9::CUsbApDlg dlg(*frame, mode);
     if (platform::RunModal(dlg) != QDialog::Accepted) {
       state.SkipWithError("the transfer failed");
       break;
     }
+    measuredS += clock.nsecsElapsed() / 1e9;
   }
   platform::SetModalHandlerForTest(nullptr);
   platform::SetBoxHandlerForTest(nullptr);
@@ -76,6 +81,9 @@ void RunAllPages(benchmark::State& state, int mode, int framesPerPage) {
   state.counters["wire_s_at_19200"] = wireS;
   state.counters["waits_s"] = waitsS;
   state.counters["wire_plus_waits_s"] = wireS + waitsS;
+  // The program's and the emulator's own work: the time beyond the waits.
+  state.counters["beyond_waits_s"] =
+      state.iterations() ? measuredS / double(state.iterations()) - waitsS : 0;
 }
 
 void BM_SendAllData(benchmark::State& state) {
