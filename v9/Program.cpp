@@ -5,14 +5,26 @@
 #include "platform/NumberText.h"
 #include "v9/core/CMainApp.h"
 #include "v9/core/CMainFrame.h"
+#include "v9/core/PageInterface.h"
+#include "v9/pages/CMsMapDlg.h"
+#include "v9/pages/FrameCommands.h"
 #include "v9/paramfile/ParameterFileCommands.h"
 #include "v9/res/Resources.h"
 
 namespace v9 {
 
-void RegisterSubsystems() {}
+namespace {
+// The page of each tab; a tab whose page is not built here keeps the blank
+// page.
+CPageDialog* ProgramPage(int tab, FrameModel& frame, QWidget* parent) {
+  return CreateMapPage(tab, frame, parent);
+}
+}  // namespace
+
+void RegisterSubsystems() { SetPageFactory(&ProgramPage); }
 
 void AttachSubsystems(CMainFrame& frame) {
+  AttachMapPages(frame);
   frame.SetCommandHandler(v9res::ID_FILE_OPEN, [&frame] { OnFileOpen(&frame, frame); });
   frame.SetCommandHandler(v9res::ID_FILE_SAVE_AS, [&frame] { OnFileSaveAs(&frame, frame); });
 }

@@ -11,6 +11,9 @@
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
                                                                    : qgetenv("QT_QPA_PLATFORM"));
+  // Tests never open the machine's real serial devices: a test that wants a
+  // port points QUELT_PORTS at its own emulator.
+  qputenv("QUELT_PORTS", "/nonexistent/quelt-test-port");
   // A user locale with a decimal comma: number texts must not follow it.
   std::setlocale(LC_ALL, "de_DE.UTF-8");
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

@@ -239,14 +239,21 @@ void CMainFrame::AddPageShownHook(std::function<void(int)> hook) {
 }
 
 void CMainFrame::TrackLiveViews(int tab) {
-  if (PageView* view = PageViewOf(tab)) view->TrackLiveCell();
+  // The live operating point on the page shown.
+  if (PageView* view = PageViewOf(tab)) {
+    view->TrackLiveCell();
+    if (QWidget* w = view->ViewWidget()) w->update();
+  }
   for (auto& hook : liveHooks_) hook();
   if (MainView && MainView->LiveView) MainView->LiveView->update();
 }
 
 void CMainFrame::StoreCurrentPage() {
   if (!PagesReady) return;
-  if (PageView* view = PageViewOf(CurrentTab())) view->StoreTables();
+  // The AFR-analysis page is stored only by its own commands.
+  const int tab = CurrentTab();
+  if (tab == 6) return;
+  if (PageView* view = PageViewOf(tab)) view->StoreTables();
 }
 
 void CMainFrame::RefreshPageViews() {
@@ -263,7 +270,18 @@ void CMainFrame::ShowCurrentPage() {
     view->LoadTables();
     if (QWidget* w = view->ViewWidget()) w->update();
   }
+  Update3DData(tab);
   for (auto& hook : pageShownHooks_) hook(tab);
+}
+
+void CMainFrame::Update3DData(int tab) {
+  if (!Page3DWndOpen || !Page3DSurface) return;
+  if (PageView* view = PageViewOf(tab))
+    if (view->Fill3DData(*Page3DSurface)) Invalidate3DView();
+}
+
+void CMainFrame::Invalidate3DView() {
+  if (Page3DView) Page3DView->update();
 }
 
 }  // namespace v9

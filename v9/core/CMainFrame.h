@@ -4,6 +4,7 @@
 // in FrameModel), the tool bar, the status bar, the page dialogs and the
 // commands.
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <map>
@@ -62,6 +63,8 @@ class CMainFrame : public QMainWindow, public FrameModel, public LinkStatusPanes
   void RefreshPageViews() override;
   void ShowCurrentPage() override;
   int CurrentTab() const override;
+  void Update3DData(int tab) override;
+  void Invalidate3DView() override;
 
   // The page view of a tab, or null.
   PageView* PageViewOf(int tab) const;
@@ -101,6 +104,8 @@ class CMainFrame : public QMainWindow, public FrameModel, public LinkStatusPanes
   CStatusBarWnd* StatusBar = nullptr;
   CMainFormView* MainView = nullptr;
   std::array<CPageDialog*, 10> PageDialogs{};
+  // The open 3D view's widget, repainted by Invalidate3DView.
+  QPointer<QWidget> Page3DView;
   platform::WindowTimers Timers;
   // The frame's serial control and the link engine that drives it.
   std::unique_ptr<platform::CommControl> CommControl;

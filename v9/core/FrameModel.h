@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "v9/core/ParameterImage.h"
+#include "v9/core/SurfaceData.h"
 
 namespace v9 {
 
@@ -93,13 +94,8 @@ class FrameModel : public ParameterImage,
   // The live point of the tab's page view and the live displays (pop-up
   // editors and monitors, the live view) are brought up to date.
   virtual void TrackLiveViews(int tab) {}
-  // The AFR-analysis page shows the value (hundredths) just written into
-  // the cell at 1-based (row, column) of the current set's table.
-  virtual void ShowAfrAnalyzeCell(int row, int column, std::int32_t hundredths) {}
   // The datalog window repaints.
   virtual void InvalidateDatalogView() {}
-  // The 3D view takes the tables of tab `tab`.
-  virtual void Update3DData(int tab) {}
   // The current page parses its grid back into the image.
   virtual void StoreCurrentPage() {}
   // The current page (and the open oxygen page) repaint.
@@ -108,6 +104,11 @@ class FrameModel : public ParameterImage,
   virtual void ShowCurrentPage() {}
   // The index 0..9 of the page tab shown.
   virtual int CurrentTab() const { return 0; }
+  // The open 3D view's surface from the table of `tab` (nothing while the
+  // 3D window is closed).
+  virtual void Update3DData(int tab) {}
+  // The open 3D view repaints from Page3DSurface.
+  virtual void Invalidate3DView() {}
 
   bool PagesReady = false;
   bool SystemWorkFlag = false;
@@ -117,6 +118,9 @@ class FrameModel : public ParameterImage,
   // frame window).
   bool IgnPwWndOpen = false, Page3DWndOpen = false, OxygenDlgOpen = false,
        ManualWndOpen = false, DatalogWndOpen = false, SpeedCorrWndOpen = false;
+  // The data block of the open 3D view; set by the 3D window while it is
+  // open, null otherwise.
+  SurfaceData* Page3DSurface = nullptr;
 
   bool LiveValid = false;
   bool LinkStatusShown = false;

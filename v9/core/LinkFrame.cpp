@@ -47,9 +47,10 @@ std::array<std::uint8_t, 4> OutputTestBytes(int testCommand, int testOutput) {
   return {wire::kOutputTestFirst, wire::kOutputTestSecond, t, wire::kOutputTestLast};
 }
 
-bool AssembleFrameByte(std::uint8_t b, bool& inFrame, int& count, std::uint8_t* frame) {
+bool AssembleFrameByte(std::uint8_t b, bool& inFrame, int& count, std::uint8_t* frame,
+                       std::uint8_t startByte) {
   if (!inFrame) {
-    if (b == wire::kFromEcu) {
+    if (b == startByte) {
       inFrame = true;
       count = 0;
     } else {

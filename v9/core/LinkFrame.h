@@ -54,6 +54,7 @@ using FrameBytes = std::array<std::uint8_t, wire::kFrameSize>;
 
 // Sum of bytes 0..61 modulo 256.
 std::uint8_t FrameChecksum(const std::uint8_t* frame);
+inline std::uint8_t FrameChecksum(const FrameBytes& frame) { return FrameChecksum(frame.data()); }
 
 // A frame with the given head and trailer, payload bytes 2..61 taken from
 // `payload` (unused bytes 0) and the checksum filled in.
@@ -77,7 +78,10 @@ std::array<std::uint8_t, 4> OutputTestBytes(int testCommand, int testOutput);
 // are there, a 0x02 among them included. Returns true when `frame` holds a
 // complete frame; `inFrame` is then false again. A count outside the frame
 // (state damaged elsewhere) restarts the hunt.
-bool AssembleFrameByte(std::uint8_t b, bool& inFrame, int& count, std::uint8_t* frame);
+// `startByte` is the direction byte of the frames hunted for (the ECU's
+// 0x02 on the PC side).
+bool AssembleFrameByte(std::uint8_t b, bool& inFrame, int& count, std::uint8_t* frame,
+                       std::uint8_t startByte = wire::kFromEcu);
 
 // The identity in a link reply.
 struct LinkReply {

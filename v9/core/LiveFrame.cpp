@@ -115,7 +115,6 @@ void WriteAfrAnalyzeCell(FrameModel& f) {
   const float product = f.LiveAfr * 100.0f;
   const auto value = static_cast<std::int32_t>(product);
   t->Cells[row - 1][column - 1] = value;
-  f.ShowAfrAnalyzeCell(row, column, value);
 }
 
 void CaptureDatalogRecord(FrameModel& f) {

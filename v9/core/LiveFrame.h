@@ -23,8 +23,8 @@ void DecodeLiveValues(const std::uint8_t* frame, FrameModel& f);
 bool FindAfrAnalyzeCell(const MapTable& t, float rpm, double tps, int& row, int& column);
 
 // While LiveValid: the measured AFR x 100 into the cell of the live position
-// of the AFR-analysis map of the current MapSet (none for another MapSet),
-// and the frame's ShowAfrAnalyzeCell hook for the page grid.
+// of the AFR-analysis map of the current MapSet (none for another MapSet).
+// The AFR page shows the live AFR in its grid itself (TrackLiveCell).
 void WriteAfrAnalyzeCell(FrameModel& f);
 
 // One record of the live values at DatalogWriteIndex (channels 0..10),

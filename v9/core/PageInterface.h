@@ -6,6 +6,7 @@
 namespace v9 {
 
 class FrameModel;
+struct SurfaceData;
 
 // The page interface every page view offers.
 class PageView {
@@ -23,6 +24,9 @@ class PageView {
   // A table-menu or accelerator command routed to the page (Interpolate,
   // Increase, Decrease ...); false when the page does not handle it.
   virtual bool OnCommand(int commandId) { return false; }
+  // The 3D surface of the page's table for the current set; false (and
+  // nothing written) for a page without one.
+  virtual bool Fill3DData(SurfaceData& surface) { return false; }
   // The view widget, repainted by RefreshPageViews.
   virtual QWidget* ViewWidget() = 0;
 };

@@ -2,20 +2,6 @@
 
 namespace v9 {
 
-std::uint8_t FrameChecksum(const Frame& frame) {
-  unsigned sum = 0;
-  for (int i = 0; i < 62; ++i) sum += frame[i];
-  return static_cast<std::uint8_t>(sum);
-}
-
-Frame BuildFrame(std::uint8_t direction, std::uint8_t command, std::uint8_t trailer) {
-  Frame f{};
-  f[0] = direction;
-  f[1] = command;
-  SealFrame(f, trailer);
-  return f;
-}
-
 void SealFrame(Frame& frame, std::uint8_t trailer) {
   frame[62] = FrameChecksum(frame);
   frame[63] = trailer;
@@ -26,14 +12,7 @@ bool FrameIsSealed(const Frame& frame, std::uint8_t trailer) {
 }
 
 std::optional<Frame> FrameAssembler::Feed(std::uint8_t b) {
-  if (!collecting_) {
-    if (b != startByte_) return std::nullopt;
-    collecting_ = true;
-    length_ = 0;
-  }
-  frame_[length_++] = b;
-  if (length_ < kFrameSize) return std::nullopt;
-  collecting_ = false;
+  if (!AssembleFrameByte(b, collecting_, length_, frame_.data(), startByte_)) return std::nullopt;
   length_ = 0;
   return frame_;
 }

@@ -6,19 +6,14 @@
 #include <cstdint>
 #include <optional>
 
+#include "v9/core/LinkFrame.h"
 #include "v9/core/PageImage.h"
 
 namespace v9 {
 
-constexpr int kFrameSize = 64;
-using Frame = std::array<std::uint8_t, kFrameSize>;
-
-// Sum of bytes 0..61 modulo 256 (the frame's byte 62).
-std::uint8_t FrameChecksum(const Frame& frame);
-
-// A frame with byte 0 `direction`, byte 1 `command`, a zero payload, the
-// trailer in byte 63 and the checksum in byte 62.
-Frame BuildFrame(std::uint8_t direction, std::uint8_t command, std::uint8_t trailer);
+// The link frame (checksum, build and assembly in LinkFrame.h).
+constexpr int kFrameSize = wire::kFrameSize;
+using Frame = FrameBytes;
 
 // Sets byte 63 to `trailer` and byte 62 to the checksum (after the payload
 // has been filled).
@@ -50,14 +45,14 @@ class FrameAssembler {
 // The page-transfer messages.
 namespace pageframe {
 
-constexpr std::uint8_t kFromPc = 0x01;
-constexpr std::uint8_t kFromEcu = 0x02;
+constexpr std::uint8_t kFromPc = wire::kFromPc;
+constexpr std::uint8_t kFromEcu = wire::kFromEcu;
 
 // Trailers.
-constexpr std::uint8_t kPcWrite = 0xA8;
-constexpr std::uint8_t kEcuWrite = 0xA9;
-constexpr std::uint8_t kPcRead = 0xB8;
-constexpr std::uint8_t kEcuRead = 0xB9;
+constexpr std::uint8_t kPcWrite = wire::kPageWriteTrailer;
+constexpr std::uint8_t kEcuWrite = wire::kPageWriteReplyTrailer;
+constexpr std::uint8_t kPcRead = wire::kPageReadTrailer;
+constexpr std::uint8_t kEcuRead = wire::kPageReadBlockTrailer;
 
 // Commands of the PC.
 constexpr std::uint8_t kWriteStart = 0x01;

@@ -4,18 +4,21 @@
 // passes the chosen command id on.
 #include <QString>
 
+#include "v9/res/Resources.h"
+
 class QMenu;
 class QWidget;
 
 namespace v9 {
 
+// The table commands among the program's command ids.
 enum TableCommandId : int {
-  ID_TABLE_INTERPOLATE = 32771,
-  ID_TABLE_INCREASE = 32772,
-  ID_TABLE_DECREASE = 32773,
-  ID_TABLE_SETUP_INCDEC = 32774,
-  ID_TABLE_CLEAR_AFR = 32775,
-  ID_TABLE_COPY_TO_OTHER_MAP = 32804,
+  ID_TABLE_INTERPOLATE = v9res::ID_INTERPOLATE,
+  ID_TABLE_INCREASE = v9res::ID_INCREASE,
+  ID_TABLE_DECREASE = v9res::ID_DECREASE,
+  ID_TABLE_SETUP_INCDEC = v9res::ID_SETUP_INCDEC,
+  ID_TABLE_CLEAR_AFR = v9res::ID_CLEAR_AFR_DISPLAY,
+  ID_TABLE_COPY_TO_OTHER_MAP = v9res::ID_COPY_TO_ANOTHER_MAP,
 };
 
 struct TableMenuItem {

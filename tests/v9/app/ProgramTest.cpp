@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "platform/Profile.h"
 #include "v9/Program.h"
 #include "v9/core/CMainApp.h"
 #include "v9/core/CMainFrame.h"
+#include "v9/core/PageInterface.h"
+#include "v9/pages/CMsMapDlg.h"
 
 namespace v9 {
 namespace {
@@ -23,7 +26,10 @@ class ProgramTest : public ::testing::Test {
     frame->resize(1200, 800);
     frame->show();
   }
-  void TearDown() override { platform::SetFileHandlerForTest(nullptr); }
+  void TearDown() override {
+    platform::SetFileHandlerForTest(nullptr);
+    SetPageFactory(nullptr);
+  }
   QTemporaryDir dir;
   CMainApp app;
   CMainFrame* frame = nullptr;
@@ -38,6 +44,13 @@ TEST_F(ProgramTest, SaveAsThenOpenBringsTheValuesBack) {
   frame->IgnitionTpsMapA.Cells[3][4] = 0;
   frame->Action(32806)->trigger();
   EXPECT_EQ(frame->IgnitionTpsMapA.Cells[3][4], 1234);
+}
+
+TEST_F(ProgramTest, TheMapPagesFillTheirTabsAndNewHasItsHandler) {
+  for (int tab : {0, 1, 2, 3, 5, 6})
+    EXPECT_NE(dynamic_cast<CMsMapDlg*>(frame->PageDialogs[tab]), nullptr) << tab;
+  EXPECT_EQ(frame->PageViewOf(4), nullptr);
+  EXPECT_TRUE(frame->Action(32805)->isEnabled());
 }
 
 }  // namespace

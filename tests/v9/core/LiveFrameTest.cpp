@@ -254,9 +254,6 @@ class HookedModel : public v9::FrameModel {
   std::vector<QString> calls;
   int CurrentTab() const override { return tab; }
   void TrackLiveViews(int t) override { calls.push_back(QString("track %1").arg(t)); }
-  void ShowAfrAnalyzeCell(int r, int c, std::int32_t v) override {
-    calls.push_back(QString("afr %1 %2 %3").arg(r).arg(c).arg(v));
-  }
   void InvalidateDatalogView() override { calls.push_back("datalog"); }
   void Update3DData(int t) override { calls.push_back(QString("3d %1").arg(t)); }
 };
@@ -276,7 +273,8 @@ TEST(LiveUpdateHooks, TheWindowHooksRunInOrderOnceThePagesAreReady) {
 
   f.PagesReady = true;
   f.UpdateLiveViews();
-  EXPECT_EQ(f.calls, (std::vector<QString>{"track 0", "afr 1 1 1250", "datalog", "3d 0"}));
+  EXPECT_EQ(f.calls, (std::vector<QString>{"track 0", "datalog", "3d 0"}));
+  EXPECT_EQ(f.AfrAnalyzeMapA.Cells[0][0], 1250);
 
   f.calls.clear();
   f.tab = 5;

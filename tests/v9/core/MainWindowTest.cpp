@@ -68,12 +68,11 @@ TEST_F(MainWindowTest, StartsDisconnectedWithRedPanesAndDefaults) {
   EXPECT_EQ(frame->StatusBar->PaneColour(2), platform::RGB(255, 0, 0));
   EXPECT_EQ(frame->StatusBar->PaneWidth(1), 150);
   EXPECT_EQ(frame->StatusBar->PaneWidth(2), 790);
-  EXPECT_EQ(frame->PortIndex, 0);
   EXPECT_EQ(frame->BaudRate, 19200);
   EXPECT_EQ(frame->MonitorInterval, 5);
   EXPECT_EQ(frame->IgnitionTpsMapA.ColumnCount, 25);
   EXPECT_TRUE(frame->PagesReady);
-  EXPECT_EQ(frame->Timers.Interval(0), 50);
+  EXPECT_TRUE(frame->Timers.IsRunning(0));  // the port scan is on
   EXPECT_EQ(frame->Timers.Interval(5), 50);
   EXPECT_TRUE(frame->MainView->LiveView->LiveEnabled);
 }
@@ -91,13 +90,12 @@ TEST_F(MainWindowTest, StoredStepIsReadAsHundredthsAndWrittenBack) {
   });
   EXPECT_NEAR(frame->MapIncDecStep, 0.050004, 1e-7);
   EXPECT_EQ(frame->MonitorInterval, 5);  // "delay" has no effect at start
-  EXPECT_EQ(frame->PortIndex, 0);        // nor has "Comm"
   testsupport::BoxRecorder boxes(platform::IDYES);
   EXPECT_TRUE(frame->close());
   platform::Profile saved = Saved();
   EXPECT_EQ(saved.GetProfileInt("General", "Map_IncDec"), 5);
   EXPECT_EQ(saved.GetProfileInt("General", "delay"), 5);
-  EXPECT_EQ(saved.GetProfileInt("General", "Comm"), 0);
+  EXPECT_EQ(saved.GetProfileInt("General", "Comm"), frame->PortIndex);
   EXPECT_EQ(saved.GetProfileInt("General", "Buardrate"), 19200);
 }
 

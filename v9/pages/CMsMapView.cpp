@@ -1,0 +1,226 @@
+#include "v9/pages/CMsMapView.h"
+
+#include <QEvent>
+#include <QResizeEvent>
+
+#include "platform/Dialogs.h"
+#include "v9/core/FrameModel.h"
+#include "v9/core/TextForms.h"
+#include "v9/grids/CTB1Wnd.h"
+#include "v9/grids/CTB3Wnd.h"
+#include "v9/grids/CTBFillDlg.h"
+#include "v9/grids/TableMenu.h"
+#include "v9/pages/Interpolation.h"
+#include "v9/pages/LiveCell.h"
+#include "v9/pages/PageExchange.h"
+
+namespace v9 {
+
+namespace {
+constexpr int kGridId = 2009;
+}
+
+CMsMapView::CMsMapView(const MapPageInfo& page, FrameModel& frame, QWidget* parent)
+    : QWidget(parent), Page(page), MainFrame(&frame) {
+  if (page.afrAnalyze) {
+    auto* grid = new CTB3Wnd(this);
+    Grid = grid;
+    GridWnd = grid;
+  } else {
+    auto* grid = new CTB1Wnd(this);
+    Grid = grid;
+    GridWnd = grid;
+  }
+  GridWnd->setObjectName(QStringLiteral("Grid%1").arg(kGridId));
+  GridWnd->setGeometry(rect());
+  GridWnd->setFont(parent ? parent->font() : font());
+  GridWnd->setFocus();
+  Grid->ColumnCount = page.columns;
+  Grid->RowCount = page.rows;
+  Grid->ValueMin = page.valueMin;
+  Grid->ValueMax = page.valueMax;
+  Grid->CellText[0][0] = QString::fromUtf8(page.captionAtCreation);
+  Grid->HeaderStyle = page.headerAtCreation;
+  Grid->MarkerRestRow = page.MarkerRestRow();
+  GridWnd->installEventFilter(this);
+  connect(GridWnd, &GridWindow::TableCommand, this, [this](int id) { OnCommand(id); });
+  GridReady = true;
+}
+
+CMsMapView::~CMsMapView() = default;
+
+void CMsMapView::OnInitialUpdate() {
+  Grid->AttachMainFrame(*MainFrame);
+  LoadTables();
+}
+
+QWidget* CMsMapView::ViewWidget() { return GridWnd; }
+
+MapTable& CMsMapView::Table() { return PageTable(*MainFrame, Page, MainFrame->MapSet); }
+
+void CMsMapView::SetColourRange(float min, float max) {
+  Grid->ColourMin = min;
+  Grid->ColourMax = max;
+  ColourMin = min;
+  ColourMax = max;
+}
+
+void CMsMapView::LoadTables() {
+  MapTable& table = Table();
+  // The AFR-Analyze map is indexed by the injection map's breakpoints.
+  if (Page.afrAnalyze) {
+    const MapTable& injection =
+        MainFrame->MapSet == 1 ? MainFrame->InjectionTpsMapB : MainFrame->InjectionTpsMapA;
+    CopyAfrAxes(injection, table);
+  }
+  const ColourRange range = LoadTableIntoGrid(table, *Grid);
+  SetColourRange(range.min, range.max);
+  Grid->RangeSelected = false;
+  MainFrame->RefreshPageViews();
+}
+
+void CMsMapView::StoreTables() {
+  MapTable& table = Table();
+  const ColourRange range =
+      StoreGridIntoTable(*Grid, table, RowAxisLimit(Page, MainFrame->MapSet));
+  SetColourRange(range.min, range.max);
+  if (MainFrame->Page3DWndOpen && MainFrame->Page3DSurface) Refresh3DView(table);
+  MainFrame->RefreshPageViews();
+}
+
+void CMsMapView::Refresh3DView(const MapTable& table) {
+  SurfaceData& s = *MainFrame->Page3DSurface;
+  FillSurface(s, table, Page.heightMin, Page.heightMax);
+  switch (Page.storedZ) {
+    case StoredZRule::SetAMinOrZero:
+      s.ZMin = MainFrame->MapSet == 1 ? 0.0f : ColourMin;
+      s.ZMax = ColourMax;
+      s.ZSpan = ColourMax;
+      break;
+    case StoredZRule::MinToMax:
+      s.ZMin = ColourMin;
+      s.ZMax = ColourMax;
+      s.ZSpan = ColourMax - ColourMin;
+      break;
+    case StoredZRule::MinToMaxSpanMax:
+      s.ZMin = ColourMin;
+      s.ZMax = ColourMax;
+      s.ZSpan = ColourMax;
+      break;
+  }
+  MainFrame->Invalidate3DView();
+}
+
+bool CMsMapView::Fill3DData(SurfaceData& s) {
+  const int set = MainFrame->MapSet;
+  if (Page.HasSets() && set != 0 && set != 1) return false;
+  const MapTable& table = Table();
+  if (Page.afrAnalyze) {
+    // Measured air-fuel ratios: the box spans 10 up to the largest.
+    const float largest = FillSurface(s, table, 10, 20);
+    s.ZMin = 10;
+    s.ZMax = largest;
+    s.ZSpan = largest - 10;
+  } else {
+    FillSurface(s, table, Page.heightMin, Page.heightMax);
+    s.ZMin = ColourMin;
+    s.ZMax = ColourMax;
+    s.ZSpan = ColourMax - ColourMin;
+  }
+  return true;
+}
+
+void CMsMapView::TrackLiveCell() {
+  const FrameModel& f = *MainFrame;
+  if (!f.LiveValid) return;
+  const float load = Page.loadIsMap ? f.LiveMap : f.LiveTps;
+  PlaceLiveCell(*Grid, Table(), f.LiveRpm, load, f.LiveAfr, Grid->ColumnWidth, Grid->RowHeight,
+                Page.afrAnalyze);
+  MainFrame->RefreshPageViews();
+}
+
+void CMsMapView::Relabel(int mapSet) {
+  if (mapSet != 0 && mapSet != 1) return;
+  Grid->CellText[0][0] = QString::fromUtf8(mapSet == 1 ? Page.captionB : Page.captionA);
+  Grid->HeaderStyle = mapSet == 1 ? Page.headerB : Page.headerA;
+}
+
+bool CMsMapView::OnCommand(int id) {
+  switch (id) {
+    case ID_TABLE_INTERPOLATE: OnInterpolate(); return true;
+    case ID_TABLE_INCREASE: OnIncrease(); return true;
+    case ID_TABLE_DECREASE: OnDecrease(); return true;
+    case ID_TABLE_SETUP_INCDEC: OnSetupIncDec(); return true;
+    case ID_TABLE_CLEAR_AFR:
+      if (Page.clearsAfr) OnClearAfrDisplay();
+      return true;
+    case ID_TABLE_COPY_TO_OTHER_MAP:
+      if (Page.copiesSets) OnCopyToAnotherMap();
+      return true;
+    default: return false;
+  }
+}
+
+void CMsMapView::OnInterpolate() {
+  // A range anchored on an axis stays on that axis line, as every paint
+  // puts it.
+  Grid->NormaliseSelection();
+  if (!InterpolateSelection(*Grid, Grid->RangeSelected)) return;
+  GridWnd->update();
+  StoreTables();
+}
+
+void CMsMapView::StepSelection(double delta) {
+  Grid->StepSelection(delta, Page.valueMin, Page.valueMax);
+  GridWnd->update();
+  StoreTables();
+}
+
+void CMsMapView::OnIncrease() { StepSelection(static_cast<double>(MainFrame->MapIncDecStep)); }
+
+void CMsMapView::OnDecrease() { StepSelection(-static_cast<double>(MainFrame->MapIncDecStep)); }
+
+void CMsMapView::OnSetupIncDec() { SetupIncDecStep(*MainFrame, this); }
+
+void SetupIncDecStep(FrameModel& frame, QWidget* parent) {
+  CTBFillDlg dlg(parent);
+  dlg.ValueText = FormatCellValue(static_cast<double>(frame.MapIncDecStep));
+  if (dlg.DoModal() == platform::IDOK)
+    frame.MapIncDecStep = static_cast<float>(TextToDouble(dlg.ValueText));
+}
+
+void CMsMapView::OnClearAfrDisplay() { ClearAfrOverlay(*Grid); }
+
+void CMsMapView::OnCopyToAnotherMap() {
+  const int answer = platform::MessageBox(
+      this, QStringLiteral("Are you sure to copy all data to another map...."),
+      QStringLiteral("QueltECM v9 < Copy data >"), platform::BoxButtons::YesNo,
+      platform::BoxIcon::Question);
+  if (answer != platform::IDYES) return;
+  const int set = MainFrame->MapSet;
+  if (set != 0 && set != 1) return;
+  CopyToOtherSet(PageTable(*MainFrame, Page, set), OtherSetTable(*MainFrame, Page, set));
+}
+
+QString CMsMapView::TitleText(int page, const FrameModel& f) {
+  if (page == 1) return "Model : " + f.EcuModelText + ", S/N : " + f.EcuSerialText;
+  return "Model :" + f.EcuModelText + ", S/N :" + f.EcuSerialText;
+}
+
+void CMsMapView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (GridReady) GridWnd->setGeometry(0, 0, event->size().width(), event->size().height());
+}
+
+bool CMsMapView::eventFilter(QObject* watched, QEvent* event) {
+  // Every paint of the page puts the connected ECU into the main window's
+  // title.
+  if (watched == GridWnd && event->type() == QEvent::Paint) {
+    const QString title = TitleText(Page.page, *MainFrame);
+    if (QWidget* top = window(); top && top != this && top->windowTitle() != title)
+      top->setWindowTitle(title);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace v9

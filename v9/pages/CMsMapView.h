@@ -1,0 +1,95 @@
+#pragma once
+// The view of a map page: owns the page's grid window, moves the page's
+// table of the current map set into the grid and back, places the live
+// operating point and answers the table-menu commands.
+#include <QWidget>
+
+#include "v9/core/PageInterface.h"
+#include "v9/pages/MapPageTable.h"
+
+namespace v9 {
+
+class FrameModel;
+class GridWindow;
+class MapGrid;
+
+class CMsMapView : public QWidget, public PageView {
+  Q_OBJECT
+ public:
+  CMsMapView(const MapPageInfo& page, FrameModel& frame, QWidget* parent);
+  ~CMsMapView() override;
+
+  // Binds the grid to the frame and loads the tables.
+  void OnInitialUpdate();
+
+  void LoadTables() override;
+  void StoreTables() override;
+  void TrackLiveCell() override;
+  void Relabel(int mapSet) override;
+  bool OnCommand(int commandId) override;
+  bool Fill3DData(SurfaceData& surface) override;
+  // The grid covers the whole view: repainting the page repaints the grid.
+  QWidget* ViewWidget() override;
+
+  // Table-menu commands.
+  void OnInterpolate();
+  void OnIncrease();
+  void OnDecrease();
+  void OnSetupIncDec();
+  void OnClearAfrDisplay();
+  void OnCopyToAnotherMap();
+
+  // The main window's title while a page is painted: page 1 with a blank
+  // after each colon, the other pages without.
+  static QString TitleText(int page, const FrameModel& frame);
+
+  const MapPageInfo& Page;
+  bool GridReady = false;
+  FrameModel* MainFrame = nullptr;
+  MapGrid* Grid = nullptr;
+  GridWindow* GridWnd = nullptr;
+  // The grid's heat-colour range, kept for the 3D view.
+  float ColourMin = 0, ColourMax = 0;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  MapTable& Table();
+  void SetColourRange(float min, float max);
+  void StepSelection(double delta);
+  void Refresh3DView(const MapTable& table);
+};
+
+// The shared handler of "Setup Increase/Decrease....": edits the frame's
+// step of Increase and Decrease in the step dialog.
+void SetupIncDecStep(FrameModel& frame, QWidget* parent);
+
+// The seven page views, one per map page (page 5 has a grid of its own).
+class CMsMap1View : public CMsMapView {
+ public:
+  CMsMap1View(FrameModel& frame, QWidget* parent) : CMsMapView(*MapPageOf(0), frame, parent) {}
+};
+class CMsMap2View : public CMsMapView {
+ public:
+  CMsMap2View(FrameModel& frame, QWidget* parent) : CMsMapView(*MapPageOf(1), frame, parent) {}
+};
+class CMsMap3View : public CMsMapView {
+ public:
+  CMsMap3View(FrameModel& frame, QWidget* parent) : CMsMapView(*MapPageOf(2), frame, parent) {}
+};
+class CMsMap4View : public CMsMapView {
+ public:
+  CMsMap4View(FrameModel& frame, QWidget* parent) : CMsMapView(*MapPageOf(3), frame, parent) {}
+};
+class CMsMap6View : public CMsMapView {
+ public:
+  CMsMap6View(FrameModel& frame, QWidget* parent) : CMsMapView(*MapPageOf(5), frame, parent) {}
+};
+class CMsMap7View : public CMsMapView {
+ public:
+  CMsMap7View(FrameModel& frame, QWidget* parent) : CMsMapView(*MapPageOf(6), frame, parent) {}
+};
+
+}  // namespace v9

@@ -1,0 +1,63 @@
+#pragma once
+// The map pages of tabs 0 to 3, 5 and 6: which tables each page shows, its
+// sizes, value range, captions, header colours, row-axis limits, 3D ranges
+// and the table-menu commands it answers.
+#include "v9/core/ParameterImage.h"
+
+namespace v9 {
+
+// How the z range of the 3D surface follows from the colour range when a
+// page stores its table.
+enum class StoredZRule {
+  // z from ColourMin (set A) or 0 (set B) to ColourMax, span ColourMax.
+  SetAMinOrZero,
+  // z from ColourMin to ColourMax, span ColourMax - ColourMin.
+  MinToMax,
+  // z from ColourMin to ColourMax, span ColourMax.
+  MinToMaxSpanMax,
+};
+
+struct MapPageInfo {
+  int tab;
+  int page;  // 1..7
+  const char* tabCaption;
+  // Caption cell and header style at creation, for set A and for set B.
+  const char* captionAtCreation;
+  const char* captionA;
+  const char* captionB;
+  int headerAtCreation, headerA, headerB;
+  // Data columns and rows at creation (each load takes the table's own).
+  int columns, rows;
+  // Clamp range of typed, increased and decreased data cells.
+  float valueMin, valueMax;
+  // Row-axis limit that storing applies, for set A and for set B.
+  int rowAxisLimitA, rowAxisLimitB;
+  // The table of set A and of set B (the same for a page with one table).
+  MapTable ParameterImage::*tableA;
+  MapTable ParameterImage::*tableB;
+  // The load of the row axis is the manifold pressure (else the TPS).
+  bool loadIsMap;
+  // The AFR-Analyze page: read-only grid, live AFR into the cell texts,
+  // axes copied from the injection-by-TPS map.
+  bool afrAnalyze;
+  // "Clear data afr display..." and "Copy to Another Map..." are answered.
+  bool clearsAfr, copiesSets;
+  // Limits of the 3D heights and the z rule of storing.
+  float heightMin, heightMax;
+  StoredZRule storedZ;
+
+  bool HasSets() const { return tableA != tableB; }
+  // Row line on which the live marker rests: below the last data row.
+  int MarkerRestRow() const { return rows + 1; }
+};
+
+// The page of a tab, or null for tabs 4 and 7 to 9.
+const MapPageInfo* MapPageOf(int tab);
+
+// The page's table for a map set (set B for 1, set A otherwise).
+MapTable& PageTable(ParameterImage& image, const MapPageInfo& page, int mapSet);
+// The table of the other set (the same table on a page without sets).
+MapTable& OtherSetTable(ParameterImage& image, const MapPageInfo& page, int mapSet);
+int RowAxisLimit(const MapPageInfo& page, int mapSet);
+
+}  // namespace v9

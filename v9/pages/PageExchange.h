@@ -1,0 +1,59 @@
+#pragma once
+// Data exchange between a map table and the texts of a grid block: the
+// load and the store of a page, the heat-colour range they give, the axis
+// copy of the AFR-Analyze page and the 3D surface of a table.
+#include "v9/core/ParameterImage.h"
+#include "v9/core/SurfaceData.h"
+#include "v9/grids/GridBlock.h"
+
+namespace v9 {
+
+// Heat-colour range in whole units.
+struct ColourRange {
+  float min = 0, max = 0;
+};
+
+// Tracks the lowest and highest cell value in hundredths; the lowest
+// starts at 10000 and the highest at 0, so the range always holds 0..100.
+class ColourRangeTracker {
+ public:
+  void Add(std::int32_t hundredths);
+  ColourRange Range() const;
+
+ private:
+  std::int32_t lowest_ = 10000, highest_ = 0;
+};
+
+// Cells, row axis and column axis of the table into the block's texts (the
+// caption cell, the AFR texts and the texts beyond the counts stay), the
+// table's counts into the block. Returns the colour range of the cells.
+ColourRange LoadTableIntoGrid(const MapTable& table, GridBlock& grid);
+
+// The block's texts back into the table: data cells by their hundredths,
+// axes as whole numbers; a row-axis value above `rowAxisLimit` becomes the
+// limit in the table and in the cell text. The block's counts become the
+// table's. Returns the colour range of the cells.
+ColourRange StoreGridIntoTable(GridBlock& grid, MapTable& table, int rowAxisLimit);
+
+// The AFR-Analyze table takes the axes of the injection-by-TPS table, as
+// many entries as its own counts.
+void CopyAfrAxes(const MapTable& injection, MapTable& afr);
+
+// Heights (cells / 100 limited to heightMin..heightMax), axes, counts,
+// spans and the new-data flag of the surface from the table. Returns the
+// largest height written (heightMin when there is none larger). The z
+// range is the caller's.
+float FillSurface(SurfaceData& surface, const MapTable& table, float heightMin, float heightMax);
+
+// Cells and both axes (whole arrays) of `from` into `to`; the counts of
+// `to` stay.
+void CopyToOtherSet(const MapTable& from, MapTable& to);
+
+// Every AFR text of the block to "0" (none).
+void ClearAfrOverlay(GridBlock& grid);
+
+// The tables that "&New" puts back to their defaults on a tab for a map
+// set (nothing for a set other than 0 or 1 where the tab has two sets).
+void ResetTablesForNew(ParameterImage& image, int tab, int mapSet);
+
+}  // namespace v9
