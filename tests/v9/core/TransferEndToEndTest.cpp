@@ -60,7 +60,7 @@ struct ImageSnapshot {
 // program's image, with other values on every page.
 class TransferEndToEnd : public ::testing::Test {
  protected:
-  void TearDown() override { qunsetenv("QUELT_PORTS"); }
+  void TearDown() override { qputenv("QUELT_PORTS", savedPorts); }
 
   void StartEcu(QStringList args = {}, const QString& portsBefore = {}) {
     EcuPageStore seeded;
@@ -81,6 +81,7 @@ class TransferEndToEnd : public ::testing::Test {
     EXPECT_EQ(boxes.boxes[0].icon, platform::BoxIcon::Warning);
   }
 
+  const QByteArray savedPorts = qgetenv("QUELT_PORTS");
   std::unique_ptr<FrameModel> pc = ScrambledModel(5);
   std::unique_ptr<FrameModel> source = ScrambledModel(901);
   ecu9emu::EmulatorProcess emu{ECU9EMU_PATH};
