@@ -208,12 +208,14 @@ TEST_F(TransferEndToEnd, AWriteErrorOnTheSecondPageStopsSendAllWithItsMessage) {
 
 TEST_F(TransferEndToEnd, ReadAllThatMissesTheLastBlockOfAPageChangesNoPage) {
   StartEcu({"--fail=drop-block", "--fault-page=1", "--fault-block=27"});
+  pc->BaudRate = 38400;
   const ImageSnapshot before(*pc);
   CUsbApDlg dlg(*pc, CUsbApDlg::kRead);
   EXPECT_EQ(platform::RunModal(dlg), QDialog::Rejected);
   ExpectOneBox(kNoResponse);
   EXPECT_TRUE(before.Same(*pc));
   EXPECT_EQ(dlg.PageBar->value(), 1);
+  EXPECT_EQ(dlg.Port().Comm().Settings(), "38400,N,8,1");  // the link's baud rate
 }
 
 TEST_F(TransferEndToEnd, ReadAllThatLosesTheLineMidPageChangesNoPage) {
@@ -233,6 +235,7 @@ TEST_F(TransferEndToEnd, TheInformationDialogAsksOnTheLinksPortFirstAndShowsTheI
             "--bootloader", "--fail=garbage-between-frames"},
            silent.SlavePath() + ":");
   pc->PortIndex = 1;
+  pc->BaudRate = 57600;
   CUsEcmInfoDlg dlg(*pc);
   EXPECT_EQ(dlg.windowTitle(), "Ecm Infomation");
   modal.closeWhen = [&](QDialog&) { return !dlg.ModelEdit->text().isEmpty(); };
@@ -248,6 +251,7 @@ TEST_F(TransferEndToEnd, TheInformationDialogAsksOnTheLinksPortFirstAndShowsTheI
   EXPECT_EQ(pc->EcuHardwareText, "3.0.1");
   EXPECT_TRUE(pc->EcuModeFlag);
   EXPECT_TRUE(silent.ReadAvailable().isEmpty());
+  EXPECT_EQ(dlg.Port().Comm().Settings(), "57600,N,8,1");  // the link's baud rate
   EXPECT_FALSE(dlg.Port().Comm().PortOpen());
 }
 
@@ -358,6 +362,43 @@ TEST_F(FrameTransfers, ReadDataOnTheTrimTuningTabWithSetBReadsPage14AndReloadsTh
   EXPECT_EQ(RecordingView::loads[8], 1);
   EXPECT_EQ(RecordingView::loadedTrimCell[8], source->TrimInjectionMapB.Cells[0][1]);
   ExpectLinkResumes();
+}
+
+TEST_F(FrameTransfers, WithTheOxygenPageOpenReadDataReadsPage11AndReloadsThatPageOnly) {
+  StartFrame();
+  RecordingView oxygenView(5, *frame, nullptr);
+  frame->OxygenView = &oxygenView;
+  frame->OxygenDlgOpen = true;
+  frame->Action(32801)->trigger();
+  EXPECT_EQ(modal.runs, 1);
+  EXPECT_EQ(PackPage(*frame, 11), PackPage(*source, 11));
+  EXPECT_EQ(RecordingView::loads[5], 1);
+  EXPECT_EQ(RecordingView::loads[0], 0);
+  frame->OxygenDlgOpen = false;
+  frame->OxygenView = nullptr;
+}
+
+TEST_F(FrameTransfers, ACurveEditorMovesItsPageOnlyWhileItIsTheActiveWindow) {
+  StartFrame();
+  QWidget editor;
+  editor.resize(300, 200);
+  frame->IgnPwWnd = &editor;
+  frame->IgnPwWndOpen = true;
+  editor.show();
+  editor.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+  frame->Action(32800)->trigger();
+  EXPECT_EQ(modal.runs, 1);
+  EXPECT_EQ(EcuPages().Page(9), PackPage(*frame, 9));
+  EXPECT_EQ(RecordingView::stores[0], 0);
+
+  frame->show();
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+  frame->Action(32800)->trigger();
+  EXPECT_EQ(modal.runs, 1);  // the editor is open but not active: nothing moves
+  frame->IgnPwWndOpen = false;
+  frame->IgnPwWnd = nullptr;
 }
 
 TEST_F(FrameTransfers, AFailedReadShowsItsMessageKeepsEveryPageAndStillReloads) {
