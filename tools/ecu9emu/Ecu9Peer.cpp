@@ -1,5 +1,6 @@
 #include "tools/ecu9emu/Ecu9Peer.h"
 
+#include <QByteArrayList>
 #include <cmath>
 
 namespace ecu9emu {
@@ -28,6 +29,16 @@ Ecu9Peer::Ecu9Peer(EcuIdentity identity, FailureModes failures)
   SetFrameHandler(kLiveRequestCommand, kLiveRequestTrailer, [this](const v9::FrameBytes&) {
     return ToBytes(LiveFrame(liveRequests_++));
   });
+  // Page writes and reads: every frame of them goes to the page store
+  // whole, which answers with at most one frame.
+  namespace pf = v9::pageframe;
+  auto toPages = [this](const v9::FrameBytes& f) {
+    const std::vector<std::uint8_t> out = pages_.OnBytes(f.data(), f.size());
+    return QByteArray(reinterpret_cast<const char*>(out.data()), static_cast<qsizetype>(out.size()));
+  };
+  for (std::uint8_t command : {pf::kWriteStart, pf::kWriteBlock, pf::kCommit})
+    SetFrameHandler(command, pf::kPcWrite, toPages);
+  for (std::uint8_t command : {pf::kReadStart, pf::kReadAck}) SetFrameHandler(command, pf::kPcRead, toPages);
   SetRawRequest(kOutputTestFirst, kOutputTestSecond, 4, [this](const QByteArray& r) {
     if (static_cast<std::uint8_t>(r[3]) != kOutputTestLast) return QByteArray();
     ++outputTests_;
@@ -109,6 +120,37 @@ QByteArray Ecu9Peer::Answer(QByteArray reply) {
     reply.prepend(junk);
   }
   return reply;
+}
+
+QByteArray PagesToText(const v9::EcuPageStore& pages) {
+  QByteArray text;
+  for (int page = 0; page < v9::kPageCount; ++page) {
+    const v9::PageWords& words = pages.Page(page);
+    for (int i = 0; i < v9::kPageWords; ++i) {
+      if (i) text += ' ';
+      text += QByteArray::number(words[i]);
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+bool PagesFromText(const QByteArray& text, v9::EcuPageStore& pages) {
+  const QList<QByteArray> lines = text.trimmed().split('\n');
+  if (lines.size() != v9::kPageCount) return false;
+  std::array<v9::PageWords, v9::kPageCount> read{};
+  for (int page = 0; page < v9::kPageCount; ++page) {
+    const QList<QByteArray> words = lines[page].simplified().split(' ');
+    if (words.size() != v9::kPageWords) return false;
+    for (int i = 0; i < v9::kPageWords; ++i) {
+      bool ok = false;
+      const uint w = words[i].toUInt(&ok);
+      if (!ok || w > 0xFFFF) return false;
+      read[page][i] = static_cast<std::uint16_t>(w);
+    }
+  }
+  for (int page = 0; page < v9::kPageCount; ++page) pages.SetPage(page, read[page]);
+  return true;
 }
 
 v9::FrameBytes Ecu9Peer::LinkReply() const {

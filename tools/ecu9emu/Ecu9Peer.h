@@ -7,7 +7,8 @@
 // Further requests plug in without touching the byte hunt: a frame
 // handler per command (page writes and reads are LinkFrames) and a raw
 // request by its first two bytes and its length (the output test, the
-// datalogger memory requests).
+// datalogger memory requests). The page writes and reads are answered by
+// an EcuPageStore, the ECU's 18 parameter pages.
 #include <QByteArray>
 #include <array>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <map>
 #include <random>
 
+#include "v9/core/EcuPageStore.h"
 #include "v9/core/LinkFrame.h"
 
 namespace ecu9emu {
@@ -57,6 +59,9 @@ class Ecu9Peer {
   v9::FrameBytes LiveFrame(int n) const;
   v9::FrameBytes LinkReply() const;
 
+  // The ECU's parameter pages, with their own failure modes.
+  v9::EcuPageStore& Pages() { return pages_; }
+
   EcuIdentity& Identity() { return identity_; }
   FailureModes& Failures() { return failures_; }
 
@@ -83,6 +88,7 @@ class Ecu9Peer {
 
   EcuIdentity identity_;
   FailureModes failures_;
+  v9::EcuPageStore pages_;
   QByteArray pending_;
   std::map<std::uint8_t, FrameRoute> frames_;
   std::map<std::uint16_t, RawRoute> raws_;
@@ -91,5 +97,11 @@ class Ecu9Peer {
   std::uint8_t lastOutputTest_ = 0;
   std::mt19937 rng_{20240917};
 };
+
+// The pages as text: 18 lines of 812 decimal words, blank-separated.
+QByteArray PagesToText(const v9::EcuPageStore& pages);
+// Reads that text into `pages`; false (nothing changed) when it is not 18
+// lines of 812 words of 0..65535.
+bool PagesFromText(const QByteArray& text, v9::EcuPageStore& pages);
 
 }  // namespace ecu9emu

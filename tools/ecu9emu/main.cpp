@@ -3,12 +3,23 @@
 //
 //   ecu9emu [--link=PATH] [--path-file=FILE] [--model=N] [--bootloader]
 //           [--serial=TEXT] [--firmware=A.B.C] [--hardware=A.B.C]
-//           [--fail=MODE[,MODE...]] [--log] [--stdin]
+//           [--fail=MODE[,MODE...]] [--fault-page=N] [--fault-block=N]
+//           [--pages=FILE] [--log] [--stdin]
 //
 // The first line on stdout is the device to open (PATH when --link names a
 // symbolic link, else the pseudo-terminal's slave). Failure modes:
 // silent-after:N, garbage-between-frames, bad-checksum[:N] (every N-th
-// answer, default 2), split-bytes (answers in pieces of 1..5 bytes).
+// answer, default 2), split-bytes (answers in pieces of 1..5 bytes), and
+// one of the page transfers' modes: no-start-answer (write start and read
+// start go unanswered), wrong-echo (the echo of the fault block carries a
+// changed word), drop-block (write: the fault block is not echoed; read: it
+// is skipped), silent-mid-transfer (nothing more from the fault block on;
+// block 29 is the commit), write-error (the commit is answered with write
+// error). They apply to every page, or to page --fault-page only, at block
+// --fault-block (default 5).
+// --pages=FILE: the parameter pages as text (18 lines of 812 words), read
+// at the start when the file exists and written again after every page
+// committed to flash ("committed N" on stdout with --log).
 // Unplugging: SIGUSR1 closes the pseudo-terminal (the open port sees its
 // device go) and removes the link; SIGUSR2 opens a new one and points the
 // link at it ("plugged PATH" on stdout). SIGINT or SIGTERM end the program.
@@ -41,7 +52,10 @@ void OnSignal(int sig) {
 }
 
 struct Options {
-  std::string link, pathFile;
+  std::string link, pathFile, pagesFile;
+  v9::EcuPageFault pageFault = v9::EcuPageFault::None;
+  int faultPage = v9::EcuPageStore::kAnyPage;
+  int faultBlock = 5;
   bool split = false;
   bool log = false;
   bool stdinControl = false;
@@ -103,6 +117,11 @@ bool ParseFailures(const std::string& list, ecu9emu::FailureModes& f, Options& o
     else if (mode == "bad-checksum") f.badChecksumEvery = 2;
     else if (mode.rfind("bad-checksum:", 0) == 0) f.badChecksumEvery = std::atoi(mode.c_str() + 13);
     else if (mode == "split-bytes") o.split = true;
+    else if (mode == "no-start-answer") o.pageFault = v9::EcuPageFault::NoAnswerToStart;
+    else if (mode == "wrong-echo") o.pageFault = v9::EcuPageFault::WrongEcho;
+    else if (mode == "drop-block") o.pageFault = v9::EcuPageFault::DropBlock;
+    else if (mode == "silent-mid-transfer") o.pageFault = v9::EcuPageFault::SilentMidTransfer;
+    else if (mode == "write-error") o.pageFault = v9::EcuPageFault::WriteError;
     else return false;
     if (end == std::string::npos) break;
     pos = end + 1;
@@ -135,12 +154,25 @@ void Unplug(Pty& pty, const Options& o) {
   pty.Close();
 }
 
+// Written to a new file renamed over the old one, so a reader never sees
+// half of it.
+void SavePages(const std::string& path, const v9::EcuPageStore& pages) {
+  const std::string tmp = path + ".new";
+  FILE* f = std::fopen(tmp.c_str(), "wb");
+  if (!f) return;
+  const QByteArray text = ecu9emu::PagesToText(pages);
+  const bool ok = std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), f) ==
+                  static_cast<size_t>(text.size());
+  if (std::fclose(f) == 0 && ok) ::rename(tmp.c_str(), path.c_str());
+}
+
 int Usage() {
   std::fprintf(stderr,
                "usage: ecu9emu [--link=PATH] [--path-file=FILE] [--model=N] [--bootloader]\n"
                "               [--serial=TEXT] [--firmware=A.B.C] [--hardware=A.B.C]\n"
-               "               [--fail=silent-after:N,garbage-between-frames,bad-checksum[:N],split-bytes]\n"
-               "               [--log] [--stdin]\n");
+               "               [--fail=silent-after:N,garbage-between-frames,bad-checksum[:N],split-bytes,\n"
+               "                       no-start-answer|wrong-echo|drop-block|silent-mid-transfer|write-error]\n"
+               "               [--fault-page=N] [--fault-block=N] [--pages=FILE] [--log] [--stdin]\n");
   return 2;
 }
 
@@ -164,6 +196,9 @@ int main(int argc, char** argv) {
     else if (const char* v = value("--firmware")) { if (!ParseVersion(v, id.firmware)) return Usage(); }
     else if (const char* v = value("--hardware")) { if (!ParseVersion(v, id.hardware)) return Usage(); }
     else if (const char* v = value("--fail")) { if (!ParseFailures(v, failures, o)) return Usage(); }
+    else if (const char* v = value("--fault-page")) o.faultPage = std::atoi(v);
+    else if (const char* v = value("--fault-block")) o.faultBlock = std::atoi(v);
+    else if (const char* v = value("--pages")) o.pagesFile = v;
     else if (a == "--log") o.log = true;
     else if (a == "--stdin") o.stdinControl = true;
     else return Usage();
@@ -176,6 +211,21 @@ int main(int argc, char** argv) {
 
   ecu9emu::Ecu9Peer peer(id, failures);
   if (o.log) peer.onRequest = [](const char* what) { std::printf("%s\n", what); };
+  peer.Pages().SetFault(o.pageFault, o.faultPage, o.faultBlock);
+  if (!o.pagesFile.empty()) {
+    if (FILE* f = std::fopen(o.pagesFile.c_str(), "rb")) {
+      QByteArray text;
+      char buf[65536];
+      size_t got;
+      while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, static_cast<qsizetype>(got));
+      std::fclose(f);
+      if (!ecu9emu::PagesFromText(text, peer.Pages())) {
+        std::fprintf(stderr, "ecu9emu: %s does not hold 18 pages of 812 words\n", o.pagesFile.c_str());
+        return 1;
+      }
+    }
+  }
+  int commits = 0;
 
   Pty pty;
   if (!Plug(pty, o)) return 1;
@@ -224,6 +274,12 @@ int main(int argc, char** argv) {
       char buf[4096];
       const ssize_t got = ::read(pty.Fd(), buf, sizeof buf);
       if (got > 0) out += peer.Feed(QByteArray(buf, static_cast<int>(got)));
+      // A page committed to flash: the pages file first, then the answer.
+      if (peer.Pages().CommitCount() != commits) {
+        commits = peer.Pages().CommitCount();
+        if (!o.pagesFile.empty()) SavePages(o.pagesFile, peer.Pages());
+        if (o.log) std::printf("committed %d\n", commits);
+      }
     }
     if (pty.IsOpen() && !out.isEmpty()) {
       const int chunk = o.split ? 1 + static_cast<int>(rng() % 5) : static_cast<int>(out.size());

@@ -134,6 +134,7 @@ void CMainFrame::CreateMenusAndToolBar() {
   });
   SetCommandHandler(ID_AFR_METER_INTERNAL, [this] { AfrMeterSource = false; });
   SetCommandHandler(ID_AFR_METER_WIDEBAND, [this] { AfrMeterSource = true; });
+  AttachTransferCommands();
   // The table commands reach the page shown.
   for (int id : {ID_INTERPOLATE, ID_INCREASE, ID_DECREASE})
     if (QAction* a = Action(id)) a->setEnabled(true);

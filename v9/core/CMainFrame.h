@@ -80,6 +80,26 @@ class CMainFrame : public QMainWindow, public FrameModel, public LinkStatusPanes
   void ClosePort();
   void ResumeLink(int countdown);
 
+  // Transfers with the ECU (TransferCommands.cpp). Each hands the port to
+  // a modal transfer dialog and takes it back afterwards (countdown 5),
+  // whatever the outcome. SendPage writes page 0..17 as the image holds
+  // it; ReadPage reads it and is true when the image took the page.
+  void SendPage(int pageId);
+  bool ReadPage(int pageId);
+  void SendPage0() { SendPage(0); }
+  bool ReadPage0() { return ReadPage(0); }
+  void OnSendData();
+  void OnReadData();
+  void OnSendAllData();
+  void OnReadAllData();
+  void OnEcuInformation();
+  // The pop-ups the transfer commands look at: a curve editor moves its
+  // page only while it is the active window; the oxygen page's view
+  // reloads after its page was read.
+  QWidget* IgnPwWnd = nullptr;
+  QWidget* SpeedCorrWnd = nullptr;
+  PageView* OxygenView = nullptr;
+
   QToolBar* ToolBar = nullptr;
   CStatusBarWnd* StatusBar = nullptr;
   CMainFormView* MainView = nullptr;
@@ -98,6 +118,7 @@ class CMainFrame : public QMainWindow, public FrameModel, public LinkStatusPanes
 
  private:
   void CreateMenusAndToolBar();
+  void AttachTransferCommands();
   std::unique_ptr<platform::Profile> profile_;
   WindowLinkTimers linkTimers_{Timers};
   std::map<int, QAction*> actions_;

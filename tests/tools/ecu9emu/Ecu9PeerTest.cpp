@@ -112,4 +112,47 @@ TEST(Ecu9Peer, FurtherRequestsPlugInByCommandOrByRawPrefix) {
   EXPECT_EQ(peer.Feed(QByteArray::fromHex("01771234")).toHex(), "1234");
 }
 
+TEST(Ecu9Peer, AnswersPageWritesAndReadsFromItsPageStore) {
+  ecu9emu::Ecu9Peer peer;
+  v9::PageWords words{};
+  words[0] = 0x1234;
+  words[28] = 0xBEEF;
+  peer.Pages().SetPage(2, words);
+
+  const QByteArray ready = peer.Feed(PcFrame(0x01, 0xA8, {{2, 4}}));  // write start, page 4
+  ASSERT_EQ(ready.size(), 64);
+  EXPECT_EQ(ready.left(3).toHex(), "020104");
+  EXPECT_EQ(static_cast<unsigned char>(ready[63]), 0xA9);
+  EXPECT_TRUE(ChecksumOk(ready));
+
+  const QByteArray block = peer.Feed(PcFrame(0x05, 0xB8, {{2, 2}}));  // read start, page 2
+  ASSERT_EQ(block.size(), 64);
+  EXPECT_EQ(block.left(6).toHex(), "020702003412");  // block 0, word 0 low byte first
+  EXPECT_EQ(block.mid(60, 2).toHex(), "efbe");       // word 28
+  EXPECT_EQ(static_cast<unsigned char>(block[63]), 0xB9);
+  EXPECT_TRUE(ChecksumOk(block));
+}
+
+TEST(Ecu9Peer, PagesTravelAsTextAndBrokenTextChangesNothing) {
+  ecu9emu::Ecu9Peer written;
+  v9::PageWords words{};
+  words[0] = 65535;
+  words[811] = 7;
+  written.Pages().SetPage(17, words);
+  const QByteArray text = ecu9emu::PagesToText(written.Pages());
+
+  ecu9emu::Ecu9Peer read;
+  ASSERT_TRUE(ecu9emu::PagesFromText(text, read.Pages()));
+  EXPECT_EQ(read.Pages().Page(17), words);
+
+  ecu9emu::Ecu9Peer untouched;
+  QByteArray tooBig = text;
+  tooBig.replace("65535", "65536");
+  const QByteArray shortOfAPage = text.left(text.lastIndexOf('\n', text.size() - 2));
+  for (const QByteArray& broken : {tooBig, shortOfAPage, QByteArray("1 2 3")}) {
+    EXPECT_FALSE(ecu9emu::PagesFromText(broken, untouched.Pages()));
+    EXPECT_EQ(untouched.Pages().Page(17), v9::PageWords{});
+  }
+}
+
 }  // namespace

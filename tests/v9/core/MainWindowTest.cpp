@@ -203,8 +203,9 @@ TEST_F(PageTabsTest, TableAcceleratorsReachThePageShown) {
 
 TEST_F(MainWindowTest, CommandsWithoutAHandlerAreGreyed) {
   Start();
-  ASSERT_NE(frame->Action(32800), nullptr);
-  EXPECT_FALSE(frame->Action(32800)->isEnabled());  // until the transfers exist
+  ASSERT_NE(frame->Action(32803), nullptr);
+  EXPECT_FALSE(frame->Action(32803)->isEnabled());  // the 3D view is not part of the frame
+  EXPECT_TRUE(frame->Action(32800)->isEnabled());
   EXPECT_EQ(frame->Action(32801)->shortcut(), QKeySequence(Qt::Key_R));
   EXPECT_EQ(frame->Action(32815)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
   EXPECT_TRUE(frame->Action(57664)->isEnabled());

@@ -1,0 +1,108 @@
+// "Send All Data..." and "Read All Data..." against the ECU emulator on a
+// pseudo-terminal: the all-pages dialog in a real event loop, as the
+// program runs it. Beside the measured time the counters give what the
+// exchange needs at least on a real line: every byte at the baud rate
+// (8N1: 10 bits a byte) plus the dialog's own waits (50 ms before the
+// first page, 2 s between pages). A pseudo-terminal has no baud rate, so
+// the measured time is the waits plus the program's and the emulator's
+// own work.
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "platform/Dialogs.h"
+#include "tools/ecu9emu/EmulatorProcess.h"
+#include "v9/core/CUsbApDlg.h"
+#include "v9/core/Defaults.h"
+#include "v9/core/FrameModel.h"
+
+namespace {
+
+constexpr int kPages = 18;
+constexpr int kFrameBytes = 64;
+constexpr int kBaud = 19200;
+constexpr double kFirstPageDelayS = 0.050;
+constexpr double kBetweenPagesS = 2.0;
+
+// Frames per page, both directions together: a write is start, 29
+// blocks and the commit, each answered (ready, 29 echoes, written); a
+// read is start and 28 acknowledges against 28 blocks and the end block.
+constexpr int kWriteFramesPerPage = (1 + 29 + 1) * 2;
+constexpr int kReadFramesPerPage = (1 + 28) + (28 + 1);
+
+// Runs the dialog in an event loop until it ends (or 10 minutes pass).
+int RunInLoop(QDialog& d) {
+  QEventLoop loop;
+  QObject::connect(&d, &QDialog::finished, &loop, &QEventLoop::quit);
+  QTimer::singleShot(600000, &d, [&d] { d.reject(); });
+  loop.exec();
+  return d.result();
+}
+
+void RunAllPages(benchmark::State& state, int mode, int framesPerPage) {
+  ecu9emu::EmulatorProcess emu(ECU9EMU_PATH);
+  if (!emu.Start({})) {
+    state.SkipWithError("the emulator did not start");
+    return;
+  }
+  qputenv("QUELT_PORTS", emu.Link().toLocal8Bit());
+  platform::SetModalHandlerForTest(RunInLoop);
+  platform::SetBoxHandlerForTest([&state](const platform::BoxRequest& r) {
+    state.SkipWithError(r.text.toStdString().c_str());
+    return platform::IDOK;
+  });
+  auto frame = std::make_unique<v9::FrameModel>();
+  v9::ResetAllDefaults(*frame);
+  frame->PortIndex = 0;
+  frame->BaudRate = kBaud;
+  frame->LinkMode = 1;
+  double measuredS = 0;
+  for (auto _ : state) {
+    QElapsedTimer clock;
+    clock.start();
+    v9::CUsbApDlg dlg(*frame, mode);
+    if (platform::RunModal(dlg) != QDialog::Accepted) {
+      state.SkipWithError("the transfer failed");
+      break;
+    }
+    measuredS += clock.nsecsElapsed() / 1e9;
+  }
+  platform::SetModalHandlerForTest(nullptr);
+  platform::SetBoxHandlerForTest(nullptr);
+  const double bytes = double(framesPerPage) * kFrameBytes * kPages;
+  const double wireS = bytes * 10.0 / kBaud;
+  const double waitsS = kFirstPageDelayS + (kPages - 1) * kBetweenPagesS;
+  state.counters["bytes"] = bytes;
+  state.counters["wire_s_at_19200"] = wireS;
+  state.counters["waits_s"] = waitsS;
+  state.counters["wire_plus_waits_s"] = wireS + waitsS;
+  // The program's and the emulator's own work: the time beyond the waits.
+  state.counters["beyond_waits_s"] =
+      state.iterations() ? measuredS / double(state.iterations()) - waitsS : 0;
+}
+
+void BM_SendAllData(benchmark::State& state) {
+  RunAllPages(state, v9::CUsbApDlg::kWrite, kWriteFramesPerPage);
+}
+BENCHMARK(BM_SendAllData)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+void BM_ReadAllData(benchmark::State& state) {
+  RunAllPages(state, v9::CUsbApDlg::kRead, kReadFramesPerPage);
+}
+BENCHMARK(BM_ReadAllData)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
