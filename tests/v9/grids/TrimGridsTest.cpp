@@ -1,10 +1,13 @@
 // The trim parameter grid (three blocks with per-row limits) and the trim
 // tuning grid (two maps with a continuous colour scale): geometry,
 // markers, colours, mouse and typing rules.
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include "StackedGridFixture.h"
 #include "TestSupport.h"
+#include "v9/grids/HeatBands.h"
 
 using gridtest::Stacked;
 using v9::TrimParameterGrid;
@@ -205,6 +208,45 @@ TEST(TrimTuningGridRanges, RangeTypingStoresAndAClickNormalisesWithTheLeavingRul
   g.Click(0, 6, 6);
   for (int c = 2; c <= 4; ++c) EXPECT_EQ(g.Text(0, 2, c), "1.50") << c;
   EXPECT_GT(g.frame.stores, stores + 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TrimParameterGridColours, BandsAreCountedDownFromTheMaximumInDoublePrecision) {
+  struct {
+    double v, min, max;
+    int band;
+  } cases[] = {{60, 0, 60, 1},   {55, 0, 60, 1},     {54.99, 0, 60, 2}, {5, 0, 60, 11},
+               {4.99, 0, 60, 12}, {-1, 0, 60, 12},   {3, 0, 10.9, 0},   {-0.5, -1.1, 9.9, 12},
+               {9.9, -1.1, 9.9, 1}};
+  for (const auto& c : cases) EXPECT_EQ(v9::HeatBandPrecise(c.v, c.min, c.max), c.band) << c.v;
+}
+
+TEST(TrimParameterGridColours, EachBlockIsColouredOverItsOwnRange) {
+  Stacked<TrimParameterGrid> g(QRect(0, 0, 1000, 300));
+  g.grid.Blocks[0].ColourMin = 0;
+  g.grid.Blocks[0].ColourMax = 60;
+  g.grid.Blocks[1].ColourMin = 0;
+  g.grid.Blocks[1].ColourMax = 10;  // too narrow: white
+  for (int c = 1; c <= 10; ++c) {
+    g.Text(0, 1, c) = "";
+    g.Text(1, 1, c) = "";
+  }
+  g.Text(0, 1, 6) = "58";
+  g.Text(1, 1, 6) = "9";
+  g.grid.ActiveBlock = 2;
+  QImage image(1000, 300, QImage::Format_RGB32);
+  QPainter p(&image);
+  g.grid.DrawTable(p, QRect(0, 0, 1000, 300));
+  p.end();
+  const int x = g.X(0, 6) + g.grid.ColumnWidth / 3;
+  EXPECT_EQ(QColor(image.pixel(x, g.Y(0, 1))), QColor(255, 120, 120));
+  EXPECT_EQ(QColor(image.pixel(x, g.Y(1, 1))), QColor(Qt::white));
+  // Yellow axis row, blue-green label column.
+  EXPECT_EQ(QColor(image.pixel(g.X(0, 8) + 15, g.Y(0, 0))), QColor(255, 255, 0));
+  EXPECT_EQ(QColor(image.pixel(3, g.Y(2, 2) + 6)), QColor(0, 176, 240));
 }
 
 }  // namespace
