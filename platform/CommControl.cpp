@@ -1,6 +1,7 @@
 #include "platform/CommControl.h"
 
 #include <QMetaObject>
+#include <algorithm>
 
 #include "platform/PortMap.h"
 
@@ -205,6 +206,10 @@ void SerialCommControl::OnDeviceGone() {
   if (port_.isOpen()) port_.close();
   port_.clearError();
   NotifyRemoved();
+}
+
+int SerialCommControl::PortCount() const {
+  return std::clamp(static_cast<int>(PortMap::Devices().size()), 1, static_cast<int>(PortMap::kMaxPort));
 }
 
 }  // namespace platform

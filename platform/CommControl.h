@@ -103,6 +103,10 @@ class CommControl {
 
   QString LastError() const { return lastError_; }
 
+  // How many port numbers can have a device behind them: a scan over the
+  // port numbers need not go past it.
+  virtual int PortCount() const { return 256; }
+
  protected:
   // Called by an implementation when bytes arrived.
   void NotifyReceived();
@@ -145,6 +149,8 @@ class SerialCommControl : public QObject, public CommControl {
 
   // The device of the open port (empty when closed).
   QString DevicePath() const;
+  // The devices present now (at least 1, so that port 1 is always tried).
+  int PortCount() const override;
 
  protected:
   bool DoOpen(int port) override;

@@ -78,8 +78,11 @@ void LinkEngine::OpenAndPoll() {
     if (frame_.PortFixed) {
       OpenPort(frame_.PortIndex + 1);
     } else if (!OpenPort(frame_.PortIndex + 1)) {
+      // On to the next port number; past the last one that can have a
+      // device (at most 256) the scan starts again at port 1.
       ++frame_.PortIndex;
-      if (frame_.PortIndex >= kPortCount || frame_.PortIndex < 0) frame_.PortIndex = 0;
+      const int count = std::min(kPortCount, comm_.PortCount());
+      if (frame_.PortIndex >= count || frame_.PortIndex < 0) frame_.PortIndex = 0;
     }
   }
   PollEcu();

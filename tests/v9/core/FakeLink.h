@@ -31,6 +31,8 @@ class FakeComm : public platform::CommControl {
     NotifyRemoved();
   }
   QByteArray TakeWritten() { return std::exchange(written, {}); }
+  int portCount = 256;
+  int PortCount() const override { return portCount; }
 
  protected:
   bool DoOpen(int port) override {

@@ -1,14 +1,13 @@
 // The link engine against the ECU emulator on a pseudo-terminal, through
 // the same serial control a real port uses. Every wait runs the event loop
 // until a condition holds or a generous deadline passes.
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "FakeLink.h"
+#include "tools/ecu9emu/EmulatorProcess.h"
 #include "TestSupport.h"
 #include "platform/CommControl.h"
 #include "platform/WindowTimers.h"
@@ -22,39 +21,9 @@ constexpr int kWaitMs = 15000;
 constexpr platform::COLORREF kRed = 0x0000FF;
 constexpr platform::COLORREF kGreen = 0x00FF00;
 
-// The emulator as a child process, controlled through its stdin; its
-// stdout lines are kept.
-class Emulator {
- public:
-  ~Emulator() {
-    if (proc_.state() == QProcess::NotRunning) return;
-    proc_.closeWriteChannel();  // end of stdin ends it
-    if (!proc_.waitForFinished(5000)) {
-      proc_.kill();
-      proc_.waitForFinished(5000);
-    }
-  }
-  // Starts it with a link in a temporary folder; true once the link exists.
-  bool Start(QStringList args) {
-    if (!dir_.isValid()) return false;
-    link_ = dir_.path() + "/ecu";
-    QObject::connect(&proc_, &QProcess::readyReadStandardOutput, [this] {
-      while (proc_.canReadLine()) lines_ << QString::fromLocal8Bit(proc_.readLine()).trimmed();
-    });
-    proc_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    proc_.start(ECU9EMU_PATH, args << "--link=" + link_ << "--stdin" << "--log");
-    return proc_.waitForStarted(kWaitMs) &&
-           QTest::qWaitFor([this] { return lines_.contains(link_); }, kWaitMs);
-  }
-  QString Link() const { return link_; }
-  int Count(const QString& line) const { return static_cast<int>(lines_.count(line)); }
-  void Send(const char* command) { proc_.write(QByteArray(command) + "\n"); }
-
- private:
-  QTemporaryDir dir_;
-  QString link_;
-  QProcess proc_;
-  QStringList lines_;
+// The emulator as a child process, controlled through its stdin.
+struct Emulator : ecu9emu::EmulatorProcess {
+  Emulator() : ecu9emu::EmulatorProcess(ECU9EMU_PATH) {}
 };
 
 class EndToEnd : public ::testing::Test {

@@ -93,6 +93,16 @@ TEST_F(Link, ScanMovesToTheNextPortWhenOneDoesNotOpenAndWrapsAfter256) {
   EXPECT_EQ(f.PortIndex, 0);
 }
 
+TEST_F(Link, ScanStartsAgainAfterTheLastPortThatCanHaveADevice) {
+  comm.devices.clear();
+  comm.portCount = 2;  // two serial devices on the machine
+  Ticks(2);
+  EXPECT_EQ(f.PortIndex, 0);
+  comm.devices = {1};
+  Tick();
+  EXPECT_EQ(comm.openedPorts, std::vector<int>{1});
+}
+
 TEST_F(Link, AFixedPortIsRetriedWithoutScanning) {
   comm.devices.clear();
   f.PortFixed = true;

@@ -1,0 +1,91 @@
+// The whole program against the ECU emulator: it finds the ECU, shows its
+// identity and live data, notices the loss of the link and reconnects.
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "platform/Profile.h"
+#include "tools/ecu9emu/EmulatorProcess.h"
+#include "v9/Program.h"
+#include "v9/core/CMainApp.h"
+#include "v9/core/CMainFrame.h"
+#include "v9/core/CStatusBarWnd.h"
+#include "v9/core/PageInterface.h"
+#include "v9/core/TextForms.h"
+
+namespace v9 {
+namespace {
+
+constexpr int kWaitMs = 20000;
+
+class ProgramLinkTest : public ::testing::Test {
+ protected:
+  void Start(QStringList emulatorArgs) {
+    ASSERT_TRUE(emu.Start(emulatorArgs));
+    qputenv("QUELT_PORTS", emu.Link().toLocal8Bit());
+    ASSERT_TRUE(StartProgram(app, std::make_unique<platform::Profile>(
+                                      platform::Profile::AtFile(dir.filePath("p.ini"))),
+                             false));
+    frame = app.MainWindow();
+    frame->resize(1200, 800);
+    frame->show();
+  }
+  void TearDown() override {
+    app.ExitInstance();
+    SetPageFactory(nullptr);
+  }
+  bool WaitFor(const std::function<bool()>& c) { return QTest::qWaitFor(c, kWaitMs); }
+  bool PanesGreen() const {
+    return frame->StatusBar->PaneColour(2) == platform::RGB(0, 255, 0) &&
+           frame->StatusBar->PaneText(2).startsWith(" Usart commuication is connect");
+  }
+  bool PanesRed() const {
+    return frame->StatusBar->PaneColour(1) == platform::RGB(255, 0, 0) &&
+           frame->StatusBar->PaneColour(2) == platform::RGB(255, 0, 0) &&
+           frame->StatusBar->PaneText(2).startsWith(" Usart commuication is disconnect");
+  }
+
+  QTemporaryDir dir;
+  ecu9emu::EmulatorProcess emu{ECU9EMU_PATH};
+  CMainApp app;
+  CMainFrame* frame = nullptr;
+};
+
+TEST_F(ProgramLinkTest, FindsTheEcuShowsItsIdentityAndFollowsTheLiveData) {
+  Start({"--model=3", "--serial=V9E00000042", "--bootloader"});
+  ASSERT_TRUE(WaitFor([&] { return PanesGreen(); }));
+  EXPECT_EQ(frame->EcuSerialText, "V9E00000042");
+  EXPECT_EQ(frame->EcuModelText, ModelName(3));
+  EXPECT_TRUE(frame->StatusBar->PaneText(1).startsWith(" Bootloader mode is on."));
+  EXPECT_EQ(frame->StatusBar->PaneColour(1), platform::RGB(0, 255, 0));
+  const float rpm = frame->LiveRpm;
+  ASSERT_TRUE(WaitFor([&] { return frame->LiveValid && frame->LiveRpm != rpm; }));
+  // The map page shown carries the ECU's identity in the window title.
+  ASSERT_TRUE(WaitFor([&] { return frame->windowTitle().contains("V9E00000042"); }));
+}
+
+TEST_F(ProgramLinkTest, AnEcuThatFallsSilentTurnsThePanesRedAndPollingGoesOn) {
+  Start({"--fail=silent-after:20"});
+  ASSERT_TRUE(WaitFor([&] { return PanesGreen(); }));
+  ASSERT_TRUE(WaitFor([&] { return PanesRed(); }));
+  EXPECT_FALSE(frame->LiveValid);
+  EXPECT_EQ(frame->LiveRpm, 0);
+  const int before = emu.Count("live-request");
+  EXPECT_TRUE(WaitFor([&] { return emu.Count("live-request") > before + 2; }));
+  EXPECT_TRUE(frame->isVisible());
+}
+
+TEST_F(ProgramLinkTest, AnUnpluggedEcuIsFoundAgainWhenItComesBack) {
+  Start({});
+  ASSERT_TRUE(WaitFor([&] { return PanesGreen(); }));
+  emu.Send("unplug");
+  ASSERT_TRUE(WaitFor([&] { return PanesRed(); }));
+  EXPECT_EQ(frame->LinkMode, 0);
+  emu.Send("plug");
+  // One port on the list: the scan comes back to it at once.
+  EXPECT_TRUE(WaitFor([&] { return PanesGreen() && frame->LiveValid; }));
+}
+
+}  // namespace
+}  // namespace v9
