@@ -274,12 +274,7 @@ void EnrichmentGrid::CommitCell(bool leaving) {
     return;
   }
 
-  if (!axis && lim.min == 0.0f && IsMinusOnly(cell)) KeyCount = kStopTyping;
-  if (HasMisplacedMinus(cell)) {
-    KeyCount = kStopTyping;
-    cell = FormatValue(0);
-    StorePage();
-  }
+  ApplyMinusRules(cell, !axis && lim.min == 0.0f);
   if (axis) {
     if (IsMinusOnly(cell)) {
       KeyCount = kStopTyping;
@@ -291,11 +286,7 @@ void EnrichmentGrid::CommitCell(bool leaving) {
     RefreshPage();
     return;
   }
-  const KeystrokeResult r = DataKeystroke(cell, v, lim, false, false);
-  cell = r.text;
-  if (r.store) StorePage();
-  if (r.stop) KeyCount = kStopTyping;
-  RefreshPage();
+  ApplyKeystroke(cell, DataKeystroke(cell, v, lim, false, false));
 }
 
 QString EnrichmentGrid::NormaliseCellText(const QString& text, bool leaving) {

@@ -1,5 +1,7 @@
 #include "v9/grids/GridCore.h"
 
+#include "v9/core/TextForms.h"
+
 #include <utility>
 
 #include "platform/Gdi.h"
@@ -93,6 +95,22 @@ int GridCore::RowAt(const GridBlock& block, int y, int last) const {
   for (int k = 0; k <= last; ++k)
     if (y <= block.BlockTop + (k + 1) * RowHeight) return k;
   return -1;
+}
+
+void GridCore::ApplyMinusRules(QString& cell, bool minusAloneStops) {
+  if (minusAloneStops && IsMinusOnly(cell)) KeyCount = kStopTyping;
+  if (HasMisplacedMinus(cell)) {
+    KeyCount = kStopTyping;
+    cell = FormatValue(0);
+    StorePage();
+  }
+}
+
+void GridCore::ApplyKeystroke(QString& cell, const KeystrokeResult& result) {
+  cell = result.text;
+  if (result.store) StorePage();
+  if (result.stop) KeyCount = kStopTyping;
+  RefreshPage();
 }
 
 void GridCore::StorePage() {

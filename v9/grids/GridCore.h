@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "platform/Gdi.h"
+#include "v9/grids/CommitRules.h"
 #include "v9/grids/GridBlock.h"
 
 class QPainter;
@@ -94,6 +95,15 @@ class GridCore {
   virtual void TypeIntoCell(int key);
   // Range typing into every cell of the active block's range.
   virtual void TypeIntoRange(int key);
+
+  // The minus rules of a keystroke into a data cell: a lone "-" stops
+  // typing where the cell's values start at 0 (`minusAloneStops`); a "-"
+  // after the first character turns the cell to "0", stores the page and
+  // stops typing.
+  void ApplyMinusRules(QString& cell, bool minusAloneStops);
+  // A keystroke's result into the cell: its text, the store of the page
+  // when asked, the stop of typing when asked, then a repaint.
+  void ApplyKeystroke(QString& cell, const KeystrokeResult& result);
 
   // The frame's store of the current page and repaint of the page views.
   void StorePage();

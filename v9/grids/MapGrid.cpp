@@ -237,12 +237,7 @@ void MapGrid::CommitCell(bool leaving) {
     return;
   }
 
-  if (ValueMin == 0.0f && IsMinusOnly(typed)) KeyCount = kStopTyping;
-  if (HasMisplacedMinus(typed)) {
-    KeyCount = kStopTyping;
-    cell = FormatValue(0);
-    StorePage();
-  }
+  ApplyMinusRules(cell, ValueMin == 0.0f);
   if (axis) {
     cell = AxisText(EditRow, v);
     StorePage();

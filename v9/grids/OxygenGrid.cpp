@@ -166,17 +166,8 @@ void OxygenGrid::CommitCell(bool leaving) {
   }
   QString& cell = Cell(EditRow, EditColumn);
   const float v = static_cast<float>(TextToDouble(cell));
-  if (Limits(1).min == 0.0f && IsMinusOnly(cell)) KeyCount = kStopTyping;
-  if (HasMisplacedMinus(cell)) {
-    KeyCount = kStopTyping;
-    cell = FormatValue(0);
-    StorePage();
-  }
-  const KeystrokeResult r = DataKeystroke(cell, v, Limits(EditRow), true, true);
-  cell = r.text;
-  if (r.store) StorePage();
-  if (r.stop) KeyCount = kStopTyping;
-  RefreshPage();
+  ApplyMinusRules(cell, Limits(1).min == 0.0f);
+  ApplyKeystroke(cell, DataKeystroke(cell, v, Limits(EditRow), true, true));
 }
 
 QString OxygenGrid::NormaliseCellText(const QString& text, bool leaving) {

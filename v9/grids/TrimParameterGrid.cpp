@@ -232,12 +232,7 @@ void TrimParameterGrid::CommitCell(bool leaving) {
     StorePage();
     return;
   }
-  if (!axis && lim.min == 0.0f && IsMinusOnly(cell)) KeyCount = kStopTyping;
-  if (HasMisplacedMinus(cell)) {
-    KeyCount = kStopTyping;
-    cell = FormatValue(0);
-    StorePage();
-  }
+  ApplyMinusRules(cell, !axis && lim.min == 0.0f);
   if (axis) {
     if (IsMinusOnly(cell)) {
       KeyCount = kStopTyping;
@@ -249,11 +244,7 @@ void TrimParameterGrid::CommitCell(bool leaving) {
     RefreshPage();
     return;
   }
-  const KeystrokeResult r = DataKeystroke(cell, v, lim, true, false);
-  cell = r.text;
-  if (r.store) StorePage();
-  if (r.stop) KeyCount = kStopTyping;
-  RefreshPage();
+  ApplyKeystroke(cell, DataKeystroke(cell, v, lim, true, false));
 }
 
 QString TrimParameterGrid::NormaliseCellText(const QString& text) {

@@ -227,23 +227,14 @@ void TrimTuningGrid::CommitCell(bool leaving) {
     StorePage();
     return;
   }
-  if (lim.min == 0.0f && IsMinusOnly(cell)) KeyCount = kStopTyping;
-  if (HasMisplacedMinus(cell)) {
-    KeyCount = kStopTyping;
-    cell = FormatValue(0);
-    StorePage();
-  }
+  ApplyMinusRules(cell, lim.min == 0.0f);
   if (axis) {
     cell = AxisText(g, v);
     StorePage();
     RefreshPage();
     return;
   }
-  const KeystrokeResult r = DataKeystroke(cell, v, lim, true, false);
-  cell = r.text;
-  if (r.store) StorePage();
-  if (r.stop) KeyCount = kStopTyping;
-  RefreshPage();
+  ApplyKeystroke(cell, DataKeystroke(cell, v, lim, true, false));
 }
 
 QString TrimTuningGrid::NormaliseCellText(const QString& text, bool leaving) {

@@ -103,7 +103,9 @@ TEST_F(TransferEndToEnd, AWrittenPageIsInTheEcusFlashExactlyAsItsImageSays) {
   EXPECT_EQ(ecu.Page(1)[0], 0);     // -60.00 travels as 0
   EXPECT_EQ(ecu.Page(1)[1], 7234);  // 12.34 + 60.00
   for (int id = 0; id < kPageCount; ++id)
-    if (id != 1) EXPECT_EQ(ecu.Page(id), PackPage(*source, id)) << id;
+    if (id != 1) {
+      EXPECT_EQ(ecu.Page(id), PackPage(*source, id)) << id;
+    }
   EXPECT_EQ(emu.Count("committed 1"), 1);
 }
 
