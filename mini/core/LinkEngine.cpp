@@ -21,9 +21,17 @@ void WindowLinkTimers::KillTimer(int id) { timers_.KillTimer(id); }
 LinkEngine::LinkEngine(FrameModel& frame, platform::CommControl& comm, LinkTimers& timers)
     : frame_(frame), comm_(comm), timers_(timers) {
   comm_.SetOnComm([this] { OnCommEvent(); });
+  // The port's device went away and the control closed the port: no poll
+  // goes out any more, so none counts down and none stops the watchdog. It
+  // is armed here in case a poll had just stopped it, so that the link
+  // loss (status, cleared values, the port search) follows within 2 s.
+  comm_.SetOnRemoved([this] { timers_.SetTimer(kWatchdogTimer, kWatchdogMs); });
 }
 
-LinkEngine::~LinkEngine() { comm_.SetOnComm(nullptr); }
+LinkEngine::~LinkEngine() {
+  comm_.SetOnComm(nullptr);
+  comm_.SetOnRemoved(nullptr);
+}
 
 void LinkEngine::OnTimer(int id) {
   if (id == kPollTimer) OpenAndPoll();

@@ -53,7 +53,9 @@ TEST_F(Defaults, EveryTableHasItsShapeAxesAndCells) {
     EXPECT_EQ(t.ColumnAxis[s.columns - 1], s.lastColumn);
     EXPECT_EQ(t.ColumnAxis[s.columns], 0);
     EXPECT_EQ(t.RowAxis[0], s.firstRow);
-    if (s.rows > 1) EXPECT_EQ(t.RowAxis[s.rows - 1], s.lastRow);
+    if (s.rows > 1) {
+      EXPECT_EQ(t.RowAxis[s.rows - 1], s.lastRow);
+    }
     for (int r = 0; r < s.rows; ++r)
       for (int c = 0; c < s.columns; ++c) ASSERT_EQ(t.Cells[r][c], s.cell) << r << "," << c;
   }
@@ -171,7 +173,9 @@ TEST(FileNew, ResetsOnlyThePageOnShowAndTheCurrentSet) {
     f->OnFileNew();
     EXPECT_EQ(((*f).*(c.reset)).Cells[0][0], 0);
     EXPECT_EQ(((*f).*(c.kept)).Cells[0][0], 1234);
-    if (c.tab != 0) EXPECT_EQ(f->IgnitionTpsMapA.Cells[1][1], 55);
+    if (c.tab != 0) {
+      EXPECT_EQ(f->IgnitionTpsMapA.Cells[1][1], 55);
+    }
     EXPECT_EQ(f->pages[c.tab].loads, 1);
   }
 }

@@ -28,6 +28,12 @@ class FakeComm : public platform::CommControl {
     rx_ += bytes;
     NotifyReceived();
   }
+  // The device of the open port goes away: the control closes the port.
+  void Remove() {
+    open_ = false;
+    rx_.clear();
+    NotifyRemoved();
+  }
   QByteArray TakeWritten() { return std::exchange(written, {}); }
 
  protected:

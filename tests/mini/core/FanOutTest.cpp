@@ -149,7 +149,9 @@ TEST(PageLabels, EachTabLabelsItsSet) {
     const PageLabel l = PageLabelFor(c.tab, c.set);
     EXPECT_EQ(l.captions, c.captions) << c.tab << c.set;
     EXPECT_EQ(l.selector, c.selector) << c.tab << c.set;
-    if (!c.captions.empty()) EXPECT_EQ(l.gridValue, c.gridValue) << c.tab << c.set;
+    if (!c.captions.empty()) {
+      EXPECT_EQ(l.gridValue, c.gridValue) << c.tab << c.set;
+    }
     EXPECT_EQ(l.status, c.status) << c.tab;
   }
 }

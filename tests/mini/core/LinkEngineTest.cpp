@@ -208,6 +208,19 @@ TEST_F(Link, TheWatchdogClosesThePortClearsTheLinkAndRestartsTheTickAt50ms) {
   EXPECT_EQ(f->panes[2].second, kPaneDisconnected);
 }
 
+TEST_F(Link, ARemovedDeviceRightAfterAPollStillEndsInTheWatchdog) {
+  Poll(LiveFrameBytes({{1, 3000}}));
+  Poll();  // the poll stops the watchdog
+  ASSERT_FALSE(timers.IsRunning(1));
+  comm.Remove();
+  EXPECT_EQ(timers.Period(1), 2000);
+  engine.OnTimer(LinkEngine::kWatchdogTimer);
+  EXPECT_EQ(f->EcuConnected, 0);
+  EXPECT_EQ(timers.Period(0), 50);
+  Poll();
+  EXPECT_TRUE(comm.PortOpen());  // the device is back
+}
+
 TEST_F(Link, ClosePortStopsBothTimersAndTheResumeGivesFivePolls) {
   Poll(QByteArray::fromHex("00"));
   engine.ClosePort();
