@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusTipEvent>
 #include <QStyle>
 #include <QToolBar>
@@ -253,6 +254,45 @@ void CMainFrame::OnSendData() {
     }
   }
   RunRoutine(routine, true);
+}
+
+void CMainFrame::SetPopupWindow(int commandId, std::function<QWidget*(CMainFrame&)> create) {
+  popups_[commandId] = std::move(create);
+  SetCommandHandler(commandId, [this, commandId] { OpenPopup(commandId); });
+}
+
+void CMainFrame::OpenPopup(int commandId) {
+  int* flag = nullptr;
+  QPointer<QWidget>* window = nullptr;
+  QSize size;
+  switch (commandId) {
+    case ID_GRAPH_3D_VIEW: flag = &Page3DWndOpen; window = &Page3DWnd; size = {500, 500}; break;
+    case ID_INJECTION_DEGREE_ADJUST: flag = &InjDegWndOpen; window = &InjDegWnd; size = {900, 500}; break;
+    case ID_IGNITION_PW_ADJUST: flag = &IgnPwWndOpen; window = &IgnPwWnd; size = {900, 500}; break;
+    default: return;
+  }
+  if (*flag && *window) {
+    QWidget* w = *window;
+    if (w->isMinimized()) w->showNormal();
+    w->raise();
+    w->activateWindow();
+    return;
+  }
+  auto it = popups_.find(commandId);
+  if (it == popups_.end() || !it->second) return;
+  QWidget* w = it->second(*this);
+  if (!w) return;
+  *flag = 1;
+  *window = w;
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  // The window's close clears its flag.
+  connect(w, &QObject::destroyed, this, [flag] { *flag = 0; });
+  w->hide();
+  w->resize(size);
+  if (QScreen* screen = w->screen())
+    w->move(screen->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2));
+  w->show();
+  if (commandId == ID_GRAPH_3D_VIEW) ShowCurrentPage();
 }
 
 int CMainFrame::OpenAndPoll() { return Link ? Link->OpenAndPoll() : 0; }

@@ -77,6 +77,15 @@ class CMainFrame : public QMainWindow, public FrameModel {
   // without it READ stays disabled.
   std::function<void(int portNumber)> ReadAllPages;
 
+  // The single-instance pop-up windows: the 3D view (32831), the injection
+  // degree editor (32807) and the ignition pulse-width editor (32793).
+  // `create` makes the window (a top-level widget, deleted when it closes);
+  // registering it enables the command.
+  void SetPopupWindow(int commandId, std::function<QWidget*(CMainFrame&)> create);
+  // Raises the open window of the command, or creates it at its size,
+  // centred on the screen, and sets its open flag.
+  void OpenPopup(int commandId);
+
   // The link operations the dialogs and pages use.
   int OpenAndPoll();
   void ClosePort();
@@ -118,6 +127,7 @@ class CMainFrame : public QMainWindow, public FrameModel {
   std::map<int, std::function<void()>> handlers_;
   std::map<std::pair<PageRoutine, bool>, std::function<void()>> routines_;
   std::vector<std::function<void()>> liveHooks_;
+  std::map<int, std::function<QWidget*(CMainFrame&)>> popups_;
 };
 
 // The tab of each page dialog index (page number - 1), -1 for the five

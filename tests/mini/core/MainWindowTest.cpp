@@ -210,6 +210,34 @@ TEST_F(MainWindow, TheCommunicationSetupRunsWithTheLinkStoppedAndGivesFivePollsA
   EXPECT_TRUE(frame->Timers.IsRunning(0));
 }
 
+TEST_F(MainWindow, APopupWindowIsSingleInstanceAndClearsItsFlagWhenItCloses) {
+  Start();
+  int created = 0;
+  frame->SetPopupWindow(ID_INJECTION_DEGREE_ADJUST, [&](CMainFrame&) {
+    ++created;
+    return new QWidget;
+  });
+  EXPECT_TRUE(frame->Action(ID_INJECTION_DEGREE_ADJUST)->isEnabled());
+  frame->OnCommand(ID_INJECTION_DEGREE_ADJUST);
+  ASSERT_EQ(created, 1);
+  EXPECT_EQ(frame->InjDegWndOpen, 1);
+  ASSERT_TRUE(frame->InjDegWnd);
+  EXPECT_EQ(frame->InjDegWnd->size(), QSize(900, 500));
+  EXPECT_TRUE(frame->InjDegWnd->isVisible());
+  frame->InjDegWnd->showMinimized();
+  frame->OnCommand(ID_INJECTION_DEGREE_ADJUST);
+  EXPECT_EQ(created, 1);  // only brought forward
+  EXPECT_FALSE(frame->InjDegWnd->isMinimized());
+  frame->InjDegWnd->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(frame->InjDegWndOpen, 0);
+  EXPECT_FALSE(frame->InjDegWnd);
+  frame->OnCommand(ID_INJECTION_DEGREE_ADJUST);
+  EXPECT_EQ(created, 2);
+  frame->InjDegWnd->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(MainWindow, ExitQuestionNoKeepsTheProgramRunning) {
   Start();
   testsupport::BoxRecorder boxes(platform::IDNO);
