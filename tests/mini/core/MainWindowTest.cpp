@@ -189,6 +189,49 @@ TEST_F(MainWindow, ARegisteredSendRoutineGetsThePageStoredFirst) {
   EXPECT_EQ(ran.size(), 1u);
 }
 
+// A page whose view writes down what the frame asks of it.
+std::vector<std::string>* gCalls = nullptr;
+class CallLogView : public PageView {
+ public:
+  explicit CallLogView(QWidget* w) : w_(w) {}
+  void StoreTables() override { gCalls->push_back("store"); }
+  void CommitSelection() override { gCalls->push_back("commit"); }
+  void StoreTpsCalibration() override { gCalls->push_back("calibration"); }
+  void LoadTables() override { gCalls->push_back("load"); }
+  QWidget* ViewWidget() override { return w_; }
+
+ private:
+  QWidget* w_;
+};
+class CallLogPage : public CPageDialog {
+ public:
+  explicit CallLogPage(QWidget* parent) : CPageDialog(parent), view_(this) {}
+  PageView* View() override { return &view_; }
+
+ private:
+  CallLogView view_;
+};
+
+TEST_F(MainWindow, SendDataStoresThePendingEditOfThePageBeforeTheRoutineRuns) {
+  std::vector<std::string> calls;
+  gCalls = &calls;
+  SetPageFactory([](int, FrameModel&, QWidget* parent) -> CPageDialog* { return new CallLogPage(parent); });
+  Start();
+  SetPageFactory(nullptr);
+  frame->SetPageRoutine(PageRoutine::IgnitionTps, true, [&] { calls.push_back("send 0"); });
+  frame->SetPageRoutine(PageRoutine::TrimSetup, true, [&] { calls.push_back("send 5"); });
+  frame->SetPageRoutine(PageRoutine::TrimSetup, false, [&] { calls.push_back("read 5"); });
+  calls.clear();
+  frame->OnCommand(ID_SEND_DATA);
+  EXPECT_EQ(calls, (std::vector<std::string>{"commit", "store", "send 0"}));
+  Tabs().SelectTab(5);
+  calls.clear();
+  frame->OnCommand(ID_SEND_DATA);
+  frame->OnCommand(ID_READ_DATA);
+  EXPECT_EQ(calls, (std::vector<std::string>{"calibration", "commit", "store", "send 5", "read 5"}));
+  gCalls = nullptr;
+}
+
 TEST_F(MainWindow, TheCommunicationSetupRunsWithTheLinkStoppedAndGivesFivePollsAfter) {
   Start();
   frame->OnTimer(0);
