@@ -1,0 +1,92 @@
+// The mini link's work per live frame: 64 bytes through the receive path,
+// the decode, the live fan-out with the PC datalog and the AFR capture of
+// every family; and the AFR cell search alone.
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <memory>
+
+#include "mini/core/AfrCapture.h"
+#include "mini/core/FrameModel.h"
+#include "mini/core/LinkEngine.h"
+#include "platform/CommControl.h"
+
+namespace {
+
+class LoopbackComm : public platform::CommControl {
+ public:
+  void Deliver(const QByteArray& bytes) {
+    rx_ += bytes;
+    NotifyReceived();
+  }
+
+ protected:
+  bool DoOpen(int) override { return open_ = true; }
+  void DoClose() override { open_ = false; }
+  bool DoIsOpen() const override { return open_; }
+  int DoBytesAvailable() const override { return static_cast<int>(rx_.size()); }
+  QByteArray DoRead(int n) override {
+    QByteArray out = rx_.left(n);
+    rx_.remove(0, n);
+    return out;
+  }
+  bool DoWrite(const QByteArray&) override { return true; }
+
+ private:
+  bool open_ = false;
+  QByteArray rx_;
+};
+
+class NoTimers : public mini::LinkTimers {
+ public:
+  void SetTimer(int, int) override {}
+  void KillTimer(int) override {}
+};
+
+QByteArray Frame(int n) {
+  QByteArray out;
+  for (int i = 0; i < 32; ++i) {
+    int w = i == 0 ? 0x5178 : (i * 977 + n * 31) & 0x3FFF;
+    if (i == 1) w = 1000 + (n * 97) % 12000;
+    if (i == 3) w = (n * 53) % 10000;
+    if (i == 23) w = 0x0100;
+    out.append(static_cast<char>(w & 0xFF));
+    out.append(static_cast<char>(w >> 8));
+  }
+  return out;
+}
+
+void BM_LiveFrameReceiveDecodeAndFanOut(benchmark::State& state) {
+  auto frame = std::make_unique<mini::FrameModel>();
+  frame->DefaultAll();
+  frame->PagesReady = 1;
+  frame->MonitorInterval = 5;
+  LoopbackComm comm;
+  NoTimers timers;
+  mini::LinkEngine engine(*frame, comm, timers);
+  engine.OpenPort(1);
+  int n = 0;
+  for (auto _ : state) {
+    engine.PollEcu();
+    comm.Deliver(Frame(n++));
+    frame->Datalog.RecordCount = 0;
+  }
+  benchmark::DoNotOptimize(frame->LiveRpm);
+}
+BENCHMARK(BM_LiveFrameReceiveDecodeAndFanOut);
+
+void BM_AfrCellSearch(benchmark::State& state) {
+  auto image = std::make_unique<mini::ParameterImage>();
+  image->DefaultAll();
+  float rpm = 1000, tps = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(mini::FindAfrCell(image->AfrAnalyzeMapA, rpm, tps));
+    rpm = rpm > 13500 ? 500 : rpm + 137;
+    tps = tps > 100 ? 0 : tps + 3.3f;
+  }
+}
+BENCHMARK(BM_AfrCellSearch);
+
+}  // namespace
+
+BENCHMARK_MAIN();

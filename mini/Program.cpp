@@ -1,0 +1,36 @@
+#include "mini/Program.h"
+
+#include <QApplication>
+
+#include "mini/core/CMainApp.h"
+#include "mini/core/CMainFrame.h"
+#include "platform/NumberText.h"
+
+namespace mini {
+
+// The pages, views and commands of the other subsystems join here as they
+// are built; until then the core's blank pages stand in.
+void RegisterSubsystems() {}
+
+void AttachSubsystems(CMainFrame& frame) {}
+
+bool StartProgram(CMainApp& app, std::unique_ptr<platform::Profile> profile, bool show) {
+  RegisterSubsystems();
+  if (!app.InitInstance(std::move(profile), show)) return false;
+  AttachSubsystems(*app.MainWindow());
+  return true;
+}
+
+int RunProgram(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  platform::UseCNumericLocale();
+  QApplication::setApplicationName(QStringLiteral("QueltEFI8"));
+  CMainApp app;
+  if (!StartProgram(app)) return 1;
+  QApplication::setQuitOnLastWindowClosed(true);
+  const int code = qapp.exec();
+  app.ExitInstance();
+  return code;
+}
+
+}  // namespace mini

@@ -1,0 +1,46 @@
+#include "mini/core/CAboutDlg.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPushButton>
+
+#include "platform/Gdi.h"
+
+namespace mini {
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("About Quelt. ECM"));
+  setFixedSize(420, 470);
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setGeometry(320, 425, 80, 26);
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void CAboutDlg::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), palette().window());
+  const QFont title = platform::MakeFont("Cordia New", 20, 700);
+  p.setFont(title);
+  platform::TextOut(p, 40, 5, QStringLiteral("Tuning software for single-cylinder ECUs"), 0xFF0000);
+  platform::DrawLine(p, 40, 32, 320, 32, 0x000000);
+  platform::TextOut(p, 40, 40, QStringLiteral("TORQUILL v2015"), 0xFF0000);
+
+  platform::TextOut(p, 40, 350, QStringLiteral("Quelt"), 0xC13E86);
+  const QFontMetrics tm(title);
+  int y = 350 + tm.height() + tm.leading() + 10;
+  platform::DrawLine(p, 40, y + 12, 320, y + 12, 0x000000);
+
+  const QFont small = platform::MakeFont("Microsoft Sans Serif", 15, 400);
+  p.setFont(small);
+  const QFontMetrics sm(small);
+  y += sm.height() + sm.leading() + 10;
+  for (const char* line : {"Engine management tuning tools", "For use with the v8 ECU"}) {
+    platform::TextOut(p, 40, y, QString::fromLatin1(line), 0x000000);
+    y += sm.height() + sm.leading();
+  }
+  p.setFont(platform::MakeFont("Microsoft Sans Serif", 15, 700));
+  platform::TextOut(p, 40, y, QStringLiteral("Programs: QueltECM9, QueltEFI8"), 0x000000);
+}
+
+}  // namespace mini

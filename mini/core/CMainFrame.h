@@ -1,0 +1,137 @@
+#pragma once
+// The main window of QueltEFI8 and the one owner of the program's data:
+// the parameter image, the live values and the link state (all in
+// FrameModel), the tool bar, the status bar, the page dialogs and the
+// commands.
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "mini/core/FrameCommands.h"
+#include "mini/core/FrameModel.h"
+#include "mini/core/LinkEngine.h"
+#include "platform/Profile.h"
+#include "platform/WindowTimers.h"
+
+class QAction;
+class QDialog;
+class QToolBar;
+
+namespace mini {
+
+class CMainFormDlg;
+class CPageDialog;
+class CStatusBarWnd;
+
+class CMainFrame : public QMainWindow, public FrameModel {
+  Q_OBJECT
+ public:
+  // Control ids of the frame's serial control and of the status bar.
+  static constexpr int kCommControlId = 20013;
+
+  // The frame keeps its profile values in `profile`. Without a serial
+  // control the frame makes its own on the real ports.
+  explicit CMainFrame(std::unique_ptr<platform::Profile> profile,
+                      std::unique_ptr<platform::CommControl> comm = nullptr, QWidget* parent = nullptr);
+  ~CMainFrame() override;
+
+  // Creation: tool bar, status bar, status texts, the serial control, the
+  // link settings, the profile values, the defaults, the model text and
+  // the link tick. False when a part could not be created.
+  bool OnCreate();
+  // Takes the page dialogs from the form and marks the pages ready.
+  void ActivateFrame();
+  // The exit question, the profile values and the port; true when the
+  // program may close.
+  bool OnClose();
+  void OnTimer(int id);
+
+  // --- Commands of the menu, the accelerators, the tool bar and the live
+  // view's menu.
+  QAction* Action(int commandId) const;
+  // Gives a command its handler (and enables it).
+  void SetCommandHandler(int commandId, std::function<void()> handler);
+  // Runs a command as its menu item or accelerator does; a command without
+  // a handler of its own goes to the page on show.
+  void OnCommand(int commandId);
+  // Check marks and enabled states from the frame's flags.
+  void UpdateCommandUi();
+
+  void OnAppAbout();
+  void OnCommunicationSetup();
+  void OnReadData();
+  void OnSendData();
+  void OnAfrInternal() { AfrMeterSource = 0; }
+  void OnAfrWideband() { AfrMeterSource = 1; }
+  // The page read and send routines (of the page transfers); registering
+  // one enables "Read data..." or "Send data...".
+  void SetPageRoutine(PageRoutine routine, bool send, std::function<void()> handler);
+  // Stops the link, runs `dialog` (a modal transfer or setup) and takes the
+  // port back with five polls of grace.
+  void RunWithLinkStopped(const std::function<void()>& dialog);
+  // The all-pages read of the link setup dialog's READ (port number given);
+  // without it READ stays disabled.
+  std::function<void(int portNumber)> ReadAllPages;
+
+  // The single-instance pop-up windows: the 3D view (32831), the injection
+  // degree editor (32807) and the ignition pulse-width editor (32793).
+  // `create` makes the window (a top-level widget, deleted when it closes);
+  // registering it enables the command.
+  void SetPopupWindow(int commandId, std::function<QWidget*(CMainFrame&)> create);
+  // Raises the open window of the command, or creates it at its size,
+  // centred on the screen, and sets its open flag.
+  void OpenPopup(int commandId);
+
+  // The link operations the dialogs and pages use.
+  int OpenAndPoll();
+  void ClosePort();
+
+  // --- FrameModel's window operations.
+  int CurrentTab() const override;
+  PageView* PageViewOf(int tab) const override;
+  void RepaintPage(int tab, bool withPanes) override;
+  void ShowStatusPane(int pane, const QString& text, platform::COLORREF colour) override;
+  void UpdateLiveDisplays() override;
+  void Invalidate3DView() override;
+  // Things to run after every live update (the live displays of the other
+  // subsystems: curve editors, oxygen view, datalogger panes).
+  void AddLiveViewHook(std::function<void()> hook);
+
+  QToolBar* ToolBar = nullptr;
+  CStatusBarWnd* StatusBar = nullptr;
+  CMainFormDlg* MainView = nullptr;
+  std::array<CPageDialog*, 13> PageDialogs{};
+  QPointer<QWidget> IgnPwWnd, InjDegWnd, Page3DWnd;
+  QDialog* OxygenDlg = nullptr;
+  platform::WindowTimers Timers;
+  std::unique_ptr<platform::CommControl> CommControl;
+  std::unique_ptr<LinkEngine> Link;
+  platform::Profile& ProfileStore() { return *profile_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* e) override;
+
+ private:
+  void CreateMenusAndToolBar();
+  ActiveWindow WhichWindowIsActive() const;
+  void RunRoutine(PageRoutine routine, bool send);
+
+  std::unique_ptr<platform::Profile> profile_;
+  WindowLinkTimers linkTimers_{Timers};
+  std::map<int, QAction*> actions_;
+  std::map<int, std::function<void()>> handlers_;
+  std::map<std::pair<PageRoutine, bool>, std::function<void()>> routines_;
+  std::vector<std::function<void()>> liveHooks_;
+  std::map<int, std::function<QWidget*(CMainFrame&)>> popups_;
+};
+
+// The tab of each page dialog index (page number - 1), -1 for the five
+// pages that are never created.
+int TabOfPageIndex(int index);
+
+}  // namespace mini

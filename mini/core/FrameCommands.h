@@ -1,0 +1,28 @@
+#pragma once
+// Which page routine "Read data..." and "Send data..." serve: an open curve
+// editor (only while it is the active window) or the oxygen setup take the
+// command; otherwise the page of the current tab.
+namespace mini {
+
+class FrameModel;
+
+enum class PageRoutine {
+  None,
+  IgnPwCurve,    // ECU page 19
+  InjDegCurve,   // ECU page 20
+  OxygenSensor,  // ECU page 21
+  IgnitionTps,
+  InjectionKpa,
+  InjectionTps,
+  Enrichment,
+  TrimSetup,
+  TrimTuning,
+};
+
+// Which window is active when the command arrives.
+enum class ActiveWindow { Main, IgnPwEditor, InjDegEditor, Other };
+
+// Sets PopupHandled and returns the routine to run (None: nothing).
+PageRoutine ChoosePageRoutine(FrameModel& frame, int tab, ActiveWindow active);
+
+}  // namespace mini

@@ -1,0 +1,176 @@
+#include "mini/core/FrameModel.h"
+
+#include <algorithm>
+
+#include "mini/core/AfrCapture.h"
+#include "mini/core/PageInterface.h"
+#include "mini/core/PageLabels.h"
+#include "mini/core/StaticTables.h"
+#include "mini/core/SurfaceData.h"
+#include "mini/core/TextForms.h"
+
+namespace mini {
+
+namespace {
+constexpr float kChannelMaxima[DatalogStore::kChannels] = {15000, 100, 110, 140, 60, 20, 20, 60,
+                                                           20,    15,  380, 20,  200, 100, 110};
+constexpr int kProfileMaxima[FrameModel::kChannelsInProfile] = {16000, 100, 110, 130, 50, 18,
+                                                                150,   15,  50,  15,  330, 20};
+}  // namespace
+
+FrameModel::FrameModel() {
+  std::fill(std::begin(DatalogChannelShown), std::end(DatalogChannelShown), 1);
+  std::copy(std::begin(kChannelMaxima), std::end(kChannelMaxima), DatalogChannelMax);
+  std::fill(std::begin(DatalogProfile.ShowHide), std::end(DatalogProfile.ShowHide), 1);
+  std::copy(std::begin(kProfileMaxima), std::end(kProfileMaxima), DatalogProfile.Max);
+}
+
+FrameModel::~FrameModel() = default;
+
+float TimeStepForInterval(int monitorInterval) {
+  switch (monitorInterval) {
+    case 10: return 0.1f;
+    case 20: return 0.2f;
+    case 25: return 0.25f;
+    case 50: return 0.5f;
+    case 100: return 1.0f;
+    default: return 0.05f;
+  }
+}
+
+void FrameModel::ClearLiveValues() {
+  ResetLiveValues();
+  EcuErrorFlag = 0;
+  EcuErrorCode = 0;
+}
+
+void FrameModel::PostStatus(int pane, const QString& text, platform::COLORREF colour) {
+  StatusText = StatusPaneText(text, pane == 2 ? 500 : 300);
+  ShowStatusPane(pane, StatusText, colour);
+}
+
+void FrameModel::UpdateTitleByModel() { EcuModelText = ModelTitle(EcuModelIndex); }
+
+void FrameModel::UpdateLiveViews() {
+  if (!PagesReady) return;
+  const int tab = CurrentTab();
+  if (PageView* view = PageViewOf(tab)) view->TrackLiveCell();
+  if (tab == 7)
+    RepaintDatalogValues();
+  else
+    RepaintPage(tab);
+
+  if (DatalogSettings[2] == 0 && !DatalogPaused && LiveValid) AppendDatalogRecord();
+
+  UpdateLiveDisplays();
+
+  if (tab != 4) WriteAfrAnalyzeCell();
+  if (tab != 6) WriteTuningAfrCell();
+  if (tab != 7) WriteAfrDatalogCell();
+
+  Update3DData(tab);
+}
+
+void FrameModel::AppendDatalogRecord() {
+  DatalogStore& d = Datalog;
+  const int n = std::clamp(static_cast<int>(d.RecordCount), 0, DatalogStore::kSamples - 1);
+  const float values[DatalogStore::kChannels] = {
+      LiveRpm,         LiveTps * 100,        LiveMap * 100,       LiveEct * 100,
+      LiveIat * 100,   LiveAfr * 100,        LiveBattery * 100,   LiveIgnition * 100,
+      LiveInjection * 100, LiveIgnitionPw * 100, LiveInjDegree * 100, LiveAfrWideband * 100,
+      LiveSpeed * 100, LiveHumidity * 100,   LiveBarometer * 100};
+  for (int ch = 0; ch < DatalogStore::kChannels; ++ch)
+    d.Sample(ch, n) = static_cast<std::int32_t>(values[ch]);
+  DatalogRecordAdded(n);
+  if (d.RecordsFitting < d.RecordCount) {
+    DatalogScrollTo(n);
+    if (!DatalogScrollLatch && d.RecordsFitting < d.RecordCount - 1) {
+      DatalogScrollLatch = 1;
+      DatalogRelayout();
+    }
+  } else {
+    DatalogScrollLatch = 0;
+  }
+  d.RecordCount = std::min(d.RecordCount + 1, static_cast<float>(DatalogStore::kMaxRecords));
+  RepaintDatalog();
+}
+
+void FrameModel::WriteAfrAnalyzeCell() {
+  // Only a frame just received counts: after a link loss the cleared values
+  // would write 0 into the first column of the last row.
+  if (!LiveValid || !EcuConnected) return;
+  if (MapSet != 0 && MapSet != 1) return;
+  CaptureAfrCell(OfSet(MapSet, AfrAnalyzeMapA, AfrAnalyzeMapB), LiveRpm, LiveTps, LiveAfr);
+}
+
+void FrameModel::WriteTuningAfrCell() {
+  if (!LiveValid || !EcuConnected) return;
+  if (MapSet != 0 && MapSet != 1) return;
+  CaptureAfrCell(TuningAfrTables[MapSet == 0 ? kTuningAfr1A : kTuningAfr1B], LiveRpm, LiveTps, LiveAfr);
+  CaptureAfrCell(TuningAfrTables[MapSet == 0 ? kTuningAfr2A : kTuningAfr2B], LiveRpm, LiveTps, LiveAfr);
+}
+
+void FrameModel::WriteAfrDatalogCell() {
+  if (!LiveValid || !EcuConnected) return;
+  if (MapSet != 0 && MapSet != 1) return;
+  CaptureAfrCell(OfSet(MapSet, AfrDatalogTableA, AfrDatalogTableB), LiveRpm, LiveTps, LiveAfr);
+}
+
+void FrameModel::ShowCurrentPage() {
+  if (!PagesReady) return;
+  const int tab = CurrentTab();
+  PageView* view = PageViewOf(tab);
+  const PageLabel label = PageLabelFor(tab, MapSet == 1 ? 1 : 0);
+  if (MapSet == 0 || MapSet == 1) {
+    if (view && !label.captions.empty()) view->Relabel(label);
+    if (label.selector >= 0) LiveViewSelector = label.selector;
+  }
+  if (view) {
+    view->LoadTables();
+    if (tab == 5) view->ShowTpsCalibration();
+  }
+  RepaintPage(tab, true);
+  PostStatus(1, label.status, kPanePage);
+  Update3DData(tab);
+}
+
+void FrameModel::StoreCurrentPage() {
+  if (!PagesReady) return;
+  if (PageView* view = PageViewOf(CurrentTab())) view->StoreTables();
+}
+
+void FrameModel::RefreshPageViews() {
+  if (!PagesReady) return;
+  RepaintPage(CurrentTab());
+}
+
+void FrameModel::OnFileNew() {
+  if (!PagesReady) return;
+  const int tab = CurrentTab();
+  if (MapSet == 0 || MapSet == 1) {
+    const bool a = MapSet == 0;
+    switch (tab) {
+      case 0: a ? DefaultIgnitionTpsMapA() : DefaultIgnitionTpsMapB(); break;
+      case 1: a ? DefaultInjectionKpaMapA() : DefaultInjectionKpaMapB(); break;
+      case 2: a ? DefaultInjectionTpsMapA() : DefaultInjectionTpsMapB(); break;
+      case 3: a ? DefaultEnrichmentA() : DefaultEnrichmentB(); break;
+      case 4: a ? DefaultAfrAnalyzeMapA() : DefaultAfrAnalyzeMapB(); break;
+      case 5: DefaultTrimSetup(); break;
+      case 6: a ? DefaultTrimTuningA() : DefaultTrimTuningB(); break;
+      case 7: a ? DefaultAfrDatalogA() : DefaultAfrDatalogB(); break;
+      default: break;
+    }
+  }
+  if (PageView* view = PageViewOf(tab)) view->LoadTables();
+  RepaintPage(tab);
+  UpdateLiveDisplays();
+}
+
+void FrameModel::Update3DData(int tab) {
+  if (!Page3DWndOpen || !Page3DSurface) return;
+  const PageView* view = PageViewOf(tab);
+  if (FillSurface(*this, tab, MapSet, view ? view->ActiveTable() : 0, *Page3DSurface))
+    Invalidate3DView();
+}
+
+}  // namespace mini

@@ -1,0 +1,136 @@
+#pragma once
+// Everything the main frame owns, without the window: the parameter image,
+// the live values, the link state, the PC datalog and the flags that the
+// pages, grids and dialogs read and write in place. The window operations
+// are virtual hooks; a model without a window does nothing in them.
+#include <QString>
+
+#include "mini/core/LiveValues.h"
+#include "mini/core/ParameterImage.h"
+#include "platform/Gdi.h"
+
+namespace mini {
+
+class PageView;
+struct SurfaceData;
+
+// Status pane colours.
+constexpr platform::COLORREF kPaneDisconnected = 0x0000FF;
+constexpr platform::COLORREF kPaneConnected = 0x00FF00;
+constexpr platform::COLORREF kPanePage = 0x0080FF;
+
+class FrameModel : public ParameterImage, public LiveValues, public LinkState {
+ public:
+  static constexpr int kTabCount = 8;
+  static constexpr int kChannelsInProfile = 12;
+
+  FrameModel();
+  virtual ~FrameModel();
+
+  ParameterImage& Image() { return *this; }
+
+  // --- Page coordination and the live fan-out.
+  // After every decoded live frame and every clearing of the live values:
+  // the live cursor of the page on show, the PC datalog, the live displays,
+  // the AFR capture and the 3D view.
+  void UpdateLiveViews();
+  // Relabels and reloads the page on show for MapSet and chooses the live
+  // poll's selector.
+  void ShowCurrentPage();
+  // The page on show parses its grid back into the tables.
+  void StoreCurrentPage();
+  // The page on show repaints.
+  void RefreshPageViews();
+  // Resets the tables of the page on show and the current set, then
+  // reloads the page.
+  void OnFileNew();
+  // The open 3D view's surface from the table of `tab`.
+  void Update3DData(int tab);
+
+  // --- AFR capture into the families whose page is not on show.
+  void WriteAfrAnalyzeCell();
+  void WriteTuningAfrCell();
+  void WriteAfrDatalogCell();
+
+  // EcuModelText from EcuModelIndex.
+  void UpdateTitleByModel();
+
+  // Every live value and the ECU's error report to 0.
+  void ClearLiveValues();
+  // A status pane's text (followed by its blanks) in StatusText, then the
+  // pane shows it in the colour.
+  void PostStatus(int pane, const QString& text, platform::COLORREF colour);
+
+  // --- Window hooks.
+  virtual int CurrentTab() const { return 0; }
+  virtual PageView* PageViewOf(int tab) const { return nullptr; }
+  // The page view of `tab` repaints (tab 7: its datalogger panes too when
+  // `withPanes`).
+  virtual void RepaintPage(int tab, bool withPanes = false) {}
+  // The datalogger's value pane repaints.
+  virtual void RepaintDatalogValues() {}
+  // A status pane shows `text` in `colour`.
+  virtual void ShowStatusPane(int pane, const QString& text, platform::COLORREF colour) {}
+  // The live view, the open curve editors and the oxygen view follow the
+  // live values.
+  virtual void UpdateLiveDisplays() {}
+  // The datalogger's main pane after a record was written at index n:
+  // its graph takes the newest record and its scroll width becomes n.
+  virtual void DatalogRecordAdded(int n) {}
+  // The main pane scrolls to n; it re-lays itself out.
+  virtual void DatalogScrollTo(int n) {}
+  virtual void DatalogRelayout() {}
+  // The main and the left pane repaint.
+  virtual void RepaintDatalog() {}
+  // The open 3D view repaints.
+  virtual void Invalidate3DView() {}
+
+  // --- Flags and state.
+  int PagesReady = 0;
+  int IgnPwWndOpen = 0, InjDegWndOpen = 0, Page3DWndOpen = 0, OxygenDlgOpen = 0;
+  // The open 3D view's data block (null while it is closed).
+  SurfaceData* Page3DSurface = nullptr;
+
+  int MapSet = 0;
+  int EcuMapSetB = 0, EcuMapSetBShown = 0;
+  int EcuModelIndex = 0, EcuModelIndexShown = 0;
+  QString EcuModelText;
+  int EcuErrorFlag = 0, EcuErrorCode = 0;
+  int EcuDatalogRecords = 0;
+  double MapIncDecStep = 0;
+  int PopupHandled = 0;
+  int AfrMeterSource = 0;
+  QString StatusText;
+
+  // Copy and paste of a page, one text grid per table group.
+  QString CopyBuffer[5][40][40];
+  int CopyValid = 0;
+
+  QString EcuSerialNumber = QStringLiteral("QTE00000001");
+  QString SerialNumberChars[15];
+  int EcuFirmwareVersion = 88;
+  int EnginePageReadDone = 0;
+
+  // The PC datalog and the datalogger's settings.
+  DatalogStore Datalog;
+  int DatalogScrollLatch = 0;
+  int DatalogPaused = 0;
+  int DatalogSettings[3] = {};  // [2]: 0 real-time capture, 1 ECU memory
+  int DatalogChannelShown[DatalogStore::kChannels];
+  float DatalogChannelMax[DatalogStore::kChannels];
+  // The "Datalogger" profile section, kept and written back.
+  struct DatalogProfileValues {
+    int ShowHide[kChannelsInProfile];
+    int SampleTime = 0;
+    int Max[kChannelsInProfile];
+  } DatalogProfile;
+
+ private:
+  void AppendDatalogRecord();
+};
+
+// The datalog time step (seconds) of a live poll period in 10 ms units:
+// 5, 10, 20, 25, 50, 100 give 0.05 .. 1.0, any other 0.05.
+float TimeStepForInterval(int monitorInterval);
+
+}  // namespace mini

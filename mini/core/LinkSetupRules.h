@@ -1,0 +1,26 @@
+#pragma once
+// The link setup dialog's rules, without the window: which list entries
+// show the frame's settings, and what APPLY writes back.
+namespace mini {
+
+class FrameModel;
+
+// The port list entry of a port index; -1 beyond the list's 40 entries.
+int PortSelectionFor(int portIndex);
+// The baud list entry of a baud rate; -1 for a rate not in the list.
+int BaudSelectionFor(int baudRate);
+// The interval list entry of a poll period; "50 ms" for any other period.
+int IntervalSelectionFor(int monitorInterval);
+
+// The list selections (-1: none) as APPLY takes them.
+struct LinkSetupChoice {
+  int port = -1;
+  int baud = -1;
+  int interval = -1;
+};
+// APPLY: port, baud rate and poll period into the frame, the datalog's
+// time step to match, and its record count to 0 when the period changed
+// from `intervalAtOpen`. Without a port selection the port stays.
+void ApplyLinkSetup(FrameModel& frame, const LinkSetupChoice& choice, int intervalAtOpen);
+
+}  // namespace mini

@@ -1,0 +1,69 @@
+#pragma once
+// The values of the last live frame, the link's settings and state, and
+// the PC datalog.
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace mini {
+
+struct LiveValues {
+  float LiveRpm = 0, LiveTableValue = 0, LiveMap = 0, LiveTpsVolt = 0, LiveTps = 0;
+  float LiveIgnition = 0, LiveIgnitionPw = 0, LiveInjDegree = 0, LiveInjection = 0, LiveVe = 0;
+  float LiveEct = 0, LiveIat = 0;
+  float LiveEnrichment[5] = {};
+  float LiveBattery = 0, LiveAfVolt = 0, LiveAfr = 0, LiveSpeed = 0;
+  float LiveHumidity = 0;
+  float LiveHumidityCorr[2] = {};
+  float LiveBarometer = 0;
+  float LiveBaroCorr[2] = {};
+  float LiveIdleTable = 0;
+  float LiveAfrWideband = 0, LiveAfrInternal = 0;
+
+  // Every live value to 0.
+  void ResetLiveValues() { *this = LiveValues{}; }
+};
+
+struct LinkState {
+  static constexpr int kFrameWords = 32;
+
+  int PortIndex = 0;  // port number - 1
+  int PortFixed = 0;
+  int BaudRate = 0;
+  int MonitorInterval = 0;  // live poll period in 10 ms units
+  int PollCountdown = 0;
+  int EcuConnected = 0;
+  int EcuConnectedShown = 0;
+  int LiveValid = 0;
+  int RxPhase = 0;  // 0: the next byte is a low byte
+  std::uint8_t RxByte = 0;
+  int RxWordCount = 0;
+  QString RxLowBits, RxHighBits;
+  // Words 0..31 are the frame; index 32 takes the words after a complete
+  // frame.
+  int LiveFrameWords[50] = {};
+  int LiveViewSelector = 0;
+};
+
+// The PC datalog: 15 channels of 80,000 samples.
+struct DatalogStore {
+  static constexpr int kChannels = 15;
+  static constexpr int kSamples = 80000;
+  static constexpr int kMaxRecords = 79000;
+
+  std::vector<std::int32_t> Samples =
+      std::vector<std::int32_t>(static_cast<size_t>(kChannels) * kSamples, 0);
+  float RecordCount = 0;
+  float TimeStep = 0;        // seconds per record
+  float RecordsFitting = 0;  // records that fit the graph's width
+  float GraphHeight = 0;
+
+  std::int32_t& Sample(int channel, int index) {
+    return Samples[static_cast<size_t>(channel) * kSamples + index];
+  }
+  std::int32_t Sample(int channel, int index) const {
+    return Samples[static_cast<size_t>(channel) * kSamples + index];
+  }
+};
+
+}  // namespace mini

@@ -1,0 +1,135 @@
+// The AFR capture: the cell nearest to the operating point on each table's
+// own axes, and which families the frame fills by itself.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+
+#include "FakeLink.h"
+#include "mini/core/AfrCapture.h"
+
+namespace mini {
+namespace {
+
+struct CellCase {
+  float rpm, tps;
+  int row, column;  // 0-based
+};
+
+TEST(AfrCapture, TheOperatingPointGoesToTheNearestBreakpoints) {
+  auto p = std::make_unique<ParameterImage>();
+  p->DefaultAll();
+  const CellCase cases[] = {
+      {1250, 98, 0, 1},     // both midpoints go up
+      {1249, 97.9f, 1, 0},  // just below them
+      {1000, 100, 0, 0},
+      {1500, 50, 12, 1},    // exactly on an rpm breakpoint
+      {1600, 46.0f, 13, 1}, // midpoint of 48 and 45 is 46 (46.5 truncated): row of 48
+      {1600, 45.9f, 14, 1}, // the row of 45
+      {500, 105, 0, 0},     // beyond both first ends
+      {14000, -2, 29, 24},  // beyond both last ends
+      {13000, 0, 29, 24},
+  };
+  for (const CellCase& c : cases) {
+    const AfrCell cell = FindAfrCell(p->AfrAnalyzeMapA, c.rpm, c.tps);
+    EXPECT_EQ(cell.row, c.row) << c.rpm << " " << c.tps;
+    EXPECT_EQ(cell.column, c.column) << c.rpm << " " << c.tps;
+  }
+}
+
+TEST(AfrCapture, TheAfrIsStoredTruncatedInHundredths) {
+  auto p = std::make_unique<ParameterImage>();
+  p->DefaultAll();
+  EXPECT_TRUE(CaptureAfrCell(p->AfrDatalogTableA, 1000, 100, 14.678f));
+  EXPECT_EQ(p->AfrDatalogTableA.Cells[0][0], 1467);
+}
+
+TEST(AfrCapture, AValueThatMatchesNoColumnStoresNothingAndNoRowGivesRow19) {
+  auto p = std::make_unique<ParameterImage>();
+  p->DefaultAll();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const MapTable before = p->AfrAnalyzeMapA;
+  EXPECT_FALSE(CaptureAfrCell(p->AfrAnalyzeMapA, nan, 50, 13.0f));
+  EXPECT_TRUE(p->AfrAnalyzeMapA == before);
+  EXPECT_EQ(FindAfrCell(p->AfrAnalyzeMapA, 1000, nan).row, 18);
+}
+
+TEST(AfrCapture, CountsBeyondTheRecordAreKeptInside) {
+  auto p = std::make_unique<ParameterImage>();
+  p->DefaultAll();
+  p->AfrAnalyzeMapA.ColumnCount = 1000;
+  p->AfrAnalyzeMapA.RowCount = -5;
+  const AfrCell cell = FindAfrCell(p->AfrAnalyzeMapA, 99999, 50);
+  EXPECT_LT(cell.column, 40);
+  EXPECT_EQ(cell.row, 0);
+}
+
+class Capture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    f->PagesReady = 1;
+    f->LiveValid = 1;
+    f->EcuConnected = 1;
+    f->LiveRpm = 1000;
+    f->LiveTps = 100;
+    f->LiveAfr = 13.5f;
+  }
+  int Count(const MapTable& t) const { return t.Cells[0][0] == 1350 ? 1 : 0; }
+  std::unique_ptr<minitest::RecordingFrame> f = std::make_unique<minitest::RecordingFrame>();
+};
+
+TEST_F(Capture, EveryFamilyWhosePageIsNotOnShowFillsItsCurrentSet) {
+  f->tab = 0;
+  f->UpdateLiveViews();
+  EXPECT_EQ(f->AfrAnalyzeMapA.Cells[0][0], 1350);
+  EXPECT_EQ(f->TuningAfrTables[ParameterImage::kTuningAfr1A].Cells[0][0], 1350);
+  EXPECT_EQ(f->TuningAfrTables[ParameterImage::kTuningAfr2A].Cells[0][0], 1350);
+  EXPECT_EQ(f->AfrDatalogTableA.Cells[0][0], 1350);
+  EXPECT_EQ(f->AfrAnalyzeMapB.Cells[0][0], 0);
+  EXPECT_EQ(f->TuningAfrTables[ParameterImage::kTuningAfr1B].Cells[0][0], 0);
+  EXPECT_EQ(f->AfrDatalogTableB.Cells[0][0], 0);
+}
+
+TEST_F(Capture, ThePageOnShowKeepsItsOwnFamily) {
+  const std::pair<int, MapTable ParameterImage::*> cases[] = {
+      {4, &ParameterImage::AfrAnalyzeMapB}, {7, &ParameterImage::AfrDatalogTableB}};
+  f->MapSet = 1;
+  for (auto [tab, table] : cases) {
+    f->tab = tab;
+    ((*f).*table).Cells[0][0] = 0;
+    f->UpdateLiveViews();
+    EXPECT_EQ(((*f).*table).Cells[0][0], 0) << tab;
+  }
+  f->tab = 6;
+  f->TuningAfrTables[ParameterImage::kTuningAfr1B].Cells[0][0] = 0;
+  f->UpdateLiveViews();
+  EXPECT_EQ(f->TuningAfrTables[ParameterImage::kTuningAfr1B].Cells[0][0], 0);
+  EXPECT_EQ(f->AfrAnalyzeMapB.Cells[0][0], 1350);
+}
+
+TEST_F(Capture, NothingIsWrittenBeforeAValidFrameOrForAnUnknownSet) {
+  f->LiveValid = 0;
+  f->UpdateLiveViews();
+  EXPECT_EQ(f->AfrAnalyzeMapA.Cells[0][0], 0);
+  f->LiveValid = 1;
+  f->MapSet = 2;
+  f->UpdateLiveViews();
+  EXPECT_EQ(f->AfrAnalyzeMapA.Cells[0][0], 0);
+  EXPECT_EQ(f->AfrAnalyzeMapB.Cells[0][0], 0);
+}
+
+TEST_F(Capture, ALostLinkDoesNotOverwriteACapturedCellWithZero) {
+  f->LiveRpm = 500;
+  f->LiveTps = 0;
+  f->UpdateLiveViews();
+  ASSERT_EQ(f->AfrAnalyzeMapA.Cells[29][0], 1350);
+  // What the link-lost paths do: the values cleared, LiveValid kept.
+  f->EcuConnected = 0;
+  f->ClearLiveValues();
+  f->UpdateLiveViews();
+  EXPECT_EQ(f->AfrAnalyzeMapA.Cells[29][0], 1350);
+  EXPECT_EQ(f->AfrDatalogTableA.Cells[10][0], 1350);
+}
+
+}  // namespace
+}  // namespace mini

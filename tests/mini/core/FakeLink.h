@@ -1,0 +1,132 @@
+#pragma once
+// Stand-ins for what the link code drives: a serial control without a
+// device, timers that only record, and a frame model that records what the
+// window would do.
+#include <QByteArray>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "mini/core/FrameModel.h"
+#include "mini/core/LinkEngine.h"
+#include "mini/core/PageInterface.h"
+#include "platform/CommControl.h"
+
+namespace minitest {
+
+class FakeComm : public platform::CommControl {
+ public:
+  // Port numbers that open; every other number fails.
+  std::set<int> devices{1};
+  QByteArray written;
+  std::vector<int> openedPorts;
+  std::vector<int> triedPorts;
+
+  // Bytes from the peer: queued, then the receive event.
+  void Deliver(const QByteArray& bytes) {
+    rx_ += bytes;
+    NotifyReceived();
+  }
+  // The device of the open port goes away: the control closes the port.
+  void Remove() {
+    open_ = false;
+    rx_.clear();
+    NotifyRemoved();
+  }
+  QByteArray TakeWritten() { return std::exchange(written, {}); }
+
+ protected:
+  bool DoOpen(int port) override {
+    triedPorts.push_back(port);
+    if (!devices.count(port)) return false;
+    open_ = true;
+    openedPorts.push_back(port);
+    return true;
+  }
+  void DoClose() override {
+    open_ = false;
+    rx_.clear();
+  }
+  bool DoIsOpen() const override { return open_; }
+  int DoBytesAvailable() const override { return static_cast<int>(rx_.size()); }
+  QByteArray DoRead(int n) override {
+    QByteArray out = rx_.left(n);
+    rx_.remove(0, n);
+    return out;
+  }
+  bool DoWrite(const QByteArray& bytes) override {
+    written += bytes;
+    return true;
+  }
+
+ private:
+  bool open_ = false;
+  QByteArray rx_;
+};
+
+class RecordingTimers : public mini::LinkTimers {
+ public:
+  std::map<int, int> running;
+  void SetTimer(int id, int ms) override { running[id] = ms; }
+  void KillTimer(int id) override { running.erase(id); }
+  bool IsRunning(int id) const { return running.count(id) != 0; }
+  int Period(int id) const { return IsRunning(id) ? running.at(id) : -1; }
+};
+
+// A page view that records the frame's calls.
+class RecordingPage : public mini::PageView {
+ public:
+  int loads = 0, stores = 0, tracks = 0, commits = 0, calibrationShown = 0;
+  std::vector<mini::PageLabel> labels;
+  int activeTable = 0;
+  void LoadTables() override { ++loads; }
+  void StoreTables() override { ++stores; }
+  void TrackLiveCell() override { ++tracks; }
+  void Relabel(const mini::PageLabel& l) override { labels.push_back(l); }
+  void CommitSelection() override { ++commits; }
+  int ActiveTable() const override { return activeTable; }
+  void ShowTpsCalibration() override { ++calibrationShown; }
+  QWidget* ViewWidget() override { return nullptr; }
+};
+
+// A frame model with pages on all eight tabs and a record of the window
+// calls.
+class RecordingFrame : public mini::FrameModel {
+ public:
+  RecordingFrame() { DefaultAll(); }
+  int tab = 0;
+  RecordingPage pages[8];
+  std::vector<int> repainted;
+  std::map<int, std::pair<QString, platform::COLORREF>> panes;
+  int liveDisplays = 0, datalogRecords = 0, relayouts = 0, valuePaneRepaints = 0;
+  std::vector<int> scrolledTo;
+  int showCurrentPageCalls = 0;
+
+  int CurrentTab() const override { return tab; }
+  mini::PageView* PageViewOf(int t) const override {
+    return t >= 0 && t < 8 ? const_cast<RecordingPage*>(&pages[t]) : nullptr;
+  }
+  void RepaintPage(int t, bool) override { repainted.push_back(t); }
+  void RepaintDatalogValues() override { ++valuePaneRepaints; }
+  void ShowStatusPane(int pane, const QString& text, platform::COLORREF c) override { panes[pane] = {text, c}; }
+  void UpdateLiveDisplays() override { ++liveDisplays; }
+  void DatalogRecordAdded(int) override { ++datalogRecords; }
+  void DatalogScrollTo(int n) override { scrolledTo.push_back(n); }
+  void DatalogRelayout() override { ++relayouts; }
+};
+
+// A live frame as the ECU sends it: 32 words, low byte first; word 0 is
+// the frame marker unless given.
+inline QByteArray LiveFrameBytes(std::map<int, int> words) {
+  QByteArray out;
+  for (int i = 0; i < 32; ++i) {
+    int w = i == 0 ? 0x5178 : 0;
+    if (auto it = words.find(i); it != words.end()) w = it->second;
+    out.append(static_cast<char>(w & 0xFF));
+    out.append(static_cast<char>((w >> 8) & 0xFF));
+  }
+  return out;
+}
+
+}  // namespace minitest

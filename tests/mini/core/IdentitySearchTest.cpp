@@ -1,0 +1,143 @@
+// The link setup dialog's rules: the ECU search and identity poll fed by
+// timer events and bytes, and what APPLY writes into the frame.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "FakeLink.h"
+#include "mini/core/IdentitySearch.h"
+#include "mini/core/LinkSetupRules.h"
+#include "mini/core/StaticTables.h"
+
+namespace mini {
+namespace {
+
+// An identity answer: model, serial bytes, firmware in tenths.
+QByteArray Answer(int model, const QByteArray& serial, int firmware) {
+  QByteArray a(64, '\0');
+  a[0] = 0x07;
+  a[1] = static_cast<char>(model);
+  for (int i = 0; i < 11 && i < serial.size(); ++i) a[2 + i] = serial[i];
+  a[13] = static_cast<char>(firmware);
+  a[14] = 0x55;
+  a[15] = static_cast<char>(0xAA);
+  return a;
+}
+
+class Search : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    search.onPortOpened = [this](int i) { opened.push_back(i); };
+    search.onIdentity = [this](const EcuIdentity& id) { shown.push_back(id); };
+  }
+  int portFixed = 0;
+  minitest::FakeComm comm;
+  minitest::RecordingTimers timers;
+  IdentitySearch search{comm, timers, portFixed};
+  std::vector<int> opened;
+  std::vector<EcuIdentity> shown;
+};
+
+TEST_F(Search, OpensAPortAt19200AndRequestsTheIdentityEvery500ms) {
+  search.OnTimer(0);
+  EXPECT_TRUE(comm.PortOpen());
+  EXPECT_EQ(comm.Settings(), "19200,N,8,1");
+  EXPECT_EQ(comm.InBufferSize(), 4095);
+  EXPECT_EQ(comm.TakeWritten(),
+            QByteArray::fromHex("0107") + QByteArray(24, '\0') + QByteArray::fromHex("55aa"));
+  EXPECT_EQ(timers.Period(0), 500);
+  EXPECT_EQ(opened, std::vector<int>{0});
+  search.OnTimer(0);
+  EXPECT_EQ(comm.TakeWritten().size(), 28);
+}
+
+TEST_F(Search, ScansFromItsIndexUpTo256ThenFrom1) {
+  comm.devices = {2};
+  search.ScanIndex = 254;
+  for (int i = 0; i < 5; ++i) search.OnTimer(0);
+  EXPECT_EQ(comm.triedPorts, (std::vector<int>{255, 256, 1, 2}));
+  EXPECT_EQ(search.ScanIndex, 1);
+  EXPECT_EQ(opened, std::vector<int>{1});
+}
+
+TEST_F(Search, AFixedPortIsTheOnlyOneTried) {
+  comm.devices = {};
+  portFixed = 1;
+  search.ScanIndex = 3;
+  search.OnTimer(0);
+  search.OnTimer(0);
+  EXPECT_EQ(comm.triedPorts, (std::vector<int>{4, 4}));
+}
+
+TEST_F(Search, AValidAnswerShowsTheIdentityAndStopsThePolling) {
+  search.OnTimer(0);
+  comm.Deliver(Answer(3, "ABC-12345678", 88).left(40));
+  EXPECT_TRUE(shown.empty());
+  comm.Deliver(Answer(3, "ABC-12345678", 88).mid(40));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].model, IdentityModelText(3));
+  EXPECT_EQ(shown[0].serial, "ABC1234567");  // the '-' is left out
+  EXPECT_EQ(shown[0].firmware, "8.8");
+  EXPECT_EQ(shown[0].unitType, UnitTypeText());
+  EXPECT_FALSE(timers.IsRunning(0));
+  EXPECT_EQ(search.IdentityShown, 1);
+  comm.TakeWritten();
+  search.OnTimer(0);
+  EXPECT_TRUE(comm.TakeWritten().isEmpty());
+}
+
+TEST_F(Search, AWrongAnswerIsDroppedWhenTheNextRequestRestartsIt) {
+  search.OnTimer(0);
+  QByteArray bad = Answer(3, "ABC", 5);
+  bad[15] = 0x00;
+  comm.Deliver(bad + QByteArray(10, 'x'));
+  EXPECT_TRUE(shown.empty());
+  search.OnTimer(0);
+  comm.Deliver(Answer(24, "XYZ", 5));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(shown[0].model.isEmpty());  // index outside 1..23
+  EXPECT_EQ(shown[0].firmware, "0.5");
+}
+
+TEST_F(Search, ApplyStartsTheSearchAgain) {
+  search.OnTimer(0);
+  comm.Deliver(Answer(1, "A", 0));
+  search.ClosePort();
+  search.Restart();
+  EXPECT_EQ(search.IdentityShown, 0);
+  EXPECT_EQ(timers.Period(0), 50);
+}
+
+TEST(LinkSetupRules, ListSelectionsOfTheFrameSettings) {
+  EXPECT_EQ(PortSelectionFor(2), 2);
+  EXPECT_EQ(PortSelectionFor(39), 39);
+  EXPECT_EQ(PortSelectionFor(40), -1);
+  EXPECT_EQ(BaudSelectionFor(57600), 3);
+  EXPECT_EQ(BaudSelectionFor(14400), -1);
+  const std::pair<int, int> intervals[] = {{5, 0}, {10, 1}, {20, 2}, {25, 3}, {50, 4}, {100, 5}, {7, 0}};
+  for (auto [v, sel] : intervals) EXPECT_EQ(IntervalSelectionFor(v), sel) << v;
+}
+
+TEST(LinkSetupRules, ApplyWritesTheLinkSettingsAndResetsTheDatalogOnlyWhenThePeriodChanged) {
+  auto f = std::make_unique<FrameModel>();
+  f->MonitorInterval = 5;
+  f->Datalog.RecordCount = 300;
+  ApplyLinkSetup(*f, {2, 4, 0}, 5);
+  EXPECT_EQ(f->PortIndex, 2);
+  EXPECT_EQ(f->BaudRate, 115200);
+  EXPECT_EQ(f->MonitorInterval, 5);
+  EXPECT_EQ(f->Datalog.RecordCount, 300);
+  ApplyLinkSetup(*f, {2, 1, 1}, 5);
+  EXPECT_EQ(f->MonitorInterval, 10);
+  EXPECT_FLOAT_EQ(f->Datalog.TimeStep, 0.1f);
+  EXPECT_EQ(f->Datalog.RecordCount, 0);
+  f->PortIndex = 77;
+  ApplyLinkSetup(*f, {-1, -1, -1}, 10);
+  EXPECT_EQ(f->PortIndex, 77);  // no entry for port 78: the port stays
+  EXPECT_EQ(f->BaudRate, 9600);
+  EXPECT_EQ(f->MonitorInterval, 5);
+  EXPECT_FLOAT_EQ(f->Datalog.TimeStep, 0.05f);
+}
+
+}  // namespace
+}  // namespace mini
