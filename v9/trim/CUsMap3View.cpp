@@ -1,6 +1,7 @@
 #include "v9/trim/CUsMap3View.h"
 
 #include "v9/core/FrameModel.h"
+#include "v9/grids/GridWindow.h"
 #include "v9/grids/MapGrid.h"
 #include "v9/pages/LiveCell.h"
 #include "v9/pages/PageExchange.h"
@@ -32,6 +33,9 @@ void CUsMap3View::StoreTables() {
 void CUsMap3View::TrackLiveCell() {
   const FrameModel& f = *MainFrame;
   if (!f.LiveValid) return;
+  // Before the first paint the cells have no size yet: take the layout the
+  // paint will give.
+  if (Grid->ColumnWidth <= 0) Grid->LayoutCells(GridWnd->rect());
   PlaceLiveCell(*Grid, PageTable(*MainFrame, Page, f.MapSet), f.LiveRpm, f.LiveSpeed, f.LiveAfr,
                 Grid->ColumnWidth, Grid->RowHeight, false);
   MainFrame->RefreshPageViews();

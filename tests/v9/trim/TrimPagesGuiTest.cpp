@@ -216,6 +216,29 @@ TEST_F(TrimPagesGui, LiveDataMovesTheMarkersOfTheShownTrimPage) {
   frame->LiveValid = false;
 }
 
+TEST_F(TrimPagesGui, NewOnATrimTabPutsTheShownTablesBackAndReloadsThePage) {
+  tabs->SelectTab(8);
+  frame->MapSet = 1;
+  frame->TrimInjectionMapB.Cells[0][0] = 500;
+  frame->TrimInjectionMapA.Cells[0][0] = 600;
+  frame->ShowCurrentPage();
+  EXPECT_EQ(Grid<CTB5Wnd>(8)->Blocks[0].CellText[1][1], "5");
+  frame->Action(32805)->trigger();
+  EXPECT_EQ(frame->TrimInjectionMapB.Cells[0][0], 0);
+  EXPECT_EQ(frame->TrimInjectionMapA.Cells[0][0], 600);
+  EXPECT_EQ(Grid<CTB5Wnd>(8)->Blocks[0].CellText[1][1], "0");
+
+  tabs->SelectTab(7);
+  frame->ColdStartTable.ColumnAxis[2] = 1250;
+  frame->ColdStartTable.Cells[0][0] = 150;
+  frame->ShowCurrentPage();
+  EXPECT_EQ(Grid<CTB4Wnd>(7)->Blocks[0].CellText[0][3], "12.50");
+  EXPECT_EQ(Grid<CTB4Wnd>(7)->Blocks[0].CellText[1][1], "1.50");
+  frame->Action(32805)->trigger();
+  EXPECT_EQ(Grid<CTB4Wnd>(7)->Blocks[0].CellText[0][3], "10");
+  EXPECT_EQ(Grid<CTB4Wnd>(7)->Blocks[0].CellText[1][1], "0");
+}
+
 struct RouteCase {
   int tab, mapSet, pageId;
 };
