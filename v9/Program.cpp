@@ -11,6 +11,7 @@
 #include "v9/pages/FrameCommands.h"
 #include "v9/paramfile/ParameterFileCommands.h"
 #include "v9/res/Resources.h"
+#include "v9/trim/TrimPages.h"
 
 namespace v9 {
 
@@ -19,6 +20,7 @@ namespace {
 // page.
 CPageDialog* ProgramPage(int tab, FrameModel& frame, QWidget* parent) {
   if (tab == 4) return new CMsMap5Dlg(frame, parent);
+  if (tab >= 7 && tab <= 9) return CreateTrimPage(tab, frame, parent);
   return CreateMapPage(tab, frame, parent);
 }
 }  // namespace

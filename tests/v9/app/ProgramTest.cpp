@@ -13,6 +13,9 @@
 #include "v9/core/PageInterface.h"
 #include "v9/pages/CMsMap5View.h"
 #include "v9/pages/CMsMapDlg.h"
+#include "v9/trim/CUsMap1View.h"
+#include "v9/trim/CUsMap2View.h"
+#include "v9/trim/CUsMap3View.h"
 
 namespace v9 {
 namespace {
@@ -52,6 +55,12 @@ TEST_F(ProgramTest, TheMapPagesAndTheEnrichmentPageFillTheirTabsAndNewHasItsHand
     EXPECT_NE(dynamic_cast<CMsMapDlg*>(frame->PageDialogs[tab]), nullptr) << tab;
   EXPECT_NE(dynamic_cast<CMsMap5Dlg*>(frame->PageDialogs[4]), nullptr);
   EXPECT_TRUE(frame->Action(32805)->isEnabled());
+}
+
+TEST_F(ProgramTest, TheTrimAndQuickshifterPagesFillTabsSevenToNine) {
+  EXPECT_NE(dynamic_cast<CUsMap1Dlg*>(frame->PageDialogs[7]), nullptr);
+  EXPECT_NE(dynamic_cast<CUsMap2Dlg*>(frame->PageDialogs[8]), nullptr);
+  EXPECT_NE(dynamic_cast<CUsMap3Dlg*>(frame->PageDialogs[9]), nullptr);
 }
 
 }  // namespace

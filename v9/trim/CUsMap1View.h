@@ -1,0 +1,72 @@
+#pragma once
+// The trim parameter page (tab 7, "[TRIM] parameter"): the cold-start,
+// idle-start and wideband-AFR tables in the three-block grid CTB4Wnd, the
+// live engine temperature on the first two blocks, Interpolate, Increase,
+// Decrease and the step dialog on the block of the last click, and a band
+// of four buttons that open the setup dialogs.
+#include <QWidget>
+
+#include "v9/core/PageInterface.h"
+
+class QPushButton;
+
+namespace v9 {
+
+class CTB4Wnd;
+class FrameModel;
+
+class CUsMap1View : public QWidget, public PageView {
+  Q_OBJECT
+ public:
+  CUsMap1View(FrameModel& frame, QWidget* parent);
+  ~CUsMap1View() override;
+
+  // Binds the grid to the frame and loads the tables.
+  void OnInitialUpdate();
+
+  void LoadTables() override;
+  void StoreTables() override;
+  void TrackLiveCell() override;
+  bool OnCommand(int commandId) override;
+  QWidget* ViewWidget() override;
+
+  void OnInterpolate();
+  void OnIncrease();
+  void OnDecrease();
+  void OnSetupIncDec();
+
+  bool GridReady = false;
+  FrameModel* MainFrame = nullptr;
+  CTB4Wnd* Grid = nullptr;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void StepSelection(double delta);
+};
+
+// The page dialog of tab 7: the button band over the top 30 pixels, the
+// view below it.
+class CUsMap1Dlg : public CPageDialog {
+  Q_OBJECT
+ public:
+  static constexpr int kBandHeight = 30;
+
+  CUsMap1Dlg(FrameModel& frame, QWidget* parent);
+  ~CUsMap1Dlg() override;
+  v9::PageView* View() override { return PageView; }
+
+  CUsMap1View* PageView = nullptr;
+  // Buttons 1..4 at [0..3].
+  QPushButton* Buttons[4] = {};
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  FrameModel& frame_;
+};
+
+}  // namespace v9

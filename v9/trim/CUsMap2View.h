@@ -1,0 +1,65 @@
+#pragma once
+// The trim tuning page (tab 8, "[TRIM] tunning"): the injection and
+// ignition trim maps of the current map set in the two-block grid CTB5Wnd,
+// the live operating point with the live AFR on both blocks, the table-menu
+// commands on the block of the last click and the copy to the other set.
+// While the 3D window is open every store shows the block being edited.
+#include <QWidget>
+
+#include "v9/core/PageInterface.h"
+
+namespace v9 {
+
+class CTB5Wnd;
+class FrameModel;
+
+class CUsMap2View : public QWidget, public PageView {
+  Q_OBJECT
+ public:
+  CUsMap2View(FrameModel& frame, QWidget* parent);
+  ~CUsMap2View() override;
+
+  // Binds the grid to the frame and loads the tables.
+  void OnInitialUpdate();
+
+  void LoadTables() override;
+  void StoreTables() override;
+  void TrackLiveCell() override;
+  bool OnCommand(int commandId) override;
+  bool Fill3DData(SurfaceData& surface) override;
+  QWidget* ViewWidget() override;
+
+  void OnInterpolate();
+  void OnIncrease();
+  void OnDecrease();
+  void OnSetupIncDec();
+  void OnClearAfrDisplay();
+  void OnCopyToAnotherMap();
+
+  bool GridReady = false;
+  FrameModel* MainFrame = nullptr;
+  CTB5Wnd* Grid = nullptr;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void StepSelection(double delta);
+};
+
+// The page dialog of tab 8: hosts the view over its whole client area.
+class CUsMap2Dlg : public CPageDialog {
+  Q_OBJECT
+ public:
+  CUsMap2Dlg(FrameModel& frame, QWidget* parent);
+  ~CUsMap2Dlg() override;
+  v9::PageView* View() override { return PageView; }
+
+  CUsMap2View* PageView = nullptr;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+};
+
+}  // namespace v9

@@ -1,0 +1,44 @@
+#include "v9/trim/CUsMap3View.h"
+
+#include "v9/core/FrameModel.h"
+#include "v9/grids/GridWindow.h"
+#include "v9/grids/MapGrid.h"
+#include "v9/pages/LiveCell.h"
+#include "v9/pages/PageExchange.h"
+
+namespace v9 {
+
+const MapPageInfo& QuickShifterPage() {
+  using P = ParameterImage;
+  // Vehicle speed rows up to 200 km/h, values 0 to 130, caption "Tps10-A"
+  // until the frame first shows the page.
+  static const MapPageInfo kPage = {
+      9,  10, "Quickshifter", "Tps10-A", "Speed-10A", "Speed-10B", 2, 7, 8, 15, 11, 0, 130, 200,
+      200, &P::QuickShifterMapA, &P::QuickShifterMapB, false, false, true, true, 0, 130,
+      StoredZRule::MinToMax};
+  return kPage;
+}
+
+CUsMap3View::CUsMap3View(FrameModel& frame, QWidget* parent)
+    : CMsMapView(QuickShifterPage(), frame, parent) {}
+
+void CUsMap3View::StoreTables() {
+  MapTable& table = PageTable(*MainFrame, Page, MainFrame->MapSet);
+  const ColourRange range = StoreGridIntoTable(*Grid, table, RowAxisLimit(Page, MainFrame->MapSet));
+  Grid->ColourMin = ColourMin = range.min;
+  Grid->ColourMax = ColourMax = range.max;
+  MainFrame->RefreshPageViews();
+}
+
+void CUsMap3View::TrackLiveCell() {
+  const FrameModel& f = *MainFrame;
+  if (!f.LiveValid) return;
+  // Before the first paint the cells have no size yet: take the layout the
+  // paint will give.
+  if (Grid->ColumnWidth <= 0) Grid->LayoutCells(GridWnd->rect());
+  PlaceLiveCell(*Grid, PageTable(*MainFrame, Page, f.MapSet), f.LiveRpm, f.LiveSpeed, f.LiveAfr,
+                Grid->ColumnWidth, Grid->RowHeight, false);
+  MainFrame->RefreshPageViews();
+}
+
+}  // namespace v9

@@ -1,0 +1,13 @@
+#pragma once
+// The page dialogs of the trim and quickshifter tabs.
+class QWidget;
+
+namespace v9 {
+
+class CPageDialog;
+class FrameModel;
+
+// The page dialog of tab 7, 8 or 9; null for the other tabs.
+CPageDialog* CreateTrimPage(int tab, FrameModel& frame, QWidget* parent);
+
+}  // namespace v9

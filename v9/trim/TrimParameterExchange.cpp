@@ -1,0 +1,159 @@
+#include "v9/trim/TrimParameterExchange.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "v9/core/TextForms.h"
+#include "v9/pages/Interpolation.h"
+#include "v9/pages/LiveCell.h"
+
+namespace v9 {
+
+namespace {
+
+constexpr int kBlocks = TrimParameterGrid::kBlocks;
+constexpr int kWidebandBlock = 2;
+
+// Counts of a table kept inside the block's texts.
+int TextColumns(const MapTable& t) { return ClampCount(t.ColumnCount, GridBlock::kMaxCount); }
+int TextRows(const MapTable& t) { return ClampCount(t.RowCount, GridBlock::kMaxCount); }
+
+// Lowest and highest value of the two data rows, both starting at 0.
+struct DataSpan {
+  std::int32_t lo = 0, hi = 0;
+  void Add(std::int32_t v) {
+    lo = std::min(lo, v);
+    hi = std::max(hi, v);
+  }
+  void Into(GridBlock& g) const {
+    g.ColourMin = static_cast<float>(lo / 100);
+    g.ColourMax = static_cast<float>(hi / 100);
+  }
+};
+
+int Trunc(float v) {
+  if (!std::isfinite(v)) return 0;
+  return static_cast<int>(v);
+}
+
+}  // namespace
+
+MapTable& TrimParameterTable(ParameterImage& p, int block) {
+  switch (block) {
+    case 0: return p.ColdStartTable;
+    case 1: return p.IdleStartTable;
+    default: return p.WidebandAfrTable;
+  }
+}
+
+const MapTable& TrimParameterTable(const ParameterImage& p, int block) {
+  return TrimParameterTable(const_cast<ParameterImage&>(p), block);
+}
+
+void ConfigureTrimParameterGrid(TrimParameterGrid& grid) {
+  static const char* const kCaptions[kBlocks][3] = {
+      {"ECT [°c]", "TimeOff (Sec)", "Injection (mSec)"},
+      {"ECT [°c]", "Injection", "Idle Control"},
+      {"Point", "Voltage", "AFR"},
+  };
+  static const ValueLimits kLimits[kBlocks][2] = {
+      {{-60, 60}, {-5, 5}}, {{-10, 10}, {-100, 100}}, {{0, 5}, {0, 20}}};
+  grid.ColumnCount = 15;
+  for (int b = 0; b < kBlocks; ++b) {
+    GridBlock& g = grid.Blocks[b];
+    g.RowCount = 2;
+    for (int r = 0; r < 3; ++r) g.CellText[r][0] = QString::fromUtf8(kCaptions[b][r]);
+    for (int r = 0; r < 2; ++r) grid.RowLimits[b][r] = kLimits[b][r];
+  }
+}
+
+void LoadTrimParameters(const ParameterImage& image, TrimParameterGrid& grid) {
+  for (int b = 0; b < kBlocks; ++b) {
+    const MapTable& t = TrimParameterTable(image, b);
+    GridBlock& g = grid.Blocks[b];
+    const int n = TextColumns(t), m = TextRows(t);
+    DataSpan span;
+    for (int r = 1; r <= m; ++r) {
+      for (int c = 1; c <= n; ++c) {
+        g.CellText[r][c] = FormatTableInt(t.Cells[r - 1][c - 1]);
+        if (r <= 2) span.Add(ParseCellValue(g.CellText[r][c]));
+      }
+    }
+    for (int c = 1; c <= n; ++c) g.CellText[0][c] = FormatTableInt(t.ColumnAxis[c - 1]);
+    if (b == 0) {
+      // The three blocks are drawn with the cold-start table's columns.
+      grid.ColumnCount = t.ColumnCount;
+      g.RowCount = t.RowCount;
+    }
+    span.Into(g);
+  }
+}
+
+void StoreTrimParameters(TrimParameterGrid& grid, ParameterImage& image) {
+  for (int b = 0; b < kBlocks; ++b) {
+    MapTable& t = TrimParameterTable(image, b);
+    GridBlock& g = grid.Blocks[b];
+    const int n = TextColumns(t), m = TextRows(t);
+    DataSpan span;
+    for (int r = 1; r <= m; ++r) {
+      for (int c = 1; c <= n; ++c) {
+        const std::int32_t v = ParseCellValue(g.CellText[r][c]);
+        t.Cells[r - 1][c - 1] = v;
+        if (r <= 2) span.Add(v);
+      }
+    }
+    for (int c = 1; c <= n; ++c) t.ColumnAxis[c - 1] = ParseCellValue(g.CellText[0][c]);
+    span.Into(g);
+  }
+}
+
+int TemperatureMarkerX(float v, const std::int32_t* axis, int n, float w) {
+  if (n < 1) return Trunc(w);
+  const LiveColumn hit = FindLiveColumn(v, axis, n, w);
+  // An axis that does not rise (or a temperature that is not a number)
+  // leaves the search without a column: the marker stays in the table.
+  return std::clamp(hit.column == 0 ? Trunc(w) : hit.x, Trunc(w), Trunc(static_cast<float>(n) * w));
+}
+
+void TrackTrimParameterLive(TrimParameterGrid& grid, const ParameterImage& image, float liveEct) {
+  const float v = liveEct * 100.0f;
+  const float w = static_cast<float>(grid.ColumnWidth), h = static_cast<float>(grid.RowHeight);
+  for (int b = 0; b < 2; ++b) {
+    const MapTable& t = TrimParameterTable(image, b);
+    GridBlock& g = grid.Blocks[b];
+    g.LiveMarkerX = TemperatureMarkerX(v, t.ColumnAxis, t.Columns(), w);
+    g.LiveMarkerY = Trunc(3 * h);
+  }
+}
+
+bool InterpolateTrimParameters(TrimParameterGrid& grid) {
+  // A range stays in its anchor's row, as every paint puts it.
+  grid.NormaliseSelection();
+  return InterpolateSelection(grid.Active(), grid.RangeSelected);
+}
+
+void StepTrimParameters(TrimParameterGrid& grid, double delta) {
+  grid.NormaliseSelection();
+  if (!grid.RangeSelected) return;
+  const int b = GridBlock::Clamp(grid.ActiveBlock, 0, kBlocks - 1);
+  GridBlock& g = grid.Blocks[b];
+  const GridBlock::Range range = g.SelectionRange();
+  for (int row = range.firstRow; row <= range.lastRow; ++row) {
+    for (int col = range.firstColumn; col <= range.lastColumn; ++col) {
+      if (col == 0) continue;  // the row captions
+      QString& cell = g.Cell(row, col);
+      const double v = TextToDouble(cell) + delta;
+      if (row == 0) {
+        // Engine temperatures stay whole degrees as the grid takes them;
+        // the wideband block's point numbers are not edited.
+        if (b != kWidebandBlock)
+          cell = GridCore::WholeText(std::clamp(v, 0.0, double(TrimParameterGrid::kAxisMax)));
+      } else if (row <= TrimParameterGrid::kDataRows) {
+        const ValueLimits lim = grid.Limits(b, row);
+        cell = FormatCellValue(std::clamp(v, double(lim.min), double(lim.max)));
+      }
+    }
+  }
+}
+
+}  // namespace v9

@@ -1,0 +1,135 @@
+#include "v9/trim/TrimTuningExchange.h"
+
+#include <algorithm>
+
+#include "platform/NumberText.h"
+#include "v9/core/TextForms.h"
+#include "v9/pages/Interpolation.h"
+#include "v9/pages/LiveCell.h"
+#include "v9/pages/PageExchange.h"
+
+namespace v9 {
+
+namespace {
+
+int Columns(const MapTable& t) { return ClampCount(t.ColumnCount, kTrimTuningMaxCount); }
+int Rows(const MapTable& t) { return ClampCount(t.RowCount, kTrimTuningMaxCount); }
+
+QString WholeNumber(std::int32_t v) { return platform::QFormat("%d", v); }
+
+void LoadBlock(const MapTable& t, GridBlock& g) {
+  const int n = Columns(t), m = Rows(t);
+  for (int r = 1; r <= m; ++r)
+    for (int c = 1; c <= n; ++c) g.CellText[r][c] = FormatTableInt(t.Cells[r - 1][c - 1]);
+  for (int r = 1; r <= m; ++r) g.CellText[r][0] = WholeNumber(t.RowAxis[r - 1]);
+  for (int c = 1; c <= n; ++c) g.CellText[0][c] = WholeNumber(t.ColumnAxis[c - 1]);
+}
+
+void StoreBlock(GridBlock& g, MapTable& t) {
+  const int n = Columns(t), m = Rows(t);
+  for (int r = 1; r <= m; ++r)
+    for (int c = 1; c <= n; ++c) t.Cells[r - 1][c - 1] = ParseCellValue(g.CellText[r][c]);
+  for (int c = 1; c <= n; ++c) t.ColumnAxis[c - 1] = platform::CAtoi(g.CellText[0][c]);
+  for (int r = 1; r <= m; ++r) {
+    std::int32_t v = platform::CAtoi(g.CellText[r][0]);
+    if (v > kTrimTpsAxisLimit) {
+      v = kTrimTpsAxisLimit;
+      g.CellText[r][0] = WholeNumber(v);
+    }
+    t.RowAxis[r - 1] = v;
+  }
+}
+
+}  // namespace
+
+TrimTuningTables TrimTuningTablesOf(ParameterImage& p, int mapSet) {
+  if (mapSet == 0) return {&p.TrimInjectionMapA, &p.TrimIgnitionMapA};
+  if (mapSet == 1) return {&p.TrimInjectionMapB, &p.TrimIgnitionMapB};
+  return {};
+}
+
+void ConfigureTrimTuningGrid(TrimTuningGrid& grid) {
+  grid.ColumnCount = 15;
+  grid.Blocks[0].RowCount = 11;
+  grid.Blocks[1].RowCount = 11;
+  grid.TwoBlocks = true;
+  grid.RowLimits[0] = {-30, 30};
+  grid.RowLimits[1] = {-5, 5};
+  grid.Blocks[0].CellText[0][0] = QStringLiteral("%TPS");
+  grid.Blocks[1].CellText[0][0] = QStringLiteral("%TPS");
+  grid.BlockCaption[0] = QStringLiteral("% Injection ( +- 30 )");
+  grid.BlockCaption[1] = QStringLiteral("Ignition degree ( +- 5 deg )");
+}
+
+void LoadTrimTuning(const TrimTuningTables& tables, TrimTuningGrid& grid) {
+  if (!tables.Valid()) return;
+  LoadBlock(*tables.injection, grid.Blocks[0]);
+  LoadBlock(*tables.ignition, grid.Blocks[1]);
+}
+
+void StoreTrimTuning(TrimTuningGrid& grid, const TrimTuningTables& tables) {
+  if (!tables.Valid()) return;
+  StoreBlock(grid.Blocks[0], *tables.injection);
+  StoreBlock(grid.Blocks[1], *tables.ignition);
+}
+
+void TrackTrimTuningLive(TrimTuningGrid& grid, const TrimTuningTables& tables, float rpm,
+                         float tps, float afr) {
+  if (!tables.Valid()) return;
+  for (int b = 0; b < 2; ++b)
+    PlaceLiveCell(grid.Blocks[b], *tables.Block(b), rpm, tps, afr, grid.ColumnWidth,
+                  grid.RowHeight, false);
+}
+
+void FillTrimTuningSurface(SurfaceData& s, const TrimTuningTables& tables, int block) {
+  if (!tables.Valid()) return;
+  const float limit = block == 1 ? 5.0f : 30.0f;
+  FillSurface(s, *tables.Block(block), -limit, limit);
+  s.ZMin = -limit;
+  s.ZMax = limit;
+  s.ZSpan = 2 * limit;
+}
+
+void ClearTrimTuningAfr(TrimTuningGrid& grid) {
+  ClearAfrOverlay(grid.Blocks[0]);
+  ClearAfrOverlay(grid.Blocks[1]);
+}
+
+void CopyTrimTuningToOtherSet(ParameterImage& p, int mapSet) {
+  const TrimTuningTables from = TrimTuningTablesOf(p, mapSet);
+  const TrimTuningTables to = TrimTuningTablesOf(p, mapSet == 0 ? 1 : 0);
+  if (!from.Valid() || (mapSet != 0 && mapSet != 1)) return;
+  CopyToOtherSet(*from.ignition, *to.ignition);
+  CopyToOtherSet(*from.injection, *to.injection);
+}
+
+bool InterpolateTrimTuning(TrimTuningGrid& grid) {
+  // A range anchored on an axis stays on that axis line, as every paint
+  // puts it.
+  grid.NormaliseSelection();
+  return InterpolateSelection(grid.Active(), grid.RangeSelected);
+}
+
+void StepTrimTuning(TrimTuningGrid& grid, double delta) {
+  grid.NormaliseSelection();
+  if (!grid.RangeSelected) return;
+  const int b = GridBlock::Clamp(grid.ActiveBlock, 0, 1);
+  GridBlock& g = grid.Blocks[b];
+  const ValueLimits lim = grid.RowLimits[b];
+  const GridBlock::Range range = g.SelectionRange();
+  for (int row = range.firstRow; row <= range.lastRow; ++row) {
+    for (int col = range.firstColumn; col <= range.lastColumn; ++col) {
+      if (row == 0 && col == 0) continue;  // the caption
+      QString& cell = g.Cell(row, col);
+      const double v = TextToDouble(cell) + delta;
+      if (row == 0)
+        cell = GridCore::WholeText(std::clamp(v, 0.0, double(TrimTuningGrid::kSpeedAxisMax)));
+      else if (col == 0)
+        cell = GridCore::WholeText(std::clamp(v, 0.0, double(TrimTuningGrid::kTpsAxisMax)));
+      else
+        cell = FormatCellValue(std::clamp(v, double(lim.min), double(lim.max)));
+    }
+  }
+}
+
+}  // namespace v9
