@@ -133,7 +133,9 @@ TEST_P(TrimTuningLive, MarksTheCellNearestTheOperatingPointOnBothBlocks) {
   for (int b = 0; b < 2; ++b) {
     EXPECT_EQ(grid.Blocks[b].AfrOverlay[k.row][k.column], "13.4") << b;
     EXPECT_EQ(grid.Blocks[b].LiveMarkerX, k.x) << b;
-    if (k.y >= 0) EXPECT_EQ(grid.Blocks[b].LiveMarkerY, k.y) << b;
+    if (k.y >= 0) {
+      EXPECT_EQ(grid.Blocks[b].LiveMarkerY, k.y) << b;
+    }
   }
 }
 
