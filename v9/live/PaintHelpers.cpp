@@ -1,6 +1,7 @@
 #include "v9/live/PaintHelpers.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <algorithm>
@@ -40,14 +41,22 @@ void CentredText(QPainter& p, const QString& text, QPointF topCentre, double poi
 void CordiaText(QPainter& p, int x, int y, int cellHeight, int weight, const QString& text,
                 platform::COLORREF colour) {
   // Capitals about 0.41 of the cell high, their baseline 0.68 of the cell
-  // below its top.
+  // below its top. The fitted fonts are kept, as every live frame asks for
+  // the same few.
   constexpr double kCapOfCell = 0.41, kBaselineOfCell = 0.68;
-  QFont font = platform::MakeFont(QStringLiteral("Cordia New"), cellHeight, weight);
-  const QFontMetricsF probe(font);
-  const double capRatio = probe.capHeight() > 0 ? probe.capHeight() / font.pixelSize() : 0.7;
-  font.setPixelSize(std::max(1, static_cast<int>(cellHeight * kCapOfCell / capRatio + 0.5)));
+  static QHash<quint64, QFont> fitted;
+  const quint64 key = (static_cast<quint64>(static_cast<quint32>(cellHeight)) << 32) |
+                      static_cast<quint32>(weight);
+  auto it = fitted.find(key);
+  if (it == fitted.end()) {
+    QFont font = platform::MakeFont(QStringLiteral("Cordia New"), cellHeight, weight);
+    const QFontMetricsF probe(font);
+    const double capRatio = probe.capHeight() > 0 ? probe.capHeight() / font.pixelSize() : 0.7;
+    font.setPixelSize(std::max(1, static_cast<int>(cellHeight * kCapOfCell / capRatio + 0.5)));
+    it = fitted.insert(key, font);
+  }
   p.save();
-  p.setFont(font);
+  p.setFont(*it);
   p.setPen(platform::ToQColor(colour));
   p.drawText(x, y + static_cast<int>(cellHeight * kBaselineOfCell + 0.5), text);
   p.restore();
