@@ -5,7 +5,10 @@
 #include "platform/NumberText.h"
 #include "v9/core/CMainApp.h"
 #include "v9/core/CMainFrame.h"
+#include "v9/core/LiveViewBase.h"
 #include "v9/core/PageInterface.h"
+#include "v9/live/CHwAnalyzeDlg.h"
+#include "v9/live/CMornitorView.h"
 #include "v9/pages/CMsMap5View.h"
 #include "v9/pages/CMsMapDlg.h"
 #include "v9/pages/FrameCommands.h"
@@ -25,12 +28,17 @@ CPageDialog* ProgramPage(int tab, FrameModel& frame, QWidget* parent) {
 }
 }  // namespace
 
-void RegisterSubsystems() { SetPageFactory(&ProgramPage); }
+void RegisterSubsystems() {
+  SetPageFactory(&ProgramPage);
+  SetLiveViewFactory(&CreateMonitorView);
+}
 
 void AttachSubsystems(CMainFrame& frame) {
   AttachMapPages(frame);
   frame.SetCommandHandler(v9res::ID_FILE_OPEN, [&frame] { OnFileOpen(&frame, frame); });
   frame.SetCommandHandler(v9res::ID_FILE_SAVE_AS, [&frame] { OnFileSaveAs(&frame, frame); });
+  frame.SetCommandHandler(v9res::ID_HARDWARE_ANALYZE,
+                          [&frame] { OnHardwareAnalyze(frame, nullptr); });
 }
 
 bool StartProgram(CMainApp& app, std::unique_ptr<platform::Profile> profile, bool show) {

@@ -1,11 +1,11 @@
 #include "v9/live/CInfoValWnd.h"
 
 #include <QPainter>
-#include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
 
 #include "platform/NumberText.h"
+#include "v9/live/PaintHelpers.h"
 
 namespace v9 {
 
@@ -20,24 +20,6 @@ int Trunc(double v) {
   if (v >= 2147483647.0) return 2147483647;
   if (v <= -2147483648.0) return -2147483647 - 1;
   return static_cast<int>(v);
-}
-
-// The box's face has small glyphs low in a tall character cell: capitals
-// about 0.41 of the cell high, their baseline 0.68 of the cell below its
-// top. The installed stand-in face is sized and placed to match, so the
-// caption sits in the box's top third and the value over the bar.
-constexpr double kCapOfCell = 0.41;
-constexpr double kBaselineOfCell = 0.68;
-
-void CordiaText(QPainter& p, int x, int y, int cellHeight, int weight, const QString& text,
-                COLORREF colour) {
-  QFont font = platform::MakeFont(QStringLiteral("Cordia New"), cellHeight, weight);
-  const QFontMetricsF probe(font);
-  const double capRatio = probe.capHeight() > 0 ? probe.capHeight() / font.pixelSize() : 0.7;
-  font.setPixelSize(std::max(1, static_cast<int>(cellHeight * kCapOfCell / capRatio + 0.5)));
-  p.setFont(font);
-  p.setPen(platform::ToQColor(colour));
-  p.drawText(x, y + static_cast<int>(cellHeight * kBaselineOfCell + 0.5), text);
 }
 
 }  // namespace
@@ -101,9 +83,9 @@ void CInfoValWnd::Draw(QPainter& p, int left, int top, int right, int bottom) {
   platform::DrawRectangle(p, l.barLeft, l.barTop, l.barRight, l.barBottom, Colour, Colour);
 
   p.setRenderHint(QPainter::TextAntialiasing, true);
-  CordiaText(p, l.captionX, l.captionY, l.captionHeight, 400, Text, textColour);
+  live::CordiaText(p, l.captionX, l.captionY, l.captionHeight, 400, Text, textColour);
   Text = l.valueText;
-  CordiaText(p, l.valueX, l.valueY, l.valueHeight, 700, Text, textColour);
+  live::CordiaText(p, l.valueX, l.valueY, l.valueHeight, 700, Text, textColour);
 
   platform::DrawRectangle(p, l.patchLeft, l.patchTop, l.patchRight, l.patchBottom, RGB(0, 0, 0),
                           Colour);

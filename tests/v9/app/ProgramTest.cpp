@@ -1,5 +1,7 @@
 // The assembled program: the main window with every subsystem attached.
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -9,10 +11,14 @@
 #include "platform/Profile.h"
 #include "v9/Program.h"
 #include "v9/core/CMainApp.h"
+#include "v9/core/CMainFormView.h"
 #include "v9/core/CMainFrame.h"
 #include "v9/core/PageInterface.h"
 #include "v9/pages/CMsMap5View.h"
+#include "v9/grids/MapGrid.h"
+#include "v9/live/CMornitorView.h"
 #include "v9/pages/CMsMapDlg.h"
+#include "v9/pages/CMsMapView.h"
 #include "v9/trim/CUsMap1View.h"
 #include "v9/trim/CUsMap2View.h"
 #include "v9/trim/CUsMap3View.h"
@@ -61,6 +67,38 @@ TEST_F(ProgramTest, TheTrimAndQuickshifterPagesFillTabsSevenToNine) {
   EXPECT_NE(dynamic_cast<CUsMap1Dlg*>(frame->PageDialogs[7]), nullptr);
   EXPECT_NE(dynamic_cast<CUsMap2Dlg*>(frame->PageDialogs[8]), nullptr);
   EXPECT_NE(dynamic_cast<CUsMap3Dlg*>(frame->PageDialogs[9]), nullptr);
+}
+
+TEST_F(ProgramTest, TheLiveMonitorSitsAboveTheTabsAndItsMarkersSwitchTheTableSet) {
+  auto* monitor = dynamic_cast<CMornitorView*>(frame->MainView->LiveView);
+  ASSERT_NE(monitor, nullptr);
+  EXPECT_TRUE(monitor->LiveEnabled);
+  monitor->repaint();
+  QApplication::processEvents();
+  // The form sized the monitor to the width its instruments need.
+  EXPECT_EQ(monitor->width(), monitor->MonitorWidth);
+  auto* page = static_cast<CMsMapView*>(frame->PageViewOf(0));
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->Grid->CellText[0][0], "Tps-1A");
+
+  QTest::mouseClick(monitor, Qt::LeftButton, {}, monitor->StatusPanel.MarkerCentre[1]);
+  EXPECT_EQ(frame->MapSet, 1);
+  EXPECT_EQ(page->Grid->CellText[0][0], "Tps-1B");
+  QTest::mouseClick(monitor, Qt::LeftButton, {}, monitor->StatusPanel.MarkerCentre[0]);
+  EXPECT_EQ(frame->MapSet, 0);
+  EXPECT_EQ(page->Grid->CellText[0][0], "Tps-1A");
+}
+
+TEST_F(ProgramTest, TheMonitorMenuSwitchesTheAfrSourceThroughTheFrameCommands) {
+  auto* monitor = dynamic_cast<CMornitorView*>(frame->MainView->LiveView);
+  ASSERT_NE(monitor, nullptr);
+  std::unique_ptr<QMenu> menu(monitor->CreateContextMenu());
+  menu->actions()[1]->trigger();
+  EXPECT_TRUE(frame->AfrMeterSource);
+  std::unique_ptr<QMenu> again(monitor->CreateContextMenu());
+  EXPECT_TRUE(again->actions()[1]->isChecked());
+  again->actions()[0]->trigger();
+  EXPECT_FALSE(frame->AfrMeterSource);
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+// One paint of the whole live monitor strip (1150 x 200: two dials, nine
+// bar meters and the status panel) with new live values each time, as
+// every live frame repaints it; with the unchanging parts kept as images
+// and, for comparison, drawn anew every time.
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include "v9/core/FrameModel.h"
+#include "v9/live/CMornitorView.h"
+
+namespace {
+
+void PaintMonitor(benchmark::State& state, bool cached) {
+  v9::FrameModel frame;
+  v9::CMornitorView view(frame);
+  view.resize(1150, 200);
+  view.LiveEnabled = true;
+  view.SetFaceCaching(cached);
+  QImage image(1150, 200, QImage::Format_ARGB32_Premultiplied);
+  int i = 0;
+  for (auto _ : state) {
+    frame.LiveRpm = static_cast<float>((i * 137) % 15000);
+    frame.LiveAfr = 10.0f + (i % 80) / 10.0f;
+    frame.LiveSpeed = static_cast<float>(i % 199);
+    frame.LiveTps = static_cast<float>(i % 100);
+    frame.LiveMap = static_cast<float>(i % 120);
+    frame.LiveEct = 80.5f;
+    frame.LiveIat = 25.0f;
+    frame.LiveBattery = 13.2f;
+    frame.LiveIgnition = static_cast<float>(i % 60);
+    frame.LiveInjection = (i % 25) / 2.0f;
+    frame.LiveErrorBits = (i / 10) % 2 ? 1.0f : 0.0f;
+    frame.BlinkPhase = (i / 5) % 2;
+    ++i;
+    QPainter p(&image);
+    p.fillRect(image.rect(), Qt::black);
+    view.DrawInstruments(p);
+    p.end();
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+
+void BM_PaintMonitorCachedFaces(benchmark::State& state) { PaintMonitor(state, true); }
+void BM_PaintMonitorFacesEveryTime(benchmark::State& state) { PaintMonitor(state, false); }
+
+BENCHMARK(BM_PaintMonitorCachedFaces)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintMonitorFacesEveryTime)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

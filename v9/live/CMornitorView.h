@@ -1,0 +1,70 @@
+#pragma once
+// The strip of instruments above the page tabs: the engine-speed and AFR
+// dials, nine bar meters and the ECU status panel. It reads the frame's
+// live values every time it paints and writes only MapSet: pressing one of
+// the panel's two set markers and releasing the mouse selects that table
+// set and reloads the current page. Its context menu chooses the oxygen
+// sensor that feeds the AFR dial.
+#include <QPoint>
+#include <array>
+#include <functional>
+
+#include "v9/core/LiveViewBase.h"
+#include "v9/live/CInfoMapWnd.h"
+#include "v9/live/CInfoMeterWnd.h"
+#include "v9/live/DialGauges.h"
+#include "v9/live/MonitorLayout.h"
+
+class QMenu;
+
+namespace v9 {
+
+class FrameModel;
+
+class CMornitorView : public CLiveViewBase {
+  Q_OBJECT
+ public:
+  explicit CMornitorView(FrameModel& frame, QWidget* parent = nullptr);
+
+  // Lays out and draws every instrument for the current client size into
+  // `painter`, then records the width the instruments need. A change of
+  // that width makes the owner lay out again (AfterPaint).
+  void DrawInstruments(QPainter& painter);
+
+  // The context menu "View": the two AFR sources, the current one checked.
+  // The caller owns the menu.
+  QMenu* CreateContextMenu();
+  // Sends a command to the frame: the main window's command routing, or,
+  // for a frame without a window, the AFR source set directly.
+  void SendCommand(int commandId);
+
+  // The marker (0 set A, 1 set B) whose 36 x 36 square holds the point, -1
+  // when none; where the squares overlap, marker 1.
+  int MarkerAt(QPoint p) const;
+
+  // Keeps the unchanging parts of every instrument as images (on by
+  // default).
+  void SetFaceCaching(bool on);
+
+  CGaugeRpmWnd RpmDial;
+  CGaugeAfrWnd AfrDial;
+  std::array<CInfoMeterWnd, kBarCount> Bars;
+  CInfoMapWnd StatusPanel;
+
+  FrameModel* Frame = nullptr;
+  bool DragActive = false;
+  int DragMarker = 0;
+  int MonitorWidth = 1000;
+  int LastMonitorWidth = 0;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+};
+
+// The factory the main form uses for its live view.
+CLiveViewBase* CreateMonitorView(FrameModel& frame, QWidget* parent);
+
+}  // namespace v9

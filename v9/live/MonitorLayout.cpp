@@ -1,0 +1,83 @@
+#include "v9/live/MonitorLayout.h"
+
+#include <algorithm>
+
+#include "v9/core/FrameModel.h"
+#include "v9/live/CInfoMapWnd.h"
+#include "v9/live/GaugeGeometry.h"
+
+namespace v9 {
+
+using platform::RGB;
+
+MonitorLayout ComputeMonitorLayout(int clientWidth, int clientHeight) {
+  MonitorLayout m;
+  m.D = std::max(0, std::min(clientWidth, clientHeight));
+  m.W = static_cast<int>(m.D / 2.83);
+  const int D = m.D, W = m.W;
+  m.rpm = {0, D};
+  m.afr = {D + 4, 2 * D + 4};
+  m.dividers[0] = 2 * D + 8;
+  int left = 2 * D + 13;
+  for (int bar = kSpeedBar; bar < kBarCount; ++bar) {
+    m.bars[bar] = {left, left + W};
+    if (bar == kBatteryBar) {
+      m.dividers[1] = m.bars[bar].right + 4;
+      left = m.bars[bar].right + 9;
+    } else if (bar == kInjectionBar) {
+      m.dividers[2] = m.bars[bar].right + 4;
+      left = m.bars[bar].right + 9;
+    } else {
+      left = m.bars[bar].right + 2;
+    }
+  }
+  m.panel = {m.bars[kTableBar].right + 3, m.bars[kTableBar].right + 3 + W};
+  m.monitorWidth = m.panel.right + 4;
+  return m;
+}
+
+const BarSettings& MonitorBarSettings(int bar) {
+  static const BarSettings settings[kBarCount] = {
+      {"Speed", 199, 5, RGB(255, 0, 255), -1},
+      {"TPS", 100, 4, RGB(0, 0, 255), 0},
+      {"MAP", 120, 7, RGB(255, 255, 0), 1},
+      {"ECT", 140, 3, RGB(128, 64, 0), 2},
+      {"IAT", 60, 3, RGB(128, 64, 0), 3},
+      {"Battery", 18, 1, RGB(255, 0, 255), -1},
+      {"Ignition", 60, 2, RGB(255, 0, 0), -1},
+      {"Injection", 25, 6, RGB(255, 0, 0), -1},
+      {"Table", 300, 0, RGB(128, 64, 0), -1},
+  };
+  return settings[std::clamp(bar, 0, kBarCount - 1)];
+}
+
+MonitorReadings ReadMonitor(const FrameModel& f, bool ready) {
+  MonitorReadings r;
+  if (ready) {
+    r.rpm = f.LiveRpm;
+    r.afr = f.LiveAfr;
+    r.values = {f.LiveSpeed,    f.LiveTps,      f.LiveMap,       f.LiveEct, f.LiveIat,
+                f.LiveBattery, f.LiveIgnition, f.LiveInjection, 0};
+    const int bits = gauge::Trunc(f.LiveErrorBits);
+    for (int bar = 0; bar < kBarCount; ++bar) {
+      const int bit = MonitorBarSettings(bar).alertBit;
+      if (bit >= 0 && (bits >> bit) & 1) r.alerts[bar] = f.BlinkPhase ? 1 : 0;
+    }
+  }
+  r.values[kTableBar] = f.LiveTableValue;
+  return r;
+}
+
+void FeedStatusPanel(CInfoMapWnd& panel, const FrameModel& f, bool ready) {
+  if (!ready) {
+    panel.ErrorFlag = 0;
+    return;
+  }
+  panel.SelectedSet = f.MapSet;
+  panel.StatusCode = gauge::Trunc(f.LiveStatusCode);
+  const int bits = gauge::Trunc(f.LiveErrorBits);
+  panel.ErrorFlag = (bits == 0 || bits == 128) ? 0 : 1;
+  panel.ErrorCode = bits == 128 ? 0 : bits;
+}
+
+}  // namespace v9
