@@ -21,7 +21,7 @@ CUsPage3Dlg::CUsPage3Dlg(FrameModel& frame, QWidget* parent) : QDialog(parent), 
   setFixedSize(DluX(219), DluY(77));
   RevLimitEdit = new QLineEdit(this);
   RevLimitEdit->setGeometry(DluX(130), DluY(16), DluX(72), DluY(27));
-  RevLimitEdit->setMaxLength(kRevLimitChars);
+  LimitTypedChars(RevLimitEdit, kRevLimitChars);
   auto* ok = TemplateButton(this, QStringLiteral("OK"), 117, 63, 50, 14, true);
   auto* cancel = TemplateButton(this, QStringLiteral("Cancel"), 169, 63, 50, 14);
   connect(ok, &QPushButton::clicked, this, &CUsPage3Dlg::accept);

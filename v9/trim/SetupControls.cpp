@@ -17,18 +17,42 @@ namespace {
 // by the program is never refused.
 class FitWidthValidator : public QValidator {
  public:
-  explicit FitWidthValidator(QLineEdit* edit) : QValidator(edit), edit_(edit) {}
+  explicit FitWidthValidator(QLineEdit* edit) : QValidator(edit), edit_(edit) {
+    // The edit already holds the candidate text while it is validated, so
+    // the width of the text last shown is kept here.
+    QObject::connect(edit, &QLineEdit::textChanged, this,
+                     [this](const QString& text) { shown_ = edit_->fontMetrics().horizontalAdvance(text); });
+  }
   State validate(QString& input, int&) const override {
     const int room = edit_->width() - 4;  // the frame
-    const int shown = edit_->fontMetrics().horizontalAdvance(edit_->text());
     const int wanted = edit_->fontMetrics().horizontalAdvance(input);
-    return (wanted > room && wanted > shown) ? Invalid : Acceptable;
+    return (wanted > room && wanted > shown_) ? Invalid : Acceptable;
   }
 
  private:
   QLineEdit* edit_;
+  int shown_ = 0;
+};
+// Refuses typing beyond `max` characters; a longer text set by the program
+// is shown whole.
+class MaxCharsValidator : public QValidator {
+ public:
+  MaxCharsValidator(QLineEdit* edit, int max) : QValidator(edit), max_(max) {
+    QObject::connect(edit, &QLineEdit::textChanged, this,
+                     [this](const QString& text) { shown_ = static_cast<int>(text.size()); });
+  }
+  State validate(QString& input, int&) const override {
+    const int n = static_cast<int>(input.size());
+    return (n > max_ && n > shown_) ? Invalid : Acceptable;
+  }
+
+ private:
+  int max_;
+  int shown_ = 0;
 };
 }  // namespace
+
+void LimitTypedChars(QLineEdit* edit, int max) { edit->setValidator(new MaxCharsValidator(edit, max)); }
 
 int DluX(int d) { return d * 3 / 2; }
 int DluY(int d) { return d * 13 / 8; }
@@ -39,7 +63,8 @@ template <class W>
 W* SetupControls::Place(int id, W* w, int l, int t, int r, int b, const QFont& font) {
   w->setGeometry(platform::EdgeRect(l, t, r, b));
   w->setFont(font);
-  w->setFocusPolicy(Qt::ClickFocus);  // none of them is a tab stop
+  // None of them is a tab stop: Tab moves between the template buttons.
+  if (w->focusPolicy() != Qt::NoFocus) w->setFocusPolicy(Qt::ClickFocus);
   w->show();
   controls_[id] = w;
   return w;
@@ -47,7 +72,6 @@ W* SetupControls::Place(int id, W* w, int l, int t, int r, int b, const QFont& f
 
 QGroupBox* SetupControls::Group(int id, const QString& caption, int l, int t, int r, int b, const QFont& font) {
   auto* g = Place(id, new QGroupBox(caption, owner_), l, t, r, b, font);
-  g->setFocusPolicy(Qt::NoFocus);
   g->lower();  // group boxes stay behind the controls they frame
   return g;
 }

@@ -53,6 +53,10 @@ class SetupControls {
 QPushButton* TemplateButton(QWidget* owner, const QString& text, int x, int y, int w, int h,
                             bool isDefault = false);
 
+// The edit takes at most `max` typed characters (a longer text written by
+// the program is shown whole).
+void LimitTypedChars(QLineEdit* edit, int max);
+
 // Tahoma of a cell height in pixels.
 QFont TahomaFont(int height, int weight);
 

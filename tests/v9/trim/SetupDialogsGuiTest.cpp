@@ -160,6 +160,22 @@ TEST_F(EngineDialogTest, ProcessBoxesStayDisabledWithoutAWorkingEcuButStillStore
   EXPECT_EQ(frame.ProcessEnableFlags[1], 1);
 }
 
+TEST_F(EngineDialogTest, AnEditTakesOnlyAsMuchTextAsItsWidthShows) {
+  Open();
+  QLineEdit* narrow = dlg->EditFor(33);  // 35 pixels wide
+  Type(narrow, "1234567890123456");
+  EXPECT_FALSE(narrow->text().isEmpty());
+  EXPECT_LT(narrow->text().size(), 16);
+  EXPECT_TRUE(QString("1234567890123456").startsWith(narrow->text()));
+  // A value written by the dialog is shown whole, and shortening it works.
+  frame.EngineParams[17] = 123456;
+  dlg->LoadControls();
+  EXPECT_EQ(narrow->text(), "123456");
+  narrow->end(false);
+  QTest::keyClick(narrow, Qt::Key_Backspace);
+  EXPECT_EQ(narrow->text(), "12345");
+}
+
 // The dialog in the program: command 32777 opens it, its READ and SEND run
 // the frame's page-0 transfer dialog.
 class EngineDialogInFrameTest : public ::testing::Test {
@@ -300,6 +316,15 @@ TEST(RevLimiterDialog, OkStoresTheClampedLimitAndCancelNothing) {
     EXPECT_EQ(dlg.RevLimitEdit->text(), "12345");  // no sixth character
     QTest::keyClick(&dlg, Qt::Key_Escape);
     EXPECT_EQ(frame.RevLimitRpm, 15000);
+  }
+  {
+    // A limit from a parameter file beyond five digits is shown whole.
+    frame.RevLimitRpm = 123456;
+    CUsPage3Dlg dlg(frame);
+    dlg.show();
+    EXPECT_EQ(dlg.RevLimitEdit->text(), "123456");
+    dlg.accept();
+    EXPECT_EQ(frame.RevLimitRpm, 20000);
   }
   const std::pair<const char*, int> cases[] = {{"", 3000}, {"abc", 3000}, {"25000", 20000}, {"2999", 3000},
                                                {"12500", 12500}};
