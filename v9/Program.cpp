@@ -14,6 +14,7 @@
 #include "v9/pages/FrameCommands.h"
 #include "v9/paramfile/ParameterFileCommands.h"
 #include "v9/res/Resources.h"
+#include "v9/trim/SetupDialogs.h"
 #include "v9/trim/TrimPages.h"
 
 namespace v9 {
@@ -35,6 +36,7 @@ void RegisterSubsystems() {
 
 void AttachSubsystems(CMainFrame& frame) {
   AttachMapPages(frame);
+  AttachSetupDialogs(frame);
   frame.SetCommandHandler(v9res::ID_FILE_OPEN, [&frame] { OnFileOpen(&frame, frame); });
   frame.SetCommandHandler(v9res::ID_FILE_SAVE_AS, [&frame] { OnFileSaveAs(&frame, frame); });
   frame.SetCommandHandler(v9res::ID_HARDWARE_ANALYZE,

@@ -1,0 +1,45 @@
+// "Setup parameter..." in the assembled program.
+#include <QAction>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "platform/Dialogs.h"
+#include "platform/Profile.h"
+#include "v9/Program.h"
+#include "v9/core/CMainApp.h"
+#include "v9/core/CMainFrame.h"
+#include "v9/core/PageInterface.h"
+#include "v9/trim/CMsMainDlg.h"
+
+namespace v9 {
+namespace {
+
+TEST(SetupCommand, TheMenuItemOpensTheEngineParameterDialogWhoseOkStores) {
+  QTemporaryDir dir;
+  CMainApp app;
+  ASSERT_TRUE(StartProgram(app, std::make_unique<platform::Profile>(platform::Profile::AtFile(dir.filePath("p.ini"))),
+                           false));
+  CMainFrame* frame = app.MainWindow();
+  QAction* item = frame->Action(32777);
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->isEnabled());
+  int opened = 0;
+  platform::SetModalHandlerForTest([&](QDialog& d) {
+    auto* dlg = dynamic_cast<CMsMainDlg*>(&d);
+    if (!dlg) return static_cast<int>(QDialog::Rejected);
+    ++opened;
+    dlg->EditFor(22)->setText("95");  // fan on above 95 degrees
+    dlg->accept();
+    return dlg->result();
+  });
+  item->trigger();
+  platform::SetModalHandlerForTest(nullptr);
+  SetPageFactory(nullptr);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(frame->EngineParams[10], 95);
+}
+
+}  // namespace
+}  // namespace v9

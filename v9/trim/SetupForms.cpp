@@ -1,0 +1,212 @@
+#include "v9/trim/SetupForms.h"
+
+#include <limits>
+
+#include "platform/NumberText.h"
+#include "v9/core/FrameModel.h"
+#include "v9/core/TextForms.h"
+
+namespace v9 {
+
+namespace {
+constexpr std::int32_t kOffsetZero = 500;
+
+std::int32_t Saturate(std::int64_t v) {
+  return ClampField(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+}
+
+constexpr FieldSpec H(std::int32_t hi) { return {FieldForm::Hundredths, 0, hi}; }
+constexpr FieldSpec I(std::int32_t hi) { return {FieldForm::Integer, 0, hi}; }
+constexpr FieldSpec kOffset{FieldForm::Offset, 0, 1000};
+
+std::array<EngineEdit, kEngineEditCount> MakeEngineEdits() {
+  std::array<EngineEdit, kEngineEditCount> e{};
+  int n = 0;
+  auto add = [&](int id, int index, FieldSpec spec) { e[n++] = {id, index, spec}; };
+  add(3, 0, H(3000));   // injection pulse width max
+  add(5, 1, H(500));    // ignition pulse width by battery voltage
+  add(7, 2, H(500));    // injection pulse width by battery voltage
+  add(10, 3, H(1500));  // start-injection pulse width
+  add(12, 4, I(3000));  // start injection off above rpm
+  add(14, 5, I(60));    // start injection off after seconds
+  add(22, 10, I(140));  // fan on
+  add(24, 12, I(150));  // coolant lamp on
+  for (int k = 0; k < 6; ++k) add(33 + k, 17 + k, I(120));   // Mode 1 time off
+  for (int k = 0; k < 6; ++k) add(40 + k, 23 + k, H(1500));  // Mode 1 injection
+  for (int k = 0; k < 6; ++k) add(54 + k, 29 + k, I(120));   // Mode 2 time off
+  for (int k = 0; k < 6; ++k) add(61 + k, 35 + k, H(1500));  // Mode 2 injection
+  add(69, 13, kOffset);  // ignition 1
+  add(71, 14, kOffset);  // ignition 2
+  add(74, 15, kOffset);  // injection 1
+  add(76, 16, kOffset);  // injection 2
+  Q_ASSERT(n == kEngineEditCount);
+  return e;
+}
+}  // namespace
+
+std::int32_t ClampField(std::int64_t v, std::int32_t lo, std::int32_t hi) {
+  if (v < lo) return lo;
+  if (v > hi) return hi;
+  return static_cast<std::int32_t>(v);
+}
+
+QString FieldText(FieldForm form, std::int32_t value) {
+  switch (form) {
+    case FieldForm::Integer:
+      return platform::QFormat("%d", value);
+    case FieldForm::Hundredths:
+      return FormatHundredths(value);
+    case FieldForm::Offset:
+      return FormatHundredths(Saturate(static_cast<std::int64_t>(value) - kOffsetZero));
+  }
+  return QString();
+}
+
+std::int32_t FieldValue(const FieldSpec& spec, const QString& text) {
+  std::int64_t v = 0;
+  switch (spec.form) {
+    case FieldForm::Integer:
+      v = platform::CAtoi(text);
+      break;
+    case FieldForm::Hundredths:
+      v = ParseCellValue(text);
+      break;
+    case FieldForm::Offset:
+      // In 64 bits: a text at the 32-bit limit plus the offset must not wrap.
+      v = static_cast<std::int64_t>(ParseCellValue(text)) + kOffsetZero;
+      break;
+  }
+  return ClampField(v, spec.lo, spec.hi);
+}
+
+QString FormatTwoDecimals(double value) {
+  QString s = platform::QFormat("%f", value);
+  const qsizetype point = s.indexOf(QLatin1Char('.'));
+  if (point >= 0 && s.size() > point + 3) s.truncate(point + 3);
+  return s;
+}
+
+const std::array<EngineEdit, kEngineEditCount>& EngineEdits() {
+  static const std::array<EngineEdit, kEngineEditCount> edits = MakeEngineEdits();
+  return edits;
+}
+
+EngineParamForm LoadEngineParamForm(const FrameModel& frame) {
+  EngineParamForm form;
+  const auto& edits = EngineEdits();
+  for (int i = 0; i < kEngineEditCount; ++i)
+    form.texts[i] = FieldText(edits[i].spec.form, frame.EngineParams[edits[i].paramIndex]);
+  for (int i = 0; i < kProcessFlagCount; ++i) form.ticks[i] = frame.ProcessEnableFlags[i] == 1;
+  return form;
+}
+
+void StoreEngineParamForm(const EngineParamForm& form, FrameModel& frame) {
+  const auto& edits = EngineEdits();
+  for (int i = 0; i < kEngineEditCount; ++i)
+    frame.EngineParams[edits[i].paramIndex] = FieldValue(edits[i].spec, form.texts[i]);
+  for (int i = 0; i < kProcessFlagCount; ++i) frame.ProcessEnableFlags[i] = form.ticks[i] ? 1 : 0;
+}
+
+namespace {
+// The field of an index, for a changeable or a read-only image.
+template <class Image>
+auto& VoltageFieldOf(Image& image, int index) {
+  switch (index) {
+    case 0:
+      return image.TpsVoltMin;
+    case 1:
+      return image.TpsVoltMax;
+    case 2:
+      return image.SubTpsVoltMin;
+    default:
+      return image.SubTpsVoltMax;
+  }
+}
+template <class Image>
+auto& SwitchField(Image& image, int index) {
+  switch (index) {
+    case 0:
+      return image.LaunchControlRpm;
+    case 1:
+      return image.PitLaneSpeed;
+    case 2:
+      return image.ShiftLightRpm;
+    default:
+      return image.VvaRpm;
+  }
+}
+}  // namespace
+
+std::int32_t& VoltageField(ParameterImage& image, int index) { return VoltageFieldOf(image, index); }
+
+FieldSpec VoltageSpec(int index) {
+  return {FieldForm::Hundredths, 0, index % 2 == 0 ? 500 : 1500};
+}
+
+QString VoltageText(const ParameterImage& image, int index) {
+  return FieldText(FieldForm::Hundredths, VoltageFieldOf(image, index));
+}
+
+void StoreVoltageText(ParameterImage& image, int index, const QString& text) {
+  VoltageField(image, index) = FieldValue(VoltageSpec(index), text);
+}
+
+AccelForm LoadAccelForm(const ParameterImage& image) {
+  const std::int32_t* a = image.AccelerationParams;
+  AccelForm form;
+  form.mode1Ticked = a[kAccelMode] == 0;
+  form.mode2Ticked = !form.mode1Ticked;
+  form.mainRatio = FieldText(FieldForm::Integer, a[kAccelMainRatio]);
+  form.timebase = FieldText(FieldForm::Integer, a[kAccelTimebase]);
+  form.gapTime = FieldText(FieldForm::Integer, a[kAccelGapTime]);
+  for (int k = 0; k < kAccelInjectionCount; ++k)
+    form.injection[k] = FieldText(FieldForm::Hundredths, a[kAccelInjectionFirst + k]);
+  return form;
+}
+
+void StoreAccelForm(const AccelForm& form, ParameterImage& image) {
+  std::int32_t* a = image.AccelerationParams;
+  if (form.mode1Ticked && !form.mode2Ticked)
+    a[kAccelMode] = 0;
+  else if (!form.mode1Ticked && form.mode2Ticked)
+    a[kAccelMode] = 1;
+  a[kAccelMainRatio] = FieldValue({FieldForm::Integer, 0, 50}, form.mainRatio);
+  a[kAccelTimebase] = FieldValue({FieldForm::Integer, 0, 100}, form.timebase);
+  a[kAccelGapTime] = FieldValue({FieldForm::Integer, 100, 500}, form.gapTime);
+  for (int k = 0; k < kAccelInjectionCount; ++k)
+    a[kAccelInjectionFirst + k] = FieldValue({FieldForm::Hundredths, 0, 500}, form.injection[k]);
+}
+
+FieldSpec SwitchSpec(int index) {
+  static constexpr FieldSpec kSpecs[kSwitchEditCount] = {
+      {FieldForm::Integer, 3000, 13000},
+      {FieldForm::Integer, 30, 100},
+      {FieldForm::Integer, 0, 18000},
+      {FieldForm::Integer, 1000, 18000},
+  };
+  return kSpecs[index];
+}
+
+SwitchModeForm LoadSwitchModeForm(const ParameterImage& image, SwitchModeForm shown) {
+  SwitchModeForm form = shown;
+  if (image.SwitchMode == 0) {
+    form.mapTicked = true;
+    form.launchTicked = false;
+  } else if (image.SwitchMode == 1) {
+    form.mapTicked = false;
+    form.launchTicked = true;
+  }
+  for (int i = 0; i < kSwitchEditCount; ++i)
+    form.texts[i] = FieldText(FieldForm::Integer, SwitchField(image, i));
+  return form;
+}
+
+void StoreSwitchModeForm(const SwitchModeForm& form, ParameterImage& image) {
+  if (form.mapTicked)
+    image.SwitchMode = 0;
+  else if (form.launchTicked)
+    image.SwitchMode = 1;
+  for (int i = 0; i < kSwitchEditCount; ++i) SwitchField(image, i) = FieldValue(SwitchSpec(i), form.texts[i]);
+}
+
+}  // namespace v9
