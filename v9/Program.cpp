@@ -16,6 +16,7 @@
 #include "v9/res/Resources.h"
 #include "v9/trim/SetupDialogs.h"
 #include "v9/trim/TrimPages.h"
+#include "v9/trim/TrimSetupButtons.h"
 
 namespace v9 {
 
@@ -27,9 +28,22 @@ CPageDialog* ProgramPage(int tab, FrameModel& frame, QWidget* parent) {
   if (tab >= 7 && tab <= 9) return CreateTrimPage(tab, frame, parent);
   return CreateMapPage(tab, frame, parent);
 }
+
+// The button band of the trim parameter page: 1 voltage input, 2 rev
+// limiter, 3 switch mode, 4 acceleration.
+void RunTrimSetup(int button, FrameModel& frame, QWidget*) {
+  switch (button) {
+    case 1: RunVoltageInputSetup(frame); break;
+    case 2: RunRevLimiterSetup(frame); break;
+    case 3: RunSwModeSetup(frame); break;
+    case 4: RunAccelerationSetup(frame); break;
+    default: break;
+  }
+}
 }  // namespace
 
 void RegisterSubsystems() {
+  SetTrimSetupRunner(&RunTrimSetup);
   SetPageFactory(&ProgramPage);
   SetLiveViewFactory(&CreateMonitorView);
 }

@@ -1,5 +1,7 @@
 // The assembled program: the main window with every subsystem attached.
 #include <QAction>
+#include <QDialog>
+#include <QPushButton>
 #include <QApplication>
 #include <QMenu>
 #include <QFile>
@@ -67,6 +69,23 @@ TEST_F(ProgramTest, TheTrimAndQuickshifterPagesFillTabsSevenToNine) {
   EXPECT_NE(dynamic_cast<CUsMap1Dlg*>(frame->PageDialogs[7]), nullptr);
   EXPECT_NE(dynamic_cast<CUsMap2Dlg*>(frame->PageDialogs[8]), nullptr);
   EXPECT_NE(dynamic_cast<CUsMap3Dlg*>(frame->PageDialogs[9]), nullptr);
+}
+
+TEST_F(ProgramTest, TheTrimPageButtonsOpenTheSetupDialogs) {
+  QStringList opened;
+  platform::SetModalHandlerForTest([&](QDialog& d) {
+    opened << d.windowTitle();
+    return 0;
+  });
+  const auto buttons = frame->PageDialogs[7]->findChildren<QPushButton*>();
+  for (const char* text : {"Voltage Input Setup.", "Engine Rev Limiter Setup.", "Sw-Mode Setup.",
+                           "Acceleration Setup."}) {
+    for (QPushButton* b : buttons)
+      if (b->text() == text) b->click();
+  }
+  platform::SetModalHandlerForTest(nullptr);
+  EXPECT_EQ(opened, (QStringList{"Voltage Input Setup", "Engine rev limiter", "Sw-Mode Setup",
+                                 "Acceleration Setup"}));
 }
 
 TEST_F(ProgramTest, TheLiveMonitorSitsAboveTheTabsAndItsMarkersSwitchTheTableSet) {
