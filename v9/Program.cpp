@@ -11,6 +11,7 @@
 #include "v9/pages/FrameCommands.h"
 #include "v9/paramfile/ParameterFileCommands.h"
 #include "v9/res/Resources.h"
+#include "v9/trim/TrimWindows.h"
 
 namespace v9 {
 
@@ -27,6 +28,7 @@ void RegisterSubsystems() { SetPageFactory(&ProgramPage); }
 
 void AttachSubsystems(CMainFrame& frame) {
   AttachMapPages(frame);
+  AttachTrimWindows(frame);
   frame.SetCommandHandler(v9res::ID_FILE_OPEN, [&frame] { OnFileOpen(&frame, frame); });
   frame.SetCommandHandler(v9res::ID_FILE_SAVE_AS, [&frame] { OnFileSaveAs(&frame, frame); });
 }
