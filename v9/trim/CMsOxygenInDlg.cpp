@@ -53,6 +53,7 @@ void CMsOxygenInDlg::showEvent(QShowEvent* event) {
   // the transfers move its page even before its first paint.
   Frame.OxygenDlgOpen = true;
   QDialog::showEvent(event);
+  if (View) View->Grid->setFocus();
 }
 
 void CMsOxygenInDlg::OnSendData() {

@@ -25,7 +25,7 @@ void Line(QPainter& p, int x1, int y1, int x2, int y2, COLORREF colour, int widt
   p.drawLine(x1, y1, x2, y2);
 }
 
-QFont CaptionFont(int height) { return platform::MakeFont(QStringLiteral("CordiaNew"), height, 700); }
+QFont CaptionFont(int height) { return platform::MakeFont(QStringLiteral("Cordia New"), height, 700); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "v9/trim/CurveEditorView.h"
 
+#include <QFontInfo>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -87,7 +88,7 @@ void CurveEditorView::mouseReleaseEvent(QMouseEvent* event) {
 void CurveEditorView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().color(QPalette::Button));
-  p.setFont(platform::MakeFont(QStringLiteral("CordiaNew"), 12, 700));
+  p.setFont(platform::MakeFont(QStringLiteral("Cordia New"), 12, 700));
   plot_ = PlotArea::OfClient(width(), height());
   DrawArrowHead(p);
   DrawYAxis(p);
@@ -185,10 +186,19 @@ void CMsIgnPwView::DrawLiveMarker(QPainter& p) {
   p.drawRoundedRect(QRect(box.left, box.top, box.right - box.left, box.bottom - box.top), 1, 1);
   p.setBrush(Qt::NoBrush);
   const QFont old = p.font();
-  p.setFont(platform::MakeFont(QStringLiteral("AngsanaUPC"), 70, 700));
-  platform::TextOut(p, box.textX, box.textY,
-                    platform::QFormat("%.2f", static_cast<double>(frame_.LiveIgnitionPw)),
-                    RGB(255, 255, 255));
+  const QString text = platform::QFormat("%.2f", static_cast<double>(frame_.LiveIgnitionPw));
+  if (QFontInfo(platform::MakeFont(QStringLiteral("AngsanaUPC"), 70, 700)).family() ==
+      QStringLiteral("AngsanaUPC")) {
+    p.setFont(platform::MakeFont(QStringLiteral("AngsanaUPC"), 70, 700));
+    platform::TextOut(p, box.textX, box.textY, text, RGB(255, 255, 255));
+  } else {
+    // The tall-cell face draws its digits inside the box; a stand-in face
+    // of ordinary proportions is fitted into the box instead.
+    p.setFont(platform::MakeFont(QStringLiteral("Tahoma"), 26, 700));
+    p.setPen(Qt::white);
+    p.drawText(QRect(box.left, box.top, box.right - box.left, box.bottom - box.top),
+               Qt::AlignCenter, text);
+  }
   p.setFont(old);
 }
 
