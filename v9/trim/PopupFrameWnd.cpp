@@ -46,6 +46,7 @@ void PopupFrameWnd::moveEvent(QMoveEvent* event) {
 
 void PopupFrameWnd::closeEvent(QCloseEvent* event) {
   openFlag_ = false;
+  if (Closed) Closed();
   QWidget::closeEvent(event);
 }
 

@@ -6,6 +6,7 @@
 // "Read Data..." with the pop-up still the active window.
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 namespace v9 {
 
@@ -23,6 +24,8 @@ class PopupFrameWnd : public QWidget {
 
   FrameModel& Frame;
   QWidget* View = nullptr;
+  // Run when the window closes, after its open flag was cleared.
+  std::function<void()> Closed;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -38,12 +38,11 @@ TrimPopups& PopupsOf(CMainFrame& frame) {
 }
 
 // The menu item shows a check mark while its window is open.
-void TrackCheck(CMainFrame& frame, int commandId, QWidget* window) {
+void CheckItem(CMainFrame& frame, int commandId, bool checked) {
   QAction* action = frame.Action(commandId);
   if (!action) return;
   action->setCheckable(true);
-  action->setChecked(true);
-  QObject::connect(window, &QObject::destroyed, action, [action] { action->setChecked(false); });
+  action->setChecked(checked);
 }
 
 void RepaintOpenPopups(CMainFrame& frame) {
@@ -78,10 +77,11 @@ void OnPulseWidthAdjust(CMainFrame& frame) {
     auto* wnd = new CMsIgnPwWnd(frame, &frame);
     wnd->CreateFrame();
     frame.IgnPwWnd = wnd;
-    QObject::connect(wnd, &QObject::destroyed, &frame, [&frame, wnd] {
+    wnd->Closed = [&frame, wnd] {
       if (frame.IgnPwWnd == wnd) frame.IgnPwWnd = nullptr;
-    });
-    TrackCheck(frame, v9res::ID_PULSE_WIDTH_ADJUST, wnd);
+      CheckItem(frame, v9res::ID_PULSE_WIDTH_ADJUST, false);
+    };
+    CheckItem(frame, v9res::ID_PULSE_WIDTH_ADJUST, true);
     return wnd;
   }, QSize(900, 500));
 }
@@ -92,10 +92,11 @@ void OnSpeedCorrection(CMainFrame& frame) {
     auto* wnd = new CMsSpeedCrrWnd(frame, &frame);
     wnd->CreateFrame();
     frame.SpeedCorrWnd = wnd;
-    QObject::connect(wnd, &QObject::destroyed, &frame, [&frame, wnd] {
+    wnd->Closed = [&frame, wnd] {
       if (frame.SpeedCorrWnd == wnd) frame.SpeedCorrWnd = nullptr;
-    });
-    TrackCheck(frame, v9res::ID_SPEED_CORRECTION_ADJUST, wnd);
+      CheckItem(frame, v9res::ID_SPEED_CORRECTION_ADJUST, false);
+    };
+    CheckItem(frame, v9res::ID_SPEED_CORRECTION_ADJUST, true);
     return wnd;
   }, QSize(900, 500));
 }
