@@ -87,16 +87,20 @@ void CMsOxygenInView::DrawCharacteristic(QPainter& p) {
   AfrDial.Divisions = 8;
   AfrDial.LabelDivisor = 1.0;
   AfrDial.Value = GridCreated ? frame_.LiveAfr : 0;
-  AfrDial.Draw(p, 10, 70, std::min(W, 400) + 10, H - 5);
+  const OxygenPageLayout layout = LayOutOxygenPage(W, H);
+  const QRect& d = layout.dial;
+  AfrDial.Draw(p, d.left(), d.top(), d.right(), d.bottom());
 
   AfVoltBar.Caption = QStringLiteral("AF adc");
   AfVoltBar.FullScale = 5.0;
   AfVoltBar.Colour = RGB(255, 0, 0);
   AfVoltBar.Decimals = 2;
   AfVoltBar.Value = GridCreated ? frame_.LiveAfVolt : 0;
-  AfVoltBar.Draw(p, H - 58, 180, H + 2, H - 5);
+  const QRect& b = layout.bar;
+  AfVoltBar.Draw(p, b.left(), b.top(), b.right(), b.bottom());
 
-  const int L = H + 7, top = 70, R = W - 10, B = H - 5;
+  const QRect& chart = layout.chart;
+  const int L = chart.left(), top = chart.top(), R = chart.right(), B = chart.bottom();
   platform::DrawRectangle(p, L, top, R, B, RGB(225, 225, 225), RGB(255, 255, 255));
   const auto points = OxygenChartPoints(frame_.OxygenSensorTable, L, top, R, B);
   QPolygon line;

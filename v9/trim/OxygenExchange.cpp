@@ -60,6 +60,12 @@ bool InterpolateOxygenSelection(OxygenGrid& grid) {
   return true;
 }
 
+OxygenPageLayout LayOutOxygenPage(int W, int H) {
+  auto edges = [](int l, int t, int r, int b) { return QRect(QPoint(l, t), QPoint(r, b)); };
+  return {edges(10, 70, std::min(W, 400) + 10, H - 5), edges(H - 58, 180, H + 2, H - 5),
+          edges(H + 7, 70, W - 10, H - 5)};
+}
+
 std::array<QPoint, kOxygenPoints> OxygenChartPoints(const MapTable& table, int left, int,
                                                     int right, int bottom) {
   std::array<QPoint, kOxygenPoints> points{};

@@ -3,6 +3,7 @@
 // texts and back, the interpolation of a selected run of points and the
 // pixel positions of the characteristic chart.
 #include <QPoint>
+#include <QRect>
 #include <array>
 
 #include "v9/core/ParameterImage.h"
@@ -27,6 +28,14 @@ void StoreOxygenGrid(const OxygenGrid& grid, MapTable& table);
 // range is dropped and it returns true (the page then stores itself).
 // A row whose end columns have the same point number keeps its cells.
 bool InterpolateOxygenSelection(OxygenGrid& grid);
+
+// Where the page draws for a client of W x H pixels, as (left, top,
+// right, bottom): the live AFR dial, the sensor-voltage bar (placed by the
+// height alone) and the frame of the chart.
+struct OxygenPageLayout {
+  QRect dial, bar, chart;
+};
+OxygenPageLayout LayOutOxygenPage(int width, int height);
 
 // The chart of the characteristic inside the frame (left, top, right,
 // bottom): AFR across, voltage up; with the first and the last AFR both 0

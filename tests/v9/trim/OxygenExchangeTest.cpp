@@ -134,6 +134,16 @@ TEST_F(OxygenPage, ARangeOverBothRowsFillsEachRowOnItsOwn) {
   EXPECT_EQ(grid.Cell(2, 0), " AFR");
 }
 
+TEST(OxygenPageLayout, TheDialIsAtMost400WideAndTheBarFollowsTheHeight) {
+  const OxygenPageLayout wide = LayOutOxygenPage(1000, 300);
+  EXPECT_EQ(wide.dial, QRect(QPoint(10, 70), QPoint(410, 295)));
+  EXPECT_EQ(wide.bar, QRect(QPoint(242, 180), QPoint(302, 295)));
+  EXPECT_EQ(wide.chart, QRect(QPoint(307, 70), QPoint(990, 295)));
+  const OxygenPageLayout narrow = LayOutOxygenPage(350, 300);
+  EXPECT_EQ(narrow.dial.right(), 360);
+  EXPECT_EQ(narrow.bar, wide.bar);
+}
+
 // The chart of a 1000 x 300 view: frame left 307, top 70, right 990,
 // bottom 295.
 constexpr int L = 307, T = 70, R = 990, B = 295;
