@@ -54,5 +54,9 @@ TEST_F(ProgramTest, TheMapPagesAndTheEnrichmentPageFillTheirTabsAndNewHasItsHand
   EXPECT_TRUE(frame->Action(32805)->isEnabled());
 }
 
+TEST_F(ProgramTest, TheOxygenPageCurveEditorsAndManualMonitorHaveTheirCommands) {
+  for (int id : {32789, 32780, 32843, 32796}) EXPECT_TRUE(frame->Action(id)->isEnabled()) << id;
+}
+
 }  // namespace
 }  // namespace v9
