@@ -17,6 +17,7 @@
 #include "v9/trim/SetupDialogs.h"
 #include "v9/trim/TrimPages.h"
 #include "v9/trim/TrimSetupButtons.h"
+#include "v9/trim/TrimWindows.h"
 
 namespace v9 {
 
@@ -51,6 +52,7 @@ void RegisterSubsystems() {
 void AttachSubsystems(CMainFrame& frame) {
   AttachMapPages(frame);
   AttachSetupDialogs(frame);
+  AttachTrimWindows(frame);
   frame.SetCommandHandler(v9res::ID_FILE_OPEN, [&frame] { OnFileOpen(&frame, frame); });
   frame.SetCommandHandler(v9res::ID_FILE_SAVE_AS, [&frame] { OnFileSaveAs(&frame, frame); });
   frame.SetCommandHandler(v9res::ID_HARDWARE_ANALYZE,

@@ -249,6 +249,12 @@ void CMainFrame::TrackLiveViews(int tab) {
 }
 
 void CMainFrame::StoreCurrentPage() {
+  // While the oxygen-sensor page is open its grid is the one edited.
+  if (OxygenDlgOpen && OxygenView) {
+    OxygenView->StoreTables();
+    if (QWidget* w = OxygenView->ViewWidget()) w->update();
+    return;
+  }
   if (!PagesReady) return;
   // The AFR-analysis page is stored only by its own commands.
   const int tab = CurrentTab();
@@ -257,6 +263,8 @@ void CMainFrame::StoreCurrentPage() {
 }
 
 void CMainFrame::RefreshPageViews() {
+  if (OxygenDlgOpen && OxygenView)
+    if (QWidget* w = OxygenView->ViewWidget()) w->update();
   if (!PagesReady) return;
   if (PageView* view = PageViewOf(CurrentTab()))
     if (QWidget* w = view->ViewWidget()) w->update();

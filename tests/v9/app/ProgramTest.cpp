@@ -120,5 +120,9 @@ TEST_F(ProgramTest, TheMonitorMenuSwitchesTheAfrSourceThroughTheFrameCommands) {
   EXPECT_FALSE(frame->AfrMeterSource);
 }
 
+TEST_F(ProgramTest, TheOxygenPageCurveEditorsAndManualMonitorHaveTheirCommands) {
+  for (int id : {32789, 32780, 32843, 32796}) EXPECT_TRUE(frame->Action(id)->isEnabled()) << id;
+}
+
 }  // namespace
 }  // namespace v9

@@ -1,0 +1,58 @@
+#pragma once
+// The oxygen-sensor characteristic page: the two-row grid of the 30 points
+// (sensor voltage and AFR), the characteristic drawn as a curve, a dial of
+// the live AFR and a bar of the live sensor voltage. It edits the frame's
+// OxygenSensorTable through LoadTables and StoreTables.
+#include <QWidget>
+
+#include "v9/core/PageInterface.h"
+#include "v9/grids/CTB6Wnd.h"
+#include "v9/trim/TrimGauges.h"
+
+namespace v9 {
+
+class FrameModel;
+
+// The grid window of the page: it covers the whole view and lets the view
+// paint the page under the table.
+class OxygenGridWnd : public CTB6Wnd {
+  Q_OBJECT
+ public:
+  using CTB6Wnd::CTB6Wnd;
+  std::function<void(QPainter&)> PaintPage;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+class CMsOxygenInView : public QWidget, public PageView {
+  Q_OBJECT
+ public:
+  explicit CMsOxygenInView(FrameModel& frame, QWidget* parent = nullptr);
+
+  void OnInitialUpdate();
+  void LoadTables() override;
+  void StoreTables() override;
+  QWidget* ViewWidget() override { return Grid; }
+  bool OnCommand(int commandId) override;
+  // Fills the selected run of points; without a range nothing happens.
+  void OnInterpolate();
+
+  // The page as the grid window paints it.
+  void OnDraw(QPainter& p);
+  void DrawCharacteristic(QPainter& p);
+
+  FrameModel* Frame = nullptr;
+  bool GridCreated = false;
+  OxygenGridWnd* Grid = nullptr;
+  TrimDial AfrDial;
+  TrimBar AfVoltBar;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  FrameModel& frame_;
+};
+
+}  // namespace v9

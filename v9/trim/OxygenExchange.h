@@ -1,0 +1,46 @@
+#pragma once
+// The oxygen-sensor page without its window: the table into the grid's
+// texts and back, the interpolation of a selected run of points and the
+// pixel positions of the characteristic chart.
+#include <QPoint>
+#include <QRect>
+#include <array>
+
+#include "v9/core/ParameterImage.h"
+
+namespace v9 {
+
+class OxygenGrid;
+
+inline constexpr int kOxygenPoints = 30;
+
+// Table to grid: the cells as hundredths texts, the row labels " Volt."
+// and " AFR", the point numbers on the axis row, the counts; the range
+// selection is dropped.
+void LoadOxygenGrid(const MapTable& table, OxygenGrid& grid);
+// Grid to table: the cells and the point numbers parsed back as
+// hundredths; the table takes the grid's counts.
+void StoreOxygenGrid(const OxygenGrid& grid, MapTable& table);
+
+// The Interpolate command: without a range it does nothing and returns
+// false. Otherwise every selected data row is filled in a straight line
+// between its two end columns, in proportion to the point numbers, the
+// range is dropped and it returns true (the page then stores itself).
+// A row whose end columns have the same point number keeps its cells.
+bool InterpolateOxygenSelection(OxygenGrid& grid);
+
+// Where the page draws for a client of W x H pixels, as (left, top,
+// right, bottom): the live AFR dial, the sensor-voltage bar (placed by the
+// height alone) and the frame of the chart.
+struct OxygenPageLayout {
+  QRect dial, bar, chart;
+};
+OxygenPageLayout LayOutOxygenPage(int width, int height);
+
+// The chart of the characteristic inside the frame (left, top, right,
+// bottom): AFR across, voltage up; with the first and the last AFR both 0
+// the points lie evenly along the bottom.
+std::array<QPoint, kOxygenPoints> OxygenChartPoints(const MapTable& table, int left, int top,
+                                                    int right, int bottom);
+
+}  // namespace v9
