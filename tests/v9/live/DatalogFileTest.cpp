@@ -1,0 +1,161 @@
+#include "v9/live/DatalogFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+std::unique_ptr<v9::DatalogStore> Store() { return std::make_unique<v9::DatalogStore>(); }
+
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  f.open(QIODevice::ReadOnly);
+  return f.readAll();
+}
+
+TEST(DatalogFileWriter, WritesHeaderAndRecordLinesInChannelOrder) {
+  struct Case {
+    const char* name;
+    int count;
+    int sampleTime;
+    QByteArray expected;
+  };
+  const Case cases[] = {
+      {"empty store", 0, 2, "0\t2\r\n"},
+      {"one record 1..19", 1, 0,
+       "1\t0\r\n1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14\t15\t16\t17\t18\t19\r\n"},
+  };
+  for (const Case& c : cases) {
+    auto s = Store();
+    for (int ch = 0; ch < 19; ++ch) s->Sample(ch, 0) = ch + 1;
+    s->DatalogRecordCount = c.count;
+    s->DatalogSampleTimeIndex = c.sampleTime;
+    EXPECT_EQ(v9::WriteDatalogText(*s), c.expected) << c.name;
+  }
+}
+
+TEST(DatalogFileWriter, WritesNegativeSamplesWithAMinusSign) {
+  auto s = Store();
+  s->DatalogRecordCount = 1;
+  s->Sample(0, 0) = -1500;
+  s->Sample(18, 0) = -2147483647 - 1;
+  EXPECT_EQ(v9::WriteDatalogText(*s),
+            QByteArray("1\t0\r\n-1500\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t-2147483648\r\n"));
+}
+
+TEST(DatalogFileReader, ReadsHeaderAndRecordsIntoTheirIndexes) {
+  QByteArray text = "250\t3\n";
+  for (int k = 0; k < 250; ++k) {
+    for (int ch = 0; ch < 19; ++ch) text += QByteArray::number(k * 100 + ch) + (ch < 18 ? "\t" : "\n");
+  }
+  auto s = Store();
+  s->Sample(0, 250) = 77;
+  const auto r = v9::ReadDatalogText(text, *s);
+  EXPECT_EQ(r.recordsStored, 250);
+  EXPECT_FALSE(r.cutAtCapacity);
+  EXPECT_EQ(s->DatalogRecordCount, 250);
+  EXPECT_EQ(s->DatalogSampleTimeIndex, 3);
+  EXPECT_EQ(s->DatalogWriteIndex, 250);
+  EXPECT_EQ(s->Sample(0, 0), 0);
+  EXPECT_EQ(s->Sample(18, 0), 18);
+  EXPECT_EQ(s->Sample(5, 249), 24905);
+  EXPECT_EQ(s->Sample(0, 250), 77) << "samples past the loaded records keep their values";
+}
+
+TEST(DatalogFileReader, HandlesOddLinesAsTheFormatDefines) {
+  struct Case {
+    const char* name;
+    QByteArray text;
+    int count;
+    int ch0Index0, ch1Index0, ch18Index0, ch0Index1;
+  };
+  const Case cases[] = {
+      {"lines without a TAB are passed over", "junk\n2\t1\r\nnothing here\r\n"
+       "5\t6\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t9\r\n", 2, 5, 6, 9, -1},
+      {"fields that are not numbers read as 0", "1\t0\nx\t12abc\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t-4z\n",
+       1, 0, 12, -4, -1},
+      {"a short line stays at the same index", "2\t0\n7\t8\n"
+       "1\t2\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t3\n"
+       "4\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t5\n", 2, 1, 2, 3, 4},
+  };
+  for (const Case& c : cases) {
+    auto s = Store();
+    s->Sample(0, 1) = -1;
+    v9::ReadDatalogText(c.text, *s);
+    EXPECT_EQ(s->DatalogRecordCount, c.count) << c.name;
+    EXPECT_EQ(s->Sample(0, 0), c.ch0Index0) << c.name;
+    EXPECT_EQ(s->Sample(1, 0), c.ch1Index0) << c.name;
+    EXPECT_EQ(s->Sample(18, 0), c.ch18Index0) << c.name;
+    EXPECT_EQ(s->Sample(0, 1), c.ch0Index1) << c.name;
+  }
+}
+
+TEST(DatalogFileReader, NeverStoresBeyondTheCapacity) {
+  QByteArray text = "999999\t0\n";
+  const QByteArray line = "1\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t2\n";
+  for (int k = 0; k < 80006; ++k) text += line;
+  auto s = Store();
+  const auto r = v9::ReadDatalogText(text, *s);
+  EXPECT_TRUE(r.cutAtCapacity);
+  EXPECT_EQ(r.recordsStored, 80005);
+  EXPECT_EQ(s->DatalogRecordCount, 80005);
+  EXPECT_EQ(s->Sample(18, 80004), 2);
+
+  auto t = Store();
+  v9::ReadDatalogText("-5\t1\n", *t);
+  EXPECT_EQ(t->DatalogRecordCount, 0) << "a negative count is no count";
+}
+
+TEST(DatalogFileOnDisk, SaveOpenSaveGivesTheSameBytes) {
+  QTemporaryDir dir;
+  auto s = Store();
+  s->DatalogRecordCount = 300;
+  s->DatalogSampleTimeIndex = 4;
+  for (int k = 0; k < 300; ++k)
+    for (int ch = 0; ch < 19; ++ch) s->Sample(ch, k) = (k * 37 + ch * 11) % 2001 - 1000;
+  const QString a = dir.filePath("a.log"), b = dir.filePath("b.log");
+  QString error;
+  ASSERT_TRUE(v9::SaveDatalogFile(a, *s, &error)) << error.toStdString();
+  auto t = Store();
+  ASSERT_TRUE(v9::OpenDatalogFile(a, *t, &error));
+  EXPECT_EQ(t->DatalogRecordCount, 300);
+  EXPECT_EQ(t->DatalogSampleTimeIndex, 4);
+  EXPECT_EQ(t->DatalogWriteIndex, 300);
+  EXPECT_EQ(t->DatalogChannels, s->DatalogChannels);
+  ASSERT_TRUE(v9::SaveDatalogFile(b, *t, &error));
+  EXPECT_EQ(ReadAll(a), ReadAll(b));
+}
+
+TEST(DatalogFileOnDisk, AFailedSaveKeepsTheOldFileAndAFailedOpenIsReported) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("keep.log");
+  {
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write("old");
+  }
+  auto s = Store();
+  QString error;
+  // A directory in place of the file cannot be written.
+  EXPECT_FALSE(v9::SaveDatalogFile(dir.filePath("sub/none.log"), *s, &error));
+  EXPECT_FALSE(error.isEmpty());
+  if (geteuid() != 0) {  // a read-only folder stops every user but root
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_FALSE(v9::SaveDatalogFile(path, *s, &error));
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  EXPECT_EQ(ReadAll(path), QByteArray("old"));
+
+  s->DatalogRecordCount = 9;
+  error.clear();
+  EXPECT_FALSE(v9::OpenDatalogFile(dir.filePath("missing.log"), *s, &error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(s->DatalogRecordCount, 9);
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "platform/Dialogs.h"
+#include "support/TestSupport.h"
+#include "v9/core/Defaults.h"
+#include "v9/core/FrameModel.h"
+#include "v9/live/CMsDatalogDlg.h"
+#include "v9/live/DatalogGraph.h"
+
+namespace {
+
+TEST(DatalogSetup, MaximaAreClampedToEachChannelsRange) {
+  struct Case {
+    int channel;
+    const char* text;
+    int stored;
+  };
+  const Case cases[] = {{0, "25000", 20000}, {0, "0", 1},   {0, "abc", 1},  {0, " 9000x", 9000},
+                        {10, "5", 10},       {11, "25", 20}, {14, "650", 650}, {4, "-3", 1}};
+  for (const Case& c : cases)
+    EXPECT_EQ(v9::ClampDatalogChannelMax(c.channel, c.text), c.stored) << c.channel << c.text;
+}
+
+class DatalogSetupDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    v9::ResetDatalog(frame);
+    frame.DatalogMode = 1;
+  }
+  void TearDown() override { v9::CMsDatalogDlg::SetMemoryTransfer(nullptr); }
+  v9::FrameModel frame;
+};
+
+TEST_F(DatalogSetupDialog, ModeSwitchGreysAndColoursTheMemoryControls) {
+  v9::CMsDatalogDlg dlg(frame);
+  EXPECT_TRUE(dlg.EraseButton->isEnabled());
+  EXPECT_EQ(dlg.EraseButton->Colour, QColor(255, 0, 0));
+  EXPECT_EQ(dlg.ReadButton->Colour, QColor(0, 0, 255));
+  dlg.OnSelchangeMode(0);
+  EXPECT_EQ(frame.DatalogMode, 0);
+  EXPECT_FALSE(dlg.EraseButton->isEnabled());
+  EXPECT_FALSE(dlg.ReadButton->isEnabled());
+  EXPECT_FALSE(dlg.SampleTimeList->isEnabled());
+  EXPECT_FALSE(dlg.RecordMaxList->isEnabled());
+  EXPECT_EQ(dlg.ReadButton->Colour, QColor(192, 192, 192));
+  dlg.OnSelchangeMode(1);
+  EXPECT_TRUE(dlg.RecordMaxList->isEnabled());
+  EXPECT_EQ(dlg.EraseButton->Colour, QColor(255, 0, 0));
+}
+
+TEST_F(DatalogSetupDialog, AfrSourceChangesAtOnceEvenWhenCancelled) {
+  v9::CMsDatalogDlg dlg(frame);
+  EXPECT_EQ(dlg.AfrSourceList->currentText(), "AF-Internal [NB]");
+  dlg.OnSelchangeAfrSource(1);
+  dlg.reject();
+  EXPECT_EQ(frame.DatalogAfrSource, 1);
+}
+
+TEST_F(DatalogSetupDialog, OkStoresShownFlagsMaximaAndSampleTime) {
+  v9::CMsDatalogDlg dlg(frame);
+  int viewChanges = 0;
+  dlg.ViewChanged = [&] { ++viewChanges; };
+  for (auto* box : dlg.ChannelShown) box->setChecked(false);
+  for (int c : {0, 1, 4, 8}) dlg.ChannelShown[c]->setChecked(true);
+  dlg.ChannelMax[0]->setText("25000");
+  dlg.ChannelMax[10]->setText("5");
+  dlg.SampleTimeList->setCurrentIndex(3);
+  dlg.RecordMaxList->setCurrentIndex(4);
+  dlg.accept();
+  EXPECT_EQ(frame.DatalogChannelMax[0], 20000);
+  EXPECT_EQ(frame.DatalogChannelMax[10], 10);
+  EXPECT_EQ(frame.DatalogSampleTimeIndex, 3);
+  EXPECT_EQ(frame.DatalogRecordMaxIndex, 0) << "the record maximum only travels to the ECU";
+  EXPECT_EQ(v9::DatalogScrollHeight(frame), 398);
+  EXPECT_EQ(viewChanges, 1);
+}
+
+TEST_F(DatalogSetupDialog, NoToTheEraseQuestionRunsNoTransfer) {
+  int runs = 0;
+  v9::CMsDatalogDlg::SetMemoryTransfer([&](v9::FrameModel&, int, int*, int*) { return ++runs; });
+  v9::CMsDatalogDlg dlg(frame);
+  {
+    testsupport::BoxRecorder no(platform::IDNO);
+    dlg.OnEraseConfig();
+    ASSERT_EQ(no.boxes.size(), 1u);
+    EXPECT_EQ(no.boxes[0].title, "Datalogger < Erase flash memory>");
+  }
+  EXPECT_EQ(runs, 0);
+  testsupport::BoxRecorder yes(platform::IDYES);
+  dlg.OnEraseConfig();
+  EXPECT_EQ(runs, 1);
+}
+
+TEST_F(DatalogSetupDialog, AReadSetsTheRecordCountWhileTheWindowIsOpen) {
+  v9::CMsDatalogDlg::SetMemoryTransfer([](v9::FrameModel&, int op, int* recordMax, int* sampleTime) {
+    *recordMax = 2;
+    *sampleTime = 5;
+    return op == 1 ? 1234 : 0;
+  });
+  frame.DatalogWndOpen = true;
+  v9::CMsDatalogDlg dlg(frame);
+  dlg.OnReadLog();
+  EXPECT_EQ(dlg.RecordMaxList->currentText(), "20,000");
+  EXPECT_EQ(dlg.SampleTimeList->currentText(), "1 sec");
+  EXPECT_EQ(frame.DatalogRecordCount, 1234);
+  EXPECT_EQ(frame.DatalogWriteIndex, 1234);
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include "platform/Dialogs.h"
+#include "support/TestSupport.h"
+#include "v9/core/Defaults.h"
+#include "v9/core/FrameModel.h"
+#include "v9/live/CMsDatalogWnd.h"
+
+namespace {
+
+class DatalogWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    v9::ResetDatalog(frame);
+    frame.DatalogWndOpen = true;
+    wnd = new v9::CMsDatalogWnd(frame);
+    wnd->CreateFrame();
+    wnd->resize(900, 500);
+    wnd->show();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    platform::SetFileHandlerForTest(nullptr);
+    if (wnd) wnd->close();
+    QApplication::processEvents();
+  }
+  v9::FrameModel frame;
+  QPointer<v9::CMsDatalogWnd> wnd;
+};
+
+TEST_F(DatalogWindow, TitleAndScrollHeightFollowTheShownChannels) {
+  EXPECT_EQ(wnd->windowTitle(), "Data Logger v2.0...");
+  for (bool& b : frame.DatalogChannelShown) b = false;
+  for (int c : {0, 1, 4, 8}) frame.DatalogChannelShown[c] = true;
+  wnd->View()->OnInitialUpdate();
+  EXPECT_EQ(wnd->View()->ScrollHeight, 398);
+}
+
+TEST_F(DatalogWindow, ResumeStopAndNewSwitchTheCapture) {
+  frame.DatalogRecordCount = 120;
+  frame.DatalogWriteIndex = 40;
+  wnd->OnLogResume();
+  EXPECT_TRUE(frame.DatalogRecording);
+  EXPECT_EQ(frame.DatalogWriteIndex, 120) << "capture goes on behind the last record";
+  wnd->OnLogStop();
+  EXPECT_FALSE(frame.DatalogRecording);
+  frame.DatalogRecording = true;
+  frame.Sample(0, 5) = 99;
+  wnd->OnLogNew();
+  EXPECT_FALSE(frame.DatalogRecording);
+  EXPECT_EQ(frame.DatalogRecordCount, 0);
+  EXPECT_EQ(frame.Sample(0, 5), 0);
+}
+
+TEST_F(DatalogWindow, ClosingClearsTheOpenFlagAndKeepsRecording) {
+  bool closed = false;
+  wnd->Closed = [&] { closed = true; };
+  frame.DatalogRecording = true;
+  wnd->close();
+  QApplication::processEvents();
+  EXPECT_FALSE(frame.DatalogWndOpen);
+  EXPECT_TRUE(closed);
+  EXPECT_TRUE(frame.DatalogRecording);
+}
+
+TEST_F(DatalogWindow, SaveAsAndOpenGoThroughTheFileDialogsAndFillTheOverlay) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("ride.log");
+  frame.DatalogRecordCount = 2000;
+  frame.DatalogSampleTimeIndex = 2;
+  frame.Sample(0, 1999) = 4321;
+  platform::SetFileHandlerForTest([&](bool, const QString&) { return path; });
+  wnd->OnLogSaveAs();
+  ASSERT_TRUE(QFile::exists(path));
+
+  {  // The file exists now: No keeps it as it is.
+    testsupport::BoxRecorder no(platform::IDNO);
+    frame.DatalogRecordCount = 1;
+    wnd->OnLogSaveAs();
+    ASSERT_EQ(no.boxes.size(), 1u);
+    EXPECT_EQ(no.boxes[0].text, "File is already exists, Do you want replace it?");
+  }
+  int fills = 0;
+  v9::CMsDatalogWnd::SetOverlayFiller([&](v9::FrameModel&) { ++fills; });
+  frame.Sample(0, 1999) = 0;
+  frame.DatalogWriteIndex = 3;
+  wnd->OnLogOpen();
+  v9::CMsDatalogWnd::SetOverlayFiller(nullptr);
+  EXPECT_EQ(frame.DatalogRecordCount, 2000);
+  EXPECT_EQ(frame.DatalogWriteIndex, 2000);
+  EXPECT_EQ(frame.Sample(0, 1999), 4321);
+  EXPECT_EQ(fills, 1);
+  EXPECT_EQ(wnd->View()->State.CursorX, wnd->View()->State.TrackRight());
+}
+
+TEST_F(DatalogWindow, AFileThatCannotBeReadIsReportedAndChangesNothing) {
+  QTemporaryDir dir;
+  platform::SetFileHandlerForTest([&](bool, const QString&) { return dir.filePath("none.log"); });
+  frame.DatalogRecordCount = 7;
+  testsupport::BoxRecorder boxes;
+  wnd->OnLogOpen();
+  EXPECT_EQ(frame.DatalogRecordCount, 7);
+  EXPECT_EQ(boxes.boxes.size(), 1u);
+}
+
+TEST_F(DatalogWindow, DraggingTheMarkerSetsTheReviewPosition) {
+  frame.DatalogRecordCount = frame.DatalogWriteIndex = 2000;
+  wnd->View()->viewport()->repaint();
+  auto& st = wnd->View()->State;
+  const int track = st.TrackRight();
+  ASSERT_GT(track, 100);
+  QWidget* vp = wnd->View()->viewport();
+  const QPoint marker(st.MarkerLeft + 5, 10);
+  QMouseEvent press(QEvent::MouseButtonPress, marker, vp->mapToGlobal(marker), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(vp, &press);
+  ASSERT_TRUE(wnd->View()->Dragging);
+  const QPoint left(0, 10);
+  QMouseEvent move(QEvent::MouseMove, left, vp->mapToGlobal(left), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(vp, &move);
+  EXPECT_EQ(frame.DatalogWriteIndex, 0);
+  const QPoint right(track + 50, 10);
+  QMouseEvent move2(QEvent::MouseMove, right, vp->mapToGlobal(right), Qt::NoButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(vp, &move2);
+  EXPECT_EQ(frame.DatalogWriteIndex, 2000);
+  QMouseEvent release(QEvent::MouseButtonRelease, right, vp->mapToGlobal(right), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(vp, &release);
+  EXPECT_FALSE(wnd->View()->Dragging);
+}
+
+}  // namespace

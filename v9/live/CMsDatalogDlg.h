@@ -1,0 +1,70 @@
+#pragma once
+// The datalogger setup dialog: the datalogger mode, which graph channels
+// are shown and each one's graph maximum, the AFR channel of the map pages'
+// overlay, and in ECM memory mode the erase/configure and read of the ECU's
+// flash datalogger.
+#include <QDialog>
+#include <QPushButton>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+namespace v9 {
+
+class FrameModel;
+
+// The graph maximum of channel 0..16 from its edit text: the decimal
+// conversion of the text kept inside the channel's range.
+int ClampDatalogChannelMax(int channel, const QString& text);
+
+// A push button painted in one colour with white text and a raised edge
+// (sunken while pressed).
+class DatalogColourButton : public QPushButton {
+  Q_OBJECT
+ public:
+  using QPushButton::QPushButton;
+  QColor Colour{192, 192, 192};
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+class CMsDatalogDlg : public QDialog {
+  Q_OBJECT
+ public:
+  explicit CMsDatalogDlg(FrameModel& frame, QWidget* parent = nullptr);
+
+  void OnSelchangeMode(int index);
+  void OnSelchangeAfrSource(int index);
+  void OnEraseConfig();
+  void OnReadLog();
+  void accept() override;
+
+  // The flash datalogger exchange (operation 0 erase and configure, 1 read)
+  // with the frame's port handed over for the time; set by the program.
+  // For a read it returns the record count received and sets the two
+  // indexes from the ECU's header.
+  using MemoryTransfer = std::function<int(FrameModel&, int operation, int* recordMaxIndex,
+                                           int* sampleTimeIndex)>;
+  static void SetMemoryTransfer(MemoryTransfer run);
+  // Run after OK and after a read (the datalog view's new scroll height
+  // and repaint).
+  std::function<void()> ViewChanged;
+
+  FrameModel& Frame;
+  QComboBox* ModeList = nullptr;
+  QCheckBox* ChannelShown[17] = {};
+  QLineEdit* ChannelMax[17] = {};
+  QComboBox* SampleTimeList = nullptr;
+  QComboBox* RecordMaxList = nullptr;
+  QComboBox* AfrSourceList = nullptr;
+  DatalogColourButton* EraseButton = nullptr;
+  DatalogColourButton* ReadButton = nullptr;
+
+ private:
+  void EnableMemoryControls();
+};
+
+}  // namespace v9

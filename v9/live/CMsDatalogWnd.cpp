@@ -1,0 +1,231 @@
+#include "v9/live/CMsDatalogWnd.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QToolBar>
+#include <algorithm>
+
+#include "platform/Dialogs.h"
+#include "platform/NumberText.h"
+#include "v9/core/Defaults.h"
+#include "v9/core/FrameModel.h"
+#include "v9/live/CMsDatalogDlg.h"
+#include "v9/live/DatalogFile.h"
+
+namespace v9 {
+
+namespace {
+std::function<void(FrameModel&)>& OverlayFiller() {
+  static std::function<void(FrameModel&)> fill;
+  return fill;
+}
+const QString kFilter = QStringLiteral("File datalogger(*.log)");
+}  // namespace
+
+// --- view -------------------------------------------------------------------
+
+CMsDatalogView::CMsDatalogView(FrameModel& frame, QWidget* parent)
+    : QAbstractScrollArea(parent), Frame(frame) {
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  viewport()->setAutoFillBackground(false);
+  viewport()->setCursor(Qt::ArrowCursor);
+}
+
+void CMsDatalogView::OnInitialUpdate() {
+  ScrollHeight = DatalogScrollHeight(Frame);
+  UpdateScrollRange();
+  viewport()->update();
+}
+
+void CMsDatalogView::UpdateScrollRange() {
+  QScrollBar* bar = verticalScrollBar();
+  bar->setPageStep(std::max(1, viewport()->height()));
+  bar->setSingleStep(20);
+  bar->setRange(0, std::max(0, ScrollHeight - viewport()->height()));
+}
+
+void CMsDatalogView::PlaceAfterLoad() {
+  double width = 0;
+  int cursor = 0;
+  if (ThumbAfterLoad(State.TrackLeft(), State.TrackRight(), Frame.DatalogRecordCount, &width,
+                     &cursor)) {
+    State.ThumbWidth = width;
+    State.CursorX = cursor;
+  }
+  viewport()->update();
+}
+
+void CMsDatalogView::DrawGraphs(QPainter& painter, int w, int h) {
+  const int scrollY = verticalScrollBar()->value();
+  painter.translate(0, -scrollY);
+  DrawDatalogGraphs(painter, Frame, State, w, h, scrollY);
+}
+
+void CMsDatalogView::paintEvent(QPaintEvent*) {
+  QPainter p(viewport());
+  p.fillRect(viewport()->rect(), Qt::black);
+  DrawGraphs(p, viewport()->width(), viewport()->height());
+}
+
+void CMsDatalogView::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  // The track follows the width at once, so that a load right after a
+  // resize places the thumb on the new track.
+  State.TrackRect = QRect(QPoint(kDatalogTrackLeft, 0),
+                          QPoint(viewport()->width() - 10 - 1, viewport()->height() - 1));
+  State.ClientRect = State.TrackRect;
+  State.GraphWidth = State.TrackRect.width();
+  UpdateScrollRange();
+}
+
+void CMsDatalogView::scrollContentsBy(int, int) { viewport()->update(); }
+
+void CMsDatalogView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const int x = static_cast<int>(event->position().x());
+  const int y = static_cast<int>(event->position().y());
+  const int bottom = State.ThumbRect.top() + State.ThumbRect.height();
+  if (x >= State.MarkerLeft - 5 && x <= State.MarkerLeft + 5 && y >= State.ThumbRect.top() &&
+      y <= bottom)
+    DragMarker = true;
+  else if (y > bottom)
+    DragCursor = true;
+  else
+    return;
+  Dragging = true;
+  viewport()->setCursor(Qt::PointingHandCursor);
+}
+
+void CMsDatalogView::mouseMoveEvent(QMouseEvent* event) {
+  if (!Dragging) return;
+  const int x = static_cast<int>(event->position().x());
+  const int l = State.TrackLeft(), r = State.TrackRight();
+  if (DragMarker && !Frame.DatalogRecording)
+    Frame.DatalogWriteIndex = MarkerDragIndex(x, l, r, Frame.DatalogRecordCount,
+                                              State.GraphWidth, &State.MarkerX);
+  if (DragCursor && !Frame.DatalogRecording) State.CursorX = std::clamp(x, l, std::max(l, r));
+  State.ValueOffset =
+      CursorValueOffset(&State.CursorX, Frame.DatalogWriteIndex, l, r, State.GraphWidth);
+  viewport()->update();
+}
+
+void CMsDatalogView::mouseReleaseEvent(QMouseEvent*) {
+  if (!Dragging) return;
+  Dragging = DragMarker = DragCursor = false;
+  viewport()->setCursor(Qt::ArrowCursor);
+  viewport()->update();
+}
+
+// --- window -----------------------------------------------------------------
+
+CMsDatalogWnd::CMsDatalogWnd(FrameModel& frame, QWidget* owner)
+    : QMainWindow(owner, Qt::Window), Frame(frame) {
+  setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void CMsDatalogWnd::SetOverlayFiller(std::function<void(FrameModel&)> fill) {
+  OverlayFiller() = std::move(fill);
+}
+
+void CMsDatalogWnd::CreateFrame() {
+  setWindowTitle(QStringLiteral("Data Logger v2.0..."));
+  toolBar_ = new QToolBar(this);
+  toolBar_->setMovable(false);
+  toolBar_->setFixedHeight(25);
+  addToolBar(Qt::TopToolBarArea, toolBar_);
+  toolBar_->addAction(QStringLiteral("New"), this, &CMsDatalogWnd::OnLogNew);
+  toolBar_->addAction(QStringLiteral("Open"), this, &CMsDatalogWnd::OnLogOpen);
+  toolBar_->addAction(QStringLiteral("Save As"), this, &CMsDatalogWnd::OnLogSaveAs);
+  toolBar_->addSeparator();
+  toolBar_->addAction(QStringLiteral("Resume"), this, &CMsDatalogWnd::OnLogResume);
+  toolBar_->addAction(QStringLiteral("Stop"), this, &CMsDatalogWnd::OnLogStop);
+  toolBar_->addSeparator();
+  toolBar_->addAction(QStringLiteral("Setup"), this, &CMsDatalogWnd::OnLogSetup);
+  view_ = new CMsDatalogView(Frame, this);
+  setCentralWidget(view_);
+  view_->OnInitialUpdate();
+}
+
+void CMsDatalogWnd::OnLogNew() {
+  ResetDatalog(Frame);
+  if (view_) {
+    view_->State.ValueOffset = 0;
+    view_->viewport()->update();
+  }
+}
+
+void CMsDatalogWnd::OnLogOpen() {
+  const QString path =
+      platform::GetOpenFileName(this, QStringLiteral("Open"), kFilter, QStringLiteral("log"));
+  if (path.isEmpty()) return;
+  QString error;
+  DatalogReadResult result;
+  if (!OpenDatalogFile(path, Frame, &error, &result)) {
+    platform::MessageBox(this, QStringLiteral("The datalog file could not be read:\n") + error,
+                         QStringLiteral("Data Logger"), platform::BoxButtons::Ok,
+                         platform::BoxIcon::Error);
+  } else if (result.cutAtCapacity) {
+    platform::MessageBox(
+        this, platform::QFormat("The file holds more records than the datalog can take; the "
+                                "first %d records were loaded.",
+                                DatalogStore::kSamples),
+        QStringLiteral("Data Logger"), platform::BoxButtons::Ok, platform::BoxIcon::Warning);
+  }
+  Frame.DatalogWriteIndex = Frame.DatalogRecordCount;
+  if (view_) {
+    view_->State.ValueOffset = 0;
+    view_->PlaceAfterLoad();
+  }
+  if (OverlayFiller()) OverlayFiller()(Frame);
+}
+
+void CMsDatalogWnd::OnLogSaveAs() {
+  const QString path =
+      platform::GetSaveFileName(this, QStringLiteral("Save As"), kFilter, QStringLiteral("log"));
+  if (path.isEmpty()) return;
+  if (QFile::exists(path) &&
+      platform::MessageBox(this, QStringLiteral("File is already exists, Do you want replace it?"),
+                           QStringLiteral("QueltECM9"), platform::BoxButtons::YesNo,
+                           platform::BoxIcon::Question) != platform::IDYES)
+    return;
+  QString error;
+  if (!SaveDatalogFile(path, Frame, &error))
+    platform::MessageBox(this, QStringLiteral("The datalog file could not be written:\n") + error,
+                         QStringLiteral("Data Logger"), platform::BoxButtons::Ok,
+                         platform::BoxIcon::Error);
+}
+
+void CMsDatalogWnd::OnLogResume() {
+  Frame.DatalogWriteIndex = Frame.DatalogRecordCount;
+  Frame.DatalogRecording = true;
+}
+
+void CMsDatalogWnd::OnLogStop() { Frame.DatalogRecording = false; }
+
+void CMsDatalogWnd::OnLogSetup() {
+  CMsDatalogDlg dlg(Frame);
+  dlg.ViewChanged = [this] {
+    if (!view_) return;
+    view_->OnInitialUpdate();
+    view_->PlaceAfterLoad();
+  };
+  platform::RunModal(dlg);
+}
+
+void CMsDatalogWnd::closeEvent(QCloseEvent* event) {
+  Frame.DatalogWndOpen = false;
+  QMainWindow::closeEvent(event);
+  if (Closed) Closed();
+}
+
+void CMsDatalogWnd::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (view_) view_->PlaceAfterLoad();
+}
+
+}  // namespace v9

@@ -1,0 +1,82 @@
+#pragma once
+// The datalogger pop-up: a tool bar (new, open, save as, resume, stop,
+// setup) over the datalog view, which paints the stacked channel graphs
+// under the position strip and reads samples under the red cursor.
+#include <QAbstractScrollArea>
+#include <QMainWindow>
+#include <functional>
+
+#include "v9/live/DatalogPainter.h"
+
+class QToolBar;
+
+namespace v9 {
+
+class FrameModel;
+
+class CMsDatalogView : public QAbstractScrollArea {
+  Q_OBJECT
+ public:
+  explicit CMsDatalogView(FrameModel& frame, QWidget* parent = nullptr);
+
+  // New scroll height for the shown channels.
+  void OnInitialUpdate();
+  // Thumb width and cursor from the record count (after a load or resize).
+  void PlaceAfterLoad();
+  // Paints the content into `painter` for a viewport of w x h.
+  void DrawGraphs(QPainter& painter, int w, int h);
+
+  FrameModel& Frame;
+  DatalogViewState State;
+  int ScrollHeight = 30;
+  bool Dragging = false;
+  bool DragMarker = false;
+  bool DragCursor = false;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void UpdateScrollRange();
+};
+
+class CMsDatalogWnd : public QMainWindow {
+  Q_OBJECT
+ public:
+  CMsDatalogWnd(FrameModel& frame, QWidget* owner = nullptr);
+
+  // Tool bar, view and title.
+  void CreateFrame();
+
+  void OnLogNew();
+  void OnLogOpen();
+  void OnLogSaveAs();
+  void OnLogResume();
+  void OnLogStop();
+  void OnLogSetup();
+
+  CMsDatalogView* View() const { return view_; }
+  QToolBar* ToolBar() const { return toolBar_; }
+
+  FrameModel& Frame;
+  // Run when the window closes, after DatalogWndOpen was cleared.
+  std::function<void()> Closed;
+
+  // Set by the program: lays the loaded log's AFRs over the map pages.
+  static void SetOverlayFiller(std::function<void(FrameModel&)> fill);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  CMsDatalogView* view_ = nullptr;
+  QToolBar* toolBar_ = nullptr;
+};
+
+}  // namespace v9

@@ -1,0 +1,58 @@
+#include "v9/live/DatalogCommands.h"
+
+#include <QAction>
+#include <QAbstractScrollArea>
+#include <QPointer>
+
+#include "v9/core/CMainFrame.h"
+#include "v9/core/PopupWindows.h"
+#include "v9/live/CMsDatalogWnd.h"
+#include "v9/res/Resources.h"
+
+namespace v9 {
+
+namespace {
+void CheckItem(CMainFrame& frame, bool checked) {
+  if (QAction* action = frame.Action(v9res::ID_DATA_LOGGER)) {
+    action->setCheckable(true);
+    action->setChecked(checked);
+  }
+}
+
+QPointer<QWidget>& DatalogWindow() {
+  static QPointer<QWidget> window;
+  return window;
+}
+
+// The open datalog view's widget, repainted after every captured record.
+QPointer<QWidget>& DatalogViewWidget() {
+  static QPointer<QWidget> view;
+  return view;
+}
+}  // namespace
+
+void OnDataLogger(CMainFrame& frame) {
+  ShowPopup(frame.DatalogWndOpen, DatalogWindow(), [&frame]() -> QWidget* {
+    auto* wnd = new CMsDatalogWnd(frame, &frame);
+    wnd->CreateFrame();
+    DatalogViewWidget() = wnd->View()->viewport();
+    wnd->Closed = [&frame] {
+      DatalogViewWidget() = nullptr;
+      CheckItem(frame, false);
+    };
+    CheckItem(frame, true);
+    return wnd;
+  }, QSize(900, 500));
+  CheckItem(frame, frame.DatalogWndOpen);
+}
+
+void AttachDatalogger(CMainFrame& frame) {
+  frame.SetCommandHandler(v9res::ID_DATA_LOGGER, [&frame] { OnDataLogger(frame); });
+  // The live capture appends one record per live frame while recording.
+  frame.AddLiveViewHook([&frame] {
+    if (frame.DatalogWndOpen && frame.DatalogRecording && DatalogViewWidget())
+      DatalogViewWidget()->update();
+  });
+}
+
+}  // namespace v9
