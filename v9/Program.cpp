@@ -8,7 +8,12 @@
 #include "v9/core/LiveViewBase.h"
 #include "v9/core/PageInterface.h"
 #include "v9/live/CHwAnalyzeDlg.h"
+#include "v9/live/AfrOverlay.h"
 #include "v9/live/CMornitorView.h"
+#include "v9/live/CMsDatalogWnd.h"
+#include "v9/live/DatalogCommands.h"
+#include "v9/grids/MapGrid.h"
+#include "v9/pages/CMsMapView.h"
 #include "v9/pages/CMsMap5View.h"
 #include "v9/pages/CMsMapDlg.h"
 #include "v9/pages/FrameCommands.h"
@@ -41,9 +46,33 @@ void RunTrimSetup(int button, FrameModel& frame, QWidget*) {
     default: break;
   }
 }
+// A loaded datalog's AFRs over the first three map pages, always from the
+// set-A tables: ignition and injection by TPS (row channel 1) and injection
+// by MAP (row channel 4).
+void FillLogAfrOverlays(FrameModel& model) {
+  auto* frame = dynamic_cast<CMainFrame*>(&model);
+  if (!frame) return;
+  const MapTable* tables[3] = {&model.IgnitionTpsMapA, &model.InjectionTpsMapA,
+                               &model.InjectionKpaMapA};
+  const int rowChannels[3] = {1, 1, 4};
+  for (int page = 0; page < 3; ++page) {
+    auto* dlg = dynamic_cast<CMsMapDlg*>(frame->PageDialogs[page]);
+    if (!dlg || !dlg->PageView || !dlg->PageView->Grid) continue;
+    MapGrid* grid = dlg->PageView->Grid;
+    FillAfrOverlay(model, *tables[page], rowChannels[page],
+                   [grid](int row, int column, const QString& text) {
+                     if (row >= 0 && row < GridBlock::kCells && column >= 0 &&
+                         column < GridBlock::kCells)
+                       grid->AfrOverlay[row][column] = text;
+                   });
+    dlg->PageView->update();
+    if (QWidget* view = dlg->PageView->ViewWidget()) view->update();
+  }
+}
 }  // namespace
 
 void RegisterSubsystems() {
+  CMsDatalogWnd::SetOverlayFiller(&FillLogAfrOverlays);
   SetTrimSetupRunner(&RunTrimSetup);
   SetPageFactory(&ProgramPage);
   SetLiveViewFactory(&CreateMonitorView);
@@ -53,6 +82,7 @@ void AttachSubsystems(CMainFrame& frame) {
   AttachMapPages(frame);
   AttachSetupDialogs(frame);
   AttachTrimWindows(frame);
+  AttachDatalogger(frame);
   frame.SetCommandHandler(v9res::ID_FILE_OPEN, [&frame] { OnFileOpen(&frame, frame); });
   frame.SetCommandHandler(v9res::ID_FILE_SAVE_AS, [&frame] { OnFileSaveAs(&frame, frame); });
   frame.SetCommandHandler(v9res::ID_HARDWARE_ANALYZE,
