@@ -72,8 +72,11 @@ void DrawChannelGraph(QPainter& p, const DatalogStore& store, DatalogViewState& 
     s.CursorX = s.GraphWidth > 0 ? static_cast<int>(x + s.GraphWidth) : x;
 
   if (points >= 2) {
+    // Drawn as separate segments: a long, often self-crossing polyline is
+    // stroked as one path, which costs far more than its segments.
+    for (int i = 1; i < points; ++i) s.Segments[i - 1] = QLineF(s.Points[i - 1], s.Points[i]);
     p.setPen(QPen(colour, 2));
-    p.drawPolyline(s.Points.data(), points);
+    p.drawLines(s.Segments.data(), points - 1);
   }
   p.setPen(QPen(Qt::red, 2));
   p.drawLine(QPointF(s.CursorX, y), QPointF(s.CursorX, y + h));

@@ -1,6 +1,7 @@
 #pragma once
 // The painting of the datalog view: the stacked channel graphs and the
 // position strip, with the positions the mouse handling reads back.
+#include <QLineF>
 #include <QPointF>
 #include <QRect>
 #include <vector>
@@ -27,6 +28,7 @@ struct DatalogViewState {
   // Two points per pixel column (its lowest and highest value), allocated
   // once.
   std::vector<QPointF> Points = std::vector<QPointF>(2 * kDatalogMaxColumns);
+  std::vector<QLineF> Segments = std::vector<QLineF>(2 * kDatalogMaxColumns);
   std::vector<ColumnRange> Columns = std::vector<ColumnRange>(kDatalogMaxColumns);
 
   int TrackLeft() const { return TrackRect.left(); }
