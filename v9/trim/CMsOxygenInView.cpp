@@ -83,21 +83,23 @@ void CMsOxygenInView::DrawCharacteristic(QPainter& p) {
 
   AfrDial.Caption = QStringLiteral("AFR ratio");
   AfrDial.ScaleStart = 10;
-  AfrDial.ScaleEnd = 18.0;
+  AfrDial.ScaleEnd = 18.0f;
   AfrDial.Divisions = 8;
-  AfrDial.LabelDivisor = 1.0;
-  AfrDial.Value = GridCreated ? frame_.LiveAfr : 0;
+  AfrDial.LabelDivisor = 1.0f;
+  AfrDial.Value = GridCreated ? frame_.LiveAfr : 0.0f;
   const OxygenPageLayout layout = LayOutOxygenPage(W, H);
   const QRect& d = layout.dial;
   AfrDial.Draw(p, d.left(), d.top(), d.right(), d.bottom());
 
   AfVoltBar.Caption = QStringLiteral("AF adc");
+  AfVoltBar.Mode = 0;
   AfVoltBar.FullScale = 5.0;
+  AfVoltBar.ScaleDivisor = 1.0;
   AfVoltBar.Colour = RGB(255, 0, 0);
-  AfVoltBar.Decimals = 2;
-  AfVoltBar.Value = GridCreated ? frame_.LiveAfVolt : 0;
+  AfVoltBar.UnitKind = 1;
+  AfVoltBar.Value = GridCreated ? frame_.LiveAfVolt : 0.0;
   const QRect& b = layout.bar;
-  AfVoltBar.Draw(p, b.left(), b.top(), b.right(), b.bottom());
+  AfVoltBar.DrawBar(p, b.left(), b.top(), b.right(), b.bottom());
 
   const QRect& chart = layout.chart;
   const int L = chart.left(), top = chart.top(), R = chart.right(), B = chart.bottom();

@@ -7,7 +7,8 @@
 
 #include "v9/core/PageInterface.h"
 #include "v9/grids/CTB6Wnd.h"
-#include "v9/trim/TrimGauges.h"
+#include "v9/live/CInfoMeterWnd.h"
+#include "v9/live/DialGauges.h"
 
 namespace v9 {
 
@@ -45,8 +46,8 @@ class CMsOxygenInView : public QWidget, public PageView {
   FrameModel* Frame = nullptr;
   bool GridCreated = false;
   OxygenGridWnd* Grid = nullptr;
-  TrimDial AfrDial;
-  TrimBar AfVoltBar;
+  CGaugeAfrWnd AfrDial;
+  CInfoMeterWnd AfVoltBar;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -81,14 +81,16 @@ void CUsManualView::DrawMonitor(QPainter& p) {
   // Ignition at 5500 and 9000 rpm, injection at 2000, 5500 and 9000 rpm.
   const float values[5] = {ign[2].value, ign[3].value, inj[1].value, inj[2].value, inj[3].value};
   for (int k = 0; k < 5; ++k) {
-    TrimDial& dial = Dials[k];
+    CGuageMnWnd& dial = Dials[k];
     const bool ignition = k < 2;
-    dial.Caption = {};
-    dial.ScaleStart = ignition ? -5 : -30;
-    dial.ScaleEnd = ignition ? 5 : 30;
+    // Ignition: red face, -5..5 in ten steps; injection: blue face,
+    // -30..30 in six steps of ten.
+    dial.FaceFlag1 = ignition ? 0 : 1;
     dial.Divisions = ignition ? 10 : 6;
-    dial.LabelDivisor = 1.0;
-    dial.Face = ignition ? RGB(160, 0, 0) : RGB(0, 0, 160);
+    dial.LabelStep = ignition ? 1.0f : 10.0f;
+    dial.ScaleStart = ignition ? -5.0f : -3.0f;
+    dial.Span = ignition ? 10.0f : 60.0f;
+    dial.OffsetMode = ignition ? 0 : 3;
     dial.Value = values[k];
     const Edges& e = m.dials[k];
     dial.Draw(p, e.left, e.top, e.right, e.bottom);

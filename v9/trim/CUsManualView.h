@@ -5,10 +5,10 @@
 // five trim settings on dials. It only displays.
 #include <QWidget>
 
+#include "v9/live/CGuageMnWnd.h"
 #include "v9/live/CInfoValWnd.h"
 #include "v9/trim/ManualMonitorLayout.h"
 #include "v9/trim/PopupFrameWnd.h"
-#include "v9/trim/TrimGauges.h"
 
 namespace v9 {
 
@@ -34,7 +34,7 @@ class CUsManualView : public QWidget {
   QPoint IgnitionPoints[15] = {};
   QPoint InjectionPoints[15] = {};
   CInfoValWnd ValueBoxes[5];
-  TrimDial Dials[8];
+  CGuageMnWnd Dials[8];
 
  protected:
   void paintEvent(QPaintEvent* event) override;
