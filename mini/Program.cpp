@@ -4,6 +4,8 @@
 
 #include "mini/core/CMainApp.h"
 #include "mini/core/CMainFrame.h"
+#include "mini/paramfile/ParameterFileCommands.h"
+#include "mini/res/Resources.h"
 #include "platform/NumberText.h"
 
 namespace mini {
@@ -12,7 +14,10 @@ namespace mini {
 // are built; until then the core's blank pages stand in.
 void RegisterSubsystems() {}
 
-void AttachSubsystems(CMainFrame& frame) {}
+void AttachSubsystems(CMainFrame& frame) {
+  frame.SetCommandHandler(minires::ID_FILE_OPEN, [&frame] { OnFileOpen(&frame, frame); });
+  frame.SetCommandHandler(minires::ID_FILE_SAVE_AS, [&frame] { OnFileSaveAs(&frame, frame); });
+}
 
 bool StartProgram(CMainApp& app, std::unique_ptr<platform::Profile> profile, bool show) {
   RegisterSubsystems();

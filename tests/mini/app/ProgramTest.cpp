@@ -26,6 +26,8 @@ TEST(Program, StartsWithItsMainWindowEightTabsAndTheLinkTick) {
   EXPECT_EQ(frame->MainView->PageTabs->Bar()->count(), 8);
   EXPECT_TRUE(frame->Timers.IsRunning(0));
   EXPECT_TRUE(frame->Action(minires::ID_COMMUNICATION_SETUP)->isEnabled());
+  EXPECT_TRUE(frame->Action(minires::ID_FILE_OPEN)->isEnabled());
+  EXPECT_TRUE(frame->Action(minires::ID_FILE_SAVE_AS)->isEnabled());
   app.ExitInstance();
 }
 

@@ -1,0 +1,32 @@
+// Writing and reading the whole parameter file of QueltEFI8.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "mini/core/ParameterImage.h"
+#include "mini/paramfile/ParameterFile.h"
+
+namespace {
+
+void BM_MiniFormatParameterFile(benchmark::State& state) {
+  auto image = std::make_unique<mini::ParameterImage>();
+  image->DefaultAll();
+  for (auto _ : state) benchmark::DoNotOptimize(mini::FormatParameterFile(*image));
+}
+BENCHMARK(BM_MiniFormatParameterFile)->Unit(benchmark::kMicrosecond);
+
+void BM_MiniReadParameterFile(benchmark::State& state) {
+  auto image = std::make_unique<mini::ParameterImage>();
+  image->DefaultAll();
+  const std::string text = mini::FormatParameterFile(*image);
+  for (auto _ : state) {
+    mini::ParameterFileReader reader(*image);
+    mini::ReadParameterText(text, reader);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_MiniReadParameterFile)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

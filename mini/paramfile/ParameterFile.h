@@ -1,0 +1,55 @@
+#pragma once
+// The .cfg parameter file of QueltEFI8: the whole parameter image as 724
+// text lines in 41 fixed sections of tab-separated integers and two-decimal
+// curve numbers. Nothing in the file names a section: a line's meaning is
+// its position.
+//
+// The writer produces the text (CR LF line ends); the reader is fed one
+// line at a time and stores each value into the field the line's position
+// names, never checking what the line holds.
+#include <string>
+#include <string_view>
+
+#include "mini/core/ParameterImage.h"
+
+namespace mini {
+
+inline constexpr int kParameterFileLines = 724;
+inline constexpr int kParameterFileSections = 41;
+
+// The whole file text, 724 lines each ended by CR LF.
+std::string FormatParameterFile(const ParameterImage& image);
+
+// A curve number: "%f", then cut (not rounded) two characters after the
+// "." (12.3456 -> "12.34", 2.9999996 -> "3.00"). A value that is not finite
+// is written as 0.00 so that the file holds nothing but numbers.
+std::string FormatCurveNumber(double value);
+
+// The positional reader. Each ReadLine takes the next line of the file with
+// its line end removed; lines after the last section change nothing. A
+// short or empty line leaves the values it does not reach as they were;
+// integers beyond the 32-bit range saturate. A count outside 1..40 is kept
+// inside that range, so no table or grid is ever indexed past its end.
+class ParameterFileReader {
+ public:
+  explicit ParameterFileReader(ParameterImage& image) : image_(image) {}
+
+  void ReadLine(std::string_view line);
+
+  // Section (0..40) and line within it of the next line; section 41 once
+  // the file's last section is complete.
+  int Section() const { return section_; }
+  int LineInSection() const { return line_; }
+  bool Done() const { return section_ >= kParameterFileSections; }
+
+ private:
+  ParameterImage& image_;
+  int section_ = 0;
+  int line_ = 0;
+};
+
+// Feeds a whole text to a reader, line by line: LF or CR LF line ends, the
+// last line's end optional.
+void ReadParameterText(std::string_view text, ParameterFileReader& reader);
+
+}  // namespace mini
