@@ -224,3 +224,21 @@ TEST(EcuPages, CurvesWithRepeatedOrWildPointsStayInsideThePage) {
   EXPECT_EQ(w[347], 50000);
   for (int n = 364; n < mini::kPageWordCount; ++n) ASSERT_EQ(w[n], 0) << n;
 }
+
+#include "mini/core/PageRoutines.h"
+
+TEST(EcuPages, EachRoutineMovesThePageOfTheChosenSet) {
+  using mini::PageRoutine;
+  struct Case { PageRoutine routine; int setA; int setB; };
+  const Case cases[] = {
+      {PageRoutine::IgnitionTps, 1, 2},   {PageRoutine::InjectionKpa, 7, 8},
+      {PageRoutine::InjectionTps, 9, 10}, {PageRoutine::Enrichment, 17, 18},
+      {PageRoutine::IgnPwCurve, 19, 19},  {PageRoutine::InjDegCurve, 20, 20},
+      {PageRoutine::OxygenSensor, 21, 21}, {PageRoutine::TrimSetup, 22, 22},
+      {PageRoutine::TrimTuning, 24, 25},  {PageRoutine::None, -1, -1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(mini::PageIdOfRoutine(c.routine, 0), c.setA);
+    EXPECT_EQ(mini::PageIdOfRoutine(c.routine, 1), c.setB);
+  }
+}
