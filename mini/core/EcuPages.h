@@ -1,0 +1,36 @@
+#pragma once
+// The word layouts of the ECU's parameter pages: which value of the
+// parameter image travels in which of a page's 808 words, and with which
+// offset. Packing and unpacking do no I/O.
+//
+// Every packed word lies inside 0..65535: a value that would fall outside
+// is held at the nearer end rather than wrapped. Unpacking subtracts the
+// offsets and does no range test.
+#include <array>
+#include <cstdint>
+
+#include "mini/core/ParameterImage.h"
+
+namespace mini {
+
+inline constexpr int kPageWordCount = 808;
+using PageWords = std::array<std::uint16_t, kPageWordCount>;
+
+// The pages of the all-pages transfer, in their order.
+inline constexpr std::array<int, 16> kAllPagesSequence = {0,  1,  2,  7,  8,  9,  10, 17,
+                                                          18, 19, 20, 21, 22, 23, 24, 25};
+
+// True for the page ids with a place in the image (23 and 26 have none).
+bool HasPageLayout(int pageId);
+
+// The page's words; all zero for a page without a layout.
+PageWords PackPage(const ParameterImage& image, int pageId);
+// Stores the words the layout names; returns false (and stores nothing)
+// for a page without a layout.
+bool UnpackPage(ParameterImage& image, int pageId, const PageWords& words);
+
+// The page id of a table group for a set (0 A, 1 B): the lower id of a pair
+// carries set A. Ids of single pages are returned as they are.
+int PageIdForSet(int pageIdOfSetA, int set);
+
+}  // namespace mini

@@ -1,0 +1,108 @@
+#pragma once
+// Reading or writing one ECU page over the serial link, as a machine fed
+// with received bytes and timer events. It never touches a port or a
+// timer itself: each call returns what to send and which timers to set or
+// stop, and the dialog that owns the port forwards them.
+//
+//   read:  'r' code 00 BA -> the ECU answers with the page's 808 words;
+//   write: 'R' code 00 BA -> one byte, judged 100 ms after the last one
+//          ('N' go on, '_' page full) -> the 808 words -> 50 ms pause ->
+//          'b' E1 F2 BA -> the ECU's 808 words back, compared word by
+//          word -> the commit.
+// Words travel low byte first. 2000 ms without an answer after a request
+// or a received word ends the exchange with no response.
+//
+// The image changes only when a read succeeded: then the page's words are
+// unpacked into it. A write packs the page when the exchange is made.
+#include <QString>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "mini/core/EcuPages.h"
+#include "mini/core/ParameterImage.h"
+
+namespace mini {
+
+// The four bytes that make the ECU store the page it just verified.
+inline constexpr std::array<std::uint8_t, 4> kPageCommit = {0x63, 0x5A, 0xA5, 0xBA};
+
+class PageExchange {
+ public:
+  enum class Direction { Read, Write };
+  enum class Outcome { Running, Done, NoResponse, PageFull, VerifyFailed };
+
+  static constexpr int kStartTimer = 0;
+  static constexpr int kResponseTimer = 1;
+  static constexpr int kFirstReplyTimer = 2;
+  static constexpr int kReadBackTimer = 3;
+
+  static constexpr int kResponseTimeoutMs = 2000;
+  static constexpr int kFirstReplyMs = 100;
+  static constexpr int kBeforeReadBackMs = 50;
+  static constexpr int kOnePageStartMs = 50;
+  static constexpr int kAllPagesStartMs = 5;
+
+  // Stop the timers of killTimers first, then set those of setTimers, then
+  // send the bytes.
+  struct Actions {
+    std::vector<std::uint8_t> send;
+    std::vector<std::pair<int, int>> setTimers;  // id, milliseconds
+    std::vector<int> killTimers;
+  };
+
+  static const char* const kNoResponseText;
+  static const char* const kPageFullText;
+  static const char* const kVerifyText;
+
+  // `pageId` picks the layout and the request's code byte (0xA0 + id, for
+  // ids 0..33; a larger id sends the request without a code byte).
+  PageExchange(ParameterImage& image, int pageId, Direction direction,
+               int startDelayMs = kOnePageStartMs);
+  // A write of words as they stand (the all-pages transfer's page 23).
+  PageExchange(ParameterImage& image, int pageId, const PageWords& words);
+
+  // Arms the start timer.
+  Actions Begin();
+  Actions OnTimer(int id);
+  Actions OnBytes(const std::uint8_t* data, std::size_t count);
+
+  Outcome Result() const { return outcome_; }
+  bool Finished() const { return outcome_ != Outcome::Running; }
+  // The message to show for a failed exchange (empty otherwise).
+  QString FailureText() const;
+  // Words of the current phase received so far (0..808).
+  int WordIndex() const { return wordIndex_; }
+  const PageWords& Sent() const { return tx_; }
+  const PageWords& Received() const { return rx_; }
+  int PageId() const { return pageId_; }
+  Direction Dir() const { return direction_; }
+
+  // One word as its two bytes, low byte first.
+  static std::pair<std::uint8_t, std::uint8_t> SplitWord(std::uint16_t word);
+
+ private:
+  enum class Phase { Idle, Started, Receiving, FirstReply, DataSent, ReadBack, Over };
+
+  void SendRequest(Actions& a);
+  void Finish(Outcome outcome, Actions& a);
+  void TakeByte(std::uint8_t b, Actions& a);
+  void PageReceived(Actions& a);
+
+  ParameterImage& image_;
+  int pageId_;
+  Direction direction_;
+  int startDelayMs_;
+  PageWords tx_{};
+  PageWords rx_{};
+  Phase phase_ = Phase::Idle;
+  Outcome outcome_ = Outcome::Running;
+  int wordIndex_ = 0;
+  int bytePhase_ = 0;
+  std::uint8_t lowByte_ = 0;
+  int lastReply_ = -1;
+};
+
+}  // namespace mini
