@@ -9,6 +9,7 @@
 #include "v9/core/PageInterface.h"
 #include "v9/live/CHwAnalyzeDlg.h"
 #include "v9/live/CMornitorView.h"
+#include "v9/live/Page3DCommand.h"
 #include "v9/pages/CMsMap5View.h"
 #include "v9/pages/CMsMapDlg.h"
 #include "v9/pages/FrameCommands.h"
@@ -53,6 +54,7 @@ void AttachSubsystems(CMainFrame& frame) {
   AttachMapPages(frame);
   AttachSetupDialogs(frame);
   AttachTrimWindows(frame);
+  Attach3DGraph(frame);
   frame.SetCommandHandler(v9res::ID_FILE_OPEN, [&frame] { OnFileOpen(&frame, frame); });
   frame.SetCommandHandler(v9res::ID_FILE_SAVE_AS, [&frame] { OnFileSaveAs(&frame, frame); });
   frame.SetCommandHandler(v9res::ID_HARDWARE_ANALYZE,
