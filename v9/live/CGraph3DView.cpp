@@ -162,9 +162,13 @@ void CGraph3DView::BuildFontLists(const QString& face, int height, bool bold, bo
             bits[static_cast<size_t>(row) * rowBytes + x / 8] |= static_cast<GLubyte>(0x80 >> (x % 8));
       }
     }
+    // An empty glyph still gets a (blank) bitmap: some drivers refuse to
+    // compile a bitmap without data.
+    const bool blank = bits.empty();
+    if (blank) bits.assign(1, 0);
     glNewList(FontListBase + c, GL_COMPILE);
-    glBitmap(bits.empty() ? 0 : w, bits.empty() ? 0 : h, 0, static_cast<float>(metrics.descent()),
-             static_cast<float>(advance), 0, bits.empty() ? nullptr : bits.data());
+    glBitmap(blank ? 1 : w, blank ? 1 : h, 0, static_cast<float>(metrics.descent()),
+             static_cast<float>(advance), 0, bits.data());
     glEndList();
   }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);

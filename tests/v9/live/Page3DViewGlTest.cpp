@@ -85,6 +85,7 @@ TEST_F(Page3DViewGlTest, AMiddleSurfaceIsLightGreenOnWhite) {
   EXPECT_TRUE(Near(image.pixel(100, 100), 127, 255, 127)) << std::hex << image.pixel(100, 100);
   EXPECT_TRUE(Near(image.pixel(2, 2), 255, 255, 255)) << std::hex << image.pixel(2, 2);
   EXPECT_EQ(view.LastGlError, 0);
+  EXPECT_GT(CountNear(image, 0, 0, 255), 30);  // the blue axis labels
   EXPECT_TRUE(boxes.boxes.empty());
 }
 
