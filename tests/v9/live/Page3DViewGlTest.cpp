@@ -2,6 +2,7 @@
 // command. The rendering cases need an OpenGL context and are skipped where
 // the platform cannot give one.
 #include <QAction>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QWheelEvent>
 #include <QImage>
@@ -158,6 +159,27 @@ TEST(Page3DWnd, TheWheelOverTheWindowZoomsTheView) {
                     Qt::NoModifier, Qt::NoScrollPhase, false);
   QCoreApplication::sendEvent(&wnd, &wheel);
   EXPECT_FLOAT_EQ(wnd.View()->Turn.ScaleX, 0.8f * 1.05f);
+}
+
+}  // namespace
+}  // namespace v9
+
+namespace v9 {
+namespace {
+
+TEST(Page3DView, ALeftDragTurnsAndAMoveWithoutTheButtonDoesNot) {
+  FrameModel frame;
+  CPage3DView view(frame);
+  auto send = [&view](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent e(type, QPointF(at), QPointF(at), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &e);
+  };
+  send(QEvent::MouseMove, {300, 300}, Qt::NoButton, Qt::NoButton);
+  EXPECT_FLOAT_EQ(view.Turn.RotationX, 50);
+  send(QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseMove, {100, 300}, Qt::NoButton, Qt::LeftButton);
+  EXPECT_FLOAT_EQ(view.Turn.RotationX, 52);
+  EXPECT_FLOAT_EQ(view.Turn.RotationY, 50);
 }
 
 }  // namespace
