@@ -10,9 +10,10 @@
 #include "v9/live/CHwAnalyzeDlg.h"
 #include "v9/live/AfrOverlay.h"
 #include "v9/live/CMornitorView.h"
+#include "v9/grids/MapGrid.h"
 #include "v9/live/CMsDatalogWnd.h"
 #include "v9/live/DatalogCommands.h"
-#include "v9/grids/MapGrid.h"
+#include "v9/live/Page3DCommand.h"
 #include "v9/pages/CMsMapView.h"
 #include "v9/pages/CMsMap5View.h"
 #include "v9/pages/CMsMapDlg.h"
@@ -83,6 +84,7 @@ void AttachSubsystems(CMainFrame& frame) {
   AttachSetupDialogs(frame);
   AttachTrimWindows(frame);
   AttachDatalogger(frame);
+  Attach3DGraph(frame);
   frame.SetCommandHandler(v9res::ID_FILE_OPEN, [&frame] { OnFileOpen(&frame, frame); });
   frame.SetCommandHandler(v9res::ID_FILE_SAVE_AS, [&frame] { OnFileSaveAs(&frame, frame); });
   frame.SetCommandHandler(v9res::ID_HARDWARE_ANALYZE,

@@ -19,6 +19,7 @@ namespace {
 // stand-in, hands the answers back in pieces of 1..7 bytes and runs the
 // timers on a clock of its own.
 struct Wire {
+  Wire(PageExchange& exchange, ecu8emu::Ecu8Peer& ecu) : x(exchange), peer(ecu) {}
   PageExchange& x;
   ecu8emu::Ecu8Peer& peer;
   std::map<int, long> timers;

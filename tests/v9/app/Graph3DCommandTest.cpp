@@ -1,0 +1,75 @@
+// "3D Graph" (Ctrl+D) in the assembled program.
+#include <QAction>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "platform/Profile.h"
+#include "v9/Program.h"
+#include "v9/core/CMainApp.h"
+#include "v9/core/CMainFrame.h"
+#include "v9/core/PageInterface.h"
+#include "v9/live/CPage3DView.h"
+#include "v9/live/CPage3DWnd.h"
+
+namespace v9 {
+namespace {
+
+class Graph3DCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(StartProgram(app, std::make_unique<platform::Profile>(
+                                      platform::Profile::AtFile(dir.filePath("p.ini"))),
+                             false));
+    frame = app.MainWindow();
+    frame->resize(1200, 800);
+    frame->show();
+  }
+  void TearDown() override { SetPageFactory(nullptr); }
+  CPage3DWnd* OpenWindow() {
+    auto list = frame->findChildren<CPage3DWnd*>(QString(), Qt::FindDirectChildrenOnly);
+    for (CPage3DWnd* w : list)
+      if (w->View() && frame->Page3DSurface == &w->View()->Surface) return w;
+    return nullptr;
+  }
+  QTemporaryDir dir;
+  CMainApp app;
+  CMainFrame* frame = nullptr;
+  testsupport::BoxRecorder boxes;
+};
+
+TEST_F(Graph3DCommandTest, OpensOneCheckedWindowFedWithTheCurrentMap) {
+  // Ignition map A of tab 0: one cell set to 25.00 degrees.
+  frame->IgnitionTpsMapA.Cells[1][2] = 2500;
+  frame->OnCommand(32803);
+  CPage3DWnd* wnd = OpenWindow();
+  ASSERT_NE(wnd, nullptr);
+  EXPECT_TRUE(frame->Page3DWndOpen);
+  EXPECT_TRUE(wnd->isVisible());
+  EXPECT_EQ(wnd->size(), QSize(500, 500));
+  EXPECT_EQ(frame->Page3DView.data(), wnd->View());
+  EXPECT_TRUE(frame->Action(32803)->isChecked());
+  const SurfaceData& s = *frame->Page3DSurface;
+  EXPECT_EQ(s.UpdateFlag, 1);
+  EXPECT_FLOAT_EQ(s.ColumnCount, frame->IgnitionTpsMapA.ColumnCount);
+  EXPECT_FLOAT_EQ(s.Height(2, 1), 25.0f);
+
+  frame->OnCommand(32803);  // the open window comes back, no second one
+  EXPECT_EQ(frame->findChildren<CPage3DWnd*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+
+  wnd->close();
+  EXPECT_FALSE(frame->Page3DWndOpen);
+  EXPECT_EQ(frame->Page3DSurface, nullptr);
+  EXPECT_FALSE(frame->Action(32803)->isChecked());
+
+  // Opened again it starts with the initial turn and zoom.
+  frame->OnCommand(32803);
+  ASSERT_NE(OpenWindow(), nullptr);
+  EXPECT_FLOAT_EQ(OpenWindow()->View()->Turn.RotationX, 50);
+  EXPECT_FLOAT_EQ(OpenWindow()->View()->Turn.ScaleY, 0.8f);
+  OpenWindow()->close();
+}
+
+}  // namespace
+}  // namespace v9
