@@ -234,10 +234,6 @@ PageView* CMainFrame::PageViewOf(int tab) const {
 
 void CMainFrame::AddLiveViewHook(std::function<void()> hook) { liveHooks_.push_back(std::move(hook)); }
 
-void CMainFrame::AddPageShownHook(std::function<void(int)> hook) {
-  pageShownHooks_.push_back(std::move(hook));
-}
-
 void CMainFrame::TrackLiveViews(int tab) {
   // The live operating point on the page shown.
   if (PageView* view = PageViewOf(tab)) {
@@ -279,7 +275,6 @@ void CMainFrame::ShowCurrentPage() {
     if (QWidget* w = view->ViewWidget()) w->update();
   }
   Update3DData(tab);
-  for (auto& hook : pageShownHooks_) hook(tab);
 }
 
 void CMainFrame::Update3DData(int tab) {

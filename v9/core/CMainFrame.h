@@ -72,8 +72,6 @@ class CMainFrame : public QMainWindow, public FrameModel, public LinkStatusPanes
   // Things to run after every live frame and after ClearLiveValues (live
   // displays, the open pop-ups).
   void AddLiveViewHook(std::function<void()> hook);
-  // Things to run after ShowCurrentPage (the 3D view's data).
-  void AddPageShownHook(std::function<void(int tab)> hook);
 
   // Hands the port to a dialog (timers 0 and 1 stopped, port closed) and
   // takes it back afterwards with the request countdown given.
@@ -124,7 +122,6 @@ class CMainFrame : public QMainWindow, public FrameModel, public LinkStatusPanes
   std::map<int, QAction*> actions_;
   std::map<int, std::function<void()>> handlers_;
   std::vector<std::function<void()>> liveHooks_;
-  std::vector<std::function<void(int)>> pageShownHooks_;
 };
 
 // Colours of the status panes.
