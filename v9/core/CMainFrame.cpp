@@ -238,7 +238,7 @@ void CMainFrame::TrackLiveViews(int tab) {
   // The live operating point on the page shown.
   if (PageView* view = PageViewOf(tab)) {
     view->TrackLiveCell();
-    if (QWidget* w = view->ViewWidget()) w->update();
+    RepaintView(view);
   }
   for (auto& hook : liveHooks_) hook();
   if (MainView && MainView->LiveView) MainView->LiveView->update();
@@ -248,7 +248,7 @@ void CMainFrame::StoreCurrentPage() {
   // While the oxygen-sensor page is open its grid is the one edited.
   if (OxygenDlgOpen && OxygenView) {
     OxygenView->StoreTables();
-    if (QWidget* w = OxygenView->ViewWidget()) w->update();
+    RepaintView(OxygenView);
     return;
   }
   if (!PagesReady) return;
@@ -259,11 +259,9 @@ void CMainFrame::StoreCurrentPage() {
 }
 
 void CMainFrame::RefreshPageViews() {
-  if (OxygenDlgOpen && OxygenView)
-    if (QWidget* w = OxygenView->ViewWidget()) w->update();
+  if (OxygenDlgOpen) RepaintView(OxygenView);
   if (!PagesReady) return;
-  if (PageView* view = PageViewOf(CurrentTab()))
-    if (QWidget* w = view->ViewWidget()) w->update();
+  RepaintView(PageViewOf(CurrentTab()));
 }
 
 void CMainFrame::ShowCurrentPage() {
@@ -272,7 +270,7 @@ void CMainFrame::ShowCurrentPage() {
   if (PageView* view = PageViewOf(tab)) {
     view->Relabel(MapSet);
     view->LoadTables();
-    if (QWidget* w = view->ViewWidget()) w->update();
+    RepaintView(view);
   }
   Update3DData(tab);
 }

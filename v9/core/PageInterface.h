@@ -31,6 +31,12 @@ class PageView {
   virtual QWidget* ViewWidget() = 0;
 };
 
+// Repaints a page view (nothing for none).
+inline void RepaintView(PageView* view) {
+  if (!view) return;
+  if (QWidget* w = view->ViewWidget()) w->update();
+}
+
 // A page dialog: the widget on a tab; it owns its view.
 class CPageDialog : public QWidget {
   Q_OBJECT

@@ -19,11 +19,6 @@ namespace v9 {
 namespace {
 // The request countdown the link starts with after a transfer.
 constexpr int kCountdownAfterTransfer = 5;
-
-void Repaint(PageView* view) {
-  if (!view) return;
-  if (QWidget* w = view->ViewWidget()) w->update();
-}
 }  // namespace
 
 void CMainFrame::AttachTransferCommands() {
@@ -66,7 +61,7 @@ void CMainFrame::OnSendData() {
       if (PageView* view = PageViewOf(CurrentTab())) view->StoreTables();
     SendPage(page.pageId);
   }
-  if (route.repaintOnly) Repaint(PageViewOf(CurrentTab()));
+  if (route.repaintOnly) RepaintView(PageViewOf(CurrentTab()));
 }
 
 void CMainFrame::OnReadData() {
@@ -82,10 +77,10 @@ void CMainFrame::OnReadData() {
                                                              : nullptr;
     if (view) {
       view->LoadTables();
-      Repaint(view);
+      RepaintView(view);
     }
   }
-  if (route.repaintOnly) Repaint(PageViewOf(CurrentTab()));
+  if (route.repaintOnly) RepaintView(PageViewOf(CurrentTab()));
 }
 
 void CMainFrame::OnSendAllData() {
