@@ -5,6 +5,7 @@
 
 #include "v9/core/CMainFrame.h"
 #include "v9/core/FrameModel.h"
+#include "v9/res/Resources.h"
 #include "v9/trim/CMsOxygenInView.h"
 
 namespace v9 {
@@ -12,7 +13,6 @@ namespace v9 {
 namespace {
 constexpr int kSendDataToEcu = 32823;
 constexpr int kReadDataFromEcu = 32824;
-constexpr int kInterpolate = 32771;
 }  // namespace
 
 CMsOxygenInDlg::CMsOxygenInDlg(FrameModel& frame, QWidget* parent)
@@ -41,7 +41,7 @@ QAction* CMsOxygenInDlg::MenuAction(int commandId) const {
       return send_;
     case kReadDataFromEcu:
       return read_;
-    case kInterpolate:
+    case v9res::ID_INTERPOLATE:
       return interpolate_;
     default:
       return nullptr;
