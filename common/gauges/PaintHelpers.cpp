@@ -1,4 +1,4 @@
-#include "v9/live/PaintHelpers.h"
+#include "common/gauges/PaintHelpers.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace v9::live {
+namespace common::gauges {
 
 void FillEllipseGradient(QPainter& p, const QRectF& r, const QRectF& over, const QColor& from,
                          const QColor& to, Gradient g) {
@@ -103,4 +103,4 @@ void FaceCache::Draw(QPainter& p, const QRect& area, const QString& key,
   p.drawImage(area.topLeft(), image_);
 }
 
-}  // namespace v9::live
+}  // namespace common::gauges

@@ -1,10 +1,11 @@
-#include "v9/live/SurfaceGeometry.h"
+#include "common/view3d/SurfaceGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/NumberText.h"
 
-namespace v9 {
+namespace common {
 
 namespace {
 
@@ -15,50 +16,43 @@ constexpr Rgb kGridGrey{0.9f, 0.9f, 0.9f};
 // row or the top of the box instead of at an undefined place.
 float Ratio(float part, float whole) { return whole == 0 ? 0.0f : part / whole; }
 
-int Limited(float count) {
+int Limited(float count, int limit) {
   if (!(count > 0)) return 0;
-  if (count > SurfaceData::kPoints) return SurfaceData::kPoints;
+  if (count > limit) return limit;
   return static_cast<int>(count);
 }
 
-float ColumnX(const SurfaceData& s, int i) {
-  return Ratio((s.ColumnAxis[i] - s.ColumnAxis[0]) * 2, s.ColumnSpan) - 1;
+float ColumnX(const SurfaceSource& s, int i) {
+  return Ratio((s.columnAxis[i] - s.columnAxis[0]) * 2, s.columnSpan) - 1;
 }
 
-float RowZ(const SurfaceData& s, int j, float depth) {
+float RowZ(const SurfaceSource& s, int j, float depth) {
   const int rows = UsedRows(s);
-  const float last = rows > 0 ? s.RowAxis[rows - 1] : 0.0f;
-  return depth / 2 - Ratio((s.RowAxis[j] - last) * depth, s.RowSpan);
+  const float last = rows > 0 ? s.rowAxis[rows - 1] : 0.0f;
+  return depth / 2 - Ratio((s.rowAxis[j] - last) * depth, s.rowSpan);
 }
 
-float HeightY(const SurfaceData& s, float h) {
-  if (s.UpdateFlag) return 1 - Ratio((s.ZMax - h) * 2, s.ZSpan);
-  return 1 - Ratio((s.ZSpan - h) * 2, s.ZSpan);
+float HeightY(const SurfaceSource& s, float h) {
+  if (s.rangeMode) return 1 - Ratio((s.rangeTop - h) * 2, s.heightSpan);
+  return 1 - Ratio((s.heightSpan - h) * 2, s.heightSpan);
 }
 
 }  // namespace
 
-void ResetSurface(SurfaceData& s) {
-  s = SurfaceData{};
-  s.UpdateFlag = 0;
-  s.ColumnCount = 15;
-  s.RowCount = 11;
-  s.RowCountCopy = 11;
-  for (int j = 0; j < 11; ++j) s.RowAxis[j] = static_cast<float>(100 - 10 * j);
-  for (int i = 0; i < 15; ++i) s.ColumnAxis[i] = static_cast<float>(1000 * (i + 1));
-  s.ZMin = -20;
-  s.ZMax = 10;
-  s.ColumnSpan = 14000;
-  s.ZSpan = 20;
-  s.RowSpan = 100;
+int UsedColumns(const SurfaceSource& s) {
+  return Limited(s.columnCount, std::min(s.columnLimit, SurfaceSource::kPoints));
+}
+int UsedRows(const SurfaceSource& s) {
+  return Limited(s.rowCount, std::min(s.rowLimit, SurfaceSource::kPoints));
 }
 
-int UsedColumns(const SurfaceData& s) { return Limited(s.ColumnCount); }
-int UsedRows(const SurfaceData& s) { return Limited(s.RowCount); }
+float BoxDepth(const SurfaceSource& s) {
+  const int columns = UsedColumns(s), rows = UsedRows(s);
+  if (columns < 2 || rows < 2) return 0;
+  return static_cast<float>(rows * 2) / static_cast<float>(columns);
+}
 
-float BoxDepth(const SurfaceData& s) { return Ratio(s.RowCount * 2, s.ColumnCount); }
-
-void BuildVertices(const SurfaceData& s, float depth, SurfaceVertices& out) {
+void BuildVertices(const SurfaceSource& s, float depth, SurfaceVertices& out) {
   out.columns = UsedColumns(s);
   out.rows = UsedRows(s);
   for (int i = 0; i < out.columns; ++i) {
@@ -77,18 +71,18 @@ Rgb RampColour(float y) {
   return c;
 }
 
-AxisScene BuildAxes(const SurfaceData& s, const SurfaceVertices& v, float depth) {
+AxisScene BuildAxes(const SurfaceSource& s, const SurfaceVertices& v, float depth) {
   AxisScene scene;
   const float b = v.rows > 0 ? RowZ(s, 0, depth) : -depth / 2;
   auto line = [&scene](Vec3 a, Vec3 e) { scene.lines.push_back({a, e, kGridGrey}); };
 
   // Height levels on the back and the right wall.
-  for (int k = 0; k < s.ZSpan + 1; ++k) {
-    const float y = -1 + Ratio(static_cast<float>(k) * 2, s.ZSpan);
-    const float value = s.ZMin + static_cast<float>(k);
+  for (int k = 0; k < s.heightSpan + 1; ++k) {
+    const float y = -1 + Ratio(static_cast<float>(k) * 2, s.heightSpan);
+    const float value = s.labelBase + static_cast<float>(k);
     line({-1, y, b}, {1, y, b});
     line({1, y, 0.05f - b}, {1, y, b});
-    if (!s.UpdateFlag) {
+    if (!s.rangeMode) {
       scene.labels.push_back({{1.05f, y, 0.05f - b}, platform::QFormat("%.0f", value)});
       continue;
     }
@@ -105,7 +99,7 @@ AxisScene BuildAxes(const SurfaceData& s, const SurfaceVertices& v, float depth)
     const float z = RowZ(s, j, depth);
     line({1, -1, z}, {-1.05f, -1, z});
     line({1, 1, z}, {1, -1, z});
-    scene.labels.push_back({{-1.1f, -1, z}, platform::QFormat("%.0f", s.RowAxis[j])});
+    scene.labels.push_back({{-1.1f, -1, z}, platform::QFormat("%.0f", s.rowAxis[j])});
   }
 
   scene.labels.push_back({{0, -1, 1.5f}, QStringLiteral("Rpm [x1000]")});
@@ -118,7 +112,7 @@ AxisScene BuildAxes(const SurfaceData& s, const SurfaceVertices& v, float depth)
     line({x, 1, b}, {x, -1, b});
     if (i % 2 == 0)
       scene.labels.push_back(
-          {{x, -1, front + 0.15f}, platform::QFormat("%.0f", s.ColumnAxis[i] / 1000)});
+          {{x, -1, front + 0.15f}, platform::QFormat("%.0f", s.columnAxis[i] / 1000)});
   }
   return scene;
 }
@@ -146,4 +140,4 @@ void ViewTurn::Zoom(int wheelDelta) {
   }
 }
 
-}  // namespace v9
+}  // namespace common

@@ -1,4 +1,4 @@
-#include "v9/live/CGraph3DView.h"
+#include "common/view3d/CGraph3DView.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -15,7 +15,7 @@
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 
-namespace v9 {
+namespace common {
 
 QString GlErrorText(int code) {
   const GLubyte* text = gluErrorString(static_cast<GLenum>(code));
@@ -236,4 +236,4 @@ void CGraph3DView::ReleaseGl() {
   doneCurrent();
 }
 
-}  // namespace v9
+}  // namespace common

@@ -3,15 +3,15 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
-#include "v9/live/CInfoMeterWnd.h"
+#include "common/gauges/BarMeter.h"
 
-using v9::CInfoMeterWnd;
-using Edges = CInfoMeterWnd::Edges;
+using common::gauges::BarMeter;
+using Edges = BarMeter::Edges;
 
 namespace {
 
-CInfoMeterWnd Meter(double fullScale, double value) {
-  CInfoMeterWnd m;
+BarMeter Meter(double fullScale, double value) {
+  BarMeter m;
   m.FullScale = fullScale;
   m.Value = value;
   m.ScaleDivisor = 1.0;
@@ -19,7 +19,7 @@ CInfoMeterWnd Meter(double fullScale, double value) {
 }
 
 TEST(BarMeter, ABarIn70By200PixelsPutsAxisTicksColumnAndTextsInPlace) {
-  const CInfoMeterWnd::Layout l = Meter(100, 50).Arrange(413, 0, 483, 200, false);
+  const BarMeter::Layout l = Meter(100, 50).Arrange(413, 0, 483, 200, false);
   EXPECT_EQ(l.x1 - 2, 459);
   EXPECT_EQ(l.y0, 9);
   EXPECT_EQ(l.yb, 144);
@@ -47,24 +47,24 @@ TEST(BarMeter, TheBarStaysWithinTheColumn) {
 }
 
 TEST(BarMeter, ALowerRectangleTakesItsColumnBottomFromBothTerms) {
-  const CInfoMeterWnd::Layout l = Meter(100, 0).Arrange(400, 180, 460, 400, false);
+  const BarMeter::Layout l = Meter(100, 0).Arrange(400, 180, 460, 400, false);
   EXPECT_EQ(l.yb, 348);
   EXPECT_EQ(l.readoutBox.top, 353);
 }
 
 TEST(BarMeter, LabelsReadFromFullScaleDownToZero) {
-  const CInfoMeterWnd::Layout speed = Meter(199, 0).Arrange(413, 0, 483, 200, false);
+  const BarMeter::Layout speed = Meter(199, 0).Arrange(413, 0, 483, 200, false);
   const char* s[] = {"199", "149.25", "99.50", "49.75", "0"};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(speed.labels[i], s[i]);
-  const CInfoMeterWnd::Layout battery = Meter(18, 0).Arrange(413, 0, 483, 200, false);
+  const BarMeter::Layout battery = Meter(18, 0).Arrange(413, 0, 483, 200, false);
   const char* b[] = {"18", "13.50", "9", "4.50", "0"};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(battery.labels[i], b[i]);
 }
 
 TEST(MarkerMeter, TheTableMeterCentresZeroAndLabelsItsShiftedScale) {
-  CInfoMeterWnd m = Meter(300, 0);
+  BarMeter m = Meter(300, 0);
   m.Offset = 150;
-  const CInfoMeterWnd::Layout l = m.Arrange(1003, 0, 1073, 200, true);
+  const BarMeter::Layout l = m.Arrange(1003, 0, 1073, 200, true);
   const char* labels[] = {"150", "75", "0", "-75", "-150"};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(l.labels[i], labels[i]);
   EXPECT_EQ(l.x1, 1051);
@@ -78,22 +78,30 @@ TEST(MarkerMeter, TheTableMeterCentresZeroAndLabelsItsShiftedScale) {
   EXPECT_EQ(m.Arrange(1003, 0, 1073, 200, true).valueRect.top, 8);
 }
 
-TEST(BarMeter, ReadoutsCarryTheUnitOfTheirKind) {
+TEST(BarMeter, ReadoutsFollowTheUnitRuleOrShowTwoDecimals) {
+  BarMeter plain = Meter(100, 12.345);
+  EXPECT_EQ(plain.Arrange(413, 0, 483, 200, false).readoutText, "12.35");
+  BarMeter volts([](double v, int kind) { return QString::number(kind) + QString::number(v); });
+  volts.FullScale = 18;
+  volts.Value = 12.5;
+  volts.UnitKind = 1;
+  EXPECT_EQ(volts.Arrange(413, 0, 483, 200, false).readoutText, "112.5");
+  // Marker mode always shows two decimals.
+  EXPECT_EQ(volts.Arrange(413, 0, 483, 200, true).readoutText, "12.50");
+}
+
+TEST(ScaleLabel, CutsToTwoDecimalsOrTheWholePart) {
   struct {
-    int kind;
     double value;
     const char* text;
-  } cases[] = {{0, 1.234, "1.23"},   {1, 12.5, "12.50v."}, {2, 15, "15.00d."},
-               {3, 85.25, "85.2\u00b0c"}, {4, 45, "45.0%"},   {5, 120.4, "120km"},
-               {6, 3.25, "3.2ms"},   {7, 101, "101kPa"},   {9, 2, "2.00ms"}};
-  for (const auto& c : cases)
-    EXPECT_EQ(CInfoMeterWnd::UnitText(c.value, c.kind), QString::fromUtf8(c.text)) << c.kind;
+  } cases[] = {{0, "0"}, {18, "18"}, {13.5, "13.50"}, {18.75, "18.75"}, {0.004, "0"}, {-75, "-75"}, {-0.5, "-0.50"}};
+  for (const auto& c : cases) EXPECT_EQ(common::gauges::ScaleLabelText(c.value), c.text) << c.value;
 }
 
 TEST(BarMeter, AnAlertTurnsOnlyTheReadoutBoxRed) {
   QImage image(200, 220, QImage::Format_RGB32);
   image.fill(Qt::black);
-  CInfoMeterWnd m = Meter(100, 50);
+  BarMeter m = Meter(100, 50);
   m.Colour = platform::RGB(0, 0, 255);
   m.Alert = 1;
   {
