@@ -4,6 +4,7 @@
 
 #include "mini/core/CMainApp.h"
 #include "mini/core/CMainFrame.h"
+#include "mini/live/FirmwareCommand.h"
 #include "mini/paramfile/ParameterFileCommands.h"
 #include "mini/res/Resources.h"
 #include "platform/NumberText.h"
@@ -17,6 +18,7 @@ void RegisterSubsystems() {}
 void AttachSubsystems(CMainFrame& frame) {
   frame.SetCommandHandler(minires::ID_FILE_OPEN, [&frame] { OnFileOpen(&frame, frame); });
   frame.SetCommandHandler(minires::ID_FILE_SAVE_AS, [&frame] { OnFileSaveAs(&frame, frame); });
+  AttachFirmwareUpdate(frame);
 }
 
 bool StartProgram(CMainApp& app, std::unique_ptr<platform::Profile> profile, bool show) {
