@@ -50,7 +50,7 @@ FirmwareFileResult ReadFirmwareLines(const QList<QByteArray>& lines,
     // The header's steps carry over from one line to the next; a field
     // that is not the one expected drops the rest of its line.
     for (int field = 0; field * kFieldLength < kHeaderLength; ++field) {
-      const QByteArrayView text = QByteArrayView(line).mid(field * kFieldLength, kFieldLength);
+      const QByteArray text = line.mid(field * kFieldLength, kFieldLength);
       if (step == kStepStart) {
         if (text != "3000") break;
         ++step;
@@ -62,7 +62,7 @@ FirmwareFileResult ReadFirmwareLines(const QList<QByteArray>& lines,
       } else {
         if (text != "3FFF") break;
         headerDone = true;
-        reader.Add(QByteArrayView(line).mid(kHeaderLength));
+        reader.Add(line.mid(kHeaderLength));
         break;
       }
     }

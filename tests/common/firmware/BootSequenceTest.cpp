@@ -98,7 +98,6 @@ struct Rig {
 };
 
 class BootSequenceTest : public ::testing::Test, public Rig {};
-};
 
 TEST_F(BootSequenceTest, TriesOnePortPerTickThroughAllNumbersAndThenFromTheFirstAgain) {
   host.openable.clear();

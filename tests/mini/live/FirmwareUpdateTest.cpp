@@ -1,7 +1,9 @@
 // The firmware update dialog against the ECU emulator's bootloader on a
 // pseudo-terminal, through the same serial control a real port uses.
 // Every wait has a generous deadline and nothing is timed.
+#include <QAbstractButton>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QProgressBar>

@@ -1,5 +1,6 @@
 #include "tools/ecu8emu/Ecu8Bootloader.h"
 
+#include <QByteArrayList>
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"

@@ -1,5 +1,6 @@
 #include "tools/ecu9emu/Ecu9Bootloader.h"
 
+#include <QByteArrayList>
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"

@@ -2,6 +2,7 @@
 // bootloader on a pseudo-terminal, through the same serial control a real
 // port uses. Every wait has a generous deadline and nothing is timed.
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "v9/core/CMainApp.h"
 #include "v9/core/CMainFrame.h"
 #include "v9/core/FrameModel.h"
+#include "v9/core/PageInterface.h"
 #include "v9/live/CMsBootLoaderDlg.h"
 
 namespace v9 {
