@@ -268,8 +268,8 @@ bool CMsBootLoaderDlg::CheckBootloaderMode() {
 }
 
 void CMsBootLoaderDlg::OnOpenFile() {
-  if (ended_ || sequence_->Phase() != firmware::BootPhase::Search &&
-                    sequence_->Phase() != firmware::BootPhase::Found)
+  if (ended_ || (sequence_->Phase() != firmware::BootPhase::Search &&
+                 sequence_->Phase() != firmware::BootPhase::Found))
     return;  // the records must not change under a running update
   const QString path = platform::GetOpenFileName(this, QStringLiteral("Open"),
                                                  QStringLiteral("File Parameter(*.bin)"),
