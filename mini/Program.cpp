@@ -5,6 +5,7 @@
 #include "mini/core/CMainApp.h"
 #include "mini/core/CMainFrame.h"
 #include "mini/live/Cpg3DWnd.h"
+#include "mini/live/FirmwareCommand.h"
 #include "mini/paramfile/ParameterFileCommands.h"
 #include "mini/res/Resources.h"
 #include "platform/NumberText.h"
@@ -23,6 +24,7 @@ void AttachSubsystems(CMainFrame& frame) {
     wnd->CreateFrame();
     return wnd;
   });
+  AttachFirmwareUpdate(frame);
 }
 
 bool StartProgram(CMainApp& app, std::unique_ptr<platform::Profile> profile, bool show) {
