@@ -185,8 +185,18 @@ void CMsMapView::OnSetupIncDec() { SetupIncDecStep(*MainFrame, this); }
 void SetupIncDecStep(FrameModel& frame, QWidget* parent) {
   CTBFillDlg dlg(parent);
   dlg.ValueText = FormatCellValue(static_cast<double>(frame.MapIncDecStep));
-  if (dlg.DoModal() == platform::IDOK)
-    frame.MapIncDecStep = static_cast<float>(TextToDouble(dlg.ValueText));
+  if (dlg.DoModal() != platform::IDOK) return;
+  const double step = TextToDouble(dlg.ValueText);
+  if (!IncDecStepFits(step)) {
+    platform::MessageBox(parent,
+                         QStringLiteral("The step is too large: it must lie between -21474836 "
+                                        "and 21474836. The step stays %1.")
+                             .arg(FormatCellValue(static_cast<double>(frame.MapIncDecStep))),
+                         QStringLiteral("Enter data..."), platform::BoxButtons::Ok,
+                         platform::BoxIcon::Warning);
+    return;
+  }
+  frame.MapIncDecStep = static_cast<float>(step);
 }
 
 void CMsMapView::OnClearAfrDisplay() { ClearAfrOverlay(*Grid); }
