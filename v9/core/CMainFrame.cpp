@@ -149,6 +149,7 @@ void CMainFrame::SetCommandHandler(int id, std::function<void()> handler) {
 }
 
 void CMainFrame::OnCommand(int id) {
+  CommitPendingEdit();
   auto it = handlers_.find(id);
   if (it != handlers_.end() && it->second) {
     it->second();
@@ -254,6 +255,15 @@ void CMainFrame::StoreCurrentPage() {
   const int tab = CurrentTab();
   if (tab == 6) return;
   if (PageView* view = PageViewOf(tab)) view->StoreTables();
+}
+
+void CMainFrame::CommitPendingEdit() {
+  if (OxygenDlgOpen && OxygenView) {
+    OxygenView->CommitPendingEdit();
+    return;
+  }
+  if (!PagesReady) return;
+  if (PageView* view = PageViewOf(CurrentTab())) view->CommitPendingEdit();
 }
 
 void CMainFrame::RefreshPageViews() {

@@ -13,6 +13,7 @@
 #include "v9/pages/Interpolation.h"
 #include "v9/pages/LiveCell.h"
 #include "v9/pages/PageExchange.h"
+#include "v9/pages/PendingEdit.h"
 
 namespace v9 {
 
@@ -43,7 +44,10 @@ CMsMapView::CMsMapView(const MapPageInfo& page, FrameModel& frame, QWidget* pare
   Grid->HeaderStyle = page.headerAtCreation;
   Grid->MarkerRestRow = page.MarkerRestRow();
   GridWnd->installEventFilter(this);
-  connect(GridWnd, &GridWindow::TableCommand, this, [this](int id) { OnCommand(id); });
+  connect(GridWnd, &GridWindow::TableCommand, this, [this](int id) {
+    CommitPendingEdit();
+    OnCommand(id);
+  });
   GridReady = true;
 }
 
@@ -144,6 +148,8 @@ void CMsMapView::Relabel(int mapSet) {
   Grid->CellText[0][0] = QString::fromUtf8(mapSet == 1 ? Page.captionB : Page.captionA);
   Grid->HeaderStyle = mapSet == 1 ? Page.headerB : Page.headerA;
 }
+
+void CMsMapView::CommitPendingEdit() { CommitPendingCell(*Grid); }
 
 bool CMsMapView::OnCommand(int id) {
   switch (id) {
