@@ -49,6 +49,8 @@ QString FormatValue(double x) {
 }
 
 std::int32_t ParseCellValue(QString text) {
+  // A blank after the number would otherwise be taken for a digit place.
+  text = text.trimmed();
   const int point = text.indexOf('.');
   QString joined;
   if (point < 0) {
