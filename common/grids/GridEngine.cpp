@@ -42,9 +42,24 @@ void GridEngine::TypeIntoCell(int key) {
   CellKeyTyped(key);
 }
 
-void GridEngine::CellKeyTyped(int) { CommitCell(false); }
+void GridEngine::CellKeyTyped(int) {
+  if (Typing.commitEveryKey)
+    CommitCell(false);
+  else
+    StorePage();
+}
 
-void GridEngine::RangeKeyTyped(int) { CommitSelection(false); }
+void GridEngine::RangeKeyTyped(int key) {
+  if (Typing.commitEveryKey) {
+    CommitSelection(false);
+    return;
+  }
+  if (key == '\r') CommitSelection(true);
+  if (ActiveBlock == Typing.storeRangeKeysOfBlock)
+    StorePage();
+  else
+    RefreshPage();
+}
 
 void GridEngine::TypeIntoRange(int key) {
   GridBlock& b = Active();

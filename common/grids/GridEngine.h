@@ -27,6 +27,12 @@ struct TypingRules {
   int maxCellText = 0;
   // Keys into a range after which keys append nothing.
   int maxRangeKeys = 6;
+  // Every key commits what it typed (the keystroke rules). Otherwise Enter
+  // commits, a key into a single cell stores the page, and a key into a
+  // range stores the page in block storeRangeKeysOfBlock and only repaints
+  // in the others.
+  bool commitEveryKey = true;
+  int storeRangeKeysOfBlock = -1;
 };
 
 class GridEngine {
