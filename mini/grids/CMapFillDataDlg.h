@@ -5,12 +5,8 @@
 
 namespace mini {
 
-class CMapFillDataDlg : public grids::StepValueDialog {
-  Q_OBJECT
- public:
-  explicit CMapFillDataDlg(QWidget* parent = nullptr)
-      : grids::StepValueDialog({132, 52, 131, 35, 41, 37, 50, 14}, QStringLiteral("QueltEFI8"),
-                               parent) {}
+struct CMapFillDataDlg : grids::StepValueDialog {
+  explicit CMapFillDataDlg(QWidget* parent = nullptr);
 };
 
 }  // namespace mini
