@@ -5,10 +5,10 @@
 
 namespace grids {
 
-KeystrokeResult DataKeystroke(const QString& text, float v, ValueLimits lim, bool minInclusive,
+KeystrokeResult DataKeystroke(const QString& text, float v, ValueLimits lim, bool inclusiveMin,
                               bool stopBelowWithoutPoint) {
   KeystrokeResult r{text};
-  const bool below = minInclusive ? v <= lim.min : v < lim.min;
+  const bool below = inclusiveMin ? v <= lim.min : v < lim.min;
   if (v >= lim.max) {
     r.text = FormatCellValue(lim.max);
     r.store = true;

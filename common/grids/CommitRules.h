@@ -22,13 +22,13 @@ struct KeystrokeResult {
 
 // After a keystroke into a data cell holding `text` (read as `v`):
 //  - at or above the maximum: the maximum;
-//  - below the minimum (at or below when `minInclusive`): a text with a
+//  - below the minimum (at or below when `inclusiveMin`): a text with a
 //    '.' shorter than 5 characters stays as typed, a longer one becomes
 //    the minimum; without a '.' the minimum, and typing stops when
 //    `stopBelowWithoutPoint`;
 //  - inside the limits: a '.' followed by two characters reformats the
 //    value to at most two decimals and stops typing; else the text stays.
-KeystrokeResult DataKeystroke(const QString& text, float v, ValueLimits limits, bool minInclusive,
+KeystrokeResult DataKeystroke(const QString& text, float v, ValueLimits limits, bool inclusiveMin,
                               bool stopBelowWithoutPoint);
 
 // A data cell that a click leaves: the value limited and shown with at

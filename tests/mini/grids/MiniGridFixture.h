@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QString>
 
+#include "GridDriver.h"
+
 #include "mini/core/FrameModel.h"
 #include "mini/core/PageInterface.h"
 
@@ -51,17 +53,13 @@ struct Bound {
     return grid.Block(block).BlockTop + row * grid.RowHeight + grid.RowHeight / 2;
   }
   void Click(int block, int row, int column) {
-    grid.OnLButtonDown(X(block, column), Y(block, row));
-    grid.OnLButtonUp(X(block, column), Y(block, row));
+    testsupport::ClickAt(grid, X(block, column), Y(block, row));
   }
   void Drag(int block, int fromRow, int fromColumn, int toRow, int toColumn) {
-    grid.OnLButtonDown(X(block, fromColumn), Y(block, fromRow));
-    grid.OnMouseMove(X(block, toColumn), Y(block, toRow));
-    grid.OnLButtonUp(X(block, toColumn), Y(block, toRow));
+    testsupport::DragFromTo(grid, X(block, fromColumn), Y(block, fromRow), X(block, toColumn),
+                            Y(block, toRow));
   }
-  void Type(const QString& keys) {
-    for (QChar k : keys) grid.OnChar(k.unicode());
-  }
+  void Type(const QString& keys) { testsupport::TypeKeys(grid, keys); }
   QString& Text(int block, int row, int column) { return grid.Block(block).CellText[row][column]; }
   int Stores() const { return frame.page.stores; }
 

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+#include "GridDriver.h"
+
 #include "v9/core/FrameModel.h"
 #include "v9/grids/EnrichmentGrid.h"
 #include "v9/grids/OxygenGrid.h"
@@ -91,17 +93,13 @@ struct Stacked {
     return b.BlockTop + row * grid.RowHeight + grid.RowHeight / 2;
   }
   void Click(int block, int row, int column) {
-    grid.OnLButtonDown(X(block, column), Y(block, row));
-    grid.OnLButtonUp(X(block, column), Y(block, row));
+    testsupport::ClickAt(grid, X(block, column), Y(block, row));
   }
   void Drag(int block, int fromRow, int fromColumn, int toRow, int toColumn) {
-    grid.OnLButtonDown(X(block, fromColumn), Y(block, fromRow));
-    grid.OnMouseMove(X(block, toColumn), Y(block, toRow));
-    grid.OnLButtonUp(X(block, toColumn), Y(block, toRow));
+    testsupport::DragFromTo(grid, X(block, fromColumn), Y(block, fromRow), X(block, toColumn),
+                            Y(block, toRow));
   }
-  void Type(const QString& keys) {
-    for (QChar k : keys) grid.OnChar(k.unicode());
-  }
+  void Type(const QString& keys) { testsupport::TypeKeys(grid, keys); }
   // What a repaint does to the selection.
   void Repaint() { grid.NormaliseSelection(); }
   QString& Text(int block, int row, int column) { return grid.Block(block).CellText[row][column]; }
