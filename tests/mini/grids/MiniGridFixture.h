@@ -41,26 +41,11 @@ QImage Paint(Grid& grid, int width, int height) {
 }
 
 template <class Grid>
-struct Bound {
+struct Bound : testsupport::BlockDriver<Bound<Grid>> {
   explicit Bound(int width = 1000, int height = 700) {
     grid.AttachMainFrame(frame);
     grid.LayoutCells(QRect(0, 0, width, height));
   }
-  int X(int block, int column) const {
-    return grid.Block(block).BlockLeft + column * grid.ColumnWidth + grid.ColumnWidth / 2;
-  }
-  int Y(int block, int row) const {
-    return grid.Block(block).BlockTop + row * grid.RowHeight + grid.RowHeight / 2;
-  }
-  void Click(int block, int row, int column) {
-    testsupport::ClickAt(grid, X(block, column), Y(block, row));
-  }
-  void Drag(int block, int fromRow, int fromColumn, int toRow, int toColumn) {
-    testsupport::DragFromTo(grid, X(block, fromColumn), Y(block, fromRow), X(block, toColumn),
-                            Y(block, toRow));
-  }
-  void Type(const QString& keys) { testsupport::TypeKeys(grid, keys); }
-  QString& Text(int block, int row, int column) { return grid.Block(block).CellText[row][column]; }
   int Stores() const { return frame.page.stores; }
 
   Grid grid;

@@ -75,34 +75,15 @@ inline void Configure(v9::OxygenGrid& g) {
 }
 
 template <class Grid>
-struct Stacked {
+struct Stacked : testsupport::BlockDriver<Stacked<Grid>> {
   explicit Stacked(const QRect& client = QRect(0, 0, 1000, 700)) {
     Configure(grid);
     grid.AttachMainFrame(frame);
     grid.LayoutCells(client);
   }
 
-  // The centre of a cell of a block: column 0 is as wide as a data column
-  // plus the label width, so its centre is taken inside its right part.
-  int X(int block, int column) const {
-    const v9::GridBlock& b = grid.Block(block);
-    return b.BlockLeft + column * grid.ColumnWidth + grid.ColumnWidth / 2;
-  }
-  int Y(int block, int row) const {
-    const v9::GridBlock& b = grid.Block(block);
-    return b.BlockTop + row * grid.RowHeight + grid.RowHeight / 2;
-  }
-  void Click(int block, int row, int column) {
-    testsupport::ClickAt(grid, X(block, column), Y(block, row));
-  }
-  void Drag(int block, int fromRow, int fromColumn, int toRow, int toColumn) {
-    testsupport::DragFromTo(grid, X(block, fromColumn), Y(block, fromRow), X(block, toColumn),
-                            Y(block, toRow));
-  }
-  void Type(const QString& keys) { testsupport::TypeKeys(grid, keys); }
   // What a repaint does to the selection.
   void Repaint() { grid.NormaliseSelection(); }
-  QString& Text(int block, int row, int column) { return grid.Block(block).CellText[row][column]; }
 
   Grid grid;
   CountingFrame frame;
