@@ -25,7 +25,8 @@
 // datalog-silent-after-header (the header is answered, no record request),
 // datalog-silent-mid-records (no record from --fault-record on),
 // datalog-wrong-index (record --fault-record carries the next index),
-// datalog-garbage (three stray bytes before every answer of the memory);
+// datalog-garbage (three stray bytes before every answer of the memory, which
+// the program passes over);
 // --fault-record defaults to 5.
 // --pages=FILE: the parameter pages as text (18 lines of 812 words), read
 // at the start when the file exists and written again after every page
@@ -159,7 +160,6 @@ bool ParseFailures(const std::string& list, ecu9emu::FailureModes& f, Options& o
     else if (mode == "silent-mid-transfer") o.pageFault = v9::EcuPageFault::SilentMidTransfer;
     else if (mode == "write-error") o.pageFault = v9::EcuPageFault::WriteError;
     else if (!ParseDatalogFailure(mode, o)) return false;
-    else return false;
     if (end == std::string::npos) break;
     pos = end + 1;
   }

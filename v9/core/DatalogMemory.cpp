@@ -55,21 +55,24 @@ RecordChannels RecordToChannels(const ReplyWords& w) {
           Low(w[12]), High(w[12]), Low(w[13]), w[14]};
 }
 
-bool ReplyAssembler::Feed(std::uint8_t b) {
-  if (Complete()) return false;
-  if (!highPending_) {
-    low_ = b;
-    highPending_ = true;
-    return false;
+bool ReplyWindow::Feed(std::uint8_t b) {
+  if (size_ == kReplyBytes) {
+    std::copy(bytes_.begin() + 1, bytes_.end(), bytes_.begin());
+    --size_;
   }
-  highPending_ = false;
-  words_[count_++] = static_cast<std::uint16_t>(b << 8 | low_);
-  return Complete();
+  bytes_[static_cast<size_t>(size_++)] = b;
+  return Full();
 }
 
-void ReplyAssembler::Reset() {
-  count_ = 0;
-  highPending_ = false;
+ReplyWords ReplyWindow::Words() const {
+  ReplyWords words{};
+  for (int i = 0; i < kReplyWords; ++i)
+    words[i] = static_cast<std::uint16_t>(bytes_[2 * i + 1] << 8 | bytes_[2 * i]);
+  return words;
+}
+
+std::uint16_t ReplyWindow::FirstWord() const {
+  return static_cast<std::uint16_t>(bytes_[1] << 8 | bytes_[0]);
 }
 
 std::array<std::uint8_t, kReplyBytes> ReplyBytes(const ReplyWords& words) {

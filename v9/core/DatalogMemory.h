@@ -60,21 +60,25 @@ Header DecodeHeader(const ReplyWords& words);
 // byte only).
 RecordChannels RecordToChannels(const ReplyWords& words);
 
-// Bytes to words, low byte first, until a reply of 18 words is complete;
-// further bytes are taken only after Reset.
-class ReplyAssembler {
+// The latest 36 bytes received, read as the words of a reply (low byte
+// first). The receiver asks after every byte whether they form the reply
+// it waits for, so stray bytes before a reply (the answer to a live request
+// still under way when the port changed hands, noise on the line) are
+// passed over.
+class ReplyWindow {
  public:
-  // True when `b` completed the reply.
+  // Takes `b`; true once 36 bytes are in.
   bool Feed(std::uint8_t b);
-  void Reset();
-  bool Complete() const { return count_ == kReplyWords; }
-  const ReplyWords& Words() const { return words_; }
+  void Clear() { size_ = 0; }
+  bool Full() const { return size_ == kReplyBytes; }
+  // The reply the window holds (when full).
+  ReplyWords Words() const;
+  // The first word only (when full).
+  std::uint16_t FirstWord() const;
 
  private:
-  ReplyWords words_{};
-  int count_ = 0;
-  bool highPending_ = false;
-  std::uint8_t low_ = 0;
+  std::array<std::uint8_t, kReplyBytes> bytes_{};
+  int size_ = 0;
 };
 
 // The ECU's side: the bytes of a reply, low byte first.

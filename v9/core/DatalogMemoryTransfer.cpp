@@ -85,7 +85,6 @@ void DatalogMemoryTransfer::OnTimer(int id) {
       if (step_ != Step::Waiting) return;
       step_ = Step::Requested;
       portOpen_ = host_.OpenPort(portNumber_, baudRate_);
-      assembler_.Reset();
       if (portOpen_)
         Send(operation_ == MemoryOperation::EraseConfig
                  ? dm::EraseRequest(recordMaxIndex_, sampleTimeIndex_)
@@ -109,13 +108,26 @@ void DatalogMemoryTransfer::OnBytes(const std::uint8_t* data, std::size_t count)
   if (Finished() || step_ == Step::Waiting || count == 0) return;
   host_.SetTimer(kResponseTimer, kResponseTimeoutMs);
   for (std::size_t i = 0; i < count && !Finished(); ++i) {
-    if (!assembler_.Feed(data[i])) continue;
-    const dm::ReplyWords words = assembler_.Words();
-    // Replies are taken one after another: one that is passed over does
-    // not hide the next.
-    assembler_.Reset();
+    if (!window_.Feed(data[i]) || !Awaited()) continue;
+    const dm::ReplyWords words = window_.Words();
+    window_.Clear();
     HandleReply(words);
   }
+}
+
+bool DatalogMemoryTransfer::Awaited() const {
+  const std::uint16_t first = window_.FirstWord();
+  if (first != dm::kRecord && first != dm::kEraseStarted && first != dm::kEraseDone &&
+      first != dm::kHeader)
+    return false;
+  const dm::ReplyWords words = window_.Words();
+  const dm::ReplyKind kind = dm::KindOf(words);
+  if (operation_ == MemoryOperation::EraseConfig)
+    return kind == dm::ReplyKind::EraseStarted || kind == dm::ReplyKind::EraseDone;
+  if (step_ == Step::Requested) return kind == dm::ReplyKind::Header;
+  // Only the record asked for counts.
+  return step_ == Step::Records && kind == dm::ReplyKind::Record &&
+         words[1] == recordsReceived_ && recordsReceived_ < recordsToRead_;
 }
 
 void DatalogMemoryTransfer::HandleReply(const dm::ReplyWords& words) {
@@ -132,8 +144,8 @@ void DatalogMemoryTransfer::HandleReply(const dm::ReplyWords& words) {
     }
     return;
   }
-  if (step_ == Step::Requested && kind == dm::ReplyKind::Header) HandleHeader(words);
-  else if (step_ == Step::Records && kind == dm::ReplyKind::Record) HandleRecord(words);
+  if (kind == dm::ReplyKind::Header) HandleHeader(words);
+  else if (kind == dm::ReplyKind::Record) HandleRecord(words);
 }
 
 void DatalogMemoryTransfer::HandleHeader(const dm::ReplyWords& words) {
@@ -157,8 +169,6 @@ void DatalogMemoryTransfer::HandleHeader(const dm::ReplyWords& words) {
 }
 
 void DatalogMemoryTransfer::HandleRecord(const dm::ReplyWords& words) {
-  // Only the record asked for counts.
-  if (words[1] != recordsReceived_ || recordsReceived_ >= recordsToRead_) return;
   records_[static_cast<size_t>(recordsReceived_)] = dm::RecordToChannels(words);
   caption_ = platform::QFormat("Read flash memory sector = %d [ %d %% ]", recordsReceived_,
                                recordsReceived_ * 100 / recordsToRead_);
@@ -169,7 +179,7 @@ void DatalogMemoryTransfer::HandleRecord(const dm::ReplyWords& words) {
 
 void DatalogMemoryTransfer::RequestNextRecord() {
   if (recordsReceived_ < recordsToRead_) {
-    assembler_.Reset();
+    window_.Clear();
     Send(dm::NextRecordRequest());
     return;
   }

@@ -11,11 +11,10 @@
 //
 // Timers: 0 opens the port and sends the first request (50 ms after Begin),
 // 1 is the inactivity time-out (2000 ms from the latest request sent or
-// byte received), 4 paces the record requests. Replies are taken one after
-// another, 36 bytes each from the request on; one that matches nothing
-// expected (a record whose index is not the next one, a misplaced byte) is
-// passed over, and if the right one never comes the time-out ends the
-// transfer.
+// byte received), 4 paces the record requests. The receiver looks for the
+// reply it waits for in the bytes as they come: stray bytes and replies it
+// does not wait for (a record whose index is not the next one) are passed
+// over, and if the right reply never comes the time-out ends the transfer.
 //
 // The records are collected apart and replace the PC datalog only when the
 // read is complete; a failure, a memory without data or a cancel leave the
@@ -94,6 +93,8 @@ class DatalogMemoryTransfer : public Transfer {
                         int capacity);
   void KillAllTimers() override;
   void Send(const datalogmemory::Request& request);
+  // The reply in the window is the one waited for.
+  bool Awaited() const;
   void HandleReply(const datalogmemory::ReplyWords& words);
   void HandleHeader(const datalogmemory::ReplyWords& words);
   void HandleRecord(const datalogmemory::ReplyWords& words);
@@ -111,7 +112,7 @@ class DatalogMemoryTransfer : public Transfer {
 
   Step step_ = Step::Waiting;
   bool portOpen_ = false;
-  datalogmemory::ReplyAssembler assembler_;
+  datalogmemory::ReplyWindow window_;
   bool headerSeen_ = false;
   int recordTotal_ = -1;
   int recordsToRead_ = 0;

@@ -82,7 +82,9 @@ TEST(EcuDatalogMemory, FailureModesSilenceMisnumberAndPadTheAnswers) {
       if (r.isEmpty()) continue;
       ++answered;
       EXPECT_EQ(r.size(), c.recordBytes);
-      if (k == 3) EXPECT_EQ(Word(r, 1, r.size() - 36), c.indexOfRecord3);
+      if (k == 3) {
+        EXPECT_EQ(Word(r, 1, static_cast<int>(r.size()) - 36), c.indexOfRecord3);
+      }
     }
     EXPECT_EQ(answered, c.recordsAnswered);
   }

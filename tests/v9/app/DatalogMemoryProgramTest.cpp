@@ -58,7 +58,7 @@ class DatalogMemoryProgram : public ::testing::Test {
   }
   void TearDown() override {
     if (wnd) wnd->close();
-    app.ExitInstance();
+    if (frame) app.ExitInstance();
     SetPageFactory(nullptr);
   }
   // Opens the setup from the datalogger window, does `act` in it and
@@ -99,8 +99,14 @@ class DatalogMemoryProgram : public ::testing::Test {
   testsupport::ModalLoop modal;
 };
 
-TEST_F(DatalogMemoryProgram, ReadBringsTheEcusRecordsIntoTheDatalogWindowAndItsLogFile) {
-  Start({"--datalog=30,2,3"});
+// Also when stray bytes come before every answer of the memory.
+class DatalogMemoryRead : public DatalogMemoryProgram,
+                          public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DatalogMemoryRead, BringsTheEcusRecordsIntoTheDatalogWindowAndItsLogFile) {
+  QStringList args{"--datalog=30,2,3"};
+  if (*GetParam()) args << GetParam();
+  Start(args);
   QString recordMaxShown, sampleTimeShown;
   InSetup([&](CMsDatalogDlg& setup) {
     setup.ReadButton->click();
@@ -149,6 +155,9 @@ TEST_F(DatalogMemoryProgram, ReadBringsTheEcusRecordsIntoTheDatalogWindowAndItsL
   ExpectLinkResumed();
 }
 
+INSTANTIATE_TEST_SUITE_P(EmulatorModes, DatalogMemoryRead,
+                         ::testing::Values("", "--fail=datalog-garbage"));
+
 TEST_F(DatalogMemoryProgram, EraseEmptiesTheEcuMemoryWithTheChosenSettings) {
   Start({"--datalog=50"});
   QString recordMaxShown, sampleTimeShown;
@@ -194,8 +203,7 @@ TEST_P(DatalogMemoryFailure, EndsWithNoResponseAndLeavesThePcLogAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(EmulatorModes, DatalogMemoryFailure,
                          ::testing::Values("datalog-silent-after-header",
-                                           "datalog-silent-mid-records", "datalog-wrong-index",
-                                           "datalog-garbage"));
+                                           "datalog-silent-mid-records", "datalog-wrong-index"));
 
 }  // namespace
 }  // namespace v9

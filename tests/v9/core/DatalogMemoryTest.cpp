@@ -18,10 +18,10 @@ namespace dm = datalogmemory;
 using Bytes = std::vector<std::uint8_t>;
 
 dm::ReplyWords Assemble(const Bytes& bytes) {
-  dm::ReplyAssembler a;
-  for (std::uint8_t b : bytes) a.Feed(b);
-  EXPECT_TRUE(a.Complete());
-  return a.Words();
+  dm::ReplyWindow window;
+  for (std::uint8_t b : bytes) window.Feed(b);
+  EXPECT_TRUE(window.Full());
+  return window.Words();
 }
 
 TEST(DatalogMemoryWire, TheEraseRequestCarriesRecordMaximumTimesSixteenPlusSampleTime) {
@@ -73,18 +73,21 @@ TEST(DatalogMemoryWire, RepliesAreWordsLowByteFirstKnownByTheirMarks) {
   }
 }
 
-TEST(DatalogMemoryWire, AReplyIsCompleteAfterEighteenWordsAndTakesNoMoreUntilReset) {
-  dm::ReplyAssembler a;
-  for (int i = 0; i < 35; ++i) EXPECT_FALSE(a.Feed(static_cast<std::uint8_t>(i)));
-  EXPECT_TRUE(a.Feed(0x77));
-  EXPECT_EQ(a.Words()[17], 0x7722);
-  EXPECT_FALSE(a.Feed(0x01));
-  EXPECT_FALSE(a.Feed(0x02));
-  EXPECT_EQ(a.Words()[0], 0x0100);
-  a.Reset();
-  a.Feed(0x34);
-  a.Feed(0x12);
-  EXPECT_EQ(a.Words()[0], 0x1234);
+TEST(DatalogMemoryWire, TheWindowReadsTheLatestThirtySixBytesAsAReply) {
+  dm::ReplyWindow window;
+  for (std::uint8_t b : {0x5A, 0x02, 0x11}) EXPECT_FALSE(window.Feed(b));
+  for (int i = 0; i < 32; ++i) EXPECT_FALSE(window.Feed(static_cast<std::uint8_t>(i)));
+  EXPECT_TRUE(window.Feed(0x20));
+  EXPECT_EQ(window.FirstWord(), 0x025A);
+  // Three more bytes push the stray ones out.
+  window.Feed(0x21);
+  window.Feed(0x77);
+  window.Feed(0x66);
+  EXPECT_EQ(window.FirstWord(), 0x0100);
+  EXPECT_EQ(window.Words()[16], 0x2120);
+  EXPECT_EQ(window.Words()[17], 0x6677);
+  window.Clear();
+  EXPECT_FALSE(window.Full());
 }
 
 TEST(DatalogMemoryWire, RecordWordsGoToTheDatalogChannels) {
@@ -283,7 +286,6 @@ TEST_F(DatalogMemoryTransferTest, EveryFailedReadEndsWithNoResponseAndLeavesTheP
       {"silent after the header", ecu9emu::DatalogFault::SilentAfterHeader, true, true, 0},
       {"silent mid records", ecu9emu::DatalogFault::SilentMidRecords, true, true, 5},
       {"out-of-sequence index", ecu9emu::DatalogFault::WrongRecordIndex, true, true, 5},
-      {"garbage before the reply", ecu9emu::DatalogFault::GarbageBeforeReply, true, true, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -329,6 +331,37 @@ TEST_F(DatalogMemoryTransferTest, ARecordOutOfSequenceIsPassedOverAndTheRightOne
   EXPECT_EQ(RequestsSent(0x88), 12);
   for (int k = 0; k < 12; ++k)
     EXPECT_EQ(store->Sample(0, k), ecu9emu::EcuDatalogMemory::RecordWords(k)[2]) << k;
+}
+
+// The answer to the last live request can still be under way when the
+// port changes hands.
+TEST_F(DatalogMemoryTransferTest, StrayBytesBeforeTheRepliesArePassedOver) {
+  ecu.Fill(15);
+  ecu.SetFault(ecu9emu::DatalogFault::GarbageBeforeReply);
+  const auto answer = line.responder;
+  line.responder = [&](const std::uint8_t* bytes, std::size_t count) {
+    Bytes out = answer(bytes, count);
+    if (bytes[1] == 0x55) {
+      Bytes live(64, 0x01);
+      live[0] = 0x02;
+      live[1] = 0x08;
+      live[2] = 0x98;  // a record's first word
+      live[3] = 0x51;
+      out.insert(out.begin(), live.begin(), live.end());
+    }
+    return out;
+  };
+  for (std::size_t chunk : {1, 64}) {
+    line.chunk = chunk;
+    auto read = Read();
+    line.Run(*read);
+    ASSERT_TRUE(read->Succeeded()) << chunk;
+    EXPECT_EQ(store->DatalogRecordCount, 15);
+    EXPECT_EQ(store->Sample(17, 14), 14);
+  }
+  auto erase = DatalogMemoryTransfer::EraseConfig(line, *store, 1, 19200, 1, 3);
+  line.Run(*erase);
+  EXPECT_TRUE(erase->Succeeded());
 }
 
 TEST_F(DatalogMemoryTransferTest, ASlowEcuIsWaitedForAsLongAsItKeepsAnswering) {
