@@ -1,7 +1,7 @@
 // The main frame's transfers with the ECU: one page at a time, all pages,
-// the ECU's identity and its datalog memory. Every one hands the frame's port to a modal
-// dialog that owns a serial port of its own and takes the port back
-// afterwards, so that only one of them holds it at a time.
+// the ECU's identity and its datalog memory. Every one hands the frame's
+// port to a modal dialog that owns a serial port of its own and takes the
+// port back afterwards, so that only one of them holds it at a time.
 #include <QApplication>
 
 #include "platform/Dialogs.h"

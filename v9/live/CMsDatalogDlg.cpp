@@ -159,7 +159,7 @@ void CMsDatalogDlg::OnEraseConfig() {
   // The erase reports its own outcome; the PC datalog stays as it is.
   if (MemoryRunner())
     MemoryRunner()(Frame, 0, std::max(RecordMaxList->currentIndex(), 0),
-               std::max(SampleTimeList->currentIndex(), 0), this);
+                   std::max(SampleTimeList->currentIndex(), 0), this);
 }
 
 void CMsDatalogDlg::OnReadLog() {
