@@ -47,13 +47,13 @@ constexpr double kAxisWordMax = 65535;
 
 }  // namespace
 
-const MapPageRules* MapPage(int page) {
+const MapPageRules* PageRules(int page) {
   for (const MapPageRules& p : kPages)
     if (p.page == page) return &p;
   return nullptr;
 }
 
-const MapPageRules* MapPageOfTab(int tab) {
+const MapPageRules* PageRulesOfTab(int tab) {
   if (tab < 0) return nullptr;
   for (const MapPageRules& p : kPages)
     if (p.tab == tab) return &p;

@@ -36,9 +36,9 @@ struct MapPageRules {
 };
 
 // Pages 1..8 and 10 (the AFR monitor); null for any other number.
-const MapPageRules* MapPage(int page);
+const MapPageRules* PageRules(int page);
 // The page of a tab 0..2 or 4; null for the other tabs.
-const MapPageRules* MapPageOfTab(int tab);
+const MapPageRules* PageRulesOfTab(int tab);
 
 // The table a page shows for a map set: null for a set other than 0 or 1.
 MapTable* PageTable(ParameterImage& image, const MapPageRules& page, int mapSet);

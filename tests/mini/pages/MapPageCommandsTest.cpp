@@ -20,7 +20,7 @@ class PageCommands : public ::testing::Test {
     image.DefaultAll();
     LoadPageTexts(image.IgnitionTpsMapA, texts, page());
   }
-  const MapPageRules& page() const { return *MapPage(pageNumber); }
+  const MapPageRules& page() const { return *PageRules(pageNumber); }
   bool Interpolate(common::BlockCorners b) {
     selected = true;
     return InterpolatePage(texts, b, selected, page());
@@ -120,7 +120,7 @@ TEST(Page8Commands, TheRowAxisIsInterpolatedAsCellTexts) {
   texts[1][0] = "10";
   texts[4][0] = "11";
   bool selected = true;
-  InterpolatePage(texts, {1, 0, 4, 0}, selected, *MapPage(8));
+  InterpolatePage(texts, {1, 0, 4, 0}, selected, *PageRules(8));
   EXPECT_EQ(texts[2][0], "10.33");
   EXPECT_EQ(texts[3][0], "10.66");
 }
@@ -138,7 +138,7 @@ TEST_P(StepOnPage, StepsDataCellsWithinThePagesLimits) {
   const StepCase c = GetParam();
   common::GridTexts texts;
   texts[2][2] = texts[3][3] = c.before;
-  StepPage(texts, {3, 3, 2, 2}, true, c.delta, *MapPage(c.page));
+  StepPage(texts, {3, 3, 2, 2}, true, c.delta, *PageRules(c.page));
   EXPECT_EQ(texts[2][2], c.after);
   EXPECT_EQ(texts[3][3], c.after);
 }

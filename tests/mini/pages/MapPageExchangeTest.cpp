@@ -27,7 +27,7 @@ class ParseCell : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseCell, KeepsTwoDecimalsCutAndHoldsThePagesRange) {
   const ParseCase c = GetParam();
-  EXPECT_EQ(ParseCellValue(c.text, *MapPage(c.page)), c.stored) << c.page << " " << c.text;
+  EXPECT_EQ(ParseCellValue(c.text, *PageRules(c.page)), c.stored) << c.page << " " << c.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,7 +49,7 @@ class Exchange : public ::testing::Test {
 
 TEST_F(Exchange, LoadThenStoreKeepsEveryTableOfEveryPageInBothSets) {
   for (int pageNumber : {1, 2, 3, 4, 5, 6, 7, 8, 10}) {
-    const MapPageRules& page = *MapPage(pageNumber);
+    const MapPageRules& page = *PageRules(pageNumber);
     for (int set : {0, 1}) {
       MapTable& t = *PageTable(image, page, set);
       for (int r = 0; r < t.RowCount; ++r)
@@ -64,7 +64,7 @@ TEST_F(Exchange, LoadThenStoreKeepsEveryTableOfEveryPageInBothSets) {
 }
 
 TEST_F(Exchange, LoadWritesCellsAxesAndCountsAndLeavesTheCaption) {
-  const MapPageRules& page = *MapPage(1);
+  const MapPageRules& page = *PageRules(1);
   MapTable& t = image.IgnitionTpsMapA;
   t.Cells[0][0] = 1250;
   t.Cells[29][24] = -5;
@@ -94,7 +94,7 @@ TEST_P(StoreRowAxis, LimitsTheRowAxisAndRewritesALimitedText) {
   const AxisCase c = GetParam();
   ParameterImage image;
   image.DefaultAll();
-  const MapPageRules& page = *MapPage(c.page);
+  const MapPageRules& page = *PageRules(c.page);
   MapTable& t = *PageTable(image, page, 0);
   common::GridTexts texts;
   const LoadedPage loaded = LoadPageTexts(t, texts, page);
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StoreRowAxis,
                                            AxisCase{10, "300", 300, "300"}));  // the AFR monitor: no limit
 
 TEST_F(Exchange, TheColumnAxisHasNoLimit) {
-  const MapPageRules& page = *MapPage(1);
+  const MapPageRules& page = *PageRules(1);
   const LoadedPage loaded = LoadPageTexts(image.IgnitionTpsMapA, texts, page);
   texts[0][2] = "20000";
   StorePageTexts(texts, loaded.columns, loaded.rows, image.IgnitionTpsMapA, page);
@@ -130,7 +130,7 @@ TEST_P(ColourRanges, SpreadOverTheWholeUnitsOfTheCellsWithTheStartIncluded) {
   const ColourCase c = GetParam();
   ParameterImage image;
   image.DefaultAll();
-  const MapPageRules& page = *MapPage(c.page);
+  const MapPageRules& page = *PageRules(c.page);
   MapTable& t = *PageTable(image, page, 0);
   for (int r = 0; r < t.RowCount; ++r)
     for (int col = 0; col < t.ColumnCount; ++col) t.Cells[r][col] = (r + col) % 2 ? c.low : c.high;
@@ -149,14 +149,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, ColourRanges,
                                            ColourCase{1, 9000, 9000, 0, 60}));  // a file value held at 60
 
 TEST_F(Exchange, ANoSetPageHasTheStartColourRangeAndNoTable) {
-  EXPECT_EQ(PageTable(image, *MapPage(1), 2), nullptr);
-  EXPECT_EQ(EmptyColourRange(*MapPage(1)).high, 0);
-  EXPECT_EQ(EmptyColourRange(*MapPage(8)).low, 50);
-  EXPECT_EQ(EmptyColourRange(*MapPage(8)).high, 50);
+  EXPECT_EQ(PageTable(image, *PageRules(1), 2), nullptr);
+  EXPECT_EQ(EmptyColourRange(*PageRules(1)).high, 0);
+  EXPECT_EQ(EmptyColourRange(*PageRules(8)).low, 50);
+  EXPECT_EQ(EmptyColourRange(*PageRules(8)).high, 50);
 }
 
 TEST_F(Exchange, CountsFromAFileAreHeldInsideTheGrid) {
-  const MapPageRules& page = *MapPage(1);
+  const MapPageRules& page = *PageRules(1);
   for (auto [count, shown] : {std::pair{0, 1}, std::pair{-7, 1}, std::pair{40, 39}, std::pair{100000, 39}}) {
     MapTable t = image.IgnitionTpsMapA;
     t.ColumnCount = count;
