@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeMapGrid.h"
+#include "mini/core/EcuPages.h"
 #include "TestSupport.h"
 
 namespace mini {
@@ -256,6 +257,32 @@ TEST_F(Commands, ClearAfrDisplayEmptiesTheAfrTextsOnly) {
   p.page.OnCommand(32851);
   EXPECT_EQ(p.grid.afr[2][2], "0");
   EXPECT_EQ(p.grid.texts[2][2], "33");
+}
+
+}  // namespace
+}  // namespace mini
+
+namespace mini {
+namespace {
+
+// What a page stores is what the ECU page of its set carries: cells with
+// their wire offset, axes as they are.
+TEST(StoredPageOnTheWire, EveryMapPageReachesTheEcuPageOfItsSet) {
+  struct Case {
+    int page, set, pageId, offset;
+  };
+  for (const Case& c : {Case{1, 0, 1, 6000}, Case{1, 1, 2, 6000}, Case{4, 0, 7, 10000}, Case{4, 1, 8, 10000},
+                        Case{5, 0, 9, 10000}, Case{5, 1, 10, 10000}}) {
+    pagetest::PageOnFrame p(c.page, c.set);
+    p.grid.texts[2][3] = "-12.5";
+    p.grid.texts[0][25] = "12800";
+    p.grid.texts[30][0] = "2";
+    p.page.StoreTables();
+    const PageWords words = PackPage(p.frame, c.pageId);
+    EXPECT_EQ(words[25 * 1 + 2], c.offset - 1250) << c.page << "/" << c.set;
+    EXPECT_EQ(words[750 + 24], 12800) << c.page << "/" << c.set;
+    EXPECT_EQ(words[775 + 29], 2) << c.page << "/" << c.set;
+  }
 }
 
 }  // namespace
