@@ -4,6 +4,8 @@
 
 #include "mini/core/CMainApp.h"
 #include "mini/core/CMainFrame.h"
+#include "mini/live/Cpg3DWnd.h"
+#include "mini/live/FirmwareCommand.h"
 #include "mini/paramfile/ParameterFileCommands.h"
 #include "mini/res/Resources.h"
 #include "platform/NumberText.h"
@@ -17,6 +19,12 @@ void RegisterSubsystems() {}
 void AttachSubsystems(CMainFrame& frame) {
   frame.SetCommandHandler(minires::ID_FILE_OPEN, [&frame] { OnFileOpen(&frame, frame); });
   frame.SetCommandHandler(minires::ID_FILE_SAVE_AS, [&frame] { OnFileSaveAs(&frame, frame); });
+  frame.SetPopupWindow(minires::ID_GRAPH_3D_VIEW, [](CMainFrame& f) -> QWidget* {
+    auto* wnd = new Cpg3DWnd(f, &f);
+    wnd->CreateFrame();
+    return wnd;
+  });
+  AttachFirmwareUpdate(frame);
 }
 
 bool StartProgram(CMainApp& app, std::unique_ptr<platform::Profile> profile, bool show) {

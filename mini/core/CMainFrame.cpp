@@ -376,7 +376,10 @@ void CMainFrame::UpdateLiveDisplays() {
 }
 
 void CMainFrame::Invalidate3DView() {
-  if (Page3DWnd) Page3DWnd->update();
+  if (!Page3DWnd) return;
+  Page3DWnd->update();
+  // An OpenGL view inside repaints only when asked itself.
+  for (QWidget* child : Page3DWnd->findChildren<QWidget*>()) child->update();
 }
 
 void CMainFrame::AddLiveViewHook(std::function<void()> hook) { liveHooks_.push_back(std::move(hook)); }

@@ -1,17 +1,8 @@
 #include "v9/live/CInfoMeterWnd.h"
 
-#include <QPainter>
-#include <algorithm>
-
 #include "platform/NumberText.h"
-#include "v9/core/TextForms.h"
-#include "v9/live/GaugeGeometry.h"
 
 namespace v9 {
-
-using gauge::Trunc;
-using platform::COLORREF;
-using platform::RGB;
 
 QString CInfoMeterWnd::UnitText(double v, int unitKind) {
   switch (unitKind) {
@@ -25,113 +16,6 @@ QString CInfoMeterWnd::UnitText(double v, int unitKind) {
     case 7: return platform::QFormat("%.0fkPa", v);
     default: return platform::QFormat("%.2fms", v);
   }
-}
-
-CInfoMeterWnd::Layout CInfoMeterWnd::Arrange(int left, int top, int right, int bottom,
-                                             bool marker) const {
-  Layout L{};
-  L.l = left + 4;
-  L.t = top + 4;
-  L.r = right - 4;
-  L.b = bottom - 4;
-  const int q = (L.r - L.l) / 4;
-  L.x1 = Trunc(L.l + 3.5 * q - 8);
-  L.x2 = L.x1 + q;
-  L.y0 = L.t + 5;
-  L.yb = marker ? 4 * Trunc(L.b / 5.3) : 4 * Trunc(L.b / 5.3 + L.y0 / 14);
-
-  const float step = static_cast<float>(L.yb - L.y0) / 20.0f;
-  float y = static_cast<float>(L.y0);
-  float last = y;
-  for (int i = 0; i <= 20; ++i) {
-    L.tickY[i] = Trunc(y);
-    last = y;
-    if (i % 5 == 0) {
-      const int k = 20 - i;
-      double label;
-      if (marker)
-        label = static_cast<float>(k * FullScale / 20 - Offset);
-      else
-        label = static_cast<float>(k) * static_cast<float>(FullScale) / 20.0f;
-      L.labels[i / 5] = FormatValue(label);
-    }
-    y += step;
-  }
-  L.labelX = marker ? L.l : L.l - 3;
-  L.frameBottom = Trunc(last) + 1;
-  L.readoutBox = {L.l - 3, L.yb + 5, L.r + 3, L.b + 2};
-
-  // The column's inside.
-  const int yf = L.frameBottom;
-  const int h = (yf - 1) - (L.y0 + 1);
-  const double reach = FullScale * ScaleDivisor;
-  if (!marker) {
-    double fill = reach != 0 ? h * Value / reach : 0;
-    if (!(fill > 0)) fill = 0;
-    if (fill > h) fill = h;
-    L.valueRect = {L.x1 + 1, Trunc((yf - 1) - fill), L.x2, yf - 1};
-    L.readoutText = UnitText(Value, UnitKind);
-  } else {
-    double pos = reach != 0 ? h * (Value + Offset) / reach : 0;
-    if (!(pos > 0)) pos = 0;
-    if (pos > h) pos = h;
-    L.valueRect = {L.x1 + 1, Trunc((yf - 1) - pos - 2), L.x2 - 1, Trunc((yf - 1) - pos + 2)};
-    L.readoutText = platform::QFormat("%.2f", Value);
-  }
-  L.caption = QPoint(L.l - 2, L.b - (L.b - L.t) / 5);
-  L.readout = QPoint(L.l - 2, L.b - (L.b - L.t) / 7);
-  return L;
-}
-
-void CInfoMeterWnd::DrawBar(QPainter& p, int left, int top, int right, int bottom) {
-  Paint(p, left, top, right, bottom, false);
-}
-
-void CInfoMeterWnd::DrawMarker(QPainter& p, int left, int top, int right, int bottom) {
-  Paint(p, left, top, right, bottom, true);
-}
-
-void CInfoMeterWnd::Paint(QPainter& p, int left, int top, int right, int bottom, bool marker) {
-  const Layout L = Arrange(left, top, right, bottom, marker);
-  const bool red = !marker && Alert != 0;
-  p.save();
-  p.setRenderHint(QPainter::Antialiasing, false);
-  const QRect area(left - 2, top - 2, right - left + 4, std::max(bottom, L.b + 2) - top + 4);
-  const QString key = platform::QFormat("%d %d %d %d %d %.17g %.17g ", left, top, right, bottom,
-                                        marker ? 1 : 0, FullScale, Offset) +
-                      Caption;
-  Face[red ? 1 : 0].Draw(p, area, key, [&](QPainter& fp) {
-    fp.setRenderHint(QPainter::Antialiasing, false);
-    fp.setRenderHint(QPainter::TextAntialiasing, true);
-    const COLORREF face = platform::FromQColor(QColor(240, 240, 240));  // button face
-    live::WideRectangle(fp, left, top, right, bottom, RGB(255, 255, 255), 2, face);
-    platform::DrawLine(fp, L.x1 - 2, L.y0, L.x1 - 2, L.yb, RGB(0, 0, 0));
-    fp.setFont(platform::MakeFont(QStringLiteral("Arial"), 13, 400));
-    for (int i = 0; i <= 20; ++i) {
-      const int y = L.tickY[i];
-      if (i % 5 == 0) {
-        platform::DrawLine(fp, L.x1 - 2, y, L.x1 - 11, y, RGB(0, 0, 0));
-        platform::TextOut(fp, L.labelX, y - 7, L.labels[i / 5], RGB(0, 0, 0));
-      } else {
-        platform::DrawLine(fp, L.x1 - 2, y, L.x1 - 6, y, RGB(0, 0, 0));
-      }
-    }
-    platform::DrawRectangle(fp, L.x1, L.y0, L.x2, L.frameBottom,
-                            marker ? RGB(255, 0, 0) : RGB(0, 0, 0), face);
-    const COLORREF box = red ? RGB(255, 0, 0) : RGB(0, 0, 0);
-    live::WideRectangle(fp, L.readoutBox.left, L.readoutBox.top, L.readoutBox.right,
-                        L.readoutBox.bottom, box, 2, box);
-    fp.setFont(platform::MakeFont(QStringLiteral("Arial"), 14, 400));
-    platform::TextOut(fp, L.caption.x(), L.caption.y(), Caption, RGB(255, 255, 255));
-  });
-
-  const Edges& v = L.valueRect;
-  if (!marker)
-    live::WideRectangle(p, v.left, v.top, v.right, v.bottom, Colour, 2, Colour);
-  else
-    platform::DrawRectangle(p, v.left, v.top, v.right, v.bottom, RGB(0, 0, 0), RGB(0, 0, 0));
-  live::CordiaText(p, L.readout.x(), L.readout.y(), 30, 700, L.readoutText, RGB(0, 255, 0));
-  p.restore();
 }
 
 }  // namespace v9

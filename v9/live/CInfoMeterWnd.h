@@ -1,63 +1,15 @@
 #pragma once
-// The bar meter: a tall narrow instrument with a vertical scale of 21
-// ticks, a column, a caption and a readout. In bar mode the column fills
-// from the bottom up to the value; in marker mode a 4-pixel marker stands
-// at the value on a scale shifted down by Offset. The owner keeps it as a
-// member, sets its fields before every paint and calls DrawBar (Mode 0) or
-// DrawMarker (any other Mode). The frame, the scale, the readout box and
-// the caption are kept as an image while they stay the same.
-#include <QString>
-#include <array>
-
-#include "platform/Gdi.h"
-#include "v9/live/PaintHelpers.h"
-
-class QPainter;
+// The live monitor's bar meter: the shared bar meter with this program's
+// readout units.
+#include "common/gauges/BarMeter.h"
 
 namespace v9 {
 
-class CInfoMeterWnd {
+class CInfoMeterWnd : public common::gauges::BarMeter {
  public:
-  int Mode = 0;      // 0 bar mode, otherwise marker mode (read by the owner)
-  int Alert = 0;     // bar mode: non-zero draws the readout box red
-  int UnitKind = 0;  // bar mode: the readout's format and unit
-  double ScaleDivisor = 1.0;
-  double Value = 0;
-  double FullScale = 100;
-  double Offset = 200.0;  // marker mode: the scale runs from -Offset
-  QString Caption;
-  platform::COLORREF Colour = platform::RGB(255, 0, 0);
-
-  // A rectangle by its edges (right and bottom exclusive).
-  struct Edges {
-    int left, top, right, bottom;
-    bool operator==(const Edges&) const = default;
-  };
-  // Everything one draw puts where, for a rectangle and the fields.
-  struct Layout {
-    int l, t, r, b;        // the rectangle shrunk by 4
-    int x1, x2, y0, yb;    // column left/right, column top, axis bottom
-    std::array<int, 21> tickY;
-    std::array<QString, 5> labels;  // of ticks 0, 5, 10, 15, 20
-    int labelX;
-    int frameBottom;                // Yf
-    Edges readoutBox;
-    Edges valueRect;                // the bar or the marker
-    QPoint caption, readout;
-    QString readoutText;
-  };
-  Layout Arrange(int left, int top, int right, int bottom, bool markerMode) const;
-
+  CInfoMeterWnd() : BarMeter(&UnitText) {}
   // The bar-mode readout of a value for a unit kind ("12.50v.", "45km").
   static QString UnitText(double value, int unitKind);
-
-  void DrawBar(QPainter& painter, int left, int top, int right, int bottom);
-  void DrawMarker(QPainter& painter, int left, int top, int right, int bottom);
-
-  live::FaceCache Face[2];  // readout box black and red
-
- private:
-  void Paint(QPainter& p, int left, int top, int right, int bottom, bool markerMode);
 };
 
 }  // namespace v9

@@ -4,44 +4,35 @@
 // dragging with the left button and zoomed with the wheel. The frame and
 // the pages write Surface (through the frame's Page3DSurface) and repaint
 // the view.
+#include "common/view3d/SurfaceView.h"
 #include "v9/core/SurfaceData.h"
 #include "v9/live/CGraph3DView.h"
-#include "v9/live/SurfaceGeometry.h"
 
 namespace v9 {
 
 class FrameModel;
 
-class CPage3DView : public CGraph3DView {
+// The view's initial data block: 15 columns 1000 .. 15000, 11 rows 100 .. 0,
+// all heights 0, heights between 0 and ZSpan (UpdateFlag 0), ZMin -20,
+// ZMax 10, ZSpan 20.
+void ResetSurface(SurfaceData& surface);
+// The block as the shared surface geometry reads it.
+common::SurfaceSource SourceOf(const SurfaceData& surface);
+
+class CPage3DView : public common::SurfaceView {
   Q_OBJECT
  public:
   CPage3DView(FrameModel& frame, QWidget* parent = nullptr);
   // Clears the frame's open flag (and its pointer to Surface).
   ~CPage3DView() override;
 
+  common::SurfaceSource Source() const override { return SourceOf(Surface); }
+
   // Null once the main frame is going away (nothing to clear then).
   FrameModel* MainFrame;
-  ViewTurn Turn;
-  float HeightMin = 0, HeightMax = 0;
+  float HeightMin = -1, HeightMax = 1;
   int GridBlack = 1;
   SurfaceData Surface;
-  SurfaceVertices Vertices;
-  float Depth = 0;
-
- protected:
-  void InitScene() override;
-  void RenderScene() override;
-  bool& PaintBusyFlag() override;
-
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void wheelEvent(QWheelEvent* event) override;
-
- private:
-  void BuildVertices();
-  void DrawBox();
-  void DrawAxes();
-  void DrawSurface();
 };
 
 }  // namespace v9

@@ -7,13 +7,6 @@
 
 namespace v9::gauge {
 
-int Trunc(double v) {
-  if (!std::isfinite(v)) return 0;
-  if (v >= 2147483647.0) return 2147483647;
-  if (v <= -2147483648.0) return -2147483647 - 1;
-  return static_cast<int>(v);
-}
-
 DialBox FitDial(int left, int top, int right, int bottom) {
   const int W = right - left, H = bottom - top;
   DialBox b{};

@@ -7,6 +7,7 @@
 #include <QString>
 #include <vector>
 
+#include "common/gauges/BarMeter.h"
 #include "platform/Gdi.h"
 
 namespace v9::gauge {
@@ -76,6 +77,6 @@ QPoint ManualLabelPoint(const DialBox& box, const ManualScale& scale, float degr
                         int labelLength);
 
 // Truncation toward zero; values that are not finite give 0.
-int Trunc(double v);
+using common::gauges::Trunc;
 
 }  // namespace v9::gauge

@@ -1,4 +1,5 @@
 // The assembled program: the main window with every subsystem attached.
+#include <QAction>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include "mini/core/CMainFormDlg.h"
 #include "mini/core/CMainFrame.h"
 #include "mini/core/CTabCtrlEx.h"
+#include "mini/live/Cpg3DWnd.h"
+#include "mini/live/Cpg3DView.h"
 #include "mini/res/Resources.h"
 #include "platform/Profile.h"
 
@@ -28,6 +31,47 @@ TEST(Program, StartsWithItsMainWindowEightTabsAndTheLinkTick) {
   EXPECT_TRUE(frame->Action(minires::ID_COMMUNICATION_SETUP)->isEnabled());
   EXPECT_TRUE(frame->Action(minires::ID_FILE_OPEN)->isEnabled());
   EXPECT_TRUE(frame->Action(minires::ID_FILE_SAVE_AS)->isEnabled());
+  app.ExitInstance();
+}
+
+}  // namespace
+}  // namespace mini
+
+namespace mini {
+namespace {
+
+TEST(Program, Graph3DViewOpensOnceFilledFromThePageOnShowAndClosesCleanly) {
+  QTemporaryDir dir;
+  CMainApp app;
+  ASSERT_TRUE(StartProgram(app, std::make_unique<platform::Profile>(
+                                    platform::Profile::AtFile(dir.filePath("p.ini"))),
+                           false));
+  CMainFrame* frame = app.MainWindow();
+  QAction* command = frame->Action(minires::ID_GRAPH_3D_VIEW);
+  ASSERT_TRUE(command->isEnabled());
+  frame->IgnitionTpsMapA.Cells[0][0] = 2500;
+  frame->OnCommand(minires::ID_GRAPH_3D_VIEW);
+  ASSERT_TRUE(frame->Page3DWndOpen);
+  auto* wnd = qobject_cast<Cpg3DWnd*>(frame->Page3DWnd.data());
+  ASSERT_NE(wnd, nullptr);
+  EXPECT_EQ(wnd->size(), QSize(500, 500));
+  ASSERT_EQ(frame->Page3DSurface, &wnd->View()->Surface);
+  // Tab 0: the ignition map of set A, -50 .. 50.
+  EXPECT_EQ(frame->Page3DSurface->SurfaceMode, 1);
+  EXPECT_FLOAT_EQ(frame->Page3DSurface->ZSpan, 100);
+  EXPECT_FLOAT_EQ(frame->Page3DSurface->Heights[0][0], 25);
+  frame->UpdateCommandUi();
+  EXPECT_TRUE(command->isChecked());
+
+  frame->OnCommand(minires::ID_GRAPH_3D_VIEW);  // raises the open one
+  EXPECT_EQ(frame->findChildren<Cpg3DWnd*>().size(), 1);
+
+  wnd->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(frame->Page3DWndOpen);
+  EXPECT_EQ(frame->Page3DSurface, nullptr);
+  EXPECT_TRUE(frame->Page3DWnd.isNull());
+  frame->Update3DData(0);  // no window: nothing to write into
   app.ExitInstance();
 }
 

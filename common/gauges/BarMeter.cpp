@@ -1,0 +1,138 @@
+#include "common/gauges/BarMeter.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/NumberText.h"
+
+namespace common::gauges {
+
+using platform::COLORREF;
+using platform::RGB;
+
+int Trunc(double v) {
+  if (!std::isfinite(v)) return 0;
+  if (v >= 2147483647.0) return 2147483647;
+  if (v <= -2147483648.0) return -2147483647 - 1;
+  return static_cast<int>(v);
+}
+
+QString ScaleLabelText(double x) {
+  if (x == 0.0 || !std::isfinite(x)) return QStringLiteral("0");
+  const QString text = platform::QFormat("%f", x);
+  const int point = text.indexOf(QLatin1Char('.'));
+  if (point < 0) return text;
+  const QString whole = text.left(point), digits = text.mid(point + 1, 2);
+  if (digits == QLatin1String("00")) return platform::CAtoi(whole) == 0 ? QStringLiteral("0") : whole;
+  return whole + QLatin1Char('.') + digits;
+}
+
+BarMeter::Layout BarMeter::Arrange(int left, int top, int right, int bottom,
+                                             bool marker) const {
+  Layout L{};
+  L.l = left + 4;
+  L.t = top + 4;
+  L.r = right - 4;
+  L.b = bottom - 4;
+  const int q = (L.r - L.l) / 4;
+  L.x1 = Trunc(L.l + 3.5 * q - 8);
+  L.x2 = L.x1 + q;
+  L.y0 = L.t + 5;
+  L.yb = marker ? 4 * Trunc(L.b / 5.3) : 4 * Trunc(L.b / 5.3 + L.y0 / 14);
+
+  const float step = static_cast<float>(L.yb - L.y0) / 20.0f;
+  float y = static_cast<float>(L.y0);
+  float last = y;
+  for (int i = 0; i <= 20; ++i) {
+    L.tickY[i] = Trunc(y);
+    last = y;
+    if (i % 5 == 0) {
+      const int k = 20 - i;
+      double label;
+      if (marker)
+        label = static_cast<float>(k * FullScale / 20 - Offset);
+      else
+        label = static_cast<float>(k) * static_cast<float>(FullScale) / 20.0f;
+      L.labels[i / 5] = ScaleLabelText(label);
+    }
+    y += step;
+  }
+  L.labelX = marker ? L.l : L.l - 3;
+  L.frameBottom = Trunc(last) + 1;
+  L.readoutBox = {L.l - 3, L.yb + 5, L.r + 3, L.b + 2};
+
+  // The column's inside.
+  const int yf = L.frameBottom;
+  const int h = (yf - 1) - (L.y0 + 1);
+  const double reach = FullScale * ScaleDivisor;
+  if (!marker) {
+    double fill = reach != 0 ? h * Value / reach : 0;
+    if (!(fill > 0)) fill = 0;
+    if (fill > h) fill = h;
+    L.valueRect = {L.x1 + 1, Trunc((yf - 1) - fill), L.x2, yf - 1};
+    L.readoutText = unitText_ ? unitText_(Value, UnitKind) : platform::QFormat("%.2f", Value);
+  } else {
+    double pos = reach != 0 ? h * (Value + Offset) / reach : 0;
+    if (!(pos > 0)) pos = 0;
+    if (pos > h) pos = h;
+    L.valueRect = {L.x1 + 1, Trunc((yf - 1) - pos - 2), L.x2 - 1, Trunc((yf - 1) - pos + 2)};
+    L.readoutText = platform::QFormat("%.2f", Value);
+  }
+  L.caption = QPoint(L.l - 2, L.b - (L.b - L.t) / 5);
+  L.readout = QPoint(L.l - 2, L.b - (L.b - L.t) / 7);
+  return L;
+}
+
+void BarMeter::DrawBar(QPainter& p, int left, int top, int right, int bottom) {
+  Paint(p, left, top, right, bottom, false);
+}
+
+void BarMeter::DrawMarker(QPainter& p, int left, int top, int right, int bottom) {
+  Paint(p, left, top, right, bottom, true);
+}
+
+void BarMeter::Paint(QPainter& p, int left, int top, int right, int bottom, bool marker) {
+  const Layout L = Arrange(left, top, right, bottom, marker);
+  const bool red = !marker && Alert != 0;
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  const QRect area(left - 2, top - 2, right - left + 4, std::max(bottom, L.b + 2) - top + 4);
+  const QString key = platform::QFormat("%d %d %d %d %d %.17g %.17g ", left, top, right, bottom,
+                                        marker ? 1 : 0, FullScale, Offset) +
+                      Caption;
+  Face[red ? 1 : 0].Draw(p, area, key, [&](QPainter& fp) {
+    fp.setRenderHint(QPainter::Antialiasing, false);
+    fp.setRenderHint(QPainter::TextAntialiasing, true);
+    const COLORREF face = platform::FromQColor(QColor(240, 240, 240));  // button face
+    WideRectangle(fp, left, top, right, bottom, RGB(255, 255, 255), 2, face);
+    platform::DrawLine(fp, L.x1 - 2, L.y0, L.x1 - 2, L.yb, RGB(0, 0, 0));
+    fp.setFont(platform::MakeFont(QStringLiteral("Arial"), 13, 400));
+    for (int i = 0; i <= 20; ++i) {
+      const int y = L.tickY[i];
+      if (i % 5 == 0) {
+        platform::DrawLine(fp, L.x1 - 2, y, L.x1 - 11, y, RGB(0, 0, 0));
+        platform::TextOut(fp, L.labelX, y - 7, L.labels[i / 5], RGB(0, 0, 0));
+      } else {
+        platform::DrawLine(fp, L.x1 - 2, y, L.x1 - 6, y, RGB(0, 0, 0));
+      }
+    }
+    platform::DrawRectangle(fp, L.x1, L.y0, L.x2, L.frameBottom,
+                            marker ? RGB(255, 0, 0) : RGB(0, 0, 0), face);
+    const COLORREF box = red ? RGB(255, 0, 0) : RGB(0, 0, 0);
+    WideRectangle(fp, L.readoutBox.left, L.readoutBox.top, L.readoutBox.right,
+                        L.readoutBox.bottom, box, 2, box);
+    fp.setFont(platform::MakeFont(QStringLiteral("Arial"), 14, 400));
+    platform::TextOut(fp, L.caption.x(), L.caption.y(), Caption, RGB(255, 255, 255));
+  });
+
+  const Edges& v = L.valueRect;
+  if (!marker)
+    WideRectangle(p, v.left, v.top, v.right, v.bottom, Colour, 2, Colour);
+  else
+    platform::DrawRectangle(p, v.left, v.top, v.right, v.bottom, RGB(0, 0, 0), RGB(0, 0, 0));
+  CordiaText(p, L.readout.x(), L.readout.y(), 30, 700, L.readoutText, RGB(0, 255, 0));
+  p.restore();
+}
+
+}  // namespace common::gauges

@@ -1,0 +1,106 @@
+#include "common/gauges/PaintHelpers.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QLinearGradient>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace common::gauges {
+
+void FillEllipseGradient(QPainter& p, const QRectF& r, const QRectF& over, const QColor& from,
+                         const QColor& to, Gradient g) {
+  QPointF end;
+  switch (g) {
+    case Gradient::Down: end = over.bottomLeft(); break;
+    case Gradient::Diagonal: end = over.bottomRight(); break;
+    case Gradient::Across: end = over.topRight(); break;
+  }
+  QLinearGradient grad(over.topLeft(), end);
+  grad.setColorAt(0, from);
+  grad.setColorAt(1, to);
+  grad.setSpread(QGradient::RepeatSpread);
+  p.setPen(Qt::NoPen);
+  p.setBrush(grad);
+  p.drawEllipse(r);
+}
+
+void CentredText(QPainter& p, const QString& text, QPointF topCentre, double points,
+                 const QColor& colour) {
+  QFont font(platform::MapFontFace(QStringLiteral("Times New Roman")));
+  font.setBold(true);
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))));
+  p.setFont(font);
+  p.setPen(colour);
+  const double wide = 2000;
+  p.drawText(QRectF(topCentre.x() - wide / 2, topCentre.y(), wide, wide),
+             Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, text);
+}
+
+void CordiaText(QPainter& p, int x, int y, int cellHeight, int weight, const QString& text,
+                platform::COLORREF colour) {
+  // Capitals about 0.41 of the cell high, their baseline 0.68 of the cell
+  // below its top. The fitted fonts are kept, as every live frame asks for
+  // the same few.
+  constexpr double kCapOfCell = 0.41, kBaselineOfCell = 0.68;
+  static QHash<quint64, QFont> fitted;
+  const quint64 key = (static_cast<quint64>(static_cast<quint32>(cellHeight)) << 32) |
+                      static_cast<quint32>(weight);
+  auto it = fitted.find(key);
+  if (it == fitted.end()) {
+    QFont font = platform::MakeFont(QStringLiteral("Cordia New"), cellHeight, weight);
+    const QFontMetricsF probe(font);
+    const double capRatio = probe.capHeight() > 0 ? probe.capHeight() / font.pixelSize() : 0.7;
+    font.setPixelSize(std::max(1, static_cast<int>(cellHeight * kCapOfCell / capRatio + 0.5)));
+    it = fitted.insert(key, font);
+  }
+  p.save();
+  p.setFont(*it);
+  p.setPen(platform::ToQColor(colour));
+  p.drawText(x, y + static_cast<int>(cellHeight * kBaselineOfCell + 0.5), text);
+  p.restore();
+}
+
+void WideRectangle(QPainter& p, int left, int top, int right, int bottom, platform::COLORREF pen,
+                   int penWidth, platform::COLORREF brush) {
+  if (penWidth <= 1) {
+    platform::DrawRectangle(p, left, top, right, bottom, pen, brush);
+    return;
+  }
+  if (right <= left || bottom <= top) return;
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.fillRect(platform::EdgeRect(left, top, right, bottom), platform::ToQColor(brush));
+  QPen wide(platform::ToQColor(pen), penWidth);
+  wide.setJoinStyle(Qt::MiterJoin);
+  p.setPen(wide);
+  p.setBrush(Qt::NoBrush);
+  // The pen's middle runs on the one-pixel outline of the rectangle.
+  p.drawRect(QRectF(left + 0.5, top + 0.5, right - left - 1, bottom - top - 1));
+  p.restore();
+}
+
+void FaceCache::Draw(QPainter& p, const QRect& area, const QString& key,
+                     const std::function<void(QPainter&)>& paint) {
+  if (!Enabled) {
+    paint(p);
+    return;
+  }
+  if (area.isEmpty()) return;
+  if (image_.isNull() || key != key_ || area.size() != area_.size() ||
+      area.topLeft() != area_.topLeft()) {
+    image_ = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
+    image_.fill(Qt::transparent);
+    QPainter ip(&image_);
+    ip.translate(-area.left(), -area.top());
+    paint(ip);
+    ip.end();
+    key_ = key;
+    area_ = area;
+    ++Renders;
+  }
+  p.drawImage(area.topLeft(), image_);
+}
+
+}  // namespace common::gauges

@@ -1,0 +1,149 @@
+#include "common/grids/GridEngine.h"
+
+#include <utility>
+
+#include "common/grids/CellText.h"
+#include "platform/Gdi.h"
+#include "platform/NumberText.h"
+
+namespace grids {
+
+GridEngine::~GridEngine() = default;
+
+void GridEngine::OnLButtonUp(int, int) {
+  Dragging = false;
+  RefreshPage();
+}
+
+void GridEngine::OnChar(int key) {
+  GridBlock& b = Active();
+  if (b.AnchorColumn == 0 && b.AnchorRow == 0) return;
+  if (RangeSelected) {
+    NormaliseSelection();
+    if (RangeSelected) {
+      TypeIntoRange(key);
+      return;
+    }
+  }
+  TypeIntoCell(key);
+}
+
+void GridEngine::TypeIntoCell(int key) {
+  GridBlock& b = Active();
+  QString& cell = b.Cell(b.AnchorRow, b.AnchorColumn);
+  if (!CellEmptied) {
+    cell.clear();
+    CellEmptied = true;
+  }
+  if (Typing.maxCellText > 0 && cell.size() >= Typing.maxCellText) return;
+  if (Typing.countCellKeys) ++KeyCount;
+  if (key == '\r') CommitCell(false);
+  if (KeyCount <= kMaxKeys && IsValueKey(key)) cell += QChar(key);
+  CellKeyTyped(key);
+}
+
+void GridEngine::CellKeyTyped(int) {
+  if (Typing.commitEveryKey)
+    CommitCell(false);
+  else
+    StorePage();
+}
+
+void GridEngine::RangeKeyTyped(int key) {
+  if (Typing.commitEveryKey) {
+    CommitSelection(false);
+    return;
+  }
+  if (key == '\r') CommitSelection(true);
+  if (ActiveBlock == Typing.storeRangeKeysOfBlock)
+    StorePage();
+  else
+    RefreshPage();
+}
+
+void GridEngine::TypeIntoRange(int key) {
+  GridBlock& b = Active();
+  const GridBlock::Range r = b.SelectionRange();
+  if (KeyCount == 0) {
+    for (int row = r.firstRow; row <= r.lastRow; ++row)
+      for (int col = r.firstColumn; col <= r.lastColumn; ++col) b.Cell(row, col).clear();
+  }
+  ++KeyCount;
+  if (KeyCount <= Typing.maxRangeKeys) {
+    for (int row = r.firstRow; row <= r.lastRow; ++row)
+      for (int col = r.firstColumn; col <= r.lastColumn; ++col)
+        b.Cell(row, col) = AppendKey(b.Cell(row, col), key);
+  }
+  RangeKeyTyped(key);
+}
+
+QString GridEngine::AppendKey(QString text, int key) {
+  if (!text.isEmpty() && text.at(0) == QLatin1Char('0')) text.clear();
+  if (IsValueKey(key)) text += QChar(key);
+  return text;
+}
+
+bool GridEngine::IsMinusOnly(const QString& text) { return text == QLatin1String("-"); }
+
+bool GridEngine::IsValueKey(int key) { return key == '-' || key == '.' || (key >= '0' && key <= '9'); }
+
+bool GridEngine::HasMisplacedMinus(const QString& text) {
+  return text.size() > 1 && text.indexOf(QLatin1Char('-'), 1) > 0;
+}
+
+bool GridEngine::HasTwoDecimals(const QString& text) {
+  const int point = text.indexOf(QLatin1Char('.'));
+  return point >= 0 && text.size() - point - 1 >= 2;
+}
+
+QString GridEngine::WholeText(double value) { return platform::FormatRounded(value); }
+
+int GridEngine::ColumnAt(const GridBlock& block, int x, int last) const {
+  for (int k = 0; k <= last; ++k)
+    if (x <= block.BlockLeft + (k + 1) * ColumnWidth) return k;
+  return -1;
+}
+
+int GridEngine::RowAt(const GridBlock& block, int y, int last) const {
+  for (int k = 0; k <= last; ++k)
+    if (y <= block.BlockTop + (k + 1) * RowHeight) return k;
+  return -1;
+}
+
+void GridEngine::ApplyMinusRules(QString& cell, bool minusAloneStops) {
+  if (minusAloneStops && IsMinusOnly(cell)) KeyCount = kStopTyping;
+  if (HasMisplacedMinus(cell)) {
+    KeyCount = kStopTyping;
+    cell = FormatCellValue(0);
+    StorePage();
+  }
+}
+
+void GridEngine::ApplyKeystroke(QString& cell, const KeystrokeResult& result) {
+  cell = result.text;
+  if (result.store) StorePage();
+  if (result.stop) KeyCount = kStopTyping;
+  RefreshPage();
+}
+
+void GridEngine::DrawOutline(QPainter& p, int x0, int y0, int x1, int y1, platform::COLORREF colour,
+                           int width) {
+  HLine(p, x0, x1, y0, colour, width);
+  HLine(p, x0, x1, y1, colour, width);
+  VLine(p, x0, y0, y1, colour, width);
+  VLine(p, x1, y0, y1, colour, width);
+}
+
+void GridEngine::HLine(QPainter& p, int x1, int x2, int y, platform::COLORREF colour, int width) {
+  if (x2 < x1) std::swap(x1, x2);
+  const int before = width / 2, after = width - before;
+  platform::FillRect(p, x1 - before, y - before, x2 + after, y + after, colour);
+}
+
+void GridEngine::VLine(QPainter& p, int x, int y1, int y2, platform::COLORREF colour, int width) {
+  if (y2 < y1) std::swap(y1, y2);
+  const int before = width / 2, after = width - before;
+  platform::FillRect(p, x - before, y1 - before, x + after, y2 + after, colour);
+}
+
+}  // namespace grids

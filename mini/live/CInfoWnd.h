@@ -1,0 +1,19 @@
+#pragma once
+// The bar meter of QueltEFI8's output view and oxygen-sensor setup: the
+// shared bar meter with this program's readout units. Mode 0 draws a bar,
+// any other Mode a marker on a scale shifted down by Offset.
+#include "common/gauges/BarMeter.h"
+
+namespace mini {
+
+class CInfoWnd : public common::gauges::BarMeter {
+ public:
+  CInfoWnd() : BarMeter(&UnitText) {}
+  // 0 "%.2f", 1 volts "v.", 2 degrees "d.", 3 "°c" with one decimal, 4 "%"
+  // with one decimal, any other "ms".
+  static QString UnitText(double value, int unitCode);
+  // DrawBar in Mode 0, DrawMarker otherwise.
+  void Draw(QPainter& painter, int left, int top, int right, int bottom);
+};
+
+}  // namespace mini
