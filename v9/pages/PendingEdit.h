@@ -2,9 +2,9 @@
 // The end of single-cell typing for the page views: what a click on another
 // cell does to the value typed, done when a command, a tab change or a map
 // set change comes first.
-namespace v9 {
+#include "v9/grids/GridCore.h"
 
-class GridCore;
+namespace v9 {
 
 // When a value is being typed into one cell of the grid (typing into a
 // range stores every keystroke already), commits it with the cell's
