@@ -1,11 +1,11 @@
-#include "v9/core/TransferPort.h"
+#include "common/transfer/TransferPort.h"
 
 #include <QByteArray>
 #include <vector>
 
 #include "platform/NumberText.h"
 
-namespace v9 {
+namespace common {
 
 TransferPort::TransferPort(int inBufferSize, BytesHandler onBytes, TimerHandler onTimer)
     : inBufferSize_(inBufferSize), onBytes_(std::move(onBytes)), timers_(std::move(onTimer)) {
@@ -61,4 +61,4 @@ void TransferPort::OnCommEvent() {
   if (!bytes.empty() && onBytes_) onBytes_(bytes.data(), bytes.size());
 }
 
-}  // namespace v9
+}  // namespace common

@@ -10,9 +10,9 @@
 
 #include "platform/CommControl.h"
 #include "platform/WindowTimers.h"
-#include "v9/core/Transfer.h"
+#include "common/transfer/Transfer.h"
 
-namespace v9 {
+namespace common {
 
 class TransferPort : public TransferHost {
  public:
@@ -47,4 +47,4 @@ class TransferPort : public TransferHost {
   bool stopped_ = false;
 };
 
-}  // namespace v9
+}  // namespace common
