@@ -51,6 +51,8 @@ void Profile::WriteProfileString(const QString& section, const QString& key, con
   settings_->setValue(KeyOf(section, key), value);
 }
 
+QString Profile::Location() const { return settings_->fileName(); }
+
 void Profile::Sync() { settings_->sync(); }
 
 }  // namespace platform

@@ -26,6 +26,8 @@ class Profile {
   void WriteProfileInt(const QString& section, const QString& key, int value);
   void WriteProfileString(const QString& section, const QString& key, const QString& value);
   void Sync();
+  // Where the values are kept (the file's path), for messages to the user.
+  QString Location() const;
 
  private:
   explicit Profile(std::unique_ptr<QSettings> settings);

@@ -79,6 +79,8 @@ class PageExchange {
   const PageWords& Sent() const { return tx_; }
   const PageWords& Received() const { return rx_; }
   int PageId() const { return pageId_; }
+  // True from the page data's send until the read-back is judged.
+  bool Verifying() const { return phase_ == Phase::DataSent || phase_ == Phase::ReadBack; }
   Direction Dir() const { return direction_; }
 
   // One word as its two bytes, low byte first.
