@@ -141,6 +141,11 @@ void SerialCommControl::DoClose() {
   port_.close();
 }
 
+void SerialCommControl::DoClearInput() {
+  port_.clear(QSerialPort::Input);
+  port_.readAll();
+}
+
 bool SerialCommControl::DoIsOpen() const { return port_.isOpen(); }
 
 int SerialCommControl::DoBytesAvailable() const {

@@ -25,7 +25,11 @@ bool TransferPort::OpenPort(int portNumber, int baudRate) {
   comm_.SetHandshaking(platform::kHandshakeNone);
   comm_.SetInputMode(platform::kInputModeBinary);
   comm_.SetCommPort(portNumber);
-  return comm_.SetPortOpen(true);
+  if (!comm_.SetPortOpen(true)) return false;
+  // What the line held before (a late answer to the link's last poll) is
+  // no answer to this transfer.
+  comm_.ClearInBuffer();
+  return true;
 }
 
 void TransferPort::ClosePort() { comm_.SetPortOpen(false); }

@@ -24,7 +24,8 @@ class TransferPort : public TransferHost {
   ~TransferPort() override;
 
   // Settings "<baudRate>,N,8,1", no handshaking, RTS on, a receive event
-  // for every byte; then the port is opened. False when it does not open.
+  // for every byte; then the port is opened and whatever it had received
+  // is dropped. False when it does not open.
   bool OpenPort(int portNumber, int baudRate) override;
   void ClosePort() override;
   void Send(const std::uint8_t* bytes, std::size_t count) override;
