@@ -124,6 +124,8 @@ class CMainFrame : public QMainWindow, public FrameModel {
   std::unique_ptr<platform::Profile> profile_;
   WindowLinkTimers linkTimers_{Timers};
   std::map<int, QAction*> actions_;
+  // The accelerator actions of each command.
+  std::map<int, std::vector<QAction*>> keyActions_;
   std::map<int, std::function<void()>> handlers_;
   std::map<std::pair<PageRoutine, bool>, std::function<void()>> routines_;
   std::vector<std::function<void()>> liveHooks_;

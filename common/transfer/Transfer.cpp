@@ -1,6 +1,6 @@
-#include "v9/core/Transfer.h"
+#include "common/transfer/Transfer.h"
 
-namespace v9 {
+namespace common {
 
 void Transfer::Cancel() {
   if (Finished()) return;
@@ -14,4 +14,4 @@ void Transfer::Finish(TransferOutcome outcome, const QString& failureText) {
   failureText_ = failureText;
 }
 
-}  // namespace v9
+}  // namespace common

@@ -10,9 +10,9 @@
 
 #include "platform/CommControl.h"
 #include "platform/WindowTimers.h"
-#include "v9/core/Transfer.h"
+#include "common/transfer/Transfer.h"
 
-namespace v9 {
+namespace common {
 
 class TransferPort : public TransferHost {
  public:
@@ -24,7 +24,8 @@ class TransferPort : public TransferHost {
   ~TransferPort() override;
 
   // Settings "<baudRate>,N,8,1", no handshaking, RTS on, a receive event
-  // for every byte; then the port is opened. False when it does not open.
+  // for every byte; then the port is opened and whatever it had received
+  // is dropped. False when it does not open.
   bool OpenPort(int portNumber, int baudRate) override;
   void ClosePort() override;
   void Send(const std::uint8_t* bytes, std::size_t count) override;
@@ -47,4 +48,4 @@ class TransferPort : public TransferHost {
   bool stopped_ = false;
 };
 
-}  // namespace v9
+}  // namespace common

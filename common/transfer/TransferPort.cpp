@@ -1,11 +1,11 @@
-#include "v9/core/TransferPort.h"
+#include "common/transfer/TransferPort.h"
 
 #include <QByteArray>
 #include <vector>
 
 #include "platform/NumberText.h"
 
-namespace v9 {
+namespace common {
 
 TransferPort::TransferPort(int inBufferSize, BytesHandler onBytes, TimerHandler onTimer)
     : inBufferSize_(inBufferSize), onBytes_(std::move(onBytes)), timers_(std::move(onTimer)) {
@@ -25,7 +25,11 @@ bool TransferPort::OpenPort(int portNumber, int baudRate) {
   comm_.SetHandshaking(platform::kHandshakeNone);
   comm_.SetInputMode(platform::kInputModeBinary);
   comm_.SetCommPort(portNumber);
-  return comm_.SetPortOpen(true);
+  if (!comm_.SetPortOpen(true)) return false;
+  // What the line held before (a late answer to the link's last poll) is
+  // no answer to this transfer.
+  comm_.ClearInBuffer();
+  return true;
 }
 
 void TransferPort::ClosePort() { comm_.SetPortOpen(false); }
@@ -61,4 +65,4 @@ void TransferPort::OnCommEvent() {
   if (!bytes.empty() && onBytes_) onBytes_(bytes.data(), bytes.size());
 }
 
-}  // namespace v9
+}  // namespace common
