@@ -37,6 +37,26 @@ namespace fuzzsupport {
     }                                                                           \
   } while (0)
 
+// Two texts are equal; when not, the first line that differs goes to
+// stderr (for the report of a failed check).
+inline bool SameText(std::string_view a, std::string_view b) {
+  if (a == b) return true;
+  size_t at = 0, line = 1;
+  while (at < a.size() && at < b.size() && a[at] == b[at]) {
+    if (a[at] == '\n') ++line;
+    ++at;
+  }
+  auto lineAround = [at](std::string_view t) {
+    const size_t from = t.rfind('\n', at == 0 ? 0 : at - 1);
+    const size_t start = from == std::string_view::npos ? 0 : from + 1;
+    return t.substr(start, t.find('\n', at) - start);
+  };
+  const std::string_view la = lineAround(a), lb = lineAround(b);
+  std::fprintf(stderr, "texts differ at line %zu:\n  %.*s\n  %.*s\n", line, static_cast<int>(la.size()),
+               la.data(), static_cast<int>(lb.size()), lb.data());
+  return false;
+}
+
 // Qt's string and port code wants an application object.
 inline void EnsureApplication() {
   static int argc = 1;
@@ -198,6 +218,33 @@ template <class T>
 std::vector<std::uint8_t> BytesOf(const T& object) {
   const auto* p = reinterpret_cast<const std::uint8_t*>(&object);
   return std::vector<std::uint8_t>(p, p + sizeof(T));
+}
+
+// The byte ranges of an object a reader must leave alone: those a probe
+// left at `fill` (start, length).
+using Ranges = std::vector<std::pair<size_t, size_t>>;
+inline Ranges UntouchedRanges(const std::vector<std::uint8_t>& probe, std::uint8_t fill) {
+  Ranges out;
+  for (size_t i = 0; i < probe.size();) {
+    if (probe[i] != fill) {
+      ++i;
+      continue;
+    }
+    size_t j = i;
+    while (j < probe.size() && probe[j] == fill) ++j;
+    out.emplace_back(i, j - i);
+    i = j;
+  }
+  return out;
+}
+// Every byte of those ranges of `object` still holds `fill`.
+template <class T>
+bool RangesHold(const T& object, const Ranges& ranges, std::uint8_t fill) {
+  const auto* p = reinterpret_cast<const std::uint8_t*>(&object);
+  for (auto [start, length] : ranges)
+    for (size_t i = 0; i < length; ++i)
+      if (p[start + i] != fill) return false;
+  return true;
 }
 
 // Two objects hold the same bytes (for structures without a comparison of

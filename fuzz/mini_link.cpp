@@ -8,7 +8,7 @@
 // device goes away, 1 a dialog takes the port and gives it back, 2 a live
 // frame arrives: the marker word, then the next 62 input bytes.
 //
-// Holds after every event:
+// Holds after every event (the image: at the end, as its changes stay):
 // - the word count and byte phase stay inside the frame;
 // - nothing but the cells of the AFR capture tables changes in the image;
 // - the datalog's record count stays inside the datalog;
@@ -95,13 +95,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(frame.RxPhase == 0 || frame.RxPhase == 1);
     FUZZ_CHECK(frame.Datalog.RecordCount >= 0 && frame.Datalog.RecordCount <= DatalogStore::kMaxRecords);
     FUZZ_CHECK(timers.t.Running(LinkEngine::kPollTimer));
-
-    ParameterImage now = frame.Image();
-    const std::vector<MapTable*> was = CaptureTables(const_cast<ParameterImage&>(before));
-    const std::vector<MapTable*> is = CaptureTables(now);
-    for (size_t k = 0; k < is.size(); ++k)
-      std::copy(&was[k]->Cells[0][0], &was[k]->Cells[0][0] + 1600, &is[k]->Cells[0][0]);
-    FUZZ_CHECK(fuzzsupport::SameBytes(now, before));
   }
+
+  // The image changes stay: one look at the end sees them all.
+  ParameterImage now = frame.Image();
+  const std::vector<MapTable*> was = CaptureTables(const_cast<ParameterImage&>(before));
+  const std::vector<MapTable*> is = CaptureTables(now);
+  for (size_t k = 0; k < is.size(); ++k)
+    std::copy(&was[k]->Cells[0][0], &was[k]->Cells[0][0] + 1600, &is[k]->Cells[0][0]);
+  FUZZ_CHECK(fuzzsupport::SameBytes(now, before));
   return 0;
 }

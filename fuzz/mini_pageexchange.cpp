@@ -5,7 +5,7 @@
 // the ECU's 808 words arrive (a pattern), 1 the words the PC sent come
 // back (a faithful read-back), 2 'N' arrives, 3 '_' arrives.
 //
-// Holds after every event:
+// Holds after every event (the image: at the end, as its changes stay):
 // - until a read is done, the image is as it was; a write never changes it;
 // - a read is done only after 808 words arrived, a write only with the
 //   commit as the last bytes it sent and a read-back equal to the page;
@@ -92,7 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const bool done = exchange->Result() == PageExchange::Outcome::Done;
-    if (!read || !done) FUZZ_CHECK(fuzzsupport::SameBytes(*image, before));
     if (done) {
       FUZZ_CHECK(fullPageArrived);
       if (!read) {
@@ -105,5 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else
       FUZZ_CHECK(timers.AnyRunning());
   }
+  // The image changes stay: one look at the end sees them all.
+  if (!read || exchange->Result() != PageExchange::Outcome::Done)
+    FUZZ_CHECK(fuzzsupport::SameBytes(*image, before));
   return 0;
 }

@@ -4,7 +4,8 @@
 // - the reader stores only into the slots a complete file names (every
 //   other byte of the image is as it was);
 // - every table count it stores lies inside 1..40;
-// - the image it leaves, saved and read back, saves to the same text;
+// - the image it leaves (read into the defaults), saved and read back,
+//   saves to the same text;
 // - that image packs into page words, and the live AFR capture finds a cell
 //   inside every table it writes to, whatever the axes hold.
 #include <cstring>
@@ -25,38 +26,28 @@ struct Image {
   explicit Image(std::uint8_t fill) { std::memset(static_cast<void*>(&image), fill, sizeof image); }
 };
 
-// The bytes a complete file writes (see the v9 target).
-const std::vector<bool>& Footprint() {
-  static const std::vector<bool> mask = [] {
+// The bytes a complete file leaves alone (see the v9 target).
+const fuzzsupport::Ranges& Untouched() {
+  static const fuzzsupport::Ranges ranges = [] {
     const Image full(0x01);
     Image probe(kUntouched);
     ParameterFileReader reader(probe.image);
     ReadParameterText(FormatParameterFile(full.image), reader);
-    const auto bytes = fuzzsupport::BytesOf(probe.image);
-    std::vector<bool> m(bytes.size());
-    for (size_t i = 0; i < bytes.size(); ++i) m[i] = bytes[i] != kUntouched;
-    return m;
+    return fuzzsupport::UntouchedRanges(fuzzsupport::BytesOf(probe.image), kUntouched);
   }();
-  return mask;
+  return ranges;
 }
 
-// The count words of the tables whose sections carry a count line.
-bool IsCountWord(size_t byte, const ParameterImage& image) {
-  const auto* base = reinterpret_cast<const std::uint8_t*>(&image);
-  const MapTable* tables[] = {
-      &image.IgnitionTpsMapA,   &image.IgnitionTpsMapB,   &image.Page2TableA,
-      &image.Page2TableB,       &image.InjectionTpsMapA,  &image.InjectionTpsMapB,
-      &image.InjectionKpaMapA,  &image.InjectionKpaMapB,  &image.Page7TableA,
-      &image.Page7TableB,       &image.AfrAnalyzeMapA,    &image.AfrAnalyzeMapB,
-      &image.Page8TableA,       &image.Page8TableB,       &image.TrimInjectionMapA,
-      &image.TrimIgnitionMapA,  &image.TrimInjectionMapB, &image.TrimIgnitionMapB,
-      &image.AfrDatalogTableA,  &image.AfrDatalogTableB,  &image.Page3TableA,
-      &image.Page3TableB,       &image.Page6TableA,       &image.Page6TableB};
-  for (const MapTable* t : tables) {
-    const size_t at = static_cast<size_t>(reinterpret_cast<const std::uint8_t*>(t) - base);
-    if (byte >= at && byte < at + 8) return true;
-  }
-  return false;
+// The tables whose sections end with a count line.
+std::vector<const MapTable*> CountedTables(const ParameterImage& image) {
+  return {&image.IgnitionTpsMapA,   &image.IgnitionTpsMapB,   &image.Page2TableA,
+          &image.Page2TableB,       &image.InjectionTpsMapA,  &image.InjectionTpsMapB,
+          &image.InjectionKpaMapA,  &image.InjectionKpaMapB,  &image.Page7TableA,
+          &image.Page7TableB,       &image.AfrAnalyzeMapA,    &image.AfrAnalyzeMapB,
+          &image.Page8TableA,       &image.Page8TableB,       &image.TrimInjectionMapA,
+          &image.TrimIgnitionMapA,  &image.TrimInjectionMapB, &image.TrimIgnitionMapB,
+          &image.AfrDatalogTableA,  &image.AfrDatalogTableB,  &image.Page3TableA,
+          &image.Page3TableB,       &image.Page6TableA,       &image.Page6TableB};
 }
 
 }  // namespace
@@ -76,29 +67,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ReadParameterText(text, reader);
   FUZZ_CHECK(reader.Section() >= 0 && reader.Section() <= kParameterFileSections);
 
-  const auto& mask = Footprint();
-  const auto bytes = fuzzsupport::BytesOf(read.image);
-  for (size_t i = 0; i < bytes.size(); ++i)
-    if (!mask[i]) FUZZ_CHECK(bytes[i] == kUntouched);
+  FUZZ_CHECK(fuzzsupport::RangesHold(read.image, Untouched(), kUntouched));
   // A table whose count line was reached holds counts inside 1..40.
-  for (size_t i = 0; i < bytes.size(); i += 4) {
-    if (!IsCountWord(i, read.image) || bytes[i] == kUntouched) continue;
-    std::int32_t count;
-    std::memcpy(&count, bytes.data() + i, 4);
-    FUZZ_CHECK(count >= 1 && count <= MapTable::kMax);
+  for (const MapTable* t : CountedTables(read.image)) {
+    static constexpr std::int32_t kUntouchedWord = static_cast<std::int32_t>(0xA5A5A5A5u);
+    if (t->ColumnCount == kUntouchedWord && t->RowCount == kUntouchedWord) continue;
+    FUZZ_CHECK(t->ColumnCount >= 1 && t->ColumnCount <= MapTable::kMax);
+    FUZZ_CHECK(t->RowCount >= 1 && t->RowCount <= MapTable::kMax);
   }
 
-  const std::string saved = FormatParameterFile(read.image);
-  Image again(kUntouched);
+  // The program reads into the image it holds: start from the defaults.
+  Image loaded(0);
+  loaded.image.DefaultAll();
+  ParameterFileReader first(loaded.image);
+  ReadParameterText(text, first);
+  const std::string saved = FormatParameterFile(loaded.image);
+  Image again(0);
+  again.image.DefaultAll();
   ParameterFileReader second(again.image);
   ReadParameterText(saved, second);
   FUZZ_CHECK(second.Done());
-  FUZZ_CHECK(FormatParameterFile(again.image) == saved);
+  FUZZ_CHECK(fuzzsupport::SameText(FormatParameterFile(again.image), saved));
 
-  // What the rest of the program does with a loaded file, on the image read
-  // back (every count set).
-  for (int page = 0; page < 40; ++page) PackPage(again.image, page);
-  for (MapTable* t : {&again.image.AfrAnalyzeMapA, &again.image.AfrDatalogTableB}) {
+  // What the rest of the program does with a loaded file.
+  for (int page = 0; page < 40; ++page) PackPage(loaded.image, page);
+  for (MapTable* t : {&loaded.image.AfrAnalyzeMapA, &loaded.image.AfrDatalogTableB}) {
     const AfrCell cell = FindAfrCell(*t, rpm, tps / 100.0f);
     FUZZ_CHECK(cell.column == -1 || (cell.column >= 0 && cell.column < MapTable::kMax));
     FUZZ_CHECK(cell.row >= 0 && cell.row < MapTable::kMax);

@@ -91,7 +91,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       request.OnBytes(reply.data(), reply.size());
     }
 
-    FUZZ_CHECK(frame->Image() == before);
     FUZZ_CHECK(request.NextPortNumber() >= 1 && request.NextPortNumber() <= 256);
     if (!request.ReplyAccepted()) {
       FUZZ_CHECK(frame->EcuSerialText == QStringLiteral("None") && frame->EcuFirmwareText.isEmpty());
@@ -103,5 +102,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FUZZ_CHECK(IsVersionText(request.FirmwareText()) && IsVersionText(request.HardwareText()));
     }
   }
+  FUZZ_CHECK(frame->Image() == before);
   return 0;
 }

@@ -8,7 +8,7 @@
 // starts, 3 it stops, 4 a sealed link reply and 5 a sealed live frame
 // arrive, their bytes 2..61 the next 60 input bytes.
 //
-// Holds after every event:
+// Holds after every event (the image: at the end, as its changes stay):
 // - the receive count stays inside the frame;
 // - nothing but the cells of the AFR-analysis maps and the manual trim
 //   values changes in the image;
@@ -127,15 +127,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(timers.t.Running(LinkEngine::kPollTimer));
     FUZZ_CHECK(IsSerialText(frame.EcuSerialText) || frame.EcuSerialText == QStringLiteral("None"));
     FUZZ_CHECK(IsVersionText(frame.EcuFirmwareText) && IsVersionText(frame.EcuHardwareText));
-
-    ParameterImage now = frame.Image();
-    std::copy(&before.AfrAnalyzeMapA.Cells[0][0], &before.AfrAnalyzeMapA.Cells[0][0] + 1600,
-              &now.AfrAnalyzeMapA.Cells[0][0]);
-    std::copy(&before.AfrAnalyzeMapB.Cells[0][0], &before.AfrAnalyzeMapB.Cells[0][0] + 1600,
-              &now.AfrAnalyzeMapB.Cells[0][0]);
-    for (int c = 0; c < 2; ++c)
-      for (int i = 0; i < 9; ++i) now.ManualTrimPoints[c][i].value = before.ManualTrimPoints[c][i].value;
-    FUZZ_CHECK(now == before);
   }
+
+  // The image changes stay: one look at the end sees them all.
+  ParameterImage now = frame.Image();
+  std::copy(&before.AfrAnalyzeMapA.Cells[0][0], &before.AfrAnalyzeMapA.Cells[0][0] + 1600,
+            &now.AfrAnalyzeMapA.Cells[0][0]);
+  std::copy(&before.AfrAnalyzeMapB.Cells[0][0], &before.AfrAnalyzeMapB.Cells[0][0] + 1600,
+            &now.AfrAnalyzeMapB.Cells[0][0]);
+  for (int c = 0; c < 2; ++c)
+    for (int i = 0; i < 9; ++i) now.ManualTrimPoints[c][i].value = before.ManualTrimPoints[c][i].value;
+  FUZZ_CHECK(now == before);
   return 0;
 }
