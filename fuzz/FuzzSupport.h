@@ -190,7 +190,9 @@ class FuzzComm : public platform::CommControl {
 };
 
 // 40 axis values from the input: a start and a step (saturating at the
-// 32-bit range), then one entry set anywhere to put the axis out of order.
+// 32-bit range), then one entry set anywhere to put the axis out of order:
+// index `at` takes the value as it is (at 0..count-1), or a value near the
+// top (at 64..) or the bottom (at 128..) of the 32-bit range.
 inline void FillAxis(FuzzInput& in, std::int32_t* axis, int count = 40) {
   const std::int64_t first = in.Int32();
   const std::int64_t step = static_cast<std::int16_t>(in.Word());
@@ -200,7 +202,13 @@ inline void FillAxis(FuzzInput& in, std::int32_t* axis, int count = 40) {
   }
   const std::uint8_t at = in.Byte();
   const std::int32_t value = in.Int32();
-  if (at < count) axis[at] = value;
+  const std::int32_t near = value & 0xFFFF;
+  if (at < count)
+    axis[at] = value;
+  else if (at >= 64 && at < 64 + count)
+    axis[at - 64] = INT32_MAX - near;
+  else if (at >= 128 && at < 128 + count)
+    axis[at - 128] = INT32_MIN + near;
 }
 
 // The counts (any small value, negative ones included) and the axes of a

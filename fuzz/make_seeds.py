@@ -56,6 +56,8 @@ def v9_link():
     poll = bytes([0xC0])  # the poll timer (the first running one)
     write('v9_link', 'link-then-live', bytes([0x03]) + afr + poll + bytes_event(reply) + poll
           + bytes_event(live) + poll + bytes_event(live[:10]) + bytes_event(live[10:]))
+    write('v9_link', 'far-apart-breakpoints', bytes([0x03]) + extreme_axes() + poll + bytes_event(reply)
+          + poll + bytes_event(live))
     write('v9_link', 'bad-checksum', bytes([0x43]) + afr + poll + bytes_event(reply[:62] + b'\x00\xF9')
           + bytes_event(reply))
     write('v9_link', 'garbage-between-frames', bytes([0x01]) + afr + poll
@@ -101,8 +103,19 @@ def mini_link():
           + poll + bytes_event(mini_words(frame)[:7]) + bytes_event(mini_words(frame)[7:]))
     write('mini_link', 'bad-marker', bytes([flags | 0x02, 0, 0]) + tables + poll
           + bytes_event(mini_words([0x5179] + frame[1:])))
+    write('mini_link', 'far-apart-breakpoints', bytes([flags, 0, 0]) + extreme_axes() * 8 + poll
+          + bytes_event(mini_words(frame)))
     write('mini_link', 'sealed-frame-and-loss', bytes([flags | 0x04, 0xFF, 0x9A]) + tables + poll + b'\xF2'
           + mini_words(frame[1:]) + b'\xC1\xF0\xC0\xC0\xF1')
+
+
+def extreme_axes():
+    """Counts and axes whose neighbours lie far apart (a breakpoint at the
+    top of the 32-bit range)."""
+    def axis(start, step, at, value):
+        return (start & 0xFFFFFFFF).to_bytes(4, 'little') + (step & 0xFFFF).to_bytes(2, 'little') \
+            + bytes([at]) + (value & 0xFFFFFFFF).to_bytes(4, 'little')
+    return bytes([25, 30]) + axis(1000, 0, 1, 0x7FFFFFFF) + axis(-100, 0, 1, -0x80000000)
 
 
 def mini_identity():
