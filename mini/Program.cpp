@@ -4,6 +4,7 @@
 
 #include "mini/core/CMainApp.h"
 #include "mini/core/CMainFrame.h"
+#include "mini/live/COutputView.h"
 #include "mini/live/Cpg3DWnd.h"
 #include "mini/paramfile/ParameterFileCommands.h"
 #include "mini/res/Resources.h"
@@ -13,7 +14,7 @@ namespace mini {
 
 // The pages, views and commands of the other subsystems join here as they
 // are built; until then the core's blank pages stand in.
-void RegisterSubsystems() {}
+void RegisterSubsystems() { RegisterOutputView(); }
 
 void AttachSubsystems(CMainFrame& frame) {
   frame.SetCommandHandler(minires::ID_FILE_OPEN, [&frame] { OnFileOpen(&frame, frame); });
