@@ -6,6 +6,7 @@
 #include "mini/core/CMainFrame.h"
 #include "mini/live/COutputView.h"
 #include "mini/live/Cpg3DWnd.h"
+#include "mini/live/DatalogPanes.h"
 #include "mini/paramfile/ParameterFileCommands.h"
 #include "mini/res/Resources.h"
 #include "platform/NumberText.h"
@@ -24,6 +25,7 @@ void AttachSubsystems(CMainFrame& frame) {
     wnd->CreateFrame();
     return wnd;
   });
+  AttachDatalogPanes(frame);
 }
 
 bool StartProgram(CMainApp& app, std::unique_ptr<platform::Profile> profile, bool show) {
