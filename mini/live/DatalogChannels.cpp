@@ -48,12 +48,12 @@ double DatalogRow(double v, double maximum, double plotHeight) {
   return plotHeight - v * (plotHeight - 5) / maximum;
 }
 
-std::vector<TimeGridLine> DatalogTimeGrid(int count, double step) {
+std::vector<TimeGridLine> DatalogTimeGrid(int count, float step) {
   std::vector<TimeGridLine> lines;
   if (!(step > 0) || !std::isfinite(step)) return lines;
-  const double perSecond = 1 / step;
-  const int period = step == 1.0 ? 50 : step == 0.5 ? 20 : 10;
-  double x = 0, c = 0;
+  const float perSecond = 1.0f / step;
+  const int period = step == 1.0f ? 50 : step == 0.5f ? 20 : 10;
+  float x = 0, c = 0;
   int second = 1, ticks = 0;
   for (int j = 0; j < count; ++j) {
     c += 1;

@@ -36,7 +36,7 @@ struct TimeGridLine {
   QString label;
 };
 // The labelled lines of `count` records taken `step` seconds apart.
-std::vector<TimeGridLine> DatalogTimeGrid(int count, double step);
+std::vector<TimeGridLine> DatalogTimeGrid(int count, float step);
 
 // The cursor record for a handle dragged to x over the graph pane L..R, for
 // `count` records; inside 0..count, 0 for a pane without width.
