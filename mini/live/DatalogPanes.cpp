@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 
 #include "mini/core/CMainFormDlg.h"
 #include "mini/core/CMainFrame.h"
@@ -102,7 +103,7 @@ void CdgMainView::DrawGraph(QPainter& p) {
   const int w = viewport()->width();
   p.save();
   p.translate(-off, 0);
-  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setRenderHint(QPainter::Antialiasing, false);
 
   // Time grid and its labels.
   const QPen grid(QColor(230, 230, 230), 1);
@@ -132,6 +133,7 @@ void CdgMainView::DrawGraph(QPainter& p) {
     if (static_cast<int>(columns_.size()) < columns) {
       columns_.resize(columns);
       points_.resize(2 * static_cast<size_t>(columns));
+      runs_.reserve(2 * static_cast<size_t>(columns));
     }
     for (int k = 0; k < DatalogStore::kChannels; ++k) {
       if (!Frame->DatalogChannelShown[k]) continue;
@@ -147,8 +149,24 @@ void CdgMainView::DrawGraph(QPainter& p) {
         if (r.min != r.max)
           points_[np++] = QPointF(x, DatalogRow(DatalogShownValue(k, r.minFirst ? r.max : r.min), max, plot));
       }
-      p.setPen(QPen(platform::ToQColor(DatalogChannel(k).colour), 2));
-      p.drawPolyline(points_.data(), np);
+      // Neighbouring points lie at most one column apart, so the trace of
+      // a 2-pixel pen between them is a 2-pixel wide run over their rows:
+      // filled as rectangles, far faster than stroking the segments.
+      runs_.clear();
+      const double top = -4, bottom = viewport()->height() + 4;
+      for (int i = 1; i < np; ++i) {
+        const QPointF& a = points_[i - 1];
+        const QPointF& b = points_[i];
+        const double y0 = std::clamp(std::min(a.y(), b.y()), top, bottom);
+        const double y1 = std::clamp(std::max(a.y(), b.y()), top, bottom);
+        const int x = static_cast<int>(std::floor(a.x()));
+        const int yTop = static_cast<int>(std::floor(y0)) - 1;
+        runs_.push_back(QRect(x, yTop, static_cast<int>(std::floor(b.x())) - x + 2,
+                              static_cast<int>(std::floor(y1)) - yTop + 1));
+      }
+      p.setPen(Qt::NoPen);
+      p.setBrush(platform::ToQColor(DatalogChannel(k).colour));
+      p.drawRects(runs_.data(), static_cast<int>(runs_.size()));
     }
   }
 

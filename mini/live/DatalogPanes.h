@@ -55,6 +55,7 @@ class CdgMainView : public QAbstractScrollArea {
   // Allocated once for the widest view.
   std::vector<common::datalog::ColumnRange> columns_;
   std::vector<QPointF> points_;
+  std::vector<QRect> runs_;
 };
 
 class CdgTopView : public QWidget {
