@@ -7,6 +7,7 @@
 #include "mini/live/COutputView.h"
 #include "mini/live/Cpg3DWnd.h"
 #include "mini/live/DatalogPanes.h"
+#include "mini/live/FirmwareCommand.h"
 #include "mini/paramfile/ParameterFileCommands.h"
 #include "mini/res/Resources.h"
 #include "platform/NumberText.h"
@@ -26,6 +27,7 @@ void AttachSubsystems(CMainFrame& frame) {
     return wnd;
   });
   AttachDatalogPanes(frame);
+  AttachFirmwareUpdate(frame);
 }
 
 bool StartProgram(CMainApp& app, std::unique_ptr<platform::Profile> profile, bool show) {

@@ -88,11 +88,30 @@ QString FormatRounded(double value) {
 }
 
 double CAtof(const char* text) {
+  // Only a plain decimal number is read: no "nan", "inf" or hexadecimal
+  // form, which strtod would take as well.
+  const char* p = text;
+  while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' || *p == '\f') ++p;
+  const char* start = p;
+  if (*p == '+' || *p == '-') ++p;
+  bool digits = false;
+  while (*p >= '0' && *p <= '9') ++p, digits = true;
+  if (*p == '.') {
+    ++p;
+    while (*p >= '0' && *p <= '9') ++p, digits = true;
+  }
+  if (!digits) return 0.0;
+  if (*p == 'e' || *p == 'E') {
+    const char* e = p + 1;
+    if (*e == '+' || *e == '-') ++e;
+    if (*e >= '0' && *e <= '9') {
+      while (*e >= '0' && *e <= '9') ++e;
+      p = e;
+    }
+  }
+  const std::string number(start, p);
   ScopedCLocale c;
-  char* end = nullptr;
-  double v = std::strtod(text, &end);
-  if (end == text) return 0.0;
-  return v;
+  return std::strtod(number.c_str(), nullptr);
 }
 
 double CAtof(const QString& text) {

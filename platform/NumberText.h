@@ -18,9 +18,11 @@ QString QFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // the original platform's runtime).
 QString FormatRounded(double value);
 
-// strtod/atof with the C locale: leading blanks skipped, optional sign,
-// digits with one '.', optional exponent; stops at the first other
-// character; no number gives 0.0.
+// atof with the C locale: leading blanks skipped, optional sign, digits
+// with one '.', optional exponent; stops at the first other character; no
+// number gives 0.0. Only that decimal form is read ("nan", "inf" and "0x1p3"
+// read as 0 or stop after their leading digits); a number beyond the double
+// range gives an infinity, as atof does.
 double CAtof(const char* text);
 double CAtof(const QString& text);
 

@@ -13,6 +13,7 @@
 #include "v9/grids/MapGrid.h"
 #include "v9/live/CMsDatalogWnd.h"
 #include "v9/live/DatalogCommands.h"
+#include "v9/live/FirmwareCommand.h"
 #include "v9/live/Page3DCommand.h"
 #include "v9/pages/CMsMapView.h"
 #include "v9/pages/CMsMap5View.h"
@@ -85,6 +86,7 @@ void AttachSubsystems(CMainFrame& frame) {
   AttachTrimWindows(frame);
   AttachDatalogger(frame);
   Attach3DGraph(frame);
+  AttachFirmwareUpdate(frame);
   frame.SetCommandHandler(v9res::ID_FILE_OPEN, [&frame] { OnFileOpen(&frame, frame); });
   frame.SetCommandHandler(v9res::ID_FILE_SAVE_AS, [&frame] { OnFileSaveAs(&frame, frame); });
   frame.SetCommandHandler(v9res::ID_HARDWARE_ANALYZE,

@@ -24,8 +24,8 @@ Ecu8Peer::Ecu8Peer(EcuIdentity identity, FailureModes failures)
     return LiveFrame(livePolls_++);
   }, kLivePollLast);
   SetRequest(kIdentityFirst, 28, [this](const QByteArray& r) {
-    if (static_cast<std::uint8_t>(r[1]) != 0x07 || static_cast<std::uint8_t>(r[26]) != 0x55)
-      return QByteArray();
+    if (static_cast<std::uint8_t>(r[26]) != 0x55) return QByteArray();
+    if (static_cast<std::uint8_t>(r[1]) != 0x07) return bootRequest_ ? bootRequest_(r) : QByteArray();
     ++identityRequests_;
     lastName_ = "identity";
     return IdentityPacket();

@@ -57,6 +57,9 @@ class Ecu8Peer {
   // The next `length` bytes from the PC go to `handler` as one block,
   // whatever they hold.
   void ExpectBlock(int length, Handler handler);
+  // The 28-byte requests like the identity request (0x01, command, ...,
+  // 0x55, 0xAA) whose command is not the identity's: the bootloader's.
+  void SetBootRequest(Handler handler) { bootRequest_ = std::move(handler); }
 
   // The live frame the ECU sends for its n-th live poll (64 bytes).
   QByteArray LiveFrame(int n) const;
@@ -88,6 +91,7 @@ class Ecu8Peer {
   std::map<std::uint8_t, Route> routes_;
   int blockLength_ = 0;
   Handler blockHandler_;
+  Handler bootRequest_;
   int answers_ = 0;
   int livePolls_ = 0, identityRequests_ = 0, lastSelector_ = -1, rejected_ = 0;
   const char* lastName_ = "request";

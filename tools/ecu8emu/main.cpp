@@ -3,14 +3,20 @@
 //
 //   ecu8emu [--link=PATH] [--path-file=FILE] [--model=N] [--live-model=N]
 //           [--set-b] [--serial=TEXT] [--firmware=TENTHS]
-//           [--fail=MODE[,MODE...]] [--log] [--stdin]
+//           [--fail=MODE[,MODE...]] [--flash=FILE] [--log] [--stdin]
 //
 // The first line on stdout is the device to open (PATH when --link names a
 // symbolic link, else the pseudo-terminal's slave). Failure modes:
 // silent-after:N, garbage[:N] (stray bytes after every N-th answer,
 // default 3), bad-frames[:N] (every N-th live frame with a wrong first
 // word, default 3), short-frames[:N] (every N-th live frame one word short,
-// default 3), split-bytes (answers in pieces of 1..5 bytes).
+// default 3), split-bytes (answers in pieces of 1..5 bytes), and the
+// bootloader's boot-silent-after-erase (erase started, then nothing),
+// boot-refuse-record[:N] (record N, default 100, is refused) and
+// boot-silent-mid-records[:N] (nothing more from record N on).
+// --flash=FILE: the firmware the bootloader stored (a line of 128 hex
+// digits per record), written when the last of the 5000 records is stored
+// ("flashed" on stdout with --log).
 // Unplugging: SIGUSR1 closes the pseudo-terminal (the open port sees its
 // device go) and removes the link; SIGUSR2 opens a new one and points the
 // link at it ("plugged PATH" on stdout). SIGINT or SIGTERM end the program.
@@ -28,6 +34,9 @@
 #include <poll.h>
 #include <string>
 #include <termios.h>
+#include <chrono>
+
+#include "tools/ecu8emu/Ecu8Bootloader.h"
 #include <unistd.h>
 
 #include "tools/ecu8emu/Ecu8Peer.h"
@@ -43,7 +52,8 @@ void OnSignal(int sig) {
 }
 
 struct Options {
-  std::string link, pathFile;
+  std::string link, pathFile, flashFile;
+  ecu8emu::BootFailures boot;
   bool split = false;
   bool log = false;
   bool stdinControl = false;
@@ -106,6 +116,7 @@ bool ParseFailures(const std::string& list, ecu8emu::FailureModes& f, Options& o
     else if (int n = EveryN(mode, "bad-frames")) f.badFrameEvery = n;
     else if (int n = EveryN(mode, "short-frames")) f.shortFrameEvery = n;
     else if (mode == "split-bytes") o.split = true;
+    else if (ecu8emu::ParseBootFailure(mode, o.boot)) {}
     else return false;
     if (end == std::string::npos) break;
     pos = end + 1;
@@ -138,12 +149,24 @@ void Unplug(Line& line, const Options& o) {
   line.Close();
 }
 
+// The firmware the bootloader stored, written to a new file renamed over
+// the old one.
+void SaveFlash(const std::string& path, const QByteArray& text) {
+  const std::string tmp = path + ".new";
+  FILE* f = std::fopen(tmp.c_str(), "wb");
+  if (!f) return;
+  const bool ok = std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), f) ==
+                  static_cast<size_t>(text.size());
+  if (std::fclose(f) == 0 && ok) ::rename(tmp.c_str(), path.c_str());
+}
+
 int Usage() {
   std::fprintf(stderr,
                "usage: ecu8emu [--link=PATH] [--path-file=FILE] [--model=N] [--live-model=N] [--set-b]\n"
                "               [--serial=TEXT] [--firmware=TENTHS]\n"
-               "               [--fail=silent-after:N,garbage[:N],bad-frames[:N],short-frames[:N],split-bytes]\n"
-               "               [--log] [--stdin]\n");
+               "               [--fail=silent-after:N,garbage[:N],bad-frames[:N],short-frames[:N],split-bytes,\n"
+               "                       boot-silent-after-erase,boot-refuse-record[:N],boot-silent-mid-records[:N]]\n"
+               "               [--flash=FILE] [--log] [--stdin]\n");
   return 2;
 }
 
@@ -167,6 +190,7 @@ int main(int argc, char** argv) {
     else if (const char* v = value("--serial")) id.serial = QByteArray(v).left(11);
     else if (const char* v = value("--firmware")) id.firmware = std::atoi(v);
     else if (const char* v = value("--fail")) { if (!ParseFailures(v, failures, o)) return Usage(); }
+    else if (const char* v = value("--flash")) o.flashFile = v;
     else if (a == "--log") o.log = true;
     else if (a == "--stdin") o.stdinControl = true;
     else return Usage();
@@ -179,6 +203,15 @@ int main(int argc, char** argv) {
 
   ecu8emu::Ecu8Peer peer(id, failures);
   if (o.log) peer.onRequest = [](const char* what) { std::printf("%s\n", what); };
+  ecu8emu::Ecu8Bootloader boot(o.boot);
+  boot.Attach(peer);
+  boot.onEvent = [&](const char* what) {
+    if (std::strcmp(what, "flashed") == 0 && !o.flashFile.empty()) SaveFlash(o.flashFile, boot.FlashText());
+    if (o.log) std::printf("%s\n", what);
+  };
+  // Records that stop coming for a second: the bootloader waits for a new start.
+  constexpr auto kRecordGap = std::chrono::milliseconds(1000);
+  auto lastReceived = std::chrono::steady_clock::now();
 
   Line line;
   if (!Plug(line, o)) return 1;
@@ -226,7 +259,14 @@ int main(int argc, char** argv) {
     if (lineIndex >= 0 && (fds[lineIndex].revents & POLLIN)) {
       char buf[4096];
       const ssize_t got = ::read(line.Fd(), buf, sizeof buf);
-      if (got > 0) out += peer.Feed(QByteArray(buf, static_cast<int>(got)));
+      if (got > 0) {
+        out += peer.Feed(QByteArray(buf, static_cast<int>(got)));
+        lastReceived = std::chrono::steady_clock::now();
+      }
+    }
+    if (boot.Receiving() && std::chrono::steady_clock::now() - lastReceived > kRecordGap) {
+      boot.Abandon();
+      if (o.log) std::printf("abandoned %d\n", boot.Stored());
     }
     if (line.IsOpen() && !out.isEmpty()) {
       const int chunk = o.split ? 1 + static_cast<int>(rng() % 5) : static_cast<int>(out.size());

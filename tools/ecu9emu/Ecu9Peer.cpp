@@ -59,6 +59,17 @@ QByteArray Ecu9Peer::Feed(const QByteArray& fromPc) {
   pending_ += fromPc;
   QByteArray out;
   for (;;) {
+    if (stream_) {
+      qsizetype used = 0;
+      QByteArray reply;
+      if (stream_(pending_, used, reply)) {
+        if (used <= 0) break;
+        pending_.remove(0, used);
+        if (!reply.isEmpty()) out += Answer(reply);
+        if (onRequest) onRequest("record");
+        continue;
+      }
+    }
     // Hunt for the start of a request.
     const qsizetype start = pending_.indexOf(static_cast<char>(kFromPc));
     if (start < 0) {

@@ -42,6 +42,11 @@ class Ecu9Peer {
  public:
   using FrameHandler = std::function<QByteArray(const v9::FrameBytes& request)>;
   using RawHandler = std::function<QByteArray(const QByteArray& request)>;
+  // Bytes that are no requests (a bootloader's records): while the handler
+  // returns true it takes the bytes first, `used` of them (0: it waits for
+  // more), and `reply` is its answer.
+  using StreamHandler =
+      std::function<bool(const QByteArray& pending, qsizetype& used, QByteArray& reply)>;
 
   explicit Ecu9Peer(EcuIdentity identity = {}, FailureModes failures = {});
 
@@ -54,6 +59,8 @@ class Ecu9Peer {
   // A request that is not a frame: it starts with `first`, `second` and is
   // `length` bytes long.
   void SetRawRequest(std::uint8_t first, std::uint8_t second, int length, RawHandler handler);
+
+  void SetStreamHandler(StreamHandler handler) { stream_ = std::move(handler); }
 
   // The live frame the ECU sends for its n-th live request.
   v9::FrameBytes LiveFrame(int n) const;
@@ -92,6 +99,7 @@ class Ecu9Peer {
   QByteArray pending_;
   std::map<std::uint8_t, FrameRoute> frames_;
   std::map<std::uint16_t, RawRoute> raws_;
+  StreamHandler stream_;
   int answers_ = 0;
   int linkRequests_ = 0, liveRequests_ = 0, outputTests_ = 0, rejected_ = 0;
   std::uint8_t lastOutputTest_ = 0;

@@ -4,7 +4,7 @@
 //   ecu9emu [--link=PATH] [--path-file=FILE] [--model=N] [--bootloader]
 //           [--serial=TEXT] [--firmware=A.B.C] [--hardware=A.B.C]
 //           [--fail=MODE[,MODE...]] [--fault-page=N] [--fault-block=N]
-//           [--pages=FILE] [--log] [--stdin]
+//           [--pages=FILE] [--flash=FILE] [--log] [--stdin]
 //
 // The first line on stdout is the device to open (PATH when --link names a
 // symbolic link, else the pseudo-terminal's slave). Failure modes:
@@ -17,6 +17,14 @@
 // block 29 is the commit), write-error (the commit is answered with write
 // error). They apply to every page, or to page --fault-page only, at block
 // --fault-block (default 5).
+// The bootloader (the prepare and erase requests, then 4778 records of 64
+// bytes, each acknowledged) fails on purpose with boot-silent-after-erase
+// (erase started, then nothing), boot-refuse-record[:N] (record N, default
+// 100, is refused), boot-silent-mid-records[:N] (nothing more from record
+// N on) and garbage-before-identity (a stray byte ahead of the first
+// identity). --flash=FILE: the firmware as text (a line of 128 hex digits
+// per record), written when the last record is stored ("flashed" on
+// stdout with --log).
 // --pages=FILE: the parameter pages as text (18 lines of 812 words), read
 // at the start when the file exists and written again after every page
 // committed to flash ("committed N" on stdout with --log).
@@ -39,6 +47,9 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
+
+#include "tools/ecu9emu/Ecu9Bootloader.h"
 #include "tools/ecu9emu/Ecu9Peer.h"
 
 namespace {
@@ -52,7 +63,8 @@ void OnSignal(int sig) {
 }
 
 struct Options {
-  std::string link, pathFile, pagesFile;
+  std::string link, pathFile, pagesFile, flashFile;
+  ecu9emu::BootFailures boot;
   v9::EcuPageFault pageFault = v9::EcuPageFault::None;
   int faultPage = v9::EcuPageStore::kAnyPage;
   int faultBlock = 5;
@@ -122,6 +134,7 @@ bool ParseFailures(const std::string& list, ecu9emu::FailureModes& f, Options& o
     else if (mode == "drop-block") o.pageFault = v9::EcuPageFault::DropBlock;
     else if (mode == "silent-mid-transfer") o.pageFault = v9::EcuPageFault::SilentMidTransfer;
     else if (mode == "write-error") o.pageFault = v9::EcuPageFault::WriteError;
+    else if (ecu9emu::ParseBootFailure(mode, o.boot)) {}
     else return false;
     if (end == std::string::npos) break;
     pos = end + 1;
@@ -166,13 +179,25 @@ void SavePages(const std::string& path, const v9::EcuPageStore& pages) {
   if (std::fclose(f) == 0 && ok) ::rename(tmp.c_str(), path.c_str());
 }
 
+// The firmware the bootloader stored, written as SavePages writes.
+void SaveFlash(const std::string& path, const QByteArray& text) {
+  const std::string tmp = path + ".new";
+  FILE* f = std::fopen(tmp.c_str(), "wb");
+  if (!f) return;
+  const bool ok = std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), f) ==
+                  static_cast<size_t>(text.size());
+  if (std::fclose(f) == 0 && ok) ::rename(tmp.c_str(), path.c_str());
+}
+
 int Usage() {
   std::fprintf(stderr,
                "usage: ecu9emu [--link=PATH] [--path-file=FILE] [--model=N] [--bootloader]\n"
                "               [--serial=TEXT] [--firmware=A.B.C] [--hardware=A.B.C]\n"
                "               [--fail=silent-after:N,garbage-between-frames,bad-checksum[:N],split-bytes,\n"
-               "                       no-start-answer|wrong-echo|drop-block|silent-mid-transfer|write-error]\n"
-               "               [--fault-page=N] [--fault-block=N] [--pages=FILE] [--log] [--stdin]\n");
+               "                       no-start-answer|wrong-echo|drop-block|silent-mid-transfer|write-error,\n"
+               "                       boot-silent-after-erase,boot-refuse-record[:N],boot-silent-mid-records[:N],\n"
+               "                       garbage-before-identity]\n"
+               "               [--fault-page=N] [--fault-block=N] [--pages=FILE] [--flash=FILE] [--log] [--stdin]\n");
   return 2;
 }
 
@@ -199,6 +224,7 @@ int main(int argc, char** argv) {
     else if (const char* v = value("--fault-page")) o.faultPage = std::atoi(v);
     else if (const char* v = value("--fault-block")) o.faultBlock = std::atoi(v);
     else if (const char* v = value("--pages")) o.pagesFile = v;
+    else if (const char* v = value("--flash")) o.flashFile = v;
     else if (a == "--log") o.log = true;
     else if (a == "--stdin") o.stdinControl = true;
     else return Usage();
@@ -226,6 +252,15 @@ int main(int argc, char** argv) {
     }
   }
   int commits = 0;
+  ecu9emu::Ecu9Bootloader boot(o.boot);
+  boot.Attach(peer);
+  boot.onEvent = [&](const char* what) {
+    if (std::strcmp(what, "flashed") == 0 && !o.flashFile.empty()) SaveFlash(o.flashFile, boot.FlashText());
+    if (o.log) std::printf("%s\n", what);
+  };
+  // Records that stop coming for a second: the bootloader waits for a new start.
+  constexpr auto kRecordGap = std::chrono::milliseconds(1000);
+  auto lastReceived = std::chrono::steady_clock::now();
 
   Pty pty;
   if (!Plug(pty, o)) return 1;
@@ -273,13 +308,21 @@ int main(int argc, char** argv) {
     if (ptyIndex >= 0 && (fds[ptyIndex].revents & POLLIN)) {
       char buf[4096];
       const ssize_t got = ::read(pty.Fd(), buf, sizeof buf);
-      if (got > 0) out += peer.Feed(QByteArray(buf, static_cast<int>(got)));
+      if (got > 0) {
+        out += peer.Feed(QByteArray(buf, static_cast<int>(got)));
+        lastReceived = std::chrono::steady_clock::now();
+      }
       // A page committed to flash: the pages file first, then the answer.
       if (peer.Pages().CommitCount() != commits) {
         commits = peer.Pages().CommitCount();
         if (!o.pagesFile.empty()) SavePages(o.pagesFile, peer.Pages());
         if (o.log) std::printf("committed %d\n", commits);
       }
+    }
+    if (boot.CurrentState() == ecu9emu::Ecu9Bootloader::State::Receiving &&
+        std::chrono::steady_clock::now() - lastReceived > kRecordGap) {
+      boot.Abandon();
+      if (o.log) std::printf("abandoned %d\n", boot.Stored());
     }
     if (pty.IsOpen() && !out.isEmpty()) {
       const int chunk = o.split ? 1 + static_cast<int>(rng() % 5) : static_cast<int>(out.size());

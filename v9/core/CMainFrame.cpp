@@ -39,12 +39,10 @@ bool CMainFrame::OnCreate() {
   SetStatusPane(1, kPaneRed);
   SetStatusPane(2, kPaneRed);
 
-  // The Increase/Decrease step: the stored hundredths plus a little, so
-  // that the value written back at exit is the one read. Without a stored
+  // The Increase/Decrease step: the stored hundredths. Without a stored
   // value the step is the documented 0.01.
   if (profile_->Contains("General", "Map_IncDec")) {
-    const unsigned stored = static_cast<unsigned>(profile_->GetProfileInt("General", "Map_IncDec"));
-    MapIncDecStep = static_cast<float>(stored) / 100.0f + 0.000004f;
+    MapIncDecStep = IncDecStepFromProfile(profile_->GetProfileInt("General", "Map_IncDec"));
   } else {
     MapIncDecStep = 0.01f;
   }
@@ -151,6 +149,7 @@ void CMainFrame::SetCommandHandler(int id, std::function<void()> handler) {
 }
 
 void CMainFrame::OnCommand(int id) {
+  CommitPendingEdit();
   auto it = handlers_.find(id);
   if (it != handlers_.end() && it->second) {
     it->second();
@@ -208,7 +207,7 @@ bool CMainFrame::OnClose() {
   profile_->WriteProfileInt("General", "Comm", PortIndex);
   profile_->WriteProfileInt("General", "Buardrate", BaudRate);
   profile_->WriteProfileInt("General", "delay", MonitorInterval);
-  profile_->WriteProfileInt("General", "Map_IncDec", static_cast<int>(MapIncDecStep * 100));
+  profile_->WriteProfileInt("General", "Map_IncDec", IncDecStepToProfile(MapIncDecStep));
   profile_->Sync();
   if (Link) Link->ClosePort();
   Timers.KillTimer(5);
@@ -256,6 +255,15 @@ void CMainFrame::StoreCurrentPage() {
   const int tab = CurrentTab();
   if (tab == 6) return;
   if (PageView* view = PageViewOf(tab)) view->StoreTables();
+}
+
+void CMainFrame::CommitPendingEdit() {
+  if (OxygenDlgOpen && OxygenView) {
+    OxygenView->CommitPendingEdit();
+    return;
+  }
+  if (!PagesReady) return;
+  if (PageView* view = PageViewOf(CurrentTab())) view->CommitPendingEdit();
 }
 
 void CMainFrame::RefreshPageViews() {

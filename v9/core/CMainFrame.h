@@ -47,7 +47,8 @@ class CMainFrame : public QMainWindow, public FrameModel, public LinkStatusPanes
   QAction* Action(int commandId) const;
   // Gives a command its handler (and enables it).
   void SetCommandHandler(int commandId, std::function<void()> handler);
-  // Runs a command as its menu item or accelerator does.
+  // Runs a command as its menu item or accelerator does, after committing
+  // a value being typed (CommitPendingEdit).
   void OnCommand(int commandId);
 
   void OnAppAbout();
@@ -60,6 +61,7 @@ class CMainFrame : public QMainWindow, public FrameModel, public LinkStatusPanes
   // FrameModel's window operations.
   void TrackLiveViews(int tab) override;
   void StoreCurrentPage() override;
+  void CommitPendingEdit() override;
   void RefreshPageViews() override;
   void ShowCurrentPage() override;
   int CurrentTab() const override;

@@ -72,6 +72,14 @@ struct DatalogStore {
   }
 };
 
+// The Increase/Decrease step (MapIncDecStep) and its profile value
+// "Map_IncDec" in hundredths: read back as exactly hundredths / 100 and
+// written rounded to the nearest hundredth, saturating at the int limits.
+// A step is taken only when it is finite and its hundredths fit that int.
+float IncDecStepFromProfile(int hundredths);
+int IncDecStepToProfile(float step);
+bool IncDecStepFits(double step);
+
 class FrameModel : public ParameterImage,
                    public LiveValues,
                    public LinkState,
@@ -85,12 +93,17 @@ class FrameModel : public ParameterImage,
 
   // Window-side operations the data code calls; the main window overrides
   // them, a model without a window does nothing.
-  // The live update after every live frame and every clearing of the live
-  // values (LiveFrame.cpp): nothing until PagesReady; then TrackLiveViews,
-  // the measured AFR into the AFR-analysis map (not on tab 5), the PC
-  // datalog record while recording (InvalidateDatalogView with the datalog
-  // window open) and Update3DData. The window fills in the hooks below.
+  // The live update after every clearing of the live values and whenever
+  // the live displays are to be redrawn (LiveFrame.cpp): nothing until
+  // PagesReady; then TrackLiveViews, the measured AFR into the AFR-analysis
+  // map (not on tab 5) and Update3DData. The window fills in the hooks
+  // below.
   virtual void UpdateLiveViews();
+  // The live update after a freshly decoded live frame: the same, and while
+  // recording the PC datalog record of the frame's values before
+  // Update3DData (InvalidateDatalogView with the datalog window open). Only
+  // a decoded frame is recorded: a link loss records nothing.
+  void UpdateLiveViewsForFrame();
   // The live point of the tab's page view and the live displays (pop-up
   // editors and monitors, the live view) are brought up to date.
   virtual void TrackLiveViews(int tab) {}
@@ -98,6 +111,12 @@ class FrameModel : public ParameterImage,
   virtual void InvalidateDatalogView() {}
   // The current page parses its grid back into the image.
   virtual void StoreCurrentPage() {}
+  // A value being typed into one cell of the current page (of the oxygen
+  // page while it is open) is committed as a click elsewhere commits it:
+  // kept inside the cell's limits, and the page stored. Every command that
+  // reads, saves, sends or replaces the page's tables, a tab change and a
+  // change of the map set call it first, so that no typed value is lost.
+  virtual void CommitPendingEdit() {}
   // The current page (and the open oxygen page) repaint.
   virtual void RefreshPageViews() {}
   // The current page relabels for MapSet and reloads from the image.
@@ -137,6 +156,9 @@ class FrameModel : public ParameterImage,
   QString EcuSerialText;
   QString EcuFirmwareText;
   QString EcuHardwareText;
+
+ private:
+  void RunLiveUpdate(bool freshFrame);
 };
 
 }  // namespace v9

@@ -210,7 +210,7 @@ void LinkEngine::DecodeLiveFrame() {
   }
   frame_.LinkMode = 1;
   DecodeLiveValues(frame_.RxFrame, frame_);
-  frame_.UpdateLiveViews();
+  frame_.UpdateLiveViewsForFrame();
   timers_.SetTimer(kPollTimer, LivePeriod());
 }
 

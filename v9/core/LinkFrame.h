@@ -40,6 +40,15 @@ constexpr std::uint8_t kOutputTestFirst = 0x01;
 constexpr std::uint8_t kOutputTestSecond = 0xD8;
 constexpr std::uint8_t kOutputTestLast = 0xEB;
 
+// Bootloader: the identify exchange is the link request and reply; the
+// prepare and erase requests share their command and trailer; the erase
+// replies and the record acknowledgement end with their own trailer.
+constexpr std::uint8_t kBootPrepareCommand = 0x0B;
+constexpr std::uint8_t kBootRequestTrailer = 0xF9;
+constexpr std::uint8_t kBootEraseStartedCommand = 0x0C;
+constexpr std::uint8_t kBootAckCommand = 0x0A;
+constexpr std::uint8_t kBootReplyTrailer = 0xF5;
+
 // Link reply payload.
 constexpr int kReplyModel = 2;
 constexpr int kReplyFlags = 3;

@@ -1,5 +1,7 @@
 #include "v9/core/LiveFrame.h"
 
+#include <cmath>
+
 #include "v9/core/LinkFrame.h"
 #include "v9/core/TextForms.h"
 
@@ -124,36 +126,44 @@ void CaptureDatalogRecord(FrameModel& f) {
   }
   if (f.DatalogWriteIndex < 0) f.DatalogWriteIndex = 0;
   const int i = f.DatalogWriteIndex;
-  auto times100 = [](float v) {
-    const float p = v * 100.0f;
-    return static_cast<std::int32_t>(p);
+  // Each live value goes back to the integer the datalogger's channel keeps
+  // (the graph divides by the same factor). The live values come from whole
+  // frame bytes, so rounding gives that integer exactly.
+  auto scaled = [](float v, double factor) {
+    return static_cast<std::int32_t>(std::lround(static_cast<double>(v) * factor));
   };
-  f.Sample(0, i) = static_cast<std::int32_t>(f.LiveRpm);
-  f.Sample(1, i) = static_cast<std::int32_t>(f.LiveTps);
-  f.Sample(2, i) = static_cast<std::int32_t>(f.LiveMap);
-  f.Sample(3, i) = times100(f.LiveAfrInternal);
-  f.Sample(4, i) = times100(f.LiveAfrWideband);
-  f.Sample(5, i) = times100(f.LiveInjection);
-  f.Sample(6, i) = times100(f.LiveIgnition);
-  f.Sample(7, i) = static_cast<std::int32_t>(f.LiveSpeed);
-  f.Sample(8, i) = times100(f.LiveEct);
-  f.Sample(9, i) = times100(f.LiveIat);
-  f.Sample(10, i) = times100(f.LiveBattery);
+  for (int ch = 0; ch < DatalogStore::kChannels; ++ch) f.Sample(ch, i) = 0;
+  f.Sample(0, i) = scaled(f.LiveRpm, 1);
+  f.Sample(1, i) = scaled(f.LiveTps, 1);
+  f.Sample(3, i) = scaled(f.LiveEct, 100);
+  f.Sample(4, i) = scaled(f.LiveMap, 1);
+  f.Sample(5, i) = scaled(f.LiveIat, 3);
+  f.Sample(6, i) = scaled(f.LiveSpeed, 1);
+  f.Sample(8, i) = scaled(f.LiveBattery, 10);
+  f.Sample(9, i) = scaled(f.LiveIgnitionPw, 10);
+  f.Sample(10, i) = scaled(f.LiveAfrInternal, 10);
+  f.Sample(11, i) = scaled(f.LiveAfrWideband, 10);
+  f.Sample(12, i) = scaled(f.LiveIgnition, 100);
+  f.Sample(15, i) = scaled(f.LiveInjection, 10);
   f.DatalogWriteIndex = i + 1;
   f.DatalogRecordCount = f.DatalogWriteIndex;
 }
 
 // The live fan-out; the window parts are the frame's hooks.
-void FrameModel::UpdateLiveViews() {
+void FrameModel::RunLiveUpdate(bool freshFrame) {
   if (!PagesReady) return;
   const int tab = CurrentTab();
   TrackLiveViews(tab);
   if (tab != 5) WriteAfrAnalyzeCell(*this);
-  if (DatalogRecording) {
+  if (DatalogRecording && freshFrame) {
     CaptureDatalogRecord(*this);
     if (DatalogWndOpen) InvalidateDatalogView();
   }
   Update3DData(tab);
 }
+
+void FrameModel::UpdateLiveViews() { RunLiveUpdate(false); }
+
+void FrameModel::UpdateLiveViewsForFrame() { RunLiveUpdate(true); }
 
 }  // namespace v9

@@ -27,8 +27,14 @@ bool FindAfrAnalyzeCell(const MapTable& t, float rpm, double tps, int& row, int&
 // The AFR page shows the live AFR in its grid itself (TrackLiveCell).
 void WriteAfrAnalyzeCell(FrameModel& f);
 
-// One record of the live values at DatalogWriteIndex (channels 0..10),
-// unless 80,000 records are stored already.
+// One record of the live values at DatalogWriteIndex, unless 80,000
+// records are stored already. Every value goes into the channel, and with
+// the scale, under which the datalogger shows it, saves it and lays its AFR
+// over the map pages (DatalogGraph's channel table): engine speed 0, TPS 1,
+// engine temperature x 100 in 3, manifold pressure 4, intake air x 3 in 5,
+// speed 6, battery x 10 in 8, ignition pulse width x 10 in 9, internal and
+// wideband AFR x 10 in 10 and 11, ignition advance x 100 in 12, injection
+// time x 10 in 15. The channels the live frame has no value for are 0.
 void CaptureDatalogRecord(FrameModel& f);
 
 }  // namespace v9

@@ -16,6 +16,10 @@ class PageView {
   virtual void LoadTables() {}
   // Grid into the frame tables.
   virtual void StoreTables() {}
+  // Ends single-cell typing in the page's grid: the typed value is
+  // committed with its limits and the page stored (nothing when no value is
+  // being typed).
+  virtual void CommitPendingEdit() {}
   // The live operating point onto the grid.
   virtual void TrackLiveCell() {}
   // Caption cell and header style for the map set (a page without A and B

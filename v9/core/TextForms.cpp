@@ -49,6 +49,8 @@ QString FormatValue(double x) {
 }
 
 std::int32_t ParseCellValue(QString text) {
+  // A blank after the number would otherwise be taken for a digit place.
+  text = text.trimmed();
   const int point = text.indexOf('.');
   QString joined;
   if (point < 0) {
@@ -88,6 +90,17 @@ QString ModelName(int code) {
   if (code == 100) return QStringLiteral("ECM v9 Race Single");
   if (code == 101) return QStringLiteral("ECM v9 Race Twin");
   return QStringLiteral("No Model Found.");
+}
+
+int BinaryTextToInt(const QString& text) {
+  static constexpr int kWeights[16] = {1,    2,    4,    8,     16,    32,    64,    128,
+                                       256,  512,  1024, 2048,  4096,  8192,  16384, 32768};
+  const qsizetype n = text.size();
+  const qsizetype first = n > 16 ? n - 16 : 0;
+  int value = 0;
+  for (qsizetype i = first; i < n; ++i)
+    if (text[i] != QLatin1Char('0')) value += kWeights[n - 1 - i];
+  return value;
 }
 
 }  // namespace v9

@@ -19,15 +19,18 @@ QString FormatCellValue(double value);
 // with ".00" give "0" (-0.001 -> "0").
 QString FormatValue(double value);
 
-// A cell or edit text as hundredths: the digits after the first "." cut
-// to two; read as a decimal integer, saturating at the 32-bit limits
-// ("12" -> 1200, "12.345" -> 1234, ".5" -> 50, "abc" -> 0).
+// A cell or edit text as hundredths: white space around it ignored, the
+// digits after the first "." cut to two; read as a decimal integer,
+// saturating at the 32-bit limits ("12" -> 1200, "1.5 " -> 150,
+// "12.345" -> 1234, ".5" -> 50, "abc" -> 0).
 std::int32_t ParseCellValue(QString text);
 
 // Hundredths as a text with exactly two decimals (5 -> "0.05", -500 -> "-5.00").
 QString FormatHundredths(std::int32_t hundredths);
 
-// A text's leading number as a double, as atof reads it (0.0 when none).
+// A text's leading decimal number as a double, as atof reads it: blanks
+// skipped, optional sign, digits with one '.', optional exponent; 0.0 when
+// none ("nan", "inf" and hexadecimal forms are no number).
 double TextToDouble(const QString& text);
 
 // The one-character text of b for '0'..'9' and 'A'..'Z', else empty.
@@ -39,6 +42,11 @@ QString CharToText(QChar ch);
 // The ECU edition text of a model code of the link reply; codes 1..20,
 // 50..60, 100 and 101 have a text, every other code "No Model Found.".
 QString ModelName(int modelCode);
+
+// The value of a text of binary digits: every character other than "0"
+// counts as a one, the last of weight 1; only the last 16 characters
+// count ("101" -> 5, "1x1" -> 7, "" -> 0).
+int BinaryTextToInt(const QString& text);
 
 // Table counts kept inside 1..max before they index anything.
 inline int ClampCount(int n, int max) { return n < 1 ? 1 : (n > max ? max : n); }

@@ -15,7 +15,7 @@
 
 namespace v9 {
 
-class EnrichmentGrid : public GridCore {
+class EnrichmentGrid : public FrameGrid<GridCore> {
  public:
   static constexpr int kBlocks = 2;
   static constexpr int kDataRows = 3;  // rows of the engine-temperature block

@@ -1,123 +1,17 @@
 #pragma once
-// The state and rules that every grid window shares, without the window:
-// the frame binding, the drag and typing state, the cell size of the last
-// layout, the hit test, the typing state machine and the small text rules
-// of the commits. A grid shows one block or several stacked blocks; the
-// window classes only translate mouse and key events into calls here and
-// let DrawTable paint.
-#include <QString>
-
-#include "platform/Gdi.h"
+// The program's grids run on the shared grid engine, bound to the main
+// frame: StoreCurrentPage, RefreshPageViews and LiveValid are the frame's.
+#include "common/grids/GridEngine.h"
+#include "v9/core/FrameModel.h"
 #include "v9/grids/CommitRules.h"
 #include "v9/grids/GridBlock.h"
 
-class QPainter;
-class QRect;
-
 namespace v9 {
 
-class FrameModel;
+using GridCore = grids::GridEngine;
 
-class GridCore {
- public:
-  GridCore() = default;
-  virtual ~GridCore();
-  GridCore(const GridCore&) = delete;
-  GridCore& operator=(const GridCore&) = delete;
-
-  // Binds the grid to the main frame and turns the live marker on.
-  void AttachMainFrame(FrameModel& frame);
-
-  FrameModel* MainFrame = nullptr;
-  bool LiveMarkerOn = false;
-  // The left button went down in the grid and has not come up.
-  bool Dragging = false;
-  // A range from the anchor to the current cell is selected.
-  bool RangeSelected = false;
-  // Single-cell typing has emptied the anchor cell.
-  bool CellEmptied = false;
-  // Keystrokes since the last click; 7 stops typing until the next click.
-  int KeyCount = 0;
-  // The block that receives clicks' selection, keys and commands.
-  int ActiveBlock = 0;
-  // Pixel size of one cell, from the last layout.
-  int ColumnWidth = 0, RowHeight = 0;
-
-  static constexpr int kStopTyping = 7;
-  static constexpr int kMaxKeys = 6;
-
-  virtual int BlockCount() const = 0;
-  virtual GridBlock& Block(int index) = 0;
-  const GridBlock& Block(int index) const { return const_cast<GridCore*>(this)->Block(index); }
-  GridBlock& Active() { return Block(GridBlock::Clamp(ActiveBlock, 0, BlockCount() - 1)); }
-
-  // Events, in client pixels and character codes.
-  virtual void OnLButtonDown(int x, int y) = 0;
-  virtual void OnMouseMove(int x, int y) = 0;
-  virtual void OnLButtonUp(int x, int y);
-  virtual void OnChar(int key);
-
-  // Commit rules: leaving is true when a click ends the typing, false
-  // after a keystroke.
-  virtual void CommitCell(bool leaving) = 0;
-  virtual void CommitSelection(bool leaving) = 0;
-
-  // Puts a range back on the axis line of its anchor (and drops a range
-  // whose anchor is the caption cell), as every paint does.
-  virtual void NormaliseSelection() = 0;
-
-  // Paints the whole grid; `client` is the owner's client rectangle.
-  virtual void DrawTable(QPainter& painter, const QRect& client) = 0;
-
-  // Appends a typed character for range typing: a text that starts with
-  // '0' is emptied first; keys other than '-', '.' and digits add nothing.
-  static QString AppendKey(QString text, int key);
-  // The text is exactly "-".
-  static bool IsMinusOnly(const QString& text);
-  // '-', '.' or '0'..'9'.
-  static bool IsValueKey(int key);
-  // Two or more characters with a '-' after the first position.
-  static bool HasMisplacedMinus(const QString& text);
-  // A '.' followed by at least two characters.
-  static bool HasTwoDecimals(const QString& text);
-  // A whole number as the axis cells show it, halves away from zero.
-  static QString WholeText(double value);
-
- protected:
-  // The first column k in 0..last whose right edge is at or right of x;
-  // -1 when there is none.
-  int ColumnAt(const GridBlock& block, int x, int last) const;
-  // The first row k in 0..last whose bottom edge is at or below y; -1 when
-  // there is none.
-  int RowAt(const GridBlock& block, int y, int last) const;
-
-  // Single-cell typing into the anchor cell of the active block.
-  virtual void TypeIntoCell(int key);
-  // Range typing into every cell of the active block's range.
-  virtual void TypeIntoRange(int key);
-
-  // The minus rules of a keystroke into a data cell: a lone "-" stops
-  // typing where the cell's values start at 0 (`minusAloneStops`); a "-"
-  // after the first character turns the cell to "0", stores the page and
-  // stops typing.
-  void ApplyMinusRules(QString& cell, bool minusAloneStops);
-  // A keystroke's result into the cell: its text, the store of the page
-  // when asked, the stop of typing when asked, then a repaint.
-  void ApplyKeystroke(QString& cell, const KeystrokeResult& result);
-
-  // The frame's store of the current page and repaint of the page views.
-  void StorePage();
-  void RefreshPage();
-  bool LiveValid() const;
-
-  // A horizontal line from x1 to x2 at y, or a vertical one from y1 to
-  // y2 at x, of a pen width: the pen is centred on the line and reaches
-  // half its width past both ends.
-  static void HLine(QPainter& p, int x1, int x2, int y, platform::COLORREF colour, int width);
-  static void VLine(QPainter& p, int x, int y1, int y2, platform::COLORREF colour, int width);
-  // Four outline lines of a pen width: top, bottom, left, right.
-  static void DrawOutline(QPainter& p, int x0, int y0, int x1, int y1, platform::COLORREF colour,
-                          int width);
-};
+// An engine of the shared grids bound to this program's main frame.
+template <class Engine>
+using FrameGrid = grids::FrameBound<FrameModel, Engine>;
 
 }  // namespace v9

@@ -1,31 +1,16 @@
 #pragma once
-// Cell colours of the grid windows: the twelve heat bands spread over a
-// table's colour range, the fixed air-fuel-ratio bands of the AFR-Analyze
-// grid and the axis header colours.
-#include "platform/Gdi.h"
+// Cell colours of the grid windows: the shared heat and AFR bands and the
+// program's axis header colours.
+#include "common/grids/HeatBands.h"
 
 namespace v9 {
 
-// The band 1 (highest) .. 12 (lowest, white) of v over the colour range
-// [colourMin, colourMax] split into twelve equal steps counted down from
-// colourMax; 0 (no fill) when the range spans less than 11 units or v
-// compares with no threshold.
-int HeatBand(double v, float colourMin, float colourMax);
-// The fill of bands 1..12.
-platform::COLORREF HeatBandColour(int band);
-
-// The fill of an air-fuel ratio; false when the cell stays unfilled
-// (below 10.0).
-bool AfrBandColour(double v, platform::COLORREF& colour);
+using grids::AfrBandColour;
+using grids::HeatBand;
+using grids::HeatBandColour;
+using grids::HeatBandPrecise;
 
 // The axis header colour of a header style 0..13.
 platform::COLORREF HeaderColour(int style);
-
-}  // namespace v9
-
-namespace v9 {
-
-// HeatBand with the band width and the thresholds in double precision.
-int HeatBandPrecise(double v, double colourMin, double colourMax);
 
 }  // namespace v9

@@ -5,61 +5,23 @@
 // Column 0 is the row axis (whole numbers 0..200), row 0 the column axis
 // (engine speed, whole numbers 0..17000), cell (0, 0) the caption; data
 // cells are limited to ValueMin..ValueMax and show at most two decimals.
-#include <array>
-#include <functional>
-
-#include "platform/TextCache.h"
+#include "common/grids/MapGridBase.h"
 #include "v9/grids/GridCore.h"
 
 namespace v9 {
 
-class MapGrid : public GridCore, public GridBlock {
+class MapGrid : public FrameGrid<grids::MapGridBase> {
  public:
   MapGrid();
   ~MapGrid() override;
-
-  int BlockCount() const override { return 1; }
-  GridBlock& Block(int) override { return *this; }
-  using GridCore::Block;
 
   // Clamp range of typed data cells.
   float ValueMin = 0, ValueMax = 0;
   // Colour of the axis headers, 0..13.
   int HeaderStyle = 0;
-  // Row line on which the marker rests without a live position: the
-  // owner sets RowCount + 1, so it covers the last data row.
-  int MarkerRestRow = 31;
-
-  // Marker rectangles: record 0 the marker of the current paint, records 1
-  // and up those of earlier paints, newest first.
-  struct TrailRecord {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool operator==(const TrailRecord&) const = default;
-  };
-  static constexpr int kTrailCapacity = 1000;
-  std::array<TrailRecord, kTrailCapacity> LiveTrail{};
-  int TrailCount = 0;
-  // Outlines drawn are those of records 1 to TrailLimit - 1.
-  int TrailLimit = 20;
 
   static constexpr int kColumnAxisMax = 17000;
   static constexpr int kRowAxisMax = 200;
-
-  // Cell size for a client rectangle: ColumnWidth and RowHeight.
-  void LayoutCells(const QRect& client);
-  void NormaliseSelection() override;
-  // Where the live marker is drawn: the live position, or column 1 of the
-  // resting row while there is none.
-  TrailRecord LiveMarkerRect() const;
-  // Records the marker of this paint in the trail; `drawOutline` is called
-  // for each earlier position that is drawn.
-  void StepTrail(const TrailRecord& marker,
-                 const std::function<void(const TrailRecord&)>& drawOutline);
-
-  void DrawTable(QPainter& painter, const QRect& client) override;
-
-  void OnLButtonDown(int x, int y) override;
-  void OnMouseMove(int x, int y) override;
 
   void CommitCell(bool leaving) override;
   void CommitSelection(bool leaving) override;
@@ -75,16 +37,12 @@ class MapGrid : public GridCore, public GridBlock {
   void StepSelection(double delta, float min, float max);
 
  protected:
-  // The fill of a data cell by its value; false leaves the cell white.
-  virtual bool HeatFill(double value, platform::COLORREF& colour) const;
+  bool HeaderFill(platform::COLORREF& colour) const override;
 
  private:
   bool IsColumnAxis(int row) const { return row == 0; }
   bool IsRowAxis(int row, int column) const { return row != 0 && column == 0; }
   QString AxisText(int row, float value) const;
-
-  platform::TextCache cellTexts_;
-  platform::TextCache afrTexts_;
 };
 
 }  // namespace v9

@@ -21,6 +21,7 @@ constexpr COLORREF kSelection = 0x808000;
 }  // namespace
 
 OxygenGrid::OxygenGrid() : texts_(platform::MakeFont(QStringLiteral("Tahoma"), 14, 400)) {
+  Typing.maxCellText = 6;
   AnchorColumn = 1;
   AnchorRow = 2;
   CurrentColumn = 0;
@@ -144,19 +145,6 @@ void OxygenGrid::OnLButtonUp(int, int) {
   Dragging = false;
   KeyCount = 0;
   RefreshPage();
-}
-
-void OxygenGrid::TypeIntoCell(int key) {
-  QString& cell = Cell(AnchorRow, AnchorColumn);
-  if (!CellEmptied) {
-    cell.clear();
-    CellEmptied = true;
-  }
-  if (cell.size() > 5) return;
-  ++KeyCount;
-  if (key == '\r') CommitCell(false);
-  if (KeyCount <= kMaxKeys && IsValueKey(key)) cell += QChar(key);
-  CommitCell(false);
 }
 
 void OxygenGrid::CommitCell(bool leaving) {

@@ -10,7 +10,7 @@
 
 namespace v9 {
 
-class OxygenGrid : public GridCore, public GridBlock {
+class OxygenGrid : public FrameGrid<GridCore>, public GridBlock {
  public:
   static constexpr int kDataRows = 2;
   static constexpr int kCellWidth = 40;
@@ -49,9 +49,6 @@ class OxygenGrid : public GridCore, public GridBlock {
   void CommitSelection(bool leaving) override;
   QString NormaliseCellText(const QString& text, bool leaving);
 
- protected:
-  // Keys beyond a text of six characters are ignored, Enter included.
-  void TypeIntoCell(int key) override;
 
  private:
   platform::TextCache texts_;

@@ -17,17 +17,6 @@ const TableMenuItem kTableMenuItems[10] = {
     {ID_TABLE_CLEAR_AFR, "Clear data afr display..."},
 };
 
-QMenu* TableMenu(QWidget* parent) {
-  auto* menu = new QMenu(QStringLiteral("table menu"), parent);
-  for (const TableMenuItem& item : kTableMenuItems) {
-    if (item.commandId == 0) {
-      menu->addSeparator();
-      continue;
-    }
-    QAction* action = menu->addAction(QString::fromLatin1(item.text));
-    action->setData(item.commandId);
-  }
-  return menu;
-}
+QMenu* TableMenu(QWidget* parent) { return grids::BuildTableMenu(parent, kTableMenuItems); }
 
 }  // namespace v9

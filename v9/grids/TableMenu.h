@@ -1,9 +1,9 @@
 #pragma once
-// The table menu that every grid window opens on the right mouse button.
-// Its commands are the page views'; the grid only shows the menu and
-// passes the chosen command id on.
+// The program's table menu, which its grid windows open on the right
+// mouse button.
 #include <QString>
 
+#include "common/grids/TableMenu.h"
 #include "v9/res/Resources.h"
 
 class QMenu;
@@ -21,10 +21,7 @@ enum TableCommandId : int {
   ID_TABLE_COPY_TO_OTHER_MAP = v9res::ID_COPY_TO_ANOTHER_MAP,
 };
 
-struct TableMenuItem {
-  int commandId;  // 0 for a separator
-  const char* text;
-};
+using TableMenuItem = grids::TableMenuItem;
 
 // The items in menu order, separators included.
 extern const TableMenuItem kTableMenuItems[10];

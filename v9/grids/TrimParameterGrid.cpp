@@ -31,6 +31,7 @@ const char* const TrimParameterGrid::kBlockCaptions[kBlocks] = {"Cold Start", "I
 TrimParameterGrid::TrimParameterGrid()
     : cellTexts_(platform::MakeFont(QStringLiteral("Tahoma"), 14, 400)),
       labelTexts_(platform::MakeFont(QStringLiteral("Tahoma"), 13, 700)) {
+  Typing.countCellKeys = false;
   for (GridBlock& g : Blocks) {
     g.AnchorColumn = 1;
     g.AnchorRow = 2;
@@ -206,18 +207,6 @@ void TrimParameterGrid::OnMouseMove(int x, int y) {
     if (g.CurrentColumn == 0) g.CurrentColumn = 1;
     RefreshPage();
   }
-}
-
-void TrimParameterGrid::TypeIntoCell(int key) {
-  GridBlock& g = Active();
-  QString& cell = g.Cell(g.AnchorRow, g.AnchorColumn);
-  if (!CellEmptied) {
-    cell.clear();
-    CellEmptied = true;
-  }
-  if (key == '\r') CommitCell(false);
-  if (KeyCount <= kMaxKeys && IsValueKey(key)) cell += QChar(key);
-  CommitCell(false);
 }
 
 void TrimParameterGrid::CommitCell(bool leaving) {

@@ -15,7 +15,7 @@
 
 namespace v9 {
 
-class TrimParameterGrid : public GridCore {
+class TrimParameterGrid : public FrameGrid<GridCore> {
  public:
   static constexpr int kBlocks = 3;
   static constexpr int kDataRows = 2;
@@ -67,10 +67,6 @@ class TrimParameterGrid : public GridCore {
   // The keystroke rules applied to one text, by the edit cell's row.
   QString NormaliseCellText(const QString& text);
 
- protected:
-  // Single-cell typing without a count of keystrokes: only a commit rule
-  // stops it.
-  void TypeIntoCell(int key) override;
 
  private:
   platform::TextCache cellTexts_;

@@ -13,7 +13,7 @@
 
 namespace v9 {
 
-class TrimTuningGrid : public GridCore {
+class TrimTuningGrid : public FrameGrid<GridCore> {
  public:
   static constexpr int kBlocks = 2;
   static constexpr int kSpeedAxisMax = 17000;

@@ -119,6 +119,7 @@ void CMornitorView::mouseReleaseEvent(QMouseEvent* event) {
     DragActive = false;
     unsetCursor();
     update();
+    Frame->CommitPendingEdit();  // into the set it was typed for
     Frame->MapSet = DragMarker;
     Frame->ShowCurrentPage();
     return;

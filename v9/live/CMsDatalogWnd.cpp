@@ -175,6 +175,12 @@ void CMsDatalogWnd::OnLogOpen() {
                                 "first %d records were loaded.",
                                 DatalogStore::kSamples),
         QStringLiteral("Data Logger"), platform::BoxButtons::Ok, platform::BoxIcon::Warning);
+  } else if (result.Short()) {
+    platform::MessageBox(
+        this, platform::QFormat("The file is short: its header counts %d records, but it holds "
+                                "only %d. The %d records were loaded.",
+                                result.headerCount, result.recordsStored, result.recordsStored),
+        QStringLiteral("Data Logger"), platform::BoxButtons::Ok, platform::BoxIcon::Warning);
   }
   Frame.DatalogWriteIndex = Frame.DatalogRecordCount;
   if (view_) {

@@ -4,7 +4,6 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -33,18 +32,20 @@ int ToInt(const char* begin, const char* end) {
 
 }  // namespace
 
+int BoundSampleTimeIndex(int index) { return std::clamp(index, 0, kDatalogSampleTimeLast); }
+
 QByteArray WriteDatalogText(const DatalogStore& store) {
   const int count = std::clamp(store.DatalogRecordCount, 0, DatalogStore::kSamples);
   QByteArray out;
   out.reserve(32 + count * DatalogStore::kChannels * 6);
-  char buf[16];
-  int n = std::snprintf(buf, sizeof buf, "%d\t%d\r\n", count, store.DatalogSampleTimeIndex);
-  out.append(buf, n);
+  out.append(QByteArray::number(count))
+      .append('\t')
+      .append(QByteArray::number(BoundSampleTimeIndex(store.DatalogSampleTimeIndex)))
+      .append("\r\n");
   for (int k = 0; k < count; ++k) {
     for (int c = 0; c < DatalogStore::kChannels; ++c) {
-      n = std::snprintf(buf, sizeof buf, c + 1 < DatalogStore::kChannels ? "%d\t" : "%d\r\n",
-                        static_cast<int>(store.Sample(c, k)));
-      out.append(buf, n);
+      out.append(QByteArray::number(static_cast<int>(store.Sample(c, k))));
+      out.append(c + 1 < DatalogStore::kChannels ? "\t" : "\r\n");
     }
   }
   return out;
@@ -52,6 +53,10 @@ QByteArray WriteDatalogText(const DatalogStore& store) {
 
 DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store) {
   DatalogReadResult result;
+  // A loaded log replaces the whole store: nothing of an earlier log may
+  // show behind or between its records.
+  std::fill(store.DatalogChannels.begin(), store.DatalogChannels.end(), 0);
+  store.DatalogRecordCount = 0;
   const char* p = text.constData();
   const char* const end = p + text.size();
   bool header = true;
@@ -63,9 +68,9 @@ DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store) {
       if (header) {
         header = false;
         const int count = ToInt(p, tab);
-        store.DatalogRecordCount = std::clamp(count, 0, DatalogStore::kSamples);
+        result.headerCount = std::clamp(count, 0, DatalogStore::kSamples);
         if (count > DatalogStore::kSamples) result.cutAtCapacity = true;
-        store.DatalogSampleTimeIndex = ToInt(tab, lineEnd);
+        store.DatalogSampleTimeIndex = BoundSampleTimeIndex(ToInt(tab, lineEnd));
       } else if (index >= DatalogStore::kSamples) {
         result.cutAtCapacity = true;
       } else {
@@ -90,6 +95,9 @@ DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store) {
     p = lineEnd == end ? end : lineEnd + 1;
   }
   result.recordsStored = index;
+  // A file with fewer record lines than its header counts holds only the
+  // records it has; those the header promised are not made up.
+  store.DatalogRecordCount = std::min(result.headerCount, index);
   store.DatalogWriteIndex = store.DatalogRecordCount;
   return result;
 }

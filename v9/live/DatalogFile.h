@@ -13,16 +13,28 @@ namespace v9 {
 // outside 0..capacity is kept inside it).
 QByteArray WriteDatalogText(const DatalogStore& store);
 
+// The last index of the sample-time list (50 ms .. 1 sec).
+constexpr int kDatalogSampleTimeLast = 5;
+
+// A sample-time index brought into the list: below it gives the first
+// entry, above it the last.
+int BoundSampleTimeIndex(int index);
+
 struct DatalogReadResult {
   int recordsStored = 0;   // record lines stored, from index 0
+  int headerCount = 0;     // the records the header counts (within the capacity)
   bool cutAtCapacity = false;  // the header or the lines went past the store
+  // Fewer record lines than the header counts.
+  bool Short() const { return recordsStored < headerCount; }
 };
 
-// Reads file text into the store: the header sets DatalogRecordCount and
-// DatalogSampleTimeIndex, the records replace the samples at their indexes
-// (later samples keep their values), DatalogWriteIndex becomes the count.
-// Fields that are not numbers read as 0; lines without a TAB are passed
-// over; nothing is stored beyond the store's capacity.
+// Reads file text into the store, which it clears first: the header sets
+// DatalogSampleTimeIndex (kept inside the sample-time list) and the count,
+// the records go to indexes 0 onwards; DatalogRecordCount becomes the
+// header's count, or the number of records read when the file is short,
+// and DatalogWriteIndex the same. Fields that are not numbers read as 0;
+// lines without a TAB are passed over; nothing is stored beyond the store's
+// capacity.
 DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store);
 
 // File forms. Saving goes through a temporary file, so an existing file is

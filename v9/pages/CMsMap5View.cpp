@@ -9,6 +9,7 @@
 #include "v9/grids/TableMenu.h"
 #include "v9/pages/CMsMapView.h"
 #include "v9/pages/EnrichmentExchange.h"
+#include "v9/pages/PendingEdit.h"
 
 namespace v9 {
 
@@ -25,7 +26,10 @@ CMsMap5View::CMsMap5View(FrameModel& frame, QWidget* parent) : QWidget(parent), 
   Grid->setFocus();
   ConfigureEnrichmentGrid(*Grid);
   Grid->installEventFilter(this);
-  connect(Grid, &GridWindow::TableCommand, this, [this](int id) { OnCommand(id); });
+  connect(Grid, &GridWindow::TableCommand, this, [this](int id) {
+    CommitPendingEdit();
+    OnCommand(id);
+  });
   GridReady = true;
 }
 
@@ -58,6 +62,8 @@ void CMsMap5View::TrackLiveCell() {
 }
 
 void CMsMap5View::Relabel(int mapSet) { RelabelEnrichmentGrid(*Grid, mapSet); }
+
+void CMsMap5View::CommitPendingEdit() { CommitPendingCell(*Grid); }
 
 bool CMsMap5View::OnCommand(int id) {
   switch (id) {

@@ -23,6 +23,7 @@ class CMsMap5View : public QWidget, public PageView {
 
   void LoadTables() override;
   void StoreTables() override;
+  void CommitPendingEdit() override;
   void TrackLiveCell() override;
   void Relabel(int mapSet) override;
   bool OnCommand(int commandId) override;

@@ -13,6 +13,7 @@
 #include "v9/pages/Interpolation.h"
 #include "v9/pages/LiveCell.h"
 #include "v9/pages/PageExchange.h"
+#include "v9/pages/PendingEdit.h"
 
 namespace v9 {
 
@@ -43,7 +44,10 @@ CMsMapView::CMsMapView(const MapPageInfo& page, FrameModel& frame, QWidget* pare
   Grid->HeaderStyle = page.headerAtCreation;
   Grid->MarkerRestRow = page.MarkerRestRow();
   GridWnd->installEventFilter(this);
-  connect(GridWnd, &GridWindow::TableCommand, this, [this](int id) { OnCommand(id); });
+  connect(GridWnd, &GridWindow::TableCommand, this, [this](int id) {
+    CommitPendingEdit();
+    OnCommand(id);
+  });
   GridReady = true;
 }
 
@@ -145,6 +149,8 @@ void CMsMapView::Relabel(int mapSet) {
   Grid->HeaderStyle = mapSet == 1 ? Page.headerB : Page.headerA;
 }
 
+void CMsMapView::CommitPendingEdit() { CommitPendingCell(*Grid); }
+
 bool CMsMapView::OnCommand(int id) {
   switch (id) {
     case ID_TABLE_INTERPOLATE: OnInterpolate(); return true;
@@ -185,8 +191,18 @@ void CMsMapView::OnSetupIncDec() { SetupIncDecStep(*MainFrame, this); }
 void SetupIncDecStep(FrameModel& frame, QWidget* parent) {
   CTBFillDlg dlg(parent);
   dlg.ValueText = FormatCellValue(static_cast<double>(frame.MapIncDecStep));
-  if (dlg.DoModal() == platform::IDOK)
-    frame.MapIncDecStep = static_cast<float>(TextToDouble(dlg.ValueText));
+  if (dlg.DoModal() != platform::IDOK) return;
+  const double step = TextToDouble(dlg.ValueText);
+  if (!IncDecStepFits(step)) {
+    platform::MessageBox(parent,
+                         QStringLiteral("The step is too large: it must lie between -21474836 "
+                                        "and 21474836. The step stays %1.")
+                             .arg(FormatCellValue(static_cast<double>(frame.MapIncDecStep))),
+                         QStringLiteral("Enter data..."), platform::BoxButtons::Ok,
+                         platform::BoxIcon::Warning);
+    return;
+  }
+  frame.MapIncDecStep = static_cast<float>(step);
 }
 
 void CMsMapView::OnClearAfrDisplay() { ClearAfrOverlay(*Grid); }

@@ -24,6 +24,7 @@ class CMsMapView : public QWidget, public PageView {
 
   void LoadTables() override;
   void StoreTables() override;
+  void CommitPendingEdit() override;
   void TrackLiveCell() override;
   void Relabel(int mapSet) override;
   bool OnCommand(int commandId) override;

@@ -56,16 +56,25 @@ void CMsOxygenInDlg::showEvent(QShowEvent* event) {
   if (View) View->Grid->setFocus();
 }
 
+void CMsOxygenInDlg::done(int result) {
+  if (View) View->CommitPendingEdit();
+  QDialog::done(result);
+}
+
 void CMsOxygenInDlg::OnSendData() {
+  if (View) View->CommitPendingEdit();
   if (auto* main = dynamic_cast<CMainFrame*>(&Frame)) main->OnSendData();
 }
 
 void CMsOxygenInDlg::OnReadData() {
+  if (View) View->CommitPendingEdit();
   if (auto* main = dynamic_cast<CMainFrame*>(&Frame)) main->OnReadData();
 }
 
 void CMsOxygenInDlg::OnInterpolate() {
-  if (View) View->OnInterpolate();
+  if (!View) return;
+  View->CommitPendingEdit();
+  View->OnInterpolate();
 }
 
 }  // namespace v9

@@ -27,6 +27,10 @@ class CMsOxygenInDlg : public QDialog {
   // The menu item of a command id (32823, 32824, 32771), or null.
   QAction* MenuAction(int commandId) const;
 
+  // Closing the dialog (OK, Cancel, Esc, the close box) keeps a value
+  // being typed: it is committed and the page stored first.
+  void done(int result) override;
+
   FrameModel& Frame;
   CMsOxygenInView* View = nullptr;
 

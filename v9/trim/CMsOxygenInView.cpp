@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "v9/core/FrameModel.h"
+#include "v9/pages/PendingEdit.h"
 #include "v9/res/Resources.h"
 #include "v9/trim/OxygenExchange.h"
 
@@ -53,6 +54,8 @@ void CMsOxygenInView::StoreTables() {
   StoreOxygenGrid(*Grid, frame_.OxygenSensorTable);
   frame_.RefreshPageViews();
 }
+
+void CMsOxygenInView::CommitPendingEdit() { CommitPendingCell(*Grid); }
 
 bool CMsOxygenInView::OnCommand(int commandId) {
   if (commandId != v9res::ID_INTERPOLATE) return false;

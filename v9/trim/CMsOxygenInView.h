@@ -34,6 +34,7 @@ class CMsOxygenInView : public QWidget, public PageView {
   void OnInitialUpdate();
   void LoadTables() override;
   void StoreTables() override;
+  void CommitPendingEdit() override;
   QWidget* ViewWidget() override { return Grid; }
   bool OnCommand(int commandId) override;
   // Fills the selected run of points; without a range nothing happens.

@@ -10,6 +10,7 @@
 #include "v9/grids/CTB4Wnd.h"
 #include "v9/grids/TableMenu.h"
 #include "v9/pages/CMsMapView.h"
+#include "v9/pages/PendingEdit.h"
 #include "v9/trim/TrimParameterExchange.h"
 #include "v9/trim/TrimSetupButtons.h"
 
@@ -28,7 +29,10 @@ CUsMap1View::CUsMap1View(FrameModel& frame, QWidget* parent) : QWidget(parent), 
   Grid->setFocus();
   ConfigureTrimParameterGrid(*Grid);
   Grid->installEventFilter(this);
-  connect(Grid, &GridWindow::TableCommand, this, [this](int id) { OnCommand(id); });
+  connect(Grid, &GridWindow::TableCommand, this, [this](int id) {
+    CommitPendingEdit();
+    OnCommand(id);
+  });
   GridReady = true;
 }
 
@@ -60,6 +64,8 @@ void CUsMap1View::TrackLiveCell() {
   TrackTrimParameterLive(*Grid, *MainFrame, MainFrame->LiveEct);
   MainFrame->RefreshPageViews();
 }
+
+void CUsMap1View::CommitPendingEdit() { CommitPendingCell(*Grid); }
 
 bool CUsMap1View::OnCommand(int id) {
   switch (id) {

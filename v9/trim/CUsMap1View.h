@@ -26,6 +26,7 @@ class CUsMap1View : public QWidget, public PageView {
 
   void LoadTables() override;
   void StoreTables() override;
+  void CommitPendingEdit() override;
   void TrackLiveCell() override;
   bool OnCommand(int commandId) override;
   QWidget* ViewWidget() override;

@@ -8,6 +8,7 @@
 #include "v9/grids/CTB5Wnd.h"
 #include "v9/grids/TableMenu.h"
 #include "v9/pages/CMsMapView.h"
+#include "v9/pages/PendingEdit.h"
 #include "v9/trim/TrimTuningExchange.h"
 
 namespace v9 {
@@ -25,7 +26,10 @@ CUsMap2View::CUsMap2View(FrameModel& frame, QWidget* parent) : QWidget(parent), 
   Grid->setFocus();
   ConfigureTrimTuningGrid(*Grid);
   Grid->installEventFilter(this);
-  connect(Grid, &GridWindow::TableCommand, this, [this](int id) { OnCommand(id); });
+  connect(Grid, &GridWindow::TableCommand, this, [this](int id) {
+    CommitPendingEdit();
+    OnCommand(id);
+  });
   GridReady = true;
 }
 
@@ -66,6 +70,8 @@ void CUsMap2View::TrackLiveCell() {
                       f.LiveAfr);
   MainFrame->RefreshPageViews();
 }
+
+void CUsMap2View::CommitPendingEdit() { CommitPendingCell(*Grid); }
 
 bool CUsMap2View::OnCommand(int id) {
   switch (id) {

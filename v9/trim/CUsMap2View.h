@@ -24,6 +24,7 @@ class CUsMap2View : public QWidget, public PageView {
 
   void LoadTables() override;
   void StoreTables() override;
+  void CommitPendingEdit() override;
   void TrackLiveCell() override;
   bool OnCommand(int commandId) override;
   bool Fill3DData(SurfaceData& surface) override;

@@ -6,9 +6,23 @@
 
 namespace v9 {
 
+namespace {
+
+// A value kept inside lo..hi; a value that is no number stands at lo.
+double Within(double v, double lo, double hi) {
+  if (!(v >= lo)) return lo;
+  return v > hi ? hi : v;
+}
+
+}  // namespace
+
 PixelPoint PointToPixel(const CurveScale& scale, const PlotArea& plot, const CurvePoint& point) {
-  const double x = (point.x - scale.XMin) * plot.PlotWidth() / scale.XSpan + 40.0;
-  const double y = plot.bottom - plot.PlotHeight() * point.y / scale.YMax;
+  // A point read from a file can lie anywhere: it is drawn on the plot's
+  // edge, as a drag would have left it.
+  const double px = Within(point.x, scale.XMin, scale.XMax());
+  const double py = Within(point.y, 0.0, scale.YMax);
+  const double x = (px - scale.XMin) * plot.PlotWidth() / scale.XSpan + 40.0;
+  const double y = plot.bottom - plot.PlotHeight() * py / scale.YMax;
   return {static_cast<int>(x), static_cast<int>(y)};
 }
 

@@ -42,7 +42,8 @@ struct PixelPoint {
   bool operator==(const PixelPoint&) const = default;
 };
 
-// A curve point at its pixel.
+// A curve point at its pixel; a point outside the scale (or no number)
+// stands on the plot's edge.
 PixelPoint PointToPixel(const CurveScale& scale, const PlotArea& plot, const CurvePoint& point);
 // A pixel as a curve point, not yet limited; the plot must be usable.
 CurvePoint PixelToPoint(const CurveScale& scale, const PlotArea& plot, int x, int y);

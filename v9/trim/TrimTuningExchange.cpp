@@ -103,11 +103,35 @@ void CopyTrimTuningToOtherSet(ParameterImage& p, int mapSet) {
   CopyToOtherSet(*from.injection, *to.injection);
 }
 
+namespace {
+
+// An axis value within its axis: engine speed 0..17000 rpm, throttle
+// 0..100 % (the throttle axis is stored no higher).
+double WithinAxis(bool speedAxis, double v) {
+  return std::clamp(v, 0.0, speedAxis ? double(TrimTuningGrid::kSpeedAxisMax)
+                                      : double(kTrimTpsAxisLimit));
+}
+
+}  // namespace
+
 bool InterpolateTrimTuning(TrimTuningGrid& grid) {
   // A range anchored on an axis stays on that axis line, as every paint
   // puts it.
   grid.NormaliseSelection();
-  return InterpolateSelection(grid.Active(), grid.RangeSelected);
+  GridBlock& g = grid.Active();
+  const GridBlock::Range range = g.SelectionRange();
+  if (!InterpolateSelection(g, grid.RangeSelected)) return false;
+  // An end cell typed beyond its axis does not carry the fill past it.
+  for (int row = range.firstRow; row <= range.lastRow; ++row) {
+    for (int col = range.firstColumn; col <= range.lastColumn; ++col) {
+      if ((row == 0) == (col == 0)) continue;  // the caption and data cells
+      QString& cell = g.Cell(row, col);
+      const double v = TextToDouble(cell);
+      const double bounded = WithinAxis(row == 0, v);
+      if (bounded != v) cell = GridCore::WholeText(bounded);
+    }
+  }
+  return true;
 }
 
 void StepTrimTuning(TrimTuningGrid& grid, double delta) {
@@ -122,10 +146,8 @@ void StepTrimTuning(TrimTuningGrid& grid, double delta) {
       if (row == 0 && col == 0) continue;  // the caption
       QString& cell = g.Cell(row, col);
       const double v = TextToDouble(cell) + delta;
-      if (row == 0)
-        cell = GridCore::WholeText(std::clamp(v, 0.0, double(TrimTuningGrid::kSpeedAxisMax)));
-      else if (col == 0)
-        cell = GridCore::WholeText(std::clamp(v, 0.0, double(TrimTuningGrid::kTpsAxisMax)));
+      if (row == 0 || col == 0)
+        cell = GridCore::WholeText(WithinAxis(row == 0, v));
       else
         cell = FormatCellValue(std::clamp(v, double(lim.min), double(lim.max)));
     }

@@ -138,6 +138,10 @@ TEST_F(MainWindow, ClickingATabShowsItsPageAndRelabelsTheStatusAndTheSelector) {
 
 TEST_F(MainWindow, TheLinkPollsAtTheProfilesPeriodAndShowsTheConnection) {
   Start([](platform::Profile& p) { p.WriteProfileInt("General", "delay", 7); });
+  // The test drives the link ticks itself: a real tick that fell due while
+  // the window was being shown (a loaded machine) must not add a poll.
+  frame->Timers.KillTimer(0);
+  comm->TakeWritten();
   frame->OnTimer(0);
   EXPECT_TRUE(comm->PortOpen());
   EXPECT_EQ(comm->TakeWritten(), QByteArray::fromHex("820089b8"));

@@ -1,5 +1,6 @@
-// The datalogger in the assembled program: the menu command opens it and a
-// loaded log lays its AFRs over the first three map pages.
+// The datalogger in the assembled program: the menu command opens it, a
+// live frame is recorded, saved and loaded under its channels' captions,
+// and a loaded log lays its AFRs over the first three map pages.
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -11,9 +12,11 @@
 #include "v9/Program.h"
 #include "v9/core/CMainApp.h"
 #include "v9/core/CMainFrame.h"
+#include "v9/core/LiveFrame.h"
 #include "v9/core/PageInterface.h"
 #include "v9/grids/MapGrid.h"
 #include "v9/live/CMsDatalogWnd.h"
+#include "v9/live/DatalogGraph.h"
 #include "v9/pages/CMsMapDlg.h"
 #include "v9/pages/CMsMapView.h"
 
@@ -66,6 +69,70 @@ TEST(DataLoggerProgram, ALoadedLogFillsTheAfrOverlayOfTheFirstThreeMapPages) {
   EXPECT_EQ(overlay(0, 1, 2), "13.1");
   EXPECT_EQ(overlay(1, 1, 2), "13.1");
   EXPECT_EQ(overlay(2, 2, 2), "13.1") << "the MAP page takes its row from the pressure";
+  wnd->close();
+  QApplication::processEvents();
+  SetPageFactory(nullptr);
+}
+
+TEST(DataLoggerProgram, ARecordedLiveFrameKeepsEachQuantityUnderItsCaptionThroughTheLogFile) {
+  QTemporaryDir dir;
+  CMainApp app;
+  ASSERT_TRUE(StartProgram(
+      app, std::make_unique<platform::Profile>(platform::Profile::AtFile(dir.filePath("p.ini"))),
+      false));
+  CMainFrame* frame = app.MainWindow();
+  frame->resize(1200, 800);
+  frame->show();
+  SmallAxes(frame->InjectionKpaMapA);
+  frame->Action(32835)->trigger();
+  CMsDatalogWnd* wnd = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* d = qobject_cast<CMsDatalogWnd*>(w)) wnd = d;
+  ASSERT_NE(wnd, nullptr);
+
+  // The live frame: 1500 rpm, TPS 90 %, MAP 70 kPa, engine 90.50 degC,
+  // intake air 25.0 degC, 42 km/h, 12.8 V, AFR 13.1 (internal) and 14.7
+  // (wideband), 25.50 deg advance, ignition pulse 1.5 ms, injection 4.2 ms.
+  std::uint8_t live[64] = {};
+  live[2] = 0x05, live[3] = 0xDC, live[4] = 90, live[6] = 70, live[7] = 0x23, live[8] = 0x5A;
+  live[9] = 75, live[10] = 42, live[12] = 128, live[13] = 131, live[14] = 147;
+  live[15] = 0x09, live[16] = 0xF6, live[19] = 15, live[22] = 42;
+  wnd->OnLogResume();
+  DecodeLiveValues(live, *frame);
+  frame->LiveValid = true;
+  frame->UpdateLiveViewsForFrame();
+  wnd->OnLogStop();
+  ASSERT_EQ(frame->DatalogRecordCount, 1);
+
+  const QString path = dir.filePath("live.log");
+  platform::SetFileHandlerForTest([&](bool, const QString&) { return path; });
+  wnd->OnLogSaveAs();
+  wnd->OnLogNew();
+  frame->DatalogAfrSource = 1;
+  wnd->OnLogOpen();
+  platform::SetFileHandlerForTest(nullptr);
+  ASSERT_EQ(frame->DatalogRecordCount, 1);
+
+  struct Case {
+    int channel;
+    const char* caption;
+    const char* text;
+  };
+  for (const Case& c : {Case{0, "Engine Rpm", "1500"}, Case{1, "Tps-Main [%]", "90"},
+                        Case{3, "ECT Temp [°c]", "90.5"}, Case{4, "Map [kPa]", "70"},
+                        Case{5, "IAT Temp [°c]", "25.0"}, Case{6, "Speed [Km/Hr]", "42"},
+                        Case{8, "Battery [v.]", "12.8"}, Case{9, "Ignition [pw.]", "1.5"},
+                        Case{10, "AFR [NB]", "13.1"}, Case{11, "AFR [WB]", "14.7"},
+                        Case{12, "Ignition cy1 [deg.]", "25.5"},
+                        Case{15, "Injection cy1 [ms.]", "4.2"}}) {
+    EXPECT_EQ(QString::fromUtf8(DatalogChannel(c.channel).label), QString::fromUtf8(c.caption));
+    EXPECT_EQ(DatalogValueText(c.channel, frame->Sample(c.channel, 0)), c.text) << c.caption;
+  }
+  // The MAP page finds the record at 1500 rpm (column 2) and 70 kPa (row 2)
+  // and shows the wideband AFR.
+  auto* dlg = dynamic_cast<CMsMapDlg*>(frame->PageDialogs[2]);
+  ASSERT_TRUE(dlg && dlg->PageView && dlg->PageView->Grid);
+  EXPECT_EQ(dlg->PageView->Grid->AfrOverlay[2][2], "14.7");
   wnd->close();
   QApplication::processEvents();
   SetPageFactory(nullptr);

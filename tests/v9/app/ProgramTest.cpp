@@ -9,14 +9,21 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "TestSupport.h"
 #include "platform/Profile.h"
 #include "v9/Program.h"
 #include "v9/core/CMainApp.h"
 #include "v9/core/CMainFormView.h"
 #include "v9/core/CMainFrame.h"
+#include "v9/core/Defaults.h"
+#include "v9/core/CTabCtrlEx.h"
+#include "v9/core/TextForms.h"
 #include "v9/core/PageInterface.h"
 #include "v9/pages/CMsMap5View.h"
+#include "v9/grids/GridCore.h"
+#include "v9/grids/GridWindow.h"
 #include "v9/grids/MapGrid.h"
 #include "v9/live/CMornitorView.h"
 #include "v9/pages/CMsMapDlg.h"
@@ -24,6 +31,8 @@
 #include "v9/trim/CUsMap1View.h"
 #include "v9/trim/CUsMap2View.h"
 #include "v9/trim/CUsMap3View.h"
+#include "v9/trim/CMsOxygenInDlg.h"
+#include "v9/trim/CMsOxygenInView.h"
 
 namespace v9 {
 namespace {
@@ -122,6 +131,107 @@ TEST_F(ProgramTest, TheMonitorMenuSwitchesTheAfrSourceThroughTheFrameCommands) {
 
 TEST_F(ProgramTest, TheOxygenPageCurveEditorsAndManualMonitorHaveTheirCommands) {
   for (int id : {32789, 32780, 32843, 32796}) EXPECT_TRUE(frame->Action(id)->isEnabled()) << id;
+}
+
+// Clicks a cell of a grid window and types keys into it, as the user does.
+void TypeIntoCell(GridWindow* w, int block, int row, int column, const char* keys) {
+  w->repaint();  // lays the cells out as the user sees them
+  const GridCore& g = w->Core();
+  const GridBlock& b = g.Block(block);
+  const QPoint at(b.BlockLeft + column * g.ColumnWidth + g.ColumnWidth / 2,
+                  b.BlockTop + row * g.RowHeight + g.RowHeight / 2);
+  QTest::mouseClick(w, Qt::LeftButton, {}, at);
+  QTest::keyClicks(w, QString::fromLatin1(keys));
+}
+
+// A value typed into one cell, and nothing else, survives whatever the
+// user does next: a tab change, a change of the map set, Save As, Copy to
+// the other set.
+TEST_F(ProgramTest, AValueTypedIntoOneCellIsKeptByWhatComesNext) {
+  struct Page {
+    int tab, block, row, column;
+    const char* typed;
+    std::int32_t (*cell)(const ParameterImage&);
+    std::int32_t stored;
+    bool sets;
+  };
+  const Page pages[] = {
+      {0, 0, 2, 3, "12", [](const ParameterImage& p) { return p.IgnitionTpsMapA.Cells[1][2]; }, 1200, true},
+      {1, 0, 3, 4, "-7", [](const ParameterImage& p) { return p.InjectionTpsMapA.Cells[2][3]; }, -700, true},
+      {2, 0, 4, 2, "33", [](const ParameterImage& p) { return p.InjectionKpaMapA.Cells[3][1]; }, 3300, true},
+      {3, 0, 2, 2, "250", [](const ParameterImage& p) { return p.InjectionTimingMap.Cells[1][1]; }, 25000, false},
+      {4, 0, 1, 2, "3", [](const ParameterImage& p) { return p.EctCorrectionA.Cells[0][1]; }, 300, true},
+      {5, 0, 3, 3, "45", [](const ParameterImage& p) { return p.SubThrottleMap.Cells[2][2]; }, 4500, false},
+      {7, 0, 1, 2, "7", [](const ParameterImage& p) { return p.ColdStartTable.Cells[0][1]; }, 700, false},
+      {8, 0, 2, 3, "12", [](const ParameterImage& p) { return p.TrimInjectionMapA.Cells[1][2]; }, 1200, true},
+      {9, 0, 2, 2, "55", [](const ParameterImage& p) { return p.QuickShifterMapA.Cells[1][1]; }, 5500, true},
+  };
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+  auto* monitor = dynamic_cast<CMornitorView*>(frame->MainView->LiveView);
+  ASSERT_NE(monitor, nullptr);
+  monitor->repaint();
+  CTabCtrlEx* tabs = frame->MainView->TabControl;
+  const QString path = dir.filePath("typed.cfg");
+  platform::SetFileHandlerForTest([&](bool, const QString&) { return path; });
+  struct Action {
+    const char* name;
+    bool setsOnly;  // only for pages with an A and a B set
+    std::function<void(const Page&, GridWindow*)> run;
+  };
+  const Action actions[] = {
+      {"a tab change", false,
+       [&](const Page& p, GridWindow*) {
+         tabs->SelectTab(p.tab == 0 ? 1 : 0);
+         tabs->SelectTab(p.tab);
+       }},
+      {"a change of the map set", false,
+       [&](const Page&, GridWindow*) {
+         QTest::mouseClick(monitor, Qt::LeftButton, {}, monitor->StatusPanel.MarkerCentre[1]);
+         QTest::mouseClick(monitor, Qt::LeftButton, {}, monitor->StatusPanel.MarkerCentre[0]);
+       }},
+      {"Save As, then Open", false,
+       [&](const Page&, GridWindow*) {
+         testsupport::BoxRecorder yes(platform::IDYES);
+         frame->Action(32808)->trigger();
+         ResetAllDefaults(*frame);
+         frame->Action(32806)->trigger();
+       }},
+      {"Copy to Another Map", true,
+       [&](const Page&, GridWindow* w) {
+         testsupport::BoxRecorder yes(platform::IDYES);
+         emit w->TableCommand(32804);
+       }},
+  };
+  for (const Action& a : actions) {
+    for (const Page& p : pages) {
+      if (a.setsOnly && !p.sets) continue;
+      ResetAllDefaults(*frame);
+      tabs->SelectTab(p.tab);
+      frame->ShowCurrentPage();
+      auto* w = frame->PageDialogs[p.tab]->findChild<GridWindow*>();
+      ASSERT_NE(w, nullptr) << p.tab;
+      TypeIntoCell(w, p.block, p.row, p.column, p.typed);
+      ASSERT_EQ(w->Core().Block(p.block).CellText[p.row][p.column], p.typed) << p.tab;
+      a.run(p, w);
+      EXPECT_EQ(p.cell(*frame), p.stored) << a.name << ", tab " << p.tab;
+      frame->ShowCurrentPage();
+      EXPECT_EQ(w->Core().Block(p.block).CellText[p.row][p.column], FormatTableInt(p.stored))
+          << a.name << ", tab " << p.tab;
+    }
+  }
+}
+
+TEST_F(ProgramTest, AValueTypedIntoTheOxygenPageIsKeptWhenTheDialogCloses) {
+  platform::SetModalHandlerForTest([&](QDialog& d) {
+    auto& dlg = static_cast<CMsOxygenInDlg&>(d);
+    dlg.show();
+    TypeIntoCell(dlg.View->Grid, 0, 1, 3, "2.5");
+    dlg.reject();
+    return 0;
+  });
+  frame->Action(32789)->trigger();
+  platform::SetModalHandlerForTest(nullptr);
+  EXPECT_EQ(frame->OxygenSensorTable.Cells[0][2], 250);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace v9 {
 namespace {
 
@@ -115,6 +117,36 @@ TEST(FrameModelTest, ConstructionSetsTheNamedStartValues) {
   EXPECT_EQ(f.ProcessEnableFlags[9], 0);
   EXPECT_FLOAT_EQ(f.ManualTrimPoints[1][2].rpm, 5500);
   EXPECT_EQ(f.MapSet, 0);
+}
+
+TEST(FrameModelTest, TheStepTravelsThroughTheProfileAsRoundedHundredths) {
+  struct Case {
+    float step;
+    int saved;
+  };
+  for (const Case& c : {Case{0.01f, 1}, Case{0.29f, 29}, Case{0.57f, 57}, Case{-2.0f, -200},
+                        Case{0.004f, 0}, Case{0.006f, 1}, Case{21474836.0f, 2147483600},
+                        Case{3e7f, 2147483647}, Case{-3e7f, -2147483647 - 1},
+                        Case{std::numeric_limits<float>::infinity(), 2147483647},
+                        Case{std::numeric_limits<float>::quiet_NaN(), 0}})
+    EXPECT_EQ(IncDecStepToProfile(c.step), c.saved) << c.step;
+  for (int hundredths : {1, 5, 29, 57, -200, 100, 12345})
+    EXPECT_EQ(IncDecStepToProfile(IncDecStepFromProfile(hundredths)), hundredths) << hundredths;
+  EXPECT_EQ(IncDecStepFromProfile(1), 0.01f);
+  EXPECT_EQ(IncDecStepFromProfile(29), 0.29f);
+  EXPECT_EQ(IncDecStepFromProfile(-200), -2.0f);
+}
+
+TEST(FrameModelTest, OnlyAFiniteStepWhoseHundredthsFitTheProfileIsTaken) {
+  struct Case {
+    double step;
+    bool fits;
+  };
+  for (const Case& c : {Case{0.01, true}, Case{-999999, true}, Case{21474836.47, true},
+                        Case{21474836.48, false}, Case{-21474836.49, false}, Case{1e9, false},
+                        Case{std::numeric_limits<double>::infinity(), false},
+                        Case{std::numeric_limits<double>::quiet_NaN(), false}})
+    EXPECT_EQ(IncDecStepFits(c.step), c.fits) << c.step;
 }
 
 struct CountingModel : FrameModel {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <random>
 
 #include "FakeLink.h"
@@ -413,6 +415,47 @@ TEST_F(Link, RemovalOfAnotherDeviceClearsTheLiveValuesButKeepsThePort) {
   EXPECT_TRUE(f.EcuConnected);
   EXPECT_EQ(panes.changes, changes);
   EXPECT_TRUE(engine.OnDeviceChange(v9::DeviceChange::Arrival));
+}
+
+TEST(LinkLoss, WhileRecordingOnlyDecodedLiveFramesAddRecords) {
+  struct Rig {
+    v9::FrameModel f;
+    FakeComm comm;
+    RecordingTimers timers;
+    RecordingPanes panes;
+    v9::LinkEngine engine{f, comm, timers, panes};
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Rig&)> lose;
+  };
+  const Case cases[] = {
+      {"watchdog", [](Rig& r) { r.engine.OnTimer(1); }},
+      {"thirty unanswered requests",
+       [](Rig& r) {
+         for (int i = 0; i < 30; ++i) r.engine.OnTimer(0);
+       }},
+      {"device removed", [](Rig& r) { r.comm.Remove(); }},
+  };
+  for (const Case& c : cases) {
+    auto r = std::make_unique<Rig>();
+    v9::ResetAllDefaults(r->f);
+    r->engine.Start();
+    r->f.PagesReady = true;
+    r->f.DatalogRecording = true;
+    r->engine.OnTimer(0);
+    r->comm.Deliver(LinkReply({}));
+    r->engine.OnTimer(0);
+    r->comm.Deliver(LiveData({{2, 0x1F}, {3, 0x40}, {4, 55}}));
+    ASSERT_EQ(r->f.DatalogRecordCount, 1) << c.name;
+    c.lose(*r);
+    EXPECT_FALSE(r->f.LiveValid) << c.name;
+    EXPECT_EQ(r->f.DatalogRecordCount, 1) << c.name;
+    EXPECT_EQ(r->f.DatalogWriteIndex, 1) << c.name;
+    EXPECT_EQ(r->f.Sample(0, 0), 8000) << c.name;
+    EXPECT_EQ(r->f.Sample(1, 0), 55) << c.name;
+    EXPECT_EQ(r->f.Sample(0, 1), 0) << c.name;
+  }
 }
 
 TEST_F(Link, GarbageFromThePeerNeverBreaksTheLink) {

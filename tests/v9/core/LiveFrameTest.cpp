@@ -211,40 +211,64 @@ TEST_F(LiveUpdate, CountsOutsideTheGridAreKeptInsideIt) {
   }
 }
 
-TEST_F(LiveUpdate, RecordingStoresOneRecordPerUpdateUpTo80000) {
+TEST_F(LiveUpdate, ALiveFrameIsRecordedInTheDataloggersChannelsAndScales) {
   f.DatalogRecording = true;
-  f.LiveRpm = 8123.9f;
-  f.LiveTps = 45.9f;
-  f.LiveMap = 98;
-  f.LiveAfrInternal = 14.7f;
-  f.LiveAfrWideband = 16.3f;
-  f.LiveInjection = 4.2f;
-  f.LiveIgnition = 25.5f;
-  f.LiveSpeed = 120;
-  f.LiveEct = 90.25f;
-  f.LiveIat = 25.0f;
-  f.LiveBattery = 12.8f;
   f.DatalogWriteIndex = 7;
-  f.UpdateLiveViews();
-  // Single-precision products, truncated: 4.2 x 100 gives 419.
-  const int want[11] = {8123, 45, 98, 1470, 1629, 419, 2550, 120, 9025, 2500, 1280};
-  for (int ch = 0; ch < 11; ++ch) EXPECT_EQ(f.Sample(ch, 7), want[ch]) << ch;
-  EXPECT_EQ(f.Sample(11, 7), 0);
+  for (int ch = 0; ch < 19; ++ch) f.Sample(ch, 7) = -5;  // an older loaded record
+  Decode(linktest::LiveData({{2, 0x1F}, {3, 0x40},  // 8000 rpm
+                             {4, 45}, {6, 98},      // TPS 45 %, MAP 98 kPa
+                             {7, 0x23}, {8, 0x41},  // 9025: 90.25 degC
+                             {9, 76},               // IAT 25.3 degC
+                             {10, 120}, {12, 128}, {13, 147}, {14, 163},
+                             {15, 0x09}, {16, 0xF6},  // 2550: 25.5 deg
+                             {19, 15}, {22, 42}}),
+         f);
+  f.UpdateLiveViewsForFrame();
+  struct Case {
+    int channel;
+    std::int32_t sample;
+    const char* quantity;
+  };
+  for (const Case& c : {Case{0, 8000, "engine speed"}, Case{1, 45, "TPS"},
+                        Case{2, 0, "sub-throttle (not in the live frame)"},
+                        Case{3, 9025, "engine temperature x 100"}, Case{4, 98, "MAP"},
+                        Case{5, 76, "intake air x 3"}, Case{6, 120, "speed"},
+                        Case{7, 0, "barometer (not in the live frame)"},
+                        Case{8, 128, "battery x 10"}, Case{9, 15, "ignition pulse width x 10"},
+                        Case{10, 147, "internal AFR x 10"}, Case{11, 163, "wideband AFR x 10"},
+                        Case{12, 2550, "ignition advance x 100"}, Case{13, 0, "cylinder 2"},
+                        Case{14, 0, "injection degree"}, Case{15, 42, "injection time x 10"},
+                        Case{16, 0, "cylinder 2"}, Case{17, 0, "unused"}, Case{18, 0, "unused"}})
+    EXPECT_EQ(f.Sample(c.channel, 7), c.sample) << c.channel << " " << c.quantity;
   EXPECT_EQ(f.DatalogWriteIndex, 8);
   EXPECT_EQ(f.DatalogRecordCount, 8);
+}
 
+TEST_F(LiveUpdate, RecordingStopsAt80000Records) {
+  f.DatalogRecording = true;
+  f.LiveRpm = 8123;
   f.DatalogWriteIndex = 79999;
-  f.UpdateLiveViews();
+  f.UpdateLiveViewsForFrame();
   EXPECT_EQ(f.Sample(0, 79999), 8123);
   EXPECT_EQ(f.DatalogWriteIndex, 80000);
   EXPECT_EQ(f.DatalogRecordCount, 80000);
-  f.UpdateLiveViews();
+  f.UpdateLiveViewsForFrame();
   EXPECT_EQ(f.Sample(0, 80000), 0);
   EXPECT_EQ(f.DatalogWriteIndex, 80000);
   EXPECT_EQ(f.DatalogRecordCount, 80000);
   f.DatalogWriteIndex = 90000;
-  f.UpdateLiveViews();
+  f.UpdateLiveViewsForFrame();
   EXPECT_EQ(f.DatalogWriteIndex, 80000);
+}
+
+TEST_F(LiveUpdate, ARedrawOrTheClearingOfTheLiveValuesRecordsNothing) {
+  f.DatalogRecording = true;
+  f.LiveRpm = 8123;
+  f.UpdateLiveViews();
+  v9::ClearLiveValues(f);
+  EXPECT_EQ(f.DatalogWriteIndex, 0);
+  EXPECT_EQ(f.DatalogRecordCount, 0);
+  EXPECT_EQ(f.Sample(0, 0), 0);
 }
 
 // Records which hooks of the window the update calls.
@@ -267,19 +291,19 @@ TEST(LiveUpdateHooks, TheWindowHooksRunInOrderOnceThePagesAreReady) {
   f.LiveAfr = 12.5f;
   f.DatalogRecording = true;
   f.DatalogWndOpen = true;
-  f.UpdateLiveViews();
+  f.UpdateLiveViewsForFrame();
   EXPECT_TRUE(f.calls.empty());
   EXPECT_EQ(f.DatalogWriteIndex, 0);
 
   f.PagesReady = true;
-  f.UpdateLiveViews();
+  f.UpdateLiveViewsForFrame();
   EXPECT_EQ(f.calls, (std::vector<QString>{"track 0", "datalog", "3d 0"}));
   EXPECT_EQ(f.AfrAnalyzeMapA.Cells[0][0], 1250);
 
   f.calls.clear();
   f.tab = 5;
   f.DatalogWndOpen = false;
-  f.UpdateLiveViews();
+  f.UpdateLiveViewsForFrame();
   EXPECT_EQ(f.calls, (std::vector<QString>{"track 5", "3d 5"}));
   EXPECT_EQ(f.DatalogWriteIndex, 2);
 }

@@ -88,7 +88,7 @@ TEST_F(MainWindowTest, StoredStepIsReadAsHundredthsAndWrittenBack) {
     p.WriteProfileInt("General", "delay", 20);
     p.WriteProfileInt("General", "Comm", 7);
   });
-  EXPECT_NEAR(frame->MapIncDecStep, 0.050004, 1e-7);
+  EXPECT_EQ(frame->MapIncDecStep, 0.05f) << "exactly the stored hundredths";
   EXPECT_EQ(frame->MonitorInterval, 5);  // "delay" has no effect at start
   testsupport::BoxRecorder boxes(platform::IDYES);
   EXPECT_TRUE(frame->close());

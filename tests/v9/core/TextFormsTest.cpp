@@ -41,6 +41,7 @@ TEST(TextForms, ParseCellValueCutsToHundredthsAndNeverRefusesAText) {
       {"", 0},        {"abc", 0},    {"-", 0},       {"1,5", 1},     {"1.2.3", 12},
       {" 2.5", 250},  {"-3", -300},  {"12.345", 1234},
       {"99999999999", INT_MAX},      {"-99999999999", INT_MIN},
+      {"1.5 ", 150},  {" 1.5\t", 150}, {"12 ", 1200}, {"-0.25\r\n", -25}, {"7.\u00a0", 700},
   };
   for (auto [text, v] : cases) EXPECT_EQ(ParseCellValue(text), v) << text;
 }
@@ -67,6 +68,13 @@ TEST(TextForms, TextToDoubleReadsTheLeadingNumber) {
   EXPECT_DOUBLE_EQ(TextToDouble("abc"), 0.0);
   EXPECT_DOUBLE_EQ(TextToDouble("  1e2x"), 100.0);
   EXPECT_DOUBLE_EQ(TextToDouble("1,5"), 1.0);  // only '.' is a decimal point
+  // Only the plain decimal form is a number.
+  const std::pair<const char*, double> cases[] = {
+      {"nan", 0.0},   {"-nan", 0.0}, {"inf", 0.0},  {"-infinity", 0.0}, {"0x10", 0.0},
+      {"0x1p3", 0.0}, {"1e", 1.0},   {"2e+", 2.0},  {"-.5", -0.5},      {".", 0.0},
+      {"+7", 7.0},    {"1.5 ", 1.5}, {"\t3.25e-1", 0.325}, {"1.2.3", 1.2},
+  };
+  for (auto [text, v] : cases) EXPECT_DOUBLE_EQ(TextToDouble(QString::fromUtf8(text)), v) << text;
 }
 
 TEST(TextForms, SerialCharactersAreDigitsAndCapitalsOnly) {

@@ -37,52 +37,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, GridLayout,
                                            LayoutCase{800, 100, 15, 11, 50, 8},
                                            LayoutCase{800, 300, 15, 11, 50, 15}));
 
-struct BandCase {
-  float colourMin, colourMax;
-  double value;
-  int band;
-};
-
-class HeatBands : public ::testing::TestWithParam<BandCase> {};
-
-TEST_P(HeatBands, AValueFallsInItsBand) {
-  const BandCase& c = GetParam();
-  EXPECT_EQ(v9::HeatBand(c.value, c.colourMin, c.colourMax), c.band) << c.value;
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, HeatBands,
-                         ::testing::Values(BandCase{0, 60, 55, 1}, BandCase{0, 60, 70, 1},
-                                           BandCase{0, 60, 54.99, 2}, BandCase{0, 60, 50, 2},
-                                           BandCase{0, 60, 30, 6}, BandCase{0, 60, 5, 11},
-                                           BandCase{0, 60, 4.99, 12}, BandCase{0, 60, -20, 12},
-                                           BandCase{0, 10, 60, 0},  // spans less than 11
-                                           BandCase{0, 0, 0, 0}, BandCase{-35, 0, -35, 12},
-                                           BandCase{-35, 0, 0, 1}, BandCase{0, 11, 10.1, 1}));
-
-TEST(HeatBandColours, MatchTheTwelveBands) {
-  EXPECT_EQ(v9::HeatBandColour(1), platform::RGB(255, 120, 120));
-  EXPECT_EQ(v9::HeatBandColour(6), platform::RGB(100, 235, 235));
-  EXPECT_EQ(v9::HeatBandColour(12), platform::RGB(255, 255, 255));
-}
-
-TEST(AfrBands, ARatioTakesTheColourOfItsBand) {
-  struct {
-    double v;
-    bool filled;
-    platform::COLORREF colour;
-  } cases[] = {{16.0, true, platform::RGB(236, 230, 0)}, {22, true, platform::RGB(236, 230, 0)},
-               {15.99, true, platform::RGB(210, 255, 0)}, {14.7, true, platform::RGB(0, 255, 0)},
-               {13.0, true, platform::RGB(0, 220, 220)},  {12.49, true, platform::RGB(0, 202, 238)},
-               {10.0, true, platform::RGB(18, 166, 238)}, {9.9, false, 0}};
-  for (const auto& c : cases) {
-    platform::COLORREF colour = 0;
-    EXPECT_EQ(v9::AfrBandColour(c.v, colour), c.filled) << c.v;
-    if (c.filled) {
-      EXPECT_EQ(colour, c.colour) << c.v;
-    }
-  }
-}
-
 TEST(HeaderColours, StylesSixAndSevenAreTheSameYellow) {
   EXPECT_EQ(v9::HeaderColour(0), platform::RGB(180, 180, 255));
   EXPECT_EQ(v9::HeaderColour(6), v9::HeaderColour(7));

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+#include "GridDriver.h"
+
 #include "v9/core/FrameModel.h"
 #include "v9/grids/EnrichmentGrid.h"
 #include "v9/grids/OxygenGrid.h"
@@ -73,38 +75,15 @@ inline void Configure(v9::OxygenGrid& g) {
 }
 
 template <class Grid>
-struct Stacked {
+struct Stacked : testsupport::BlockDriver<Stacked<Grid>> {
   explicit Stacked(const QRect& client = QRect(0, 0, 1000, 700)) {
     Configure(grid);
     grid.AttachMainFrame(frame);
     grid.LayoutCells(client);
   }
 
-  // The centre of a cell of a block: column 0 is as wide as a data column
-  // plus the label width, so its centre is taken inside its right part.
-  int X(int block, int column) const {
-    const v9::GridBlock& b = grid.Block(block);
-    return b.BlockLeft + column * grid.ColumnWidth + grid.ColumnWidth / 2;
-  }
-  int Y(int block, int row) const {
-    const v9::GridBlock& b = grid.Block(block);
-    return b.BlockTop + row * grid.RowHeight + grid.RowHeight / 2;
-  }
-  void Click(int block, int row, int column) {
-    grid.OnLButtonDown(X(block, column), Y(block, row));
-    grid.OnLButtonUp(X(block, column), Y(block, row));
-  }
-  void Drag(int block, int fromRow, int fromColumn, int toRow, int toColumn) {
-    grid.OnLButtonDown(X(block, fromColumn), Y(block, fromRow));
-    grid.OnMouseMove(X(block, toColumn), Y(block, toRow));
-    grid.OnLButtonUp(X(block, toColumn), Y(block, toRow));
-  }
-  void Type(const QString& keys) {
-    for (QChar k : keys) grid.OnChar(k.unicode());
-  }
   // What a repaint does to the selection.
   void Repaint() { grid.NormaliseSelection(); }
-  QString& Text(int block, int row, int column) { return grid.Block(block).CellText[row][column]; }
 
   Grid grid;
   CountingFrame frame;

@@ -54,7 +54,7 @@ TEST(DataLoggerCommand, OpensOneWindowWithACheckMarkAndRepaintsItWhileRecording)
   counter.paints = 0;
   frame.PagesReady = true;
   frame.DatalogRecording = true;
-  frame.UpdateLiveViews();
+  frame.UpdateLiveViewsForFrame();
   QApplication::processEvents();
   EXPECT_EQ(frame.DatalogRecordCount, 1);
   EXPECT_GE(counter.paints, 1);

@@ -29,6 +29,8 @@ TEST(DatalogFileWriter, WritesHeaderAndRecordLinesInChannelOrder) {
       {"empty store", 0, 2, "0\t2\r\n"},
       {"one record 1..19", 1, 0,
        "1\t0\r\n1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14\t15\t16\t17\t18\t19\r\n"},
+      {"a sample time below the list", 0, -2147483647 - 1, "0\t0\r\n"},
+      {"a sample time above the list", 0, 2147483647, "0\t5\r\n"},
   };
   for (const Case& c : cases) {
     auto s = Store();
@@ -64,7 +66,7 @@ TEST(DatalogFileReader, ReadsHeaderAndRecordsIntoTheirIndexes) {
   EXPECT_EQ(s->Sample(0, 0), 0);
   EXPECT_EQ(s->Sample(18, 0), 18);
   EXPECT_EQ(s->Sample(5, 249), 24905);
-  EXPECT_EQ(s->Sample(0, 250), 77) << "samples past the loaded records keep their values";
+  EXPECT_EQ(s->Sample(0, 250), 0) << "nothing of an earlier log stays behind the records";
 }
 
 TEST(DatalogFileReader, HandlesOddLinesAsTheFormatDefines) {
@@ -76,9 +78,9 @@ TEST(DatalogFileReader, HandlesOddLinesAsTheFormatDefines) {
   };
   const Case cases[] = {
       {"lines without a TAB are passed over", "junk\n2\t1\r\nnothing here\r\n"
-       "5\t6\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t9\r\n", 2, 5, 6, 9, -1},
+       "5\t6\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t9\r\n", 1, 5, 6, 9, 0},
       {"fields that are not numbers read as 0", "1\t0\nx\t12abc\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t-4z\n",
-       1, 0, 12, -4, -1},
+       1, 0, 12, -4, 0},
       {"a short line stays at the same index", "2\t0\n7\t8\n"
        "1\t2\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t3\n"
        "4\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t5\n", 2, 1, 2, 3, 4},
@@ -92,6 +94,39 @@ TEST(DatalogFileReader, HandlesOddLinesAsTheFormatDefines) {
     EXPECT_EQ(s->Sample(1, 0), c.ch1Index0) << c.name;
     EXPECT_EQ(s->Sample(18, 0), c.ch18Index0) << c.name;
     EXPECT_EQ(s->Sample(0, 1), c.ch0Index1) << c.name;
+  }
+}
+
+TEST(DatalogFileReader, KeepsTheSampleTimeIndexInsideTheList) {
+  struct Case {
+    QByteArray header;
+    int index;
+  };
+  for (const Case& c : {Case{"0\t3\n", 3}, Case{"0\t-2147483648\n", 0}, Case{"0\t-1\n", 0},
+                        Case{"0\t6\n", 5}, Case{"0\t99999999999\n", 5}}) {
+    auto s = Store();
+    v9::ReadDatalogText(c.header, *s);
+    EXPECT_EQ(s->DatalogSampleTimeIndex, c.index) << c.header.constData();
+    EXPECT_TRUE(v9::WriteDatalogText(*s).endsWith("\t" + QByteArray::number(c.index) + "\r\n"));
+  }
+}
+
+TEST(DatalogFileReader, AShortFileKeepsNothingOfThePreviousLog) {
+  auto s = Store();
+  for (int k = 0; k < 500; ++k)
+    for (int ch = 0; ch < 19; ++ch) s->Sample(ch, k) = 7000 + ch;
+  s->DatalogRecordCount = 500;
+  const auto r = v9::ReadDatalogText(
+      "300\t1\n1500\t20\t0\t0\t0\t0\t0\t0\t0\t0\t131\t0\t0\t0\t0\t0\t0\t0\t0\n", *s);
+  EXPECT_TRUE(r.Short());
+  EXPECT_EQ(r.headerCount, 300);
+  EXPECT_EQ(r.recordsStored, 1);
+  EXPECT_EQ(s->DatalogRecordCount, 1) << "the missing records are not made up";
+  EXPECT_EQ(s->DatalogWriteIndex, 1);
+  EXPECT_EQ(s->Sample(0, 0), 1500);
+  for (int ch = 0; ch < 19; ++ch) {
+    EXPECT_EQ(s->Sample(ch, 1), 0) << ch;
+    EXPECT_EQ(s->Sample(ch, 499), 0) << ch;
   }
 }
 

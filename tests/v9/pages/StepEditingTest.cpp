@@ -116,6 +116,27 @@ TEST_F(StepDialog, ShowsTheStepAndTakesTheValueTyped) {
   EXPECT_FLOAT_EQ(p.frame.MapIncDecStep, -2.0f);
 }
 
+TEST_F(StepDialog, ATextWithoutANumberGivesZeroAndATooLargeStepIsRefused) {
+  struct Case {
+    const char* typed;
+    float step;
+    bool refused;
+  };
+  for (const Case& c : {Case{"nan", 0.0f, false}, Case{"inf", 0.0f, false},
+                        Case{"0x10", 0.0f, false}, Case{"1.5 ", 1.5f, false},
+                        Case{"999999", 999999.0f, false}, Case{"1e9", 0.25f, true},
+                        Case{"-1e9", 0.25f, true}, Case{"1e999", 0.25f, true}}) {
+    p.frame.MapIncDecStep = 0.25f;
+    Answer(c.typed, true);
+    testsupport::BoxRecorder boxes(platform::IDOK);
+    p.view->OnSetupIncDec();
+    EXPECT_EQ(p.frame.MapIncDecStep, c.step) << c.typed;
+    EXPECT_EQ(boxes.boxes.size(), c.refused ? 1u : 0u) << c.typed;
+    if (c.refused && !boxes.boxes.empty())
+      EXPECT_TRUE(boxes.boxes[0].text.contains("0.25")) << "the box names the step kept";
+  }
+}
+
 TEST_F(StepDialog, CancelKeepsTheStep) {
   Answer("9", false);
   p.view->OnSetupIncDec();

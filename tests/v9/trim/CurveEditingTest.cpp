@@ -2,6 +2,9 @@
 // the live marker, on the plot of a 900 x 500 client.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "TestSupport.h"
 #include "v9/core/Defaults.h"
 #include "v9/core/FrameModel.h"
@@ -48,6 +51,12 @@ TEST(CurvePlot, PointsMapToPixelsOnBothScales) {
       {&kSpeedCorrScale, {0, 100}, {40, 247}},
       {&kSpeedCorrScale, {200, 200}, {860, 20}},
       {&kSpeedCorrScale, {100, 0}, {450, 475}},
+      // Values from a file that no drag can give stand on the plot's edge.
+      {&kIgnPwScale, {8300, 1e300}, {450, 20}},
+      {&kIgnPwScale, {-1e300, -1e300}, {40, 475}},
+      {&kIgnPwScale, {1e300, 15}, {860, 20}},
+      {&kIgnPwScale, {std::nan(""), std::nan("")}, {40, 475}},
+      {&kSpeedCorrScale, {std::numeric_limits<double>::infinity(), -1}, {860, 475}},
   };
   for (const auto& c : cases)
     EXPECT_EQ(PointToPixel(*c.scale, kPlot, c.point), c.pixel) << c.point.x << "," << c.point.y;

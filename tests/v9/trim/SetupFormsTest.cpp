@@ -103,6 +103,8 @@ TEST(EngineParamForm, EachEditStoresItsOwnFieldWithItsRange) {
       {54, 29, "3", 3, "3"},          {59, 34, "200", 120, "120"},   {61, 35, "2.5", 250, "2.50"},
       {66, 40, "16", 1500, "15.00"},  {69, 13, "-3", 200, "-3.00"},  {71, 14, "", 500, "0.00"},
       {74, 15, "-7", 0, "-5.00"},     {76, 16, "4.99", 999, "4.99"},
+      // Blanks around a typed or pasted value are no digits.
+      {7, 2, "1.5 ", 150, "1.50"},    {69, 13, " -3 ", 200, "-3.00"},
   };
   for (const EngineCase& c : cases) {
     FrameModel frame;
@@ -163,7 +165,8 @@ TEST(VoltageFields, TextsStoreClampedHundredthsOfAVolt) {
     std::int32_t stored;
   };
   const Case cases[] = {{0, "6", 500},      {0, "4.5", 450}, {1, "16", 1500},  {1, "12.345", 1234},
-                        {2, "-1", 0},       {2, "0.05", 5},  {3, "abc", 0},    {3, "15.01", 1500}};
+                        {2, "-1", 0},       {2, "0.05", 5},  {3, "abc", 0},    {3, "15.01", 1500},
+                        {0, "4.5 ", 450},   {1, "\t12 ", 1200}};
   for (const Case& c : cases) {
     ParameterImage image;
     StoreVoltageText(image, c.index, QString::fromUtf8(c.text));

@@ -234,6 +234,17 @@ TEST_F(TrimTuning, AColumnFollowsTheThrottleAxis) {
   EXPECT_EQ(grid.Blocks[0].CellText[2][3], "8");
 }
 
+TEST_F(TrimTuning, InterpolatedThrottleAxisCellsStayWithinTheirLimit) {
+  LoadTrimTuning(Set(0), grid);
+  grid.Blocks[1].CellText[1][0] = "150";  // typed, not stored yet
+  Select(grid, 1, 1, 0, 4, 0);
+  ASSERT_TRUE(InterpolateTrimTuning(grid));
+  EXPECT_EQ(grid.Blocks[1].CellText[1][0], "100");
+  EXPECT_EQ(grid.Blocks[1].CellText[2][0], "100");
+  EXPECT_EQ(grid.Blocks[1].CellText[3][0], "97");
+  EXPECT_EQ(grid.Blocks[1].CellText[4][0], "70");
+}
+
 TEST_F(TrimTuning, ARangeOnTheRpmAxisIsSpacedEvenlyInWholeNumbers) {
   LoadTrimTuning(Set(0), grid);
   grid.Blocks[0].CellText[0][5] = "6000";
@@ -276,12 +287,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrimTuningStep,
                                            StepCase{1, "-5", -0.01f, "-5"},
                                            StepCase{1, "", 0.01f, "0.01"}));
 
-TEST_F(TrimTuning, AxisCellsInARangeStayWholeWithinTheGridsAxisLimits) {
+TEST_F(TrimTuning, AxisCellsInARangeStayWholeWithinTheirAxisLimits) {
   LoadTrimTuning(Set(0), grid);
-  Select(grid, 0, 1, 0, 2, 0);  // the throttle axis: 100, 90
-  StepTrimTuning(grid, 80);
-  EXPECT_EQ(grid.Blocks[0].CellText[1][0], "150");
-  EXPECT_EQ(grid.Blocks[0].CellText[2][0], "150");
+  Select(grid, 0, 1, 0, 3, 0);  // the throttle axis: 100, 90, 80
+  StepTrimTuning(grid, 15);
+  EXPECT_EQ(grid.Blocks[0].CellText[1][0], "100") << "the throttle axis ends at 100 %";
+  EXPECT_EQ(grid.Blocks[0].CellText[2][0], "100");
+  EXPECT_EQ(grid.Blocks[0].CellText[3][0], "95");
+  StepTrimTuning(grid, -120);
+  EXPECT_EQ(grid.Blocks[0].CellText[1][0], "0");
   Select(grid, 0, 0, 15, 0, 14);  // the rpm axis: 14000, 15000
   StepTrimTuning(grid, 2500.4);
   EXPECT_EQ(grid.Blocks[0].CellText[0][14], "16500");

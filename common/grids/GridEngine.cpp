@@ -1,28 +1,21 @@
-#include "v9/grids/GridCore.h"
-
-#include "v9/core/TextForms.h"
+#include "common/grids/GridEngine.h"
 
 #include <utility>
 
+#include "common/grids/CellText.h"
 #include "platform/Gdi.h"
 #include "platform/NumberText.h"
-#include "v9/core/FrameModel.h"
 
-namespace v9 {
+namespace grids {
 
-GridCore::~GridCore() = default;
+GridEngine::~GridEngine() = default;
 
-void GridCore::AttachMainFrame(FrameModel& frame) {
-  MainFrame = &frame;
-  LiveMarkerOn = true;
-}
-
-void GridCore::OnLButtonUp(int, int) {
+void GridEngine::OnLButtonUp(int, int) {
   Dragging = false;
   RefreshPage();
 }
 
-void GridCore::OnChar(int key) {
+void GridEngine::OnChar(int key) {
   GridBlock& b = Active();
   if (b.AnchorColumn == 0 && b.AnchorRow == 0) return;
   if (RangeSelected) {
@@ -35,20 +28,40 @@ void GridCore::OnChar(int key) {
   TypeIntoCell(key);
 }
 
-void GridCore::TypeIntoCell(int key) {
+void GridEngine::TypeIntoCell(int key) {
   GridBlock& b = Active();
   QString& cell = b.Cell(b.AnchorRow, b.AnchorColumn);
   if (!CellEmptied) {
     cell.clear();
     CellEmptied = true;
   }
-  ++KeyCount;
+  if (Typing.maxCellText > 0 && cell.size() >= Typing.maxCellText) return;
+  if (Typing.countCellKeys) ++KeyCount;
   if (key == '\r') CommitCell(false);
   if (KeyCount <= kMaxKeys && IsValueKey(key)) cell += QChar(key);
-  CommitCell(false);
+  CellKeyTyped(key);
 }
 
-void GridCore::TypeIntoRange(int key) {
+void GridEngine::CellKeyTyped(int) {
+  if (Typing.commitEveryKey)
+    CommitCell(false);
+  else
+    StorePage();
+}
+
+void GridEngine::RangeKeyTyped(int key) {
+  if (Typing.commitEveryKey) {
+    CommitSelection(false);
+    return;
+  }
+  if (key == '\r') CommitSelection(true);
+  if (ActiveBlock == Typing.storeRangeKeysOfBlock)
+    StorePage();
+  else
+    RefreshPage();
+}
+
+void GridEngine::TypeIntoRange(int key) {
   GridBlock& b = Active();
   const GridBlock::Range r = b.SelectionRange();
   if (KeyCount == 0) {
@@ -56,74 +69,64 @@ void GridCore::TypeIntoRange(int key) {
       for (int col = r.firstColumn; col <= r.lastColumn; ++col) b.Cell(row, col).clear();
   }
   ++KeyCount;
-  if (KeyCount <= kMaxKeys) {
+  if (KeyCount <= Typing.maxRangeKeys) {
     for (int row = r.firstRow; row <= r.lastRow; ++row)
       for (int col = r.firstColumn; col <= r.lastColumn; ++col)
         b.Cell(row, col) = AppendKey(b.Cell(row, col), key);
   }
-  CommitSelection(false);
+  RangeKeyTyped(key);
 }
 
-QString GridCore::AppendKey(QString text, int key) {
+QString GridEngine::AppendKey(QString text, int key) {
   if (!text.isEmpty() && text.at(0) == QLatin1Char('0')) text.clear();
   if (IsValueKey(key)) text += QChar(key);
   return text;
 }
 
-bool GridCore::IsMinusOnly(const QString& text) { return text == QLatin1String("-"); }
+bool GridEngine::IsMinusOnly(const QString& text) { return text == QLatin1String("-"); }
 
-bool GridCore::IsValueKey(int key) { return key == '-' || key == '.' || (key >= '0' && key <= '9'); }
+bool GridEngine::IsValueKey(int key) { return key == '-' || key == '.' || (key >= '0' && key <= '9'); }
 
-bool GridCore::HasMisplacedMinus(const QString& text) {
+bool GridEngine::HasMisplacedMinus(const QString& text) {
   return text.size() > 1 && text.indexOf(QLatin1Char('-'), 1) > 0;
 }
 
-bool GridCore::HasTwoDecimals(const QString& text) {
+bool GridEngine::HasTwoDecimals(const QString& text) {
   const int point = text.indexOf(QLatin1Char('.'));
   return point >= 0 && text.size() - point - 1 >= 2;
 }
 
-QString GridCore::WholeText(double value) { return platform::FormatRounded(value); }
+QString GridEngine::WholeText(double value) { return platform::FormatRounded(value); }
 
-int GridCore::ColumnAt(const GridBlock& block, int x, int last) const {
+int GridEngine::ColumnAt(const GridBlock& block, int x, int last) const {
   for (int k = 0; k <= last; ++k)
     if (x <= block.BlockLeft + (k + 1) * ColumnWidth) return k;
   return -1;
 }
 
-int GridCore::RowAt(const GridBlock& block, int y, int last) const {
+int GridEngine::RowAt(const GridBlock& block, int y, int last) const {
   for (int k = 0; k <= last; ++k)
     if (y <= block.BlockTop + (k + 1) * RowHeight) return k;
   return -1;
 }
 
-void GridCore::ApplyMinusRules(QString& cell, bool minusAloneStops) {
+void GridEngine::ApplyMinusRules(QString& cell, bool minusAloneStops) {
   if (minusAloneStops && IsMinusOnly(cell)) KeyCount = kStopTyping;
   if (HasMisplacedMinus(cell)) {
     KeyCount = kStopTyping;
-    cell = FormatValue(0);
+    cell = FormatCellValue(0);
     StorePage();
   }
 }
 
-void GridCore::ApplyKeystroke(QString& cell, const KeystrokeResult& result) {
+void GridEngine::ApplyKeystroke(QString& cell, const KeystrokeResult& result) {
   cell = result.text;
   if (result.store) StorePage();
   if (result.stop) KeyCount = kStopTyping;
   RefreshPage();
 }
 
-void GridCore::StorePage() {
-  if (MainFrame) MainFrame->StoreCurrentPage();
-}
-
-void GridCore::RefreshPage() {
-  if (MainFrame) MainFrame->RefreshPageViews();
-}
-
-bool GridCore::LiveValid() const { return MainFrame && MainFrame->LiveValid; }
-
-void GridCore::DrawOutline(QPainter& p, int x0, int y0, int x1, int y1, platform::COLORREF colour,
+void GridEngine::DrawOutline(QPainter& p, int x0, int y0, int x1, int y1, platform::COLORREF colour,
                            int width) {
   HLine(p, x0, x1, y0, colour, width);
   HLine(p, x0, x1, y1, colour, width);
@@ -131,16 +134,16 @@ void GridCore::DrawOutline(QPainter& p, int x0, int y0, int x1, int y1, platform
   VLine(p, x1, y0, y1, colour, width);
 }
 
-void GridCore::HLine(QPainter& p, int x1, int x2, int y, platform::COLORREF colour, int width) {
+void GridEngine::HLine(QPainter& p, int x1, int x2, int y, platform::COLORREF colour, int width) {
   if (x2 < x1) std::swap(x1, x2);
   const int before = width / 2, after = width - before;
   platform::FillRect(p, x1 - before, y - before, x2 + after, y + after, colour);
 }
 
-void GridCore::VLine(QPainter& p, int x, int y1, int y2, platform::COLORREF colour, int width) {
+void GridEngine::VLine(QPainter& p, int x, int y1, int y2, platform::COLORREF colour, int width) {
   if (y2 < y1) std::swap(y1, y2);
   const int before = width / 2, after = width - before;
   platform::FillRect(p, x - before, y1 - before, x + after, y2 + after, colour);
 }
 
-}  // namespace v9
+}  // namespace grids

@@ -1,8 +1,8 @@
-#include "v9/grids/GridBlock.h"
+#include "common/grids/GridBlock.h"
 
 #include <algorithm>
 
-namespace v9 {
+namespace grids {
 
 GridBlock::GridBlock() {
   const QString zero = QStringLiteral("0");
@@ -16,4 +16,4 @@ GridBlock::Range GridBlock::SelectionRange() const {
   return Range{std::min(ar, cr), std::max(ar, cr), std::min(ac, cc), std::max(ac, cc)};
 }
 
-}  // namespace v9
+}  // namespace grids

@@ -1,4 +1,4 @@
-#include "v9/grids/CTBFillDlg.h"
+#include "common/grids/StepValueDialog.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -7,7 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Gdi.h"
 
-namespace v9 {
+namespace grids {
 
 namespace {
 
@@ -36,38 +36,41 @@ int DluY(int d) { return d * 13 / 8; }
 
 }  // namespace
 
-CTBFillDlg::CTBFillDlg(QWidget* parent)
+StepValueDialog::StepValueDialog(const StepDialogLayout& layout, const QString& programTitle,
+                                 QWidget* parent)
     : QDialog(parent),
       EditFont(platform::MakeFont(QStringLiteral("CordiaNew"), 50, 700)),
+      programTitle_(programTitle),
       edit_(new QLineEdit(this)),
       ok_(new QPushButton(QStringLiteral("OK"), this)) {
   setWindowTitle(QStringLiteral("Enter data..."));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(DluX(133), DluY(52));
-  edit_->setGeometry(0, 0, DluX(132), DluY(36));
+  setFixedSize(DluX(layout.width), DluY(layout.height));
+  edit_->setGeometry(0, 0, DluX(layout.editWidth), DluY(layout.editHeight));
   edit_->setFont(EditFont);
   edit_->setValidator(new MaxCharsValidator(kMaxChars, edit_));
-  ok_->setGeometry(DluX(41), DluY(38), DluX(50), DluY(14));
+  ok_->setGeometry(DluX(layout.okX), DluY(layout.okY), DluX(layout.okWidth),
+                   DluY(layout.okHeight));
   ok_->setDefault(true);
   ok_->setAutoDefault(true);
-  connect(ok_, &QPushButton::clicked, this, &CTBFillDlg::accept);
+  connect(ok_, &QPushButton::clicked, this, &StepValueDialog::accept);
 }
 
-CTBFillDlg::~CTBFillDlg() = default;
+StepValueDialog::~StepValueDialog() = default;
 
-int CTBFillDlg::DoModal() {
+int StepValueDialog::DoModal() {
   edit_->setText(ValueText);
   edit_->setFocus();
   const int result = platform::RunModal(*this);
   return result == QDialog::Accepted ? platform::IDOK : platform::IDCANCEL;
 }
 
-void CTBFillDlg::accept() {
+void StepValueDialog::accept() {
   const QString text = edit_->text();
   if (text.size() > kMaxChars) {
     platform::MessageBox(this, QStringLiteral("Enter no more than %1 characters.").arg(kMaxChars),
-                         QStringLiteral("QueltECM9"), platform::BoxButtons::Ok,
+                         programTitle_, platform::BoxButtons::Ok,
                          platform::BoxIcon::Warning);
     edit_->setFocus();
     edit_->selectAll();
@@ -77,4 +80,4 @@ void CTBFillDlg::accept() {
   QDialog::accept();
 }
 
-}  // namespace v9
+}  // namespace grids

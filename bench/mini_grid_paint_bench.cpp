@@ -1,0 +1,70 @@
+// A full repaint of the mini map grid (25 x 30, tab 0) into a 1600 x 900
+// offscreen image with heat bands, a selected block, the AFR overlay, the
+// trail and the live marker: what every live frame costs the page on show.
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include "common/grids/CellText.h"
+#include "mini/core/FrameModel.h"
+#include "mini/grids/CMapTableWnd.h"
+
+namespace {
+
+// The grid as the ignition page loads it: axes as whole numbers, cells in
+// degrees with up to two decimals.
+void LoadIgnitionPage(mini::MapTableGrid& grid) {
+  grid.ColumnCount = 25;
+  grid.RowCount = 30;
+  grid.ValueMin = -60;
+  grid.ValueMax = 60;
+  grid.PageCode = 0;
+  grid.CellText[0][0] = QStringLiteral("Tps-1A");
+  for (int column = 1; column <= 25; ++column)
+    grid.CellText[0][column] = QString::number(600 * column);
+  for (int row = 1; row <= 30; ++row) {
+    grid.CellText[row][0] = QString::number(100 - (row - 1) * 100 / 29);
+    for (int column = 1; column <= 25; ++column)
+      grid.CellText[row][column] = grids::FormatCellValue((row * 7 + column * 13) % 4500 / 100.0);
+  }
+  grid.ColourMin = 0;
+  grid.ColourMax = 45;
+  for (int row = 10; row <= 20; ++row)
+    for (int column = 5; column <= 15; ++column) grid.AfrOverlay[row][column] = QStringLiteral("13.2");
+  grid.AnchorRow = 6;
+  grid.AnchorColumn = 3;
+  grid.CurrentRow = 9;
+  grid.CurrentColumn = 7;
+  grid.RangeSelected = true;
+}
+
+void BM_MiniMapGridRepaint(benchmark::State& state) {
+  mini::FrameModel frame;
+  frame.LiveValid = 1;
+  mini::MapTableGrid grid;
+  LoadIgnitionPage(grid);
+  grid.AttachMainFrame(frame);
+  grid.LiveMarkerX = 9 * 61;
+  grid.LiveMarkerY = 14 * 16;
+  QImage image(1600, 900, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), QColor(240, 240, 240));
+    grid.DrawTable(painter, image.rect());
+    painter.end();
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_MiniMapGridRepaint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,84 @@
+#include "common/firmware/FirmwareRecords.h"
+
+#include <QFile>
+
+namespace firmware {
+
+namespace {
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+}  // namespace
+
+FirmwareRecords::FirmwareRecords() : rows_(kRows), supplied_(kRows, false) {}
+
+void FirmwareRecords::Clear() {
+  std::fill(rows_.begin(), rows_.end(), Record{});
+  std::fill(supplied_.begin(), supplied_.end(), false);
+}
+
+bool FirmwareRecords::Store(int row, const Record& record) {
+  if (row < 0 || row >= kRows) return false;
+  rows_[static_cast<size_t>(row)] = record;
+  supplied_[static_cast<size_t>(row)] = true;
+  return true;
+}
+
+int FirmwareRecords::FirstMissing(int count) const {
+  if (count > kRows) return kRows;
+  for (int row = 0; row < count; ++row)
+    if (!supplied_[static_cast<size_t>(row)]) return row;
+  return -1;
+}
+
+bool ParseRecordText(QByteArrayView text, Record& out) {
+  out.fill(0);
+  const qsizetype digits = std::min<qsizetype>(text.size(), 2 * kRecordSize);
+  for (qsizetype i = 0; i < digits; ++i) {
+    const int d = HexDigit(text[i]);
+    if (d < 0) return false;
+    auto& byte = out[static_cast<size_t>(i / 2)];
+    byte = static_cast<std::uint8_t>((byte << 4) | d);
+  }
+  return true;
+}
+
+bool RecordLineReader::Add(QByteArrayView text) {
+  if (problem_ != FileProblem::None) return false;
+  if (text.isEmpty()) {
+    ++next_;
+    return true;
+  }
+  if (next_ >= FirmwareRecords::kRows) {
+    problem_ = FileProblem::TooManyRecords;
+    return false;
+  }
+  Record record;
+  if (!ParseRecordText(text, record)) {
+    problem_ = FileProblem::BrokenRecord;
+    return false;
+  }
+  records_.Store(next_++, record);
+  return true;
+}
+
+FileProblem ReadFirmwareTextLines(const QString& path, QList<QByteArray>& lines,
+                                  FirmwareRecords& records, qsizetype maxBytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return FileProblem::CannotOpen;
+  records.Clear();
+  if (file.size() > maxBytes) return FileProblem::TooManyRecords;
+  const QByteArray text = file.read(maxBytes + 1);
+  if (text.size() > maxBytes) return FileProblem::TooManyRecords;
+  lines = text.split('\n');
+  // The text after the last line end is a line only when it holds something.
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  for (QByteArray& line : lines)
+    if (line.endsWith('\r')) line.chop(1);
+  return FileProblem::None;
+}
+
+}  // namespace firmware

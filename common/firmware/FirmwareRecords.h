@@ -1,0 +1,85 @@
+#pragma once
+// The firmware image of an update as rows of 64-byte records, with a note
+// of which rows the current file supplied, and the reading of one record's
+// text (128 hexadecimal digits, two per byte, first byte first).
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace firmware {
+
+constexpr int kRecordSize = 64;
+using Record = std::array<std::uint8_t, kRecordSize>;
+
+// Why a firmware file was refused.
+enum class FileProblem {
+  None,
+  CannotOpen,      // the file does not open (or is far too large to be an image)
+  NoHeader,        // the header the program expects never came
+  BrokenRecord,    // a record text holds a character that is no hexadecimal digit
+  TooManyRecords,  // more records than the store has rows
+  MissingRecords,  // a record the update sends is not in the file
+};
+
+class FirmwareRecords {
+ public:
+  static constexpr int kRows = 6000;
+
+  FirmwareRecords();
+
+  // Every row back to zero and unsupplied (before a file is read).
+  void Clear();
+  // Row `row` holds `record`, supplied by the current file; false (nothing
+  // stored) for a row outside the store.
+  bool Store(int row, const Record& record);
+  const Record& At(int row) const { return rows_[static_cast<size_t>(row)]; }
+  bool Supplied(int row) const { return supplied_[static_cast<size_t>(row)]; }
+  // The first of rows 0..count-1 the current file did not supply; -1 when
+  // it supplied all of them.
+  int FirstMissing(int count) const;
+
+ private:
+  std::vector<Record> rows_;
+  std::vector<bool> supplied_;
+};
+
+// A record's text into `out`: the first 128 characters as 64 pairs of
+// hexadecimal digits; a text shorter than that leaves the bytes it lacks 0
+// and a lone last digit gives its own value. False when one of the
+// characters read is no hexadecimal digit (`out` is then unspecified).
+bool ParseRecordText(QByteArrayView text, Record& out);
+
+// Stores record texts line after line into the rows, from row 0 on: an
+// empty line takes its row without supplying it.
+class RecordLineReader {
+ public:
+  explicit RecordLineReader(FirmwareRecords& records) : records_(records) {}
+  // The record text of the next row; false (with Problem set) when the
+  // text is broken or the store has no row left for it.
+  bool Add(QByteArrayView text);
+  int NextRow() const { return next_; }
+  FileProblem Problem() const { return problem_; }
+
+ private:
+  FirmwareRecords& records_;
+  int next_ = 0;
+  FileProblem problem_ = FileProblem::None;
+};
+
+// A firmware file of 6000 records is some 800 kB; a file far larger is
+// no firmware image.
+constexpr qsizetype kMaxFirmwareFileBytes = 4 * 1024 * 1024;
+
+// The lines of a firmware file, line ends ("\n", "\r\n") removed:
+// CannotOpen (nothing changed) when it does not open; otherwise `records`
+// are cleared for the new file, and TooManyRecords when it holds more
+// than `maxBytes`.
+FileProblem ReadFirmwareTextLines(const QString& path, QList<QByteArray>& lines,
+                                  FirmwareRecords& records,
+                                  qsizetype maxBytes = kMaxFirmwareFileBytes);
+
+}  // namespace firmware

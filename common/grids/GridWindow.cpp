@@ -1,0 +1,95 @@
+#include "common/grids/GridWindow.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "common/grids/GridEngine.h"
+
+namespace grids {
+
+GridWindow::GridWindow(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::ClickFocus);
+}
+
+GridWindow::~GridWindow() = default;
+
+bool GridWindow::IsFrameAccelerator(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers mods = event.modifiers();
+  if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return true;
+  switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      return true;
+    case Qt::Key_R:
+    case Qt::Key_I:
+      return !(mods & Qt::ShiftModifier);
+    default:
+      return false;
+  }
+}
+
+void GridWindow::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), palette().color(QPalette::Button));
+  Core().DrawTable(p, rect());
+}
+
+void GridWindow::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    QWidget::mousePressEvent(event);
+    return;
+  }
+  const QPoint pos = event->position().toPoint();
+  Core().OnLButtonDown(pos.x(), pos.y());
+  setFocus(Qt::MouseFocusReason);
+  update();
+}
+
+void GridWindow::mouseMoveEvent(QMouseEvent* event) {
+  if (!Core().Dragging) return;
+  const QPoint pos = event->position().toPoint();
+  Core().OnMouseMove(pos.x(), pos.y());
+  update();
+}
+
+void GridWindow::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    QWidget::mouseReleaseEvent(event);
+    return;
+  }
+  const QPoint pos = event->position().toPoint();
+  Core().OnLButtonUp(pos.x(), pos.y());
+  update();
+}
+
+void GridWindow::keyPressEvent(QKeyEvent* event) {
+  const QString text = event->text();
+  if (IsFrameAccelerator(*event) || text.size() != 1) {
+    event->ignore();
+    return;
+  }
+  Core().OnChar(text.at(0).unicode());
+  update();
+}
+
+void GridWindow::contextMenuEvent(QContextMenuEvent* event) { OnContextMenu(event->globalPos()); }
+
+QMenu* GridWindow::OnContextMenu(const QPoint& globalPos) {
+  setFocus(Qt::PopupFocusReason);
+  const std::span<const TableMenuItem> items = MenuItems();
+  if (items.empty()) return nullptr;
+  QMenu* menu = BuildTableMenu(this, items);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  connect(menu, &QMenu::triggered, this,
+          [this](QAction* action) { emit TableCommand(action->data().toInt()); });
+  menu->popup(globalPos);
+  return menu;
+}
+
+}  // namespace grids

@@ -1,0 +1,166 @@
+#include "common/grids/MapGridBase.h"
+
+#include <QPainter>
+#include <QRect>
+#include <algorithm>
+
+#include "common/grids/GridPaint.h"
+#include "common/grids/HeatBands.h"
+
+namespace grids {
+
+using platform::COLORREF;
+
+int RowHeightRule::For(int top, int bottom, int rows) const {
+  const int threshold = fixedBottom > 0 ? fixedBottom : (rows + 1) * 16 + 2;
+  if (bottom >= threshold) return height;
+  const int shared = (bottom - top) / (rows + 1);
+  return capped ? std::min(shared, height) : shared;
+}
+
+MapGridBase::MapGridBase()
+    : cellTexts_(platform::MakeFont(QStringLiteral("Tahoma"), 14, 400)),
+      afrTexts_(platform::MakeFont(QStringLiteral("Tahoma"), 11, 400)) {}
+
+MapGridBase::~MapGridBase() = default;
+
+void MapGridBase::LayoutCells(const QRect& client) {
+  const int left = client.left(), top = client.top();
+  const int right = client.left() + client.width(), bottom = client.top() + client.height();
+  ColumnWidth = (right - left) / (Columns() + 1);
+  RowHeight = RowHeightOf.For(top, bottom, Rows());
+}
+
+void MapGridBase::NormaliseSelection() {
+  if (AnchorRow == 0 && AnchorColumn == 0) {
+    CurrentRow = 0;
+    CurrentColumn = 0;
+    RangeSelected = false;
+  }
+  if (RangeSelected) {
+    if (AnchorRow == 0) CurrentRow = 0;
+    if (AnchorColumn == 0) CurrentColumn = 0;
+  }
+}
+
+MapGridBase::TrailRecord MapGridBase::LiveMarkerRect() const {
+  const int w = ColumnWidth, h = RowHeight;
+  if (!LiveValid() || LiveMarkerX == 1 || LiveMarkerY == 1)
+    return TrailRecord{w, (MarkerRestRow - 1) * h, 2 * w, MarkerRestRow * h};
+  return TrailRecord{LiveMarkerX, LiveMarkerY - h, LiveMarkerX + w, LiveMarkerY};
+}
+
+void MapGridBase::StepTrail(const TrailRecord& marker,
+                            const std::function<void(const TrailRecord&)>& drawOutline) {
+  // The records never pass the end of the trail, whatever limit is set.
+  const int limit = std::clamp(TrailLimit, 0, kTrailCapacity - 1);
+  LiveTrail[0] = marker;
+  if (TrailCount >= limit) TrailCount = limit;
+  if (TrailCount < 0) TrailCount = 0;
+  if (drawOutline)
+    for (int k = 1; k < TrailCount; ++k) drawOutline(LiveTrail[k]);
+  const int n = TrailCount;
+  TrailCount = n + 1;
+  for (int k = n; k >= 1; --k) LiveTrail[k] = LiveTrail[k - 1];
+}
+
+bool MapGridBase::HeatFill(double value, COLORREF& colour) const {
+  const int band = HeatBand(value, ColourMin, ColourMax);
+  if (band == 0) return false;
+  colour = HeatBandColour(band);
+  return true;
+}
+
+void MapGridBase::DrawTable(QPainter& p, const QRect& client) {
+  const int left = client.left(), top = client.top();
+  LayoutCells(client);
+  const TableFrame t{0, 0, ColumnWidth, RowHeight, Rows(), Columns()};
+  const int w = ColumnWidth, h = RowHeight;
+  const int gridRight = t.Right(), gridBottom = t.Bottom();
+
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+
+  // Background and the two header bands.
+  platform::DrawRectangle(p, left, top, gridRight, gridBottom, kGridLightPen, BackgroundBrush);
+  COLORREF header;
+  if (HeaderFill(header)) {
+    // (A rectangle whose pen and brush share one colour is a plain fill.)
+    platform::FillRect(p, left, top, gridRight, h, header);
+    platform::FillRect(p, left, top, w, gridBottom, header);
+  }
+  FillDataCells(p, t, *this, -1,
+                [this](double v, COLORREF& colour) { return HeatFill(v, colour); });
+
+  // Anchor cell, then the range.
+  if (DrawsSelection) {
+    FillAnchorCell(p, t, AnchorRow, AnchorColumn);
+    NormaliseSelection();
+    if (RangeSelected)
+      FillRangeCells(p, t, SelectionRange(), RangeLeftInset,
+                     RangeTopByDirection ? DirectionalTopInset(*this) : 0);
+  }
+
+  // Grid lines: black around and inside the headers, light grey between
+  // data cells.
+  DrawRuling(p, Ruling{t, left, 1, top, true});
+
+  // Trail of earlier marker positions, under the texts.
+  TrailRecord marker;
+  if (LiveMarkerOn) {
+    marker = LiveMarkerRect();
+    if (DrawsTrail)
+      StepTrail(marker, [&p](const TrailRecord& r) {
+        DrawOutline(p, r.x0, r.y0, r.x1, r.y1, kGridBlue, 2);
+      });
+  }
+
+  // Texts and AFR overlays.
+  DrawCellTexts(p, TextPass{&t, this, DrawsSelection, RangeSelected, 0, &cellTexts_, nullptr,
+                            [w](int c, const QString&) { return c * w + 2; },
+                            [&](int r, int c) {
+                              if (r != 0 && c != 0 && AfrOverlay[r][c] != QLatin1String("0"))
+                                afrTexts_.TextOut(p, c * w + w - 18, r * h - 1, AfrOverlay[r][c],
+                                                  kGridBlue);
+                            }});
+
+  // The live marker on top.
+  if (LiveMarkerOn) DrawOutline(p, marker.x0, marker.y0, marker.x1, marker.y1, kGridMarkerRed, 3);
+
+  p.restore();
+}
+
+void MapGridBase::OnLButtonDown(int x, int y) {
+  const int columns = Columns(), rows = Rows();
+  if (x > (columns + 1) * ColumnWidth || y > (rows + 1) * RowHeight) return;
+  if (RangeSelected) CommitSelection(true);
+  Dragging = true;
+  RangeSelected = false;
+  CellEmptied = false;
+  KeyCount = 0;
+  RefreshPage();
+  const int c = std::max(ColumnAt(*this, x, columns), 0);
+  const int r = std::max(RowAt(*this, y, rows), 0);
+  if (c == 0 && r == 0) return;
+  AnchorColumn = c;
+  AnchorRow = r;
+  if (c != EditColumn || r != EditRow) CommitCell(true);
+  EditColumn = AnchorColumn;
+  EditRow = AnchorRow;
+}
+
+void MapGridBase::OnMouseMove(int x, int y) {
+  if (!Dragging) return;
+  const int c = ColumnAt(*this, x, Columns());
+  const int r = RowAt(*this, y, Rows());
+  if (c >= 0) CurrentColumn = c;
+  if (r >= 0) CurrentRow = r;
+  if (CurrentColumn != AnchorColumn || CurrentRow != AnchorRow) RangeSelected = true;
+  if (RangeSelected) {
+    if (CurrentRow == 0) CurrentRow = 1;
+    if (CurrentColumn == 0) CurrentColumn = 1;
+    RefreshPage();
+  }
+}
+
+}  // namespace grids

@@ -1,0 +1,91 @@
+#pragma once
+// The engine of a map grid: one table shown as cell texts with its two
+// axes, painted as a coloured grid with the anchor, the range, the AFR
+// texts, the live marker and its trail, and selected by clicks and drags.
+// Column 0 is the row axis, row 0 the column axis, cell (0, 0) the
+// caption. What a program's map grid decides itself: the commit rules, the
+// row height, the header colour, the cell colours and the resting place
+// of the live marker.
+#include <array>
+#include <functional>
+
+#include "common/grids/GridEngine.h"
+#include "platform/TextCache.h"
+
+namespace grids {
+
+// The row height of a layout: `height` when the client's bottom reaches
+// `fixedBottom` (or, with fixedBottom 0, (rows + 1) * 16 + 2); otherwise
+// the client height shared by the rows and the axis row, at most `height`
+// when `capped`.
+struct RowHeightRule {
+  int height = 15;
+  int fixedBottom = 0;
+  bool capped = true;
+  int For(int top, int bottom, int rows) const;
+};
+
+class MapGridBase : public GridEngine, public GridBlock {
+ public:
+  MapGridBase();
+  ~MapGridBase() override;
+
+  int BlockCount() const override { return 1; }
+  GridBlock& Block(int) override { return *this; }
+  using GridEngine::Block;
+
+  RowHeightRule RowHeightOf;
+  // Fill of the grid's background and, for a grid without a selection
+  // (display only), whether anchor and range are drawn.
+  platform::COLORREF BackgroundBrush = platform::RGB(255, 255, 255);
+  bool DrawsSelection = true;
+  bool DrawsTrail = true;
+  // Pixels the range fill starts right of its left edge and whether its
+  // top edge follows the drag's direction (else it lies on the line).
+  int RangeLeftInset = 1;
+  bool RangeTopByDirection = false;
+  // Row line on which the marker rests without a live position: the
+  // owner sets RowCount + 1, so it covers the last data row.
+  int MarkerRestRow = 31;
+
+  // Marker rectangles: record 0 the marker of the current paint, records 1
+  // and up those of earlier paints, newest first.
+  struct TrailRecord {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool operator==(const TrailRecord&) const = default;
+  };
+  static constexpr int kTrailCapacity = 1000;
+  std::array<TrailRecord, kTrailCapacity> LiveTrail{};
+  int TrailCount = 0;
+  // Outlines drawn are those of records 1 to TrailLimit - 1.
+  int TrailLimit = 20;
+
+  // Cell size for a client rectangle: ColumnWidth and RowHeight.
+  void LayoutCells(const QRect& client);
+  void NormaliseSelection() override;
+  // Where the live marker is drawn: the live position, or column 1 of the
+  // resting row while there is none.
+  virtual TrailRecord LiveMarkerRect() const;
+  // Records the marker of this paint in the trail; `drawOutline` is called
+  // for each earlier position that is drawn.
+  void StepTrail(const TrailRecord& marker,
+                 const std::function<void(const TrailRecord&)>& drawOutline);
+
+  void DrawTable(QPainter& painter, const QRect& client) override;
+
+  void OnLButtonDown(int x, int y) override;
+  void OnMouseMove(int x, int y) override;
+
+ protected:
+  // The fill of a data cell by its value; false leaves the cell as the
+  // background.
+  virtual bool HeatFill(double value, platform::COLORREF& colour) const;
+  // The colour of the axis strips; false leaves them as the background.
+  virtual bool HeaderFill(platform::COLORREF& colour) const = 0;
+
+ private:
+  platform::TextCache cellTexts_;
+  platform::TextCache afrTexts_;
+};
+
+}  // namespace grids

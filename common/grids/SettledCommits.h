@@ -1,0 +1,80 @@
+#pragma once
+// Commits that settle a typed text once, on Enter or a click: the text is
+// read as a number, a data cell is clamped to the limits of its row, and
+// the cell is rewritten with at most two decimals (an axis cell as a whole
+// number where the grid says so); then the page is stored. Which cell is
+// clamped and how follows the edit cell, the cell of the last click, not
+// the cell a text came from.
+#include "common/grids/CellText.h"
+#include "common/grids/CommitRules.h"
+#include "common/grids/GridEngine.h"
+
+namespace grids {
+
+struct SettleRules {
+  // Axis cells settle as whole numbers; otherwise with two decimals.
+  bool wholeAxis = true;
+  // CommitSelection without a range still clears it and stores the page.
+  bool storeWithoutRange = false;
+};
+
+template <class Engine>
+class Settled : public Engine {
+ public:
+  using Engine::Engine;
+  SettleRules Settle;
+
+  // The clamp limits of a data row of the active block.
+  virtual ValueLimits RowLimits(int row) const = 0;
+
+  void CommitCell(bool = true) override {
+    GridBlock& g = this->Active();
+    QString& cell = g.Cell(g.EditRow, g.EditColumn);
+    cell = NormaliseCellText(cell);
+    this->StorePage();
+  }
+
+  QString NormaliseCellText(const QString& text) const {
+    const GridBlock& g = const_cast<Settled*>(this)->Active();
+    double v = TextToDouble(text);
+    const bool data = g.EditRow > 0 && g.EditColumn > 0;
+    if (data) {
+      const ValueLimits lim = RowLimits(g.EditRow);
+      v = ClampValue(v, lim.min, lim.max);
+    }
+    return !data && Settle.wholeAxis ? GridEngine::WholeText(v) : FormatCellValue(v);
+  }
+
+  // Sets one cell of the active block as a commit would settle it, then
+  // stores the page; a cell outside the shown rows and columns is ignored.
+  void SetCell(int row, int column, const QString& text) {
+    GridBlock& g = this->Active();
+    if (row < 0 || column < 0 || row > g.Rows() || column > g.Columns()) return;
+    double v = TextToDouble(text);
+    if (row > 0 && column > 0) {
+      const ValueLimits lim = RowLimits(row);
+      v = ClampValue(v, lim.min, lim.max);
+      g.CellText[row][column] = FormatCellValue(v);
+    } else {
+      g.CellText[row][column] = GridEngine::WholeText(v);
+    }
+    this->StorePage();
+  }
+
+  void CommitSelection(bool = true) override {
+    this->NormaliseSelection();
+    if (this->RangeSelected) {
+      GridBlock& g = this->Active();
+      const GridBlock::Range r = g.SelectionRange();
+      for (int row = r.firstRow; row <= r.lastRow; ++row)
+        for (int col = r.firstColumn; col <= r.lastColumn; ++col)
+          g.Cell(row, col) = NormaliseCellText(g.Cell(row, col));
+    } else if (!Settle.storeWithoutRange) {
+      return;
+    }
+    this->RangeSelected = false;
+    this->StorePage();
+  }
+};
+
+}  // namespace grids

@@ -1,0 +1,12 @@
+#pragma once
+// The step dialog "Enter data..." (resource 135) in which the user types
+// the step of the table commands Increase and Decrease.
+#include "common/grids/StepValueDialog.h"
+
+namespace mini {
+
+struct CMapFillDataDlg : grids::StepValueDialog {
+  explicit CMapFillDataDlg(QWidget* parent = nullptr);
+};
+
+}  // namespace mini

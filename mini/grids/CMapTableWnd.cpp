@@ -1,0 +1,30 @@
+#include "mini/grids/CMapTableWnd.h"
+
+#include "common/grids/HeatBands.h"
+
+namespace mini {
+
+MapTableGrid::MapTableGrid() {
+  RowHeightOf = grids::RowHeightRule{16, 0, false};
+  RangeTopByDirection = true;
+  MarkerRestRow = 31;
+  Typing = kFamilyTyping;
+}
+
+grids::ValueLimits MapTableGrid::RowLimits(int) const {
+  return {static_cast<float>(ValueMin), static_cast<float>(ValueMax)};
+}
+
+bool MapTableGrid::HeaderFill(platform::COLORREF& colour) const {
+  colour = PageCodeColour(PageCode);
+  return true;
+}
+
+bool MapTableGrid::HeatFill(double value, platform::COLORREF& colour) const {
+  const int band = grids::HeatBandPrecise(value, ColourMin, ColourMax);
+  if (band == 0) return false;
+  colour = grids::HeatBandColour(band);
+  return true;
+}
+
+}  // namespace mini

@@ -1,0 +1,42 @@
+#pragma once
+// The map grid window of the ignition and VE map pages: one MapTable as a
+// coloured grid (header strips in the colour of PageCode, twelve heat
+// bands over ColourMin..ColourMax, 16-pixel rows when the area holds
+// them), with the AFR overlay, the live marker and its trail. The engine's
+// names stand for the family's: CellText for CellTexts, CurrentRow and
+// CurrentColumn for EndRow and EndColumn, CellEmptied for TypingStarted,
+// KeyCount for RangeKeyCount, LiveMarkerOn for Attached.
+#include "common/grids/MapGridBase.h"
+#include "common/grids/SettledCommits.h"
+#include "mini/grids/GridFamily.h"
+
+namespace mini {
+
+class MapTableGrid : public FrameGrid<grids::Settled<grids::MapGridBase>> {
+ public:
+  MapTableGrid();
+
+  // Clamp range of data cells.
+  double ValueMin = 0, ValueMax = 0;
+  // Header colour, 0..13.
+  int PageCode = 0;
+
+  using grids::Settled<grids::MapGridBase>::CommitCell;
+  using grids::Settled<grids::MapGridBase>::CommitSelection;
+  grids::ValueLimits RowLimits(int row) const override;
+  int GetColumnWidth() const { return ColumnWidth; }
+  int GetRowHeight() const { return RowHeight; }
+
+ protected:
+  bool HeaderFill(platform::COLORREF& colour) const override;
+  bool HeatFill(double value, platform::COLORREF& colour) const override;
+};
+
+class CMapTableWnd : public GridWindow, public MapTableGrid {
+  Q_OBJECT
+ public:
+  explicit CMapTableWnd(QWidget* parent = nullptr) : GridWindow(parent) {}
+  grids::GridEngine& Core() override { return *this; }
+};
+
+}  // namespace mini

@@ -1,0 +1,115 @@
+#include "mini/grids/CTableEditWnd.h"
+
+#include <QPainter>
+#include <limits>
+
+namespace mini {
+
+using platform::COLORREF;
+using platform::RGB;
+
+OxygenTableGrid::OxygenTableGrid()
+    : StackedFrameGrid(1), texts_(platform::MakeFont(QStringLiteral("Tahoma"), 14, 400)) {
+  GridBlock& g = Blocks[0];
+  g.CountLimit = GridBlock::kMaxCount;
+  g.RowCount = 2;
+  g.AnchorColumn = g.EditColumn = 1;
+  // The edit cell starts on the anchor, so Enter before any click commits
+  // the cell the keys went into.
+  g.AnchorRow = g.EditRow = 2;
+  g.CurrentColumn = g.CurrentRow = 0;
+  ColumnCount = 30;
+  LeftMargin = MarginX;
+  Typing = kFamilyTyping;
+  Settle = grids::SettleRules{false, false};
+  Rules.firstTableFromTop = true;
+  Rules.rightEdgeInside = true;
+  Rules.fixedAxisTable = 0;
+}
+
+int OxygenTableGrid::ColumnWidthFor(int left, int right) const {
+  return ((right - MarginX) - (left + MarginX)) / (Columns() + 1);
+}
+
+int OxygenTableGrid::RowHeightFor(int top, int bottom) const {
+  const int t = top + MarginY, b = bottom - MarginY;
+  return b < 56 ? (b - t) / (Rows(0) + 1) : 18;
+}
+
+void OxygenTableGrid::PlaceBlocks() {
+  Blocks[0].BlockLeft = LeftMargin;
+  Blocks[0].BlockTop = DrawRect.isNull() ? MarginY : DrawRect.top();
+}
+
+grids::ValueLimits OxygenTableGrid::RowLimits(int row) const {
+  if (ClampMode == 1 || row == 1) return RowValueRange[0];
+  if (row == 2 || row == 3) return RowValueRange[row - 1];
+  constexpr float kAny = std::numeric_limits<float>::max();
+  return {-kAny, kAny};
+}
+
+void OxygenTableGrid::OnLButtonDown(int x, int y) {
+  if (ColumnWidth == 0 || x > GridRight() || y > BlockBottom(0)) return;
+  StackedGrid::OnLButtonDown(x, y);
+}
+
+void OxygenTableGrid::StorePage() {
+  if (!OwnerView) return;
+  OwnerView->StoreTables();
+  RefreshPage();
+}
+
+void OxygenTableGrid::RefreshPage() {
+  if (OwnerView && OwnerView->ViewWidget()) OwnerView->ViewWidget()->update();
+}
+
+void OxygenTableGrid::DrawTable(QPainter& p, const QRect& client) {
+  DrawRect = QRect(QPoint(client.left() + MarginX, client.top() + MarginY),
+                   QPoint(client.left() + client.width() - MarginX,
+                          client.top() + client.height() - MarginY));
+  LeftMargin = DrawRect.left();
+  LayoutCells(client);
+  const grids::TableFrame t = FrameOf(0);
+  const int L = t.originX, T = t.cellsTop, W = t.Right(), H = t.Bottom();
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  platform::DrawRectangle(p, L, T, W, H, grids::kGridLightPen, grids::kGridWhite);
+  static constexpr COLORREF kHeaders[3] = {RGB(0, 255, 255), RGB(255, 0, 255), RGB(180, 255, 220)};
+  const COLORREF header = kHeaders[GridBlock::Clamp(PageCode, 0, 2)];
+  platform::FillRect(p, L, T, W, T + RowHeight, header);
+  platform::FillRect(p, L, T, L + ColumnWidth, H, header);
+  GridBlock& g = Blocks[0];
+  grids::FillAnchorCell(p, t, g.AnchorRow, g.AnchorColumn);
+  if (g.AnchorRow == 0 && g.AnchorColumn == 0) {
+    g.CurrentRow = g.CurrentColumn = 0;
+    RangeSelected = false;
+  }
+  NormaliseSelection();
+  if (RangeSelected) grids::FillRangeCells(p, t, g.SelectionRange(), 1, grids::DirectionalTopInset(g));
+
+  // The rules: black row lines; the first and the 30th column line black
+  // down to the table's bottom, the others black through the point row
+  // and light grey below.
+  HLine(p, L, W, T, grids::kGridBlack, 2);
+  for (int k = 0; k <= t.rows; ++k) HLine(p, L, W, T + (k + 1) * RowHeight, grids::kGridBlack, 2);
+  VLine(p, L + 1, T, H, grids::kGridBlack, 2);
+  for (int k = 0; k <= t.columns; ++k) {
+    const int x = L + (k + 1) * ColumnWidth;
+    if (k == 0 || k == 30) {
+      VLine(p, x, T, H - 1, grids::kGridBlack, 2);
+    } else {
+      VLine(p, x, T, T + RowHeight - 1, grids::kGridBlack, 2);
+      VLine(p, x, T + RowHeight - 1, H, grids::kGridInnerLine, 1);
+    }
+  }
+  grids::DrawCellTexts(p, grids::TextPass{&t, &g, true, RangeSelected, RowHeight / 7, &texts_,
+                                          nullptr,
+                                          [&t](int c, const QString& text) {
+                                            return c == 0 ? t.originX + 5
+                                                          : grids::CentredTextX(t, c, text);
+                                          },
+                                          {}});
+  p.restore();
+}
+
+}  // namespace mini

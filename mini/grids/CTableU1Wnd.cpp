@@ -1,0 +1,96 @@
+#include "mini/grids/CTableU1Wnd.h"
+
+#include <QPainter>
+
+#include "common/grids/HeatBands.h"
+#include "mini/grids/StackPaint.h"
+
+namespace mini {
+
+using platform::COLORREF;
+
+const char* const TrimSetupGrid::kCaptions[kTables] = {"Cold Start", "Idle Start", "WB-AFR"};
+
+TrimSetupGrid::TrimSetupGrid()
+    : StackedFrameGrid(kTables),
+      cellTexts_(platform::MakeFont(QStringLiteral("Tahoma"), 14, 400)),
+      labelTexts_(platform::MakeFont(QStringLiteral("Tahoma"), 13, 700)) {
+  LeftMargin = 50;
+  ColumnCount = 15;
+  Typing = kFamilyTyping;
+  Typing.storeRangeKeysOfBlock = 0;
+  Settle = grids::SettleRules{false, true};
+  Rules.fixedAxisTable = 2;
+  Rules.raiseEndRowZero = false;
+  Rules.raiseEndRowOne = false;
+  for (GridBlock& g : Blocks) {
+    g.RowCount = 2;
+    g.AnchorColumn = g.EditColumn = 1;
+    // The edit cell starts on the anchor, so Enter before any click
+    // commits the cell the keys went into.
+    g.AnchorRow = g.EditRow = 2;
+    g.CurrentColumn = g.CurrentRow = 0;
+  }
+  Blocks[0].BlockTop = 20;
+}
+
+int TrimSetupGrid::RowHeightFor(int top, int bottom) const {
+  return bottom >= 52 ? 16 : (bottom - top) / (Rows(0) + 1);
+}
+
+void TrimSetupGrid::PlaceBlocks() {
+  Blocks[0].BlockTop = 20;
+  Blocks[1].BlockTop = 3 * RowHeight + 55;
+  Blocks[2].BlockTop = 7 * RowHeight + 70;
+}
+
+grids::ValueLimits TrimSetupGrid::RowLimits(int row) const {
+  return RowValueRange[GridBlock::Clamp(ActiveBlock, 0, kTables - 1)][row == 2 ? 1 : 0];
+}
+
+QRect TrimSetupGrid::MarkerRect(int k) const {
+  const int W = ColumnWidth, H = RowHeight, T = TableTop(k);
+  int left = LeftMargin + W, bottom = T + 3 * H, top = bottom - 2 * H - 1;
+  if (LiveValid()) {
+    left = LeftMargin + Blocks[k].LiveMarkerX;
+    bottom = T + Blocks[k].LiveMarkerY;
+    top = bottom - 2 * H - (k == 0 ? 0 : 1);
+  }
+  return QRect(QPoint(left, top), QPoint(left + W, bottom));
+}
+
+void TrimSetupGrid::DrawTable(QPainter& p, const QRect& client) {
+  LayoutCells(client);
+  const int left = client.left(), top = client.top(), X = GridRight();
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  platform::DrawRectangle(p, left, 0, X, BlockBottom(0), grids::kGridLightPen, grids::kGridWhite);
+  for (int k = 1; k < kTables; ++k)
+    platform::DrawRectangle(p, left, TableTop(k - 1), X, BlockBottom(k), grids::kGridLightPen,
+                            grids::kGridWhite);
+  NormaliseSelection();
+  for (int k = 0; k < kTables; ++k) {
+    const grids::TableFrame t = FrameOf(k);
+    const GridBlock& g = Blocks[k];
+    PaintTableHead(p, t, labelTexts_, QString::fromLatin1(kCaptions[k]));
+    PaintHeatBands(p, t, g);
+  }
+  const int active = GridBlock::Clamp(ActiveBlock, 0, kTables - 1);
+  PaintSelection(p, FrameOf(active), Blocks[active], RangeSelected);
+  for (int k = 0; k < kTables; ++k) {
+    const grids::TableFrame t = FrameOf(k);
+    grids::DrawRuling(p, grids::Ruling{t, left, t.cellsTop, top + t.cellsTop, false});
+    grids::DrawCellTexts(
+        p, grids::TextPass{&t, &Blocks[k], k == active, RangeSelected, 0, &cellTexts_,
+                           &labelTexts_,
+                           [&t](int c, const QString& text) {
+                             return c == 0 ? 5 : grids::CentredTextX(t, c, text);
+                           },
+                           {}});
+  }
+  if (LiveMarkerOn)
+    for (int k = 0; k < 2; ++k) PaintMarker(p, MarkerRect(k));
+  p.restore();
+}
+
+}  // namespace mini

@@ -1,0 +1,50 @@
+#pragma once
+// The trim tuning grid: the injection trim and the ignition trim of the
+// current set stacked in one window, each under its caption, with a
+// yellow rpm axis row, a blue TPS axis column, data cells coloured by the
+// colour ramp over the table's fixed range, captured AFR texts over the
+// cells and a red live marker per table.
+#include "mini/grids/GridFamily.h"
+#include "platform/TextCache.h"
+
+namespace mini {
+
+class TrimTuningTablesGrid : public StackedFrameGrid {
+ public:
+  static constexpr int kTables = 2;
+
+  TrimTuningTablesGrid();
+
+  // Table 1 is laid out and drawn.
+  int SecondTableShown = 0;
+  // Clamp range and colour-ramp ends of each table.
+  float ValueMin[kTables] = {}, ValueMax[kTables] = {};
+  QString Caption[kTables];
+
+  int ShownBlocks() const override { return SecondTableShown ? 2 : 1; }
+  int TableTop(int k) const { return Blocks[GridBlock::Clamp(k, 0, kTables - 1)].BlockTop; }
+  QRect MarkerRect(int k) const;
+  int GetColumnWidth() const { return ColumnWidth; }
+  int GetRowHeight() const { return RowHeight; }
+  // The ramp colour of a value in table t.
+  platform::COLORREF ColourRamp(float v, int t) const;
+
+  grids::ValueLimits RowLimits(int row) const override;
+  void DrawTable(QPainter& painter, const QRect& client) override;
+
+ protected:
+  int RowHeightFor(int top, int bottom) const override;
+  void PlaceBlocks() override;
+
+ private:
+  platform::TextCache texts_;
+};
+
+class CTableU2Wnd : public GridWindow, public TrimTuningTablesGrid {
+  Q_OBJECT
+ public:
+  explicit CTableU2Wnd(QWidget* parent = nullptr) : GridWindow(parent) {}
+  grids::GridEngine& Core() override { return *this; }
+};
+
+}  // namespace mini

@@ -1,0 +1,28 @@
+#pragma once
+// The .bin firmware file of the ECU: line n holds record n as 128
+// hexadecimal digits, with no header. The update sends records 0..4999,
+// so a file is complete when it supplies every one of them.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include "common/firmware/FirmwareRecords.h"
+
+namespace mini {
+
+constexpr int kFirmwareRecordCount = 5000;
+
+struct FirmwareFileResult {
+  firmware::FileProblem problem = firmware::FileProblem::None;
+  int missingRecord = -1;  // the first record the file lacks (MissingRecords)
+};
+
+// The lines into `records`, which are cleared first. A file with too many
+// records or a broken one is refused (Problem set); a short one is read,
+// with the first missing record noted.
+FirmwareFileResult ReadFirmwareLines(const QList<QByteArray>& lines, firmware::FirmwareRecords& records);
+// The same from a file; CannotOpen (with `records` untouched) when it does
+// not open.
+FirmwareFileResult ReadFirmwareFile(const QString& path, firmware::FirmwareRecords& records);
+
+}  // namespace mini

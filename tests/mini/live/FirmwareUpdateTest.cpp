@@ -1,0 +1,187 @@
+// The firmware update dialog against the ECU emulator's bootloader on a
+// pseudo-terminal, through the same serial control a real port uses.
+// Every wait has a generous deadline and nothing is timed.
+#include <QAbstractButton>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "mini/live/CBootLoaderDlg.h"
+#include "platform/Dialogs.h"
+#include "ModalLoop.h"
+
+namespace mini {
+namespace {
+
+constexpr int kWaitMs = 15000;
+const char* const kSuccessTitle = "Quelt. Bootloader v1.0 < New frimware update. >";
+const char* const kErrorTitle = "Quelt.Bootloader v1.0 < Bootloader Error >";
+const char* const kConfirmTitle = "Quelt.Bootloader v1.0 < Prepare to update firmware >";
+const char* const kNoAnswer = "No response from hardware, Please retry again.";
+
+// The emulator as a child process on a link in a temporary folder; its
+// stdout lines are kept.
+class Emulator {
+ public:
+  ~Emulator() {
+    if (proc_.state() == QProcess::NotRunning) return;
+    proc_.closeWriteChannel();
+    if (!proc_.waitForFinished(5000)) {
+      proc_.kill();
+      proc_.waitForFinished(5000);
+    }
+  }
+  bool Start(QStringList args) {
+    link_ = dir_.path() + "/ecu";
+    QObject::connect(&proc_, &QProcess::readyReadStandardOutput, [this] {
+      while (proc_.canReadLine()) lines_ << QString::fromLocal8Bit(proc_.readLine()).trimmed();
+    });
+    proc_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    proc_.start(ECU8EMU_PATH, args << "--link=" + link_ << "--stdin" << "--log");
+    return proc_.waitForStarted(kWaitMs) && QTest::qWaitFor([this] { return lines_.contains(link_); }, kWaitMs);
+  }
+  QString Link() const { return link_; }
+  int Count(const QString& line) const { return static_cast<int>(lines_.count(line)); }
+
+ private:
+  QTemporaryDir dir_;
+  QString link_;
+  QProcess proc_;
+  QStringList lines_;
+};
+
+QByteArray RecordText(int n) {
+  QByteArray r;
+  for (int i = 0; i < 64; ++i) r += static_cast<char>((n * 29 + i * 3) & 0xFF);
+  return r.toHex().toUpper();
+}
+
+class MiniFirmwareUpdate : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetFileHandlerForTest([this](bool, const QString&) { return chosenFile; });
+  }
+  void TearDown() override {
+    platform::SetFileHandlerForTest(nullptr);
+    qputenv("QUELT_PORTS", savedPorts);
+  }
+  void StartEcu(QStringList args) {
+    ASSERT_TRUE(emu.Start(args << "--flash=" + FlashFile()));
+    qputenv("QUELT_PORTS", emu.Link().toLocal8Bit());
+  }
+  QString FlashFile() const { return dir.filePath("flash.txt"); }
+  QString Firmware(int records) {
+    const QString path = dir.filePath(QStringLiteral("fw%1.bin").arg(records));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    for (int n = 0; n < records; ++n) f.write(RecordText(n) + "\n");
+    return path;
+  }
+  // Opens `file` once the ECU is found, then presses Download.
+  void DownloadOnceFound(CBootLoaderDlg& dlg, const QString& file) {
+    modal.watch = [&dlg, file, this](QDialog&) {
+      if (started || !dlg.Sequence().DeviceFound()) return;
+      started = true;
+      chosenFile = file;
+      dlg.OnOpenFile();
+      dlg.OnUpdateFirmware();
+    };
+  }
+  int BoxesTitled(const char* title) const {
+    int n = 0;
+    for (const auto& b : boxes.boxes) n += b.title == title;
+    return n;
+  }
+
+  const QByteArray savedPorts = qgetenv("QUELT_PORTS");
+  QTemporaryDir dir;
+  QString chosenFile;
+  bool started = false;
+  Emulator emu;
+  testsupport::BoxRecorder boxes{platform::IDYES};
+  testsupport::ModalLoop modal;
+};
+
+TEST_F(MiniFirmwareUpdate, TheEcuStoresEveryRecordOfTheFileAndTheDialogEndsWithSuccess) {
+  StartEcu({"--model=3", "--serial=QTE12345678", "--firmware=88"});
+  CBootLoaderDlg dlg;
+  DownloadOnceFound(dlg, Firmware(5000));
+  EXPECT_EQ(platform::RunModal(dlg), QDialog::Accepted);
+  EXPECT_FALSE(modal.timedOut);
+  QFile flash(FlashFile());
+  ASSERT_TRUE(flash.open(QIODevice::ReadOnly));
+  const QList<QByteArray> stored = flash.readAll().split('\n');
+  ASSERT_GE(stored.size(), 5000);
+  for (int n = 0; n < 5000; ++n) ASSERT_EQ(stored[n], RecordText(n)) << n;
+  ASSERT_EQ(boxes.boxes.size(), 2u);
+  EXPECT_EQ(boxes.boxes[0].title, kConfirmTitle);
+  EXPECT_EQ(boxes.boxes[1].title, kSuccessTitle);
+  EXPECT_EQ(dlg.Progress->value(), 4999);
+  EXPECT_EQ(dlg.SerialEdit->text(), "QTE12345678");
+  EXPECT_EQ(dlg.FirmwareEdit->text(), "8.8");
+  EXPECT_FALSE(dlg.Port().Comm().PortOpen());
+}
+
+class MiniBootloaderFailure : public MiniFirmwareUpdate, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MiniBootloaderFailure, EndsWithTheErrorBoxAndNeverWithSuccess) {
+  StartEcu({QString("--fail=") + GetParam()});
+  CBootLoaderDlg dlg;
+  DownloadOnceFound(dlg, Firmware(5000));
+  EXPECT_EQ(platform::RunModal(dlg), QDialog::Rejected);
+  EXPECT_FALSE(modal.timedOut);
+  EXPECT_EQ(emu.Count("erased"), 1);
+  EXPECT_EQ(emu.Count("flashed"), 0);
+  EXPECT_EQ(BoxesTitled(kSuccessTitle), 0);
+  ASSERT_EQ(BoxesTitled(kErrorTitle), 1);
+  EXPECT_EQ(boxes.boxes.back().text, kNoAnswer);
+  EXPECT_FALSE(dlg.Port().Comm().PortOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFailureMode, MiniBootloaderFailure,
+                         ::testing::Values("boot-silent-after-erase", "boot-refuse-record:3",
+                                           "boot-silent-mid-records:40"));
+
+TEST_F(MiniFirmwareUpdate, DownloadWithoutAFileOrWithAShortOneIsRefusedAndNothingIsErased) {
+  StartEcu({});
+  CBootLoaderDlg dlg;
+  modal.watch = [&](QDialog& d) {
+    if (started || !dlg.Sequence().DeviceFound()) return;
+    started = true;
+    EXPECT_TRUE(dlg.DownloadButton->isEnabled());
+    dlg.OnUpdateFirmware();  // no file yet
+    chosenFile = Firmware(5000);
+    dlg.OnOpenFile();
+    chosenFile = Firmware(4990);  // the first file's records do not fill the gap
+    dlg.OnOpenFile();
+    dlg.OnUpdateFirmware();
+    d.reject();
+  };
+  EXPECT_EQ(platform::RunModal(dlg), QDialog::Rejected);
+  ASSERT_EQ(boxes.boxes.size(), 2u);
+  EXPECT_EQ(boxes.boxes[0].title, kErrorTitle);
+  EXPECT_EQ(boxes.boxes[1].title, kErrorTitle);
+  EXPECT_NE(boxes.boxes[0].text, boxes.boxes[1].text);
+  EXPECT_EQ(emu.Count("prepared"), 0);
+  EXPECT_EQ(emu.Count("erased"), 0);
+}
+
+TEST(MiniBootloaderDialog, WithoutAnEcuDownloadStaysDisabledAndTheDeviceIsNotFound) {
+  qputenv("QUELT_PORTS", "/nonexistent/quelt-a:/nonexistent/quelt-b");
+  CBootLoaderDlg dlg;
+  testsupport::ModalLoop modal(1000);
+  platform::RunModal(dlg);
+  EXPECT_FALSE(dlg.Sequence().DeviceFound());
+  EXPECT_FALSE(dlg.DownloadButton->isEnabled());
+  EXPECT_EQ(dlg.StatusLine->text(), "Ready....");
+  qputenv("QUELT_PORTS", "/nonexistent/quelt-test-port");
+}
+
+}  // namespace
+}  // namespace mini

@@ -1,0 +1,232 @@
+// "Upgrade Firmware..." and its dialog against the ECU emulator's
+// bootloader on a pseudo-terminal, through the same serial control a real
+// port uses. Every wait has a generous deadline and nothing is timed.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "ModalLoop.h"
+#include "platform/Dialogs.h"
+#include "platform/Profile.h"
+#include "tools/ecu9emu/EmulatorProcess.h"
+#include "v9/Program.h"
+#include "v9/core/CMainApp.h"
+#include "v9/core/CMainFrame.h"
+#include "v9/core/FrameModel.h"
+#include "v9/core/PageInterface.h"
+#include "v9/live/CMsBootLoaderDlg.h"
+
+namespace v9 {
+namespace {
+
+const char* const kSuccessTitle = "Quelt. Bootloader v2 < New frimware update. >";
+const char* const kErrorTitle = "Quelt.Bootloader v2 < Bootloader Error >";
+const char* const kNoAnswer = "No response from hardware, Please retry again.";
+const char* const kConfirmTitle = "Quelt.Bootloader v2 < Prepare to update firmware >";
+const char* const kFileErrorTitle = "TORQUILL v9 < Bootloader error >";
+const char* const kNotBootloader =
+    "Ecm is not run in bootloader mode!..., Please switch to bootloader mode and try again...";
+
+QByteArray RecordText(int n) {
+  QByteArray r;
+  for (int i = 0; i < 64; ++i) r += static_cast<char>((n * 31 + i * 7) & 0xFF);
+  return r.toHex().toUpper();
+}
+
+class FirmwareUpdate : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    frame.PortIndex = 0;
+    frame.BaudRate = 57600;
+    platform::SetFileHandlerForTest([this](bool, const QString&) { return chosenFile; });
+  }
+  void TearDown() override {
+    platform::SetFileHandlerForTest(nullptr);
+    qputenv("QUELT_PORTS", savedPorts);
+  }
+  void StartEcu(QStringList args) {
+    ASSERT_TRUE(emu.Start(args << "--flash=" + FlashFile()));
+    qputenv("QUELT_PORTS", emu.Link().toLocal8Bit());
+  }
+  QString FlashFile() const { return dir.filePath("flash.txt"); }
+  // A firmware file of `records` records after its header.
+  QString Firmware(int records, const char* name = "fw.bin") {
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    for (int n = 0; n < records; ++n)
+      f.write((n == 0 ? "3000111122223333444400120034" "0056" "3FFF" + RecordText(0) : RecordText(n)) + "\r\n");
+    return path;
+  }
+  // Opens `file` once the ECU is found, then starts the update.
+  void UpdateOnceFound(CMsBootLoaderDlg& dlg, const QString& file) {
+    modal.watch = [&dlg, file, this](QDialog&) {
+      if (started || !dlg.Sequence().DeviceFound()) return;
+      started = true;
+      chosenFile = file;
+      dlg.OnOpenFile();
+      dlg.OnUpdateFirmware();
+    };
+  }
+  int BoxesTitled(const char* title) const {
+    int n = 0;
+    for (const auto& b : boxes.boxes) n += b.title == title;
+    return n;
+  }
+
+  const QByteArray savedPorts = qgetenv("QUELT_PORTS");
+  QTemporaryDir dir;
+  FrameModel frame;
+  QString chosenFile;
+  bool started = false;
+  ecu9emu::EmulatorProcess emu{ECU9EMU_PATH};
+  testsupport::BoxRecorder boxes{platform::IDYES};
+  testsupport::ModalLoop modal;
+};
+
+TEST_F(FirmwareUpdate, TheEcuStoresEveryRecordOfTheFileWordForWordAndTheDialogEndsWithSuccess) {
+  StartEcu({"--bootloader", "--model=12", "--serial=ABC123XYZ99", "--firmware=2.3.4", "--hardware=5.6.7"});
+  CMsBootLoaderDlg dlg(frame, nullptr);
+  UpdateOnceFound(dlg, Firmware(4778));
+  EXPECT_EQ(platform::RunModal(dlg), QDialog::Accepted);
+  EXPECT_FALSE(modal.timedOut);
+  QFile flash(FlashFile());
+  ASSERT_TRUE(flash.open(QIODevice::ReadOnly));
+  const QList<QByteArray> stored = flash.readAll().split('\n');
+  ASSERT_GE(stored.size(), 4778);
+  for (int n = 0; n < 4778; ++n) ASSERT_EQ(stored[n], RecordText(n)) << n;
+  EXPECT_EQ(emu.Count("flashed"), 1);
+  ASSERT_EQ(boxes.boxes.size(), 2u);
+  EXPECT_EQ(boxes.boxes[0].title, kConfirmTitle);
+  EXPECT_EQ(boxes.boxes[1].title, kSuccessTitle);
+  EXPECT_EQ(boxes.boxes[1].icon, platform::BoxIcon::Information);
+  EXPECT_EQ(dlg.StatusLine->text(),
+            "Flash programming sector 4778......... 100 %, Do not turn off switch !!!");
+  EXPECT_EQ(dlg.Progress->value(), 4777);
+  EXPECT_FALSE(dlg.Port().Comm().PortOpen());
+  // The identity went to the frame.
+  EXPECT_EQ(frame.EcuSerialText, "ABC123XYZ99");
+  EXPECT_EQ(frame.EcuFirmwareText, "2.3.4");
+  EXPECT_EQ(frame.EcuHardwareText, "5.6.7");
+  EXPECT_EQ(dlg.ModelEdit->text(), frame.EcuModelText);
+  EXPECT_TRUE(frame.EcuModeFlag);
+  EXPECT_EQ(dlg.ModeBits() & 1, 1);
+}
+
+struct FailureCase {
+  const char* name;
+  const char* fail;
+};
+
+class BootloaderFailure : public FirmwareUpdate, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(BootloaderFailure, EndsWithTheErrorBoxAndNeverWithSuccess) {
+  StartEcu({"--bootloader", QString("--fail=") + GetParam().fail});
+  CMsBootLoaderDlg dlg(frame, nullptr);
+  UpdateOnceFound(dlg, Firmware(4778));
+  EXPECT_EQ(platform::RunModal(dlg), QDialog::Rejected);
+  EXPECT_FALSE(modal.timedOut);
+  EXPECT_EQ(emu.Count("erased"), 1);
+  EXPECT_EQ(emu.Count("flashed"), 0);
+  EXPECT_EQ(BoxesTitled(kSuccessTitle), 0);
+  ASSERT_EQ(BoxesTitled(kErrorTitle), 1);
+  EXPECT_EQ(boxes.boxes.back().text, kNoAnswer);
+  EXPECT_EQ(dlg.Sequence().Phase(), firmware::BootPhase::Failed);
+  EXPECT_FALSE(dlg.Port().Comm().PortOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryFailureMode, BootloaderFailure,
+    ::testing::Values(FailureCase{"SilenceAfterTheErase", "boot-silent-after-erase"},
+                      FailureCase{"ARefusedRecord", "boot-refuse-record:3"},
+                      FailureCase{"SilenceMidRecords", "boot-silent-mid-records:40"}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FirmwareUpdate, AStrayByteBeforeTheIdentityDoesNotHideTheEcu) {
+  StartEcu({"--bootloader", "--fail=garbage-before-identity", "--serial=V9E00000077"});
+  CMsBootLoaderDlg dlg(frame, nullptr);
+  modal.closeWhen = [&dlg](QDialog&) { return dlg.Sequence().DeviceFound(); };
+  platform::RunModal(dlg);
+  EXPECT_FALSE(modal.timedOut);
+  EXPECT_EQ(dlg.SerialEdit->text(), "V9E00000077");
+}
+
+TEST_F(FirmwareUpdate, AShortFileIsRefusedAndNothingIsErased) {
+  StartEcu({"--bootloader"});
+  CMsBootLoaderDlg dlg(frame, nullptr);
+  const QString full = Firmware(4778, "full.bin");
+  const QString shorter = Firmware(4700, "short.bin");
+  modal.watch = [&](QDialog& d) {
+    if (started || !dlg.Sequence().DeviceFound()) return;
+    started = true;
+    chosenFile = full;
+    dlg.OnOpenFile();
+    EXPECT_TRUE(dlg.UpdateButton->isEnabled());
+    chosenFile = shorter;  // the records of the first file do not fill the gap
+    dlg.OnOpenFile();
+    EXPECT_FALSE(dlg.UpdateButton->isEnabled());
+    dlg.OnUpdateFirmware();
+    d.reject();
+  };
+  EXPECT_EQ(platform::RunModal(dlg), QDialog::Rejected);
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].title, kFileErrorTitle);
+  EXPECT_EQ(emu.Count("prepared"), 0);
+  EXPECT_EQ(emu.Count("erased"), 0);
+  EXPECT_FALSE(dlg.FileLoaded());
+}
+
+TEST_F(FirmwareUpdate, AnEcuOutsideBootloaderModeIsNotUpdated) {
+  StartEcu({});
+  CMsBootLoaderDlg dlg(frame, nullptr);
+  modal.watch = [&](QDialog& d) {
+    if (started || !dlg.Sequence().DeviceFound()) return;
+    started = true;
+    chosenFile = Firmware(4778);
+    dlg.OnOpenFile();
+    dlg.OnUpdateFirmware();
+    d.reject();
+  };
+  platform::RunModal(dlg);
+  // After the file is read, and again on "Update Fw.".
+  ASSERT_EQ(boxes.boxes.size(), 2u);
+  EXPECT_EQ(boxes.boxes[0].text, kNotBootloader);
+  EXPECT_EQ(boxes.boxes[1].text, kNotBootloader);
+  EXPECT_FALSE(dlg.UpdateButton->isEnabled());
+  EXPECT_FALSE(frame.EcuModeFlag);
+  EXPECT_EQ(emu.Count("prepared"), 0);
+}
+
+TEST(FirmwareCommand, TheMenuItemRunsTheDialogWithTheFramesPortClosedAndResumesTheLink) {
+  QTemporaryDir dir;
+  CMainApp app;
+  ASSERT_TRUE(StartProgram(
+      app, std::make_unique<platform::Profile>(platform::Profile::AtFile(dir.filePath("p.ini"))), false));
+  CMainFrame* frame = app.MainWindow();
+  QAction* item = frame->Action(32797);
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->isEnabled());
+  int opened = 0;
+  platform::SetModalHandlerForTest([&](QDialog& d) {
+    if (dynamic_cast<CMsBootLoaderDlg*>(&d)) ++opened;
+    EXPECT_FALSE(frame->Timers.IsRunning(0));
+    EXPECT_FALSE(frame->CommControl->PortOpen());
+    EXPECT_EQ(frame->LinkMode, 1);
+    d.reject();
+    return static_cast<int>(QDialog::Rejected);
+  });
+  item->trigger();
+  platform::SetModalHandlerForTest(nullptr);
+  SetPageFactory(nullptr);
+  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(frame->Timers.IsRunning(0));
+  EXPECT_EQ(frame->PollCountdown, 5);
+}
+
+}  // namespace
+}  // namespace v9

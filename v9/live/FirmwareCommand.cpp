@@ -1,0 +1,29 @@
+#include "v9/live/FirmwareCommand.h"
+
+#include "platform/Dialogs.h"
+#include "v9/core/CMainFrame.h"
+#include "v9/live/CMsBootLoaderDlg.h"
+#include "v9/res/Resources.h"
+
+namespace v9 {
+
+namespace {
+// The request countdown the link starts with afterwards.
+constexpr int kCountdownAfterUpdate = 5;
+}  // namespace
+
+void OnUpgradeFirmware(CMainFrame& frame) {
+  {
+    CMsBootLoaderDlg dlg(frame, &frame, &frame);
+    frame.ClosePort();
+    frame.LinkMode = 1;
+    platform::RunModal(dlg);
+  }
+  frame.ResumeLink(kCountdownAfterUpdate);
+}
+
+void AttachFirmwareUpdate(CMainFrame& frame) {
+  frame.SetCommandHandler(v9res::ID_UPGRADE_FIRMWARE, [&frame] { OnUpgradeFirmware(frame); });
+}
+
+}  // namespace v9

@@ -1,0 +1,109 @@
+#include "v9/live/FirmwareFile.h"
+
+#include "platform/NumberText.h"
+
+namespace v9 {
+
+namespace {
+
+constexpr int kHeaderLength = 36;
+constexpr int kFieldLength = 4;
+// Header steps: the field "3000", four fields passed over, the three
+// erase parameters, the field "3FFF".
+constexpr int kStepStart = 0;
+constexpr int kStepFirstParameter = 5;
+constexpr int kStepEnd = 8;
+
+// The leading hexadecimal digits of a field (leading blanks skipped).
+int LeadingHex(QByteArrayView field) {
+  qsizetype i = 0;
+  while (i < field.size() && field[i] == ' ') ++i;
+  int value = 0;
+  for (; i < field.size(); ++i) {
+    const char c = field[i];
+    int d;
+    if (c >= '0' && c <= '9') d = c - '0';
+    else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+    else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+    else break;
+    value = value * 16 + d;
+  }
+  return value;
+}
+
+}  // namespace
+
+FirmwareFileResult ReadFirmwareLines(const QList<QByteArray>& lines,
+                                     firmware::FirmwareRecords& records) {
+  records.Clear();
+  FirmwareFileResult result;
+  firmware::RecordLineReader reader(records);
+  bool headerDone = false;
+  int step = kStepStart;
+  int parameters[3] = {};
+  for (const QByteArray& line : lines) {
+    if (headerDone) {
+      if (!reader.Add(line)) break;
+      continue;
+    }
+    if (line.size() < kHeaderLength) continue;
+    // The header's steps carry over from one line to the next; a field
+    // that is not the one expected drops the rest of its line.
+    for (int field = 0; field * kFieldLength < kHeaderLength; ++field) {
+      const QByteArray text = line.mid(field * kFieldLength, kFieldLength);
+      if (step == kStepStart) {
+        if (text != "3000") break;
+        ++step;
+      } else if (step < kStepFirstParameter) {
+        ++step;
+      } else if (step < kStepEnd) {
+        parameters[step - kStepFirstParameter] = LeadingHex(text);
+        ++step;
+      } else {
+        if (text != "3FFF") break;
+        headerDone = true;
+        reader.Add(line.mid(kHeaderLength));
+        break;
+      }
+    }
+  }
+  result.erase = {parameters[0], parameters[1], parameters[2]};
+  if (!headerDone) {
+    result.problem = firmware::FileProblem::NoHeader;
+  } else if (reader.Problem() != firmware::FileProblem::None) {
+    result.problem = reader.Problem();
+  } else if ((result.missingRecord = records.FirstMissing(kFirmwareRecordCount)) >= 0) {
+    result.problem = firmware::FileProblem::MissingRecords;
+  }
+  return result;
+}
+
+FirmwareFileResult ReadFirmwareFile(const QString& path, firmware::FirmwareRecords& records) {
+  QList<QByteArray> lines;
+  FirmwareFileResult result;
+  result.problem = firmware::ReadFirmwareTextLines(path, lines, records);
+  if (result.problem != firmware::FileProblem::None) return result;
+  return ReadFirmwareLines(lines, records);
+}
+
+QString FirmwareFileProblemText(const FirmwareFileResult& result) {
+  using firmware::FileProblem;
+  switch (result.problem) {
+    case FileProblem::None: return {};
+    case FileProblem::CannotOpen:
+      return QStringLiteral("Can not open firmware file!..., Please check the file and try again...");
+    case FileProblem::NoHeader:
+      return QStringLiteral("Can not open firmware file!..., The file has no firmware header...");
+    case FileProblem::BrokenRecord:
+      return QStringLiteral("Can not open firmware file!..., The file holds a broken firmware record...");
+    case FileProblem::TooManyRecords:
+      return QStringLiteral("Can not open firmware file!..., The file holds more records than the firmware...");
+    case FileProblem::MissingRecords:
+      return platform::QFormat(
+          "Can not open firmware file!..., The file is short, firmware record %d is missing...",
+          result.missingRecord);
+  }
+  return {};
+}
+
+}  // namespace v9
