@@ -60,7 +60,10 @@ void FrameModel::UpdateLiveViews() {
   else
     RepaintPage(tab);
 
-  if (DatalogSettings[2] == 0 && !DatalogPaused && LiveValid) AppendDatalogRecord();
+  // Only a frame just received is recorded: after a link loss the cleared
+  // values would be recorded as zeros.
+  if (DatalogSettings[2] == 0 && !DatalogPaused && LiveValid && EcuConnected)
+    AppendDatalogRecord();
 
   UpdateLiveDisplays();
 

@@ -203,9 +203,6 @@ void LinkEngine::Watchdog() {
   f.EcuConnectedShown = 0;
   f.EcuModelIndex = 0;
   f.EcuModelIndexShown = 0;
-  // No frame is live any more: nothing may be recorded from the cleared
-  // values.
-  f.LiveValid = 0;
   const float afVolt = f.LiveAfVolt;
   f.ClearLiveValues();
   f.LiveAfVolt = afVolt;

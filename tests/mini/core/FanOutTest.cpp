@@ -111,14 +111,15 @@ TEST_F(FanOut, TheGraphScrollsOnceTheDatalogOutgrowsItAndRelaysOutOnce) {
   EXPECT_EQ(f->DatalogScrollLatch, 0);
 }
 
-TEST_F(FanOut, ALostLinkWritesRecordsOfZeros) {
+TEST_F(FanOut, ALostLinkWritesNoRecord) {
+  f->Datalog.RecordCount = 0;
   f->LiveRpm = 5000;
   f->UpdateLiveViews();
   f->ClearLiveValues();
   f->EcuConnected = 0;
   f->UpdateLiveViews();
-  EXPECT_EQ(f->Datalog.RecordCount, 2);
-  EXPECT_EQ(f->Datalog.Sample(0, 1), 0);
+  EXPECT_EQ(f->Datalog.RecordCount, 1);
+  EXPECT_EQ(f->Datalog.Sample(0, 0), 5000);
 }
 
 struct LabelCase {

@@ -31,6 +31,7 @@ TEST(DatalogRecording, ALiveFrameWritesItsChannelsAtTheCountAndALostLinkWritesNo
   f.PagesReady = 1;
   EXPECT_EQ(f.Datalog.RecordCount, 2);  // two empty records to start
   f.LiveValid = 1;
+  f.EcuConnected = 1;
   f.LiveRpm = 1234.9f;
   f.LiveTps = 12.345f;
   f.LiveEct = -5.5f;
@@ -42,12 +43,13 @@ TEST(DatalogRecording, ALiveFrameWritesItsChannelsAtTheCountAndALostLinkWritesNo
   EXPECT_EQ(f.Datalog.Sample(14, 2), 10130);
   EXPECT_EQ(f.Datalog.RecordCount, 3);
   struct {
-    int paused, mode, valid;
-  } idle[] = {{1, 0, 1}, {0, 1, 1}, {0, 0, 0}};
+    int paused, mode, valid, connected;
+  } idle[] = {{1, 0, 1, 1}, {0, 1, 1, 1}, {0, 0, 0, 1}, {0, 0, 1, 0}};
   for (const auto& c : idle) {
     f.DatalogPaused = c.paused;
     f.DatalogSettings[2] = c.mode;
     f.LiveValid = c.valid;
+    f.EcuConnected = c.connected;
     f.UpdateLiveViews();
     EXPECT_EQ(f.Datalog.RecordCount, 3);
   }
@@ -63,6 +65,7 @@ TEST(DatalogRecording, TheStoreIsNeverWrittenPastItsEnd) {
     FrameModel f;
     f.PagesReady = 1;
     f.LiveValid = 1;
+    f.EcuConnected = 1;
     f.LiveRpm = 4321;
     f.Datalog.RecordCount = c.count;
     f.UpdateLiveViews();
