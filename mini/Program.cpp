@@ -4,7 +4,9 @@
 
 #include "mini/core/CMainApp.h"
 #include "mini/core/CMainFrame.h"
+#include "mini/live/COutputView.h"
 #include "mini/live/Cpg3DWnd.h"
+#include "mini/live/DatalogPanes.h"
 #include "mini/live/FirmwareCommand.h"
 #include "mini/pages/CpgMapDlg.h"
 #include "mini/paramfile/ParameterFileCommands.h"
@@ -23,7 +25,10 @@ CPageDialog* ProgramPage(int tab, FrameModel& frame, QWidget* parent) {
 
 }  // namespace
 
-void RegisterSubsystems() { SetPageFactory(&ProgramPage); }
+void RegisterSubsystems() {
+  SetPageFactory(&ProgramPage);
+  RegisterOutputView();
+}
 
 void AttachSubsystems(CMainFrame& frame) {
   frame.SetCommandHandler(minires::ID_FILE_OPEN, [&frame] { OnFileOpen(&frame, frame); });
@@ -33,6 +38,7 @@ void AttachSubsystems(CMainFrame& frame) {
     wnd->CreateFrame();
     return wnd;
   });
+  AttachDatalogPanes(frame);
   AttachFirmwareUpdate(frame);
 }
 

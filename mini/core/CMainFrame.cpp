@@ -376,7 +376,8 @@ PageView* CMainFrame::PageViewOf(int tab) const {
   return page ? page->View() : nullptr;
 }
 
-void CMainFrame::RepaintPage(int tab, bool) {
+void CMainFrame::RepaintPage(int tab, bool withPanes) {
+  if (tab == 7 && withPanes && DatalogPanes) DatalogPanes->RepaintAll();
   if (!MainView || !MainView->PageTabs || tab < 0 || tab >= CTabCtrlEx::kPageCount) return;
   CPageDialog* page = MainView->PageTabs->Pages[tab];
   if (!page) return;
@@ -403,5 +404,25 @@ void CMainFrame::Invalidate3DView() {
 }
 
 void CMainFrame::AddLiveViewHook(std::function<void()> hook) { liveHooks_.push_back(std::move(hook)); }
+
+void CMainFrame::DatalogRecordAdded(int n) {
+  if (DatalogPanes) DatalogPanes->RecordAdded(n);
+}
+
+void CMainFrame::DatalogScrollTo(int n) {
+  if (DatalogPanes) DatalogPanes->ScrollTo(n);
+}
+
+void CMainFrame::DatalogRelayout() {
+  if (DatalogPanes) DatalogPanes->Relayout();
+}
+
+void CMainFrame::RepaintDatalog() {
+  if (DatalogPanes) DatalogPanes->RepaintGraphAndLegend();
+}
+
+void CMainFrame::RepaintDatalogValues() {
+  if (DatalogPanes) DatalogPanes->RepaintValues();
+}
 
 }  // namespace mini

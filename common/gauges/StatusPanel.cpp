@@ -1,17 +1,16 @@
-#include "v9/live/CInfoMapWnd.h"
+#include "common/gauges/StatusPanel.h"
 
 #include <QPainter>
 #include <algorithm>
 
 #include "platform/NumberText.h"
-#include "v9/live/GaugeGeometry.h"
+#include "common/gauges/BarMeter.h"
 
-namespace v9 {
+namespace common::gauges {
 
-using gauge::Trunc;
 using platform::RGB;
 
-CInfoMapWnd::Layout CInfoMapWnd::Arrange(int left, int top, int right, int bottom) {
+StatusPanel::Layout StatusPanel::Arrange(int left, int top, int right, int bottom) {
   Layout L{};
   const int l = left + 4, t = top + 4, r = right - 4, b = bottom - 4;
   const int H = b - t;
@@ -36,7 +35,7 @@ CInfoMapWnd::Layout CInfoMapWnd::Arrange(int left, int top, int right, int botto
   return L;
 }
 
-CInfoMapWnd::Marker CInfoMapWnd::ArrangeMarker(const QRectF& box) {
+StatusPanel::Marker StatusPanel::ArrangeMarker(const QRectF& box) {
   const double x = box.x() + 2, y = box.y() + 2, w = box.width() - 4, h = box.height() - 4;
   Marker m{};
   m.frameLeft = Trunc(x);
@@ -50,7 +49,7 @@ CInfoMapWnd::Marker CInfoMapWnd::ArrangeMarker(const QRectF& box) {
   return m;
 }
 
-void CInfoMapWnd::Draw(QPainter& p, int left, int top, int right, int bottom) {
+void StatusPanel::Draw(QPainter& p, int left, int top, int right, int bottom) {
   const Layout L = Arrange(left, top, right, bottom);
   MarkerCentre[0] = L.centre[0];
   MarkerCentre[1] = L.centre[1];
@@ -62,25 +61,25 @@ void CInfoMapWnd::Draw(QPainter& p, int left, int top, int right, int bottom) {
   Face.Draw(p, area, key, [&](QPainter& fp) { Paint(fp, L, left, top, right, bottom); });
 }
 
-void CInfoMapWnd::Paint(QPainter& p, const Layout& L, int left, int top, int right,
+void StatusPanel::Paint(QPainter& p, const Layout& L, int left, int top, int right,
                         int bottom) const {
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setRenderHint(QPainter::TextAntialiasing, true);
   // The grey panel and the status box.
-  live::WideRectangle(p, left, top, right, bottom, RGB(255, 255, 255), 2, RGB(192, 192, 192));
+  WideRectangle(p, left, top, right, bottom, RGB(255, 255, 255), 2, RGB(192, 192, 192));
   p.setFont(platform::MakeFont(QStringLiteral("Arial"), L.fontHeight, 700));
   if (ErrorFlag == 0) {
-    live::WideRectangle(p, L.boxLeft, L.boxTop, L.boxRight, L.boxBottom, RGB(0, 0, 255), 2,
+    WideRectangle(p, L.boxLeft, L.boxTop, L.boxRight, L.boxBottom, RGB(0, 0, 255), 2,
                         RGB(0, 0, 255));
     platform::TextOut(p, L.noError.x(), L.noError.y(), QStringLiteral(" No Error."),
                       RGB(255, 255, 255));
   } else {
-    live::WideRectangle(p, L.boxLeft, L.boxTop, L.boxRight, L.boxBottom, RGB(255, 0, 0), 2,
+    WideRectangle(p, L.boxLeft, L.boxTop, L.boxRight, L.boxBottom, RGB(255, 0, 0), 2,
                         RGB(255, 0, 0));
     platform::TextOut(p, L.error.x(), L.error.y(), QStringLiteral(" Error"),
                       RGB(255, 255, 255));
-    platform::TextOut(p, L.code.x(), L.code.y(), platform::QFormat(" Code:%d", ErrorCode),
+    platform::TextOut(p, L.code.x(), L.code.y(), platform::QFormat(codeFormat_, ErrorCode),
                       RGB(255, 255, 255));
   }
 
@@ -89,21 +88,21 @@ void CInfoMapWnd::Paint(QPainter& p, const Layout& L, int left, int top, int rig
     const Marker m = ArrangeMarker(L.markerBox[set]);
     p.setRenderHint(QPainter::Antialiasing, false);
     if (SelectedSet == set)
-      live::WideRectangle(p, m.frameLeft, m.frameTop, m.frameRight, m.frameBottom,
+      WideRectangle(p, m.frameLeft, m.frameTop, m.frameRight, m.frameBottom,
                           RGB(255, 0, 0), 2, RGB(255, 0, 0));
     p.setRenderHint(QPainter::Antialiasing, true);
-    live::FillEllipseGradient(p, m.ring, m.ring, QColor(255, 255, 224), QColor(50, 50, 44),
-                              live::Gradient::Diagonal);
+    FillEllipseGradient(p, m.ring, m.ring, QColor(255, 255, 224), QColor(50, 50, 44),
+                              Gradient::Diagonal);
     if (StatusCode == set)
-      live::FillEllipseGradient(p, m.disc, m.disc, QColor(250, 0, 0), QColor(0, 38, 210),
-                                live::Gradient::Diagonal);
+      FillEllipseGradient(p, m.disc, m.disc, QColor(250, 0, 0), QColor(0, 38, 210),
+                                Gradient::Diagonal);
     else
-      live::FillEllipseGradient(p, m.disc, m.disc, QColor(0, 0, 0), QColor(222, 222, 222),
-                                live::Gradient::Across);
-    live::CentredText(p, set == 0 ? QStringLiteral("1") : QStringLiteral("2"), m.label,
+      FillEllipseGradient(p, m.disc, m.disc, QColor(0, 0, 0), QColor(222, 222, 222),
+                                Gradient::Across);
+    CentredText(p, set == 0 ? QStringLiteral("1") : QStringLiteral("2"), m.label,
                       m.labelPoints, QColor(255, 255, 255));
   }
   p.restore();
 }
 
-}  // namespace v9
+}  // namespace common::gauges

@@ -1,30 +1,19 @@
-#include "v9/live/CInfoValWnd.h"
+#include "common/gauges/ValueBox.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
 #include "platform/NumberText.h"
-#include "v9/live/PaintHelpers.h"
+#include "common/gauges/BarMeter.h"
+#include "common/gauges/PaintHelpers.h"
 
-namespace v9 {
+namespace common::gauges {
 
 using platform::COLORREF;
 using platform::RGB;
 
-namespace {
-
-// Truncation toward zero; a value that is not finite gives 0.
-int Trunc(double v) {
-  if (!std::isfinite(v)) return 0;
-  if (v >= 2147483647.0) return 2147483647;
-  if (v <= -2147483648.0) return -2147483647 - 1;
-  return static_cast<int>(v);
-}
-
-}  // namespace
-
-QString CInfoValWnd::ValueText(double value, bool twoDecimals) {
+QString ValueBox::ValueText(double value, bool twoDecimals) {
   if (!twoDecimals) return platform::QFormat("%.0f", value);
   const QString full = platform::QFormat("%f", value);
   const int point = full.indexOf(QLatin1Char('.'));
@@ -32,7 +21,7 @@ QString CInfoValWnd::ValueText(double value, bool twoDecimals) {
   return full.left(point + 3);
 }
 
-CInfoValWnd::Layout CInfoValWnd::Arrange(int left, int top, int right, int bottom) const {
+ValueBox::Layout ValueBox::Arrange(int left, int top, int right, int bottom) const {
   Layout l{};
   l.left = left;
   l.top = top;
@@ -74,7 +63,7 @@ CInfoValWnd::Layout CInfoValWnd::Arrange(int left, int top, int right, int botto
   return l;
 }
 
-void CInfoValWnd::Draw(QPainter& p, int left, int top, int right, int bottom) {
+void ValueBox::Draw(QPainter& p, int left, int top, int right, int bottom) {
   const COLORREF textColour = platform::FromQColor(p.pen().color());
   const Layout l = Arrange(left, top, right, bottom);
   p.save();
@@ -83,13 +72,13 @@ void CInfoValWnd::Draw(QPainter& p, int left, int top, int right, int bottom) {
   platform::DrawRectangle(p, l.barLeft, l.barTop, l.barRight, l.barBottom, Colour, Colour);
 
   p.setRenderHint(QPainter::TextAntialiasing, true);
-  live::CordiaText(p, l.captionX, l.captionY, l.captionHeight, 400, Text, textColour);
+  CordiaText(p, l.captionX, l.captionY, l.captionHeight, 400, Text, textColour);
   Text = l.valueText;
-  live::CordiaText(p, l.valueX, l.valueY, l.valueHeight, 700, Text, textColour);
+  CordiaText(p, l.valueX, l.valueY, l.valueHeight, 700, Text, textColour);
 
   platform::DrawRectangle(p, l.patchLeft, l.patchTop, l.patchRight, l.patchBottom, RGB(0, 0, 0),
                           Colour);
   p.restore();
 }
 
-}  // namespace v9
+}  // namespace common::gauges

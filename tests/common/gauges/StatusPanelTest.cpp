@@ -4,14 +4,14 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
-#include "v9/live/CInfoMapWnd.h"
+#include "common/gauges/StatusPanel.h"
 
-using v9::CInfoMapWnd;
+using common::gauges::StatusPanel;
 
 namespace {
 
 TEST(StatusPanel, APanelOf70By200PixelsPlacesItsBoxTextsAndMarkers) {
-  const CInfoMapWnd::Layout l = CInfoMapWnd::Arrange(1076, 0, 1146, 200);
+  const StatusPanel::Layout l = StatusPanel::Arrange(1076, 0, 1146, 200);
   EXPECT_EQ(l.boxLeft, 1080);
   EXPECT_EQ(l.boxTop, 149);
   EXPECT_EQ(l.boxRight, 1142);
@@ -26,7 +26,7 @@ TEST(StatusPanel, APanelOf70By200PixelsPlacesItsBoxTextsAndMarkers) {
   EXPECT_EQ(l.centre[0], QPoint(1110, 32));
   EXPECT_EQ(l.centre[1], QPoint(1110, 93));
 
-  const CInfoMapWnd::Marker m = CInfoMapWnd::ArrangeMarker(l.markerBox[0]);
+  const StatusPanel::Marker m = StatusPanel::ArrangeMarker(l.markerBox[0]);
   EXPECT_EQ(m.frameLeft, 1082);
   EXPECT_EQ(m.frameTop, 2);
   EXPECT_EQ(m.frameRight, 1141);
@@ -39,14 +39,14 @@ TEST(StatusPanel, APanelOf70By200PixelsPlacesItsBoxTextsAndMarkers) {
 }
 
 TEST(StatusPanel, APanelWiderThanTallTakesTheMarkerSideFromItsHeight) {
-  const CInfoMapWnd::Layout l = CInfoMapWnd::Arrange(0, 0, 300, 100);
+  const StatusPanel::Layout l = StatusPanel::Arrange(0, 0, 300, 100);
   EXPECT_FLOAT_EQ(l.d, 96);
   EXPECT_EQ(l.markerBox[1].top(), 96);
 }
 
 struct Painted {
   QImage image{1150, 200, QImage::Format_RGB32};
-  CInfoMapWnd panel;
+  StatusPanel panel;
   QColor At(int x, int y) const { return image.pixelColor(x, y); }
   void Draw() {
     image.fill(Qt::black);

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "v9/live/CInfoValWnd.h"
+#include "common/gauges/ValueBox.h"
 
-using v9::CInfoValWnd;
+using common::gauges::ValueBox;
 
 namespace {
 
@@ -19,12 +19,12 @@ TEST(ValueBoxText, ShowsTwoDecimalsCutOrAWholeNumber) {
                {-5, true, "-5.00"},     {124.6, false, "125"},   {0, false, "0"},
                {3.999999, true, "3.99"}};
   for (const auto& c : cases)
-    EXPECT_EQ(CInfoValWnd::ValueText(c.value, c.twoDecimals), QString::fromLatin1(c.text))
+    EXPECT_EQ(ValueBox::ValueText(c.value, c.twoDecimals), QString::fromLatin1(c.text))
         << c.value;
 }
 
-CInfoValWnd Box(double value, double fullScale, int twoDecimals) {
-  CInfoValWnd box;
+ValueBox Box(double value, double fullScale, int twoDecimals) {
+  ValueBox box;
   box.Value = value;
   box.FullScale = fullScale;
   box.ScaleDivisor = 1.0;
@@ -40,7 +40,7 @@ TEST(ValueBoxLayout, TheBarFollowsTheValueWithinTheInnerWidth) {
     int barRight;
   } cases[] = {{10, 45}, {20, 88}, {40, 88}, {0, 2}, {-5, 2}};
   for (const auto& c : cases) {
-    const CInfoValWnd::Layout l = Box(c.value, 20, 1).Arrange(0, 58, 90, 93);
+    const ValueBox::Layout l = Box(c.value, 20, 1).Arrange(0, 58, 90, 93);
     EXPECT_EQ(l.barLeft, 2);
     EXPECT_EQ(l.barTop, 70);  // the top third stays black
     EXPECT_EQ(l.barBottom, 91);
@@ -49,7 +49,7 @@ TEST(ValueBoxLayout, TheBarFollowsTheValueWithinTheInnerWidth) {
 }
 
 TEST(ValueBoxLayout, TextsAndThePatchGoWhereTheBoxPutsThem) {
-  const CInfoValWnd::Layout two = Box(5, 20, 1).Arrange(0, 58, 90, 93);  // inner 2..88 x 60..91
+  const ValueBox::Layout two = Box(5, 20, 1).Arrange(0, 58, 90, 93);  // inner 2..88 x 60..91
   EXPECT_EQ(two.captionHeight, 20);
   EXPECT_EQ(two.valueHeight, 44);
   EXPECT_EQ(two.captionX, 4);
@@ -68,7 +68,7 @@ TEST(ValueBoxLayout, TextsAndThePatchGoWhereTheBoxPutsThem) {
 TEST(ValueBoxDraw, PaintsTheBoxAndLeavesTheValueTextBehind) {
   QImage image(100, 50, QImage::Format_RGB32);
   image.fill(Qt::gray);
-  CInfoValWnd box = Box(10, 20, 0);
+  ValueBox box = Box(10, 20, 0);
   QPainter p(&image);
   p.setPen(Qt::white);
   box.Draw(p, 0, 0, 90, 35);
@@ -82,7 +82,7 @@ TEST(ValueBoxDraw, PaintsTheBoxAndLeavesTheValueTextBehind) {
 
 TEST(ValueBoxDraw, ATextLeftFromThePreviousDrawIsTheNextCaption) {
   QImage image(100, 50, QImage::Format_RGB32);
-  CInfoValWnd box = Box(3, 20, 1);
+  ValueBox box = Box(3, 20, 1);
   QPainter p(&image);
   box.Draw(p, 0, 0, 90, 35);
   box.Value = 4;
