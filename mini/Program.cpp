@@ -6,15 +6,24 @@
 #include "mini/core/CMainFrame.h"
 #include "mini/live/Cpg3DWnd.h"
 #include "mini/live/FirmwareCommand.h"
+#include "mini/pages/CpgMapDlg.h"
 #include "mini/paramfile/ParameterFileCommands.h"
 #include "mini/res/Resources.h"
 #include "platform/NumberText.h"
 
 namespace mini {
 
-// The pages, views and commands of the other subsystems join here as they
-// are built; until then the core's blank pages stand in.
-void RegisterSubsystems() {}
+namespace {
+
+// The page dialog of each tab; tabs whose page is not built keep the core's
+// blank page.
+CPageDialog* ProgramPage(int tab, FrameModel& frame, QWidget* parent) {
+  return CreateMapPage(tab, frame, parent);
+}
+
+}  // namespace
+
+void RegisterSubsystems() { SetPageFactory(&ProgramPage); }
 
 void AttachSubsystems(CMainFrame& frame) {
   frame.SetCommandHandler(minires::ID_FILE_OPEN, [&frame] { OnFileOpen(&frame, frame); });

@@ -4,7 +4,8 @@
 //   ecu9emu [--link=PATH] [--path-file=FILE] [--model=N] [--bootloader]
 //           [--serial=TEXT] [--firmware=A.B.C] [--hardware=A.B.C]
 //           [--fail=MODE[,MODE...]] [--fault-page=N] [--fault-block=N]
-//           [--pages=FILE] [--flash=FILE] [--log] [--stdin]
+//           [--pages=FILE] [--flash=FILE] [--datalog=N[,R,S]] [--fault-record=N]
+//           [--log] [--stdin]
 //
 // The first line on stdout is the device to open (PATH when --link names a
 // symbolic link, else the pseudo-terminal's slave). Failure modes:
@@ -25,6 +26,16 @@
 // identity). --flash=FILE: the firmware as text (a line of 128 hex digits
 // per record), written when the last record is stored ("flashed" on
 // stdout with --log).
+// The ECU's own datalog memory: --datalog=N fills it with N records of a
+// ride (default none), logged with record-maximum index R and sample-time
+// index S (default 0, 0); an erase empties it and takes the settings it
+// brings ("datalog erased R S" on stdout with --log). Its failure modes:
+// datalog-silent-after-header (the header is answered, no record request),
+// datalog-silent-mid-records (no record from --fault-record on),
+// datalog-wrong-index (record --fault-record carries the next index),
+// datalog-garbage (three stray bytes before every answer of the memory, which
+// the program passes over);
+// --fault-record defaults to 5.
 // --pages=FILE: the parameter pages as text (18 lines of 812 words), read
 // at the start when the file exists and written again after every page
 // committed to flash ("committed N" on stdout with --log).
@@ -51,6 +62,7 @@
 
 #include "tools/ecu9emu/Ecu9Bootloader.h"
 #include "tools/ecu9emu/Ecu9Peer.h"
+#include "tools/ecu9emu/EcuDatalogMemory.h"
 
 namespace {
 
@@ -68,6 +80,9 @@ struct Options {
   v9::EcuPageFault pageFault = v9::EcuPageFault::None;
   int faultPage = v9::EcuPageStore::kAnyPage;
   int faultBlock = 5;
+  ecu9emu::DatalogFault datalogFault = ecu9emu::DatalogFault::None;
+  int faultRecord = 5;
+  int datalogRecords = 0, datalogRecordMax = 0, datalogSampleTime = 0;
   bool split = false;
   bool log = false;
   bool stdinControl = false;
@@ -119,6 +134,28 @@ bool ParseVersion(const char* text, std::array<std::uint8_t, 3>& v) {
   return true;
 }
 
+bool ParseDatalogFailure(const std::string& mode, Options& o) {
+  using ecu9emu::DatalogFault;
+  if (mode == "datalog-silent-after-header") o.datalogFault = DatalogFault::SilentAfterHeader;
+  else if (mode == "datalog-silent-mid-records") o.datalogFault = DatalogFault::SilentMidRecords;
+  else if (mode == "datalog-wrong-index") o.datalogFault = DatalogFault::WrongRecordIndex;
+  else if (mode == "datalog-garbage") o.datalogFault = DatalogFault::GarbageBeforeReply;
+  else return false;
+  return true;
+}
+
+// N[,R,S]
+bool ParseDatalog(const char* text, Options& o) {
+  int n = 0, r = 0, s = 0;
+  const int got = std::sscanf(text, "%d,%d,%d", &n, &r, &s);
+  if ((got != 1 && got != 3) || n < 0 || n > 0xFFFE || r < 0 || r > 255 || s < 0 || s > 255)
+    return false;
+  o.datalogRecords = n;
+  o.datalogRecordMax = r;
+  o.datalogSampleTime = s;
+  return true;
+}
+
 bool ParseFailures(const std::string& list, ecu9emu::FailureModes& f, Options& o) {
   size_t pos = 0;
   while (pos <= list.size()) {
@@ -135,7 +172,7 @@ bool ParseFailures(const std::string& list, ecu9emu::FailureModes& f, Options& o
     else if (mode == "silent-mid-transfer") o.pageFault = v9::EcuPageFault::SilentMidTransfer;
     else if (mode == "write-error") o.pageFault = v9::EcuPageFault::WriteError;
     else if (ecu9emu::ParseBootFailure(mode, o.boot)) {}
-    else return false;
+    else if (!ParseDatalogFailure(mode, o)) return false;
     if (end == std::string::npos) break;
     pos = end + 1;
   }
@@ -196,8 +233,11 @@ int Usage() {
                "               [--fail=silent-after:N,garbage-between-frames,bad-checksum[:N],split-bytes,\n"
                "                       no-start-answer|wrong-echo|drop-block|silent-mid-transfer|write-error,\n"
                "                       boot-silent-after-erase,boot-refuse-record[:N],boot-silent-mid-records[:N],\n"
-               "                       garbage-before-identity]\n"
-               "               [--fault-page=N] [--fault-block=N] [--pages=FILE] [--flash=FILE] [--log] [--stdin]\n");
+               "                       garbage-before-identity,\n"
+               "                       datalog-silent-after-header|datalog-silent-mid-records|\n"
+               "                       datalog-wrong-index|datalog-garbage]\n"
+               "               [--fault-page=N] [--fault-block=N] [--pages=FILE] [--flash=FILE]\n"
+               "               [--datalog=N[,R,S]] [--fault-record=N] [--log] [--stdin]\n");
   return 2;
 }
 
@@ -225,6 +265,8 @@ int main(int argc, char** argv) {
     else if (const char* v = value("--fault-block")) o.faultBlock = std::atoi(v);
     else if (const char* v = value("--pages")) o.pagesFile = v;
     else if (const char* v = value("--flash")) o.flashFile = v;
+    else if (const char* v = value("--datalog")) { if (!ParseDatalog(v, o)) return Usage(); }
+    else if (const char* v = value("--fault-record")) o.faultRecord = std::atoi(v);
     else if (a == "--log") o.log = true;
     else if (a == "--stdin") o.stdinControl = true;
     else return Usage();
@@ -238,6 +280,15 @@ int main(int argc, char** argv) {
   ecu9emu::Ecu9Peer peer(id, failures);
   if (o.log) peer.onRequest = [](const char* what) { std::printf("%s\n", what); };
   peer.Pages().SetFault(o.pageFault, o.faultPage, o.faultBlock);
+  ecu9emu::EcuDatalogMemory datalog;
+  datalog.Fill(o.datalogRecords);
+  datalog.SetSettings(o.datalogRecordMax, o.datalogSampleTime);
+  datalog.SetFault(o.datalogFault, o.faultRecord);
+  if (o.log)
+    datalog.onErase = [&datalog] {
+      std::printf("datalog erased %d %d\n", datalog.RecordMaxIndex(), datalog.SampleTimeIndex());
+    };
+  ecu9emu::AttachDatalogMemory(peer, datalog);
   if (!o.pagesFile.empty()) {
     if (FILE* f = std::fopen(o.pagesFile.c_str(), "rb")) {
       QByteArray text;

@@ -18,7 +18,8 @@ PageTransferDialog::PageTransferDialog(int inBufferSize, const MachineMaker& mak
             machine_->OnTimer(id);
             AfterEvent();
           }),
-      machine_(make(port_)) {
+      machine_(make(port_)),
+      page_(dynamic_cast<PageTransfer*>(machine_.get())) {
   setModal(true);
 }
 
@@ -41,14 +42,14 @@ void PageTransferDialog::AfterEvent() {
   if (ended_ || !machine_->Finished()) return;
   ended_ = true;
   port_.Stop();
-  if (machine_->Succeeded()) {
-    done(QDialog::Accepted);
-    return;
-  }
+  ShowEndBoxes();
+  done(machine_->Succeeded() ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void PageTransferDialog::ShowEndBoxes() {
   if (machine_->Outcome() == TransferOutcome::Failed)
     platform::MessageBox(this, machine_->FailureText(), QString::fromUtf8(kCommunicationErrorTitle),
                          platform::BoxButtons::Ok, platform::BoxIcon::Warning);
-  done(QDialog::Rejected);
 }
 
 void PageTransferDialog::reject() {

@@ -5,11 +5,24 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "v9/grids/GridBlock.h"
-#include "v9/pages/Interpolation.h"
+#include "common/mapedit/CellText.h"
+#include "common/mapedit/Interpolation.h"
 
-namespace v9 {
+namespace common {
 namespace {
+
+// A grid's texts and selection: "0" everywhere, as a grid starts.
+struct Grid {
+  Grid() {
+    for (auto& row : CellText)
+      for (QString& t : row) t = QStringLiteral("0");
+  }
+  GridTexts CellText;
+  int AnchorRow = 1, AnchorColumn = 1, CurrentRow = 0, CurrentColumn = 0;
+};
+
+// Data cells cut to two decimals, axis cells whole.
+const CellFormats kFormats{&FormatCutValue, &FormatWholeValue, &FormatWholeValue};
 
 class InterpolationTest : public ::testing::Test {
  protected:
@@ -26,7 +39,10 @@ class InterpolationTest : public ::testing::Test {
     g.CurrentColumn = currentColumn;
     selected = true;
   }
-  bool Run() { return InterpolateSelection(g, selected); }
+  bool Run() {
+    return InterpolateSelection(g.CellText, {g.AnchorRow, g.AnchorColumn, g.CurrentRow, g.CurrentColumn},
+                                selected, kFormats);
+  }
   std::vector<QString> Row(int r, int from, int to) {
     std::vector<QString> out;
     for (int c = from; c <= to; ++c) out.push_back(g.CellText[r][c]);
@@ -38,7 +54,7 @@ class InterpolationTest : public ::testing::Test {
     return out;
   }
 
-  GridBlock g;
+  Grid g;
   bool selected = false;
 };
 
@@ -171,4 +187,4 @@ TEST_F(InterpolationTest, ABlockOverEqualRowAxisValuesStillFillsItsRows) {
 }
 
 }  // namespace
-}  // namespace v9
+}  // namespace common
