@@ -9,6 +9,8 @@
 #include "mini/pages/CpgMapDlg.h"
 #include "mini/paramfile/ParameterFileCommands.h"
 #include "mini/res/Resources.h"
+#include "mini/trim/TrimCommands.h"
+#include "mini/trim/TrimPageViews.h"
 #include "platform/NumberText.h"
 
 namespace mini {
@@ -18,6 +20,7 @@ namespace {
 // The page dialog of each tab; tabs whose page is not built keep the core's
 // blank page.
 CPageDialog* ProgramPage(int tab, FrameModel& frame, QWidget* parent) {
+  if (CPageDialog* trim = CreateTrimPage(tab, frame, parent)) return trim;
   return CreateMapPage(tab, frame, parent);
 }
 
@@ -34,6 +37,7 @@ void AttachSubsystems(CMainFrame& frame) {
     return wnd;
   });
   AttachFirmwareUpdate(frame);
+  AttachTrim(frame, {});
 }
 
 bool StartProgram(CMainApp& app, std::unique_ptr<platform::Profile> profile, bool show) {
