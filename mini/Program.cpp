@@ -4,6 +4,7 @@
 
 #include "mini/core/CMainApp.h"
 #include "mini/core/CMainFrame.h"
+#include "mini/core/PageTransferCommands.h"
 #include "mini/live/COutputView.h"
 #include "mini/live/Cpg3DWnd.h"
 #include "mini/live/DatalogPanes.h"
@@ -11,6 +12,8 @@
 #include "mini/pages/CpgMapDlg.h"
 #include "mini/paramfile/ParameterFileCommands.h"
 #include "mini/res/Resources.h"
+#include "mini/trim/TrimCommands.h"
+#include "mini/trim/TrimPageViews.h"
 #include "platform/NumberText.h"
 
 namespace mini {
@@ -20,6 +23,7 @@ namespace {
 // The page dialog of each tab; tabs whose page is not built keep the core's
 // blank page.
 CPageDialog* ProgramPage(int tab, FrameModel& frame, QWidget* parent) {
+  if (CPageDialog* trim = CreateTrimPage(tab, frame, parent)) return trim;
   return CreateMapPage(tab, frame, parent);
 }
 
@@ -39,7 +43,12 @@ void AttachSubsystems(CMainFrame& frame) {
     return wnd;
   });
   AttachDatalogPanes(frame);
+  frame.EraseFlashDatalog = [&frame](int recordMaxIndex, int sampleTimeIndex) {
+    EraseFlashDatalog(frame, recordMaxIndex, sampleTimeIndex);
+  };
+  frame.ReadFlashDatalog = [&frame] { ReadFlashDatalog(frame); };
   AttachFirmwareUpdate(frame);
+  AttachTrim(frame, {&ReadEngineParamPage, &SendEngineParamPage});
 }
 
 bool StartProgram(CMainApp& app, std::unique_ptr<platform::Profile> profile, bool show) {

@@ -1,4 +1,4 @@
-#include "v9/trim/SetupControls.h"
+#include "common/forms/SetupControls.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -10,7 +10,7 @@
 
 #include "platform/Gdi.h"
 
-namespace v9 {
+namespace forms {
 
 namespace {
 // Refuses a longer text that no longer fits the edit's width; a text set
@@ -123,4 +123,4 @@ QPushButton* TemplateButton(QWidget* owner, const QString& text, int x, int y, i
   return b;
 }
 
-}  // namespace v9
+}  // namespace forms
