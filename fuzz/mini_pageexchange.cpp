@@ -52,12 +52,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int pageId = static_cast<std::int8_t>(in.Byte());
   PageWords given{};
   for (int i = 0; i < kPageWordCount; ++i) given[i] = static_cast<std::uint16_t>(i * 73 + pageId);
+  // Any commit code: the machine must send back the one it was given.
+  const PageCommitCode commit{in.Byte(), in.Byte(), in.Byte(), in.Byte()};
   std::unique_ptr<PageExchange> exchange;
-  if (!read && (setup & 0x02))
-    exchange = std::make_unique<PageExchange>(*image, pageId, given);
+  if (read)
+    exchange = std::make_unique<PageExchange>(*image, pageId);
+  else if (setup & 0x02)
+    exchange = std::make_unique<PageExchange>(*image, pageId, given, commit);
   else
-    exchange = std::make_unique<PageExchange>(
-        *image, pageId, read ? PageExchange::Direction::Read : PageExchange::Direction::Write);
+    exchange = std::make_unique<PageExchange>(*image, pageId, commit);
 
   fuzzsupport::FuzzTimers timers;
   std::vector<std::uint8_t> sent;
@@ -95,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (done) {
       FUZZ_CHECK(fullPageArrived);
       if (!read) {
-        FUZZ_CHECK(sent.size() >= 4 && std::equal(kPageCommit.begin(), kPageCommit.end(), sent.end() - 4));
+        FUZZ_CHECK(sent.size() >= 4 && std::equal(commit.begin(), commit.end(), sent.end() - 4));
         FUZZ_CHECK(exchange->Received() == exchange->Sent());
       }
     }
