@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchSupport.h"
+
 #include "platform/NumberText.h"
 #include "v9/core/FrameModel.h"
 #include "v9/grids/MapGrid.h"
@@ -43,24 +45,10 @@ void BM_PaintFullMapGrid(benchmark::State& state) {
   grid.AttachMainFrame(frame);
   grid.LiveMarkerX = 7 * 61;
   grid.LiveMarkerY = 12 * 15;
-  QImage image(1600, 900, QImage::Format_ARGB32_Premultiplied);
-  for (auto _ : state) {
-    QPainter p(&image);
-    p.fillRect(image.rect(), QColor(240, 240, 240));
-    grid.DrawTable(p, image.rect());
-    p.end();
-    benchmark::DoNotOptimize(image.constBits());
-  }
+  benchsupport::RepaintGrid(state, grid);
 }
 BENCHMARK(BM_PaintFullMapGrid)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchsupport::RunBenchmarks(argc, argv); }

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchSupport.h"
+
 #include "common/grids/CellText.h"
 #include "mini/core/FrameModel.h"
 #include "mini/grids/CMapTableWnd.h"
@@ -47,24 +49,10 @@ void BM_MiniMapGridRepaint(benchmark::State& state) {
   grid.AttachMainFrame(frame);
   grid.LiveMarkerX = 9 * 61;
   grid.LiveMarkerY = 14 * 16;
-  QImage image(1600, 900, QImage::Format_ARGB32_Premultiplied);
-  for (auto _ : state) {
-    QPainter painter(&image);
-    painter.fillRect(image.rect(), QColor(240, 240, 240));
-    grid.DrawTable(painter, image.rect());
-    painter.end();
-    benchmark::DoNotOptimize(image.constBits());
-  }
+  benchsupport::RepaintGrid(state, grid);
 }
 BENCHMARK(BM_MiniMapGridRepaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchsupport::RunBenchmarks(argc, argv); }

@@ -81,4 +81,14 @@ FileProblem ReadFirmwareTextLines(const QString& path, QList<QByteArray>& lines,
   return FileProblem::None;
 }
 
+FileResult JudgeRecords(const RecordLineReader& reader, const FirmwareRecords& records, int count) {
+  FileResult result;
+  if (reader.Problem() != FileProblem::None) {
+    result.problem = reader.Problem();
+  } else if ((result.missingRecord = records.FirstMissing(count)) >= 0) {
+    result.problem = FileProblem::MissingRecords;
+  }
+  return result;
+}
+
 }  // namespace firmware

@@ -70,6 +70,16 @@ class RecordLineReader {
   FileProblem problem_ = FileProblem::None;
 };
 
+// How the reading of a firmware file ended.
+struct FileResult {
+  FileProblem problem = FileProblem::None;
+  int missingRecord = -1;  // the first record the file lacks (MissingRecords)
+};
+
+// The end of reading records through `reader`: the reader's problem, else
+// MissingRecords with the first of rows 0..count-1 the file did not supply.
+FileResult JudgeRecords(const RecordLineReader& reader, const FirmwareRecords& records, int count);
+
 // A firmware file of 6000 records is some 800 kB; a file far larger is
 // no firmware image.
 constexpr qsizetype kMaxFirmwareFileBytes = 4 * 1024 * 1024;
@@ -81,5 +91,17 @@ constexpr qsizetype kMaxFirmwareFileBytes = 4 * 1024 * 1024;
 FileProblem ReadFirmwareTextLines(const QString& path, QList<QByteArray>& lines,
                                   FirmwareRecords& records,
                                   qsizetype maxBytes = kMaxFirmwareFileBytes);
+
+// A firmware file read by `parse(lines, records)`, which gives a Result
+// (a FileResult or more); a file that does not open or is too large ends
+// with that problem before `parse` runs.
+template <class Result, class Parse>
+Result ReadFirmwareFileWith(const QString& path, FirmwareRecords& records, Parse parse) {
+  QList<QByteArray> lines;
+  Result result;
+  result.problem = ReadFirmwareTextLines(path, lines, records);
+  if (result.problem != FileProblem::None) return result;
+  return parse(lines, records);
+}
 
 }  // namespace firmware

@@ -12,10 +12,7 @@ namespace mini {
 
 constexpr int kFirmwareRecordCount = 5000;
 
-struct FirmwareFileResult {
-  firmware::FileProblem problem = firmware::FileProblem::None;
-  int missingRecord = -1;  // the first record the file lacks (MissingRecords)
-};
+using FirmwareFileResult = firmware::FileResult;
 
 // The lines into `records`, which are cleared first. A file with too many
 // records or a broken one is refused (Problem set); a short one is read,

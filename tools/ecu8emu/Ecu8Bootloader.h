@@ -4,32 +4,23 @@
 // records of 64 raw bytes, each stored and acknowledged. Failure modes
 // make it fall silent or refuse a record on purpose.
 #include <QByteArray>
-#include <array>
-#include <cstdint>
 #include <functional>
-#include <string>
 #include <vector>
+
+#include "tools/bootemu/FlashImage.h"
 
 namespace ecu8emu {
 
 class Ecu8Peer;
 
-struct BootFailures {
-  bool silentAfterErase = false;  // erase started, then nothing at all
-  int refuseRecord = -1;          // this record is refused (every time it comes)
-  int silentFromRecord = -1;      // from this record on nothing is answered
-};
-
-// Takes one failure mode name of the bootloader (boot-silent-after-erase,
-// boot-refuse-record[:N], boot-silent-mid-records[:N]); false for any
-// other name.
-bool ParseBootFailure(const std::string& mode, BootFailures& failures);
+using bootemu::BootFailures;
+using bootemu::ParseBootFailure;
 
 class Ecu8Bootloader {
  public:
   static constexpr int kRecords = 5000;
-  static constexpr int kRecordSize = 64;
-  using Record = std::array<std::uint8_t, kRecordSize>;
+  static constexpr int kRecordSize = bootemu::FlashImage::kRecordSize;
+  using Record = bootemu::FlashImage::Record;
 
   explicit Ecu8Bootloader(BootFailures failures = {});
 
@@ -40,10 +31,10 @@ class Ecu8Bootloader {
   void Abandon();
 
   bool Receiving() const { return receiving_; }
-  int Stored() const { return next_; }
-  const std::vector<Record>& Flash() const { return flash_; }
+  int Stored() const { return flash_.Stored(); }
+  const std::vector<Record>& Flash() const { return flash_.Flash(); }
   // One line of 128 hexadecimal digits per record.
-  QByteArray FlashText() const;
+  QByteArray FlashText() const { return flash_.FlashText(); }
 
   // Called with "prepared", "erased" and "flashed" as they happen.
   std::function<void(const char* what)> onEvent;
@@ -51,11 +42,9 @@ class Ecu8Bootloader {
  private:
   void ExpectRecord();
 
-  BootFailures failures_;
   Ecu8Peer* peer_ = nullptr;
   bool receiving_ = false;
-  int next_ = 0;
-  std::vector<Record> flash_;
+  bootemu::FlashImage flash_;
 };
 
 }  // namespace ecu8emu

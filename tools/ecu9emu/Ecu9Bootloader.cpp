@@ -1,7 +1,5 @@
 #include "tools/ecu9emu/Ecu9Bootloader.h"
 
-#include <cstdlib>
-
 #include "tools/ecu9emu/Ecu9Peer.h"
 #include "v9/core/LinkFrame.h"
 
@@ -15,28 +13,18 @@ QByteArray ToBytes(const v9::FrameBytes& f) {
 }
 // The refusal of a record: a reply the PC does not take as an acknowledgement.
 constexpr std::uint8_t kRefusedCommand = 0x0B;
-constexpr int kDefaultRecord = 100;
-
-int NumberAfter(const std::string& mode, const char* prefix) {
-  const std::string p = std::string(prefix) + ":";
-  return mode.rfind(p, 0) == 0 ? std::atoi(mode.c_str() + p.size()) : kDefaultRecord;
-}
 }  // namespace
 
 bool ParseBootFailure(const std::string& mode, BootFailures& f) {
-  auto is = [&mode](const char* name) {
-    return mode == name || mode.rfind(std::string(name) + ":", 0) == 0;
-  };
-  if (mode == "boot-silent-after-erase") f.silentAfterErase = true;
-  else if (is("boot-refuse-record")) f.refuseRecord = NumberAfter(mode, "boot-refuse-record");
-  else if (is("boot-silent-mid-records")) f.silentFromRecord = NumberAfter(mode, "boot-silent-mid-records");
-  else if (mode == "garbage-before-identity") f.strayBeforeIdentity = true;
-  else return false;
-  return true;
+  if (mode == "garbage-before-identity") {
+    f.strayBeforeIdentity = true;
+    return true;
+  }
+  return bootemu::ParseBootFailure(mode, f);
 }
 
 Ecu9Bootloader::Ecu9Bootloader(BootFailures failures)
-    : failures_(failures), flash_(kRecords, Record{}) {}
+    : failures_(failures), flash_(kRecords, failures) {}
 
 QByteArray Ecu9Bootloader::Reply(std::uint8_t command) const {
   return ToBytes(v9::BuildFrame(kFromEcu, command, kBootReplyTrailer));
@@ -62,8 +50,7 @@ void Ecu9Bootloader::Attach(Ecu9Peer& peer) {
       return QByteArray();
     }
     eraseBytes_ = {f[2], f[3], f[4]};
-    std::fill(flash_.begin(), flash_.end(), Record{});
-    next_ = 0;
+    flash_.Erase();
     if (onEvent) onEvent("erased");
     if (failures_.silentAfterErase) {
       state_ = State::Idle;
@@ -78,15 +65,17 @@ void Ecu9Bootloader::Attach(Ecu9Peer& peer) {
     used = 0;
     if (pending.size() < kRecordSize) return true;
     used = kRecordSize;
-    if (failures_.silentFromRecord >= 0 && next_ >= failures_.silentFromRecord) return true;
-    if (next_ == failures_.refuseRecord) {
-      reply = Reply(kRefusedCommand);
-      return true;
+    switch (flash_.Take(pending.constData())) {
+      case bootemu::FlashImage::Answer::Silence:
+        return true;
+      case bootemu::FlashImage::Answer::Refusal:
+        reply = Reply(kRefusedCommand);
+        return true;
+      case bootemu::FlashImage::Answer::Acknowledgement:
+        break;
     }
-    std::copy(pending.begin(), pending.begin() + kRecordSize, flash_[static_cast<size_t>(next_)].begin());
-    ++next_;
     reply = Reply(kBootAckCommand);
-    if (next_ == kRecords) {
+    if (flash_.Complete()) {
       state_ = State::Idle;
       if (onEvent) onEvent("flashed");
     }
@@ -96,16 +85,6 @@ void Ecu9Bootloader::Attach(Ecu9Peer& peer) {
 
 void Ecu9Bootloader::Abandon() {
   if (state_ == State::Receiving) state_ = State::Idle;
-}
-
-QByteArray Ecu9Bootloader::FlashText() const {
-  QByteArray text;
-  text.reserve(kRecords * (2 * kRecordSize + 1));
-  for (const Record& r : flash_) {
-    text += QByteArray(reinterpret_cast<const char*>(r.data()), kRecordSize).toHex().toUpper();
-    text += '\n';
-  }
-  return text;
 }
 
 }  // namespace ecu9emu

@@ -10,15 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "tools/bootemu/FlashImage.h"
+
 namespace ecu9emu {
 
 class Ecu9Peer;
 
-struct BootFailures {
-  bool silentAfterErase = false;       // erase started, then nothing at all
-  int refuseRecord = -1;               // this record is refused (every time it comes)
-  int silentFromRecord = -1;           // from this record on nothing is answered
-  bool strayBeforeIdentity = false;    // a stray byte before the first identity
+struct BootFailures : bootemu::BootFailures {
+  bool strayBeforeIdentity = false;  // a stray byte before the first identity
 };
 
 // Takes one failure mode name of the bootloader (boot-silent-after-erase,
@@ -29,8 +28,8 @@ bool ParseBootFailure(const std::string& mode, BootFailures& failures);
 class Ecu9Bootloader {
  public:
   static constexpr int kRecords = 4778;
-  static constexpr int kRecordSize = 64;
-  using Record = std::array<std::uint8_t, kRecordSize>;
+  static constexpr int kRecordSize = bootemu::FlashImage::kRecordSize;
+  using Record = bootemu::FlashImage::Record;
   enum class State { Idle, Prepared, Receiving };
 
   explicit Ecu9Bootloader(BootFailures failures = {});
@@ -44,13 +43,13 @@ class Ecu9Bootloader {
 
   State CurrentState() const { return state_; }
   // Records stored since the last erase.
-  int Stored() const { return next_; }
-  bool Complete() const { return next_ == kRecords; }
-  const std::vector<Record>& Flash() const { return flash_; }
+  int Stored() const { return flash_.Stored(); }
+  bool Complete() const { return flash_.Complete(); }
+  const std::vector<Record>& Flash() const { return flash_.Flash(); }
   // The low bytes of the erase parameters of the last erase request.
   const std::array<std::uint8_t, 3>& EraseBytes() const { return eraseBytes_; }
   // The flash as text: one line of 128 hexadecimal digits per record.
-  QByteArray FlashText() const;
+  QByteArray FlashText() const { return flash_.FlashText(); }
 
   // Called with "prepared", "erased" and "flashed" as they happen.
   std::function<void(const char* what)> onEvent;
@@ -60,9 +59,8 @@ class Ecu9Bootloader {
 
   BootFailures failures_;
   State state_ = State::Idle;
-  int next_ = 0;
   bool identityAnswered_ = false;
-  std::vector<Record> flash_;
+  bootemu::FlashImage flash_;
   std::array<std::uint8_t, 3> eraseBytes_{};
 };
 

@@ -68,22 +68,15 @@ FirmwareFileResult ReadFirmwareLines(const QList<QByteArray>& lines,
     }
   }
   result.erase = {parameters[0], parameters[1], parameters[2]};
-  if (!headerDone) {
+  if (!headerDone)
     result.problem = firmware::FileProblem::NoHeader;
-  } else if (reader.Problem() != firmware::FileProblem::None) {
-    result.problem = reader.Problem();
-  } else if ((result.missingRecord = records.FirstMissing(kFirmwareRecordCount)) >= 0) {
-    result.problem = firmware::FileProblem::MissingRecords;
-  }
+  else
+    static_cast<firmware::FileResult&>(result) = firmware::JudgeRecords(reader, records, kFirmwareRecordCount);
   return result;
 }
 
 FirmwareFileResult ReadFirmwareFile(const QString& path, firmware::FirmwareRecords& records) {
-  QList<QByteArray> lines;
-  FirmwareFileResult result;
-  result.problem = firmware::ReadFirmwareTextLines(path, lines, records);
-  if (result.problem != firmware::FileProblem::None) return result;
-  return ReadFirmwareLines(lines, records);
+  return firmware::ReadFirmwareFileWith<FirmwareFileResult>(path, records, ReadFirmwareLines);
 }
 
 QString FirmwareFileProblemText(const FirmwareFileResult& result) {

@@ -17,11 +17,8 @@ namespace v9 {
 // The records the update sends.
 constexpr int kFirmwareRecordCount = 4778;
 
-struct FirmwareFileResult {
-  firmware::FileProblem problem = firmware::FileProblem::None;
+struct FirmwareFileResult : firmware::FileResult {
   EraseParameters erase;
-  // The first record missing (MissingRecords).
-  int missingRecord = -1;
 };
 
 // The lines of a firmware file into `records`, which are cleared first.

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "FirmwareUpdateFixture.h"
 #include "TestSupport.h"
 #include "mini/live/CBootLoaderDlg.h"
 #include "platform/Dialogs.h"
@@ -62,20 +63,8 @@ QByteArray RecordText(int n) {
   return r.toHex().toUpper();
 }
 
-class MiniFirmwareUpdate : public ::testing::Test {
+class MiniFirmwareUpdate : public testsupport::FirmwareUpdateFixture<Emulator> {
  protected:
-  void SetUp() override {
-    platform::SetFileHandlerForTest([this](bool, const QString&) { return chosenFile; });
-  }
-  void TearDown() override {
-    platform::SetFileHandlerForTest(nullptr);
-    qputenv("QUELT_PORTS", savedPorts);
-  }
-  void StartEcu(QStringList args) {
-    ASSERT_TRUE(emu.Start(args << "--flash=" + FlashFile()));
-    qputenv("QUELT_PORTS", emu.Link().toLocal8Bit());
-  }
-  QString FlashFile() const { return dir.filePath("flash.txt"); }
   QString Firmware(int records) {
     const QString path = dir.filePath(QStringLiteral("fw%1.bin").arg(records));
     QFile f(path);
@@ -83,35 +72,12 @@ class MiniFirmwareUpdate : public ::testing::Test {
     for (int n = 0; n < records; ++n) f.write(RecordText(n) + "\n");
     return path;
   }
-  // Opens `file` once the ECU is found, then presses Download.
-  void DownloadOnceFound(CBootLoaderDlg& dlg, const QString& file) {
-    modal.watch = [&dlg, file, this](QDialog&) {
-      if (started || !dlg.Sequence().DeviceFound()) return;
-      started = true;
-      chosenFile = file;
-      dlg.OnOpenFile();
-      dlg.OnUpdateFirmware();
-    };
-  }
-  int BoxesTitled(const char* title) const {
-    int n = 0;
-    for (const auto& b : boxes.boxes) n += b.title == title;
-    return n;
-  }
-
-  const QByteArray savedPorts = qgetenv("QUELT_PORTS");
-  QTemporaryDir dir;
-  QString chosenFile;
-  bool started = false;
-  Emulator emu;
-  testsupport::BoxRecorder boxes{platform::IDYES};
-  testsupport::ModalLoop modal;
 };
 
 TEST_F(MiniFirmwareUpdate, TheEcuStoresEveryRecordOfTheFileAndTheDialogEndsWithSuccess) {
   StartEcu({"--model=3", "--serial=QTE12345678", "--firmware=88"});
   CBootLoaderDlg dlg;
-  DownloadOnceFound(dlg, Firmware(5000));
+  UpdateOnceFound(dlg, Firmware(5000));
   EXPECT_EQ(platform::RunModal(dlg), QDialog::Accepted);
   EXPECT_FALSE(modal.timedOut);
   QFile flash(FlashFile());
@@ -133,7 +99,7 @@ class MiniBootloaderFailure : public MiniFirmwareUpdate, public ::testing::WithP
 TEST_P(MiniBootloaderFailure, EndsWithTheErrorBoxAndNeverWithSuccess) {
   StartEcu({QString("--fail=") + GetParam()});
   CBootLoaderDlg dlg;
-  DownloadOnceFound(dlg, Firmware(5000));
+  UpdateOnceFound(dlg, Firmware(5000));
   EXPECT_EQ(platform::RunModal(dlg), QDialog::Rejected);
   EXPECT_FALSE(modal.timedOut);
   EXPECT_EQ(emu.Count("erased"), 1);

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "FirmwareUpdateFixture.h"
 #include "TestSupport.h"
 #include "ModalLoop.h"
 #include "platform/Dialogs.h"
@@ -38,22 +39,17 @@ QByteArray RecordText(int n) {
   return r.toHex().toUpper();
 }
 
-class FirmwareUpdate : public ::testing::Test {
+struct Ecu9Emulator : ecu9emu::EmulatorProcess {
+  Ecu9Emulator() : ecu9emu::EmulatorProcess(ECU9EMU_PATH) {}
+};
+
+class FirmwareUpdate : public testsupport::FirmwareUpdateFixture<Ecu9Emulator> {
  protected:
   void SetUp() override {
+    FirmwareUpdateFixture::SetUp();
     frame.PortIndex = 0;
     frame.BaudRate = 57600;
-    platform::SetFileHandlerForTest([this](bool, const QString&) { return chosenFile; });
   }
-  void TearDown() override {
-    platform::SetFileHandlerForTest(nullptr);
-    qputenv("QUELT_PORTS", savedPorts);
-  }
-  void StartEcu(QStringList args) {
-    ASSERT_TRUE(emu.Start(args << "--flash=" + FlashFile()));
-    qputenv("QUELT_PORTS", emu.Link().toLocal8Bit());
-  }
-  QString FlashFile() const { return dir.filePath("flash.txt"); }
   // A firmware file of `records` records after its header.
   QString Firmware(int records, const char* name = "fw.bin") {
     const QString path = dir.filePath(name);
@@ -63,30 +59,8 @@ class FirmwareUpdate : public ::testing::Test {
       f.write((n == 0 ? "3000111122223333444400120034" "0056" "3FFF" + RecordText(0) : RecordText(n)) + "\r\n");
     return path;
   }
-  // Opens `file` once the ECU is found, then starts the update.
-  void UpdateOnceFound(CMsBootLoaderDlg& dlg, const QString& file) {
-    modal.watch = [&dlg, file, this](QDialog&) {
-      if (started || !dlg.Sequence().DeviceFound()) return;
-      started = true;
-      chosenFile = file;
-      dlg.OnOpenFile();
-      dlg.OnUpdateFirmware();
-    };
-  }
-  int BoxesTitled(const char* title) const {
-    int n = 0;
-    for (const auto& b : boxes.boxes) n += b.title == title;
-    return n;
-  }
 
-  const QByteArray savedPorts = qgetenv("QUELT_PORTS");
-  QTemporaryDir dir;
   FrameModel frame;
-  QString chosenFile;
-  bool started = false;
-  ecu9emu::EmulatorProcess emu{ECU9EMU_PATH};
-  testsupport::BoxRecorder boxes{platform::IDYES};
-  testsupport::ModalLoop modal;
 };
 
 TEST_F(FirmwareUpdate, TheEcuStoresEveryRecordOfTheFileWordForWordAndTheDialogEndsWithSuccess) {
