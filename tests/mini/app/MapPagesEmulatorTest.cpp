@@ -1,0 +1,119 @@
+// The map pages against the ECU emulator: what is typed into a page (a
+// single cell and a block), kept through a tab and a set change, reaches
+// the ECU when Enter sends the page of the tab shown.
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "mini/Program.h"
+#include "mini/core/CMainApp.h"
+#include "mini/core/CMainFormDlg.h"
+#include "mini/core/CMainFrame.h"
+#include "mini/core/CTabCtrlEx.h"
+#include "mini/grids/CMapTableWnd.h"
+#include "mini/pages/CpgMapDlg.h"
+#include "platform/Profile.h"
+#include "tools/ecu8emu/EcuPageStore.h"
+#include "tools/emulink/EmulatorProcess.h"
+
+namespace mini {
+namespace {
+
+class MapPagesOnTheEcu : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(emu.Start({"--page-commit=0A0B0C0D"}));
+    qputenv("QUELT_PORTS", emu.Link().toLocal8Bit());
+    auto profile = std::make_unique<platform::Profile>(platform::Profile::AtFile(emu.Dir() + "/profile.ini"));
+    profile->WriteProfileString("General", "PageCommit", "0A0B0C0D");
+    profile->Sync();
+    ASSERT_TRUE(StartProgram(app, std::move(profile), false));
+    frame = app.MainWindow();
+    frame->resize(1600, 1000);
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+  }
+  void TearDown() override {
+    app.ExitInstance();
+    qunsetenv("QUELT_PORTS");
+  }
+
+  CpgMapView* ShowTab(int tab) {
+    frame->MainView->PageTabs->SelectTab(tab);
+    const int index = tab == 0 ? 0 : tab == 1 ? 3 : 4;
+    auto* dlg = dynamic_cast<CpgMapDlg*>(frame->PageDialogs[index]);
+    if (!dlg || !dlg->PageView) return nullptr;
+    dlg->resize(1600, 900);
+    dlg->PageView->Grid->LayoutCells(dlg->PageView->GridWnd->rect());
+    return dlg->PageView;
+  }
+  static QPoint At(CpgMapView* v, int row, int column) {
+    const MapTableGrid& g = *v->Grid;
+    return QPoint(column * g.ColumnWidth + g.ColumnWidth / 2, row * g.RowHeight + g.RowHeight / 2);
+  }
+  // The page words the emulator keeps for `id`, through its pages file.
+  std::array<std::uint16_t, 808> EcuPage(int id) {
+    ecu8emu::Ecu8Peer peer;
+    ecu8emu::EcuPageStore store{peer};
+    QFile f(emu.PagesFile());
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly) && store.FromText(f.readAll()));
+    std::array<std::uint16_t, 808> words{};
+    const auto& page = store.Page(id);
+    std::copy(page.begin(), page.end(), words.begin());
+    return words;
+  }
+
+  emulink::EmulatorProcess emu{ECU8EMU_PATH};
+  testsupport::BoxRecorder boxes;
+  CMainApp app;
+  CMainFrame* frame = nullptr;
+};
+
+struct SentCase {
+  int tab, set, pageId, offset;
+  const char* typed;
+  int single;
+};
+
+TEST_F(MapPagesOnTheEcu, EnterSendsWhatWasTypedIntoTheCellAndTheBlock) {
+  int sent = 0;
+  for (const SentCase& c : {SentCase{0, 1, 2, 6000, "-7.25", -725}, SentCase{1, 0, 7, 10000, "12.5", 1250},
+                            SentCase{2, 1, 10, 10000, "9.75", 975}}) {
+    frame->MapSet = c.set;
+    frame->ShowCurrentPage();
+    CpgMapView* view = ShowTab(c.tab);
+    ASSERT_NE(view, nullptr) << c.tab;
+    // A block first, then a single cell whose typing is still open when
+    // the tab and the set change.
+    view->Grid->OnLButtonDown(At(view, 5, 4).x(), At(view, 5, 4).y());
+    view->Grid->OnMouseMove(At(view, 4, 6).x(), At(view, 4, 6).y());
+    view->Grid->OnLButtonUp(At(view, 4, 6).x(), At(view, 4, 6).y());
+    QTest::keyClicks(view->GridWnd, "33");
+    QTest::mouseClick(view->GridWnd, Qt::LeftButton, {}, At(view, 2, 3));
+    QTest::keyClicks(view->GridWnd, QString::fromLatin1(c.typed));
+    ShowTab(c.tab == 0 ? 1 : 0);
+    frame->MapSet = 1 - c.set;
+    frame->ShowCurrentPage();
+    frame->MapSet = c.set;
+    frame->ShowCurrentPage();
+    view = ShowTab(c.tab);
+    // The transfer dialog of the last send had the focus; the window
+    // manager gives it back to the main window, here the test does.
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    QTest::keyClick(view->GridWnd, Qt::Key_Return);  // "Send data..."
+    EXPECT_TRUE(boxes.boxes.empty()) << c.tab;
+    ++sent;
+    ASSERT_TRUE(emulink::EmulatorProcess::WaitFor(
+        [&] { return emu.Count(QString("committed %1").arg(sent)) == 1; }, 20000))
+        << c.tab;
+    const auto words = EcuPage(c.pageId);
+    EXPECT_EQ(words[25 * 1 + 2], c.offset + c.single) << c.tab;
+    for (int r = 3; r <= 4; ++r)
+      for (int col = 3; col <= 5; ++col) EXPECT_EQ(words[25 * r + col], c.offset + 3300) << c.tab;
+  }
+}
+
+}  // namespace
+}  // namespace mini
