@@ -7,6 +7,7 @@
 #include "mini/live/Cpg3DWnd.h"
 #include "mini/live/FirmwareCommand.h"
 #include "mini/pages/CpgMapDlg.h"
+#include "mini/pages/PageCopy.h"
 #include "mini/paramfile/ParameterFileCommands.h"
 #include "mini/res/Resources.h"
 #include "platform/NumberText.h"
@@ -34,6 +35,16 @@ void AttachSubsystems(CMainFrame& frame) {
     return wnd;
   });
   AttachFirmwareUpdate(frame);
+  // Paste is enabled while a copy waits.
+  frame.SetCommandHandler(minires::ID_COPY_PAGE, [&frame] {
+    CopyPage(frame);
+    frame.UpdateCommandUi();
+  });
+  frame.SetCommandHandler(minires::ID_PASTE_PAGE, [&frame] {
+    PastePage(frame);
+    frame.UpdateCommandUi();
+  });
+  frame.UpdateCommandUi();
 }
 
 bool StartProgram(CMainApp& app, std::unique_ptr<platform::Profile> profile, bool show) {
