@@ -4,12 +4,17 @@
 
 #include "mini/core/CMainApp.h"
 #include "mini/core/CMainFrame.h"
+#include "mini/core/PageTransferCommands.h"
+#include "mini/live/COutputView.h"
 #include "mini/live/Cpg3DWnd.h"
+#include "mini/live/DatalogPanes.h"
 #include "mini/live/FirmwareCommand.h"
 #include "mini/pages/CpgMapDlg.h"
 #include "mini/pages/PageCopy.h"
 #include "mini/paramfile/ParameterFileCommands.h"
 #include "mini/res/Resources.h"
+#include "mini/trim/TrimCommands.h"
+#include "mini/trim/TrimPageViews.h"
 #include "platform/NumberText.h"
 
 namespace mini {
@@ -19,12 +24,16 @@ namespace {
 // The page dialog of each tab; tabs whose page is not built keep the core's
 // blank page.
 CPageDialog* ProgramPage(int tab, FrameModel& frame, QWidget* parent) {
+  if (CPageDialog* trim = CreateTrimPage(tab, frame, parent)) return trim;
   return CreateMapPage(tab, frame, parent);
 }
 
 }  // namespace
 
-void RegisterSubsystems() { SetPageFactory(&ProgramPage); }
+void RegisterSubsystems() {
+  SetPageFactory(&ProgramPage);
+  RegisterOutputView();
+}
 
 void AttachSubsystems(CMainFrame& frame) {
   frame.SetCommandHandler(minires::ID_FILE_OPEN, [&frame] { OnFileOpen(&frame, frame); });
@@ -34,7 +43,13 @@ void AttachSubsystems(CMainFrame& frame) {
     wnd->CreateFrame();
     return wnd;
   });
+  AttachDatalogPanes(frame);
+  frame.EraseFlashDatalog = [&frame](int recordMaxIndex, int sampleTimeIndex) {
+    EraseFlashDatalog(frame, recordMaxIndex, sampleTimeIndex);
+  };
+  frame.ReadFlashDatalog = [&frame] { ReadFlashDatalog(frame); };
   AttachFirmwareUpdate(frame);
+  AttachTrim(frame, {&ReadEngineParamPage, &SendEngineParamPage});
   // Paste is enabled while a copy waits.
   frame.SetCommandHandler(minires::ID_COPY_PAGE, [&frame] {
     CopyPage(frame);

@@ -25,6 +25,8 @@ void ReadFrameProfile(const platform::Profile& profile, FrameModel& frame) {
   // The step is kept in hundredths: restored exactly, saved to the nearest.
   frame.MapIncDecStep = profile.GetProfileInt(kGeneral, QStringLiteral("Map_IncDec"), 0) / 100.0;
 
+  frame.PageCommit = ParsePageCommit(profile.GetProfileString(kGeneral, QStringLiteral("PageCommit")));
+
   auto& d = frame.DatalogProfile;
   d.SampleTime = profile.GetProfileInt(kDatalogger, QStringLiteral("SampleTime"), 0);
   for (int i = 0; i < FrameModel::kChannelsInProfile; ++i) {
@@ -32,6 +34,20 @@ void ReadFrameProfile(const platform::Profile& profile, FrameModel& frame) {
     const int max = profile.GetProfileInt(kDatalogger, MaxKey(i), 0);
     d.Max[i] = max < 5 ? 5 : max;
   }
+}
+
+std::optional<PageCommitCode> ParsePageCommit(const QString& text) {
+  const QString t = text.trimmed();
+  if (t.size() != 8) return std::nullopt;
+  PageCommitCode code{};
+  for (int i = 0; i < 4; ++i) {
+    bool ok = false;
+    const QString pair = t.mid(2 * i, 2);
+    const uint v = pair.toUInt(&ok, 16);
+    if (!ok || !pair[0].isLetterOrNumber() || !pair[1].isLetterOrNumber()) return std::nullopt;
+    code[static_cast<size_t>(i)] = static_cast<std::uint8_t>(v);
+  }
+  return code;
 }
 
 void WriteFrameProfile(platform::Profile& profile, const FrameModel& frame) {

@@ -102,6 +102,51 @@ TEST_F(ProfileValues, TheStepIsSavedToTheNearestHundredth) {
   }
 }
 
+TEST_F(ProfileValues, StepsSurviveARestartWhateverTheirSign) {
+  for (int hundredths : {-50, -7, 0, 7, 125}) {
+    {
+      platform::Profile p = Open();
+      p.WriteProfileInt("General", "Map_IncDec", hundredths);
+      p.Sync();
+    }
+    ReadFrameProfile(Open(), *f);
+    {
+      platform::Profile p = Open();
+      WriteFrameProfile(p, *f);
+    }
+    EXPECT_EQ(Open().GetProfileInt("General", "Map_IncDec"), hundredths);
+  }
+}
+
+TEST_F(ProfileValues, ThePageCommitCodeIsEightHexDigitsAndNeverWrittenBack) {
+  struct Case { const char* text; std::optional<PageCommitCode> code; };
+  const Case cases[] = {
+      {"635AA5BA", PageCommitCode{0x63, 0x5A, 0xA5, 0xBA}},
+      {"0011ffEe", PageCommitCode{0x00, 0x11, 0xFF, 0xEE}},
+      {" 01020304 ", PageCommitCode{0x01, 0x02, 0x03, 0x04}},
+      {"", std::nullopt},
+      {"635AA5B", std::nullopt},
+      {"635AA5BA0", std::nullopt},
+      {"635AA5BG", std::nullopt},
+      {"0x5AA5BA", std::nullopt},
+      {"-1020304", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParsePageCommit(c.text), c.code) << c.text;
+  {
+    platform::Profile p = Open();
+    p.WriteProfileString("General", "PageCommit", "635AA5BA");
+    p.Sync();
+  }
+  ReadFrameProfile(Open(), *f);
+  EXPECT_EQ(f->PageCommit, (PageCommitCode{0x63, 0x5A, 0xA5, 0xBA}));
+  f->PageCommit.reset();
+  {
+    platform::Profile p = Open();
+    WriteFrameProfile(p, *f);
+  }
+  EXPECT_EQ(Open().GetProfileString("General", "PageCommit"), "635AA5BA");
+}
+
 TEST(TimeStep, FollowsThePollPeriod) {
   const std::pair<int, float> cases[] = {{5, 0.05f}, {10, 0.1f}, {20, 0.2f}, {25, 0.25f},
                                          {50, 0.5f}, {100, 1.0f}, {7, 0.05f}};
