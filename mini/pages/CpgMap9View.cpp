@@ -72,6 +72,15 @@ CpgMap9View::CpgMap9View(FrameModel& frame, QWidget* parent) : QWidget(parent), 
     text = dlg.ValueText;
     return true;
   };
+  Grid->DrawValueBox = [this](QPainter& p, ValueBox& box, const QRect& r) {
+    InfoMeter.Text = box.Text;
+    InfoMeter.TwoDecimals = box.TwoDecimals;
+    InfoMeter.ScaleDivisor = box.Scale;
+    InfoMeter.Value = box.Value;
+    InfoMeter.FullScale = box.FullScale;
+    InfoMeter.Colour = box.BarColour;
+    InfoMeter.Draw(p, r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+  };
   Grid->installEventFilter(this);
   // The table menu's commands go where the frame sends its accelerators:
   // to the page of the current tab.

@@ -7,6 +7,7 @@
 
 #include "mini/core/PageInterface.h"
 #include "mini/grids/CTableXWnd.h"
+#include "mini/live/CInfoMeter.h"
 #include "mini/pages/EnrichmentPage.h"
 
 namespace mini {
@@ -34,6 +35,8 @@ class CpgMap9View : public QWidget, public PageView {
   CTableXWnd* Grid = nullptr;
   std::unique_ptr<EnrichmentPageGrid> GridAccess;
   std::unique_ptr<EnrichmentPage> Page;
+  // Draws the grid's value boxes.
+  CInfoMeter InfoMeter;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -1,9 +1,11 @@
 // The enrichment-correction page and page copy and paste in the assembled
 // program: typing on tab 3 reaches the image and the packed ECU page of the
 // set shown; what a .cfg file gives the page is what its packed page
-// carries, a value that its word cannot carry packed at the nearer end;
-// Ctrl+C and Ctrl+V move a page from set A to set B.
+// carries and what "Send data..." leaves in the emulated ECU, a value that
+// its word cannot carry at the nearer end; Ctrl+C and Ctrl+V move a page
+// from set A to set B.
 #include <QBuffer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -18,7 +20,10 @@
 #include "mini/pages/CpgMap9View.h"
 #include "mini/paramfile/ParameterFile.h"
 #include "mini/paramfile/ParameterFileCommands.h"
+#include "mini/res/Resources.h"
 #include "platform/Profile.h"
+#include "tools/ecu8emu/EcuPageStore.h"
+#include "tools/emulink/EmulatorProcess.h"
 
 namespace mini {
 namespace {
@@ -78,8 +83,9 @@ TEST_F(EnrichmentProgram, TypedCellsReachTheImageAndThePackedPageOfTheSetShown) 
   EXPECT_EQ(frame->IatCorrectionA.Cells[0][2], 2000);
 }
 
-TEST_F(EnrichmentProgram, TheCfgValuesReachThePackedPageWordForWordAndTheUncarriableOnesClamped) {
-  ParameterImage given;
+// A parameter file's image with enrichment values inside and outside what
+// the page's words carry, and the image the page stores from it.
+void FillEnrichmentFile(ParameterImage& given, ParameterImage& stored) {
   given.DefaultAll();
   given.EctCorrectionA.Cells[0][0] = 1234;    // ignition
   given.EctCorrectionA.Cells[1][1] = -567;    // injection
@@ -89,6 +95,15 @@ TEST_F(EnrichmentProgram, TheCfgValuesReachThePackedPageWordForWordAndTheUncarri
   given.IatCorrectionA.Cells[0][5] = 3000;    // 30 degrees: beyond the ignition row
   given.HumidityCorrectionA.Cells[1][0] = -40000;
   given.EctCorrectionA.ColumnAxis[24] = 70000;  // beyond a word
+  stored = given;
+  stored.IatCorrectionA.Cells[0][5] = 2000;
+  stored.HumidityCorrectionA.Cells[1][0] = -1000;
+  stored.EctCorrectionA.ColumnAxis[24] = 65535;
+}
+
+TEST_F(EnrichmentProgram, TheCfgValuesReachThePackedPageWordForWordAndTheUncarriableOnesClamped) {
+  ParameterImage given, expected;
+  FillEnrichmentFile(given, expected);
   QByteArray text = QByteArray::fromStdString(FormatParameterFile(given));
   QBuffer file(&text);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -110,10 +125,6 @@ TEST_F(EnrichmentProgram, TheCfgValuesReachThePackedPageWordForWordAndTheUncarri
   EXPECT_EQ(words[24], 65535);           // held, not 70000 - 65536
   EXPECT_EQ(view->Grid->Blocks[1].CellText[1][6], "20");
   // Every other word is what the file gave.
-  ParameterImage expected = given;
-  expected.IatCorrectionA.Cells[0][5] = 2000;
-  expected.HumidityCorrectionA.Cells[1][0] = -1000;
-  expected.EctCorrectionA.ColumnAxis[24] = 65535;
   EXPECT_EQ(words, PackPage(expected, 17));
 }
 
@@ -135,6 +146,49 @@ TEST_F(EnrichmentProgram, CtrlCAndCtrlVCopyAPageFromSetAToSetB) {
   EXPECT_EQ(frame->EctCorrectionB.ColumnAxis[3], 2700);
   EXPECT_EQ(view->Grid->Blocks[0].CellText[1][4], "15.75");
   EXPECT_FALSE(paste->isEnabled());
+}
+
+TEST(EnrichmentSendEndToEnd, TheEcuKeepsWhatTheFileGaveThePageAndTheUncarriableValuesClamped) {
+  auto given = std::make_unique<ParameterImage>(), expected = std::make_unique<ParameterImage>();
+  FillEnrichmentFile(*given, *expected);
+  emulink::EmulatorProcess emu{ECU8EMU_PATH};
+  {
+    ecu8emu::Ecu8Peer peer;
+    ecu8emu::EcuPageStore store{peer};
+    auto defaults = std::make_unique<ParameterImage>();
+    defaults->DefaultAll();
+    for (int id : {0, 1, 2, 7, 8, 9, 10, 17, 18, 19, 20, 21, 22, 24, 25}) store.Page(id) = PackPage(*defaults, id);
+    QFile f(emu.PagesFile());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(store.ToText()) > 0);
+  }
+  ASSERT_TRUE(emu.Start({"--page-commit=635AA5BA"}));
+  qputenv("QUELT_PORTS", emu.Link().toLocal8Bit());
+  auto profile = std::make_unique<platform::Profile>(platform::Profile::AtFile(emu.Dir() + "/profile.ini"));
+  profile->WriteProfileString("General", "PageCommit", "635AA5BA");
+  profile->Sync();
+  testsupport::BoxRecorder boxes;
+  CMainApp app;
+  ASSERT_TRUE(StartProgram(app, std::move(profile), false));
+  CMainFrame* frame = app.MainWindow();
+  frame->MainView->PageTabs->SelectTab(3);
+  QByteArray text = QByteArray::fromStdString(FormatParameterFile(*given));
+  QBuffer file(&text);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(ReadParameterFile(file, *frame));
+  ReloadCurrentPage(*frame);
+  frame->OnCommand(minires::ID_SEND_DATA);
+  ASSERT_TRUE(boxes.boxes.empty()) << boxes.boxes[0].text.toStdString();
+  ASSERT_TRUE(emulink::EmulatorProcess::WaitFor([&] { return emu.Count("committed 1") == 1; }, 20000));
+  ecu8emu::Ecu8Peer peer;
+  ecu8emu::EcuPageStore after{peer};
+  QFile f(emu.PagesFile());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly) && after.FromText(f.readAll()));
+  const PageWords& sent = after.Pages().at(17);
+  EXPECT_EQ(sent, PackPage(*expected, 17));
+  EXPECT_EQ(sent[100 + 25 + 5], 4000);  // 20 degrees, not 30
+  EXPECT_EQ(sent[24], 65535);           // held, not 70000 - 65536
+  app.ExitInstance();
+  qunsetenv("QUELT_PORTS");
 }
 
 }  // namespace
