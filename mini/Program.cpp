@@ -10,6 +10,7 @@
 #include "mini/live/DatalogPanes.h"
 #include "mini/live/FirmwareCommand.h"
 #include "mini/pages/CpgMapDlg.h"
+#include "mini/pages/PageCopy.h"
 #include "mini/paramfile/ParameterFileCommands.h"
 #include "mini/res/Resources.h"
 #include "mini/trim/TrimCommands.h"
@@ -49,6 +50,16 @@ void AttachSubsystems(CMainFrame& frame) {
   frame.ReadFlashDatalog = [&frame] { ReadFlashDatalog(frame); };
   AttachFirmwareUpdate(frame);
   AttachTrim(frame, {&ReadEngineParamPage, &SendEngineParamPage});
+  // Paste is enabled while a copy waits.
+  frame.SetCommandHandler(minires::ID_COPY_PAGE, [&frame] {
+    CopyPage(frame);
+    frame.UpdateCommandUi();
+  });
+  frame.SetCommandHandler(minires::ID_PASTE_PAGE, [&frame] {
+    PastePage(frame);
+    frame.UpdateCommandUi();
+  });
+  frame.UpdateCommandUi();
 }
 
 bool StartProgram(CMainApp& app, std::unique_ptr<platform::Profile> profile, bool show) {

@@ -107,6 +107,10 @@ class FrameModel : public ParameterImage, public LiveValues, public LinkState {
   // Copy and paste of a page, one text grid per table group.
   QString CopyBuffer[5][40][40];
   int CopyValid = 0;
+  // What the last copy wrote: the layout of its page (0 none) and the
+  // column and row count of each table group.
+  int CopyLayout = 0;
+  int CopyColumns[5] = {}, CopyRows[5] = {};
 
   QString EcuSerialNumber = QStringLiteral("QTE00000001");
   QString SerialNumberChars[15];

@@ -7,6 +7,7 @@
 #include "FakeMapGrid.h"
 #include "TestSupport.h"
 #include "mini/pages/CpgMapDlg.h"
+#include "mini/pages/CpgMap9View.h"
 
 namespace mini {
 namespace {
@@ -33,7 +34,11 @@ TEST(CpgMapDlg, EachTabGetsItsPageAndTheOtherTabsNone) {
     EXPECT_EQ(view->Grid->CellText[0][0], caption) << tab;
     EXPECT_EQ(view->Grid->CellText[1][0], "100") << tab;  // loaded
   }
-  for (int tab : {3, 5, 6, 7}) EXPECT_EQ(CreateMapPage(tab, frame, nullptr), nullptr) << tab;
+  std::unique_ptr<CPageDialog> enrichment(CreateMapPage(3, frame, nullptr));
+  auto* dlg9 = dynamic_cast<CpgMap9Dlg*>(enrichment.get());
+  ASSERT_NE(dlg9, nullptr);
+  EXPECT_EQ(dlg9->PageView->Grid->Blocks[1].CellText[0][1], "6");  // loaded
+  for (int tab : {5, 6, 7}) EXPECT_EQ(CreateMapPage(tab, frame, nullptr), nullptr) << tab;
 }
 
 TEST(CpgMapView, APaintTitlesTheMainWindowWithTheEcuModel) {

@@ -1,0 +1,59 @@
+#pragma once
+// The enrichment-correction page of tab 3: the view that owns the page's
+// CTableXWnd and serves the frame's calls and the table commands through
+// the window-free page, and the page dialog that hosts it.
+#include <QWidget>
+#include <memory>
+
+#include "mini/core/PageInterface.h"
+#include "mini/grids/CTableXWnd.h"
+#include "mini/live/CInfoMeter.h"
+#include "mini/pages/EnrichmentPage.h"
+
+namespace mini {
+
+class CpgMap9View : public QWidget, public PageView {
+  Q_OBJECT
+ public:
+  CpgMap9View(FrameModel& frame, QWidget* parent);
+  ~CpgMap9View() override;
+
+  // Binds the grid to the frame and loads the tables; a further run only
+  // repeats both.
+  void OnInitialUpdate();
+
+  void LoadTables() override { Page->LoadTables(); }
+  void StoreTables() override { Page->StoreTables(); }
+  void TrackLiveCell() override { Page->TrackLiveCell(); }
+  void Relabel(const PageLabel& label) override;
+  void CommitSelection() override;
+  bool OnCommand(int commandId) override { return Page->OnCommand(commandId); }
+  QWidget* ViewWidget() override { return Grid; }
+
+  bool GridReady = false;
+  FrameModel* MainFrame = nullptr;
+  CTableXWnd* Grid = nullptr;
+  std::unique_ptr<EnrichmentPageGrid> GridAccess;
+  std::unique_ptr<EnrichmentPage> Page;
+  // Draws the grid's value boxes.
+  CInfoMeter InfoMeter;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  // A page that leaves the screen first commits the block typed into.
+  void hideEvent(QHideEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+class CpgMap9Dlg : public CPageDialog {
+  Q_OBJECT
+ public:
+  CpgMap9Dlg(FrameModel& frame, QWidget* parent);
+  mini::PageView* View() override { return PageView; }
+  CpgMap9View* PageView = nullptr;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+};
+
+}  // namespace mini

@@ -1,0 +1,240 @@
+#include "mini/pages/EnrichmentPage.h"
+
+#include <algorithm>
+
+#include "common/mapedit/CellText.h"
+#include "common/mapedit/Interpolation.h"
+#include "common/mapedit/LiveCell.h"
+#include "common/mapedit/Steps.h"
+#include "mini/core/FrameModel.h"
+#include "mini/core/TextForms.h"
+#include "mini/pages/MapPageCommands.h"
+#include "mini/pages/MapPageExchange.h"
+#include "mini/res/Resources.h"
+#include "platform/NumberText.h"
+
+namespace mini {
+
+using namespace minires;
+
+namespace {
+
+constexpr int kGroups = EnrichmentPageGrid::kGroups;
+// A group's block of texts holds 29 data columns and rows.
+constexpr int kMaxCount = 29;
+
+const char* const kTitles[kGroups] = {"Engine Temp [°c]", "Intake Air Temp [°c]", "Humidity [%RH]",
+                                      "Barometer [kPa]", "Tps [%]"};
+const int kRows[kGroups] = {3, 2, 2, 2, 1};
+
+int TextCount(int tableCount) { return std::clamp(tableCount, 1, kMaxCount); }
+
+class RangeTracker {
+ public:
+  void Add(std::int32_t v) {
+    high_ = std::max(high_, v);
+    low_ = std::min(low_, v);
+  }
+  double Low() const { return low_ / 100; }
+  double High() const { return high_ / 100; }
+
+ private:
+  std::int32_t low_ = 0, high_ = 0;
+};
+
+QString TwoDecimals(double v) { return platform::QFormat("%.2f", v); }
+
+const common::CellFormats kInterpolateFormats{&common::FormatCutValue, &TwoDecimals, &TwoDecimals};
+const common::CellFormats kStepFormats{&common::FormatCutValue, &common::FormatCutValue,
+                                       &common::FormatCutValue};
+
+// Reads a text into a stored value held inside `range`; a text whose value
+// was changed is rewritten.
+std::int32_t StoreText(QString& text, const HundredthsRange& range) {
+  const std::int32_t parsed = ParseCellText(text);
+  const std::int32_t held = range.Hold(parsed);
+  if (held != parsed) text = FormatTableInt(held);
+  return held;
+}
+
+}  // namespace
+
+CorrectionRow CorrectionRowOf(int group, int row) {
+  if (group == 4 || row >= 3) return CorrectionRow::IdleControl;
+  return row == 2 ? CorrectionRow::Injection : CorrectionRow::Ignition;
+}
+
+HundredthsRange RangeOf(CorrectionRow kind) {
+  switch (kind) {
+    case CorrectionRow::Ignition: return {-2000, 2000};
+    case CorrectionRow::Injection: return {-1000, 1000};
+    default: return {0, 10000};
+  }
+}
+
+std::array<MapTable*, 5> EnrichmentTablesOfSet(ParameterImage& image, int mapSet) {
+  if (mapSet != 0 && mapSet != 1) return {};
+  return image.EnrichmentTables(mapSet);
+}
+
+EnrichmentPage::EnrichmentPage(FrameModel& frame, EnrichmentPageGrid& grid) : Frame(frame), Grid(grid) {}
+
+void EnrichmentPage::SetUpGrid() {
+  Grid.SetColumns(25);
+  for (int g = 0; g < kGroups; ++g) Grid.SetGroupRows(g, kRows[g]);
+  double ranges[3][2];
+  for (int k = 0; k < 3; ++k) {
+    const HundredthsRange r = RangeOf(static_cast<CorrectionRow>(k));
+    ranges[k][0] = r.low / 100.0;
+    ranges[k][1] = r.high / 100.0;
+  }
+  Grid.SetTypedLimits(2, ranges);
+  for (int g = 0; g < kGroups; ++g) {
+    common::GridTexts& t = Grid.Texts(g);
+    t[0][0] = QString::fromUtf8(kTitles[g]);
+    if (g == 4) {
+      t[1][0] = QStringLiteral("Idle control");
+      continue;
+    }
+    t[1][0] = QStringLiteral("Ignition");
+    t[2][0] = QStringLiteral("Injection");
+    if (g == 0) t[3][0] = QStringLiteral("Idle control");
+  }
+  Grid.SetHeaderSet(0);
+}
+
+void EnrichmentPage::LoadTables() {
+  const std::array<MapTable*, 5> tables = EnrichmentTablesOfSet(Frame, Frame.MapSet);
+  for (int g = 0; g < kGroups && tables[g]; ++g) {
+    const MapTable& t = *tables[g];
+    common::GridTexts& texts = Grid.Texts(g);
+    const int columns = TextCount(t.ColumnCount), rows = TextCount(t.RowCount);
+    RangeTracker range;
+    for (int r = 1; r <= rows; ++r) {
+      for (int c = 1; c <= columns; ++c) {
+        texts[r][c] = FormatTableInt(t.Cells[r - 1][c - 1]);
+        if (r <= 2) range.Add(ParseCellText(texts[r][c]));
+      }
+    }
+    for (int c = 1; c <= columns; ++c) texts[0][c] = FormatTableInt(t.ColumnAxis[c - 1]);
+    if (g == 0) {
+      Grid.SetColumns(columns);
+      Grid.SetGroupRows(0, rows);
+    }
+    Grid.SetColourRange(g, range.Low(), range.High());
+  }
+  Grid.RangeSelected() = false;
+  Frame.RefreshPageViews();
+}
+
+void EnrichmentPage::StoreTables() {
+  const std::array<MapTable*, 5> tables = EnrichmentTablesOfSet(Frame, Frame.MapSet);
+  for (int g = 0; g < kGroups && tables[g]; ++g) {
+    MapTable& t = *tables[g];
+    common::GridTexts& texts = Grid.Texts(g);
+    const int columns = TextCount(t.ColumnCount), rows = TextCount(t.RowCount);
+    RangeTracker range;
+    for (int r = 1; r <= rows; ++r) {
+      const HundredthsRange limits = RangeOf(CorrectionRowOf(g, r));
+      for (int c = 1; c <= columns; ++c) {
+        const std::int32_t v = StoreText(texts[r][c], limits);
+        t.Cells[r - 1][c - 1] = v;
+        if (r <= 2) range.Add(v);
+      }
+    }
+    for (int c = 1; c <= columns; ++c) t.ColumnAxis[c - 1] = StoreText(texts[0][c], kAxisWordRange);
+    // The labels are words: the row axis holds 0.
+    for (int r = 1; r <= rows; ++r) t.RowAxis[r - 1] = platform::CAtoi(texts[r][0]);
+    if (g == 0) {
+      t.ColumnCount = TextCount(Grid.Columns());
+      t.RowCount = TextCount(Grid.GroupRows(0));
+    }
+    Grid.SetColourRange(g, range.Low(), range.High());
+  }
+  Frame.RefreshPageViews();
+}
+
+void EnrichmentPage::TrackLiveCell() {
+  if (!Frame.LiveValid) return;
+  const float w = static_cast<float>(Grid.ColumnWidth()), h = static_cast<float>(Grid.RowHeight());
+  const std::array<MapTable*, 5> tables = EnrichmentTablesOfSet(Frame, Frame.MapSet);
+  if (!tables[0]) return;
+  const float located[kGroups] = {Frame.LiveEct, Frame.LiveIat, Frame.LiveHumidity, Frame.LiveBarometer,
+                                  Frame.LiveTps};
+  for (int g = 0; g < kGroups; ++g) {
+    const MapTable& t = *tables[g];
+    const int n = std::clamp(t.ColumnCount, 0, MapTable::kMax);
+    const float value = static_cast<float>(static_cast<double>(located[g]) * 100.0);
+    const common::LiveColumn column =
+        common::FindLiveColumn(value, t.ColumnAxis, n, w, common::MarkerArithmetic::Double);
+    Grid.SetLiveCursor(g, column.x, static_cast<int>((g == 4 ? 2 : 3) * h));
+  }
+  const float boxes[EnrichmentPageGrid::kBoxes] = {
+      Frame.LiveEnrichment[0], Frame.LiveEnrichment[1], Frame.LiveEnrichment[4], Frame.LiveEnrichment[2],
+      Frame.LiveEnrichment[3], Frame.LiveHumidityCorr[0], Frame.LiveHumidityCorr[1], Frame.LiveHumidity,
+      Frame.LiveBaroCorr[0],   Frame.LiveBaroCorr[1],     Frame.LiveBarometer,     Frame.LiveIdleTable};
+  for (int i = 0; i < EnrichmentPageGrid::kBoxes; ++i) Grid.SetBoxValue(i, boxes[i]);
+  Frame.RefreshPageViews();
+}
+
+bool EnrichmentPage::OnCommand(int id) {
+  switch (id) {
+    case ID_INTERPOLATE: OnInterpolate(); return true;
+    case ID_INCREASE: OnIncrease(); return true;
+    case ID_DECREASE: OnDecrease(); return true;
+    case ID_SETUP_INCDEC: OnSetupIncDec(); return true;
+    default: return false;
+  }
+}
+
+common::BlockCorners EnrichmentPage::Selection() const {
+  common::BlockCorners b = Grid.Corners(std::clamp(Grid.CurrentGroup(), 0, kGroups - 1));
+  // The grid keeps a range in the row of its anchor, also before it paints,
+  // and out of the label column.
+  b.currentRow = b.anchorRow;
+  b.anchorColumn = std::max(b.anchorColumn, 1);
+  b.currentColumn = std::max(b.currentColumn, 1);
+  return b;
+}
+
+void EnrichmentPage::OnInterpolate() {
+  if (!Grid.RangeSelected()) return;
+  const common::BlockCorners b = Selection();
+  common::GridTexts& texts = Grid.Texts(Grid.CurrentGroup());
+  if (b.anchorRow == 0) {
+    common::InterpolateAxis(texts, false, b.FirstColumn(), b.LastColumn(), kInterpolateFormats);
+  } else {
+    // Two ends over one axis value give no line: the row keeps its cells.
+    const double xa = TextToDouble(common::TextAt(texts, 0, b.anchorColumn));
+    const double xc = TextToDouble(common::TextAt(texts, 0, b.currentColumn));
+    if (xa != xc) common::InterpolateRow(texts, b, b.FirstColumn(), b.LastColumn(), kInterpolateFormats);
+  }
+  Grid.RangeSelected() = false;
+  StoreTables();
+}
+
+void EnrichmentPage::Step(double delta) {
+  if (Grid.RangeSelected()) {
+    const common::BlockCorners b = Selection();
+    const int g = std::clamp(Grid.CurrentGroup(), 0, kGroups - 1);
+    constexpr common::StepLimits kNone{-1e300, 1e300};
+    common::StepLimits data = kNone;
+    if (b.anchorRow > 0) {
+      const HundredthsRange r = RangeOf(CorrectionRowOf(g, b.anchorRow));
+      data = {r.low / 100.0, r.high / 100.0};
+    }
+    common::StepBlock(Grid.Texts(g), b, delta, common::StepRules{data, kNone, kNone, kStepFormats});
+  }
+  StoreTables();
+}
+
+void EnrichmentPage::OnIncrease() { Step(Frame.MapIncDecStep); }
+
+void EnrichmentPage::OnDecrease() { Step(-Frame.MapIncDecStep); }
+
+void EnrichmentPage::OnSetupIncDec() {
+  QString text = StepText(Frame.MapIncDecStep);
+  if (AskStep && AskStep(text)) Frame.MapIncDecStep = StepOfText(text);
+}
+
+}  // namespace mini
