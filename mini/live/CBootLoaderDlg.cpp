@@ -20,6 +20,9 @@ namespace mini {
 
 namespace {
 
+// What the dialog asks the driver to buffer.
+constexpr int kInBufferSize = 4095;
+
 const char* const kConfirmText =
     "Are you sure, Please stop engine, System will be to reset Ecm, And replace new firmware....";
 const char* const kConfirmTitle = "Quelt.Bootloader v1.0 < Prepare to update firmware >";
@@ -92,6 +95,7 @@ class DownloadButton : public QAbstractButton {
 CBootLoaderDlg::CBootLoaderDlg(QWidget* parent)
     : QDialog(parent),
       port_(
+          kInBufferSize,
           [this](const std::uint8_t* data, std::size_t count) {
             if (!sequence_ || ended_) return;
             sequence_->OnBytes(data, count);

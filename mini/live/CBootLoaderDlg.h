@@ -12,7 +12,7 @@
 
 #include "common/firmware/BootSequence.h"
 #include "common/firmware/FirmwareRecords.h"
-#include "mini/live/BootPort.h"
+#include "common/transfer/TransferPort.h"
 #include "mini/live/BootloaderProtocol.h"
 
 class QAbstractButton;
@@ -40,7 +40,7 @@ class CBootLoaderDlg : public QDialog {
 
   const firmware::BootSequence& Sequence() const { return *sequence_; }
   const firmware::FirmwareRecords& Records() const { return records_; }
-  BootPort& Port() { return port_; }
+  common::TransferPort& Port() { return port_; }
 
   QFont StatusFont;
   QLineEdit* ModelEdit = nullptr;
@@ -62,7 +62,7 @@ class CBootLoaderDlg : public QDialog {
   void ShowIdentity();
   void ShowPort();
 
-  BootPort port_;
+  common::TransferPort port_;
   BootloaderProtocol protocol_;
   firmware::FirmwareRecords records_;
   std::unique_ptr<firmware::BootSequence> sequence_;

@@ -84,20 +84,6 @@ class LampButton : public QAbstractButton {
 
 }  // namespace
 
-// The dialog's serial port and timers as the update sequence's host.
-class CMsBootLoaderDlg::PortHost : public firmware::FirmwareHost {
- public:
-  explicit PortHost(TransferPort& port) : port_(port) {}
-  bool OpenPort(int portNumber, int baudRate) override { return port_.OpenPort(portNumber, baudRate); }
-  void ClosePort() override { port_.ClosePort(); }
-  void Send(const std::uint8_t* bytes, std::size_t count) override { port_.Send(bytes, count); }
-  void SetTimer(int id, int milliseconds) override { port_.SetTimer(id, milliseconds); }
-  void KillTimer(int id) override { port_.KillTimer(id); }
-
- private:
-  TransferPort& port_;
-};
-
 CMsBootLoaderDlg::CMsBootLoaderDlg(FrameModel& frame, LinkStatusPanes* panes, QWidget* parent)
     : QDialog(parent),
       frame_(frame),
@@ -118,9 +104,8 @@ CMsBootLoaderDlg::CMsBootLoaderDlg(FrameModel& frame, LinkStatusPanes* panes, QW
             if (!sequence_ || ended_) return;
             sequence_->OnTimer(id);
             AfterEvent();
-          }),
-      host_(std::make_unique<PortHost>(port_)) {
-  sequence_ = std::make_unique<firmware::BootSequence>(*host_, protocol_, records_, Settings(), Texts());
+          }) {
+  sequence_ = std::make_unique<firmware::BootSequence>(port_, protocol_, records_, Settings(), Texts());
   setWindowTitle(QStringLiteral("Bootloader v2"));
   setFixedSize(Dlu(0, 0, 381, 265).size());
   setModal(true);

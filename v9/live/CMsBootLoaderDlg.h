@@ -70,7 +70,6 @@ class CMsBootLoaderDlg : public QDialog {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  class PortHost;
   void AfterEvent();
   void ShowIdentity();
   void ShowPort();
@@ -80,7 +79,6 @@ class CMsBootLoaderDlg : public QDialog {
   FrameModel& frame_;
   LinkStatusPanes* panes_;
   TransferPort port_;
-  std::unique_ptr<PortHost> host_;
   BootloaderProtocol protocol_;
   firmware::FirmwareRecords records_;
   std::unique_ptr<firmware::BootSequence> sequence_;
