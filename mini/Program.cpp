@@ -7,7 +7,6 @@
 #include "mini/core/PageTransferCommands.h"
 #include "mini/live/COutputView.h"
 #include "mini/live/Cpg3DWnd.h"
-#include "mini/live/DatalogPanes.h"
 #include "mini/live/FirmwareCommand.h"
 #include "mini/pages/CpgMapDlg.h"
 #include "mini/pages/PageCopy.h"

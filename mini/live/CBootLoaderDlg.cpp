@@ -15,6 +15,9 @@ namespace mini {
 
 namespace {
 
+// What the dialog asks the driver to buffer.
+constexpr int kInBufferSize = 4095;
+
 const char* const kErrorTitle = "Quelt.Bootloader v1.0 < Bootloader Error >";
 const char* const kNoFileText = "No firmware file!..., Please open a firmware file and try again...";
 
@@ -95,7 +98,7 @@ class DownloadButton : public QAbstractButton {
 
 CBootLoaderDlg::CBootLoaderDlg(QWidget* parent)
     : BootLoaderDialog(DialogSetup(), parent),
-      port_([this](const std::uint8_t* data, std::size_t count) { OnPortBytes(data, count); },
+      port_(kInBufferSize, [this](const std::uint8_t* data, std::size_t count) { OnPortBytes(data, count); },
             [this](int id) { OnPortTimer(id); }) {
   Attach(port_, protocol_);
   ModelEdit = AddField(Dlu(74, 7, 304, 14));

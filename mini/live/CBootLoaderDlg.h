@@ -6,7 +6,7 @@
 // user's confirmation, has the bootloader erase its flash and takes the
 // 5000 records one acknowledgement at a time.
 #include "common/firmware/BootLoaderDialog.h"
-#include "mini/live/BootPort.h"
+#include "common/transfer/TransferPort.h"
 #include "mini/live/BootloaderProtocol.h"
 
 namespace mini {
@@ -17,7 +17,7 @@ class CBootLoaderDlg : public firmware::BootLoaderDialog {
   explicit CBootLoaderDlg(QWidget* parent = nullptr);
   ~CBootLoaderDlg() override;
 
-  BootPort& Port() { return port_; }
+  common::TransferPort& Port() { return port_; }
 
   QLineEdit* ModelEdit = nullptr;
   QLineEdit* SerialEdit = nullptr;
@@ -32,7 +32,7 @@ class CBootLoaderDlg : public firmware::BootLoaderDialog {
   bool MayUpdate() override;
 
  private:
-  BootPort port_;
+  common::TransferPort port_;
   BootloaderProtocol protocol_;
   int fileMissing_ = -1;   // the first record the loaded file lacks
   bool fileRead_ = false;  // a file was read (complete or not)

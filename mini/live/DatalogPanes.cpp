@@ -456,37 +456,4 @@ void CDatalogPanes::RepaintAll() {
   RepaintValues();
 }
 
-namespace {
-
-// The datalogger tab's page until its table joins: the panes over the
-// whole page.
-class PaneFiller : public QWidget {
- public:
-  PaneFiller(CMainFrame& frame, QWidget* page) : QWidget(page), panes_(frame, this) {
-    setGeometry(page->rect());
-    page->installEventFilter(this);
-    show();
-  }
-  CDatalogPanes& Panes() { return panes_; }
-
- protected:
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Resize) setGeometry(static_cast<QWidget*>(o)->rect());
-    return false;
-  }
-  void resizeEvent(QResizeEvent*) override { panes_.Place(width(), height(), 0); }
-
- private:
-  CDatalogPanes panes_;
-};
-
-}  // namespace
-
-void AttachDatalogPanes(CMainFrame& frame) {
-  if (frame.DatalogPanes || !frame.MainView || !frame.MainView->PageTabs) return;
-  QWidget* page = frame.MainView->PageTabs->Pages[7];
-  if (!page) return;
-  new PaneFiller(frame, page);
-}
-
 }  // namespace mini

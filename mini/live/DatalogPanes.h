@@ -135,8 +135,4 @@ struct DatalogPaneRects {
 };
 DatalogPaneRects PlaceDatalogPanes(int w, int h, int g);
 
-// Until the tab page builds its table over them, the panes fill the
-// datalogger tab's page.
-void AttachDatalogPanes(CMainFrame& frame);
-
 }  // namespace mini

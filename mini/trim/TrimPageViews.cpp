@@ -10,8 +10,12 @@
 
 #include "common/forms/FieldRules.h"
 #include "common/forms/SetupControls.h"
+#include "mini/core/CMainFormDlg.h"
+#include "mini/core/CMainFrame.h"
+#include "mini/core/CTabCtrlEx.h"
 #include "mini/core/FrameModel.h"
 #include "mini/grids/CMapFillDataDlg.h"
+#include "mini/live/DatalogPanes.h"
 #include "platform/Dialogs.h"
 #include "platform/Gdi.h"
 
@@ -200,11 +204,8 @@ void CpgMap12Dlg::resizeEvent(QResizeEvent* event) {
 // ---- Trim datalogger dialog ----------------------------------------------------
 
 DatalogPaneLayout LayOutDatalogPanes(int w, int h, int g) {
-  auto edges = [](int l, int t, int r, int b) { return QRect(QPoint(l, t), QPoint(r - 1, b - 1)); };
-  const int b = w / 6;
-  const int s = static_cast<int>(5 * b + b / 2.5);
-  return {edges(0, 0, w, g), edges(0, g, w, g + 17), edges(b, g + 17, s, h), edges(0, g + 17, b, h),
-          edges(s, g + 17, w, h)};
+  const DatalogPaneRects r = PlaceDatalogPanes(w, h, g);
+  return {QRect(0, 0, w, g), r.strip, r.graph, r.legend, r.values};
 }
 
 CpgMap13Dlg::CpgMap13Dlg(FrameModel& frame, QWidget* parent) : CPageDialog(parent) {
@@ -215,13 +216,19 @@ CpgMap13Dlg::CpgMap13Dlg(FrameModel& frame, QWidget* parent) : CPageDialog(paren
   PageView->Grid->RelayoutPanes = [this] { RelayoutPanes(); };
 }
 
+CpgMap13Dlg::~CpgMap13Dlg() = default;
+
+void CpgMap13Dlg::HostDatalogPanes(CMainFrame& frame) {
+  if (Panes || frame.DatalogPanes) return;
+  Panes = std::make_unique<CDatalogPanes>(frame, this);
+  RelayoutPanes();
+}
+
 void CpgMap13Dlg::RelayoutPanes() {
   if (!PageView || !PageView->GridReady) return;
-  const DatalogPaneLayout l = LayOutDatalogPanes(width(), height(), PageView->Grid->GetTableHeight());
-  PageView->setGeometry(l.page);
-  const QRect* rects[4] = {&l.timeStrip, &l.graph, &l.legend, &l.values};
-  for (int i = 0; i < 4; ++i)
-    if (Panes[i]) Panes[i]->setGeometry(*rects[i]);
+  const int g = PageView->Grid->GetTableHeight();
+  PageView->setGeometry(QRect(0, 0, width(), g));
+  if (Panes) Panes->Place(width(), height(), g);
 }
 
 void CpgMap13Dlg::resizeEvent(QResizeEvent* event) {
@@ -236,6 +243,11 @@ CPageDialog* CreateTrimPage(int tab, FrameModel& frame, QWidget* parent) {
     case 7: return new CpgMap13Dlg(frame, parent);
     default: return nullptr;
   }
+}
+
+void AttachDatalogPanes(CMainFrame& frame) {
+  if (!frame.MainView || !frame.MainView->PageTabs) return;
+  if (auto* page = dynamic_cast<CpgMap13Dlg*>(frame.MainView->PageTabs->Pages[7])) page->HostDatalogPanes(frame);
 }
 
 }  // namespace mini

@@ -15,6 +15,9 @@ class QLineEdit;
 
 namespace mini {
 
+class CDatalogPanes;
+class CMainFrame;
+
 // What the three views share: the grid window over the whole view, the
 // model's caption on every paint, the table menu to the page on show.
 class TrimViewBase : public QWidget, public PageView {
@@ -137,14 +140,18 @@ class CpgMap13Dlg : public CPageDialog {
   Q_OBJECT
  public:
   CpgMap13Dlg(FrameModel& frame, QWidget* parent);
+  ~CpgMap13Dlg() override;
   mini::PageView* View() override { return PageView; }
-  // Places the page view over the table's height; the datalogger panes,
-  // once the program gives the dialog any, take the rest.
+  // Builds the datalogger panes into the page below the table; the frame
+  // reaches them from then on.
+  void HostDatalogPanes(CMainFrame& frame);
+  // Places the page view over the table's height and the datalogger panes
+  // in the rest.
   void RelayoutPanes();
   CpgMap13View* PageView = nullptr;
   // The datalogger panes (time strip, graph, legend, values); null until
-  // the datalogger is built into the page.
-  QWidget* Panes[4] = {};
+  // the program hosts them.
+  std::unique_ptr<CDatalogPanes> Panes;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -152,5 +159,8 @@ class CpgMap13Dlg : public CPageDialog {
 
 // The page dialog of tab 5, 6 or 7; null for the other tabs.
 CPageDialog* CreateTrimPage(int tab, FrameModel& frame, QWidget* parent);
+
+// The frame's datalogger panes go into the tab-7 page below its table.
+void AttachDatalogPanes(CMainFrame& frame);
 
 }  // namespace mini

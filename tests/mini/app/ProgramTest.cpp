@@ -11,7 +11,11 @@
 #include "mini/core/CTabCtrlEx.h"
 #include "mini/live/Cpg3DWnd.h"
 #include "mini/live/Cpg3DView.h"
+#include "mini/live/DatalogPanes.h"
 #include "mini/res/Resources.h"
+#include "mini/trim/TrimPageViews.h"
+#include <QResizeEvent>
+#include <QScrollBar>
 #include "platform/Profile.h"
 
 namespace mini {
@@ -72,6 +76,54 @@ TEST(Program, Graph3DViewOpensOnceFilledFromThePageOnShowAndClosesCleanly) {
   EXPECT_EQ(frame->Page3DSurface, nullptr);
   EXPECT_TRUE(frame->Page3DWnd.isNull());
   frame->Update3DData(0);  // no window: nothing to write into
+  app.ExitInstance();
+}
+
+}  // namespace
+}  // namespace mini
+
+namespace mini {
+namespace {
+
+TEST(Program, TheDatalogPanesSitBelowTheTableOfTabSevenAndFollowTheLiveRecords) {
+  QTemporaryDir dir;
+  CMainApp app;
+  ASSERT_TRUE(StartProgram(app, std::make_unique<platform::Profile>(
+                                    platform::Profile::AtFile(dir.filePath("p.ini"))),
+                           false));
+  CMainFrame* frame = app.MainWindow();
+  auto* page = dynamic_cast<CpgMap13Dlg*>(frame->MainView->PageTabs->Pages[7]);
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(page->Panes, nullptr);
+  EXPECT_EQ(frame->DatalogPanes, page->Panes.get());
+  // Nothing else lies over the page: the panes are the page's own children.
+  EXPECT_EQ(page->Panes->MainView->parentWidget(), page);
+
+  // The page of a hidden window hears of its size when shown; deliver it.
+  page->resize(900, 600);
+  QResizeEvent resized(QSize(900, 600), QSize());
+  QCoreApplication::sendEvent(page, &resized);
+  const int table = page->PageView->Grid->GetTableHeight();
+  ASSERT_GT(table, 0);
+  EXPECT_EQ(page->PageView->geometry(), QRect(0, 0, 900, table));
+  EXPECT_EQ(page->Panes->TopView->geometry(), QRect(0, table, 900, 17));
+  EXPECT_EQ(page->Panes->LeftView->geometry(), QRect(QPoint(0, table + 17), QPoint(149, 599)));
+  EXPECT_EQ(page->Panes->MainView->geometry(), QRect(QPoint(150, table + 17), QPoint(809, 599)));
+  EXPECT_EQ(page->Panes->RightView->geometry(), QRect(QPoint(810, table + 17), QPoint(899, 599)));
+
+  // Live frames go into the store and widen the graph's scroll range.
+  frame->PagesReady = 1;
+  frame->EcuConnected = 1;
+  frame->LiveValid = 1;
+  const int start = static_cast<int>(frame->Datalog.RecordCount);
+  const int width = page->Panes->MainView->viewport()->width();
+  for (int i = 0; i < width + 50; ++i) {
+    frame->LiveRpm = 1000.0f + i;
+    frame->UpdateLiveViews();
+  }
+  EXPECT_EQ(static_cast<int>(frame->Datalog.RecordCount), start + width + 50);
+  EXPECT_EQ(frame->Datalog.Sample(0, start + width + 49), 1000 + width + 49);
+  EXPECT_GE(page->Panes->MainView->horizontalScrollBar()->maximum(), 50);
   app.ExitInstance();
 }
 
