@@ -13,6 +13,7 @@
 #include "mini/core/CAboutDlg.h"
 #include "mini/core/CMainFormDlg.h"
 #include "mini/core/CMainSetupDlg.h"
+#include "mini/core/CSerialNumberDlg.h"
 #include "mini/core/CStatusBarWnd.h"
 #include "mini/core/CTabCtrlEx.h"
 #include "mini/core/FrameProfile.h"
@@ -175,6 +176,7 @@ void CMainFrame::CreateMenusAndToolBar() {
   SetCommandHandler(ID_VIEW_STATUS_BAR, [this] { StatusBar->setVisible(!StatusBar->isVisible()); });
   SetCommandHandler(ID_AFR_INTERNAL, [this] { OnAfrInternal(); });
   SetCommandHandler(ID_AFR_WIDEBAND, [this] { OnAfrWideband(); });
+  SetCommandHandler(ID_SERIAL_NUMBER, [this] { OnSerialNumber(); });
   // The table commands go to the page on show.
   for (int id : {ID_INTERPOLATE, ID_INCREASE, ID_DECREASE, ID_SETUP_INCDEC, ID_CLEAR_AFR_DISPLAY})
     actions_[id]->setEnabled(true);
@@ -188,6 +190,11 @@ QAction* CMainFrame::Action(int id) const {
 void CMainFrame::SetCommandHandler(int id, std::function<void()> handler) {
   handlers_[id] = std::move(handler);
   if (QAction* a = Action(id)) a->setEnabled(true);
+}
+
+void CMainFrame::OnSerialNumber() {
+  CSerialNumberDlg dlg(*this, [this] { SendSerialNumber(*this); }, this);
+  platform::RunModal(dlg);
 }
 
 void CMainFrame::OnCommand(int id) {

@@ -68,6 +68,8 @@ class CMainFrame : public QMainWindow, public FrameModel {
   void OnSendData();
   void OnAfrInternal() { AfrMeterSource = 0; }
   void OnAfrWideband() { AfrMeterSource = 1; }
+  // Command 32863, sent by no menu, key or button: the serial-number dialog.
+  void OnSerialNumber();
   // The page read and send routines (of the page transfers); registering
   // one enables "Read data..." or "Send data...".
   void SetPageRoutine(PageRoutine routine, bool send, std::function<void()> handler);

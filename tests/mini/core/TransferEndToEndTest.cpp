@@ -4,6 +4,8 @@
 // boxes, the flash datalog.
 #include <QDialog>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include "TestSupport.h"
 #include "mini/core/CMainApp.h"
 #include "mini/core/CMainFrame.h"
+#include "mini/core/CSerialNumberDlg.h"
 #include "mini/core/PageTransferCommands.h"
 #include "mini/res/Resources.h"
 #include "platform/Profile.h"
@@ -225,6 +228,41 @@ TEST_F(TransferEndToEnd, SilenceMidRecordsEndsTheFlashReadWithNoResponse) {
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes[0].text, "No response from hardware, Please retry again.");
   EXPECT_EQ(frame->Datalog.Sample(0, 0), -5);
+}
+
+}  // namespace
+}  // namespace mini
+
+namespace mini {
+namespace {
+
+TEST_F(TransferEndToEnd, TheSerialNumberCommandsDownloadWritesPage26) {
+  Start();
+  // The command sits on no menu, key or button, yet the frame runs it.
+  ASSERT_TRUE(frame->Action(32863) && frame->Action(32863)->isEnabled());
+  int dialogs = 0;
+  platform::SetModalHandlerForTest([&](QDialog& d) {
+    auto* serial = qobject_cast<CSerialNumberDlg*>(&d);
+    if (!serial) return d.exec();  // the transfer runs for real
+    ++dialogs;
+    serial->SerialEdit->setText("ABC12345678");
+    serial->VersionEdit->setText("9.1");
+    serial->DownloadButton->click();
+    return static_cast<int>(QDialog::Accepted);
+  });
+  frame->OnCommand(32863);
+  platform::SetModalHandlerForTest(nullptr);
+  EXPECT_EQ(dialogs, 1);
+  ASSERT_TRUE(boxes.boxes.empty()) << boxes.boxes[0].text.toStdString();
+  ASSERT_TRUE(WaitForCommits(1));
+  EcuPages after = Ecu();
+  std::vector<std::uint16_t> expected(808, 0);
+  const char* codes = "ABC12345678";
+  for (int k = 0; k < 11; ++k) expected[k] = static_cast<std::uint8_t>(codes[k]);
+  expected[11] = 91;
+  const auto& page = after.store.Page(26);
+  EXPECT_EQ(std::vector<std::uint16_t>(page.begin(), page.end()), expected);
+  EXPECT_EQ(frame->PollCountdown, 5);
 }
 
 }  // namespace
