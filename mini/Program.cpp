@@ -4,17 +4,35 @@
 
 #include "mini/core/CMainApp.h"
 #include "mini/core/CMainFrame.h"
+#include "mini/core/PageTransferCommands.h"
+#include "mini/live/COutputView.h"
 #include "mini/live/Cpg3DWnd.h"
+#include "mini/live/DatalogPanes.h"
 #include "mini/live/FirmwareCommand.h"
+#include "mini/pages/CpgMapDlg.h"
 #include "mini/paramfile/ParameterFileCommands.h"
 #include "mini/res/Resources.h"
+#include "mini/trim/TrimCommands.h"
+#include "mini/trim/TrimPageViews.h"
 #include "platform/NumberText.h"
 
 namespace mini {
 
-// The pages, views and commands of the other subsystems join here as they
-// are built; until then the core's blank pages stand in.
-void RegisterSubsystems() {}
+namespace {
+
+// The page dialog of each tab; tabs whose page is not built keep the core's
+// blank page.
+CPageDialog* ProgramPage(int tab, FrameModel& frame, QWidget* parent) {
+  if (CPageDialog* trim = CreateTrimPage(tab, frame, parent)) return trim;
+  return CreateMapPage(tab, frame, parent);
+}
+
+}  // namespace
+
+void RegisterSubsystems() {
+  SetPageFactory(&ProgramPage);
+  RegisterOutputView();
+}
 
 void AttachSubsystems(CMainFrame& frame) {
   frame.SetCommandHandler(minires::ID_FILE_OPEN, [&frame] { OnFileOpen(&frame, frame); });
@@ -24,7 +42,13 @@ void AttachSubsystems(CMainFrame& frame) {
     wnd->CreateFrame();
     return wnd;
   });
+  AttachDatalogPanes(frame);
+  frame.EraseFlashDatalog = [&frame](int recordMaxIndex, int sampleTimeIndex) {
+    EraseFlashDatalog(frame, recordMaxIndex, sampleTimeIndex);
+  };
+  frame.ReadFlashDatalog = [&frame] { ReadFlashDatalog(frame); };
   AttachFirmwareUpdate(frame);
+  AttachTrim(frame, {&ReadEngineParamPage, &SendEngineParamPage});
 }
 
 bool StartProgram(CMainApp& app, std::unique_ptr<platform::Profile> profile, bool show) {

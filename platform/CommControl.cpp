@@ -1,5 +1,6 @@
 #include "platform/CommControl.h"
 
+#include <QDeadlineTimer>
 #include <QMetaObject>
 #include <algorithm>
 
@@ -131,7 +132,18 @@ bool SerialCommControl::DoOpen(int port) {
 }
 
 void SerialCommControl::DoClose() {
+  // Bytes written just before the close still go out, as they would with a
+  // driver that writes at once (a last command the ECU does not answer);
+  // a line that takes none of them does not hold the close up for long.
+  QDeadlineTimer deadline(500);
+  while (port_.bytesToWrite() > 0 && !deadline.hasExpired())
+    if (!port_.waitForBytesWritten(static_cast<int>(deadline.remainingTime()))) break;
   port_.close();
+}
+
+void SerialCommControl::DoClearInput() {
+  port_.clear(QSerialPort::Input);
+  port_.readAll();
 }
 
 bool SerialCommControl::DoIsOpen() const { return port_.isOpen(); }

@@ -68,6 +68,11 @@ class CommControl {
   int InBufferSize() const { return inBufferSize_; }
   // Bytes received and not yet taken by Input.
   int InBufferCount() const { return DoIsOpen() ? DoBytesAvailable() : 0; }
+  // Drops every byte received and not yet taken (the control's
+  // InBufferCount = 0), those the driver holds included.
+  void ClearInBuffer() {
+    if (DoIsOpen()) DoClearInput();
+  }
 
   // Bytes taken per Input; 0 takes everything received.
   void SetInputLen(int n) { inputLen_ = n < 0 ? 0 : n; }
@@ -123,6 +128,9 @@ class CommControl {
   virtual bool DoWrite(const QByteArray& bytes) = 0;
   // Applies Settings, RTSEnable and Handshaking to the open port.
   virtual bool DoApply() { return true; }
+  virtual void DoClearInput() {
+    while (DoBytesAvailable() > 0) DoRead(DoBytesAvailable());
+  }
 
  private:
   int commPort_ = 1;
@@ -160,6 +168,7 @@ class SerialCommControl : public QObject, public CommControl {
   QByteArray DoRead(int maxBytes) override;
   bool DoWrite(const QByteArray& bytes) override;
   bool DoApply() override;
+  void DoClearInput() override;
 
  private:
   void OnError(QSerialPort::SerialPortError error);

@@ -34,6 +34,11 @@ int Profile::GetProfileInt(const QString& section, const QString& key, int fallb
   return ok ? value : fallback;
 }
 
+QString Profile::GetProfileString(const QString& section, const QString& key, const QString& fallback) const {
+  QVariant v = settings_->value(KeyOf(section, key));
+  return v.isValid() ? v.toString() : fallback;
+}
+
 bool Profile::Contains(const QString& section, const QString& key) const {
   return settings_->contains(KeyOf(section, key));
 }
@@ -41,6 +46,12 @@ bool Profile::Contains(const QString& section, const QString& key) const {
 void Profile::WriteProfileInt(const QString& section, const QString& key, int value) {
   settings_->setValue(KeyOf(section, key), value);
 }
+
+void Profile::WriteProfileString(const QString& section, const QString& key, const QString& value) {
+  settings_->setValue(KeyOf(section, key), value);
+}
+
+QString Profile::Location() const { return settings_->fileName(); }
 
 void Profile::Sync() { settings_->sync(); }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The program's profile: integer values by section and key, kept with
+// The program's profile: integer and text values by section and key, kept with
 // QSettings under the organisation "Local AppWizard-Generated Applications".
 #include <QString>
 #include <memory>
@@ -20,9 +20,14 @@ class Profile {
 
   // A missing or unreadable value gives `fallback`.
   int GetProfileInt(const QString& section, const QString& key, int fallback = 0) const;
+  // A missing value gives `fallback`.
+  QString GetProfileString(const QString& section, const QString& key, const QString& fallback = {}) const;
   bool Contains(const QString& section, const QString& key) const;
   void WriteProfileInt(const QString& section, const QString& key, int value);
+  void WriteProfileString(const QString& section, const QString& key, const QString& value);
   void Sync();
+  // Where the values are kept (the file's path), for messages to the user.
+  QString Location() const;
 
  private:
   explicit Profile(std::unique_ptr<QSettings> settings);

@@ -11,6 +11,7 @@
 #include "v9/live/AfrOverlay.h"
 #include "v9/live/CMornitorView.h"
 #include "v9/grids/MapGrid.h"
+#include "v9/live/CMsDatalogDlg.h"
 #include "v9/live/CMsDatalogWnd.h"
 #include "v9/live/DatalogCommands.h"
 #include "v9/live/FirmwareCommand.h"
@@ -71,10 +72,20 @@ void FillLogAfrOverlays(FrameModel& model) {
     if (QWidget* view = dlg->PageView->ViewWidget()) view->update();
   }
 }
+
+// The datalogger setup's memory buttons: the main frame hands its port to
+// the one-page dialog in memory mode.
+DatalogMemoryResult RunDatalogMemory(FrameModel& model, int operation, int recordMaxIndex,
+                                     int sampleTimeIndex, QWidget* parent) {
+  auto* frame = dynamic_cast<CMainFrame*>(&model);
+  if (!frame) return {};
+  return frame->RunDatalogMemory(operation, recordMaxIndex, sampleTimeIndex, parent);
+}
 }  // namespace
 
 void RegisterSubsystems() {
   CMsDatalogWnd::SetOverlayFiller(&FillLogAfrOverlays);
+  CMsDatalogDlg::SetMemoryTransfer(&RunDatalogMemory);
   SetTrimSetupRunner(&RunTrimSetup);
   SetPageFactory(&ProgramPage);
   SetLiveViewFactory(&CreateMonitorView);

@@ -17,7 +17,7 @@ AfrCell FindAfrCell(const MapTable& t, float rpm, float tps) {
         if (rpm == static_cast<float>(x[c - 1])) {
           k = c;
         } else {
-          const int h = (x[c - 1] + x[c]) / 2;
+          const auto h = static_cast<std::int32_t>((std::int64_t{x[c - 1]} + x[c]) / 2);
           k = rpm >= static_cast<float>(h) ? c + 1 : c;
         }
         break;
@@ -34,7 +34,7 @@ AfrCell FindAfrCell(const MapTable& t, float rpm, float tps) {
       if (static_cast<float>(y[0]) <= tps) { r = 1; break; }
     } else if (e < m) {
       if (static_cast<float>(y[e]) <= tps && tps <= static_cast<float>(y[e - 1])) {
-        const int h = (y[e - 1] + y[e]) / 2;
+        const auto h = static_cast<std::int32_t>((std::int64_t{y[e - 1]} + y[e]) / 2);
         r = tps >= static_cast<float>(h) ? e : e + 1;
         break;
       }

@@ -19,6 +19,7 @@
 #include "mini/core/FrameProfile.h"
 #include "mini/core/LiveViewBase.h"
 #include "mini/core/PageInterface.h"
+#include "mini/core/PageTransferCommands.h"
 #include "mini/core/TextForms.h"
 #include "mini/res/Resources.h"
 #include "platform/Dialogs.h"
@@ -56,6 +57,7 @@ bool CMainFrame::OnCreate() {
 
   if (!CommControl) CommControl = std::make_unique<platform::SerialCommControl>();
   Link = std::make_unique<LinkEngine>(*this, *CommControl, linkTimers_);
+  AttachPageTransfers(*this);
 
   PortIndex = 0;
   BaudRate = 19200;
@@ -112,11 +114,25 @@ void CMainFrame::CreateMenusAndToolBar() {
       continue;
     bound.push_back(acc.key);
     auto* key = new QAction(this);
+    keyActions_[acc.id].push_back(key);
     key->setShortcut(acc.key);
     key->setShortcutContext(Qt::WindowShortcut);
     const int id = acc.id;
     connect(key, &QAction::triggered, this, [this, id] {
       if (QAction* a = Action(id); a && a->isEnabled()) OnCommand(id);
+    });
+    addAction(key);
+  }
+
+  // The File menu shows Ctrl+N and Ctrl+O: the keys do what it says.
+  for (auto [id, sequence] : {std::pair{ID_FILE_NEW, QKeySequence(Qt::CTRL | Qt::Key_N)},
+                              std::pair{ID_FILE_OPEN, QKeySequence(Qt::CTRL | Qt::Key_O)}}) {
+    auto* key = new QAction(this);
+    key->setShortcut(sequence);
+    key->setShortcutContext(Qt::WindowShortcut);
+    const int cmd = id;
+    connect(key, &QAction::triggered, this, [this, cmd] {
+      if (QAction* a = Action(cmd); a && a->isEnabled()) OnCommand(cmd);
     });
     addAction(key);
   }
@@ -288,6 +304,10 @@ void CMainFrame::OpenPopup(int commandId) {
   w->setAttribute(Qt::WA_DeleteOnClose);
   // The window's close clears its flag.
   connect(w, &QObject::destroyed, this, [flag] { *flag = 0; });
+  // R and Enter read and send the editor's page from the editor too.
+  if (commandId != ID_GRAPH_3D_VIEW)
+    for (int id : {ID_READ_DATA, ID_SEND_DATA})
+      for (QAction* key : keyActions_[id]) w->addAction(key);
   w->hide();
   w->resize(size);
   if (QScreen* screen = w->screen())
@@ -357,7 +377,8 @@ PageView* CMainFrame::PageViewOf(int tab) const {
   return page ? page->View() : nullptr;
 }
 
-void CMainFrame::RepaintPage(int tab, bool) {
+void CMainFrame::RepaintPage(int tab, bool withPanes) {
+  if (tab == 7 && withPanes && DatalogPanes) DatalogPanes->RepaintAll();
   if (!MainView || !MainView->PageTabs || tab < 0 || tab >= CTabCtrlEx::kPageCount) return;
   CPageDialog* page = MainView->PageTabs->Pages[tab];
   if (!page) return;
@@ -384,5 +405,25 @@ void CMainFrame::Invalidate3DView() {
 }
 
 void CMainFrame::AddLiveViewHook(std::function<void()> hook) { liveHooks_.push_back(std::move(hook)); }
+
+void CMainFrame::DatalogRecordAdded(int n) {
+  if (DatalogPanes) DatalogPanes->RecordAdded(n);
+}
+
+void CMainFrame::DatalogScrollTo(int n) {
+  if (DatalogPanes) DatalogPanes->ScrollTo(n);
+}
+
+void CMainFrame::DatalogRelayout() {
+  if (DatalogPanes) DatalogPanes->Relayout();
+}
+
+void CMainFrame::RepaintDatalog() {
+  if (DatalogPanes) DatalogPanes->RepaintGraphAndLegend();
+}
+
+void CMainFrame::RepaintDatalogValues() {
+  if (DatalogPanes) DatalogPanes->RepaintValues();
+}
 
 }  // namespace mini

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "mini/core/DatalogPanesHost.h"
 #include "mini/core/FrameCommands.h"
 #include "mini/core/FrameModel.h"
 #include "mini/core/LinkEngine.h"
@@ -101,6 +102,19 @@ class CMainFrame : public QMainWindow, public FrameModel {
   // subsystems: curve editors, oxygen view, datalogger panes).
   void AddLiveViewHook(std::function<void()> hook);
 
+  // The datalogger's panes, once the page that holds them exists.
+  DatalogPanesHost* DatalogPanes = nullptr;
+  void DatalogRecordAdded(int n) override;
+  void DatalogScrollTo(int n) override;
+  void DatalogRelayout() override;
+  void RepaintDatalog() override;
+  void RepaintDatalogValues() override;
+  // The ECU's flash datalog: erase and configure it (record maximum and
+  // sample time indexes), or read it into the PC datalog. Without them the
+  // datalogger setup cannot reach the ECU's memory.
+  std::function<void(int recordMaxIndex, int sampleTimeIndex)> EraseFlashDatalog;
+  std::function<void()> ReadFlashDatalog;
+
   QToolBar* ToolBar = nullptr;
   CStatusBarWnd* StatusBar = nullptr;
   CMainFormDlg* MainView = nullptr;
@@ -124,6 +138,8 @@ class CMainFrame : public QMainWindow, public FrameModel {
   std::unique_ptr<platform::Profile> profile_;
   WindowLinkTimers linkTimers_{Timers};
   std::map<int, QAction*> actions_;
+  // The accelerator actions of each command.
+  std::map<int, std::vector<QAction*>> keyActions_;
   std::map<int, std::function<void()>> handlers_;
   std::map<std::pair<PageRoutine, bool>, std::function<void()>> routines_;
   std::vector<std::function<void()>> liveHooks_;

@@ -105,9 +105,11 @@ bool WalkLayout(ParameterImage& im, int pageId, Bind bind) {
 }
 
 // Hundredths of a curve value, cut toward zero. The product is nudged by
-// a hair first so that a value such as 1.15 gives 115, not 114.
+// a hair first so that a value such as 1.15 gives 115, not 114. A value
+// far outside any word (a file may hold one) is held just outside.
 long long TruncHundredths(double v) {
-  const double x = v * 100.0;
+  if (std::isnan(v)) return 0;
+  const double x = std::clamp(v * 100.0, -1e12, 1e12);
   return static_cast<long long>(std::trunc(x + (x >= 0 ? 1e-7 : -1e-7)));
 }
 

@@ -16,6 +16,11 @@ namespace mini {
 inline constexpr int kPageWordCount = 808;
 using PageWords = std::array<std::uint16_t, kPageWordCount>;
 
+// The four bytes that make the ECU store the page it has just verified.
+// They are fixed by the ECU's firmware, so the program has no value of its
+// own: the user sets it in the profile.
+using PageCommitCode = std::array<std::uint8_t, 4>;
+
 // The pages of the all-pages transfer, in their order.
 inline constexpr std::array<int, 16> kAllPagesSequence = {0,  1,  2,  7,  8,  9,  10, 17,
                                                           18, 19, 20, 21, 22, 23, 24, 25};

@@ -60,7 +60,10 @@ void FrameModel::UpdateLiveViews() {
   else
     RepaintPage(tab);
 
-  if (DatalogSettings[2] == 0 && !DatalogPaused && LiveValid) AppendDatalogRecord();
+  // Only a frame just received is recorded: after a link loss the cleared
+  // values would be recorded as zeros.
+  if (DatalogSettings[2] == 0 && !DatalogPaused && LiveValid && EcuConnected)
+    AppendDatalogRecord();
 
   UpdateLiveDisplays();
 
@@ -91,7 +94,13 @@ void FrameModel::AppendDatalogRecord() {
   } else {
     DatalogScrollLatch = 0;
   }
-  d.RecordCount = std::min(d.RecordCount + 1, static_cast<float>(DatalogStore::kMaxRecords));
+  // Live recording stops growing the log at kMaxRecords; a longer log read
+  // from a file keeps its count and takes new records in its last slot.
+  const float cap = static_cast<float>(DatalogStore::kMaxRecords);
+  if (d.RecordCount < cap)
+    d.RecordCount = std::min(d.RecordCount + 1, cap);
+  else
+    d.RecordCount = std::min(d.RecordCount, static_cast<float>(DatalogStore::kSamples));
   RepaintDatalog();
 }
 

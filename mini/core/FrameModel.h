@@ -4,7 +4,9 @@
 // pages, grids and dialogs read and write in place. The window operations
 // are virtual hooks; a model without a window does nothing in them.
 #include <QString>
+#include <optional>
 
+#include "mini/core/EcuPages.h"
 #include "mini/core/LiveValues.h"
 #include "mini/core/ParameterImage.h"
 #include "platform/Gdi.h"
@@ -110,6 +112,12 @@ class FrameModel : public ParameterImage, public LiveValues, public LinkState {
   QString SerialNumberChars[15];
   int EcuFirmwareVersion = 88;
   int EnginePageReadDone = 0;
+
+  // The ECU's page commit code from the profile; sends stop without it.
+  std::optional<PageCommitCode> PageCommit;
+  // Page 23 as the last complete read of all pages brought it (it has no
+  // place in the image; a send of all pages writes it back).
+  std::optional<PageWords> Page23Words;
 
   // The PC datalog and the datalogger's settings.
   DatalogStore Datalog;

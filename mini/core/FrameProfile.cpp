@@ -1,5 +1,7 @@
 #include "mini/core/FrameProfile.h"
 
+#include <cmath>
+
 #include "mini/core/FrameModel.h"
 #include "platform/Profile.h"
 
@@ -20,9 +22,10 @@ void ReadFrameProfile(const platform::Profile& profile, FrameModel& frame) {
   // A period of 0 or less would stop the link's tick for good.
   frame.MonitorInterval = delay > 0 ? delay : 5;
 
-  const auto step = static_cast<unsigned>(profile.GetProfileInt(kGeneral, QStringLiteral("Map_IncDec"), 0));
-  const float held = static_cast<float>(step) / 100.0f + 0.000004f;
-  frame.MapIncDecStep = held;
+  // The step is kept in hundredths: restored exactly, saved to the nearest.
+  frame.MapIncDecStep = profile.GetProfileInt(kGeneral, QStringLiteral("Map_IncDec"), 0) / 100.0;
+
+  frame.PageCommit = ParsePageCommit(profile.GetProfileString(kGeneral, QStringLiteral("PageCommit")));
 
   auto& d = frame.DatalogProfile;
   d.SampleTime = profile.GetProfileInt(kDatalogger, QStringLiteral("SampleTime"), 0);
@@ -33,11 +36,25 @@ void ReadFrameProfile(const platform::Profile& profile, FrameModel& frame) {
   }
 }
 
+std::optional<PageCommitCode> ParsePageCommit(const QString& text) {
+  const QString t = text.trimmed();
+  if (t.size() != 8) return std::nullopt;
+  PageCommitCode code{};
+  for (int i = 0; i < 4; ++i) {
+    bool ok = false;
+    const QString pair = t.mid(2 * i, 2);
+    const uint v = pair.toUInt(&ok, 16);
+    if (!ok || !pair[0].isLetterOrNumber() || !pair[1].isLetterOrNumber()) return std::nullopt;
+    code[static_cast<size_t>(i)] = static_cast<std::uint8_t>(v);
+  }
+  return code;
+}
+
 void WriteFrameProfile(platform::Profile& profile, const FrameModel& frame) {
   profile.WriteProfileInt(kGeneral, QStringLiteral("Comm"), frame.PortIndex);
   profile.WriteProfileInt(kGeneral, QStringLiteral("Buardrate"), frame.BaudRate);
   profile.WriteProfileInt(kGeneral, QStringLiteral("delay"), frame.MonitorInterval);
-  profile.WriteProfileInt(kGeneral, QStringLiteral("Map_IncDec"), static_cast<int>(frame.MapIncDecStep * 100));
+  profile.WriteProfileInt(kGeneral, QStringLiteral("Map_IncDec"), static_cast<int>(std::lround(frame.MapIncDecStep * 100)));
   const auto& d = frame.DatalogProfile;
   profile.WriteProfileInt(kDatalogger, QStringLiteral("SampleTime"), d.SampleTime);
   for (int i = 0; i < FrameModel::kChannelsInProfile; ++i) {

@@ -53,8 +53,10 @@ struct DatalogStore {
 
   std::vector<std::int32_t> Samples =
       std::vector<std::int32_t>(static_cast<size_t>(kChannels) * kSamples, 0);
-  float RecordCount = 0;
-  float TimeStep = 0;        // seconds per record
+  // Records 0 .. count - 1; a fresh log holds two empty records.
+  float RecordCount = 2;
+  float TimeStep = 0.05f;    // seconds per record
+  int Cursor = 0;            // the record under the graph's cursor
   float RecordsFitting = 0;  // records that fit the graph's width
   float GraphHeight = 0;
 

@@ -6,14 +6,21 @@ const char* const PageExchange::kNoResponseText = "No response from hardware, Pl
 const char* const PageExchange::kPageFullText = "You Send data fully in this page.";
 const char* const PageExchange::kVerifyText = "Found error.\nPlease retry again!";
 
-PageExchange::PageExchange(ParameterImage& image, int pageId, Direction direction, int startDelayMs)
-    : image_(image), pageId_(pageId), direction_(direction), startDelayMs_(startDelayMs) {
-  if (direction_ == Direction::Write) tx_ = PackPage(image_, pageId_);
-}
+PageExchange::PageExchange(ParameterImage& image, int pageId, int startDelayMs)
+    : image_(image), pageId_(pageId), direction_(Direction::Read), startDelayMs_(startDelayMs) {}
 
-PageExchange::PageExchange(ParameterImage& image, int pageId, const PageWords& words)
-    : image_(image), pageId_(pageId), direction_(Direction::Write),
-      startDelayMs_(kAllPagesStartMs), tx_(words) {}
+PageExchange::PageExchange(ParameterImage& image, int pageId, const PageCommitCode& commit, int startDelayMs)
+    : PageExchange(image, pageId, PackPage(image, pageId), commit, startDelayMs) {}
+
+PageExchange::PageExchange(ParameterImage& image, int pageId, const PageWords& words,
+                           const PageCommitCode& commit, int startDelayMs)
+    : image_(image), pageId_(pageId), direction_(Direction::Write), startDelayMs_(startDelayMs),
+      commit_(commit), tx_(words) {}
+
+void PageExchange::Arm(Actions& a, int id, int ms) {
+  std::erase_if(a.setTimers, [id](const std::pair<int, int>& t) { return t.first == id; });
+  a.setTimers.push_back({id, ms});
+}
 
 std::pair<std::uint8_t, std::uint8_t> PageExchange::SplitWord(std::uint16_t word) {
   return {static_cast<std::uint8_t>(word & 0xFF), static_cast<std::uint8_t>(word >> 8)};
@@ -41,7 +48,7 @@ void PageExchange::SendRequest(Actions& a) {
     lastReply_ = -1;
     phase_ = Phase::FirstReply;
   }
-  a.setTimers.push_back({kResponseTimer, kResponseTimeoutMs});
+  Arm(a, kResponseTimer, kResponseTimeoutMs);
 }
 
 void PageExchange::Finish(Outcome outcome, Actions& a) {
@@ -103,14 +110,18 @@ PageExchange::Actions PageExchange::OnBytes(const std::uint8_t* data, std::size_
 void PageExchange::TakeByte(std::uint8_t b, Actions& a) {
   switch (phase_) {
     case Phase::FirstReply:
+      // Every byte shows the ECU is there: the no-response time starts
+      // again, and the answer is judged once it has been quiet a while.
       lastReply_ = b;
-      a.setTimers.push_back({kFirstReplyTimer, kFirstReplyMs});
+      Arm(a, kResponseTimer, kResponseTimeoutMs);
+      Arm(a, kFirstReplyTimer, kFirstReplyMs);
       return;
     case Phase::Receiving:
     case Phase::ReadBack:
       if (bytePhase_ == 0) {
         lowByte_ = b;
         bytePhase_ = 1;
+        Arm(a, kResponseTimer, kResponseTimeoutMs);
         return;
       }
       bytePhase_ = 0;
@@ -118,7 +129,7 @@ void PageExchange::TakeByte(std::uint8_t b, Actions& a) {
       if (wordIndex_ == kPageWordCount) {
         PageReceived(a);
       } else {
-        a.setTimers.push_back({kResponseTimer, kResponseTimeoutMs});
+        Arm(a, kResponseTimer, kResponseTimeoutMs);
       }
       return;
     default:
@@ -136,7 +147,7 @@ void PageExchange::PageReceived(Actions& a) {
     Finish(Outcome::VerifyFailed, a);
     return;
   }
-  a.send.insert(a.send.end(), kPageCommit.begin(), kPageCommit.end());
+  a.send.insert(a.send.end(), commit_.begin(), commit_.end());
   Finish(Outcome::Done, a);
 }
 

@@ -9,8 +9,8 @@
 //          ('N' go on, '_' page full) -> the 808 words -> 50 ms pause ->
 //          'b' E1 F2 BA -> the ECU's 808 words back, compared word by
 //          word -> the commit.
-// Words travel low byte first. 2000 ms without an answer after a request
-// or a received word ends the exchange with no response.
+// Words travel low byte first. 2000 ms without a byte after a request, a
+// read-back request or a received byte ends the exchange with no response.
 //
 // The image changes only when a read succeeded: then the page's words are
 // unpacked into it. A write packs the page when the exchange is made.
@@ -25,9 +25,6 @@
 #include "mini/core/ParameterImage.h"
 
 namespace mini {
-
-// The four bytes that make the ECU store the page it just verified.
-inline constexpr std::array<std::uint8_t, 4> kPageCommit = {0x63, 0x5A, 0xA5, 0xBA};
 
 class PageExchange {
  public:
@@ -59,10 +56,14 @@ class PageExchange {
 
   // `pageId` picks the layout and the request's code byte (0xA0 + id, for
   // ids 0..33; a larger id sends the request without a code byte).
-  PageExchange(ParameterImage& image, int pageId, Direction direction,
+  // A read of the page into `image`.
+  PageExchange(ParameterImage& image, int pageId, int startDelayMs = kOnePageStartMs);
+  // A write of the page packed from `image`, committed with `commit`.
+  PageExchange(ParameterImage& image, int pageId, const PageCommitCode& commit,
                int startDelayMs = kOnePageStartMs);
-  // A write of words as they stand (the all-pages transfer's page 23).
-  PageExchange(ParameterImage& image, int pageId, const PageWords& words);
+  // A write of words as they stand.
+  PageExchange(ParameterImage& image, int pageId, const PageWords& words, const PageCommitCode& commit,
+               int startDelayMs = kOnePageStartMs);
 
   // Arms the start timer.
   Actions Begin();
@@ -78,6 +79,8 @@ class PageExchange {
   const PageWords& Sent() const { return tx_; }
   const PageWords& Received() const { return rx_; }
   int PageId() const { return pageId_; }
+  // True from the page data's send until the read-back is judged.
+  bool Verifying() const { return phase_ == Phase::DataSent || phase_ == Phase::ReadBack; }
   Direction Dir() const { return direction_; }
 
   // One word as its two bytes, low byte first.
@@ -90,11 +93,13 @@ class PageExchange {
   void Finish(Outcome outcome, Actions& a);
   void TakeByte(std::uint8_t b, Actions& a);
   void PageReceived(Actions& a);
+  static void Arm(Actions& a, int id, int ms);
 
   ParameterImage& image_;
   int pageId_;
   Direction direction_;
   int startDelayMs_;
+  PageCommitCode commit_{};
   PageWords tx_{};
   PageWords rx_{};
   Phase phase_ = Phase::Idle;

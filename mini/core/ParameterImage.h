@@ -69,6 +69,8 @@ struct ParameterImage {
   int EngineParams[kEngineParams] = {};
   int EngineParamsExtra[3] = {};
 
+  bool operator==(const ParameterImage&) const = default;
+
   enum TuningAfr { kTuningAfr1A = 0, kTuningAfr1B = 1, kTuningAfr2A = 2, kTuningAfr2B = 3 };
 
   // The five enrichment tables of a set (0 A, 1 B) in page order: ECT, IAT,

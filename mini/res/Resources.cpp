@@ -95,4 +95,20 @@ const std::vector<MenuItem>& AfrMeterMenu() {
   return items;
 }
 
+const std::vector<MenuItem>& DatalogMenu() {
+  static const std::vector<MenuItem> items = {
+      {ID_LOG_SETUP, "Setup && Read data "},
+      {0, ""},
+      {ID_LOG_RESUME, "Resume [Real time mornitor]"},
+      {ID_LOG_STOP, "Stop [Real time mornitor]"},
+      {0, ""},
+      {ID_LOG_CLEAR, "Clear... [All mode]"},
+      {0, ""},
+      {ID_LOG_SAVE_AS, "Save &As..."},
+      {ID_LOG_OPEN, "&Open...\tCtrl+O"},
+      {0, ""},
+  };
+  return items;
+}
+
 }  // namespace minires

@@ -81,4 +81,15 @@ const std::vector<int>& ToolBarButtons();
 // The live view's menu 158.
 const std::vector<MenuItem>& AfrMeterMenu();
 
+// The datalog graph's menu 162 (id 0: a separator).
+enum DatalogCommand {
+  ID_LOG_SETUP = 32852,
+  ID_LOG_OPEN = 32855,
+  ID_LOG_SAVE_AS = 32856,
+  ID_LOG_STOP = 32859,
+  ID_LOG_RESUME = 32860,
+  ID_LOG_CLEAR = 32862,
+};
+const std::vector<MenuItem>& DatalogMenu();
+
 }  // namespace minires

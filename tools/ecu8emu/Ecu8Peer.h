@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <utility>
 
 namespace ecu8emu {
 
@@ -76,6 +77,13 @@ class Ecu8Peer {
 
   // Called after every request handled, with a short name of it.
   std::function<void(const char* what)> onRequest;
+  // A handler names its request for onRequest.
+  void NameRequest(const char* what) { lastName_ = what; }
+
+  // A handler asks that the answers of this feed go out `ms` late; the
+  // program around the peer takes the wish once (0: none).
+  void HoldAnswer(int ms) { holdMs_ = ms; }
+  int TakeHoldMs() { return std::exchange(holdMs_, 0); }
 
  private:
   struct Route {
@@ -93,6 +101,7 @@ class Ecu8Peer {
   Handler blockHandler_;
   Handler bootRequest_;
   int answers_ = 0;
+  int holdMs_ = 0;
   int livePolls_ = 0, identityRequests_ = 0, lastSelector_ = -1, rejected_ = 0;
   const char* lastName_ = "request";
   std::mt19937 rng_{20261217};

@@ -1,5 +1,7 @@
 #include "tools/ecu8emu/EcuPageStore.h"
 
+#include <QList>
+
 namespace ecu8emu {
 
 QByteArray EcuPageStore::Bytes(const Words& w, int count) {
@@ -12,16 +14,26 @@ QByteArray EcuPageStore::Bytes(const Words& w, int count) {
   return out;
 }
 
-EcuPageStore::EcuPageStore(Ecu8Peer& peer) : peer_(peer) {
+QByteArray EcuPageStore::Answer(int pageId, QByteArray bytes) {
+  if (Faulty(PageFault::LateAnswer, pageId)) peer_.HoldAnswer(kLateAnswerMs);
+  return bytes;
+}
+
+EcuPageStore::EcuPageStore(Ecu8Peer& peer, std::optional<CommitCode> commit)
+    : peer_(peer), commit_(commit) {
   peer_.SetRequest(0x72, 4, [this](const QByteArray& r) -> QByteArray {
-    if (fault_ == PageFault::Silent) return {};
     const int id = static_cast<std::uint8_t>(r[1]) - 0xA0;
-    return Bytes(pages_[id], fault_ == PageFault::ShortPage ? kWords - 1 : kWords);
+    if (Faulty(PageFault::Silent, id)) return {};
+    int words = kWords;
+    if (Faulty(PageFault::ShortPage, id)) words = kWords - 1;
+    if (Faulty(PageFault::SilentMidPage, id)) words = kWords / 2;
+    return Answer(id, Bytes(pages_[id], words));
   }, 0xBA);
   peer_.SetRequest(0x52, 4, [this](const QByteArray& r) -> QByteArray {
-    if (fault_ == PageFault::Silent) return {};
-    if (fault_ == PageFault::PageFull) return QByteArray(1, '_');
-    writePage_ = static_cast<std::uint8_t>(r[1]) - 0xA0;
+    const int id = static_cast<std::uint8_t>(r[1]) - 0xA0;
+    if (Faulty(PageFault::Silent, id)) return {};
+    if (Faulty(PageFault::PageFull, id)) return QByteArray(1, '_');
+    writePage_ = id;
     staged_ = false;
     peer_.ExpectBlock(kWords * 2, [this](const QByteArray& block) -> QByteArray {
       for (int i = 0; i < kWords; ++i)
@@ -30,23 +42,57 @@ EcuPageStore::EcuPageStore(Ecu8Peer& peer) : peer_(peer) {
       staged_ = true;
       return {};
     });
-    return fault_ == PageFault::StrayAfterGo ? QByteArray("Nx") : QByteArray(1, 'N');
+    return Answer(id, Faulty(PageFault::StrayAfterGo, id) ? QByteArray("Nx") : QByteArray(1, 'N'));
   }, 0xBA);
-  peer_.SetRequest(0x62, 4, [this](const QByteArray&) -> QByteArray {
-    if (!staged_) return {};
-    Words back = staging_;
-    if (fault_ == PageFault::CorruptReadBack) back[kWords - 1] ^= 1;
-    return Bytes(back);
-  }, 0xBA);
-  peer_.SetRequest(kCommit[0], 4, [this](const QByteArray& r) -> QByteArray {
-    if (!staged_ || static_cast<std::uint8_t>(r[1]) != kCommit[1] ||
-        static_cast<std::uint8_t>(r[2]) != kCommit[2])
+  peer_.SetRequest(0x62, 4, [this](const QByteArray& r) -> QByteArray {
+    if (!staged_ || static_cast<std::uint8_t>(r[1]) != 0xE1 || static_cast<std::uint8_t>(r[2]) != 0xF2)
       return {};
-    pages_[writePage_] = staging_;
-    staged_ = false;
-    ++commits_;
-    return {};
-  }, kCommit[3]);
+    Words back = staging_;
+    if (Faulty(PageFault::CorruptReadBack, writePage_)) back[kWords - 1] ^= 1;
+    return Bytes(back, Faulty(PageFault::SilentMidPage, writePage_) ? kWords / 2 : kWords);
+  }, 0xBA);
+  if (commit_) {
+    const CommitCode code = *commit_;
+    peer_.SetRequest(code[0], 4, [this, code](const QByteArray& r) -> QByteArray {
+      if (!staged_ || static_cast<std::uint8_t>(r[1]) != code[1] || static_cast<std::uint8_t>(r[2]) != code[2])
+        return {};
+      pages_[writePage_] = staging_;
+      staged_ = false;
+      ++commits_;
+      peer_.NameRequest("commit");
+      return {};
+    }, code[3]);
+  }
+}
+
+QByteArray EcuPageStore::ToText() const {
+  QByteArray out;
+  for (const auto& [id, words] : pages_) {
+    out += QByteArray::number(id);
+    for (std::uint16_t w : words) out += ' ' + QByteArray::number(w);
+    out += '\n';
+  }
+  return out;
+}
+
+bool EcuPageStore::FromText(const QByteArray& text) {
+  std::map<int, Words> pages;
+  for (const QByteArray& line : text.split('\n')) {
+    const QList<QByteArray> fields = line.simplified().split(' ');
+    if (line.trimmed().isEmpty()) continue;
+    if (fields.size() != kWords + 1) return false;
+    bool ok = false;
+    const int id = fields[0].toInt(&ok);
+    if (!ok || id < 0 || id > 255) return false;
+    Words& w = pages[id];
+    for (int i = 0; i < kWords; ++i) {
+      const uint v = fields[i + 1].toUInt(&ok);
+      if (!ok || v > 0xFFFF) return false;
+      w[i] = static_cast<std::uint16_t>(v);
+    }
+  }
+  pages_ = std::move(pages);
+  return true;
 }
 
 }  // namespace ecu8emu

@@ -1,12 +1,15 @@
 #pragma once
 // The ECU's parameter pages for the stand-in: answers page reads, takes
 // page writes after its 'N', sends a written page back on the read-back
-// request and keeps it on the commit. It plugs into an Ecu8Peer; failure
-// modes make it misbehave on purpose.
+// request and keeps it on the commit, when the commit carries the store's
+// commit code (a store without one never keeps a page, like a firmware
+// whose code differs). It plugs into an Ecu8Peer; failure modes make it
+// misbehave on purpose, on every page or on one page only.
 #include <QByteArray>
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 
 #include "tools/ecu8emu/Ecu8Peer.h"
 
@@ -14,32 +17,53 @@ namespace ecu8emu {
 
 enum class PageFault {
   None,
-  Silent,          // page requests go unanswered
-  PageFull,        // a write request is answered with '_'
-  StrayAfterGo,    // a write request is answered with 'N' and then 'x'
-  CorruptReadBack, // the read-back differs in the last word
-  ShortPage,       // a read is answered one word short
+  Silent,           // page requests go unanswered
+  LateAnswer,       // the answer to a page request comes 1950 ms late
+  PageFull,         // a write request is answered with '_'
+  StrayAfterGo,     // a write request is answered with 'N' and then 'x'
+  CorruptReadBack,  // the read-back differs in the last word
+  ShortPage,        // a read is answered one word short
+  SilentMidPage,    // reads and read-backs stop after half the page
 };
 
 class EcuPageStore {
  public:
   static constexpr int kWords = 808;
+  static constexpr int kAnyPage = -1;
+  static constexpr int kLateAnswerMs = 1950;
   using Words = std::array<std::uint16_t, kWords>;
-  static constexpr std::array<std::uint8_t, 4> kCommit = {0x63, 0x5A, 0xA5, 0xBA};
+  using CommitCode = std::array<std::uint8_t, 4>;
 
-  explicit EcuPageStore(Ecu8Peer& peer);
+  explicit EcuPageStore(Ecu8Peer& peer, std::optional<CommitCode> commit = std::nullopt);
 
-  void SetFault(PageFault fault) { fault_ = fault; }
+  // The fault, on every page or on `pageId` only.
+  void SetFault(PageFault fault, int pageId = kAnyPage) {
+    fault_ = fault;
+    faultPage_ = pageId;
+  }
   Words& Page(int pageId) { return pages_[pageId]; }
   bool Has(int pageId) const { return pages_.count(pageId) != 0; }
+  const std::map<int, Words>& Pages() const { return pages_; }
   int Commits() const { return commits_; }
   int LastWrittenPage() const { return writePage_; }
 
+  // The pages as text: one line per page, its id and then its 808 words.
+  QByteArray ToText() const;
+  // Replaces the pages with those of the text; false (nothing changed)
+  // when a line is not an id in 0..255 followed by 808 words.
+  bool FromText(const QByteArray& text);
+
  private:
   static QByteArray Bytes(const Words& w, int count = kWords);
+  bool Faulty(PageFault fault, int pageId) const {
+    return fault_ == fault && (faultPage_ == kAnyPage || faultPage_ == pageId);
+  }
+  QByteArray Answer(int pageId, QByteArray bytes);
 
   Ecu8Peer& peer_;
+  std::optional<CommitCode> commit_;
   PageFault fault_ = PageFault::None;
+  int faultPage_ = kAnyPage;
   std::map<int, Words> pages_;
   Words staging_{};
   int writePage_ = -1;

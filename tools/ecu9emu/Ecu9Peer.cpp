@@ -55,6 +55,20 @@ void Ecu9Peer::SetRawRequest(std::uint8_t first, std::uint8_t second, int length
   raws_[static_cast<std::uint16_t>((first << 8) | second)] = RawRoute{length, std::move(handler)};
 }
 
+void Ecu9Peer::SetRawRequestWhere(int length, std::function<bool(const QByteArray&)> matches,
+                                  RawHandler handler) {
+  rawPatterns_.push_back(RawPattern{std::move(matches), RawRoute{length, std::move(handler)}});
+}
+
+const Ecu9Peer::RawRoute* Ecu9Peer::FindRawRoute(const QByteArray& pending) const {
+  const auto second = static_cast<std::uint8_t>(pending[1]);
+  const auto raw = raws_.find(static_cast<std::uint16_t>((kFromPc << 8) | second));
+  if (raw != raws_.end()) return &raw->second;
+  for (const RawPattern& p : rawPatterns_)
+    if (pending.size() >= p.route.length && p.matches(pending.left(p.route.length))) return &p.route;
+  return nullptr;
+}
+
 QByteArray Ecu9Peer::Feed(const QByteArray& fromPc) {
   pending_ += fromPc;
   QByteArray out;
@@ -78,17 +92,16 @@ QByteArray Ecu9Peer::Feed(const QByteArray& fromPc) {
     }
     pending_.remove(0, start);
     if (pending_.size() < 2) break;
-    const auto second = static_cast<std::uint8_t>(pending_[1]);
-    const auto raw = raws_.find(static_cast<std::uint16_t>((kFromPc << 8) | second));
-    const int length = raw != raws_.end() ? raw->second.length : kFrameSize;
+    const RawRoute* raw = FindRawRoute(pending_);
+    const int length = raw ? raw->length : kFrameSize;
     if (pending_.size() < length) break;
     const QByteArray request = pending_.left(length);
 
     const char* what = nullptr;
     QByteArray reply;
     bool taken = false;
-    if (raw != raws_.end()) {
-      reply = raw->second.handler(request);
+    if (raw) {
+      reply = raw->handler(request);
       what = "raw";
       taken = true;
     } else {

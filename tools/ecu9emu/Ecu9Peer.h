@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <vector>
 
 #include "v9/core/EcuPageStore.h"
 #include "v9/core/LinkFrame.h"
@@ -59,6 +60,10 @@ class Ecu9Peer {
   // A request that is not a frame: it starts with `first`, `second` and is
   // `length` bytes long.
   void SetRawRequest(std::uint8_t first, std::uint8_t second, int length, RawHandler handler);
+  // A request that is not a frame and whose second byte varies: `length`
+  // bytes for which `matches` holds (asked only once that many are in).
+  void SetRawRequestWhere(int length, std::function<bool(const QByteArray& request)> matches,
+                          RawHandler handler);
 
   void SetStreamHandler(StreamHandler handler) { stream_ = std::move(handler); }
 
@@ -91,7 +96,13 @@ class Ecu9Peer {
     int length;
     RawHandler handler;
   };
+  struct RawPattern {
+    std::function<bool(const QByteArray&)> matches;
+    RawRoute route;
+  };
   QByteArray Answer(QByteArray reply);
+  // The raw request at the start of `pending`, or null for a frame.
+  const RawRoute* FindRawRoute(const QByteArray& pending) const;
 
   EcuIdentity identity_;
   FailureModes failures_;
@@ -100,6 +111,7 @@ class Ecu9Peer {
   std::map<std::uint8_t, FrameRoute> frames_;
   std::map<std::uint16_t, RawRoute> raws_;
   StreamHandler stream_;
+  std::vector<RawPattern> rawPatterns_;
   int answers_ = 0;
   int linkRequests_ = 0, liveRequests_ = 0, outputTests_ = 0, rejected_ = 0;
   std::uint8_t lastOutputTest_ = 0;

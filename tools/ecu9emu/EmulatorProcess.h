@@ -1,64 +1,16 @@
 #pragma once
-// The ECU emulator program as a child process, for the end-to-end tests
-// and the benchmarks: started with a symbolic link in a temporary folder
-// as its device, controlled through its stdin, its stdout lines kept. Its
-// parameter pages live in a text file in the same folder (--pages). Waits
-// run the Qt event loop until a condition holds or a deadline passes.
-#include <QCoreApplication>
-#include <QDeadlineTimer>
+// The v9 ECU emulator as a child process (see emulink::EmulatorProcess),
+// with its parameter pages seeded and read back through its pages file.
 #include <QFile>
-#include <QProcess>
-#include <QStringList>
-#include <QTemporaryDir>
-#include <functional>
 
 #include "tools/ecu9emu/Ecu9Peer.h"
+#include "tools/emulink/EmulatorProcess.h"
 
 namespace ecu9emu {
 
-class EmulatorProcess {
+class EmulatorProcess : public emulink::EmulatorProcess {
  public:
-  explicit EmulatorProcess(QString program) : program_(std::move(program)) {}
-  ~EmulatorProcess() { Stop(); }
-  EmulatorProcess(const EmulatorProcess&) = delete;
-  EmulatorProcess& operator=(const EmulatorProcess&) = delete;
-
-  // Runs the event loop until `condition` holds (true) or `ms` passed.
-  static bool WaitFor(const std::function<bool()>& condition, int ms) {
-    QDeadlineTimer deadline(ms);
-    while (!condition()) {
-      if (deadline.hasExpired()) return false;
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-  }
-
-  // Starts the emulator with `args` and its pages in PagesFile(); true
-  // once its device exists.
-  bool Start(QStringList args, int waitMs = 15000) {
-    if (!dir_.isValid()) return false;
-    link_ = dir_.path() + "/ecu";
-    QObject::connect(&proc_, &QProcess::readyReadStandardOutput, [this] {
-      while (proc_.canReadLine()) lines_ << QString::fromLocal8Bit(proc_.readLine()).trimmed();
-    });
-    proc_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    proc_.start(program_, args << "--link=" + link_ << "--pages=" + PagesFile() << "--stdin"
-                                << "--log");
-    return proc_.waitForStarted(waitMs) && WaitFor([this] { return lines_.contains(link_); }, waitMs);
-  }
-  void Stop() {
-    if (proc_.state() == QProcess::NotRunning) return;
-    proc_.closeWriteChannel();  // the end of stdin ends it
-    if (!proc_.waitForFinished(5000)) {
-      proc_.kill();
-      proc_.waitForFinished(5000);
-    }
-  }
-
-  QString Link() const { return link_; }
-  QString PagesFile() const { return dir_.path() + "/pages.txt"; }
-  int Count(const QString& line) const { return static_cast<int>(lines_.count(line)); }
-  void Send(const char* command) { proc_.write(QByteArray(command) + "\n"); }
+  using emulink::EmulatorProcess::EmulatorProcess;
 
   // The pages the emulator starts with (call before Start).
   bool SeedPages(const v9::EcuPageStore& pages) const {
@@ -71,13 +23,6 @@ class EmulatorProcess {
     QFile f(PagesFile());
     return f.open(QIODevice::ReadOnly) && PagesFromText(f.readAll(), pages);
   }
-
- private:
-  QString program_;
-  QTemporaryDir dir_;
-  QString link_;
-  QProcess proc_;
-  QStringList lines_;
 };
 
 }  // namespace ecu9emu

@@ -4,7 +4,8 @@
 //   ecu9emu [--link=PATH] [--path-file=FILE] [--model=N] [--bootloader]
 //           [--serial=TEXT] [--firmware=A.B.C] [--hardware=A.B.C]
 //           [--fail=MODE[,MODE...]] [--fault-page=N] [--fault-block=N]
-//           [--pages=FILE] [--flash=FILE] [--log] [--stdin]
+//           [--pages=FILE] [--flash=FILE] [--datalog=N[,R,S]] [--fault-record=N]
+//           [--log] [--stdin]
 //
 // The first line on stdout is the device to open (PATH when --link names a
 // symbolic link, else the pseudo-terminal's slave). Failure modes:
@@ -25,6 +26,16 @@
 // identity). --flash=FILE: the firmware as text (a line of 128 hex digits
 // per record), written when the last record is stored ("flashed" on
 // stdout with --log).
+// The ECU's own datalog memory: --datalog=N fills it with N records of a
+// ride (default none), logged with record-maximum index R and sample-time
+// index S (default 0, 0); an erase empties it and takes the settings it
+// brings ("datalog erased R S" on stdout with --log). Its failure modes:
+// datalog-silent-after-header (the header is answered, no record request),
+// datalog-silent-mid-records (no record from --fault-record on),
+// datalog-wrong-index (record --fault-record carries the next index),
+// datalog-garbage (three stray bytes before every answer of the memory, which
+// the program passes over);
+// --fault-record defaults to 5.
 // --pages=FILE: the parameter pages as text (18 lines of 812 words), read
 // at the start when the file exists and written again after every page
 // committed to flash ("committed N" on stdout with --log).
@@ -36,80 +47,31 @@
 // request handled prints a line ("link-request", "live-request", "raw").
 #include <QByteArray>
 #include <QString>
-#include <cerrno>
-#include <csignal>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
-#include <poll.h>
 #include <string>
-#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 
 #include "tools/ecu9emu/Ecu9Bootloader.h"
 #include "tools/ecu9emu/Ecu9Peer.h"
+#include "tools/ecu9emu/EcuDatalogMemory.h"
+#include "tools/emulink/EmulatorLink.h"
 
 namespace {
 
-volatile sig_atomic_t gUnplug = 0, gPlug = 0, gQuit = 0;
-
-void OnSignal(int sig) {
-  if (sig == SIGUSR1) gUnplug = 1;
-  else if (sig == SIGUSR2) gPlug = 1;
-  else gQuit = 1;
-}
-
 struct Options {
-  std::string link, pathFile, pagesFile, flashFile;
+  std::string pagesFile, flashFile;
   ecu9emu::BootFailures boot;
   v9::EcuPageFault pageFault = v9::EcuPageFault::None;
   int faultPage = v9::EcuPageStore::kAnyPage;
   int faultBlock = 5;
-  bool split = false;
-  bool log = false;
-  bool stdinControl = false;
-};
-
-class Pty {
- public:
-  ~Pty() { Close(); }
-  bool Open() {
-    master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return Fail();
-    const char* name = ::ptsname(master_);
-    if (!name) return Fail();
-    slavePath_ = name;
-    // Our own slave descriptor keeps the line up (no hang-up on the master)
-    // while the program has its port closed, and makes it raw from the start.
-    slave_ = ::open(name, O_RDWR | O_NOCTTY);
-    if (slave_ < 0) return Fail();
-    termios tio{};
-    if (::tcgetattr(slave_, &tio) == 0) {
-      ::cfmakeraw(&tio);
-      ::tcsetattr(slave_, TCSANOW, &tio);
-    }
-    ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
-    return true;
-  }
-  void Close() {
-    if (slave_ >= 0) ::close(slave_);
-    if (master_ >= 0) ::close(master_);
-    slave_ = master_ = -1;
-  }
-  bool IsOpen() const { return master_ >= 0; }
-  int Fd() const { return master_; }
-  const std::string& SlavePath() const { return slavePath_; }
-
- private:
-  bool Fail() {
-    Close();
-    return false;
-  }
-  int master_ = -1, slave_ = -1;
-  std::string slavePath_;
+  ecu9emu::DatalogFault datalogFault = ecu9emu::DatalogFault::None;
+  int faultRecord = 5;
+  int datalogRecords = 0, datalogRecordMax = 0, datalogSampleTime = 0;
 };
 
 bool ParseVersion(const char* text, std::array<std::uint8_t, 3>& v) {
@@ -119,7 +81,30 @@ bool ParseVersion(const char* text, std::array<std::uint8_t, 3>& v) {
   return true;
 }
 
-bool ParseFailures(const std::string& list, ecu9emu::FailureModes& f, Options& o) {
+bool ParseDatalogFailure(const std::string& mode, Options& o) {
+  using ecu9emu::DatalogFault;
+  if (mode == "datalog-silent-after-header") o.datalogFault = DatalogFault::SilentAfterHeader;
+  else if (mode == "datalog-silent-mid-records") o.datalogFault = DatalogFault::SilentMidRecords;
+  else if (mode == "datalog-wrong-index") o.datalogFault = DatalogFault::WrongRecordIndex;
+  else if (mode == "datalog-garbage") o.datalogFault = DatalogFault::GarbageBeforeReply;
+  else return false;
+  return true;
+}
+
+// N[,R,S]
+bool ParseDatalog(const char* text, Options& o) {
+  int n = 0, r = 0, s = 0;
+  const int got = std::sscanf(text, "%d,%d,%d", &n, &r, &s);
+  if ((got != 1 && got != 3) || n < 0 || n > 0xFFFE || r < 0 || r > 255 || s < 0 || s > 255)
+    return false;
+  o.datalogRecords = n;
+  o.datalogRecordMax = r;
+  o.datalogSampleTime = s;
+  return true;
+}
+
+bool ParseFailures(const std::string& list, ecu9emu::FailureModes& f, Options& o,
+                   emulink::LinkOptions& link) {
   size_t pos = 0;
   while (pos <= list.size()) {
     const size_t end = list.find(',', pos);
@@ -128,43 +113,18 @@ bool ParseFailures(const std::string& list, ecu9emu::FailureModes& f, Options& o
     else if (mode == "garbage-between-frames") f.garbageBetweenFrames = true;
     else if (mode == "bad-checksum") f.badChecksumEvery = 2;
     else if (mode.rfind("bad-checksum:", 0) == 0) f.badChecksumEvery = std::atoi(mode.c_str() + 13);
-    else if (mode == "split-bytes") o.split = true;
+    else if (mode == "split-bytes") link.split = true;
     else if (mode == "no-start-answer") o.pageFault = v9::EcuPageFault::NoAnswerToStart;
     else if (mode == "wrong-echo") o.pageFault = v9::EcuPageFault::WrongEcho;
     else if (mode == "drop-block") o.pageFault = v9::EcuPageFault::DropBlock;
     else if (mode == "silent-mid-transfer") o.pageFault = v9::EcuPageFault::SilentMidTransfer;
     else if (mode == "write-error") o.pageFault = v9::EcuPageFault::WriteError;
     else if (ecu9emu::ParseBootFailure(mode, o.boot)) {}
-    else return false;
+    else if (!ParseDatalogFailure(mode, o)) return false;
     if (end == std::string::npos) break;
     pos = end + 1;
   }
   return true;
-}
-
-// Points the link at the device in one step (a new link renamed over it).
-bool PointLink(const std::string& link, const std::string& target) {
-  const std::string tmp = link + ".new";
-  ::unlink(tmp.c_str());
-  if (::symlink(target.c_str(), tmp.c_str()) != 0) return false;
-  return ::rename(tmp.c_str(), link.c_str()) == 0;
-}
-
-bool Plug(Pty& pty, const Options& o) {
-  if (!pty.Open()) {
-    std::fprintf(stderr, "ecu9emu: cannot open a pseudo-terminal: %s\n", std::strerror(errno));
-    return false;
-  }
-  if (!o.link.empty() && !PointLink(o.link, pty.SlavePath())) {
-    std::fprintf(stderr, "ecu9emu: cannot link %s: %s\n", o.link.c_str(), std::strerror(errno));
-    return false;
-  }
-  return true;
-}
-
-void Unplug(Pty& pty, const Options& o) {
-  if (!o.link.empty()) ::unlink(o.link.c_str());
-  pty.Close();
 }
 
 // Written to a new file renamed over the old one, so a reader never sees
@@ -196,8 +156,11 @@ int Usage() {
                "               [--fail=silent-after:N,garbage-between-frames,bad-checksum[:N],split-bytes,\n"
                "                       no-start-answer|wrong-echo|drop-block|silent-mid-transfer|write-error,\n"
                "                       boot-silent-after-erase,boot-refuse-record[:N],boot-silent-mid-records[:N],\n"
-               "                       garbage-before-identity]\n"
-               "               [--fault-page=N] [--fault-block=N] [--pages=FILE] [--flash=FILE] [--log] [--stdin]\n");
+               "                       garbage-before-identity,\n"
+               "                       datalog-silent-after-header|datalog-silent-mid-records|\n"
+               "                       datalog-wrong-index|datalog-garbage]\n"
+               "               [--fault-page=N] [--fault-block=N] [--pages=FILE] [--flash=FILE]\n"
+               "               [--datalog=N[,R,S]] [--fault-record=N] [--log] [--stdin]\n");
   return 2;
 }
 
@@ -207,37 +170,38 @@ int main(int argc, char** argv) {
   ecu9emu::EcuIdentity id;
   ecu9emu::FailureModes failures;
   Options o;
+  emulink::LinkOptions link;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    auto value = [&](const char* name) -> const char* {
-      const std::string prefix = std::string(name) + "=";
-      return a.rfind(prefix, 0) == 0 ? argv[i] + prefix.size() : nullptr;
-    };
-    if (const char* v = value("--link")) o.link = v;
-    else if (const char* v = value("--path-file")) o.pathFile = v;
-    else if (const char* v = value("--model")) id.model = std::atoi(v);
+    auto value = [&](const char* name) { return emulink::OptionValue(argv[i], name); };
+    if (emulink::ParseLinkOption(a, link)) continue;
+    if (const char* v = value("--model")) id.model = std::atoi(v);
     else if (a == "--bootloader") id.bootloader = true;
     else if (const char* v = value("--serial")) id.serial = QByteArray(v).left(11);
     else if (const char* v = value("--firmware")) { if (!ParseVersion(v, id.firmware)) return Usage(); }
     else if (const char* v = value("--hardware")) { if (!ParseVersion(v, id.hardware)) return Usage(); }
-    else if (const char* v = value("--fail")) { if (!ParseFailures(v, failures, o)) return Usage(); }
+    else if (const char* v = value("--fail")) { if (!ParseFailures(v, failures, o, link)) return Usage(); }
     else if (const char* v = value("--fault-page")) o.faultPage = std::atoi(v);
     else if (const char* v = value("--fault-block")) o.faultBlock = std::atoi(v);
     else if (const char* v = value("--pages")) o.pagesFile = v;
     else if (const char* v = value("--flash")) o.flashFile = v;
-    else if (a == "--log") o.log = true;
-    else if (a == "--stdin") o.stdinControl = true;
+    else if (const char* v = value("--datalog")) { if (!ParseDatalog(v, o)) return Usage(); }
+    else if (const char* v = value("--fault-record")) o.faultRecord = std::atoi(v);
     else return Usage();
   }
-  std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  struct sigaction sa {};
-  sa.sa_handler = OnSignal;
-  for (int s : {SIGUSR1, SIGUSR2, SIGINT, SIGTERM}) ::sigaction(s, &sa, nullptr);
-  ::signal(SIGPIPE, SIG_IGN);
 
   ecu9emu::Ecu9Peer peer(id, failures);
-  if (o.log) peer.onRequest = [](const char* what) { std::printf("%s\n", what); };
+  if (link.log) peer.onRequest = [](const char* what) { std::printf("%s\n", what); };
   peer.Pages().SetFault(o.pageFault, o.faultPage, o.faultBlock);
+  ecu9emu::EcuDatalogMemory datalog;
+  datalog.Fill(o.datalogRecords);
+  datalog.SetSettings(o.datalogRecordMax, o.datalogSampleTime);
+  datalog.SetFault(o.datalogFault, o.faultRecord);
+  if (link.log)
+    datalog.onErase = [&datalog] {
+      std::printf("datalog erased %d %d\n", datalog.RecordMaxIndex(), datalog.SampleTimeIndex());
+    };
+  ecu9emu::AttachDatalogMemory(peer, datalog);
   if (!o.pagesFile.empty()) {
     if (FILE* f = std::fopen(o.pagesFile.c_str(), "rb")) {
       QByteArray text;
@@ -256,98 +220,28 @@ int main(int argc, char** argv) {
   boot.Attach(peer);
   boot.onEvent = [&](const char* what) {
     if (std::strcmp(what, "flashed") == 0 && !o.flashFile.empty()) SaveFlash(o.flashFile, boot.FlashText());
-    if (o.log) std::printf("%s\n", what);
+    if (link.log) std::printf("%s\n", what);
   };
-  // Records that stop coming for a second: the bootloader waits for a new start.
+  // Records that stopped coming for a second: the bootloader waits for a
+  // new start before it takes the next bytes.
   constexpr auto kRecordGap = std::chrono::milliseconds(1000);
   auto lastReceived = std::chrono::steady_clock::now();
-
-  Pty pty;
-  if (!Plug(pty, o)) return 1;
-  const std::string shown = o.link.empty() ? pty.SlavePath() : o.link;
-  std::printf("%s\n", shown.c_str());
-  if (!o.pathFile.empty()) {
-    if (FILE* f = std::fopen(o.pathFile.c_str(), "w")) {
-      std::fprintf(f, "%s\n", shown.c_str());
-      std::fclose(f);
-    }
-  }
-
-  QByteArray out;  // answers not yet written
-  std::string stdinLine;
-  bool stdinOpen = o.stdinControl;
-  std::mt19937 rng(7);
-  while (!gQuit) {
-    if (gUnplug) {
-      gUnplug = 0;
-      Unplug(pty, o);
-      out.clear();
-      std::printf("unplugged\n");
-    }
-    if (gPlug) {
-      gPlug = 0;
-      if (!pty.IsOpen() && Plug(pty, o)) std::printf("plugged %s\n", pty.SlavePath().c_str());
-    }
-
-    pollfd fds[2];
-    int n = 0;
-    int ptyIndex = -1, inIndex = -1;
-    if (pty.IsOpen()) {
-      ptyIndex = n;
-      fds[n++] = pollfd{pty.Fd(), static_cast<short>(POLLIN | (out.isEmpty() ? 0 : POLLOUT)), 0};
-    }
-    if (stdinOpen) {
-      inIndex = n;
-      fds[n++] = pollfd{STDIN_FILENO, POLLIN, 0};
-    }
-    // Split answers go out a few bytes per turn, 2 ms apart.
-    const int timeout = (o.split && !out.isEmpty()) ? 2 : 200;
-    const int ready = ::poll(fds, static_cast<nfds_t>(n), timeout);
-    if (ready < 0 && errno != EINTR) break;
-
-    if (ptyIndex >= 0 && (fds[ptyIndex].revents & POLLIN)) {
-      char buf[4096];
-      const ssize_t got = ::read(pty.Fd(), buf, sizeof buf);
-      if (got > 0) {
-        out += peer.Feed(QByteArray(buf, static_cast<int>(got)));
-        lastReceived = std::chrono::steady_clock::now();
-      }
-      // A page committed to flash: the pages file first, then the answer.
-      if (peer.Pages().CommitCount() != commits) {
+  return emulink::RunLink(
+      "ecu9emu", link,
+      [&](const QByteArray& bytes) {
+        const auto now = std::chrono::steady_clock::now();
+        if (boot.CurrentState() == ecu9emu::Ecu9Bootloader::State::Receiving && now - lastReceived > kRecordGap) {
+          boot.Abandon();
+          if (link.log) std::printf("abandoned %d\n", boot.Stored());
+        }
+        lastReceived = now;
+        return peer.Feed(bytes);
+      },
+      [&] {
+        // A page committed to flash: the pages file first, then the answer.
+        if (peer.Pages().CommitCount() == commits) return;
         commits = peer.Pages().CommitCount();
         if (!o.pagesFile.empty()) SavePages(o.pagesFile, peer.Pages());
-        if (o.log) std::printf("committed %d\n", commits);
-      }
-    }
-    if (boot.CurrentState() == ecu9emu::Ecu9Bootloader::State::Receiving &&
-        std::chrono::steady_clock::now() - lastReceived > kRecordGap) {
-      boot.Abandon();
-      if (o.log) std::printf("abandoned %d\n", boot.Stored());
-    }
-    if (pty.IsOpen() && !out.isEmpty()) {
-      const int chunk = o.split ? 1 + static_cast<int>(rng() % 5) : static_cast<int>(out.size());
-      const ssize_t put = ::write(pty.Fd(), out.constData(), static_cast<size_t>(std::min<qsizetype>(chunk, out.size())));
-      if (put > 0) out.remove(0, put);
-    }
-    if (inIndex >= 0 && (fds[inIndex].revents & (POLLIN | POLLHUP))) {
-      char buf[256];
-      const ssize_t got = ::read(STDIN_FILENO, buf, sizeof buf);
-      if (got <= 0) {
-        stdinOpen = false;
-        gQuit = 1;
-      } else {
-        stdinLine.append(buf, static_cast<size_t>(got));
-        size_t nl;
-        while ((nl = stdinLine.find('\n')) != std::string::npos) {
-          const std::string cmd = stdinLine.substr(0, nl);
-          stdinLine.erase(0, nl + 1);
-          if (cmd == "unplug") gUnplug = 1;
-          else if (cmd == "plug") gPlug = 1;
-          else if (cmd == "quit") gQuit = 1;
-        }
-      }
-    }
-  }
-  Unplug(pty, o);
-  return 0;
+        if (link.log) std::printf("committed %d\n", commits);
+      });
 }

@@ -14,6 +14,7 @@
 #include "platform/Gdi.h"
 #include "platform/Profile.h"
 #include "platform/WindowTimers.h"
+#include "v9/core/DatalogMemoryTransfer.h"
 #include "v9/core/FrameModel.h"
 #include "v9/core/LinkEngine.h"
 
@@ -93,6 +94,11 @@ class CMainFrame : public QMainWindow, public FrameModel, public LinkStatusPanes
   void OnSendAllData();
   void OnReadAllData();
   void OnEcuInformation();
+  // The ECU's own datalog memory (operation 0 erase and configure with the
+  // two indexes, 1 read into the PC datalog), in the one-page dialog's
+  // memory mode over `parent`; the port comes back with countdown 10.
+  DatalogMemoryResult RunDatalogMemory(int operation, int recordMaxIndex, int sampleTimeIndex,
+                                       QWidget* parent);
   // The pop-ups the transfer commands look at: a curve editor moves its
   // page only while it is the active window; the oxygen page's view
   // reloads after its page was read.

@@ -8,13 +8,15 @@
 #include <QFont>
 
 #include "v9/core/EcuInfoRequest.h"
-#include "v9/core/TransferPort.h"
+#include "common/transfer/TransferPort.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace v9 {
+
+using common::TransferPort;
 
 class FrameModel;
 

@@ -1,48 +1,37 @@
 #pragma once
-// What the one-page and the all-pages transfer dialogs share: a page
-// transfer machine driven by the dialog's own serial port and timers.
-// The dialog starts the machine when it is shown, forwards every received
-// byte and timer tick to it, shows its progress after each, and ends with
-// OK when the machine succeeded; after a failure it shows the machine's
-// message in a box and ends with cancel. Closing the dialog cancels the
+// What the one-page and the all-pages transfer dialogs share: a transfer
+// machine (a page transfer, or for the one-page dialog in memory mode the
+// datalog memory exchange) in the shared transfer dialog shell. After a
+// failure the dialog shows the machine's message in a box (or the boxes
+// the dialog's ShowEndBoxes chooses); closing the dialog cancels the
 // transfer, which then changes nothing.
-#include <QDialog>
 #include <functional>
 #include <memory>
 
+#include "common/transfer/TransferDialog.h"
 #include "v9/core/PageTransfer.h"
-#include "v9/core/TransferPort.h"
 
 namespace v9 {
 
-class PageTransferDialog : public QDialog {
+using common::TransferPort;
+
+class PageTransferDialog : public common::TransferDialog {
   Q_OBJECT
  public:
-  using MachineMaker = std::function<std::unique_ptr<PageTransfer>(TransferHost& host)>;
+  using MachineMaker = std::function<std::unique_ptr<Transfer>(TransferHost& host)>;
 
-  ~PageTransferDialog() override;
-
-  PageTransfer& Machine() { return *machine_; }
-  const PageTransfer& Machine() const { return *machine_; }
-  // The dialog's serial port and timers.
-  TransferPort& Port() { return port_; }
-
-  // The close box: the transfer is cancelled.
-  void reject() override;
+  // The page transfer (not in memory mode).
+  PageTransfer& Machine() { return static_cast<PageTransfer&>(BaseMachine()); }
+  const PageTransfer& Machine() const { return static_cast<const PageTransfer&>(BaseMachine()); }
+  Transfer& Engine() { return BaseMachine(); }
+  const Transfer& Engine() const { return BaseMachine(); }
 
  protected:
   PageTransferDialog(int inBufferSize, const MachineMaker& make, QWidget* parent);
-  // Caption and progress bars from the machine.
-  virtual void ShowProgress() = 0;
-  void showEvent(QShowEvent* event) override;
-
- private:
-  void AfterEvent();
-
-  TransferPort port_;
-  std::unique_ptr<PageTransfer> machine_;
-  bool begun_ = false;
-  bool ended_ = false;
+  // The boxes shown once the machine has ended: by default its failure
+  // message, titled as a communication error.
+  virtual void ShowEndBoxes();
+  void ShowEndMessage() override { ShowEndBoxes(); }
 };
 
 }  // namespace v9

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/forms/FieldRules.h"
 #include "platform/NumberText.h"
 
 namespace v9 {
@@ -48,28 +49,9 @@ QString FormatValue(double x) {
   return integerPart + '.' + digits;
 }
 
-std::int32_t ParseCellValue(QString text) {
-  // A blank after the number would otherwise be taken for a digit place.
-  text = text.trimmed();
-  const int point = text.indexOf('.');
-  QString joined;
-  if (point < 0) {
-    joined = text + QStringLiteral("00");
-  } else {
-    QString fraction = text.mid(point + 1, 2);
-    if (fraction.size() == 1) fraction += '0';
-    if (fraction.isEmpty()) fraction = QStringLiteral("00");
-    joined = text.left(point) + fraction;
-  }
-  return platform::CAtoi(joined);
-}
+std::int32_t ParseCellValue(QString text) { return forms::ParseHundredths(std::move(text)); }
 
-QString FormatHundredths(std::int32_t v) {
-  const long long value = v;
-  const long long magnitude = value < 0 ? -value : value;
-  return platform::QFormat("%s%lld.%02lld", value < 0 ? "-" : "", magnitude / 100,
-                           magnitude % 100);
-}
+QString FormatHundredths(std::int32_t v) { return forms::FormatHundredths(v); }
 
 double TextToDouble(const QString& text) { return platform::CAtof(text); }
 

@@ -1,7 +1,7 @@
 // The main frame's transfers with the ECU: one page at a time, all pages,
-// and the ECU's identity. Every one hands the frame's port to a modal
-// dialog that owns a serial port of its own and takes the port back
-// afterwards, so that only one of them holds it at a time.
+// the ECU's identity and its datalog memory. Every one hands the frame's
+// port to a modal dialog that owns a serial port of its own and takes the
+// port back afterwards, so that only one of them holds it at a time.
 #include <QApplication>
 
 #include "platform/Dialogs.h"
@@ -17,8 +17,10 @@
 namespace v9 {
 
 namespace {
-// The request countdown the link starts with after a transfer.
+// The request countdown the link starts with after a transfer, and after
+// an exchange with the datalog memory.
 constexpr int kCountdownAfterTransfer = 5;
+constexpr int kCountdownAfterMemory = 10;
 }  // namespace
 
 void CMainFrame::AttachTransferCommands() {
@@ -112,6 +114,24 @@ void CMainFrame::OnEcuInformation() {
   }
   // The poll timer restarts at 50 ms with the link.
   ResumeLink(kCountdownAfterTransfer);
+}
+
+DatalogMemoryResult CMainFrame::RunDatalogMemory(int operation, int recordMaxIndex,
+                                                 int sampleTimeIndex, QWidget* parent) {
+  DatalogMemoryResult result;
+  {
+    CUsbSpDlg dlg(*this,
+                  CUsbSpDlg::MemoryRequest{operation == CUsbSpDlg::kEraseConfig
+                                               ? CUsbSpDlg::kEraseConfig
+                                               : CUsbSpDlg::kReadLog,
+                                           recordMaxIndex, sampleTimeIndex},
+                  parent ? parent : this);
+    ClosePort();
+    platform::RunModal(dlg);
+    result = dlg.MemoryResult();
+  }
+  ResumeLink(kCountdownAfterMemory);
+  return result;
 }
 
 }  // namespace v9

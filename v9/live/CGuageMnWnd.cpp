@@ -8,7 +8,7 @@
 namespace v9 {
 
 using namespace gauge;
-using live::Gradient;
+using common::gauges::Gradient;
 
 CGuageMnWnd::FaceColours CGuageMnWnd::Colours() const {
   const FaceColours red{QColor(150, 0, 0), QColor(200, 0, 0)};
@@ -73,16 +73,16 @@ void CGuageMnWnd::Draw(QPainter& p, int left, int top, int right, int bottom) {
 
 void CGuageMnWnd::DrawFace(QPainter& p, const DialBox& b) const {
   const QRectF outer(b.x + 3, b.y + 3, b.w - 6, b.h - 6);
-  live::FillEllipseGradient(p, outer, outer, QColor(255, 255, 255), QColor(0, 0, 0),
+  common::gauges::FillEllipseGradient(p, outer, outer, QColor(255, 255, 255), QColor(0, 0, 0),
                             Gradient::Down);
   const QRectF inner(outer.x() + 1.97, outer.y() + 1.97, outer.width() - 3.94,
                      outer.height() - 3.94);
-  live::FillEllipseGradient(p, inner, inner, QColor(0, 0, 0), QColor(255, 255, 255),
+  common::gauges::FillEllipseGradient(p, inner, inner, QColor(0, 0, 0), QColor(255, 255, 255),
                             Gradient::Down);
   const QRectF face(inner.x() + 3.94, inner.y() + 3.94, inner.width() - 7.88,
                     inner.height() - 7.88);
   const FaceColours c = Colours();
-  live::FillEllipseGradient(p, face, outer, c.top, c.bottom, Gradient::Down);
+  common::gauges::FillEllipseGradient(p, face, outer, c.top, c.bottom, Gradient::Down);
 
   const ManualScale sc = ManualDialScale(b);
   p.setFont(platform::MakeFont(QStringLiteral("Times New Roman"), Trunc(20 * b.s), 700));

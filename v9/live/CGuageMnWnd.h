@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "v9/live/GaugeGeometry.h"
-#include "v9/live/PaintHelpers.h"
+#include "common/gauges/PaintHelpers.h"
 
 class QPainter;
 
@@ -40,7 +40,7 @@ class CGuageMnWnd {
   };
   static Readout PlaceReadout(const gauge::DialBox& box);
 
-  live::FaceCache Face;
+  common::gauges::FaceCache Face;
 
  private:
   void DrawFace(QPainter& p, const gauge::DialBox& box) const;

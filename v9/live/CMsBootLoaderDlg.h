@@ -12,7 +12,7 @@
 
 #include "common/firmware/BootSequence.h"
 #include "common/firmware/FirmwareRecords.h"
-#include "v9/core/TransferPort.h"
+#include "common/transfer/TransferPort.h"
 #include "v9/live/BootloaderProtocol.h"
 
 class QAbstractButton;
@@ -23,6 +23,8 @@ class QProgressBar;
 class QPushButton;
 
 namespace v9 {
+
+using common::TransferPort;
 
 class FrameModel;
 class LinkStatusPanes;

@@ -25,7 +25,7 @@ const Range kRanges[kDatalogGraphChannels] = {
     {1, 20000}, {1, 100}, {1, 100}, {1, 140}, {1, 130}, {1, 80}, {1, 200}, {1, 130}, {1, 20},
     {1, 15},    {10, 20}, {10, 20}, {1, 60},  {1, 60},  {1, 650}, {1, 15}, {1, 15}};
 
-CMsDatalogDlg::MemoryTransfer& Transfer() {
+CMsDatalogDlg::MemoryTransfer& MemoryRunner() {
   static CMsDatalogDlg::MemoryTransfer run;
   return run;
 }
@@ -119,7 +119,7 @@ CMsDatalogDlg::CMsDatalogDlg(FrameModel& frame, QWidget* parent) : QDialog(paren
   connect(ok, &QPushButton::clicked, this, &CMsDatalogDlg::accept);
 }
 
-void CMsDatalogDlg::SetMemoryTransfer(MemoryTransfer run) { Transfer() = std::move(run); }
+void CMsDatalogDlg::SetMemoryTransfer(MemoryTransfer run) { MemoryRunner() = std::move(run); }
 
 void CMsDatalogDlg::EnableMemoryControls() {
   const bool on = Frame.DatalogMode != 0;
@@ -156,21 +156,21 @@ void CMsDatalogDlg::OnEraseConfig() {
           QStringLiteral("Datalogger < Erase flash memory>"), platform::BoxButtons::YesNo,
           platform::BoxIcon::Question) != platform::IDYES)
     return;
-  int recordMax = std::max(RecordMaxList->currentIndex(), 0);
-  int sampleTime = std::max(SampleTimeList->currentIndex(), 0);
-  if (Transfer()) Transfer()(Frame, 0, &recordMax, &sampleTime);
+  // The erase reports its own outcome; the PC datalog stays as it is.
+  if (MemoryRunner())
+    MemoryRunner()(Frame, 0, std::max(RecordMaxList->currentIndex(), 0),
+                   std::max(SampleTimeList->currentIndex(), 0), this);
 }
 
 void CMsDatalogDlg::OnReadLog() {
-  int recordMax = 0, sampleTime = 0;
-  const int records = Transfer() ? Transfer()(Frame, 1, &recordMax, &sampleTime) : 0;
-  RecordMaxList->setCurrentIndex(std::clamp(recordMax, 0, 4));
-  SampleTimeList->setCurrentIndex(std::clamp(sampleTime, 0, 5));
-  if (Frame.DatalogWndOpen) {
-    Frame.DatalogRecordCount = std::clamp(records, 0, DatalogStore::kSamples);
-    Frame.DatalogWriteIndex = Frame.DatalogRecordCount;
-    if (ViewChanged) ViewChanged();
-  }
+  if (!MemoryRunner()) return;
+  const DatalogMemoryResult result = MemoryRunner()(Frame, 1, 0, 0, this);
+  // The lists show the ECU's settings when its header named them.
+  if (result.recordMaxIndex >= 0 && result.recordMaxIndex < RecordMaxList->count())
+    RecordMaxList->setCurrentIndex(result.recordMaxIndex);
+  if (result.sampleTimeIndex >= 0 && result.sampleTimeIndex < SampleTimeList->count())
+    SampleTimeList->setCurrentIndex(result.sampleTimeIndex);
+  if (result.recordsRead > 0 && LogRead) LogRead();
 }
 
 }  // namespace v9

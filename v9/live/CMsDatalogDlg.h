@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <functional>
 
+#include "v9/core/DatalogMemoryTransfer.h"
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -42,16 +44,18 @@ class CMsDatalogDlg : public QDialog {
   void OnReadLog();
   void accept() override;
 
-  // The flash datalogger exchange (operation 0 erase and configure, 1 read)
-  // with the frame's port handed over for the time; set by the program.
-  // For a read it returns the record count received and sets the two
-  // indexes from the ECU's header.
-  using MemoryTransfer = std::function<int(FrameModel&, int operation, int* recordMaxIndex,
-                                           int* sampleTimeIndex)>;
+  // The flash datalogger exchange (operation 0 erase and configure with
+  // the two indexes, 1 read) with the frame's port handed over for the
+  // time, over the parent window given; set by the program. A read that
+  // brought records has replaced the PC datalog with them; the result
+  // also carries the ECU's settings from its header.
+  using MemoryTransfer = std::function<DatalogMemoryResult(
+      FrameModel&, int operation, int recordMaxIndex, int sampleTimeIndex, QWidget* parent)>;
   static void SetMemoryTransfer(MemoryTransfer run);
-  // Run after OK and after a read (the datalog view's new scroll height
-  // and repaint).
+  // Run after OK (the datalog view's new scroll height and repaint).
   std::function<void()> ViewChanged;
+  // Run after a read that replaced the PC datalog with the ECU's records.
+  std::function<void()> LogRead;
 
   FrameModel& Frame;
   QComboBox* ModeList = nullptr;

@@ -220,6 +220,14 @@ void CMsDatalogWnd::OnLogSetup() {
     view_->OnInitialUpdate();
     view_->PlaceAfterLoad();
   };
+  // The ECU's records are shown like a loaded log, from their end.
+  dlg.LogRead = [this] {
+    if (view_) {
+      view_->State.ValueOffset = 0;
+      view_->PlaceAfterLoad();
+    }
+    if (OverlayFiller()) OverlayFiller()(Frame);
+  };
   platform::RunModal(dlg);
 }
 

@@ -1,36 +1,13 @@
 #include "v9/live/DatalogFile.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <algorithm>
-#include <climits>
-#include <cstdlib>
 #include <string>
+
+#include "common/datalog/TabRecords.h"
 
 namespace v9 {
 
-namespace {
-
-// The standard decimal conversion: white space skipped, optional sign,
-// digits up to the first other character, none gives 0; values beyond the
-// int range saturate.
-int ToInt(const char* begin, const char* end) {
-  const char* p = begin;
-  while (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' ||
-                     *p == '\f'))
-    ++p;
-  bool negative = false;
-  if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
-  long long value = 0;
-  while (p < end && *p >= '0' && *p <= '9') {
-    value = value * 10 + (*p++ - '0');
-    if (value > 2147483648LL) value = 2147483648LL;
-  }
-  if (negative) value = -value;
-  return static_cast<int>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
-}
-
-}  // namespace
+using common::datalog::ParseInt;
 
 int BoundSampleTimeIndex(int index) { return std::clamp(index, 0, kDatalogSampleTimeLast); }
 
@@ -42,12 +19,9 @@ QByteArray WriteDatalogText(const DatalogStore& store) {
       .append('\t')
       .append(QByteArray::number(BoundSampleTimeIndex(store.DatalogSampleTimeIndex)))
       .append("\r\n");
-  for (int k = 0; k < count; ++k) {
-    for (int c = 0; c < DatalogStore::kChannels; ++c) {
-      out.append(QByteArray::number(static_cast<int>(store.Sample(c, k))));
-      out.append(c + 1 < DatalogStore::kChannels ? "\t" : "\r\n");
-    }
-  }
+  for (int k = 0; k < count; ++k)
+    common::datalog::AppendRecordLine(out, store.DatalogChannels.data() + k, DatalogStore::kChannels,
+                                      DatalogStore::kSamples);
   return out;
 }
 
@@ -67,10 +41,10 @@ DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store) {
     if (tab != lineEnd) {
       if (header) {
         header = false;
-        const int count = ToInt(p, tab);
+        const int count = ParseInt(p, tab);
         result.headerCount = std::clamp(count, 0, DatalogStore::kSamples);
         if (count > DatalogStore::kSamples) result.cutAtCapacity = true;
-        store.DatalogSampleTimeIndex = BoundSampleTimeIndex(ToInt(tab, lineEnd));
+        store.DatalogSampleTimeIndex = BoundSampleTimeIndex(ParseInt(tab, lineEnd));
       } else if (index >= DatalogStore::kSamples) {
         result.cutAtCapacity = true;
       } else {
@@ -81,10 +55,10 @@ DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store) {
         while (field < lineEnd) {
           const char* next = std::find(field, lineEnd, '\t');
           if (next == lineEnd) break;
-          store.Sample(channel, index) = ToInt(field, next);
+          store.Sample(channel, index) = ParseInt(field, next);
           ++channel;
           if (channel == DatalogStore::kChannels - 1) {
-            store.Sample(channel, index) = ToInt(next, lineEnd);
+            store.Sample(channel, index) = ParseInt(next, lineEnd);
             ++index;
             break;
           }
@@ -103,36 +77,13 @@ DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store) {
 }
 
 bool SaveDatalogFile(const QString& path, const DatalogStore& store, QString* error) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  const QByteArray text = WriteDatalogText(store);
-  if (file.write(text) != text.size()) {
-    if (error) *error = file.errorString();
-    file.cancelWriting();
-    return false;
-  }
-  if (!file.commit()) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  return true;
+  return common::datalog::SaveFileSafely(path, WriteDatalogText(store), error);
 }
 
 bool OpenDatalogFile(const QString& path, DatalogStore& store, QString* error,
                      DatalogReadResult* result) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  const QByteArray text = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    if (error) *error = file.errorString();
-    return false;
-  }
+  QByteArray text;
+  if (!common::datalog::ReadWholeFile(path, &text, error)) return false;
   const DatalogReadResult r = ReadDatalogText(text, store);
   if (result) *result = r;
   return true;

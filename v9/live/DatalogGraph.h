@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "common/datalog/ColumnReduce.h"
 #include "v9/core/FrameModel.h"
 
 namespace v9 {
@@ -42,17 +43,10 @@ struct SampleWindow {
 };
 SampleWindow VisibleSamples(int graphWidth, int n);
 
-// Samples first..first+count-1 spread over at most `columns` pixel columns:
-// one sample per column while they fit, otherwise the column's share of the
-// samples kept as its lowest and highest value (minFirst tells which came
-// first, so a trace through both keeps its direction). Returns the number
-// of columns filled.
-struct ColumnRange {
-  std::int32_t min = 0;
-  std::int32_t max = 0;
-  bool minFirst = true;
-};
-int ReduceToColumns(const std::int32_t* samples, int count, int columns, ColumnRange* out);
+// The reduction of samples to pixel columns (lowest and highest of each
+// column's share).
+using common::datalog::ColumnRange;
+using common::datalog::ReduceToColumns;
 
 // y of a shown value v in a graph at top y with height h and maximum m:
 // values above m stand on the top edge.

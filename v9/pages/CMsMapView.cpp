@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QResizeEvent>
 
+#include "common/mapedit/Steps.h"
 #include "platform/Dialogs.h"
 #include "v9/core/FrameModel.h"
 #include "v9/core/TextForms.h"
@@ -177,7 +178,16 @@ void CMsMapView::OnInterpolate() {
 }
 
 void CMsMapView::StepSelection(double delta) {
-  Grid->StepSelection(delta, Page.valueMin, Page.valueMax);
+  // A range anchored on an axis stays on that axis line; axis cells step
+  // within the axis limits, data cells within the page's range.
+  Grid->NormaliseSelection();
+  if (Grid->RangeSelected) {
+    const common::StepRules rules{{Page.valueMin, Page.valueMax},
+                                  {0, MapGrid::kRowAxisMax},
+                                  {0, MapGrid::kColumnAxisMax},
+                                  InterpolationFormats()};
+    common::StepBlock(Grid->CellText, CornersOf(*Grid), delta, rules);
+  }
   GridWnd->update();
   StoreTables();
 }

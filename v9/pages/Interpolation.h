@@ -1,14 +1,14 @@
 #pragma once
-// Straight-line fills of a grid block's selected range, in proportion to
-// the axis values of the cells: a run of axis cells is spaced evenly, a
-// row or a column of data cells follows its two end cells, a block of data
-// cells the bilinear surface of its four corners. Data cells are written
-// with at most two decimals (cut), axis cells as whole numbers. A cell
-// whose value would not be a finite number (equal axis values at both
-// ends, or a range that came back onto its anchor) keeps its text.
+// The Interpolate command of the map pages on a grid block: the shared
+// straight-line fills with this program's texts (data cells with at most
+// two decimals, cut; axis cells as whole numbers).
+#include "common/mapedit/Interpolation.h"
 #include "v9/grids/GridBlock.h"
 
 namespace v9 {
+
+const common::CellFormats& InterpolationFormats();
+common::BlockCorners CornersOf(const GridBlock& grid);
 
 // Fills the anchor row from the first to the last column.
 void InterpolateRow(GridBlock& grid, int firstColumn, int lastColumn);

@@ -1,28 +1,23 @@
 #pragma once
-// The live operating point on a map grid: the cell of the current engine
-// speed and load and the pixel position of the marker that slides between
-// cells as the live values move between the axis breakpoints.
+// The live operating point on a map grid: the shared live-cell search with
+// this program's arithmetic (single precision throughout) and its resting
+// row 19 when no row breakpoint matches.
 #include <cstdint>
 
+#include "common/mapedit/LiveCell.h"
 #include "v9/core/ParameterImage.h"
 #include "v9/grids/GridBlock.h"
 
 namespace v9 {
 
-struct LiveColumn {
-  int column = 0;  // grid column (data columns from 1)
-  int x = 0;       // left edge of the marker in pixels
-};
-
-struct LiveRow {
-  int row = 19;  // grid row (data rows from 1)
-  int y = 0;     // bottom edge of the marker in pixels
-};
+using LiveColumn = common::LiveColumn;
+using LiveRow = common::LiveRow;
 
 // Engine speed `s` on the rising column axis axis[0..n-1], cells `w` pixels
-// wide.
+// wide; column 0 and x 0 when no breakpoint matches.
 LiveColumn FindLiveColumn(float s, const std::int32_t* axis, int n, float w);
-// Load `v` on the falling row axis axis[0..m-1], cells `h` pixels high.
+// Load `v` on the falling row axis axis[0..m-1], cells `h` pixels high;
+// row 19 and y 0 when no breakpoint matches.
 LiveRow FindLiveRow(float v, const std::int32_t* axis, int m, float h);
 
 // Both searches on a table: the AFR text "%.1f" of `afr` goes into the

@@ -1,20 +1,10 @@
 #include "v9/trim/SetupForms.h"
 
-#include <limits>
-
-#include "platform/NumberText.h"
 #include "v9/core/FrameModel.h"
-#include "v9/core/TextForms.h"
 
 namespace v9 {
 
 namespace {
-constexpr std::int32_t kOffsetZero = 500;
-
-std::int32_t Saturate(std::int64_t v) {
-  return ClampField(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
-}
-
 constexpr FieldSpec H(std::int32_t hi) { return {FieldForm::Hundredths, 0, hi}; }
 constexpr FieldSpec I(std::int32_t hi) { return {FieldForm::Integer, 0, hi}; }
 constexpr FieldSpec kOffset{FieldForm::Offset, 0, 1000};
@@ -43,48 +33,6 @@ std::array<EngineEdit, kEngineEditCount> MakeEngineEdits() {
   return e;
 }
 }  // namespace
-
-std::int32_t ClampField(std::int64_t v, std::int32_t lo, std::int32_t hi) {
-  if (v < lo) return lo;
-  if (v > hi) return hi;
-  return static_cast<std::int32_t>(v);
-}
-
-QString FieldText(FieldForm form, std::int32_t value) {
-  switch (form) {
-    case FieldForm::Integer:
-      return platform::QFormat("%d", value);
-    case FieldForm::Hundredths:
-      return FormatHundredths(value);
-    case FieldForm::Offset:
-      return FormatHundredths(Saturate(static_cast<std::int64_t>(value) - kOffsetZero));
-  }
-  return QString();
-}
-
-std::int32_t FieldValue(const FieldSpec& spec, const QString& text) {
-  std::int64_t v = 0;
-  switch (spec.form) {
-    case FieldForm::Integer:
-      v = platform::CAtoi(text);
-      break;
-    case FieldForm::Hundredths:
-      v = ParseCellValue(text);
-      break;
-    case FieldForm::Offset:
-      // In 64 bits: a text at the 32-bit limit plus the offset must not wrap.
-      v = static_cast<std::int64_t>(ParseCellValue(text)) + kOffsetZero;
-      break;
-  }
-  return ClampField(v, spec.lo, spec.hi);
-}
-
-QString FormatTwoDecimals(double value) {
-  QString s = platform::QFormat("%f", value);
-  const qsizetype point = s.indexOf(QLatin1Char('.'));
-  if (point >= 0 && s.size() > point + 3) s.truncate(point + 3);
-  return s;
-}
 
 const std::array<EngineEdit, kEngineEditCount>& EngineEdits() {
   static const std::array<EngineEdit, kEngineEditCount> edits = MakeEngineEdits();

@@ -7,33 +7,19 @@
 #include <array>
 #include <cstdint>
 
+#include "common/forms/FieldRules.h"
+
 namespace v9 {
 
 class FrameModel;
 struct ParameterImage;
 
-// How a field is shown in its edit and read back from it.
-enum class FieldForm {
-  Integer,     // "%d"; read as a decimal integer, a decimal part ignored
-  Hundredths,  // two decimals (FormatHundredths / ParseCellValue)
-  Offset,      // hundredths plus 500: shown as value - 500, read as text + 500
-};
-
-struct FieldSpec {
-  FieldForm form;
-  std::int32_t lo;
-  std::int32_t hi;
-};
-
-// v kept inside lo..hi.
-std::int32_t ClampField(std::int64_t v, std::int32_t lo, std::int32_t hi);
-// The text an edit shows for a stored value.
-QString FieldText(FieldForm form, std::int32_t value);
-// The value a text stores: read by its form, then clamped to the range.
-std::int32_t FieldValue(const FieldSpec& spec, const QString& text);
-// A double written with "%f" and cut two characters behind the point
-// (4.567891 -> "4.56", 0.5 -> "0.50").
-QString FormatTwoDecimals(double value);
+using forms::ClampField;
+using forms::FieldForm;
+using forms::FieldSpec;
+using forms::FieldText;
+using forms::FieldValue;
+using forms::FormatTwoDecimals;
 
 // ---- Engine parameters ---------------------------------------------------
 

@@ -64,6 +64,30 @@ TEST(AfrCapture, CountsBeyondTheRecordAreKeptInside) {
   EXPECT_EQ(cell.row, 0);
 }
 
+TEST(AfrCapture, BreakpointsAtTheEndsOfTheIntegerRangeStillGiveTheNearerOne) {
+  // Axes come from parameter files: the midpoint of two breakpoints must not
+  // overflow, whatever they hold.
+  auto p = std::make_unique<ParameterImage>();
+  MapTable& t = p->AfrAnalyzeMapA;
+  t.ColumnCount = 2;
+  t.RowCount = 2;
+  t.ColumnAxis[0] = 1000;
+  t.ColumnAxis[1] = std::numeric_limits<std::int32_t>::max();
+  t.RowAxis[0] = std::numeric_limits<std::int32_t>::max();
+  t.RowAxis[1] = 50;
+  const AfrCell cell = FindAfrCell(t, 3000, 60);
+  EXPECT_EQ(cell.column, 0);
+  EXPECT_EQ(cell.row, 1);
+
+  t.ColumnAxis[0] = std::numeric_limits<std::int32_t>::min();
+  t.ColumnAxis[1] = -1000;
+  t.RowAxis[0] = -1000;
+  t.RowAxis[1] = std::numeric_limits<std::int32_t>::min();
+  const AfrCell low = FindAfrCell(t, -2000, -2000);
+  EXPECT_EQ(low.column, 1);
+  EXPECT_EQ(low.row, 0);
+}
+
 class Capture : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -225,6 +225,23 @@ TEST(EcuPages, CurvesWithRepeatedOrWildPointsStayInsideThePage) {
   for (int n = 364; n < mini::kPageWordCount; ++n) ASSERT_EQ(w[n], 0) << n;
 }
 
+TEST(EcuPages, CurveValuesFarBeyondAnyWordOrNotNumbersAreHeldAtTheLimits) {
+  // A parameter file can hold any number in a curve.
+  struct Case {
+    double value;
+    int word;
+  };
+  const Case cases[] = {{1e300, 50000}, {-1e300, 0}, {HUGE_VAL, 50000}, {std::nan(""), 0}};
+  for (const Case& c : cases) {
+    auto im = std::make_unique<ParameterImage>();
+    FillCurve(im->IgnPwCurve, 600, 1.0, 0.0);
+    im->IgnPwCurve[0].value = c.value;
+    const PageWords w = PackPage(*im, 19);
+    EXPECT_EQ(w[348], c.word) << c.value;  // the point itself
+    EXPECT_EQ(w[0], c.word) << c.value;    // the speeds below it
+  }
+}
+
 #include "mini/core/PageRoutines.h"
 
 TEST(EcuPages, EachRoutineMovesThePageOfTheChosenSet) {

@@ -12,67 +12,13 @@
 #include "mini/core/LinkEngine.h"
 #include "mini/core/PageInterface.h"
 #include "platform/CommControl.h"
+#include "support/FakeComm.h"
 
 namespace minitest {
 
-class FakeComm : public platform::CommControl {
- public:
-  // Port numbers that open; every other number fails.
-  std::set<int> devices{1};
-  QByteArray written;
-  std::vector<int> openedPorts;
-  std::vector<int> triedPorts;
+using FakeComm = testsupport::FakeComm;
 
-  // Bytes from the peer: queued, then the receive event.
-  void Deliver(const QByteArray& bytes) {
-    rx_ += bytes;
-    NotifyReceived();
-  }
-  // The device of the open port goes away: the control closes the port.
-  void Remove() {
-    open_ = false;
-    rx_.clear();
-    NotifyRemoved();
-  }
-  QByteArray TakeWritten() { return std::exchange(written, {}); }
-
- protected:
-  bool DoOpen(int port) override {
-    triedPorts.push_back(port);
-    if (!devices.count(port)) return false;
-    open_ = true;
-    openedPorts.push_back(port);
-    return true;
-  }
-  void DoClose() override {
-    open_ = false;
-    rx_.clear();
-  }
-  bool DoIsOpen() const override { return open_; }
-  int DoBytesAvailable() const override { return static_cast<int>(rx_.size()); }
-  QByteArray DoRead(int n) override {
-    QByteArray out = rx_.left(n);
-    rx_.remove(0, n);
-    return out;
-  }
-  bool DoWrite(const QByteArray& bytes) override {
-    written += bytes;
-    return true;
-  }
-
- private:
-  bool open_ = false;
-  QByteArray rx_;
-};
-
-class RecordingTimers : public mini::LinkTimers {
- public:
-  std::map<int, int> running;
-  void SetTimer(int id, int ms) override { running[id] = ms; }
-  void KillTimer(int id) override { running.erase(id); }
-  bool IsRunning(int id) const { return running.count(id) != 0; }
-  int Period(int id) const { return IsRunning(id) ? running.at(id) : -1; }
-};
+using RecordingTimers = testsupport::RecordingTimers<mini::LinkTimers>;
 
 // A page view that records the frame's calls.
 class RecordingPage : public mini::PageView {

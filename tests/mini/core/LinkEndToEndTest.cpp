@@ -15,44 +15,15 @@
 #include "mini/core/StaticTables.h"
 #include "platform/CommControl.h"
 #include "platform/WindowTimers.h"
+#include "tools/emulink/EmulatorProcess.h"
 
 namespace mini {
 namespace {
 
 constexpr int kWaitMs = 15000;
 
-// The emulator as a child process, controlled through its stdin; its
-// stdout lines are kept.
-class Emulator {
- public:
-  ~Emulator() {
-    if (proc_.state() == QProcess::NotRunning) return;
-    proc_.closeWriteChannel();  // end of stdin ends it
-    if (!proc_.waitForFinished(5000)) {
-      proc_.kill();
-      proc_.waitForFinished(5000);
-    }
-  }
-  bool Start(QStringList args) {
-    if (!dir_.isValid()) return false;
-    link_ = dir_.path() + "/ecu";
-    QObject::connect(&proc_, &QProcess::readyReadStandardOutput, [this] {
-      while (proc_.canReadLine()) lines_ << QString::fromLocal8Bit(proc_.readLine()).trimmed();
-    });
-    proc_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    proc_.start(ECU8EMU_PATH, args << "--link=" + link_ << "--stdin" << "--log");
-    return proc_.waitForStarted(kWaitMs) &&
-           QTest::qWaitFor([this] { return lines_.contains(link_); }, kWaitMs);
-  }
-  QString Link() const { return link_; }
-  int Count(const QString& line) const { return static_cast<int>(lines_.count(line)); }
-  void Send(const char* command) { proc_.write(QByteArray(command) + "\n"); }
-
- private:
-  QTemporaryDir dir_;
-  QString link_;
-  QProcess proc_;
-  QStringList lines_;
+struct Emulator : emulink::EmulatorProcess {
+  Emulator() : emulink::EmulatorProcess(ECU8EMU_PATH) {}
 };
 
 class EndToEnd : public ::testing::Test {

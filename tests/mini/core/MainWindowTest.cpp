@@ -156,12 +156,13 @@ TEST_F(MainWindow, TheLinkPollsAtTheProfilesPeriodAndShowsTheConnection) {
 
 TEST_F(MainWindow, CommandsOfLaterWorkAreGreyAndTheFramesOwnAreEnabled) {
   Start();
-  for (int id : {ID_FILE_OPEN, ID_FILE_SAVE_AS, ID_COPY_PAGE, ID_PASTE_PAGE, ID_SEND_DATA, ID_READ_DATA,
-                 ID_GENERAL_PARAMETER_SETUP, ID_OXYGEN_SENSOR_SETUP, ID_INJECTION_DEGREE_ADJUST,
-                 ID_GRAPH_3D_VIEW, ID_UPDATE_FIRMWARE, ID_SEND_ALL, ID_READ_ALL, ID_FILE_PRINT})
+  for (int id : {ID_FILE_OPEN, ID_FILE_SAVE_AS, ID_COPY_PAGE, ID_PASTE_PAGE, ID_GENERAL_PARAMETER_SETUP,
+                 ID_OXYGEN_SENSOR_SETUP, ID_INJECTION_DEGREE_ADJUST, ID_GRAPH_3D_VIEW, ID_UPDATE_FIRMWARE,
+                 ID_FILE_PRINT})
     EXPECT_FALSE(frame->Action(id)->isEnabled()) << id;
   for (int id : {ID_FILE_NEW, ID_APP_EXIT, ID_COMMUNICATION_SETUP, ID_APP_ABOUT, ID_VIEW_TOOLBAR,
-                 ID_VIEW_STATUS_BAR, ID_AFR_INTERNAL, ID_AFR_WIDEBAND})
+                 ID_VIEW_STATUS_BAR, ID_AFR_INTERNAL, ID_AFR_WIDEBAND, ID_SEND_DATA, ID_READ_DATA, ID_SEND_ALL,
+                 ID_READ_ALL})
     EXPECT_TRUE(frame->Action(id)->isEnabled()) << id;
   EXPECT_EQ(frame->Action(ID_FILE_NEW)->text(), "&New\tCtrl+N");
   EXPECT_EQ(frame->Action(ID_COMMUNICATION_SETUP)->text(), "Communication / Serial number");

@@ -15,6 +15,14 @@ using Dir = PageExchange::Direction;
 
 namespace {
 
+// The commit code the tests' ECU takes.
+const mini::PageCommitCode kCommit = {0x63, 0x5A, 0xA5, 0xBA};
+
+std::unique_ptr<PageExchange> Make(ParameterImage& image, int id, Dir dir) {
+  return dir == Dir::Read ? std::make_unique<PageExchange>(image, id)
+                          : std::make_unique<PageExchange>(image, id, kCommit);
+}
+
 // The dialog's side in miniature: forwards the exchange's bytes to the ECU
 // stand-in, hands the answers back in pieces of 1..7 bytes and runs the
 // timers on a clock of its own.
@@ -61,7 +69,7 @@ struct Wire {
 
 struct Fixture {
   ecu8emu::Ecu8Peer peer;
-  ecu8emu::EcuPageStore store{peer};
+  ecu8emu::EcuPageStore store{peer, kCommit};
   std::unique_ptr<ParameterImage> image = std::make_unique<ParameterImage>();
   Fixture() { image->DefaultAll(); }
 };
@@ -86,7 +94,8 @@ TEST(PageExchange, RequestsCarryTheCodeOfThePage) {
       {34, Dir::Read, {0x72, 0x00, 0xBA}},
   };
   for (const auto& c : cases) {
-    PageExchange x(*im, c.id, c.dir);
+    auto xPtr = Make(*im, c.id, c.dir);
+    PageExchange& x = *xPtr;
     const auto begin = x.Begin();
     ASSERT_EQ(begin.setTimers.size(), 1u);
     EXPECT_EQ(begin.setTimers[0], std::make_pair(0, 50));
@@ -97,7 +106,8 @@ TEST(PageExchange, RequestsCarryTheCodeOfThePage) {
 
 TEST(PageExchange, AReadJoinsBytesIntoWordsAndUnpacksOnlyTheWholePage) {
   auto im = std::make_unique<ParameterImage>();
-  PageExchange x(*im, 0, Dir::Read);
+  auto xPtr = Make(*im, 0, Dir::Read);
+  PageExchange& x = *xPtr;
   x.Begin();
   x.OnTimer(0);
   const std::uint8_t first[] = {0x05, 0x01};
@@ -117,7 +127,8 @@ TEST(PageExchange, ReadingFromTheEcuStoreFillsTheImage) {
   page[0] = 0;       // -60.00 degrees
   page[27] = 12000;  // 60.00 degrees at row 1, column 2
   page[750] = 500;
-  PageExchange x(*f.image, 1, Dir::Read);
+  auto xPtr = Make(*f.image, 1, Dir::Read);
+  PageExchange& x = *xPtr;
   Wire w{x, f.peer};
   w.Run();
   ASSERT_EQ(x.Result(), Outcome::Done);
@@ -130,7 +141,8 @@ TEST(PageExchange, ReadingFromTheEcuStoreFillsTheImage) {
 TEST(PageExchange, AWriteIsVerifiedCommittedAndReadsBackTheSameImage) {
   Fixture f;
   f.image->InjectionKpaMapB.Cells[3][4] = -1234;
-  PageExchange x(*f.image, 8, Dir::Write);
+  auto xPtr = Make(*f.image, 8, Dir::Write);
+  PageExchange& x = *xPtr;
   Wire w{x, f.peer};
   w.Run();
   ASSERT_EQ(x.Result(), Outcome::Done) << x.FailureText().toStdString();
@@ -142,7 +154,8 @@ TEST(PageExchange, AWriteIsVerifiedCommittedAndReadsBackTheSameImage) {
             (std::vector<std::uint8_t>{0x63, 0x5A, 0xA5, 0xBA}));
 
   auto other = std::make_unique<ParameterImage>();
-  PageExchange back(*other, 8, Dir::Read);
+  auto backPtr = Make(*other, 8, Dir::Read);
+  PageExchange& back = *backPtr;
   Wire w2{back, f.peer};
   w2.Run();
   ASSERT_EQ(back.Result(), Outcome::Done);
@@ -176,7 +189,8 @@ TEST(PageExchange, FailuresEndWithTheirMessageAndChangeNothing) {
     f.store.Page(9).fill(123);
     f.store.SetFault(c.fault);
     const auto before = std::make_unique<ParameterImage>(*f.image);
-    PageExchange x(*f.image, 9, c.dir);
+    auto xPtr = Make(*f.image, 9, c.dir);
+    PageExchange& x = *xPtr;
     Wire w{x, f.peer};
     w.Run();
     EXPECT_EQ(x.Result(), c.outcome) << int(c.fault);
@@ -190,7 +204,8 @@ TEST(PageExchange, FailuresEndWithTheirMessageAndChangeNothing) {
 
 TEST(PageExchange, TheNoResponseTimeRunsFromTheLastWord) {
   auto im = std::make_unique<ParameterImage>();
-  PageExchange x(*im, 0, Dir::Read);
+  auto xPtr = Make(*im, 0, Dir::Read);
+  PageExchange& x = *xPtr;
   x.Begin();
   x.OnTimer(0);
   const std::uint8_t word[] = {1, 0};

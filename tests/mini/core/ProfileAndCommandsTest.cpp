@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "mini/core/FrameCommands.h"
 #include "mini/core/FrameModel.h"
@@ -23,7 +24,7 @@ class ProfileValues : public ::testing::Test {
 TEST_F(ProfileValues, AnEmptyProfileGivesTheStartValues) {
   ReadFrameProfile(Open(), *f);
   EXPECT_EQ(f->MonitorInterval, 5);
-  EXPECT_NEAR(f->MapIncDecStep, 0.000004, 1e-9);
+  EXPECT_EQ(f->MapIncDecStep, 0.0);
   EXPECT_EQ(f->DatalogProfile.SampleTime, 0);
   for (int i = 0; i < 12; ++i) {
     EXPECT_EQ(f->DatalogProfile.ShowHide[i], 0) << i;
@@ -48,7 +49,7 @@ TEST_F(ProfileValues, StoredValuesAreReadAsTheRulesSay) {
   f->BaudRate = 19200;
   ReadFrameProfile(Open(), *f);
   EXPECT_EQ(f->MonitorInterval, 7);
-  EXPECT_NEAR(f->MapIncDecStep, 0.010004, 1e-7);
+  EXPECT_EQ(f->MapIncDecStep, 0.01);  // exactly one hundredth, no bias
   EXPECT_EQ(f->PortIndex, 0);  // "Comm" and "Buardrate" are not read
   EXPECT_EQ(f->BaudRate, 19200);
   EXPECT_EQ(f->DatalogProfile.SampleTime, 3);
@@ -72,7 +73,7 @@ TEST_F(ProfileValues, EveryValueIsWrittenBackAtClose) {
   f->PortIndex = 4;
   f->BaudRate = 38400;
   f->MonitorInterval = 25;
-  f->MapIncDecStep = 0.010004;
+  f->MapIncDecStep = 0.01;
   f->DatalogProfile.SampleTime = 2;
   f->DatalogProfile.ShowHide[0] = 0;
   f->DatalogProfile.Max[5] = 18;
@@ -90,6 +91,60 @@ TEST_F(ProfileValues, EveryValueIsWrittenBackAtClose) {
   EXPECT_EQ(p.GetProfileInt("Datalogger", "ShowHide_INJp"), 1);
   EXPECT_EQ(p.GetProfileInt("Datalogger", "MaxAfr"), 18);
   EXPECT_EQ(p.GetProfileInt("Datalogger", "MaxRpm"), 16000);
+}
+
+TEST_F(ProfileValues, TheStepIsSavedToTheNearestHundredth) {
+  for (auto [step, saved] : {std::pair{0.29, 29}, std::pair{0.015, 2}, std::pair{0.014, 1}, std::pair{-0.5, -50}}) {
+    f->MapIncDecStep = step;
+    platform::Profile p = Open();
+    WriteFrameProfile(p, *f);
+    EXPECT_EQ(p.GetProfileInt("General", "Map_IncDec"), saved) << step;
+  }
+}
+
+TEST_F(ProfileValues, StepsSurviveARestartWhateverTheirSign) {
+  for (int hundredths : {-50, -7, 0, 7, 125}) {
+    {
+      platform::Profile p = Open();
+      p.WriteProfileInt("General", "Map_IncDec", hundredths);
+      p.Sync();
+    }
+    ReadFrameProfile(Open(), *f);
+    {
+      platform::Profile p = Open();
+      WriteFrameProfile(p, *f);
+    }
+    EXPECT_EQ(Open().GetProfileInt("General", "Map_IncDec"), hundredths);
+  }
+}
+
+TEST_F(ProfileValues, ThePageCommitCodeIsEightHexDigitsAndNeverWrittenBack) {
+  struct Case { const char* text; std::optional<PageCommitCode> code; };
+  const Case cases[] = {
+      {"635AA5BA", PageCommitCode{0x63, 0x5A, 0xA5, 0xBA}},
+      {"0011ffEe", PageCommitCode{0x00, 0x11, 0xFF, 0xEE}},
+      {" 01020304 ", PageCommitCode{0x01, 0x02, 0x03, 0x04}},
+      {"", std::nullopt},
+      {"635AA5B", std::nullopt},
+      {"635AA5BA0", std::nullopt},
+      {"635AA5BG", std::nullopt},
+      {"0x5AA5BA", std::nullopt},
+      {"-1020304", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParsePageCommit(c.text), c.code) << c.text;
+  {
+    platform::Profile p = Open();
+    p.WriteProfileString("General", "PageCommit", "635AA5BA");
+    p.Sync();
+  }
+  ReadFrameProfile(Open(), *f);
+  EXPECT_EQ(f->PageCommit, (PageCommitCode{0x63, 0x5A, 0xA5, 0xBA}));
+  f->PageCommit.reset();
+  {
+    platform::Profile p = Open();
+    WriteFrameProfile(p, *f);
+  }
+  EXPECT_EQ(Open().GetProfileString("General", "PageCommit"), "635AA5BA");
 }
 
 TEST(TimeStep, FollowsThePollPeriod) {

@@ -8,76 +8,14 @@
 #include <vector>
 
 #include "platform/CommControl.h"
+#include "support/FakeComm.h"
 #include "v9/core/LinkEngine.h"
 
 namespace linktest {
 
-class FakeComm : public platform::CommControl {
- public:
-  // Port numbers that open; every other number fails.
-  std::set<int> devices{1};
-  QByteArray written;
-  std::vector<int> openedPorts;
+using FakeComm = testsupport::FakeComm;
 
-  // Bytes from the peer: queued, then the receive event.
-  void Deliver(const QByteArray& bytes) {
-    rx_ += bytes;
-    NotifyReceived();
-  }
-  // The device of the open port goes away.
-  void Remove() {
-    open_ = false;
-    rx_.clear();
-    NotifyRemoved();
-  }
-  QByteArray TakeWritten() { return std::exchange(written, {}); }
-  int portCount = 256;
-  int PortCount() const override { return portCount; }
-
- protected:
-  bool DoOpen(int port) override {
-    if (!devices.count(port)) {
-      SetLastError("no device");
-      return false;
-    }
-    open_ = true;
-    openedPorts.push_back(port);
-    return true;
-  }
-  void DoClose() override {
-    open_ = false;
-    rx_.clear();
-  }
-  bool DoIsOpen() const override { return open_; }
-  int DoBytesAvailable() const override { return static_cast<int>(rx_.size()); }
-  QByteArray DoRead(int n) override {
-    QByteArray out = rx_.left(n);
-    rx_.remove(0, n);
-    return out;
-  }
-  bool DoWrite(const QByteArray& bytes) override {
-    written += bytes;
-    return true;
-  }
-
- private:
-  bool open_ = false;
-  QByteArray rx_;
-};
-
-// Running timers by id with their periods, and every call in order.
-class RecordingTimers : public v9::LinkTimers {
- public:
-  std::map<int, int> running;
-  std::vector<std::pair<int, int>> sets;  // (id, period)
-  void SetTimer(int id, int ms) override {
-    running[id] = ms;
-    sets.emplace_back(id, ms);
-  }
-  void KillTimer(int id) override { running.erase(id); }
-  bool IsRunning(int id) const { return running.count(id) != 0; }
-  int Period(int id) const { return IsRunning(id) ? running.at(id) : -1; }
-};
+using RecordingTimers = testsupport::RecordingTimers<v9::LinkTimers>;
 
 class RecordingPanes : public v9::LinkStatusPanes {
  public:

@@ -4,6 +4,7 @@
 // ECU stand-in and the answers back, in receive events of `chunk` bytes,
 // `replyDelayMs` after they were sent.
 #include <deque>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -23,6 +24,8 @@ class SimulatedLine : public TransferHost {
   EcuPageStore ecu;
   bool ecuConnected = true;  // false: what the PC sends goes nowhere
   bool openFails = false;
+  // Answers what the PC sends in place of the page store when set.
+  std::function<std::vector<std::uint8_t>(const std::uint8_t* bytes, std::size_t count)> responder;
   std::size_t chunk = 64;
   long replyDelayMs = 0;
 
@@ -46,7 +49,8 @@ class SimulatedLine : public TransferHost {
   void Send(const std::uint8_t* bytes, std::size_t count) override {
     sent.insert(sent.end(), bytes, bytes + count);
     if (!portOpen || !ecuConnected) return;
-    for (std::uint8_t b : ecu.OnBytes(bytes, count)) toPc_.push_back({now + replyDelayMs, b});
+    const std::vector<std::uint8_t> answer = responder ? responder(bytes, count) : ecu.OnBytes(bytes, count);
+    for (std::uint8_t b : answer) toPc_.push_back({now + replyDelayMs, b});
   }
   void SetTimer(int id, int milliseconds) override {
     timers[id] = {now + milliseconds, milliseconds};

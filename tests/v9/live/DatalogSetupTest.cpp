@@ -81,7 +81,10 @@ TEST_F(DatalogSetupDialog, OkStoresShownFlagsMaximaAndSampleTime) {
 
 TEST_F(DatalogSetupDialog, NoToTheEraseQuestionRunsNoTransfer) {
   int runs = 0;
-  v9::CMsDatalogDlg::SetMemoryTransfer([&](v9::FrameModel&, int, int*, int*) { return ++runs; });
+  v9::CMsDatalogDlg::SetMemoryTransfer([&](v9::FrameModel&, int, int, int, QWidget*) {
+    ++runs;
+    return v9::DatalogMemoryResult{};
+  });
   v9::CMsDatalogDlg dlg(frame);
   {
     testsupport::BoxRecorder no(platform::IDNO);
@@ -95,19 +98,75 @@ TEST_F(DatalogSetupDialog, NoToTheEraseQuestionRunsNoTransfer) {
   EXPECT_EQ(runs, 1);
 }
 
-TEST_F(DatalogSetupDialog, AReadSetsTheRecordCountWhileTheWindowIsOpen) {
-  v9::CMsDatalogDlg::SetMemoryTransfer([](v9::FrameModel&, int op, int* recordMax, int* sampleTime) {
-    *recordMax = 2;
-    *sampleTime = 5;
-    return op == 1 ? 1234 : 0;
+TEST_F(DatalogSetupDialog, EraseSendsTheChosenRecordMaximumAndSampleTime) {
+  int operation = -1, recordMax = -1, sampleTime = -1;
+  v9::CMsDatalogDlg::SetMemoryTransfer([&](v9::FrameModel&, int op, int rm, int st, QWidget*) {
+    operation = op, recordMax = rm, sampleTime = st;
+    return v9::DatalogMemoryResult{};
+  });
+  v9::CMsDatalogDlg dlg(frame);
+  dlg.RecordMaxList->setCurrentIndex(2);
+  dlg.SampleTimeList->setCurrentIndex(5);
+  testsupport::BoxRecorder yes(platform::IDYES);
+  dlg.OnEraseConfig();
+  EXPECT_EQ(operation, 0);
+  EXPECT_EQ(recordMax, 2);
+  EXPECT_EQ(sampleTime, 5);
+}
+
+// A read that found records has replaced the log itself; the dialog shows
+// the ECU's settings and has the window show the records.
+TEST_F(DatalogSetupDialog, AReadShowsTheEcusSettingsAndTheRecordsItBrought) {
+  v9::CMsDatalogDlg::SetMemoryTransfer([](v9::FrameModel& f, int op, int, int, QWidget*) {
+    f.DatalogRecordCount = f.DatalogWriteIndex = 1234;
+    return v9::DatalogMemoryResult{op == 1 ? 1234 : 0, 2, 5};
   });
   frame.DatalogWndOpen = true;
   v9::CMsDatalogDlg dlg(frame);
+  int shown = 0;
+  dlg.LogRead = [&] { ++shown; };
   dlg.OnReadLog();
   EXPECT_EQ(dlg.RecordMaxList->currentText(), "20,000");
   EXPECT_EQ(dlg.SampleTimeList->currentText(), "1 sec");
-  EXPECT_EQ(frame.DatalogRecordCount, 1234);
-  EXPECT_EQ(frame.DatalogWriteIndex, 1234);
+  EXPECT_EQ(shown, 1);
+}
+
+TEST_F(DatalogSetupDialog, MemoryButtonsLeaveThePcLogAloneUnlessRecordsWereRead) {
+  frame.DatalogWndOpen = true;
+  frame.DatalogRecordCount = frame.DatalogWriteIndex = 3;
+  frame.DatalogSampleTimeIndex = 4;
+  frame.Sample(0, 2) = 4321;
+  struct Case {
+    const char* what;
+    bool transferSet;
+    v9::DatalogMemoryResult result;
+    const char* recordMaxShown;
+  };
+  const Case cases[] = {
+      {"no transfer", false, {}, "10,000"},
+      {"no answer", true, {0, -1, -1}, "10,000"},
+      {"no data in the ECU", true, {0, 3, 2}, "30,000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    v9::CMsDatalogDlg::SetMemoryTransfer(
+        c.transferSet ? v9::CMsDatalogDlg::MemoryTransfer(
+                            [&](v9::FrameModel&, int, int, int, QWidget*) { return c.result; })
+                      : nullptr);
+    v9::CMsDatalogDlg dlg(frame);
+    dlg.RecordMaxList->setCurrentIndex(1);
+    int shown = 0;
+    dlg.LogRead = [&] { ++shown; };
+    dlg.OnReadLog();
+    testsupport::BoxRecorder yes(platform::IDYES);
+    dlg.OnEraseConfig();
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(dlg.RecordMaxList->currentText(), c.recordMaxShown);
+    EXPECT_EQ(frame.DatalogRecordCount, 3);
+    EXPECT_EQ(frame.DatalogWriteIndex, 3);
+    EXPECT_EQ(frame.DatalogSampleTimeIndex, 4);
+    EXPECT_EQ(frame.Sample(0, 2), 4321);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Where the live operating point lands on a map: the column and row of the
-// current speed and load, and the marker's pixel position between cells.
+// The live operating point on a map page: its resting row and the AFR text
+// and marker it places.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,73 +12,13 @@
 namespace v9 {
 namespace {
 
-const std::int32_t kRpm[] = {1000, 1500, 1751, 3000};
-const std::int32_t kLoad[] = {100, 80, 60, 0};
-
-struct ColumnCase {
-  float rpm;
-  int column;
-  int x;
-};
-
-class ColumnSearch : public ::testing::TestWithParam<ColumnCase> {};
-
-TEST_P(ColumnSearch, FindsTheColumnAndTheMarkerEdge) {
-  const ColumnCase c = GetParam();
-  const LiveColumn hit = FindLiveColumn(c.rpm, kRpm, 4, 60);
-  EXPECT_EQ(hit.column, c.column) << c.rpm;
-  EXPECT_EQ(hit.x, c.x) << c.rpm;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ColumnSearch,
-    ::testing::Values(ColumnCase{800, 1, 60},     // below the first breakpoint
-                      ColumnCase{1000, 1, 60},    // on the first
-                      ColumnCase{1500, 2, 120},   // on a breakpoint: its column's left edge
-                      ColumnCase{1249, 1, 89},    // just below the midpoint 1250
-                      ColumnCase{1250, 2, 90},    // on the midpoint: the right-hand column
-                      ColumnCase{1624, 2, 149},   // the midpoint of 1500 and 1751 is 1625
-                      ColumnCase{1625, 3, 149},
-                      ColumnCase{4000, 4, 240}));  // above the last
-
-TEST(LiveColumnSearch, OnTheLastBreakpointTheIntervalRuleGivesTheLastColumn) {
-  const LiveColumn hit = FindLiveColumn(3000, kRpm, 4, 60);
-  EXPECT_EQ(hit.column, 4);
-  EXPECT_LE(hit.x, 240);
-  EXPECT_GE(hit.x, 239);
-}
-
-struct RowCase {
-  float load;
-  int row;
-  int y;
-};
-
-class RowSearch : public ::testing::TestWithParam<RowCase> {};
-
-TEST_P(RowSearch, FindsTheRowAndTheMarkerBottom) {
-  const RowCase c = GetParam();
-  const LiveRow hit = FindLiveRow(c.load, kLoad, 4, 15);
-  EXPECT_EQ(hit.row, c.row) << c.load;
-  EXPECT_EQ(hit.y, c.y) << c.load;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RowSearch,
-    ::testing::Values(RowCase{120, 1, 30},   // above the first breakpoint
-                      RowCase{100, 1, 30},   // on it
-                      RowCase{99.9f, 1, 30},  // the marker never rises above row 1
-                      RowCase{90, 1, 37},    // on the midpoint: the upper row
-                      RowCase{89, 2, 37},
-                      RowCase{80, 2, 44},    // on a breakpoint: its row's bottom edge, less a pixel
-                      RowCase{0, 4, 74},     // on the last, by the interval rule
-                      RowCase{-5, 4, 75}));  // below the last
-
-TEST(LiveSearch, ALiveValueThatIsNoNumberFindsNoCell) {
-  const LiveColumn c = FindLiveColumn(std::nanf(""), kRpm, 4, 60);
+TEST(LiveSearch, ALiveValueThatIsNoNumberRestsOnRow19) {
+  const std::int32_t rpm[] = {1000, 1500, 1751, 3000};
+  const std::int32_t load[] = {100, 80, 60, 0};
+  const LiveColumn c = FindLiveColumn(std::nanf(""), rpm, 4, 60);
   EXPECT_EQ(c.column, 0);
   EXPECT_EQ(c.x, 0);
-  const LiveRow r = FindLiveRow(std::nanf(""), kLoad, 4, 15);
+  const LiveRow r = FindLiveRow(std::nanf(""), load, 4, 15);
   EXPECT_EQ(r.row, 19);
   EXPECT_EQ(r.y, 0);
 }

@@ -1,0 +1,75 @@
+#include "common/datalog/TabRecords.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <charconv>
+#include <climits>
+
+namespace common::datalog {
+
+std::int32_t ParseInt(const char* begin, const char* end) {
+  const char* p = begin;
+  while (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' ||
+                     *p == '\f'))
+    ++p;
+  bool negative = false;
+  if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  long long value = 0;
+  while (p < end && *p >= '0' && *p <= '9') {
+    value = value * 10 + (*p++ - '0');
+    if (value > 2147483648LL) value = 2147483648LL;
+  }
+  if (negative) value = -value;
+  return static_cast<std::int32_t>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
+}
+
+void AppendRecordLine(QByteArray& out, const std::int32_t* first, int count,
+                      std::ptrdiff_t stride) {
+  char buf[16 * 32];
+  char* q = buf;
+  char* const limit = buf + sizeof buf - 16;
+  for (int k = 0; k < count; ++k) {
+    if (q > limit) {
+      out.append(buf, q - buf);
+      q = buf;
+    }
+    q = std::to_chars(q, q + 12, first[k * stride]).ptr;
+    *q++ = k + 1 < count ? '\t' : '\r';
+  }
+  *q++ = '\n';
+  out.append(buf, q - buf);
+}
+
+bool SaveFileSafely(const QString& path, const QByteArray& bytes, QString* error) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    if (error) *error = file.errorString();
+    return false;
+  }
+  if (file.write(bytes) != bytes.size()) {
+    if (error) *error = file.errorString();
+    file.cancelWriting();
+    return false;
+  }
+  if (!file.commit()) {
+    if (error) *error = file.errorString();
+    return false;
+  }
+  return true;
+}
+
+bool ReadWholeFile(const QString& path, QByteArray* bytes, QString* error) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    if (error) *error = file.errorString();
+    return false;
+  }
+  *bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    if (error) *error = file.errorString();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace common::datalog

@@ -1,0 +1,90 @@
+#include "common/forms/FieldRules.h"
+
+#include <limits>
+
+#include "platform/NumberText.h"
+
+namespace forms {
+
+namespace {
+constexpr std::int32_t kOffsetZero = 500;
+
+std::int32_t Saturate(std::int64_t v) {
+  return ClampField(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+}
+}  // namespace
+
+std::int32_t ClampField(std::int64_t v, std::int32_t lo, std::int32_t hi) {
+  if (v < lo) return lo;
+  if (v > hi) return hi;
+  return static_cast<std::int32_t>(v);
+}
+
+QString FormatHundredths(std::int32_t v) {
+  const long long value = v;
+  const long long magnitude = value < 0 ? -value : value;
+  return platform::QFormat("%s%lld.%02lld", value < 0 ? "-" : "", magnitude / 100, magnitude % 100);
+}
+
+std::int32_t ParseHundredths(QString text) {
+  // A blank after the number would otherwise be taken for a digit place.
+  text = text.trimmed();
+  const int point = text.indexOf('.');
+  QString joined;
+  if (point < 0) {
+    joined = text + QStringLiteral("00");
+  } else {
+    QString fraction = text.mid(point + 1, 2);
+    if (fraction.size() == 1) fraction += '0';
+    if (fraction.isEmpty()) fraction = QStringLiteral("00");
+    joined = text.left(point) + fraction;
+  }
+  return platform::CAtoi(joined);
+}
+
+QString FieldText(FieldForm form, std::int32_t value) {
+  switch (form) {
+    case FieldForm::Integer:
+      return platform::QFormat("%d", value);
+    case FieldForm::Hundredths:
+      return FormatHundredths(value);
+    case FieldForm::Offset:
+      return FormatHundredths(Saturate(static_cast<std::int64_t>(value) - kOffsetZero));
+  }
+  return QString();
+}
+
+std::int32_t FieldValue(const FieldSpec& spec, const QString& text) {
+  std::int64_t v = 0;
+  switch (spec.form) {
+    case FieldForm::Integer:
+      v = platform::CAtoi(text);
+      break;
+    case FieldForm::Hundredths:
+      v = ParseHundredths(text);
+      break;
+    case FieldForm::Offset:
+      // In 64 bits: a text at the 32-bit limit plus the offset must not wrap.
+      v = static_cast<std::int64_t>(ParseHundredths(text)) + kOffsetZero;
+      break;
+  }
+  return ClampField(v, spec.lo, spec.hi);
+}
+
+QString FormatTwoDecimals(double value) {
+  QString s = platform::QFormat("%f", value);
+  const qsizetype point = s.indexOf(QLatin1Char('.'));
+  if (point >= 0 && s.size() > point + 3) s.truncate(point + 3);
+  return s;
+}
+
+void LoadFieldTexts(std::span<const FieldEdit> edits, const std::int32_t* values, QString* texts) {
+  for (std::size_t i = 0; i < edits.size(); ++i)
+    texts[i] = FieldText(edits[i].spec.form, values[edits[i].valueIndex]);
+}
+
+void StoreFieldTexts(std::span<const FieldEdit> edits, const QString* texts, std::int32_t* values) {
+  for (std::size_t i = 0; i < edits.size(); ++i) values[edits[i].valueIndex] = FieldValue(edits[i].spec, texts[i]);
+}
+
+}  // namespace forms

@@ -1,0 +1,44 @@
+#pragma once
+// The live operating point on a map grid: the grid cell nearest to the
+// current engine speed and load, and the pixel position of a one-cell
+// marker that slides between cell centres as the live values move between
+// the axis breakpoints.
+//
+// Grid column j spans j·w to (j+1)·w and grid row i spans i·h to (i+1)·h;
+// row 0 and column 0 are the axes, so breakpoint k is grid column (or row)
+// k + 1. Each search takes the first matching candidate: at or beyond the
+// first breakpoint, between two breakpoints (the nearer one, a value on the
+// midpoint going to the larger axis value; the column midpoint is the
+// halved sum cut to an integer, the row midpoint exact), at or beyond the
+// last. Cell centres and slopes are single-precision values; every
+// conversion to an int truncates toward zero.
+#include <cstdint>
+
+namespace common {
+
+// How the column marker's position is summed from the slope: in single
+// precision throughout, or with the product and the sums in double
+// precision.
+enum class MarkerArithmetic { Single, Double };
+
+struct LiveColumn {
+  int column = 0;  // grid column (data columns from 1)
+  int x = 0;       // left edge of the marker in pixels
+  bool found = false;
+};
+
+struct LiveRow {
+  int row = 0;  // grid row (data rows from 1)
+  int y = 0;    // bottom edge of the marker in pixels
+  bool found = false;
+};
+
+// Engine speed `s` on the rising column axis axis[0..n-1], cells `w`
+// pixels wide. Without a matching candidate (a value that is no number, an
+// axis out of order) the result is `none`.
+LiveColumn FindLiveColumn(float s, const std::int32_t* axis, int n, float w, MarkerArithmetic arithmetic,
+                          LiveColumn none = {});
+// Load `v` on the falling row axis axis[0..m-1], cells `h` pixels high.
+LiveRow FindLiveRow(float v, const std::int32_t* axis, int m, float h, LiveRow none = {});
+
+}  // namespace common

@@ -1,0 +1,68 @@
+#include "common/transfer/TransferPort.h"
+
+#include <QByteArray>
+#include <vector>
+
+#include "platform/NumberText.h"
+
+namespace common {
+
+TransferPort::TransferPort(int inBufferSize, BytesHandler onBytes, TimerHandler onTimer)
+    : inBufferSize_(inBufferSize), onBytes_(std::move(onBytes)), timers_(std::move(onTimer)) {
+  comm_.SetOnComm([this] { OnCommEvent(); });
+}
+
+TransferPort::~TransferPort() { Stop(); }
+
+bool TransferPort::OpenPort(int portNumber, int baudRate) {
+  if (stopped_) return false;
+  if (comm_.PortOpen()) return true;
+  if (!comm_.SetSettings(platform::QFormat("%d,N,8,1", baudRate))) return false;
+  comm_.SetInBufferSize(inBufferSize_);
+  comm_.SetInputLen(1);
+  comm_.SetRTSEnable(true);
+  comm_.SetRThreshold(1);
+  comm_.SetHandshaking(platform::kHandshakeNone);
+  comm_.SetInputMode(platform::kInputModeBinary);
+  comm_.SetCommPort(portNumber);
+  if (!comm_.SetPortOpen(true)) return false;
+  // What the line held before (a late answer to the link's last poll) is
+  // no answer to this transfer.
+  comm_.ClearInBuffer();
+  return true;
+}
+
+void TransferPort::ClosePort() { comm_.SetPortOpen(false); }
+
+void TransferPort::Send(const std::uint8_t* bytes, std::size_t count) {
+  if (count == 0) return;
+  comm_.Output(QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(count)));
+}
+
+void TransferPort::SetTimer(int id, int milliseconds) {
+  if (!stopped_) timers_.SetTimer(id, milliseconds);
+}
+
+void TransferPort::KillTimer(int id) { timers_.KillTimer(id); }
+
+void TransferPort::Stop() {
+  stopped_ = true;
+  for (int id = 0; id < 8; ++id) timers_.KillTimer(id);
+  comm_.SetPortOpen(false);
+}
+
+void TransferPort::OnCommEvent() {
+  if (stopped_ || comm_.CommEvent() != platform::kCommEvReceive) return;
+  // One byte per Input (InputLen 1), as many as wait.
+  const int waiting = comm_.InBufferCount();
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(static_cast<size_t>(waiting));
+  for (int i = 0; i < waiting; ++i) {
+    const QByteArray one = comm_.Input();
+    if (one.isEmpty()) break;
+    bytes.push_back(static_cast<std::uint8_t>(one[0]));
+  }
+  if (!bytes.empty() && onBytes_) onBytes_(bytes.data(), bytes.size());
+}
+
+}  // namespace common

@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora of the machine targets (fuzz/corpus/<target>/):
+short event scripts of the frames and exchanges the tests use. The .cfg
+seeds of the file readers are files the programs saved and are kept as
+they are. Run from anywhere; existing seeds of these names are replaced.
+
+An event script (see FuzzSupport.h): set-up bytes, then events:
+0x00..0xBF the next (b % 64) + 1 bytes arrive, 0xC0..0xEF a running timer
+fires, 0xF0..0xFF an event of the target's own."""
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def bytes_event(data):
+    """Events that deliver `data`, 64 bytes at most each."""
+    out = bytearray()
+    for i in range(0, len(data), 64):
+        chunk = data[i:i + 64]
+        out.append(len(chunk) - 1)
+        out += chunk
+    return bytes(out)
+
+
+def v9_frame(command, trailer, payload=None):
+    f = bytearray(64)
+    f[0] = 0x02
+    f[1] = command
+    for i, b in (payload or {}).items():
+        f[i] = b
+    f[62] = sum(f[:62]) & 0xFF
+    f[63] = trailer
+    return bytes(f)
+
+
+def axis_setup(columns, rows, first, step, row_first, row_step):
+    """Counts and axes as FillCountsAndAxes reads them."""
+    def axis(start, st):
+        return (start & 0xFFFFFFFF).to_bytes(4, 'little') + (st & 0xFFFF).to_bytes(2, 'little') \
+            + bytes([0xFF]) + bytes(4)
+    return bytes([columns & 0xFF, rows & 0xFF]) + axis(first, step) + axis(row_first, row_step)
+
+
+def write(target, name, data):
+    folder = os.path.join(HERE, 'corpus', target)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name), 'wb') as f:
+        f.write(data)
+
+
+def v9_link():
+    afr = axis_setup(25, 30, 500, 500, 100, -3)
+    reply = v9_frame(0x0A, 0xF9, {2: 5, 3: 1, 4: ord('V'), 5: ord('9'), 6: ord('E'), 20: 0x02,
+                                  56: 1, 57: 2, 58: 3, 59: 4, 60: 5, 61: 6})
+    live = v9_frame(0x08, 0xC9, {2: 0x1F, 3: 0x40, 4: 40, 13: 147, 14: 132, 61: 0x80})
+    poll = bytes([0xC0])  # the poll timer (the first running one)
+    write('v9_link', 'link-then-live', bytes([0x03]) + afr + poll + bytes_event(reply) + poll
+          + bytes_event(live) + poll + bytes_event(live[:10]) + bytes_event(live[10:]))
+    write('v9_link', 'far-apart-breakpoints', bytes([0x03]) + extreme_axes() + poll + bytes_event(reply)
+          + poll + bytes_event(live))
+    write('v9_link', 'bad-checksum', bytes([0x43]) + afr + poll + bytes_event(reply[:62] + b'\x00\xF9')
+          + bytes_event(reply))
+    write('v9_link', 'garbage-between-frames', bytes([0x01]) + afr + poll
+          + bytes_event(b'\x55\x02\x99' + reply + b'\x13\x37') + poll + bytes_event(live))
+    write('v9_link', 'sealed-frames', bytes([0x07]) + afr + poll + b'\xF4' + reply[2:62] + poll
+          + b'\xF5' + live[2:62] + b'\xF0\xC1\xC0\xF1\xF2\xC0\xF3\xC0')
+
+
+def v9_pagetransfer():
+    tick = bytes([0xC0])   # the first running timer: the start timer
+    answer = bytes([0xF1])  # the ECU stand-in answers
+    write('v9_pagetransfer', 'read-one-page', bytes([0x01, 3]) + tick + answer * 3)
+    write('v9_pagetransfer', 'write-one-page', bytes([0x00, 3]) + tick + answer * 34)
+    write('v9_pagetransfer', 'read-all-pages', bytes([0x03, 0]) + (tick + answer * 3) * 18)
+    write('v9_pagetransfer', 'write-all-pages', bytes([0x02, 0]) + (tick + answer * 34) * 18)
+    write('v9_pagetransfer', 'write-error', bytes([0x00, 5]) + tick + bytes([0xF7, 29]) + answer * 34)
+    write('v9_pagetransfer', 'time-out', bytes([0x01, 0]) + tick + bytes([0xC1, 0xC2, 0xC0]))
+    write('v9_pagetransfer', 'cancel', bytes([0x00, 1]) + tick + answer * 4 + bytes([0xF0]))
+    write('v9_pagetransfer', 'stray-block', bytes([0x01, 2]) + tick
+          + bytes_event(v9_frame(0x07, 0xB9, {2: 2, 3: 30})))
+
+
+def v9_ecuinfo():
+    reply = v9_frame(0x0A, 0xF9, {2: 55, 3: 1, 4: ord('A'), 5: ord('b'), 6: ord('7'), 56: 2, 57: 10, 58: 0})
+    write('v9_ecuinfo', 'reply', bytes([0x00, 0]) + b'\xC0' + bytes_event(reply) + b'\xC0')
+    write('v9_ecuinfo', 'sealed-reply-then-close', bytes([0x00, 4]) + b'\xC0\xF1' + reply[2:62] + b'\xF0')
+    write('v9_ecuinfo', 'no-port', bytes([0x02, 255]) + b'\xC0' * 4)
+    write('v9_ecuinfo', 'no-link', bytes([0x01, 0]) + bytes_event(reply))
+
+
+def mini_words(words):
+    return b''.join((w & 0xFFFF).to_bytes(2, 'little') for w in words)
+
+
+def mini_link():
+    tables = b''.join(axis_setup(25, 30, 500, 500, 100, -3) for _ in range(8))
+    frame = [0x5178, 3000, 2000, 4000, 9000, 250, 10130, 1310, 10100, 1500, 300, 400, 9000, 0,
+             350, 8000, 2000, 1000, 3000, 2000, 1000, 5, 1470, (1 << 15) | (3 << 8), 0, 4500,
+             1320, 0, 0, 0, 2, 17]
+    flags = 0x01
+    poll = b'\xC0'
+    write('mini_link', 'live-frame', bytes([flags, 10, 0]) + tables + poll + bytes_event(mini_words(frame))
+          + poll + bytes_event(mini_words(frame)[:7]) + bytes_event(mini_words(frame)[7:]))
+    write('mini_link', 'bad-marker', bytes([flags | 0x02, 0, 0]) + tables + poll
+          + bytes_event(mini_words([0x5179] + frame[1:])))
+    write('mini_link', 'far-apart-breakpoints', bytes([flags, 0, 0]) + extreme_axes() * 8 + poll
+          + bytes_event(mini_words(frame)))
+    write('mini_link', 'sealed-frame-and-loss', bytes([flags | 0x04, 0xFF, 0x9A]) + tables + poll + b'\xF2'
+          + mini_words(frame[1:]) + b'\xC1\xF0\xC0\xC0\xF1')
+
+
+def extreme_axes():
+    """Counts and axes whose neighbours lie far apart (a breakpoint at the
+    top of the 32-bit range)."""
+    def axis(start, step, at, value):
+        return (start & 0xFFFFFFFF).to_bytes(4, 'little') + (step & 0xFFFF).to_bytes(2, 'little') \
+            + bytes([at]) + (value & 0xFFFFFFFF).to_bytes(4, 'little')
+    return bytes([25, 30]) + axis(1000, 0, 1, 0x7FFFFFFF) + axis(-100, 0, 1, -0x80000000)
+
+
+def mini_identity():
+    packet = bytearray(64)
+    packet[0] = 0x07
+    packet[1] = 5
+    packet[2:13] = b'QTE00000042'
+    packet[13] = 88
+    packet[14] = 0x55
+    packet[15] = 0xAA
+    write('mini_identity', 'answer', bytes([0x00, 0, 0]) + b'\xC0' + bytes_event(bytes(packet)))
+    write('mini_identity', 'answer-in-pieces', bytes([0x00, 1, 3]) + b'\xC0\xC0\xC0\xC0'
+          + bytes_event(bytes(packet[:5])) + bytes_event(bytes(packet[5:])) + b'\xF0\xC0\xF2' + bytes(packet[1:14])
+          + bytes(packet[16:]))
+    write('mini_identity', 'wrong-answer-then-stop', bytes([0x01, 0, 0]) + b'\xC0'
+          + bytes_event(bytes([0x08]) + bytes(packet[1:])) + b'\xF1\xC0')
+
+
+def mini_pageexchange():
+    tick = b'\xC0'
+    write('mini_pageexchange', 'read', bytes([0x01, 2]) + tick + b'\xF0')
+    write('mini_pageexchange', 'read-short', bytes([0x01, 9]) + tick + bytes_event(mini_words(range(100))) + b'\xC0')
+    # 'N', the first-reply timer sends the page, the read-back timer asks
+    # for it back, and the ECU returns it.
+    write('mini_pageexchange', 'write', bytes([0x00, 2]) + tick + b'\xF2\xC1\xC1\xF1')
+    write('mini_pageexchange', 'write-given-words', bytes([0x02, 23]) + tick + b'\xF2\xC1\xC1\xF1')
+    write('mini_pageexchange', 'page-full', bytes([0x00, 7]) + tick + b'\xF3\xC1')
+    write('mini_pageexchange', 'verify-fails', bytes([0x00, 1]) + tick + b'\xF2\xC1\xC1\xF0')
+
+
+if __name__ == '__main__':
+    v9_link()
+    v9_pagetransfer()
+    v9_ecuinfo()
+    mini_link()
+    mini_identity()
+    mini_pageexchange()

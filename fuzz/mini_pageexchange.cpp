@@ -1,0 +1,111 @@
+// The mini one-page exchange (read or write) fed bytes and timer ticks.
+//
+// Set-up bytes: bit 0 read (else write), bit 1 a write of words as they
+// stand; the page id (any, ids without a layout included). Own events: 0
+// the ECU's 808 words arrive (a pattern), 1 the words the PC sent come
+// back (a faithful read-back), 2 'N' arrives, 3 '_' arrives.
+//
+// Holds after every event (the image: at the end, as its changes stay):
+// - until a read is done, the image is as it was; a write never changes it;
+// - a read is done only after 808 words arrived, a write only with the
+//   commit as the last bytes it sent and a read-back equal to the page;
+// - a running exchange has a timer running (it cannot hang); a finished
+//   one has stopped them all.
+#include <algorithm>
+
+#include "fuzz/FuzzSupport.h"
+#include "mini/core/PageExchange.h"
+
+namespace {
+
+using namespace mini;
+using fuzzsupport::Event;
+
+ParameterImage& Pristine() {
+  static ParameterImage* image = [] {
+    auto* p = new ParameterImage;
+    p->DefaultAll();
+    return p;
+  }();
+  return *image;
+}
+
+std::vector<std::uint8_t> WordBytes(const PageWords& words) {
+  std::vector<std::uint8_t> out;
+  for (std::uint16_t w : words) {
+    out.push_back(static_cast<std::uint8_t>(w & 0xFF));
+    out.push_back(static_cast<std::uint8_t>(w >> 8));
+  }
+  return out;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzzsupport::FuzzInput in(data, size);
+  static ParameterImage* image = new ParameterImage;
+  *image = Pristine();
+  const ParameterImage& before = Pristine();
+
+  const std::uint8_t setup = in.Byte();
+  const bool read = setup & 0x01;
+  const int pageId = static_cast<std::int8_t>(in.Byte());
+  PageWords given{};
+  for (int i = 0; i < kPageWordCount; ++i) given[i] = static_cast<std::uint16_t>(i * 73 + pageId);
+  std::unique_ptr<PageExchange> exchange;
+  if (!read && (setup & 0x02))
+    exchange = std::make_unique<PageExchange>(*image, pageId, given);
+  else
+    exchange = std::make_unique<PageExchange>(
+        *image, pageId, read ? PageExchange::Direction::Read : PageExchange::Direction::Write);
+
+  fuzzsupport::FuzzTimers timers;
+  std::vector<std::uint8_t> sent;
+  bool fullPageArrived = false;
+  auto apply = [&](const PageExchange::Actions& a) {
+    for (int id : a.killTimers) timers.Kill(id);
+    for (auto [id, ms] : a.setTimers) timers.Set(id, ms);
+    sent.insert(sent.end(), a.send.begin(), a.send.end());
+    if (sent.size() > (1u << 20)) sent.erase(sent.begin(), sent.end() - 4);
+  };
+  apply(exchange->Begin());
+
+  for (Event e = NextEvent(in, timers); e.kind != Event::End; e = NextEvent(in, timers)) {
+    std::vector<std::uint8_t> bytes;
+    if (e.kind == Event::Bytes) {
+      bytes = e.bytes;
+    } else if (e.kind == Event::Timer) {
+      if (e.timer >= 0) apply(exchange->OnTimer(e.timer));
+    } else if (e.own == 0) {
+      bytes = WordBytes(given);
+    } else if (e.own == 1) {
+      bytes = WordBytes(exchange->Sent());
+    } else if (e.own == 2) {
+      bytes = {0x4E};
+    } else if (e.own == 3) {
+      bytes = {0x5F};
+    }
+    if (!bytes.empty()) {
+      const bool wasRunning = !exchange->Finished();
+      apply(exchange->OnBytes(bytes.data(), bytes.size()));
+      if (wasRunning && exchange->WordIndex() == kPageWordCount) fullPageArrived = true;
+    }
+
+    const bool done = exchange->Result() == PageExchange::Outcome::Done;
+    if (done) {
+      FUZZ_CHECK(fullPageArrived);
+      if (!read) {
+        FUZZ_CHECK(sent.size() >= 4 && std::equal(kPageCommit.begin(), kPageCommit.end(), sent.end() - 4));
+        FUZZ_CHECK(exchange->Received() == exchange->Sent());
+      }
+    }
+    if (exchange->Finished())
+      FUZZ_CHECK(!timers.AnyRunning());
+    else
+      FUZZ_CHECK(timers.AnyRunning());
+  }
+  // The image changes stay: one look at the end sees them all.
+  if (!read || exchange->Result() != PageExchange::Outcome::Done)
+    FUZZ_CHECK(fuzzsupport::SameBytes(*image, before));
+  return 0;
+}

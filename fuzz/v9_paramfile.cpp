@@ -1,0 +1,90 @@
+// The v9 parameter file reader fed any text.
+//
+// Holds for every input:
+// - the reader stores only into the slots a complete file names (every
+//   other byte of the image and the switches is as it was);
+// - its position stays inside the file's sections;
+// - the image it leaves (read into the defaults), saved and read back,
+//   saves to the same text;
+// - that image packs into page words within the pages' ranges.
+#include <cstring>
+
+#include "fuzz/FuzzSupport.h"
+#include "v9/core/Defaults.h"
+#include "v9/core/PageImage.h"
+#include "v9/paramfile/ParameterFile.h"
+
+namespace {
+
+using namespace v9;
+
+constexpr std::uint8_t kUntouched = 0xA5;
+
+struct Fields {
+  ParameterImage image;
+  std::int32_t flags[10];
+
+  explicit Fields(std::uint8_t fill) { std::memset(static_cast<void*>(this), fill, sizeof *this); }
+  ParameterFileFields Ref() { return {image, flags}; }
+  ConstParameterFileFields ConstRef() const { return {image, flags}; }
+};
+
+// The bytes a complete file leaves alone: every value of a file made from
+// an image of 0x01 bytes differs from kUntouched in each of its bytes.
+const fuzzsupport::Ranges& Untouched() {
+  static const fuzzsupport::Ranges ranges = [] {
+    const Fields full(0x01);
+    Fields probe(kUntouched);
+    ParameterFileReader reader(probe.Ref());
+    ReadParameterText(FormatParameterFile(full.ConstRef()), reader);
+    return fuzzsupport::UntouchedRanges(fuzzsupport::BytesOf(probe), kUntouched);
+  }();
+  return ranges;
+}
+
+// The start-up image and switches.
+const Fields& Defaults() {
+  static const Fields* defaults = [] {
+    auto* frame = new FrameModel;
+    ResetAllDefaults(*frame);
+    auto* f = new Fields(0);
+    f->image = *frame;
+    std::copy(std::begin(frame->ProcessEnableFlags), std::end(frame->ProcessEnableFlags), f->flags);
+    delete frame;
+    return f;
+  }();
+  return *defaults;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzzsupport::EnsureApplication();
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+
+  Fields read(kUntouched);
+  ParameterFileReader reader(read.Ref());
+  ReadParameterText(text, reader);
+  FUZZ_CHECK(reader.Section() >= 1 && reader.Section() <= kParameterFileSections + 1);
+  FUZZ_CHECK(reader.LineInSection() >= 0 && reader.LineInSection() < 33);
+
+  FUZZ_CHECK(fuzzsupport::RangesHold(read, Untouched(), kUntouched));
+
+  // The program reads into the image it holds: start from the defaults.
+  Fields loaded = Defaults();
+  ParameterFileReader first(loaded.Ref());
+  ReadParameterText(text, first);
+  const std::string saved = FormatParameterFile(loaded.ConstRef());
+  Fields again = Defaults();
+  ParameterFileReader second(again.Ref());
+  ReadParameterText(saved, second);
+  FUZZ_CHECK(second.Done());
+  FUZZ_CHECK(fuzzsupport::SameText(FormatParameterFile(again.ConstRef()), saved));
+
+  for (int page = 0; page < kPageCount; ++page) {
+    const PageWords words = PackPage(loaded.image, loaded.flags, page);
+    if (page == 9)
+      for (std::uint16_t w : words) FUZZ_CHECK(w <= 50000);
+  }
+  return 0;
+}

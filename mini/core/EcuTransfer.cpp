@@ -1,0 +1,192 @@
+#include "mini/core/EcuTransfer.h"
+
+#include "mini/core/FrameModel.h"
+#include "platform/NumberText.h"
+
+namespace mini {
+
+namespace {
+constexpr int kPageTimers[] = {PageExchange::kStartTimer, PageExchange::kResponseTimer,
+                               PageExchange::kFirstReplyTimer, PageExchange::kReadBackTimer};
+constexpr int kAllPagesPosition23 = 13;
+
+QString Title(const char* prefix, const char* what) {
+  return QString::fromLatin1(prefix) + QStringLiteral(" < ") + QString::fromLatin1(what) + QStringLiteral(" >");
+}
+
+int Percent(int words) { return words * 100 / kPageWordCount; }
+}  // namespace
+
+std::optional<TransferBox> ExchangeFailureBox(PageExchange::Outcome outcome, const char* titlePrefix) {
+  using O = PageExchange::Outcome;
+  switch (outcome) {
+    case O::NoResponse:
+      return TransferBox{QString::fromLatin1(PageExchange::kNoResponseText), Title(titlePrefix, "Communication error"),
+                         platform::BoxIcon::Warning};
+    case O::PageFull:
+      return TransferBox{QString::fromLatin1(PageExchange::kPageFullText), Title(titlePrefix, "Send fully"),
+                         platform::BoxIcon::Warning};
+    case O::VerifyFailed:
+      return TransferBox{QString::fromLatin1(PageExchange::kVerifyText), Title(titlePrefix, "Send incorrect"),
+                         platform::BoxIcon::Question};
+    default:
+      return std::nullopt;
+  }
+}
+
+// --- One page.
+
+OnePageTransfer::OnePageTransfer(TransferHost& host, ParameterImage& image, int pageId, int portNumber,
+                                 int baudRate)
+    : EcuTransfer(host),
+      exchange_(std::make_unique<PageExchange>(image, pageId)),
+      portNumber_(portNumber),
+      baudRate_(baudRate) {}
+
+OnePageTransfer::OnePageTransfer(TransferHost& host, ParameterImage& image, int pageId, const PageWords& words,
+                                 const PageCommitCode& commit, int portNumber, int baudRate)
+    : EcuTransfer(host),
+      exchange_(std::make_unique<PageExchange>(image, pageId, words, commit)),
+      portNumber_(portNumber),
+      baudRate_(baudRate) {}
+
+void OnePageTransfer::Begin() { Apply(exchange_->Begin()); }
+
+void OnePageTransfer::OnTimer(int id) {
+  if (Finished()) return;
+  if (id == PageExchange::kStartTimer && !portTried_) {
+    portTried_ = true;
+    if (!host_.OpenPort(portNumber_, baudRate_)) {
+      portFailed_ = true;
+      Finish(TransferOutcome::Failed, QString::fromLatin1(PageExchange::kNoResponseText));
+      return;
+    }
+  }
+  Apply(exchange_->OnTimer(id));
+}
+
+void OnePageTransfer::OnBytes(const std::uint8_t* data, std::size_t count) {
+  if (!Finished()) Apply(exchange_->OnBytes(data, count));
+}
+
+void OnePageTransfer::Apply(const PageExchange::Actions& a) {
+  for (int id : a.killTimers) host_.KillTimer(id);
+  for (auto [id, ms] : a.setTimers) host_.SetTimer(id, ms);
+  if (!a.send.empty()) host_.Send(a.send.data(), a.send.size());
+  if (!exchange_->Finished()) return;
+  if (exchange_->Result() == PageExchange::Outcome::Done) Finish(TransferOutcome::Succeeded);
+  else Finish(TransferOutcome::Failed, exchange_->FailureText());
+}
+
+void OnePageTransfer::KillAllTimers() {
+  for (int id : kPageTimers) host_.KillTimer(id);
+}
+
+QString OnePageTransfer::Caption() const {
+  if (exchange_->Dir() == PageExchange::Direction::Read)
+    return platform::QFormat("Read data......... %d %%", Percent(exchange_->WordIndex()));
+  if (exchange_->Verifying() || exchange_->Result() == PageExchange::Outcome::Done ||
+      exchange_->Result() == PageExchange::Outcome::VerifyFailed)
+    return platform::QFormat("Verify data......... %d %%", Percent(exchange_->WordIndex()));
+  return QStringLiteral("Send data......... 0 %");
+}
+
+std::optional<TransferBox> OnePageTransfer::EndBox() const {
+  if (Outcome() != TransferOutcome::Failed) return std::nullopt;
+  if (portFailed_) return ExchangeFailureBox(PageExchange::Outcome::NoResponse, kOnePageTitle);
+  return ExchangeFailureBox(exchange_->Result(), kOnePageTitle);
+}
+
+// --- All pages.
+
+std::unique_ptr<AllPagesTransfer> AllPagesTransfer::Read(TransferHost& host, FrameModel& frame, int portNumber) {
+  return std::unique_ptr<AllPagesTransfer>(new AllPagesTransfer(host, frame, true, portNumber, std::nullopt));
+}
+
+std::unique_ptr<AllPagesTransfer> AllPagesTransfer::Write(TransferHost& host, FrameModel& frame, int portNumber,
+                                                          const PageCommitCode& commit) {
+  return std::unique_ptr<AllPagesTransfer>(new AllPagesTransfer(host, frame, false, portNumber, commit));
+}
+
+AllPagesTransfer::AllPagesTransfer(TransferHost& host, FrameModel& frame, bool read, int portNumber,
+                                   std::optional<PageCommitCode> commit)
+    : EcuTransfer(host), frame_(frame), read_(read), portNumber_(portNumber), commit_(commit) {
+  if (read_) staging_ = std::make_unique<ParameterImage>(frame_.Image());
+}
+
+void AllPagesTransfer::Begin() { StartPage(PageExchange::kAllPagesStartMs); }
+
+void AllPagesTransfer::StartPage(int delayMs) {
+  if (!read_ && position_ == kAllPagesPosition23 && !frame_.Page23Words) ++position_;
+  const int pageId = kAllPagesSequence[static_cast<size_t>(position_)];
+  if (read_) {
+    exchange_ = std::make_unique<PageExchange>(*staging_, pageId, delayMs);
+  } else {
+    const PageWords words = pageId == 23 ? *frame_.Page23Words : PackPage(frame_.Image(), pageId);
+    exchange_ = std::make_unique<PageExchange>(frame_.Image(), pageId, words, *commit_, delayMs);
+  }
+  Apply(exchange_->Begin());
+}
+
+void AllPagesTransfer::OnTimer(int id) {
+  if (Finished() || !exchange_) return;
+  if (id == PageExchange::kStartTimer && !portTried_) {
+    portTried_ = true;
+    if (!host_.OpenPort(portNumber_, kBaudRate)) {
+      failure_ = PageExchange::Outcome::NoResponse;
+      Finish(TransferOutcome::Failed, QString::fromLatin1(PageExchange::kNoResponseText));
+      return;
+    }
+  }
+  Apply(exchange_->OnTimer(id));
+}
+
+void AllPagesTransfer::OnBytes(const std::uint8_t* data, std::size_t count) {
+  if (!Finished() && exchange_) Apply(exchange_->OnBytes(data, count));
+}
+
+void AllPagesTransfer::Apply(const PageExchange::Actions& a) {
+  for (int id : a.killTimers) host_.KillTimer(id);
+  for (auto [id, ms] : a.setTimers) host_.SetTimer(id, ms);
+  if (!a.send.empty()) host_.Send(a.send.data(), a.send.size());
+  if (exchange_->Finished()) PageEnded();
+}
+
+void AllPagesTransfer::PageEnded() {
+  if (exchange_->Result() != PageExchange::Outcome::Done) {
+    failure_ = exchange_->Result();
+    Finish(TransferOutcome::Failed, exchange_->FailureText());
+    return;
+  }
+  if (read_ && exchange_->PageId() == 23) page23_ = exchange_->Received();
+  ++position_;
+  if (position_ < static_cast<int>(kAllPagesSequence.size())) {
+    StartPage(kNextPageMs);
+    return;
+  }
+  if (read_) {
+    frame_.Image() = *staging_;
+    frame_.Page23Words = page23_;
+  }
+  Finish(TransferOutcome::Succeeded);
+}
+
+void AllPagesTransfer::KillAllTimers() {
+  for (int id : kPageTimers) host_.KillTimer(id);
+}
+
+QString AllPagesTransfer::Caption() const {
+  const int page = std::min(position_, 15) + 1;
+  const int percent = Percent(Progress());
+  if (read_) return platform::QFormat("Read data......... %d %% - [ %d/16 ]", percent, page);
+  if (exchange_ && exchange_->Verifying())
+    return platform::QFormat("Verify data......... %d %% - [ %d/16 ]", percent, page);
+  return platform::QFormat("Send data......... %d %% - [ %d/16 ]", percent, page);
+}
+
+std::optional<TransferBox> AllPagesTransfer::EndBox() const {
+  if (Outcome() != TransferOutcome::Failed) return std::nullopt;
+  return ExchangeFailureBox(failure_, kAllPagesTitle);
+}
+
+}  // namespace mini

@@ -1,0 +1,126 @@
+#pragma once
+// The program's transfers with the ECU as shared transfer machines: one
+// page read or written (OnePageTransfer), all pages in turn
+// (AllPagesTransfer). Each drives PageExchange through the dialog's port
+// and timers, and tells its dialog the caption, the progress and the box
+// to show at its end.
+//
+// While the program waits for the ECU a 2000 ms no-response time always
+// runs and every byte received starts it again. A port that does not open
+// ends the transfer with the no-response message. The image changes only
+// when the whole transfer succeeded.
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "common/transfer/Transfer.h"
+#include "mini/core/EcuPages.h"
+#include "mini/core/PageExchange.h"
+#include "platform/Dialogs.h"
+
+namespace mini {
+
+class FrameModel;
+using common::TransferHost;
+using common::TransferOutcome;
+
+// A box a transfer dialog shows at its end.
+struct TransferBox {
+  QString text;
+  QString title;
+  platform::BoxIcon icon = platform::BoxIcon::Warning;
+};
+
+// What a transfer dialog shows of its machine.
+class EcuTransfer : public common::Transfer {
+ public:
+  using common::Transfer::Transfer;
+  virtual QString Caption() const = 0;
+  virtual int Progress() const = 0;
+  virtual int ProgressMax() const = 0;
+  // The page bar of the all-pages transfer (-1: none).
+  virtual int PagePosition() const { return -1; }
+  // The box to show once finished (none: no box).
+  virtual std::optional<TransferBox> EndBox() const = 0;
+};
+
+// The titles of the two dialogs' boxes ("<prefix> < Communication error >").
+inline const char* const kOnePageTitle = "TORQUILL v2015";
+inline const char* const kAllPagesTitle = "MINI TORQUILL v8.9";
+// The box of an exchange's failure under the dialog's title prefix.
+std::optional<TransferBox> ExchangeFailureBox(PageExchange::Outcome outcome, const char* titlePrefix);
+
+class OnePageTransfer : public EcuTransfer {
+ public:
+  // A read of `pageId` into `image` (the image changes only on success).
+  OnePageTransfer(TransferHost& host, ParameterImage& image, int pageId, int portNumber, int baudRate);
+  // A write of `words` as page `pageId`, committed with `commit`.
+  OnePageTransfer(TransferHost& host, ParameterImage& image, int pageId, const PageWords& words,
+                  const PageCommitCode& commit, int portNumber, int baudRate);
+
+  void Begin() override;
+  void OnTimer(int id) override;
+  void OnBytes(const std::uint8_t* data, std::size_t count) override;
+
+  QString Caption() const override;
+  int Progress() const override { return exchange_->WordIndex(); }
+  int ProgressMax() const override { return kPageWordCount; }
+  std::optional<TransferBox> EndBox() const override;
+  const PageExchange& Exchange() const { return *exchange_; }
+
+ private:
+  void KillAllTimers() override;
+  void Apply(const PageExchange::Actions& a);
+
+  std::unique_ptr<PageExchange> exchange_;
+  int portNumber_;
+  int baudRate_;
+  bool portTried_ = false;
+  bool portFailed_ = false;
+};
+
+class AllPagesTransfer : public EcuTransfer {
+ public:
+  static constexpr int kBaudRate = 19200;
+  static constexpr int kNextPageMs = 1000;
+
+  // Reads every page of the sequence into a copy of the frame's image and
+  // takes the copy (and page 23's words) only when all arrived.
+  static std::unique_ptr<AllPagesTransfer> Read(TransferHost& host, FrameModel& frame, int portNumber);
+  // Writes every page of the sequence from the frame's image; page 23
+  // carries the words of the last complete read of all pages and is
+  // skipped when there was none.
+  static std::unique_ptr<AllPagesTransfer> Write(TransferHost& host, FrameModel& frame, int portNumber,
+                                                 const PageCommitCode& commit);
+
+  void Begin() override;
+  void OnTimer(int id) override;
+  void OnBytes(const std::uint8_t* data, std::size_t count) override;
+
+  QString Caption() const override;
+  int Progress() const override { return exchange_ ? exchange_->WordIndex() : 0; }
+  int ProgressMax() const override { return kPageWordCount; }
+  int PagePosition() const override { return position_; }
+  std::optional<TransferBox> EndBox() const override;
+
+ private:
+  AllPagesTransfer(TransferHost& host, FrameModel& frame, bool read, int portNumber,
+                   std::optional<PageCommitCode> commit);
+  void KillAllTimers() override;
+  void StartPage(int delayMs);
+  void Apply(const PageExchange::Actions& a);
+  void PageEnded();
+
+  FrameModel& frame_;
+  bool read_;
+  int portNumber_;
+  std::optional<PageCommitCode> commit_;
+  std::unique_ptr<ParameterImage> staging_;
+  std::optional<PageWords> page23_;
+  int position_ = 0;  // sequence position of the page in transfer (16: all done)
+  std::unique_ptr<PageExchange> exchange_;
+  PageExchange::Outcome failure_ = PageExchange::Outcome::Running;
+  bool portTried_ = false;
+};
+
+}  // namespace mini

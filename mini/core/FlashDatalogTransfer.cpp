@@ -1,0 +1,163 @@
+#include "mini/core/FlashDatalogTransfer.h"
+
+#include "platform/NumberText.h"
+
+namespace mini {
+
+namespace {
+constexpr std::uint16_t kEraseStarted = 0x0201;
+constexpr std::uint16_t kEraseDone = 0x0301;
+constexpr std::uint16_t kHeader = 0x0401;
+constexpr std::uint16_t kRecord = 0x5198;
+constexpr std::uint16_t kHeadMarker = 0xBBAA;
+constexpr std::uint16_t kRecordMarker = 0xAABB;
+}  // namespace
+
+FlashDatalogTransfer::FlashDatalogTransfer(TransferHost& host, DatalogStore& store, Job job, int recordMaxIndex,
+                                           int sampleTimeIndex, int portNumber, int baudRate)
+    : EcuTransfer(host),
+      store_(store),
+      job_(job),
+      mode_(job == Job::EraseConfig ? Mode::EraseConfig : Mode::Header),
+      recordMaxIndex_(recordMaxIndex),
+      sampleTimeIndex_(sampleTimeIndex),
+      portNumber_(portNumber),
+      baudRate_(baudRate) {
+  caption_ = job == Job::EraseConfig ? QStringLiteral("Erase flash memory......Prepare")
+                                     : QStringLiteral("Read flash memory......Prepare");
+}
+
+std::array<std::uint8_t, 4> FlashDatalogTransfer::ConfigRequest(int recordMaxIndex, int sampleTimeIndex) {
+  return {0xC2, static_cast<std::uint8_t>((recordMaxIndex & 0x0F) << 4 | (sampleTimeIndex & 0x0F)), 0xAA, 0xBB};
+}
+
+void FlashDatalogTransfer::Begin() { host_.SetTimer(kStartTimer, kStartMs); }
+
+void FlashDatalogTransfer::Send(std::initializer_list<std::uint8_t> bytes) {
+  const std::vector<std::uint8_t> v(bytes);
+  wordIndex_ = 0;
+  bytePhase_ = 0;
+  host_.Send(v.data(), v.size());
+  host_.SetTimer(kResponseTimer, kResponseTimeoutMs);
+}
+
+void FlashDatalogTransfer::OnTimer(int id) {
+  if (Finished()) return;
+  switch (id) {
+    case kStartTimer: {
+      host_.KillTimer(kStartTimer);
+      if (!host_.OpenPort(portNumber_, baudRate_)) {
+        End(TransferOutcome::Failed, {QString::fromLatin1(PageExchange::kNoResponseText),
+                                      QStringLiteral("TORQUILL v2015 < Communication error >"),
+                                      platform::BoxIcon::Warning});
+        return;
+      }
+      if (job_ == Job::EraseConfig) {
+        const auto r = ConfigRequest(recordMaxIndex_, sampleTimeIndex_);
+        Send({r[0], r[1], r[2], r[3]});
+      } else {
+        Send({0xD2, 0x77, 0xAA, 0xBB});
+      }
+      return;
+    }
+    case kResponseTimer:
+      End(TransferOutcome::Failed, {QString::fromLatin1(PageExchange::kNoResponseText),
+                                    QStringLiteral("TORQUILL v2015 < Communication error >"),
+                                    platform::BoxIcon::Warning});
+      return;
+    case kNextRecordTimer:
+      host_.KillTimer(kNextRecordTimer);
+      if (mode_ != Mode::Records) return;
+      if (sectorsRead_ < sectorCount_) {
+        Send({0xE2, 0x88, 0xAA, 0xBB});
+        return;
+      }
+      for (int n = 0; n < static_cast<int>(records_.size()); ++n)
+        for (int c = 0; c < DatalogStore::kChannels; ++c) store_.Sample(c, n) = records_[static_cast<size_t>(n)][static_cast<size_t>(c)];
+      End(TransferOutcome::Succeeded, {QStringLiteral("Read flash memory......Success"),
+                                       QStringLiteral("Read flash memory"), platform::BoxIcon::Information});
+      return;
+    default:
+      return;
+  }
+}
+
+void FlashDatalogTransfer::OnBytes(const std::uint8_t* data, std::size_t count) {
+  for (std::size_t i = 0; i < count && !Finished(); ++i) {
+    host_.SetTimer(kResponseTimer, mode_ == Mode::EraseConfig && progress_ > 0 ? kEraseTimeoutMs
+                                                                                : kResponseTimeoutMs);
+    if (bytePhase_ == 0) {
+      lowByte_ = data[i];
+      bytePhase_ = 1;
+      continue;
+    }
+    bytePhase_ = 0;
+    if (wordIndex_ >= kPacketWords) continue;  // after a whole packet, before the next request
+    rx_[static_cast<size_t>(wordIndex_++)] = static_cast<std::uint16_t>(data[i] << 8 | lowByte_);
+    if (wordIndex_ == kPacketWords) ParseFlashPacket(rx_);
+  }
+}
+
+void FlashDatalogTransfer::ParseFlashPacket(const Packet& w) {
+  switch (mode_) {
+    case Mode::EraseConfig:
+      if (w[0] == kEraseStarted && w[3] == kHeadMarker) {
+        caption_ = QStringLiteral("Erase flash memory......Start");
+        progress_ = 230;
+        wordIndex_ = 0;
+        host_.SetTimer(kResponseTimer, kEraseTimeoutMs);
+      } else if (w[0] == kEraseDone && w[3] == kHeadMarker) {
+        caption_ = QStringLiteral("Erase flash memory......Success");
+        progress_ = kEraseSteps;
+        End(TransferOutcome::Succeeded, {QStringLiteral("Erase flash memory......Success"),
+                                         QStringLiteral("Erase flash memory"), platform::BoxIcon::Information});
+      }
+      return;
+    case Mode::Header:
+      if (w[0] != kHeader || w[3] != kHeadMarker) return;
+      sectorCount_ = static_cast<int>(w[1]) - 1;
+      recordMaxIndex_ = w[2] & 0xFF;
+      sampleTimeIndex_ = w[2] >> 8;
+      if (sectorCount_ < kFewestRecords) {
+        End(TransferOutcome::Failed, {QStringLiteral("Read flash memory......No data"),
+                                      QStringLiteral("Erase flash memory"), platform::BoxIcon::Warning});
+        return;
+      }
+      // The store holds no more than its samples per channel.
+      if (sectorCount_ > DatalogStore::kSamples) sectorCount_ = DatalogStore::kSamples;
+      progress_ = 0;
+      progressMax_ = sectorCount_;
+      mode_ = Mode::Records;
+      sectorsRead_ = 0;
+      records_.clear();
+      records_.reserve(static_cast<size_t>(sectorCount_));
+      host_.KillTimer(kResponseTimer);
+      host_.SetTimer(kNextRecordTimer, kHeaderNextMs);
+      return;
+    case Mode::Records: {
+      if (w[0] != kRecord || w[1] != sectorsRead_ || w[17] != kRecordMarker || sectorsRead_ >= sectorCount_)
+        return;
+      std::array<std::int32_t, DatalogStore::kChannels> values{};
+      for (int c = 0; c < DatalogStore::kChannels; ++c) values[static_cast<size_t>(c)] = w[static_cast<size_t>(2 + c)];
+      records_.push_back(values);
+      ++sectorsRead_;
+      caption_ = platform::QFormat("Read flash memory sector = %d [ %d %% ]", static_cast<int>(w[1]),
+                                   static_cast<int>(w[1]) * 100 / sectorCount_);
+      progress_ = sectorsRead_;
+      host_.KillTimer(kResponseTimer);
+      host_.SetTimer(kNextRecordTimer, kRecordNextMs);
+      return;
+    }
+  }
+}
+
+void FlashDatalogTransfer::End(TransferOutcome outcome, TransferBox box) {
+  box_ = std::move(box);
+  Finish(outcome, outcome == TransferOutcome::Failed ? box_->text : QString());
+}
+
+void FlashDatalogTransfer::KillAllTimers() {
+  for (int id : {kStartTimer, kResponseTimer, kNextRecordTimer}) host_.KillTimer(id);
+}
+
+}  // namespace mini

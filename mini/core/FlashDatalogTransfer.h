@@ -1,0 +1,85 @@
+#pragma once
+// The ECU's flash datalog: erased and configured (record maximum and
+// sample time), or read record by record into the PC datalog. Requests are
+// four bytes; the ECU answers with packets of 18 words, low byte first:
+//   C2 (max << 4 | time) AA BB -> "erase started", then "erase done";
+//   D2 77 AA BB -> the header (records + 1, settings);
+//   E2 88 AA BB -> the next record (its index, 15 channel values),
+// one request per record, 1 ms after the last record came.
+// Counts and indexes from the ECU are checked before they index anything;
+// the records reach the PC datalog only when the whole read succeeded.
+// 2000 ms without a byte while an answer is due ends it with no response.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "mini/core/EcuTransfer.h"
+#include "mini/core/LiveValues.h"
+
+namespace mini {
+
+class FlashDatalogTransfer : public EcuTransfer {
+ public:
+  static constexpr int kStartTimer = 0;
+  static constexpr int kResponseTimer = 1;
+  static constexpr int kNextRecordTimer = 4;
+  static constexpr int kStartMs = 50;
+  static constexpr int kResponseTimeoutMs = 2000;
+  // Erasing the flash takes the ECU a while: the wait from "erase started"
+  // to "erase done".
+  static constexpr int kEraseTimeoutMs = 60000;
+  static constexpr int kHeaderNextMs = 50;
+  static constexpr int kRecordNextMs = 1;
+  static constexpr int kPacketWords = 18;
+  static constexpr int kEraseSteps = 463;
+  static constexpr int kFewestRecords = 10;
+
+  enum class Job { EraseConfig, Read };
+  // One packet's words as the ECU sends them.
+  using Packet = std::array<std::uint16_t, kPacketWords>;
+
+  FlashDatalogTransfer(TransferHost& host, DatalogStore& store, Job job, int recordMaxIndex,
+                       int sampleTimeIndex, int portNumber, int baudRate);
+
+  static std::array<std::uint8_t, 4> ConfigRequest(int recordMaxIndex, int sampleTimeIndex);
+
+  void Begin() override;
+  void OnTimer(int id) override;
+  void OnBytes(const std::uint8_t* data, std::size_t count) override;
+  // Judges one complete packet (the receive path calls it).
+  void ParseFlashPacket(const Packet& words);
+
+  QString Caption() const override { return caption_; }
+  int Progress() const override { return progress_; }
+  int ProgressMax() const override { return progressMax_; }
+  std::optional<TransferBox> EndBox() const override { return box_; }
+
+  int SectorCount() const { return sectorCount_; }
+  int SectorsRead() const { return sectorsRead_; }
+  int RecordMaxIndex() const { return recordMaxIndex_; }
+  int SampleTimeIndex() const { return sampleTimeIndex_; }
+
+ private:
+  enum class Mode { EraseConfig, Header, Records };
+  void KillAllTimers() override;
+  void Send(std::initializer_list<std::uint8_t> bytes);
+  void End(TransferOutcome outcome, TransferBox box);
+
+  DatalogStore& store_;
+  Job job_;
+  Mode mode_;
+  int recordMaxIndex_, sampleTimeIndex_;
+  int portNumber_, baudRate_;
+  int sectorCount_ = 0, sectorsRead_ = 0;
+  Packet rx_{};
+  int wordIndex_ = 0;
+  int bytePhase_ = 0;
+  std::uint8_t lowByte_ = 0;
+  bool awaiting_ = false;
+  std::vector<std::array<std::int32_t, DatalogStore::kChannels>> records_;
+  QString caption_;
+  int progress_ = 0, progressMax_ = kEraseSteps;
+  std::optional<TransferBox> box_;
+};
+
+}  // namespace mini

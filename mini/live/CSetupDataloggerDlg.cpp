@@ -1,0 +1,133 @@
+#include "mini/live/CSetupDataloggerDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+#include "mini/core/CMainFrame.h"
+#include "mini/core/StaticTables.h"
+#include "mini/live/DatalogChannels.h"
+#include "platform/Gdi.h"
+#include "platform/NumberText.h"
+
+namespace mini {
+
+namespace {
+
+QRect Edges(int l, int t, int r, int b) { return QRect(l, t, r - l, b - t); }
+
+QPushButton* ColouredButton(const QString& text, const char* colour, QWidget* parent) {
+  auto* b = new QPushButton(text, parent);
+  b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: 2px outset %1; }"
+                                  "QPushButton:pressed { border-style: inset; }"
+                                  "QPushButton:disabled { color: #c0c0c0; }")
+                       .arg(QLatin1String(colour)));
+  return b;
+}
+
+}  // namespace
+
+int CSetupDataloggerDlg::ChannelMaxFromText(int channel, const QString& text) {
+  const DatalogChannelInfo& info = DatalogChannel(channel);
+  return std::clamp(platform::CAtoi(text), info.maxLow, info.maxHigh);
+}
+
+CSetupDataloggerDlg::CSetupDataloggerDlg(CMainFrame& frame, QWidget* parent)
+    : QDialog(parent), frame_(frame) {
+  setWindowTitle(QStringLiteral("Datalogger setup..."));
+  setFixedSize(561, 388);
+  const QFont normal = platform::MakeFont(QStringLiteral("Tahoma"), 15, 400);
+  const QFont bold = platform::MakeFont(QStringLiteral("Tahoma"), 12, 700);
+  auto group = [&](const char* title, QRect r) {
+    auto* g = new QGroupBox(QString::fromLatin1(title), this);
+    g->setGeometry(r);
+    g->setFont(bold);
+    g->lower();
+  };
+  group("Datalogger mode", Edges(4, 2, 300, 45));
+  ModeList = new QComboBox(this);
+  ModeList->setGeometry(Edges(16, 20, 288, 40));
+  ModeList->setFont(normal);
+  group("Show/Hide all data display....Max data graph", Edges(4, 50, 300, 380));
+  for (int k = 0; k < DatalogStore::kChannels; ++k) {
+    ShowChecks[k] = new QCheckBox(QString::fromLatin1(DatalogChannel(k).setupName), this);
+    ShowChecks[k]->setGeometry(Edges(20, 70 + 20 * k, 165, 90 + 20 * k));
+    ShowChecks[k]->setFont(normal);
+    MaxEdits[k] = new QLineEdit(this);
+    MaxEdits[k]->setGeometry(Edges(170, 70 + 20 * k, 230, 87 + 20 * k));
+    MaxEdits[k]->setFont(bold);
+  }
+  group("Ecm memory mode", Edges(305, 2, 555, 120));
+  group("Sample time", Edges(310, 20, 420, 60));
+  SampleTimeList = new QComboBox(this);
+  SampleTimeList->setGeometry(Edges(322, 35, 408, 55));
+  SampleTimeList->setFont(normal);
+  group("Record max", Edges(440, 20, 550, 60));
+  RecordMaxList = new QComboBox(this);
+  RecordMaxList->setGeometry(Edges(452, 35, 538, 55));
+  RecordMaxList->setFont(normal);
+  EraseConfigButton = ColouredButton(QStringLiteral("Erase/Config"), "#ff0000", this);
+  EraseConfigButton->setGeometry(Edges(318, 73, 402, 115));
+  ReadButton = ColouredButton(QStringLiteral("Read"), "#0000ff", this);
+  ReadButton->setGeometry(Edges(458, 73, 542, 115));
+  OkButton = new QPushButton(QStringLiteral("OK"), this);
+  OkButton->setGeometry(Edges(476, 352, 551, 375));
+  OkButton->setDefault(true);
+
+  connect(OkButton, &QPushButton::clicked, this, [this] { OnOK(); });
+  connect(ModeList, &QComboBox::currentIndexChanged, this, [this] { EnableMemoryControls(); });
+  connect(EraseConfigButton, &QPushButton::clicked, this, [this] {
+    if (frame_.EraseFlashDatalog)
+      frame_.EraseFlashDatalog(RecordMaxList->currentIndex(), SampleTimeList->currentIndex());
+  });
+  connect(ReadButton, &QPushButton::clicked, this, [this] {
+    if (frame_.ReadFlashDatalog) frame_.ReadFlashDatalog();
+  });
+  LoadControls();
+}
+
+void CSetupDataloggerDlg::LoadControls() {
+  SampleTimeList->clear();
+  SampleTimeList->addItems(SampleTimeTable());
+  SampleTimeList->setCurrentIndex(frame_.DatalogSettings[0]);
+  RecordMaxList->clear();
+  RecordMaxList->addItems(RecordMaxTable());
+  RecordMaxList->setCurrentIndex(frame_.DatalogSettings[1]);
+  ModeList->blockSignals(true);
+  ModeList->clear();
+  ModeList->addItems(DatalogModeTable());
+  ModeList->setCurrentIndex(frame_.DatalogSettings[2]);
+  ModeList->blockSignals(false);
+  for (int k = 0; k < DatalogStore::kChannels; ++k) {
+    ShowChecks[k]->setChecked(frame_.DatalogChannelShown[k] != 0);
+    MaxEdits[k]->setText(platform::QFormat("%.0f", static_cast<double>(frame_.DatalogChannelMax[k])));
+  }
+  // The ECU's memory is reachable only over a live link.
+  ModeList->setEnabled(frame_.EcuConnected != 0);
+  EnableMemoryControls();
+}
+
+void CSetupDataloggerDlg::EnableMemoryControls() {
+  const bool memory = ModeList->currentIndex() > 0;
+  SampleTimeList->setEnabled(memory);
+  RecordMaxList->setEnabled(memory);
+  const bool linked = frame_.EcuConnected != 0;
+  EraseConfigButton->setEnabled(memory && linked && frame_.EraseFlashDatalog != nullptr);
+  ReadButton->setEnabled(memory && linked && frame_.ReadFlashDatalog != nullptr);
+}
+
+void CSetupDataloggerDlg::OnOK() {
+  frame_.DatalogSettings[0] = std::max(SampleTimeList->currentIndex(), 0);
+  frame_.DatalogSettings[1] = std::max(RecordMaxList->currentIndex(), 0);
+  frame_.DatalogSettings[2] = std::max(ModeList->currentIndex(), 0);
+  for (int k = 0; k < DatalogStore::kChannels; ++k) {
+    frame_.DatalogChannelShown[k] = ShowChecks[k]->isChecked() ? 1 : 0;
+    frame_.DatalogChannelMax[k] = static_cast<float>(ChannelMaxFromText(k, MaxEdits[k]->text()));
+  }
+  accept();
+}
+
+}  // namespace mini

@@ -1,0 +1,59 @@
+#pragma once
+// The fifteen channels of QueltEFI8's PC datalog as the graph, the side
+// panes and the setup dialog show them, and the arithmetic of the graph,
+// the time strip and the legend.
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "mini/core/LiveValues.h"
+#include "platform/Gdi.h"
+
+namespace mini {
+
+struct DatalogChannelInfo {
+  platform::COLORREF colour;      // trace, legend and value line
+  const char* valueFormat;        // value line, of the shown value
+  const char* legendCaption;
+  double legendDivisor;           // tick labels show value / divisor
+  const char* setupName;          // the setup dialog's check box
+  int maxLow, maxHigh;            // the range of a maximum entered there
+};
+const DatalogChannelInfo& DatalogChannel(int channel);
+
+// The shown value of a sample: the sample for channel 0, else / 100.
+double DatalogShownValue(int channel, std::int32_t sample);
+// The value pane's line of channel k for a sample.
+QString DatalogValueLine(int channel, std::int32_t sample);
+
+// The row of a shown value v on a graph whose band runs from row 5
+// (the maximum) to row plotHeight (zero). Values outside are not clamped.
+double DatalogRow(double v, double maximum, double plotHeight);
+
+// A time-grid line: its x and the seconds label.
+struct TimeGridLine {
+  double x;
+  QString label;
+};
+// The labelled lines of `count` records taken `step` seconds apart.
+std::vector<TimeGridLine> DatalogTimeGrid(int count, float step);
+
+// The cursor record for a handle dragged to x over the graph pane L..R, for
+// `count` records; inside 0..count, 0 for a pane without width.
+int DatalogCursorAt(int x, int paneLeft, int paneRight, int count);
+// The handle's centre x for the cursor; the pane's left edge for an empty
+// log or a pane without width.
+int DatalogHandleX(int paneLeft, int paneWidth, int cursor, int count);
+// The record whose values the value pane shows: the cursor kept inside the
+// store.
+int DatalogValueIndex(int cursor);
+
+// The legend of channel k: seven tick labels from the maximum down and
+// how far below its tick each is written.
+struct LegendTick {
+  QString text;
+  int dy;
+};
+std::vector<LegendTick> DatalogLegendTicks(int channel, double maximum);
+
+}  // namespace mini

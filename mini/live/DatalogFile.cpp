@@ -1,0 +1,55 @@
+#include "mini/live/DatalogFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "common/datalog/TabRecords.h"
+#include "platform/NumberText.h"
+
+namespace mini {
+
+using common::datalog::AppendRecordLine;
+
+QByteArray WriteDatalogText(const DatalogStore& store) {
+  const int count = std::clamp(static_cast<int>(store.RecordCount), 0, DatalogStore::kSamples);
+  QByteArray out;
+  out.reserve(32 + static_cast<qsizetype>(count) * DatalogStore::kChannels * 7);
+  out.append(platform::QFormat("%.2f\t%.2f\r\n", static_cast<double>(store.RecordCount),
+                               static_cast<double>(store.TimeStep))
+                 .toLatin1());
+  const std::int32_t* samples = store.Samples.data();
+  for (int i = 0; i < count; ++i)
+    AppendRecordLine(out, samples + i, DatalogStore::kChannels, DatalogStore::kSamples);
+  return out;
+}
+
+DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store) {
+  std::int32_t* samples = store.Samples.data();
+  const auto r = common::datalog::ReadTabRecords(
+      text, DatalogStore::kChannels, DatalogStore::kSamples,
+      [&store](const char*, const char* tab, const char* lineEnd) {
+        const double step = platform::CAtof(std::string(tab + 1, lineEnd).c_str());
+        if (step > 0 && std::isfinite(step)) store.TimeStep = static_cast<float>(step);
+      },
+      [samples](int channel, int index, std::int32_t value) {
+        samples[static_cast<size_t>(channel) * DatalogStore::kSamples + index] = value;
+      });
+  store.RecordCount = static_cast<float>(r.records);
+  return {r.records, r.cut};
+}
+
+bool SaveDatalogFile(const QString& path, const DatalogStore& store, QString* error) {
+  return common::datalog::SaveFileSafely(path, WriteDatalogText(store), error);
+}
+
+bool OpenDatalogFile(const QString& path, DatalogStore& store, QString* error,
+                     DatalogReadResult* result) {
+  QByteArray text;
+  if (!common::datalog::ReadWholeFile(path, &text, error)) return false;
+  const DatalogReadResult r = ReadDatalogText(text, store);
+  if (result) *result = r;
+  return true;
+}
+
+}  // namespace mini

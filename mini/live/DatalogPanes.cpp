@@ -1,0 +1,492 @@
+#include "mini/live/DatalogPanes.h"
+
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
+
+#include "mini/core/CMainFormDlg.h"
+#include "mini/core/CMainFrame.h"
+#include "mini/core/CTabCtrlEx.h"
+#include "mini/live/CSetupDataloggerDlg.h"
+#include "mini/live/DatalogChannels.h"
+#include "mini/live/DatalogFile.h"
+#include "mini/res/Resources.h"
+#include "platform/Dialogs.h"
+#include "platform/NumberText.h"
+
+namespace mini {
+
+namespace {
+
+const QString kLogFilter = QStringLiteral("File datalogger(*.log)");
+const QString kLogSuffix = QStringLiteral("log");
+const QString kTitle = QStringLiteral("QueltEFI8");
+constexpr int kStripHeight = 17;
+
+int Count(const DatalogStore& d) {
+  return std::clamp(static_cast<int>(d.RecordCount), 0, DatalogStore::kSamples);
+}
+
+double PlotHeightOf(const DatalogStore& d) { return d.GraphHeight > 0 ? d.GraphHeight : 200.0; }
+
+// Text written upward from (x, y), the top-left of its cell before the
+// turn.
+void UpwardText(QPainter& p, int x, int y, const QString& text, platform::COLORREF colour) {
+  p.save();
+  p.translate(x, y);
+  p.rotate(-90);
+  platform::TextOut(p, 0, 0, text, colour);
+  p.restore();
+}
+
+}  // namespace
+
+DatalogPaneRects PlaceDatalogPanes(int w, int h, int g) {
+  const int b = w / 6;
+  const int s = static_cast<int>(5 * b + b / 2.5);
+  DatalogPaneRects r;
+  r.strip = QRect(0, g, w, kStripHeight);
+  r.graph = QRect(QPoint(b, g + kStripHeight), QPoint(s - 1, h - 1));
+  r.legend = QRect(QPoint(0, g + kStripHeight), QPoint(b - 1, h - 1));
+  r.values = QRect(QPoint(s, g + kStripHeight), QPoint(w - 1, h - 1));
+  return r;
+}
+
+// --- The graph.
+
+CdgMainView::CdgMainView(CMainFrame& frame, CDatalogPanes& panes, QWidget* parent)
+    : QAbstractScrollArea(parent), Frame(&frame), panes_(panes) {
+  setFrameShape(QFrame::NoFrame);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  SetScrollWidth(Count(frame.Datalog));
+}
+
+void CdgMainView::Relayout() {
+  DatalogStore& d = Frame->Datalog;
+  d.GraphHeight = static_cast<float>(viewport()->height() - 16);
+  d.RecordsFitting = static_cast<float>(viewport()->width());
+}
+
+void CdgMainView::SetScrollWidth(int records) {
+  horizontalScrollBar()->setPageStep(std::max(viewport()->width(), 1));
+  horizontalScrollBar()->setRange(0, std::max(records - viewport()->width(), 0));
+}
+
+void CdgMainView::ScrollTo(int record) { horizontalScrollBar()->setValue(record); }
+
+void CdgMainView::resizeEvent(QResizeEvent* e) {
+  QAbstractScrollArea::resizeEvent(e);
+  SetScrollWidth(Count(Frame->Datalog));
+  if (GraphPainted) Relayout();
+}
+
+void CdgMainView::scrollContentsBy(int, int) { viewport()->update(); }
+
+void CdgMainView::paintEvent(QPaintEvent*) {
+  QPainter p(viewport());
+  p.fillRect(viewport()->rect(), QColor(245, 245, 245));
+  GraphPainted = 1;
+  DrawGraph(p);
+}
+
+void CdgMainView::DrawGraph(QPainter& p) {
+  const DatalogStore& d = Frame->Datalog;
+  const int count = Count(d);
+  const double plot = PlotHeightOf(d);
+  const int off = horizontalScrollBar()->value();
+  const int w = viewport()->width();
+  p.save();
+  p.translate(-off, 0);
+  p.setRenderHint(QPainter::Antialiasing, false);
+
+  // Time grid and its labels.
+  const QPen grid(QColor(230, 230, 230), 1);
+  p.setPen(grid);
+  p.setFont(platform::MakeFont(QStringLiteral("CordiaNew"), 12, 400));
+  for (const TimeGridLine& line : DatalogTimeGrid(count, d.TimeStep)) {
+    if (line.x < off - 40 || line.x > off + w + 40) continue;
+    p.setPen(grid);
+    p.drawLine(QPointF(line.x, 0), QPointF(line.x, plot + 5));
+    const double x = line.x - (line.label.size() == 1 ? 1 : 3);
+    platform::TextOut(p, static_cast<int>(x), static_cast<int>(plot + 5), line.label,
+                      platform::RGB(0, 0, 0));
+  }
+  p.setPen(grid);
+  for (int m = 0; m <= 6; ++m) {
+    const double y = plot - m * (plot - 5) / 6;
+    p.drawLine(QPointF(0, y), QPointF(count, y));
+  }
+
+  // The traces over the records in sight, one polyline each; records 0 to
+  // count - 2 are drawn.
+  const int last = std::min(count - 2, off + w + 1);
+  const int first = std::clamp(off - 1, 0, std::max(last, 0));
+  const int n = last - first + 1;
+  if (count >= 3 && n >= 2) {
+    const int columns = std::max(w + 3, 2);
+    if (static_cast<int>(columns_.size()) < columns) {
+      columns_.resize(columns);
+      points_.resize(2 * static_cast<size_t>(columns));
+      runs_.reserve(2 * static_cast<size_t>(columns));
+    }
+    for (int k = 0; k < DatalogStore::kChannels; ++k) {
+      if (!Frame->DatalogChannelShown[k]) continue;
+      const double max = Frame->DatalogChannelMax[k];
+      const std::int32_t* samples = d.Samples.data() + static_cast<size_t>(k) * DatalogStore::kSamples;
+      const int filled = common::datalog::ReduceToColumns(samples + first, n, columns, columns_.data());
+      int np = 0;
+      for (int c = 0; c < filled; ++c) {
+        const auto& r = columns_[c];
+        const double x = filled == n ? first + c : first + static_cast<double>(c) * n / filled;
+        const double y1 = DatalogRow(DatalogShownValue(k, r.minFirst ? r.min : r.max), max, plot);
+        points_[np++] = QPointF(x, y1);
+        if (r.min != r.max)
+          points_[np++] = QPointF(x, DatalogRow(DatalogShownValue(k, r.minFirst ? r.max : r.min), max, plot));
+      }
+      // Neighbouring points lie at most one column apart, so the trace of
+      // a 2-pixel pen between them is a 2-pixel wide run over their rows:
+      // filled as rectangles, far faster than stroking the segments.
+      runs_.clear();
+      const double top = -4, bottom = viewport()->height() + 4;
+      for (int i = 1; i < np; ++i) {
+        const QPointF& a = points_[i - 1];
+        const QPointF& b = points_[i];
+        const double y0 = std::clamp(std::min(a.y(), b.y()), top, bottom);
+        const double y1 = std::clamp(std::max(a.y(), b.y()), top, bottom);
+        const int x = static_cast<int>(std::floor(a.x()));
+        const int yTop = static_cast<int>(std::floor(y0)) - 1;
+        runs_.push_back(QRect(x, yTop, static_cast<int>(std::floor(b.x())) - x + 2,
+                              static_cast<int>(std::floor(y1)) - yTop + 1));
+      }
+      p.setPen(Qt::NoPen);
+      p.setBrush(platform::ToQColor(DatalogChannel(k).colour));
+      p.drawRects(runs_.data(), static_cast<int>(runs_.size()));
+    }
+  }
+
+  // The cursor and the values under it.
+  const int cursor = DatalogValueIndex(d.Cursor);
+  p.setPen(QPen(QColor(255, 0, 0), 2));
+  p.drawLine(QPointF(d.Cursor, 0), QPointF(d.Cursor, plot + 5));
+  p.setRenderHint(QPainter::Antialiasing, false);
+  for (int k = 0; k < DatalogStore::kChannels; ++k) {
+    if (!Frame->DatalogChannelShown[k]) continue;
+    const double y = DatalogRow(DatalogShownValue(k, d.Sample(k, cursor)), Frame->DatalogChannelMax[k], plot);
+    p.fillRect(QRectF(d.Cursor - 3, y - 3, 6, 6), QColor(0, 0, 255));
+  }
+  p.restore();
+}
+
+void CdgMainView::contextMenuEvent(QContextMenuEvent* e) {
+  setFocus();
+  QMenu menu(this);
+  for (const minires::MenuItem& item : minires::DatalogMenu()) {
+    if (item.id == 0) {
+      menu.addSeparator();
+      continue;
+    }
+    const int id = item.id;
+    menu.addAction(item.text, this, [this, id] { OnCommand(id); });
+  }
+  menu.exec(e->globalPos());
+}
+
+void CdgMainView::OnCommand(int id) {
+  switch (id) {
+    case minires::ID_LOG_SETUP: OnLogSetup(); break;
+    case minires::ID_LOG_RESUME: OnLogResume(); break;
+    case minires::ID_LOG_STOP: OnLogStop(); break;
+    case minires::ID_LOG_CLEAR: OnLogClear(); break;
+    case minires::ID_LOG_SAVE_AS: OnLogSaveAs(); break;
+    case minires::ID_LOG_OPEN: OnLogOpen(); break;
+    default: break;
+  }
+}
+
+void CdgMainView::OnLogSetup() {
+  {
+    CSetupDataloggerDlg dlg(*Frame, this);
+    platform::RunModal(dlg);
+  }
+  // A flash datalog read may have replaced the records.
+  Relayout();
+  SetScrollWidth(Count(Frame->Datalog));
+  viewport()->update();
+  panes_.LeftView->viewport()->update();
+  panes_.RightView->update();
+  panes_.TopView->update();
+}
+
+void CdgMainView::OnLogResume() { Frame->DatalogPaused = 0; }
+
+void CdgMainView::OnLogStop() { Frame->DatalogPaused = 1; }
+
+void CdgMainView::OnLogClear() {
+  const int answer = platform::MessageBox(
+      this, QStringLiteral("Are you sure to erase all display...."),
+      QStringLiteral("Datalogger v1.0 < Erase all data display >"), platform::BoxButtons::YesNo,
+      platform::BoxIcon::Question);
+  if (answer != platform::IDYES) return;
+  Frame->Datalog.RecordCount = 2;
+  viewport()->update();
+}
+
+void CdgMainView::OnLogSaveAs() {
+  const QString path = platform::GetSaveFileName(this, QStringLiteral("Save As"), kLogFilter, kLogSuffix);
+  if (path.isEmpty()) return;
+  if (QFile::exists(path)) {
+    const int answer = platform::MessageBox(
+        this, QStringLiteral("File is already exists, Do you want replace it?"), kTitle,
+        platform::BoxButtons::YesNo, platform::BoxIcon::Question);
+    if (answer != platform::IDYES) return;
+  }
+  QString error;
+  if (!SaveDatalogFile(path, Frame->Datalog, &error))
+    platform::MessageBox(this,
+                         QStringLiteral("The datalog could not be saved:\n%1\n%2\n"
+                                        "An existing file of that name was left unchanged.")
+                             .arg(path, error),
+                         kTitle, platform::BoxButtons::Ok, platform::BoxIcon::Error);
+}
+
+void CdgMainView::OnLogOpen() {
+  const QString path = platform::GetOpenFileName(this, QStringLiteral("Open"), kLogFilter, kLogSuffix);
+  if (path.isEmpty()) return;
+  QString error;
+  DatalogReadResult result;
+  if (!OpenDatalogFile(path, Frame->Datalog, &error, &result)) {
+    platform::MessageBox(this,
+                         QStringLiteral("The datalog could not be opened:\n%1\n%2\n"
+                                        "The records shown were left as they were.")
+                             .arg(path, error),
+                         kTitle, platform::BoxButtons::Ok, platform::BoxIcon::Error);
+    return;
+  }
+  Relayout();
+  SetScrollWidth(Count(Frame->Datalog));
+  viewport()->update();
+  panes_.LeftView->viewport()->update();
+  if (result.cutAtCapacity)
+    platform::MessageBox(this,
+                         QStringLiteral("The file holds more than 80,000 records; "
+                                        "the first 80,000 were loaded."),
+                         kTitle, platform::BoxButtons::Ok, platform::BoxIcon::Warning);
+}
+
+// --- The time strip.
+
+CdgTopView::CdgTopView(CMainFrame& frame, CDatalogPanes& panes, QWidget* parent)
+    : QWidget(parent), Frame(&frame), panes_(panes) {}
+
+void CdgTopView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const int h = height();
+  p.fillRect(rect(), QColor(245, 245, 245));
+  p.setFont(platform::MakeFont(QStringLiteral("CordiaNew"), 14, 400));
+  for (QRect& r : PaneRects) {
+    r.setTop(0);
+    r.setBottom(h - 1);
+    const int l = r.left(), t = r.top(), rr = r.left() + r.width(), b = r.top() + r.height();
+    p.save();
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(l + 1.5, t + 1.5, rr - l - 3, b - t - 3));
+    p.restore();
+  }
+  const QRect& legend = PaneRects[0];
+  const QRect& graph = PaneRects[1];
+  const QRect& values = PaneRects[2];
+  const int graphRight = graph.left() + graph.width();
+  p.setPen(QPen(Qt::black, 2));
+  p.drawLine(graph.left(), h / 2, graphRight - 3, h / 2);
+  const DatalogStore& d = Frame->Datalog;
+  platform::TextOut(p, legend.left() + 5, 1, QStringLiteral("Scale"), platform::RGB(0, 0, 0));
+  platform::TextOut(p, values.left() + 10, 1,
+                    platform::QFormat("Time = %.2f sec.", d.Cursor * static_cast<double>(d.TimeStep)),
+                    platform::RGB(0, 0, 0));
+  GraphPaneWidth = graph.width();
+  HandleCenter = QPoint(DatalogHandleX(graph.left(), GraphPaneWidth, d.Cursor, Count(d)), h / 2);
+  p.setPen(QPen(QColor(0, 0, 255), 1));
+  p.setBrush(QColor(0, 0, 255));
+  p.drawRect(HandleCenter.x() - h / 2, HandleCenter.y() - h / 2, h - 1, h - 1);
+}
+
+void CdgTopView::mousePressEvent(QMouseEvent* e) {
+  const QPoint at = e->position().toPoint();
+  if (QRect(HandleCenter.x() - 10, HandleCenter.y() - 10, 20, 20).contains(at)) {
+    HandleDragging = 1;
+    setCursor(Qt::PointingHandCursor);
+  }
+  update();
+}
+
+void CdgTopView::mouseMoveEvent(QMouseEvent* e) {
+  if (!HandleDragging) return;
+  const QRect& graph = PaneRects[1];
+  DatalogStore& d = Frame->Datalog;
+  d.Cursor = DatalogCursorAt(e->position().toPoint().x(), graph.left(),
+                             graph.left() + graph.width(), Count(d));
+  panes_.MainView->viewport()->update();
+  panes_.RightView->update();
+  update();
+}
+
+void CdgTopView::mouseReleaseEvent(QMouseEvent*) {
+  if (!HandleDragging) return;
+  HandleDragging = 0;
+  unsetCursor();
+  update();
+}
+
+// --- The legend.
+
+CdgLeftView::CdgLeftView(CMainFrame& frame, QWidget* parent)
+    : QAbstractScrollArea(parent), Frame(&frame) {
+  setFrameShape(QFrame::NoFrame);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void CdgLeftView::resizeEvent(QResizeEvent* e) {
+  QAbstractScrollArea::resizeEvent(e);
+  horizontalScrollBar()->setPageStep(std::max(viewport()->width(), 1));
+  horizontalScrollBar()->setRange(0, std::max(static_cast<int>(LegendWidth) - viewport()->width(), 0));
+}
+
+void CdgLeftView::paintEvent(QPaintEvent*) {
+  QPainter p(viewport());
+  p.fillRect(viewport()->rect(), Qt::white);
+  p.translate(-horizontalScrollBar()->value(), 0);
+  p.setFont(platform::MakeFont(QStringLiteral("CordiaNew"), 12, 700));
+  const double plot = PlotHeightOf(Frame->Datalog);
+  const double u = (plot - 5) / 6;
+  for (int k = 0; k < DatalogStore::kChannels; ++k) {
+    const DatalogChannelInfo& info = DatalogChannel(k);
+    const int x0 = 42 * k;
+    const std::vector<LegendTick> ticks = DatalogLegendTicks(k, Frame->DatalogChannelMax[k]);
+    for (int t = 0; t <= 6; ++t) {
+      const int y = static_cast<int>(5 + t * u);
+      platform::DrawLine(p, x0 + 24, y, x0 + 29, y, platform::RGB(0, 0, 0));
+      UpwardText(p, x0 + 13, y + ticks[t].dy, ticks[t].text, info.colour);
+    }
+    UpwardText(p, x0, static_cast<int>(plot - 5), QString::fromUtf8(info.legendCaption), info.colour);
+  }
+}
+
+// --- The values at the cursor.
+
+CdgRightView::CdgRightView(CMainFrame& frame, QWidget* parent) : QWidget(parent), Frame(&frame) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CdgRightView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), Qt::white);
+  platform::DrawLine(p, 1, 0, 1, height(), platform::RGB(0, 0, 0), 2);
+  const QFont font = platform::MakeFont(QStringLiteral("CordiaNew"), 14, 700);
+  p.setFont(font);
+  const int line = QFontMetrics(font).lineSpacing();
+  int y = 0;
+  platform::TextOut(p, 5, y, platform::QFormat("%d [Datalog rec.]", Frame->EcuDatalogRecords),
+                    platform::RGB(0, 0, 0));
+  const DatalogStore& d = Frame->Datalog;
+  const int index = DatalogValueIndex(d.Cursor);
+  for (int k = 0; k < DatalogStore::kChannels; ++k) {
+    if (!Frame->DatalogChannelShown[k]) continue;
+    y += line;
+    platform::TextOut(p, 5, y, DatalogValueLine(k, d.Sample(k, index)), DatalogChannel(k).colour);
+  }
+}
+
+// --- The panes together.
+
+CDatalogPanes::CDatalogPanes(CMainFrame& frame, QWidget* page)
+    : Frame(frame),
+      TopView(new CdgTopView(frame, *this, page)),
+      MainView(new CdgMainView(frame, *this, page)),
+      LeftView(new CdgLeftView(frame, page)),
+      RightView(new CdgRightView(frame, page)) {
+  for (QWidget* w : {static_cast<QWidget*>(TopView), static_cast<QWidget*>(MainView),
+                     static_cast<QWidget*>(LeftView), static_cast<QWidget*>(RightView)})
+    w->show();
+  frame.DatalogPanes = this;
+}
+
+CDatalogPanes::~CDatalogPanes() {
+  if (Frame.DatalogPanes == this) Frame.DatalogPanes = nullptr;
+}
+
+void CDatalogPanes::Place(int w, int h, int g) {
+  const DatalogPaneRects r = PlaceDatalogPanes(w, h, g);
+  TopView->setGeometry(r.strip);
+  MainView->setGeometry(r.graph);
+  LeftView->setGeometry(r.legend);
+  RightView->setGeometry(r.values);
+  auto strip = [](const QRect& pane) { return QRect(pane.left(), 0, pane.width(), kStripHeight); };
+  TopView->PaneRects = {strip(r.legend), strip(r.graph), strip(r.values)};
+  TopView->update();
+  MainView->Relayout();
+  MainView->viewport()->update();
+}
+
+void CDatalogPanes::RecordAdded(int n) {
+  MainView->Relayout();
+  MainView->SetScrollWidth(n);
+}
+
+void CDatalogPanes::ScrollTo(int n) { MainView->ScrollTo(n); }
+
+void CDatalogPanes::Relayout() { MainView->Relayout(); }
+
+void CDatalogPanes::RepaintGraphAndLegend() {
+  MainView->viewport()->update();
+  LeftView->viewport()->update();
+  TopView->update();
+}
+
+void CDatalogPanes::RepaintValues() { RightView->update(); }
+
+void CDatalogPanes::RepaintAll() {
+  RepaintGraphAndLegend();
+  RepaintValues();
+}
+
+namespace {
+
+// The datalogger tab's page until its table joins: the panes over the
+// whole page.
+class PaneFiller : public QWidget {
+ public:
+  PaneFiller(CMainFrame& frame, QWidget* page) : QWidget(page), panes_(frame, this) {
+    setGeometry(page->rect());
+    page->installEventFilter(this);
+    show();
+  }
+  CDatalogPanes& Panes() { return panes_; }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Resize) setGeometry(static_cast<QWidget*>(o)->rect());
+    return false;
+  }
+  void resizeEvent(QResizeEvent*) override { panes_.Place(width(), height(), 0); }
+
+ private:
+  CDatalogPanes panes_;
+};
+
+}  // namespace
+
+void AttachDatalogPanes(CMainFrame& frame) {
+  if (frame.DatalogPanes || !frame.MainView || !frame.MainView->PageTabs) return;
+  QWidget* page = frame.MainView->PageTabs->Pages[7];
+  if (!page) return;
+  new PaneFiller(frame, page);
+}
+
+}  // namespace mini

@@ -1,0 +1,142 @@
+#pragma once
+// The datalogger panes of the "[TRIM] DATALOGGER" tab: the graph of the PC
+// datalog (CdgMainView), the time strip with the cursor handle above it
+// (CdgTopView), the legend of the fifteen scales on its left (CdgLeftView)
+// and the values at the cursor on its right (CdgRightView). The panes keep
+// no data of their own: they read the frame's DatalogStore and its
+// datalogger settings.
+#include <QAbstractScrollArea>
+#include <QRect>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+#include "common/datalog/ColumnReduce.h"
+#include "mini/core/DatalogPanesHost.h"
+
+namespace mini {
+
+class CMainFrame;
+class CDatalogPanes;
+
+class CdgMainView : public QAbstractScrollArea {
+  Q_OBJECT
+ public:
+  CdgMainView(CMainFrame& frame, CDatalogPanes& panes, QWidget* parent);
+
+  // Plot height and graph width from the client area, into the store.
+  void Relayout();
+  // Scroll width of `records` records.
+  void SetScrollWidth(int records);
+  void ScrollTo(int record);
+  // Paints the graph of the visible records into `p` (viewport
+  // coordinates).
+  void DrawGraph(QPainter& p);
+
+  void OnLogSetup();
+  void OnLogResume();
+  void OnLogStop();
+  void OnLogClear();
+  void OnLogSaveAs();
+  void OnLogOpen();
+  void OnCommand(int id);
+
+  int GraphPainted = 0;
+  CMainFrame* Frame;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
+  void scrollContentsBy(int, int) override;
+
+ private:
+  CDatalogPanes& panes_;
+  // Allocated once for the widest view.
+  std::vector<common::datalog::ColumnRange> columns_;
+  std::vector<QPointF> points_;
+  std::vector<QRect> runs_;
+};
+
+class CdgTopView : public QWidget {
+  Q_OBJECT
+ public:
+  CdgTopView(CMainFrame& frame, CDatalogPanes& panes, QWidget* parent);
+  // The legend, graph and value panes' rectangles in this strip's x.
+  std::array<QRect, 3> PaneRects{};
+  QPoint HandleCenter;
+  int GraphPaneWidth = 0;
+  int HandleDragging = 0;
+  CMainFrame* Frame;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  CDatalogPanes& panes_;
+};
+
+class CdgLeftView : public QAbstractScrollArea {
+  Q_OBJECT
+ public:
+  CdgLeftView(CMainFrame& frame, QWidget* parent);
+  float LegendWidth = 625;
+  CMainFrame* Frame;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
+  void scrollContentsBy(int, int) override { viewport()->update(); }
+};
+
+class CdgRightView : public QWidget {
+  Q_OBJECT
+ public:
+  CdgRightView(CMainFrame& frame, QWidget* parent);
+  CMainFrame* Frame;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+};
+
+// The four panes as the tab page holds them; the frame reaches them
+// through this while they exist.
+class CDatalogPanes : public DatalogPanesHost {
+ public:
+  // Creates the panes as children of `page` and registers with the frame.
+  CDatalogPanes(CMainFrame& frame, QWidget* page);
+  ~CDatalogPanes() override;
+
+  // Places the panes in a page of w x h whose table takes the top g
+  // pixels: the strip under it, then the legend in the left sixth, the
+  // graph and the value pane.
+  void Place(int w, int h, int g);
+
+  void RecordAdded(int n) override;
+  void ScrollTo(int n) override;
+  void Relayout() override;
+  void RepaintGraphAndLegend() override;
+  void RepaintValues() override;
+  void RepaintAll() override;
+
+  CMainFrame& Frame;
+  CdgTopView* TopView;
+  CdgMainView* MainView;
+  CdgLeftView* LeftView;
+  CdgRightView* RightView;
+};
+
+// Where Place puts the panes: legend, graph, value pane and the strip.
+struct DatalogPaneRects {
+  QRect strip, legend, graph, values;
+};
+DatalogPaneRects PlaceDatalogPanes(int w, int h, int g);
+
+// Until the tab page builds its table over them, the panes fill the
+// datalogger tab's page.
+void AttachDatalogPanes(CMainFrame& frame);
+
+}  // namespace mini

@@ -1,0 +1,51 @@
+#pragma once
+// The page dialogs of the map pages: each hosts one page view that fills
+// the page. The tabs create the dialogs of pages 1, 4, 5 (tabs 0 to 2) and
+// 10 (tab 4).
+#include "mini/core/PageInterface.h"
+#include "mini/pages/CpgMapView.h"
+
+namespace mini {
+
+class CpgMapDlg : public CPageDialog {
+  Q_OBJECT
+ public:
+  ~CpgMapDlg() override;
+  // The hosted view; null when none was created.
+  mini::PageView* View() override { return PageView; }
+  CpgMapView* PageView = nullptr;
+
+ protected:
+  explicit CpgMapDlg(QWidget* parent);
+  // Creates the view over the whole page, shows it and runs its initial
+  // update.
+  template <class ViewClass>
+  void CreatePageView(FrameModel& frame) {
+    PageView = new ViewClass(frame, this);
+    PageView->setGeometry(rect());
+    PageView->show();
+    PageView->OnInitialUpdate();
+  }
+  void resizeEvent(QResizeEvent* event) override;
+};
+
+template <class ViewClass>
+class CpgMapDlgOf : public CpgMapDlg {
+ public:
+  CpgMapDlgOf(FrameModel& frame, QWidget* parent) : CpgMapDlg(parent) { CreatePageView<ViewClass>(frame); }
+};
+
+using CpgMap1Dlg = CpgMapDlgOf<CpgMap1View>;
+using CpgMap2Dlg = CpgMapDlgOf<CpgMap2View>;
+using CpgMap3Dlg = CpgMapDlgOf<CpgMap3View>;
+using CpgMap4Dlg = CpgMapDlgOf<CpgMap4View>;
+using CpgMap5Dlg = CpgMapDlgOf<CpgMap5View>;
+using CpgMap6Dlg = CpgMapDlgOf<CpgMap6View>;
+using CpgMap7Dlg = CpgMapDlgOf<CpgMap7View>;
+using CpgMap8Dlg = CpgMapDlgOf<CpgMap8View>;
+using CpgMap10Dlg = CpgMapDlgOf<CpgMap10View>;
+
+// The map page dialog of a tab (0 to 2 and 4); null for the other tabs.
+CPageDialog* CreateMapPage(int tab, FrameModel& frame, QWidget* parent);
+
+}  // namespace mini

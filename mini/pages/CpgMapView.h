@@ -1,0 +1,88 @@
+#pragma once
+// The views of the map pages: each owns its page's grid window, fills the
+// page and serves the frame's calls (load, store, live cursor, relabel)
+// and the table commands through the page's rules. Pages 1, 4 and 5 sit on
+// tabs 0 to 2, the AFR monitor (page 10) on tab 4; pages 2, 3, 6, 7 and 8
+// are complete views that no tab creates.
+#include <QWidget>
+#include <memory>
+
+#include "mini/core/PageInterface.h"
+#include "mini/grids/CMapTableWnd.h"
+#include "mini/pages/MapPage.h"
+
+namespace mini {
+
+class CpgMapView : public QWidget, public PageView {
+  Q_OBJECT
+ public:
+  CpgMapView(const MapPageRules& rules, FrameModel& frame, QWidget* parent);
+  ~CpgMapView() override;
+
+  // Binds the grid to the frame and loads the tables; a further run only
+  // repeats both.
+  void OnInitialUpdate();
+
+  void LoadTables() override { Page->LoadTables(); }
+  void StoreTables() override { Page->StoreTables(); }
+  void TrackLiveCell() override { Page->TrackLiveCell(); }
+  void Relabel(const PageLabel& label) override;
+  void CommitSelection() override;
+  bool OnCommand(int commandId) override { return Page->OnCommand(commandId); }
+  QWidget* ViewWidget() override { return GridWnd; }
+
+  bool GridReady = false;
+  FrameModel* MainFrame = nullptr;
+  // The grid (a CMapTableWnd, or a CMapTableLogWnd on the AFR monitor)
+  // as its engine and as its window.
+  MapTableGrid* Grid = nullptr;
+  GridWindow* GridWnd = nullptr;
+  std::unique_ptr<MapPageGrid> GridAccess;
+  std::unique_ptr<MapPage> Page;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  // A page that leaves the screen (another tab is chosen) first commits the
+  // block typed into, while it is still the page of the current tab.
+  void hideEvent(QHideEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+class CpgMap1View : public CpgMapView {
+ public:
+  CpgMap1View(FrameModel& frame, QWidget* parent) : CpgMapView(*PageRules(1), frame, parent) {}
+};
+class CpgMap2View : public CpgMapView {
+ public:
+  CpgMap2View(FrameModel& frame, QWidget* parent) : CpgMapView(*PageRules(2), frame, parent) {}
+};
+class CpgMap3View : public CpgMapView {
+ public:
+  CpgMap3View(FrameModel& frame, QWidget* parent) : CpgMapView(*PageRules(3), frame, parent) {}
+};
+class CpgMap4View : public CpgMapView {
+ public:
+  CpgMap4View(FrameModel& frame, QWidget* parent) : CpgMapView(*PageRules(4), frame, parent) {}
+};
+class CpgMap5View : public CpgMapView {
+ public:
+  CpgMap5View(FrameModel& frame, QWidget* parent) : CpgMapView(*PageRules(5), frame, parent) {}
+};
+class CpgMap6View : public CpgMapView {
+ public:
+  CpgMap6View(FrameModel& frame, QWidget* parent) : CpgMapView(*PageRules(6), frame, parent) {}
+};
+class CpgMap7View : public CpgMapView {
+ public:
+  CpgMap7View(FrameModel& frame, QWidget* parent) : CpgMapView(*PageRules(7), frame, parent) {}
+};
+class CpgMap8View : public CpgMapView {
+ public:
+  CpgMap8View(FrameModel& frame, QWidget* parent) : CpgMapView(*PageRules(8), frame, parent) {}
+};
+class CpgMap10View : public CpgMapView {
+ public:
+  CpgMap10View(FrameModel& frame, QWidget* parent) : CpgMapView(*PageRules(10), frame, parent) {}
+};
+
+}  // namespace mini

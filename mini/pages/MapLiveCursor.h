@@ -1,0 +1,28 @@
+#pragma once
+// Where the live operating point lies on a map page: the grid cell nearest
+// to the live engine speed and load, and the marker box's left and bottom
+// edges interpolated between cell centres (single-precision centres and
+// slopes, double-precision products and sums).
+#include <QString>
+#include <cstdint>
+
+#include "mini/core/ParameterImage.h"
+
+namespace mini {
+
+struct LiveCellPlace {
+  int row = 0, column = 0;  // grid row and column (data from 1)
+  int left = 0, bottom = 0;  // marker edges in grid pixels
+  bool found = false;        // false: a live value that is no number
+};
+
+// `columnWidth` and `rowHeight` are the grid's cell size of its last paint.
+LiveCellPlace LocateLiveCell(const MapTable& table, float rpm, float load, int columnWidth, int rowHeight);
+
+// The AFR text of the overlay: one decimal.
+QString AfrOverlayText(float afr);
+// The AFR monitor's stored value: afr x 100 in double precision, cut
+// toward zero (held inside the 32-bit range).
+std::int32_t AfrCellValue(float afr);
+
+}  // namespace mini

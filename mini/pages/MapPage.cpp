@@ -1,0 +1,114 @@
+#include "mini/pages/MapPage.h"
+
+#include "mini/core/FrameModel.h"
+#include "mini/pages/MapLiveCursor.h"
+#include "mini/pages/MapPageCommands.h"
+#include "mini/res/Resources.h"
+
+namespace mini {
+
+using namespace minires;
+
+MapPage::MapPage(const MapPageRules& rules, FrameModel& frame, MapPageGrid& grid)
+    : Rules(rules), Frame(frame), Grid(grid) {}
+
+void MapPage::SetUpGrid() {
+  Grid.SetCounts(Rules.columns, Rules.rows);
+  Grid.SetCellLimits(Rules.cellMin, Rules.cellMax, Rules.decimalRowAxis);
+  Grid.SetHeader(QString::fromLatin1(Rules.caption), Rules.headerColourCode);
+}
+
+MapTable* MapPage::Table() { return PageTable(Frame, Rules, Frame.MapSet); }
+
+void MapPage::LoadTables() {
+  ColourRange colours = EmptyColourRange(Rules);
+  if (MapTable* table = Table()) {
+    // The AFR monitor's axes follow the "INJ VE [Tps]" table of its set.
+    if (IsAfrMonitor())
+      CopyAfrAxes(Frame.MapSet == 0 ? Frame.InjectionTpsMapA : Frame.InjectionTpsMapB, *table);
+    const LoadedPage loaded = LoadPageTexts(*table, Grid.Texts(), Rules);
+    Grid.SetCounts(loaded.columns, loaded.rows);
+    colours = loaded.colours;
+  }
+  Grid.SetColourRange(colours.low, colours.high);
+  Grid.RangeSelected() = false;
+  Frame.RefreshPageViews();
+}
+
+void MapPage::StoreTables() {
+  ColourRange colours = EmptyColourRange(Rules);
+  MapTable* table = Table();
+  if (table) colours = StorePageTexts(Grid.Texts(), Grid.Columns(), Grid.Rows(), *table, Rules);
+  Grid.SetColourRange(colours.low, colours.high);
+  if (table && Rules.tab >= 0) Frame.Update3DData(Rules.tab);
+  Frame.RefreshPageViews();
+}
+
+void MapPage::TrackLiveCell() {
+  if (!Rules.liveCursor || !Frame.LiveValid) return;
+  MapTable* table = Table();
+  if (!table) return;
+  const float load = Rules.loadIsMap ? Frame.LiveMap : Frame.LiveTps;
+  const LiveCellPlace place =
+      LocateLiveCell(*table, Frame.LiveRpm, load, Grid.ColumnWidth(), Grid.RowHeight());
+  if (!place.found) return;
+  if (IsAfrMonitor()) {
+    // The pass after a link loss carries no measurement: the marker moves,
+    // nothing is recorded.
+    if (Frame.EcuConnected) {
+      std::int32_t& cell = table->Cells[place.row - 1][place.column - 1];
+      cell = AfrCellValue(Frame.LiveAfr);
+      Grid.Texts()[place.row][place.column] = FormatTableInt(cell);
+    }
+  } else if (common::GridTexts* afr = Grid.AfrTexts()) {
+    (*afr)[place.row][place.column] = AfrOverlayText(Frame.LiveAfr);
+  }
+  Grid.SetLiveMarker(place.left, place.bottom);
+  Frame.RefreshPageViews();
+}
+
+bool MapPage::OnCommand(int id) {
+  if (IsAfrMonitor()) {
+    if (id != ID_CLEAR_AFR_DISPLAY) return false;
+    OnClearAfrDisplay();
+    return true;
+  }
+  switch (id) {
+    case ID_INTERPOLATE: OnInterpolate(); return true;
+    case ID_INCREASE: OnIncrease(); return true;
+    case ID_DECREASE: OnDecrease(); return true;
+    case ID_SETUP_INCDEC: OnSetupIncDec(); return true;
+    case ID_CLEAR_AFR_DISPLAY: OnClearAfrDisplay(); return true;
+    default: return false;
+  }
+}
+
+void MapPage::OnInterpolate() {
+  if (!InterpolatePage(Grid.Texts(), Grid.Corners(), Grid.RangeSelected(), Rules)) return;
+  StoreTables();
+}
+
+void MapPage::Step(double delta) {
+  StepPage(Grid.Texts(), Grid.Corners(), Grid.RangeSelected(), delta, Rules);
+  StoreTables();
+}
+
+void MapPage::OnIncrease() { Step(Frame.MapIncDecStep); }
+
+void MapPage::OnDecrease() { Step(-Frame.MapIncDecStep); }
+
+void MapPage::OnSetupIncDec() {
+  QString text = StepText(Frame.MapIncDecStep);
+  if (AskStep && AskStep(text)) Frame.MapIncDecStep = StepOfText(text);
+}
+
+void MapPage::OnClearAfrDisplay() {
+  if (IsAfrMonitor()) {
+    // The AFR table of the current set back to its default, then reloaded.
+    Frame.OnFileNew();
+    return;
+  }
+  if (common::GridTexts* afr = Grid.AfrTexts()) ClearAfrTexts(*afr);
+}
+
+}  // namespace mini

@@ -1,0 +1,92 @@
+#include "mini/pages/MapPageExchange.h"
+
+#include <algorithm>
+
+#include "mini/core/TextForms.h"
+#include "platform/NumberText.h"
+
+namespace mini {
+
+namespace {
+
+constexpr int kMaxGridCount = common::kGridTexts - 1;
+
+QString WholeNumber(std::int32_t v) { return platform::QFormat("%d", v); }
+
+class RangeTracker {
+ public:
+  explicit RangeTracker(int start) : low_(start), high_(start) {}
+  void Add(std::int32_t v) {
+    if (v > high_) high_ = v;
+    if (v < low_) low_ = v;
+  }
+  ColourRange Range() const { return {static_cast<double>(low_ / 100), static_cast<double>(high_ / 100)}; }
+
+ private:
+  std::int32_t low_, high_;
+};
+
+}  // namespace
+
+QString FormatTableInt(std::int32_t v) {
+  if (v == 0) return QStringLiteral("0");
+  const long long value = v;
+  const long long magnitude = value < 0 ? -value : value;
+  const char* sign = value < 0 ? "-" : "";
+  if (magnitude % 100 == 0) return platform::QFormat("%s%lld", sign, magnitude / 100);
+  return platform::QFormat("%s%lld.%02lld", sign, magnitude / 100, magnitude % 100);
+}
+
+std::int32_t ParseCellValue(const QString& text, const MapPageRules& page) {
+  return std::clamp<std::int32_t>(ParseCellText(text), page.storedMin, page.storedMax);
+}
+
+int GridCount(int n) { return std::clamp(n, 1, kMaxGridCount); }
+
+ColourRange EmptyColourRange(const MapPageRules& page) { return RangeTracker(page.colourStart).Range(); }
+
+LoadedPage LoadPageTexts(const MapTable& table, common::GridTexts& texts, const MapPageRules& page) {
+  const int columns = GridCount(table.ColumnCount), rows = GridCount(table.RowCount);
+  RangeTracker range(page.colourStart);
+  for (int r = 1; r <= rows; ++r) {
+    for (int c = 1; c <= columns; ++c) {
+      texts[r][c] = FormatTableInt(table.Cells[r - 1][c - 1]);
+      range.Add(ParseCellValue(texts[r][c], page));
+    }
+  }
+  for (int r = 1; r <= rows; ++r) texts[r][0] = WholeNumber(table.RowAxis[r - 1]);
+  for (int c = 1; c <= columns; ++c) texts[0][c] = WholeNumber(table.ColumnAxis[c - 1]);
+  return LoadedPage{range.Range(), columns, rows};
+}
+
+ColourRange StorePageTexts(common::GridTexts& texts, int gridColumns, int gridRows, MapTable& table,
+                           const MapPageRules& page) {
+  const int columns = GridCount(table.ColumnCount), rows = GridCount(table.RowCount);
+  RangeTracker range(page.colourStart);
+  for (int r = 1; r <= rows; ++r) {
+    for (int c = 1; c <= columns; ++c) {
+      const std::int32_t v = ParseCellValue(texts[r][c], page);
+      table.Cells[r - 1][c - 1] = v;
+      range.Add(v);
+    }
+  }
+  for (int c = 1; c <= columns; ++c) table.ColumnAxis[c - 1] = platform::CAtoi(texts[0][c]);
+  for (int r = 1; r <= rows; ++r) {
+    std::int32_t v = platform::CAtoi(texts[r][0]);
+    if (page.rowAxisLimited && v > page.rowAxisLimit) {
+      v = page.rowAxisLimit;
+      texts[r][0] = WholeNumber(v);
+    }
+    table.RowAxis[r - 1] = v;
+  }
+  table.ColumnCount = GridCount(gridColumns);
+  table.RowCount = GridCount(gridRows);
+  return range.Range();
+}
+
+void CopyAfrAxes(const MapTable& injection, MapTable& afr) {
+  std::copy_n(injection.RowAxis, afr.Rows(), afr.RowAxis);
+  std::copy_n(injection.ColumnAxis, afr.Columns(), afr.ColumnAxis);
+}
+
+}  // namespace mini

@@ -1,0 +1,53 @@
+#pragma once
+// The exchange between a map page's table and its grid's texts: cells as
+// cell texts (the shown value with two decimals, a whole value without
+// them), axes as whole numbers; the colour range the exchange gives; the
+// axes that the AFR monitor's table takes over.
+#include <QString>
+#include <cstdint>
+
+#include "common/mapedit/CellBlock.h"
+#include "mini/core/ParameterImage.h"
+#include "mini/pages/MapPageRules.h"
+
+namespace mini {
+
+// A stored value (hundredths) as its cell text: 0 "0", 5 "0.05", -5
+// "-0.05", 1250 "12.50", 6000 "60".
+QString FormatTableInt(std::int32_t hundredths);
+// A cell text as its stored value, the first two decimals kept (cut),
+// held inside the page's stored range.
+std::int32_t ParseCellValue(const QString& text, const MapPageRules& page);
+
+// The grid counts a table gives: its own, kept inside 1..39 (row 0 and
+// column 0 of the texts are the axes).
+int GridCount(int tableCount);
+
+struct ColourRange {
+  double low = 0, high = 0;
+};
+// The colour range of a page with nothing exchanged.
+ColourRange EmptyColourRange(const MapPageRules& page);
+
+struct LoadedPage {
+  ColourRange colours;
+  int columns = 0, rows = 0;
+};
+
+// The table into the texts (the caption, the AFR texts and the texts beyond
+// the counts stay); the colour range spreads over the stored values held
+// inside the page's range.
+LoadedPage LoadPageTexts(const MapTable& table, common::GridTexts& texts, const MapPageRules& page);
+
+// The texts back into the table over the table's counts: cells held inside
+// the page's range, axes read as whole numbers, a row-axis value above the
+// page's limit stored as the limit and its text rewritten; then the grid's
+// counts become the table's.
+ColourRange StorePageTexts(common::GridTexts& texts, int gridColumns, int gridRows, MapTable& table,
+                           const MapPageRules& page);
+
+// The AFR monitor's table takes the axes of the "INJ VE [Tps]" table of its
+// set, as many entries as its own counts.
+void CopyAfrAxes(const MapTable& injectionTps, MapTable& afr);
+
+}  // namespace mini

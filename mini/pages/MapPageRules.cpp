@@ -1,0 +1,78 @@
+#include "mini/pages/MapPageRules.h"
+
+#include <array>
+
+#include "common/mapedit/CellText.h"
+
+namespace mini {
+
+namespace {
+
+using P = ParameterImage;
+
+constexpr int kNoTab = -1;
+
+// page, tab, tables, columns x rows, cell range, caption, header colour,
+// decimal row axis, stored range, row-axis limit, colour start, live cursor,
+// load.
+const std::array<MapPageRules, 9> kPages = {{
+    {1, 0, &P::IgnitionTpsMapA, &P::IgnitionTpsMapB, 25, 30, -60, 60, "Tps-1A", 0, false, -6000, 6000,
+     100, true, 0, true, false},
+    {2, kNoTab, &P::Page2TableA, &P::Page2TableB, 25, 30, -60, 60, "Map", 2, false, -6000, 6000, 250,
+     true, 0, false, false},
+    {3, kNoTab, &P::Page3TableA, &P::Page3TableB, 25, 30, -60, 60, "Speed-1A", 0, false, -6000, 6000,
+     250, true, 0, false, false},
+    {4, 1, &P::InjectionKpaMapA, &P::InjectionKpaMapB, 25, 30, -100, 150, "Map", 4, false, -10000,
+     15000, 250, true, 0, true, true},
+    {5, 2, &P::InjectionTpsMapA, &P::InjectionTpsMapB, 25, 30, -100, 150, "Tps", 6, false, -10000,
+     15000, 100, true, 0, true, false},
+    {6, kNoTab, &P::Page6TableA, &P::Page6TableB, 25, 30, -100, 100, "Speed-2A", 0, false, -10000,
+     10000, 250, true, 0, false, false},
+    {7, kNoTab, &P::Page7TableA, &P::Page7TableB, 25, 30, 0, 50, "Tps", 8, false, 0, 5000, 100, true, 0,
+     false, false},
+    {8, kNoTab, &P::Page8TableA, &P::Page8TableB, 15, 11, 50, 380, "Tps", 12, true, 5000, 38000, 100,
+     true, 5000, false, false},
+    {10, 4, &P::AfrAnalyzeMapA, &P::AfrAnalyzeMapB, 25, 30, 0, 20, "Tps", 10, false, 0, 5000, 0, false,
+     0, true, false},
+}};
+
+QString WholeText(double v) { return common::FormatWholeValue(v); }
+
+const common::CellFormats kFormats{&common::FormatCutValue, &WholeText, &WholeText};
+const common::CellFormats kDecimalRowAxisFormats{&common::FormatCutValue, &common::FormatCutValue,
+                                                 &WholeText};
+
+// The values an axis word of an ECU page can carry.
+constexpr double kAxisWordMax = 65535;
+
+}  // namespace
+
+const MapPageRules* PageRules(int page) {
+  for (const MapPageRules& p : kPages)
+    if (p.page == page) return &p;
+  return nullptr;
+}
+
+const MapPageRules* PageRulesOfTab(int tab) {
+  if (tab < 0) return nullptr;
+  for (const MapPageRules& p : kPages)
+    if (p.tab == tab) return &p;
+  return nullptr;
+}
+
+MapTable* PageTable(ParameterImage& image, const MapPageRules& page, int mapSet) {
+  if (mapSet == 0) return &(image.*page.tableA);
+  if (mapSet == 1) return &(image.*page.tableB);
+  return nullptr;
+}
+
+const common::CellFormats& EditFormats(const MapPageRules& page) {
+  return page.decimalRowAxis ? kDecimalRowAxisFormats : kFormats;
+}
+
+common::StepRules StepRulesOf(const MapPageRules& page) {
+  const double rowMax = page.rowAxisLimited ? page.rowAxisLimit : kAxisWordMax;
+  return common::StepRules{{page.cellMin, page.cellMax}, {0, rowMax}, {0, kAxisWordMax}, EditFormats(page)};
+}
+
+}  // namespace mini

@@ -1,0 +1,55 @@
+#pragma once
+// The map pages of the main form and the five complete pages that no tab
+// creates: the tables each page shows, its grid settings, its limits and
+// its texts.
+#include <QString>
+
+#include "common/mapedit/CellBlock.h"
+#include "common/mapedit/Steps.h"
+#include "mini/core/ParameterImage.h"
+
+namespace mini {
+
+struct MapPageRules {
+  int page;  // 1..8, 10
+  int tab;   // -1: no tab creates the page
+  // The table of set A and of set B.
+  MapTable ParameterImage::*tableA;
+  MapTable ParameterImage::*tableB;
+  // Grid settings at creation.
+  int columns, rows;
+  double cellMin, cellMax;  // shown units: the clamp of typed and stepped data cells
+  const char* caption;
+  int headerColourCode;
+  bool decimalRowAxis;
+  // Stored-value limits of the cells (shown value x 100).
+  int storedMin, storedMax;
+  // Row-axis limit of storing; the AFR monitor's row axis has none.
+  int rowAxisLimit;
+  bool rowAxisLimited;
+  // The low and high of the colour range start here (hundredths).
+  int colourStart;
+  // The live cursor: none on the pages no tab creates; the load of the row
+  // axis is the manifold pressure on tab 1, else the throttle position.
+  bool liveCursor;
+  bool loadIsMap;
+};
+
+// Pages 1..8 and 10 (the AFR monitor); null for any other number.
+const MapPageRules* PageRules(int page);
+// The page of a tab 0..2 or 4; null for the other tabs.
+const MapPageRules* PageRulesOfTab(int tab);
+
+// The table a page shows for a map set: null for a set other than 0 or 1.
+MapTable* PageTable(ParameterImage& image, const MapPageRules& page, int mapSet);
+
+// The texts the page's commands write: data cells as cell texts, axis cells
+// as whole numbers (page 8's row axis as cell texts).
+const common::CellFormats& EditFormats(const MapPageRules& page);
+
+// Increase and Decrease: data cells within the page's limits; axis cells
+// within the values a page carries (0..65535 for the speed axis, 0 to the
+// row-axis limit for the load axis), written as a typed axis value is.
+common::StepRules StepRulesOf(const MapPageRules& page);
+
+}  // namespace mini

@@ -1,0 +1,192 @@
+#include "mini/trim/CSetupMainDlg.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QTabBar>
+
+#include "mini/core/FrameModel.h"
+#include "mini/trim/SetupMainFields.h"
+
+namespace mini {
+
+namespace {
+
+constexpr int kReloadTimer = 0;
+constexpr int kReloadDelayMs = 100;
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+const char* const kTemperatures[6] = {"0°c", "10°c", "20°c", "30°c", "40°c", "50°c"};
+
+// Tabs of a fixed 120 x 20 pixels.
+class FixedTabBar : public QTabBar {
+ public:
+  using QTabBar::QTabBar;
+  QSize tabSizeHint(int) const override { return {120, 20}; }
+  QSize minimumTabSizeHint(int i) const override { return tabSizeHint(i); }
+};
+
+}  // namespace
+
+// ---- Page "Main parameter" ------------------------------------------------
+
+CSetupMain1Dlg::CSetupMain1Dlg(FrameModel& frame, QWidget* parent) : QWidget(parent), MainFrame(&frame) {
+  GroupFont = forms::TahomaFont(13, 700);
+  LabelFont = forms::TahomaFont(14, 400);
+  forms::SetupControls& c = Controls;
+  auto single = [&](int labelId, const char* text, int top, int editId, int right = 335) {
+    c.Label(labelId, U(text), 15, top, right, top + 20, LabelFont);
+    c.Edit(editId, 340, top - 2, 390, top + 15, GroupFont);
+  };
+  c.Group(1, U("Engine parameter setup"), 5, 5, 500, 95, GroupFont);
+  single(2, "Injection pulse width max [ms.]", 30, 3);
+  single(4, "Ignition pulse width proportional to battery voltage", 50, 5);
+  single(6, "Injection pulse width proportional to battery voltage", 70, 7);
+  c.Group(8, U("Injection start initial setup"), 5, 100, 500, 185, GroupFont);
+  single(9, "Injection start pulse width [ms.]", 120, 10);
+  single(11, "Turn off Injection start at rpm above [rpm]", 140, 12);
+  single(13, "Turn off Injection start at time above [second]", 160, 14);
+  c.Group(15, U("Injection auto control idle setup"), 5, 190, 500, 255, GroupFont);
+  single(16, "Auto add injection time when rpm below [rpm]", 210, 17);
+  single(18, "Injection time to add [ms.]", 230, 19);
+  c.Group(20, U("Other parameter setup"), 5, 260, 500, 325, GroupFont);
+  single(21, "Turn on fan at engine temperature above °c", 280, 22, 275);
+  single(23, "Turn on lamp coolant at engine temperature above °c", 300, 24);
+
+  auto modeTable = [&](int groupId, const char* caption, int top, int injectionLabelBottom) {
+    c.Group(groupId, U(caption), 5, top, 500, top + 85, GroupFont);
+    for (int k = 0; k < 6; ++k)
+      c.Group(groupId + 1 + k, U(kTemperatures[k]), 105 + 60 * k, top + 20, 160 + 60 * k, top + 85, GroupFont);
+    c.Label(groupId + 7, U("Time off [Sec]"), 15, top + 40, 105, top + 60, LabelFont);
+    for (int k = 0; k < 6; ++k) c.Edit(groupId + 8 + k, 115 + 60 * k, top + 38, 150 + 60 * k, top + 55, GroupFont);
+    c.Label(groupId + 14, U("Injection [mS]"), 15, top + 60, 105, injectionLabelBottom, LabelFont);
+    for (int k = 0; k < 6; ++k)
+      c.Edit(groupId + 15 + k, 115 + 60 * k, top + 58, 150 + 60 * k, top + 75, GroupFont);
+  };
+  modeTable(25, "Injection time start setup [ Mode 1 ]", 330, 418);
+  modeTable(46, "Injection time start setup [ Mode 2 ]", 420, 500);
+  LoadControls();
+}
+
+void CSetupMain1Dlg::LoadControls() {
+  const MainParamTexts texts = LoadMainParamTexts(*MainFrame);
+  const auto edits = MainParamEdits();
+  for (std::size_t i = 0; i < edits.size(); ++i) Controls.EditAt(edits[i].editId)->setText(texts[i]);
+}
+
+void CSetupMain1Dlg::StoreControls() {
+  MainParamTexts texts;
+  const auto edits = MainParamEdits();
+  for (std::size_t i = 0; i < edits.size(); ++i) texts[i] = Controls.EditAt(edits[i].editId)->text();
+  StoreMainParamTexts(texts, *MainFrame);
+}
+
+// ---- Page "Acceleration" ----------------------------------------------------
+
+CSetupMain2Dlg::CSetupMain2Dlg(FrameModel& frame, QWidget* parent) : QWidget(parent), MainFrame(&frame) {
+  GroupFont = forms::TahomaFont(13, 700);
+  LabelFont = forms::TahomaFont(13, 400);
+  Controls.Group(1, U("Acceleration setup..."), 5, 10, 350, 110, GroupFont);
+  Controls.Label(2, U("Number of needle acceleration [ 0=Min / 50=Max ]"), 20, 40, 290, 60, LabelFont);
+  Controls.Edit(3, 295, 37, 335, 55, GroupFont);
+  LoadControls();
+}
+
+void CSetupMain2Dlg::LoadControls() { Controls.EditAt(3)->setText(LoadAccelerationText(*MainFrame)); }
+
+void CSetupMain2Dlg::StoreControls() { StoreAccelerationText(Controls.EditAt(3)->text(), *MainFrame); }
+
+// ---- The tab control --------------------------------------------------------
+
+CTabCtrlSetup::CTabCtrlSetup(FrameModel& frame, QWidget* parent) : QWidget(parent) {
+  Font = platform::MakeFont(QStringLiteral("Tahoma"), 13, 400);
+  bar_ = new FixedTabBar(this);
+  bar_->setFont(Font);
+  bar_->setExpanding(false);
+  bar_->addTab(QStringLiteral("Main parameter"));
+  bar_->addTab(QStringLiteral("Acceleration"));
+  Page1 = new CSetupMain1Dlg(frame, this);
+  Page2 = new CSetupMain2Dlg(frame, this);
+  Page2->hide();
+  connect(bar_, &QTabBar::currentChanged, this, &CTabCtrlSetup::SelectPage);
+  SetRectangle();
+}
+
+QWidget* CTabCtrlSetup::PageAt(int index) const { return index == 1 ? static_cast<QWidget*>(Page2) : Page1; }
+
+void CTabCtrlSetup::SelectPage(int index) {
+  if (index < 0 || index >= PageCount || index == CurrentPage) return;
+  PageAt(CurrentPage)->hide();
+  CurrentPage = index;
+  if (bar_->currentIndex() != index) bar_->setCurrentIndex(index);
+  QWidget* page = PageAt(CurrentPage);
+  page->show();
+  page->setFocus();
+}
+
+void CTabCtrlSetup::SetRectangle() {
+  bar_->setGeometry(0, 0, width(), 20);
+  const QRect item = bar_->tabRect(0);
+  for (int i = 0; i < PageCount; ++i) {
+    QWidget* page = PageAt(i);
+    page->setGeometry(item.left(), item.bottom() + 2, width() - item.left() - 1, height() - item.bottom() - 3);
+    page->raise();
+  }
+}
+
+void CTabCtrlSetup::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  SetRectangle();
+}
+
+// ---- The dialog --------------------------------------------------------------
+
+CSetupMainDlg::CSetupMainDlg(FrameModel& frame, std::function<void()> readPage0,
+                             std::function<void()> sendPage0, QWidget* parent)
+    : QDialog(parent),
+      MainFrame(&frame),
+      Timers([this](int id) { OnTimer(id); }, this),
+      readPage0_(std::move(readPage0)),
+      sendPage0_(std::move(sendPage0)) {
+  setWindowTitle(QStringLiteral("Parameter setup..."));
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setFixedSize(forms::DluX(441), forms::DluY(356));
+  TabControl = new CTabCtrlSetup(frame, this);
+  TabControl->setGeometry(0, forms::DluY(2), forms::DluX(441), forms::DluY(335));
+  SendButton = forms::TemplateButton(this, QStringLiteral("Send"), 0, 340, 50, 14);
+  ReadButton = forms::TemplateButton(this, QStringLiteral("Read"), 195, 340, 50, 14);
+  OkButton = forms::TemplateButton(this, QStringLiteral("OK"), 391, 340, 50, 14, true);
+  connect(SendButton, &QPushButton::clicked, this, &CSetupMainDlg::OnSendParameters);
+  connect(ReadButton, &QPushButton::clicked, this, &CSetupMainDlg::OnReadParameters);
+  connect(OkButton, &QPushButton::clicked, this, &CSetupMainDlg::accept);
+}
+
+void CSetupMainDlg::OnReadParameters() {
+  MainFrame->EnginePageReadDone = 0;
+  if (readPage0_) readPage0_();
+  Timers.SetTimer(kReloadTimer, kReloadDelayMs);
+}
+
+void CSetupMainDlg::OnTimer(int id) {
+  if (id != kReloadTimer || !MainFrame->EnginePageReadDone) return;
+  MainFrame->EnginePageReadDone = 0;
+  Timers.KillTimer(kReloadTimer);
+  TabControl->Page1->LoadControls();
+  TabControl->Page2->LoadControls();
+}
+
+void CSetupMainDlg::OnSendParameters() {
+  TabControl->Page1->StoreControls();
+  TabControl->Page2->StoreControls();
+  if (sendPage0_) sendPage0_();
+}
+
+void CSetupMainDlg::accept() {
+  TabControl->Page1->StoreControls();
+  TabControl->Page2->StoreControls();
+  QDialog::accept();
+}
+
+}  // namespace mini

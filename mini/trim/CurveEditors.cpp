@@ -1,0 +1,117 @@
+#include "mini/trim/CurveEditors.h"
+
+#include <QKeyEvent>
+
+#include "mini/core/CMainFormDlg.h"
+#include "mini/core/CMainFrame.h"
+#include "mini/core/FrameModel.h"
+#include "mini/core/LiveViewBase.h"
+#include "mini/res/Resources.h"
+
+namespace mini {
+
+namespace {
+
+constexpr int kPoints = ParameterImage::kCurvePoints;
+constexpr curves::RpmCurveLook kInjDegLook{33, 50, 10, "Deg.", 5, 1};
+constexpr curves::RpmCurveLook kIgnPwLook{15, 0, 1, "Pulse Width [ms]", 50, 2};
+
+float LiveInjDegreeOf(const FrameModel& f) { return f.LiveInjDegree; }
+float LiveIgnitionPwOf(const FrameModel& f) { return f.LiveIgnitionPw; }
+
+}  // namespace
+
+void DragCurvePoint(CurvePoint (&curve)[kPoints], int index, const curves::CurveScale& scale,
+                    const curves::PlotArea& plot, int x, int y) {
+  if (index < 0 || index >= kPoints) return;
+  const double prevX = index > 0 ? curve[index - 1].rpm : 0;
+  const double nextX = index + 1 < kPoints ? curve[index + 1].rpm : 0;
+  curves::Point moved;
+  if (curves::DraggedPoint(scale, plot, index, kPoints, prevX, nextX, x, y, moved))
+    curve[index] = {moved.x, moved.y};
+}
+
+CurveEditorView::CurveEditorView(FrameModel& frame, CurvePoint (&curve)[kPoints],
+                                 const curves::CurveScale& scale, const curves::RpmCurveLook& look,
+                                 float (*liveValue)(const FrameModel&), QWidget* parent)
+    : curves::RpmCurveView(scale, look, parent), frame_(frame), curve_(curve), liveValue_(liveValue) {}
+
+void CurveEditorView::SetLiveRpm(float rpm) { LiveRpm = curves::KeepOnScale(scale_, rpm); }
+
+curves::Point CurveEditorView::PointAt(int i) const { return {curve_[i].rpm, curve_[i].value}; }
+
+void CurveEditorView::SetPoint(int i, const curves::Point& p) { curve_[i] = {p.x, p.y}; }
+
+bool CurveEditorView::LiveShown() const { return frame_.LiveValid; }
+
+float CurveEditorView::LiveValue() const { return liveValue_(frame_); }
+
+CpgINJdegView::CpgINJdegView(FrameModel& frame, QWidget* parent)
+    : CurveEditorView(frame, frame.InjDegCurve, kInjDegScale, kInjDegLook, &LiveInjDegreeOf, parent) {}
+
+CpgIGNpwView::CpgIGNpwView(FrameModel& frame, QWidget* parent)
+    : CurveEditorView(frame, frame.IgnPwCurve, kIgnPwScale, kIgnPwLook, &LiveIgnitionPwOf, parent) {}
+
+// ---------------------------------------------------------------------------
+
+CurveEditorWnd::CurveEditorWnd(FrameModel& frame, QWidget* owner, const QString& title)
+    : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      MainFrame(&frame) {
+  setWindowTitle(title);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Qt::white);
+  setPalette(pal);
+}
+
+void CurveEditorWnd::SetView(CurveEditorView* view) {
+  view_ = view;
+  view_->setGeometry(rect());
+  view_->show();
+  view_->OnInitialUpdate();
+  view_->setFocus();
+}
+
+void CurveEditorWnd::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (view_) {
+    view_->setGeometry(0, 0, width(), height());
+    view_->update();
+  }
+}
+
+void CurveEditorWnd::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  if (auto* main = dynamic_cast<CMainFrame*>(MainFrame))
+    if (main->MainView && main->MainView->LiveView) main->MainView->LiveView->update();
+  if (view_) view_->update();
+}
+
+void CurveEditorWnd::keyPressEvent(QKeyEvent* event) {
+  auto* main = dynamic_cast<CMainFrame*>(MainFrame);
+  const bool plain =
+      !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier));
+  if (main && plain) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+      main->OnCommand(minires::ID_SEND_DATA);
+      return;
+    }
+    if (event->key() == Qt::Key_R) {
+      main->OnCommand(minires::ID_READ_DATA);
+      return;
+    }
+  }
+  QWidget::keyPressEvent(event);
+}
+
+CpgINJdegWnd::CpgINJdegWnd(FrameModel& frame, QWidget* owner)
+    : CurveEditorWnd(frame, owner, QStringLiteral("EFI-Torquill v8.0 - Injection degree adjust...")) {}
+
+void CpgINJdegWnd::CreateFrame() { SetView(new CpgINJdegView(*MainFrame, this)); }
+
+CpgIGNpwWnd::CpgIGNpwWnd(FrameModel& frame, QWidget* owner)
+    : CurveEditorWnd(frame, owner, QStringLiteral("EFI-Torquill v8.0 - Ignition pulse width adjust view...")) {}
+
+void CpgIGNpwWnd::CreateFrame() { SetView(new CpgIGNpwView(*MainFrame, this)); }
+
+}  // namespace mini

@@ -1,0 +1,102 @@
+#pragma once
+// The two curve editors of the program on the shared engine-speed curve
+// view: the injection timing (InjDegCurve, 0..330 shown as 50..380, ECU
+// page 20) and the ignition pulse width (IgnPwCurve, 0..15 ms, ECU page
+// 19). Each pop-up window hosts its view; a drag changes the frame's curve
+// in place, and while the window is active "Read data..." and "Send
+// data..." move its page.
+#include <QWidget>
+
+#include "common/curves/CurveView.h"
+#include "mini/core/ParameterImage.h"
+
+namespace mini {
+
+class FrameModel;
+
+inline constexpr curves::CurveScale kInjDegScale{600.0, 15400.0, 330.0, 330.0f, 50.0f};
+inline constexpr curves::CurveScale kIgnPwScale{600.0, 15400.0, 15.0, 15.0f, 0.0f};
+
+// Moves point `index` of a 16-point curve to the pixel: the value limited
+// to the scale, the rpm to 600..16000 and between its neighbours; point 0
+// stays at 600 rpm and point 15 at 16000. Nothing on a plot with no room.
+void DragCurvePoint(CurvePoint (&curve)[ParameterImage::kCurvePoints], int index,
+                    const curves::CurveScale& scale, const curves::PlotArea& plot, int x, int y);
+
+// The view of one editor: the frame's curve and its live value.
+class CurveEditorView : public curves::RpmCurveView {
+  Q_OBJECT
+ public:
+  CurveEditorView(FrameModel& frame, CurvePoint (&curve)[ParameterImage::kCurvePoints],
+                  const curves::CurveScale& scale, const curves::RpmCurveLook& look,
+                  float (*liveValue)(const FrameModel&), QWidget* parent = nullptr);
+
+  // Binds the view to the frame.
+  void OnInitialUpdate() { MainFrame = &frame_; }
+  // The live engine speed the frame last gave the view (kept on the rpm
+  // scale); 600 at first.
+  void SetLiveRpm(float rpm);
+  float LiveRpm = 600.0f;
+  FrameModel* MainFrame = nullptr;
+
+ protected:
+  curves::Point PointAt(int i) const override;
+  void SetPoint(int i, const curves::Point& p) override;
+  bool LiveShown() const override;
+  float LiveX() const override { return LiveRpm; }
+  float LiveValue() const override;
+
+ private:
+  FrameModel& frame_;
+  CurvePoint (&curve_)[ParameterImage::kCurvePoints];
+  float (*liveValue_)(const FrameModel&);
+};
+
+class CpgINJdegView : public CurveEditorView {
+  Q_OBJECT
+ public:
+  explicit CpgINJdegView(FrameModel& frame, QWidget* parent = nullptr);
+};
+
+class CpgIGNpwView : public CurveEditorView {
+  Q_OBJECT
+ public:
+  explicit CpgIGNpwView(FrameModel& frame, QWidget* parent = nullptr);
+};
+
+// The pop-up of an editor: owned by the main window, its view filling it.
+// Moving it repaints the main form's live panel; Enter and R run the main
+// window's "Send data..." and "Read data..." with the pop-up active.
+class CurveEditorWnd : public QWidget {
+  Q_OBJECT
+ public:
+  CurveEditorWnd(FrameModel& frame, QWidget* owner, const QString& title);
+  CurveEditorView* View() const { return view_; }
+  FrameModel* MainFrame;
+
+ protected:
+  void SetView(CurveEditorView* view);
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  CurveEditorView* view_ = nullptr;
+};
+
+class CpgINJdegWnd : public CurveEditorWnd {
+  Q_OBJECT
+ public:
+  CpgINJdegWnd(FrameModel& frame, QWidget* owner);
+  // Creates the view and binds it to the frame.
+  void CreateFrame();
+};
+
+class CpgIGNpwWnd : public CurveEditorWnd {
+  Q_OBJECT
+ public:
+  CpgIGNpwWnd(FrameModel& frame, QWidget* owner);
+  void CreateFrame();
+};
+
+}  // namespace mini

@@ -1,0 +1,39 @@
+#include "mini/trim/TrimCommands.h"
+
+#include "mini/core/CMainFrame.h"
+#include "mini/res/Resources.h"
+#include "mini/trim/CSetupMainDlg.h"
+#include "mini/trim/CurveEditors.h"
+#include "platform/Dialogs.h"
+
+namespace mini {
+
+void AttachTrim(CMainFrame& frame, EnginePageTransfers engine) {
+  frame.SetPopupWindow(minires::ID_INJECTION_DEGREE_ADJUST, [](CMainFrame& f) -> QWidget* {
+    auto* wnd = new CpgINJdegWnd(f, &f);
+    wnd->CreateFrame();
+    return wnd;
+  });
+  frame.SetPopupWindow(minires::ID_IGNITION_PW_ADJUST, [](CMainFrame& f) -> QWidget* {
+    auto* wnd = new CpgIGNpwWnd(f, &f);
+    wnd->CreateFrame();
+    return wnd;
+  });
+  // After each live frame the open editors take the live rpm and repaint.
+  frame.AddLiveViewHook([&frame] {
+    for (QWidget* w : {frame.IgnPwWnd.data(), frame.InjDegWnd.data()}) {
+      auto* wnd = qobject_cast<CurveEditorWnd*>(w);
+      if (!wnd || !wnd->View()) continue;
+      wnd->View()->SetLiveRpm(frame.LiveRpm);
+      wnd->View()->update();
+    }
+  });
+  frame.SetCommandHandler(minires::ID_GENERAL_PARAMETER_SETUP, [&frame, engine] {
+    CSetupMainDlg dlg(
+        frame, [&frame, engine] { if (engine.read) engine.read(frame); },
+        [&frame, engine] { if (engine.send) engine.send(frame); }, &frame);
+    platform::RunModal(dlg);
+  });
+}
+
+}  // namespace mini

@@ -1,0 +1,241 @@
+#include "mini/trim/TrimPageViews.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <algorithm>
+
+#include "common/forms/FieldRules.h"
+#include "common/forms/SetupControls.h"
+#include "mini/core/FrameModel.h"
+#include "mini/grids/CMapFillDataDlg.h"
+#include "platform/Dialogs.h"
+#include "platform/Gdi.h"
+
+namespace mini {
+
+namespace {
+
+constexpr int kGridId = 2009;
+constexpr int kStripHeight = 90;
+constexpr int kLiveTimer = 1;
+
+AskStepText StepDialogOf(QWidget* owner) {
+  return [owner](QString& text) {
+    CMapFillDataDlg dlg(owner);
+    dlg.ValueText = text;
+    if (dlg.DoModal() != platform::IDOK) return false;
+    text = dlg.ValueText;
+    return true;
+  };
+}
+
+}  // namespace
+
+TrimViewBase::TrimViewBase(FrameModel& frame, QWidget* parent) : QWidget(parent), MainFrame(&frame) {}
+
+void TrimViewBase::AdoptGrid(grids::GridWindow* grid) {
+  GridWnd = grid;
+  GridWnd->setObjectName(QStringLiteral("Grid%1").arg(kGridId));
+  GridWnd->setGeometry(rect());
+  GridWnd->setFont(parentWidget() ? parentWidget()->font() : font());
+  GridWnd->setFocus();
+  GridWnd->installEventFilter(this);
+  connect(GridWnd, &grids::GridWindow::TableCommand, this, [this](int id) {
+    if (MainFrame->PageViewOf(MainFrame->CurrentTab()) == this) Command(id);
+  });
+}
+
+void TrimViewBase::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (GridReady) GridWnd->setGeometry(0, 0, event->size().width(), event->size().height());
+}
+
+bool TrimViewBase::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == GridWnd && event->type() == QEvent::Paint) {
+    if (QWidget* top = window(); top && top != this && top->windowTitle() != MainFrame->EcuModelText)
+      top->setWindowTitle(MainFrame->EcuModelText);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// ---- Views -------------------------------------------------------------------
+
+CpgMap11View::CpgMap11View(FrameModel& frame, QWidget* parent) : TrimViewBase(frame, parent) {
+  Grid = new CTableU1Wnd(this);
+  AdoptGrid(Grid);
+  Page = std::make_unique<TrimSetupPage>(frame, *Grid);
+  Page->SetUpGrid();
+  Page->AskStep = StepDialogOf(this);
+  GridReady = true;
+}
+
+void CpgMap11View::OnInitialUpdate() {
+  Grid->AttachMainFrame(*MainFrame);
+  LoadTables();
+}
+
+void CpgMap11View::LoadTables() {
+  Page->LoadTables();
+  ShowTpsCalibration();
+}
+
+void CpgMap11View::CommitSelection() {
+  Grid->CommitSelection(true);
+  Grid->RangeSelected = false;
+}
+
+void CpgMap11View::ShowTpsCalibration() {
+  if (ShowCalibration) ShowCalibration();
+}
+
+void CpgMap11View::StoreTpsCalibration() {
+  if (StoreCalibration) StoreCalibration();
+}
+
+CpgMap12View::CpgMap12View(FrameModel& frame, QWidget* parent) : TrimViewBase(frame, parent) {
+  Grid = new CTableU2Wnd(this);
+  AdoptGrid(Grid);
+  Page = std::make_unique<TrimTuningPage>(frame, *Grid);
+  Page->SetUpGrid();
+  Page->AskStep = StepDialogOf(this);
+  GridReady = true;
+}
+
+void CpgMap12View::OnInitialUpdate() {
+  Grid->AttachMainFrame(*MainFrame);
+  LoadTables();
+}
+
+void CpgMap12View::CommitSelection() { Grid->CommitSelection(true); }
+
+CpgMap13View::CpgMap13View(FrameModel& frame, QWidget* parent) : TrimViewBase(frame, parent) {
+  Grid = new CTableU3Wnd(this);
+  AdoptGrid(Grid);
+  Page = std::make_unique<TrimDatalogPage>(frame, *Grid);
+  Page->SetUpGrid();
+  Page->AskStep = StepDialogOf(this);
+  GridReady = true;
+}
+
+void CpgMap13View::OnInitialUpdate() {
+  Grid->AttachMainFrame(*MainFrame);
+  LoadTables();
+}
+
+// ---- Trim setup dialog -------------------------------------------------------
+
+int TpsCalibrationValue(const QString& text) { return forms::FieldValue({forms::FieldForm::Hundredths, 0, 500}, text); }
+
+QString LiveVoltText(float volts) { return forms::FormatTwoDecimals(static_cast<double>(volts)); }
+
+CpgMap11Dlg::CpgMap11Dlg(FrameModel& frame, QWidget* parent)
+    : CPageDialog(parent), MainFrame(&frame), Timers([this](int id) { OnTimer(id); }, this) {
+  PageView = new CpgMap11View(frame, this);
+  PageView->setGeometry(0, kStripHeight, width(), std::max(0, height() - kStripHeight));
+  PageView->show();
+  PageView->OnInitialUpdate();
+  PageView->ShowCalibration = [this] { ShowTpsCalibration(); };
+  PageView->StoreCalibration = [this] { StoreTpsCalibration(); };
+
+  const QFont f1 = forms::TahomaFont(13, 400), f2 = forms::TahomaFont(13, 700);
+  auto* strip = new forms::SetupControls(this);
+  strip->Group(1, QStringLiteral("Voltage input setup [%]"), 5, 10, 450, 80, f2);
+  strip->Group(2, QStringLiteral("now [v.]"), 140, 25, 200, 80, f2);
+  strip->Group(3, QStringLiteral("min [v.]"), 210, 25, 270, 80, f2);
+  strip->Group(4, QStringLiteral("max [v.]"), 280, 25, 340, 80, f2);
+  strip->Label(5, QStringLiteral("Throttle [Tps]"), 15, 48, 140, 66, f1);
+  LiveVolt = strip->ValueBox(6, QStringLiteral("0.00"), 150, 46, 190, 63, f2);
+  TpsMinEdit = strip->Edit(7, 220, 46, 260, 63, f2);
+  TpsMaxEdit = strip->Edit(8, 290, 46, 330, 63, f2);
+  auto* reset = new QPushButton(QStringLiteral("FACTORY RESET"), this);
+  reset->setGeometry(platform::EdgeRect(456, 28, 570, 68));
+  reset->setFont(f2);
+  reset->setDefault(true);
+  reset->setEnabled(false);  // nothing enables it
+  connect(TpsMinEdit, &QLineEdit::textChanged, this,
+          [this](const QString& t) { MainFrame->TpsVoltMin = TpsCalibrationValue(t); });
+  connect(TpsMaxEdit, &QLineEdit::textChanged, this,
+          [this](const QString& t) { MainFrame->TpsVoltMax = TpsCalibrationValue(t); });
+  ShowTpsCalibration();
+  Timers.SetTimer(kLiveTimer, 100);
+}
+
+void CpgMap11Dlg::ShowTpsCalibration() {
+  TpsMinEdit->setText(forms::FormatHundredths(MainFrame->TpsVoltMin));
+  TpsMaxEdit->setText(forms::FormatHundredths(MainFrame->TpsVoltMax));
+}
+
+void CpgMap11Dlg::StoreTpsCalibration() {
+  MainFrame->TpsVoltMin = TpsCalibrationValue(TpsMinEdit->text());
+  MainFrame->TpsVoltMax = TpsCalibrationValue(TpsMaxEdit->text());
+}
+
+void CpgMap11Dlg::OnTimer(int id) {
+  if (id == kLiveTimer) LiveVolt->setText(LiveVoltText(MainFrame->LiveTpsVolt));
+}
+
+void CpgMap11Dlg::resizeEvent(QResizeEvent* event) {
+  CPageDialog::resizeEvent(event);
+  if (PageView) PageView->setGeometry(0, kStripHeight, width(), std::max(0, height() - kStripHeight));
+}
+
+// ---- Trim tuning dialog ------------------------------------------------------
+
+CpgMap12Dlg::CpgMap12Dlg(FrameModel& frame, QWidget* parent) : CPageDialog(parent) {
+  PageView = new CpgMap12View(frame, this);
+  PageView->setGeometry(rect());
+  PageView->show();
+  PageView->OnInitialUpdate();
+}
+
+void CpgMap12Dlg::resizeEvent(QResizeEvent* event) {
+  CPageDialog::resizeEvent(event);
+  if (PageView) PageView->setGeometry(rect());
+}
+
+// ---- Trim datalogger dialog ----------------------------------------------------
+
+DatalogPaneLayout LayOutDatalogPanes(int w, int h, int g) {
+  auto edges = [](int l, int t, int r, int b) { return QRect(QPoint(l, t), QPoint(r - 1, b - 1)); };
+  const int b = w / 6;
+  const int s = static_cast<int>(5 * b + b / 2.5);
+  return {edges(0, 0, w, g), edges(0, g, w, g + 17), edges(b, g + 17, s, h), edges(0, g + 17, b, h),
+          edges(s, g + 17, w, h)};
+}
+
+CpgMap13Dlg::CpgMap13Dlg(FrameModel& frame, QWidget* parent) : CPageDialog(parent) {
+  PageView = new CpgMap13View(frame, this);
+  PageView->setGeometry(rect());
+  PageView->show();
+  PageView->OnInitialUpdate();
+  PageView->Grid->RelayoutPanes = [this] { RelayoutPanes(); };
+}
+
+void CpgMap13Dlg::RelayoutPanes() {
+  if (!PageView || !PageView->GridReady) return;
+  const DatalogPaneLayout l = LayOutDatalogPanes(width(), height(), PageView->Grid->GetTableHeight());
+  PageView->setGeometry(l.page);
+  const QRect* rects[4] = {&l.timeStrip, &l.graph, &l.legend, &l.values};
+  for (int i = 0; i < 4; ++i)
+    if (Panes[i]) Panes[i]->setGeometry(*rects[i]);
+}
+
+void CpgMap13Dlg::resizeEvent(QResizeEvent* event) {
+  CPageDialog::resizeEvent(event);
+  RelayoutPanes();
+}
+
+CPageDialog* CreateTrimPage(int tab, FrameModel& frame, QWidget* parent) {
+  switch (tab) {
+    case 5: return new CpgMap11Dlg(frame, parent);
+    case 6: return new CpgMap12Dlg(frame, parent);
+    case 7: return new CpgMap13Dlg(frame, parent);
+    default: return nullptr;
+  }
+}
+
+}  // namespace mini

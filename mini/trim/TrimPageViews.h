@@ -1,0 +1,156 @@
+#pragma once
+// The views and page dialogs of tabs 5, 6 and 7: each view owns its grid
+// window, fills its page and serves the frame's calls and the table
+// commands through the page's rules. The trim setup dialog carries the
+// throttle-sensor calibration strip above its view.
+#include <QWidget>
+#include <memory>
+
+#include "mini/core/PageInterface.h"
+#include "mini/trim/TrimPages.h"
+#include "platform/WindowTimers.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace mini {
+
+// What the three views share: the grid window over the whole view, the
+// model's caption on every paint, the table menu to the page on show.
+class TrimViewBase : public QWidget, public PageView {
+  Q_OBJECT
+ public:
+  TrimViewBase(FrameModel& frame, QWidget* parent);
+  QWidget* ViewWidget() override { return GridWnd; }
+  FrameModel* MainFrame;
+  grids::GridWindow* GridWnd = nullptr;
+  bool GridReady = false;
+
+ protected:
+  // Places the grid window and routes its table menu.
+  void AdoptGrid(grids::GridWindow* grid);
+  virtual bool Command(int id) = 0;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+class CpgMap11View : public TrimViewBase {
+  Q_OBJECT
+ public:
+  CpgMap11View(FrameModel& frame, QWidget* parent);
+  void OnInitialUpdate();
+  // The tables and, so that a later Send does not bring back the old
+  // calibration, the calibration edits.
+  void LoadTables() override;
+  void StoreTables() override { Page->StoreTables(); }
+  void TrackLiveCell() override { Page->TrackLiveCell(); }
+  void CommitSelection() override;
+  bool OnCommand(int id) override { return Page->OnCommand(id); }
+  void ShowTpsCalibration() override;
+  void StoreTpsCalibration() override;
+  CTableU1Wnd* Grid = nullptr;
+  std::unique_ptr<TrimSetupPage> Page;
+  // The dialog's calibration strip, reached through the view.
+  std::function<void()> ShowCalibration, StoreCalibration;
+
+ protected:
+  bool Command(int id) override { return Page->OnCommand(id); }
+};
+
+class CpgMap12View : public TrimViewBase {
+  Q_OBJECT
+ public:
+  CpgMap12View(FrameModel& frame, QWidget* parent);
+  void OnInitialUpdate();
+  void LoadTables() override { Page->LoadTables(); }
+  void StoreTables() override { Page->StoreTables(); }
+  void TrackLiveCell() override { Page->TrackLiveCell(); }
+  void CommitSelection() override;
+  int ActiveTable() const override { return Grid->ActiveBlock; }
+  bool OnCommand(int id) override { return Page->OnCommand(id); }
+  CTableU2Wnd* Grid = nullptr;
+  std::unique_ptr<TrimTuningPage> Page;
+
+ protected:
+  bool Command(int id) override { return Page->OnCommand(id); }
+};
+
+class CpgMap13View : public TrimViewBase {
+  Q_OBJECT
+ public:
+  CpgMap13View(FrameModel& frame, QWidget* parent);
+  void OnInitialUpdate();
+  void LoadTables() override { Page->LoadTables(); }
+  void StoreTables() override { Page->StoreTables(); }
+  void TrackLiveCell() override { Page->TrackLiveCell(); }
+  bool OnCommand(int id) override { return Page->OnCommand(id); }
+  CTableU3Wnd* Grid = nullptr;
+  std::unique_ptr<TrimDatalogPage> Page;
+
+ protected:
+  bool Command(int id) override { return Page->OnCommand(id); }
+};
+
+// The calibration edits' store: the text's hundredths clamped to 0..500.
+int TpsCalibrationValue(const QString& text);
+// The live voltage text: "%f" cut after the second decimal.
+QString LiveVoltText(float volts);
+
+class CpgMap11Dlg : public CPageDialog {
+  Q_OBJECT
+ public:
+  CpgMap11Dlg(FrameModel& frame, QWidget* parent);
+  mini::PageView* View() override { return PageView; }
+  void ShowTpsCalibration();
+  void StoreTpsCalibration();
+  void OnTimer(int id);
+  CpgMap11View* PageView = nullptr;
+  FrameModel* MainFrame;
+  QLabel* LiveVolt = nullptr;
+  QLineEdit* TpsMinEdit = nullptr;
+  QLineEdit* TpsMaxEdit = nullptr;
+  platform::WindowTimers Timers;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+};
+
+class CpgMap12Dlg : public CPageDialog {
+  Q_OBJECT
+ public:
+  CpgMap12Dlg(FrameModel& frame, QWidget* parent);
+  mini::PageView* View() override { return PageView; }
+  CpgMap12View* PageView = nullptr;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+};
+
+// Where the tab-7 dialog puts its page view and the four datalogger panes
+// for a client of w x h pixels under a table of height g.
+struct DatalogPaneLayout {
+  QRect page, timeStrip, graph, legend, values;
+};
+DatalogPaneLayout LayOutDatalogPanes(int w, int h, int g);
+
+class CpgMap13Dlg : public CPageDialog {
+  Q_OBJECT
+ public:
+  CpgMap13Dlg(FrameModel& frame, QWidget* parent);
+  mini::PageView* View() override { return PageView; }
+  // Places the page view over the table's height; the datalogger panes,
+  // once the program gives the dialog any, take the rest.
+  void RelayoutPanes();
+  CpgMap13View* PageView = nullptr;
+  // The datalogger panes (time strip, graph, legend, values); null until
+  // the datalogger is built into the page.
+  QWidget* Panes[4] = {};
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+};
+
+// The page dialog of tab 5, 6 or 7; null for the other tabs.
+CPageDialog* CreateTrimPage(int tab, FrameModel& frame, QWidget* parent);
+
+}  // namespace mini

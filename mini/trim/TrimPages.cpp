@@ -1,0 +1,452 @@
+#include "mini/trim/TrimPages.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "common/forms/FieldRules.h"
+#include "common/mapedit/CellText.h"
+#include "common/mapedit/Interpolation.h"
+#include "common/mapedit/LiveCell.h"
+#include "common/mapedit/Steps.h"
+#include "mini/core/FrameModel.h"
+#include "mini/pages/MapLiveCursor.h"
+#include "mini/pages/MapPageCommands.h"
+#include "mini/pages/MapPageExchange.h"
+#include "mini/res/Resources.h"
+#include "platform/NumberText.h"
+
+namespace mini {
+
+namespace {
+
+using namespace minires;
+
+// Hundredths a text stores: two decimals cut, saturated at 32 bits.
+std::int32_t Hundredths(const QString& text) { return forms::ParseHundredths(text); }
+
+// A table count kept inside what a block's texts can show.
+int Fit(int count, int cap) { return std::clamp(count, 1, cap); }
+
+// The stored limits of a cell in shown units: any int32 of hundredths.
+constexpr double kStoredMax = std::numeric_limits<std::int32_t>::max() / 100.0;
+constexpr common::StepLimits kAnyStored{-kStoredMax, kStoredMax};
+
+const common::CellFormats kCutFormats{&common::FormatCutValue, &common::FormatCutValue, &common::FormatCutValue};
+
+common::BlockCorners CornersOf(const GridBlock& b) {
+  return {b.AnchorRow, b.AnchorColumn, b.CurrentRow, b.CurrentColumn};
+}
+
+struct SetupBlock {
+  MapTable ParameterImage::*table;
+  const char* axisCaption;
+  const char* row1Caption;
+  RowRange row1;
+  const char* row2Caption;
+  RowRange row2;
+};
+
+const SetupBlock kSetupBlocks[TrimSetupGrid::kTables] = {
+    {&ParameterImage::ColdStartTable, "ECT [\u0E10c]", "TimeOff (Sec)", {-60, 60}, "Injection (mSec)", {-5, 5}},
+    {&ParameterImage::IdleStartTable, "ECT [\u0E10c]", "Injection", {-10, 10}, "Idle Control", {-100, 100}},
+    {&ParameterImage::WidebandAfrTable, "Point", "Voltage", {0, 5}, "AFR", {0, 20}},
+};
+
+// The colour range of a block's two data rows, read back from their texts:
+// lo and hi start at 0, then each ÷ 100 cut toward zero.
+void SetColourRange(GridBlock& b, int columns) {
+  std::int32_t lo = 0, hi = 0;
+  for (int r = 1; r <= 2; ++r)
+    for (int c = 1; c <= columns; ++c) {
+      const std::int32_t v = Hundredths(b.Cell(r, c));
+      lo = std::min(lo, v);
+      hi = std::max(hi, v);
+    }
+  b.ColourMin = static_cast<float>(lo / 100);
+  b.ColourMax = static_cast<float>(hi / 100);
+}
+
+}  // namespace
+
+RowRange TrimSetupRowRange(int block, int dataRow) {
+  const SetupBlock& s = kSetupBlocks[std::clamp(block, 0, TrimSetupGrid::kTables - 1)];
+  return dataRow == 2 ? s.row2 : s.row1;
+}
+
+int TrimSetupMarkerX(float t, const std::int32_t* a, int n, float w) {
+  const int last = static_cast<int>(static_cast<float>(n) * w);
+  if (t <= static_cast<float>(a[0])) return static_cast<int>(w);
+  for (int k = 1; k < n; ++k) {
+    if (t > static_cast<float>(a[k])) continue;
+    const float m1 = w / 2 + static_cast<float>(k) * w;
+    const float m2 = w / 2 + static_cast<float>(k + 1) * w;
+    const float slope = (m2 - m1) / static_cast<float>(a[k] - a[k - 1]);
+    const int centre = static_cast<int>(m1 + (t - static_cast<float>(a[k - 1])) * slope);
+    return std::min(static_cast<int>(static_cast<float>(centre) - w / 2), last);
+  }
+  return last;
+}
+
+// ---- Trim setup -------------------------------------------------------------
+
+TrimSetupPage::TrimSetupPage(FrameModel& frame, TrimSetupGrid& grid) : Frame(frame), Grid(grid) {}
+
+MapTable& TrimSetupPage::TableOf(int block) { return Frame.*kSetupBlocks[block].table; }
+
+void TrimSetupPage::SetUpGrid() {
+  for (int b = 0; b < TrimSetupGrid::kTables; ++b) {
+    const SetupBlock& s = kSetupBlocks[b];
+    GridBlock& g = Grid.Blocks[b];
+    g.RowCount = 2;
+    g.Cell(0, 0) = QString::fromUtf8(s.axisCaption);
+    g.Cell(1, 0) = QString::fromUtf8(s.row1Caption);
+    g.Cell(2, 0) = QString::fromUtf8(s.row2Caption);
+    Grid.RowValueRange[b][0] = {static_cast<float>(s.row1.min), static_cast<float>(s.row1.max)};
+    Grid.RowValueRange[b][1] = {static_cast<float>(s.row2.min), static_cast<float>(s.row2.max)};
+  }
+}
+
+void TrimSetupPage::LoadTables() {
+  for (int b = 0; b < TrimSetupGrid::kTables; ++b) {
+    const MapTable& t = TableOf(b);
+    GridBlock& g = Grid.Blocks[b];
+    // Every block shows the columns of the first table; a table holds two
+    // data rows.
+    const int columns = Fit(t.ColumnCount, g.CountCap()), rows = Fit(t.RowCount, 2);
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < columns; ++c) g.Cell(r + 1, c + 1) = FormatTableInt(t.Cells[r][c]);
+    for (int c = 0; c < columns; ++c) g.Cell(0, c + 1) = FormatTableInt(t.ColumnAxis[c]);
+    if (b == 0) {
+      Grid.ColumnCount = columns;
+      g.RowCount = rows;
+    }
+    SetColourRange(g, columns);
+  }
+  Grid.RangeSelected = false;
+  Frame.RefreshPageViews();
+}
+
+void TrimSetupPage::StoreTables() {
+  for (int b = 0; b < TrimSetupGrid::kTables; ++b) {
+    MapTable& t = TableOf(b);
+    GridBlock& g = Grid.Blocks[b];
+    const int columns = Fit(t.ColumnCount, g.CountCap()), rows = Fit(t.RowCount, 2);
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < columns; ++c) t.Cells[r][c] = Hundredths(g.Cell(r + 1, c + 1));
+    for (int c = 0; c < columns; ++c) t.ColumnAxis[c] = Hundredths(g.Cell(0, c + 1));
+    SetColourRange(g, columns);
+  }
+  Frame.RefreshPageViews();
+}
+
+void TrimSetupPage::TrackLiveCell() {
+  if (!Frame.LiveValid) return;
+  const float t = Frame.LiveEct * 100;
+  if (!std::isfinite(t)) return;
+  const float w = static_cast<float>(Grid.GetColumnWidth()), h = static_cast<float>(Grid.GetRowHeight());
+  for (int b = 0; b < 2; ++b) {
+    const MapTable& table = TableOf(b);
+    const int n = Fit(table.ColumnCount, Grid.Blocks[b].CountCap());
+    Grid.Blocks[b].LiveMarkerX = TrimSetupMarkerX(t, table.ColumnAxis, n, w);
+    Grid.Blocks[b].LiveMarkerY = static_cast<int>(3 * h);
+    Frame.RefreshPageViews();
+  }
+}
+
+bool TrimSetupPage::OnCommand(int id) {
+  switch (id) {
+    case ID_INTERPOLATE: OnInterpolate(); return true;
+    case ID_INCREASE: OnIncrease(); return true;
+    case ID_DECREASE: OnDecrease(); return true;
+    case ID_SETUP_INCDEC: OnSetupIncDec(); return true;
+    default: return false;
+  }
+}
+
+void TrimSetupPage::Step(int sign) {
+  if (Grid.RangeSelected) {
+    const int b = std::clamp(Grid.ActiveBlock, 0, TrimSetupGrid::kTables - 1);
+    GridBlock& g = Grid.Blocks[b];
+    const common::BlockCorners corners = CornersOf(g);
+    // Row by row, each within the range of its own row; the axis row has
+    // no range of its own.
+    for (int r = corners.FirstRow(); r <= corners.LastRow(); ++r) {
+      common::BlockCorners row = corners;
+      row.anchorRow = row.currentRow = r;
+      common::StepRules rules{kAnyStored, kAnyStored, kAnyStored, kCutFormats};
+      if (r >= 1) {
+        const RowRange range = TrimSetupRowRange(b, r);
+        rules.data = {range.min, range.max};
+      }
+      common::StepBlock(g.CellText, row, sign * Frame.MapIncDecStep, rules);
+    }
+  }
+  StoreTables();
+}
+
+void TrimSetupPage::OnInterpolate() {
+  if (!Grid.RangeSelected) return;
+  GridBlock& g = Grid.Blocks[std::clamp(Grid.ActiveBlock, 0, TrimSetupGrid::kTables - 1)];
+  const common::BlockCorners corners = CornersOf(g);
+  // One data row along its columns; the caption column holds no positions
+  // to fill a column by.
+  if (corners.anchorRow == corners.currentRow && corners.anchorRow >= 1)
+    common::InterpolateRow(g.CellText, corners, corners.FirstColumn(), corners.LastColumn(), kCutFormats);
+  Grid.RangeSelected = false;
+  StoreTables();
+}
+
+void TrimSetupPage::OnSetupIncDec() {
+  QString text = StepText(Frame.MapIncDecStep);
+  if (AskStep && AskStep(text)) Frame.MapIncDecStep = StepOfText(text);
+}
+
+// ---- Trim tuning ------------------------------------------------------------
+
+namespace {
+constexpr float kTuningLimit[2] = {30.0f, 5.0f};
+constexpr int kTuningRowAxisLimit = 100;
+}  // namespace
+
+TrimTuningPage::TrimTuningPage(FrameModel& frame, TrimTuningTablesGrid& grid) : Frame(frame), Grid(grid) {}
+
+MapTable* TrimTuningPage::TableOf(int block) {
+  if (Frame.MapSet != 0 && Frame.MapSet != 1) return nullptr;
+  const bool a = Frame.MapSet == 0;
+  if (block == 0) return a ? &Frame.TrimInjectionMapA : &Frame.TrimInjectionMapB;
+  return a ? &Frame.TrimIgnitionMapA : &Frame.TrimIgnitionMapB;
+}
+
+MapTable* TrimTuningPage::OverlayOf(int block) {
+  if (Frame.MapSet != 0 && Frame.MapSet != 1) return nullptr;
+  const bool a = Frame.MapSet == 0;
+  // The second capture table feeds the injection block, the first the
+  // ignition block.
+  if (block == 0) return &Frame.TuningAfrTables[a ? ParameterImage::kTuningAfr2A : ParameterImage::kTuningAfr2B];
+  return &Frame.TuningAfrTables[a ? ParameterImage::kTuningAfr1A : ParameterImage::kTuningAfr1B];
+}
+
+void TrimTuningPage::SetUpGrid() {
+  Grid.ColumnCount = 15;
+  Grid.Blocks[0].RowCount = 11;
+  Grid.Blocks[1].RowCount = 11;
+  Grid.SecondTableShown = 1;
+  for (int b = 0; b < 2; ++b) {
+    Grid.ValueMin[b] = -kTuningLimit[b];
+    Grid.ValueMax[b] = kTuningLimit[b];
+    Grid.Blocks[b].Cell(0, 0) = QStringLiteral("%TPS");
+  }
+  Grid.Caption[0] = QStringLiteral("% Injection ( +- 30 )");
+  Grid.Caption[1] = QStringLiteral("Ignition degree ( +- 5 deg )");
+}
+
+void TrimTuningPage::LoadTables() {
+  for (int b = 0; b < 2; ++b) {
+    const MapTable* t = TableOf(b);
+    if (!t) continue;
+    GridBlock& g = Grid.Blocks[b];
+    const int columns = Fit(t->ColumnCount, g.CountCap()), rows = Fit(t->RowCount, g.CountCap());
+    for (int r = 1; r <= rows; ++r)
+      for (int c = 1; c <= columns; ++c) g.Cell(r, c) = FormatTableInt(t->Cells[r - 1][c - 1]);
+    for (int r = 1; r <= rows; ++r) g.Cell(r, 0) = platform::QFormat("%d", t->RowAxis[r - 1]);
+    for (int c = 1; c <= columns; ++c) g.Cell(0, c) = platform::QFormat("%d", t->ColumnAxis[c - 1]);
+    if (b == 0) Grid.ColumnCount = columns;
+    g.RowCount = rows;
+    const MapTable* o = OverlayOf(b);
+    const int oc = Fit(o->ColumnCount, g.CountCap()), orows = Fit(o->RowCount, g.CountCap());
+    for (int r = 1; r <= orows; ++r)
+      for (int c = 1; c <= oc; ++c) g.AfrOverlay[r][c] = FormatTableInt(o->Cells[r - 1][c - 1]);
+  }
+  Grid.RangeSelected = false;
+  Frame.RefreshPageViews();
+}
+
+void TrimTuningPage::StoreTables() {
+  for (int b = 0; b < 2; ++b) {
+    MapTable* t = TableOf(b);
+    if (!t) continue;
+    GridBlock& g = Grid.Blocks[b];
+    const int columns = Fit(t->ColumnCount, g.CountCap()), rows = Fit(t->RowCount, g.CountCap());
+    for (int r = 1; r <= rows; ++r)
+      for (int c = 1; c <= columns; ++c) t->Cells[r - 1][c - 1] = Hundredths(g.Cell(r, c));
+    for (int c = 1; c <= columns; ++c) t->ColumnAxis[c - 1] = platform::CAtoi(g.Cell(0, c));
+    for (int r = 1; r <= rows; ++r) {
+      int v = platform::CAtoi(g.Cell(r, 0));
+      if (v > kTuningRowAxisLimit) {
+        v = kTuningRowAxisLimit;
+        g.Cell(r, 0) = QStringLiteral("100");
+      }
+      t->RowAxis[r - 1] = v;
+    }
+  }
+  Frame.Update3DData(6);
+  Frame.RefreshPageViews();
+}
+
+void TrimTuningPage::TrackLiveCell() {
+  if (!Frame.LiveValid) return;
+  for (int b = 0; b < 2; ++b) {
+    const MapTable* t = TableOf(b);
+    if (!t) return;
+    GridBlock& g = Grid.Blocks[b];
+    const float w = static_cast<float>(Grid.GetColumnWidth()), h = static_cast<float>(Grid.GetRowHeight());
+    const common::LiveColumn c = common::FindLiveColumn(Frame.LiveRpm, t->ColumnAxis, Fit(t->ColumnCount, g.CountCap()),
+                                                        w, common::MarkerArithmetic::Single);
+    const common::LiveRow r = common::FindLiveRow(Frame.LiveTps, t->RowAxis, Fit(t->RowCount, g.CountCap()), h);
+    // An axis out of order matches no cell: that block keeps what it shows.
+    if (!c.found || !r.found) continue;
+    g.AfrOverlay[GridBlock::Index(r.row)][GridBlock::Index(c.column)] = AfrOverlayText(Frame.LiveAfr);
+    g.LiveMarkerX = c.x;
+    g.LiveMarkerY = r.y;
+    Frame.RefreshPageViews();
+  }
+}
+
+bool TrimTuningPage::OnCommand(int id) {
+  switch (id) {
+    case ID_INTERPOLATE: OnInterpolate(); return true;
+    case ID_INCREASE: OnIncrease(); return true;
+    case ID_DECREASE: OnDecrease(); return true;
+    case ID_SETUP_INCDEC: OnSetupIncDec(); return true;
+    case ID_CLEAR_AFR_DISPLAY: OnClearAfrDisplay(); return true;
+    default: return false;
+  }
+}
+
+namespace {
+// The selection of a block without its axis cells.
+common::BlockCorners DataCorners(const GridBlock& g) {
+  common::BlockCorners c = CornersOf(g);
+  c.anchorRow = std::max(c.anchorRow, 1);
+  c.currentRow = std::max(c.currentRow, 1);
+  c.anchorColumn = std::max(c.anchorColumn, 1);
+  c.currentColumn = std::max(c.currentColumn, 1);
+  return c;
+}
+}  // namespace
+
+void TrimTuningPage::Step(int sign) {
+  if (Grid.RangeSelected && (Grid.ActiveBlock == 0 || Grid.ActiveBlock == 1)) {
+    const int b = Grid.ActiveBlock;
+    const common::StepLimits limits{-kTuningLimit[b], kTuningLimit[b]};
+    const common::StepRules rules{limits, kAnyStored, kAnyStored, kCutFormats};
+    common::StepBlock(Grid.Blocks[b].CellText, DataCorners(Grid.Blocks[b]), sign * Frame.MapIncDecStep, rules);
+  }
+  StoreTables();
+}
+
+void TrimTuningPage::OnInterpolate() {
+  if (!Grid.RangeSelected) return;
+  if (Grid.ActiveBlock == 0 || Grid.ActiveBlock == 1) {
+    GridBlock& g = Grid.Blocks[Grid.ActiveBlock];
+    common::InterpolateSelection(g.CellText, DataCorners(g), Grid.RangeSelected, kCutFormats);
+  }
+  Grid.RangeSelected = false;
+  StoreTables();
+}
+
+void TrimTuningPage::OnSetupIncDec() {
+  QString text = StepText(Frame.MapIncDecStep);
+  if (AskStep && AskStep(text)) Frame.MapIncDecStep = StepOfText(text);
+}
+
+void TrimTuningPage::OnClearAfrDisplay() {
+  if (Frame.MapSet == 0)
+    Frame.DefaultTuningAfrA();
+  else if (Frame.MapSet == 1)
+    Frame.DefaultTuningAfrB();
+  LoadTables();
+}
+
+// ---- Trim datalogger ----------------------------------------------------------
+
+TrimDatalogPage::TrimDatalogPage(FrameModel& frame, TrimDatalogGrid& grid) : Frame(frame), Grid(grid) {}
+
+MapTable* TrimDatalogPage::Table() {
+  if (Frame.MapSet == 0) return &Frame.AfrDatalogTableA;
+  if (Frame.MapSet == 1) return &Frame.AfrDatalogTableB;
+  return nullptr;
+}
+
+void TrimDatalogPage::SetUpGrid() {
+  GridBlock& g = Grid.Blocks[0];
+  Grid.ColumnCount = 15;
+  g.RowCount = 11;
+  Grid.ValueMin = 10.0f;
+  Grid.ValueMax = 20.0f;
+  g.Cell(0, 0) = QStringLiteral("%TPS");
+  Grid.Caption = QStringLiteral("AFR datalogger");
+}
+
+namespace {
+void FillDatalogTexts(const MapTable& t, TrimDatalogGrid& grid) {
+  GridBlock& g = grid.Blocks[0];
+  const int columns = Fit(t.ColumnCount, g.CountCap()), rows = Fit(t.RowCount, g.CountCap());
+  for (int r = 1; r <= rows; ++r)
+    for (int c = 1; c <= columns; ++c) g.Cell(r, c) = FormatTableInt(t.Cells[r - 1][c - 1]);
+  for (int r = 1; r <= rows; ++r) g.Cell(r, 0) = platform::QFormat("%d", t.RowAxis[r - 1]);
+  for (int c = 1; c <= columns; ++c) g.Cell(0, c) = platform::QFormat("%d", t.ColumnAxis[c - 1]);
+  grid.ColumnCount = columns;
+  g.RowCount = rows;
+}
+}  // namespace
+
+void TrimDatalogPage::LoadTables() {
+  if (MapTable* t = Table()) {
+    // The datalogger table follows the tuning page's axes.
+    const MapTable& tuning = Frame.MapSet == 0 ? Frame.TrimInjectionMapA : Frame.TrimInjectionMapB;
+    const int rows = Fit(t->RowCount, MapTable::kMax), columns = Fit(t->ColumnCount, MapTable::kMax);
+    std::copy(tuning.RowAxis, tuning.RowAxis + rows, t->RowAxis);
+    std::copy(tuning.ColumnAxis, tuning.ColumnAxis + columns, t->ColumnAxis);
+    FillDatalogTexts(*t, Grid);
+  }
+  Grid.RangeSelected = false;
+  Frame.RefreshPageViews();
+}
+
+void TrimDatalogPage::StoreTables() {
+  if (const MapTable* t = Table()) FillDatalogTexts(*t, Grid);
+  Frame.Update3DData(7);
+  Frame.RefreshPageViews();
+}
+
+void TrimDatalogPage::TrackLiveCell() {
+  if (!Frame.LiveValid) return;
+  MapTable* t = Table();
+  if (!t) return;
+  GridBlock& g = Grid.Blocks[0];
+  const int columns = Fit(t->ColumnCount, g.CountCap()), rows = Fit(t->RowCount, g.CountCap());
+  const float w = static_cast<float>(Grid.GetColumnWidth()), h = static_cast<float>(Grid.GetRowHeight());
+  const common::LiveColumn c =
+      common::FindLiveColumn(Frame.LiveRpm, t->ColumnAxis, columns, w, common::MarkerArithmetic::Single);
+  const common::LiveRow r = common::FindLiveRow(Frame.LiveTps, t->RowAxis, rows, h);
+  // No matching cell (axes out of order): nothing is captured.
+  if (!c.found || !r.found || c.column < 1 || r.row < 1 || c.column > columns || r.row > rows) return;
+  std::int32_t& cell = t->Cells[r.row - 1][c.column - 1];
+  cell = AfrCellValue(Frame.LiveAfr);
+  g.Cell(r.row, c.column) = FormatTableInt(cell);
+  g.LiveMarkerX = c.x;
+  g.LiveMarkerY = r.y;
+  Frame.RefreshPageViews();
+}
+
+bool TrimDatalogPage::OnCommand(int id) {
+  switch (id) {
+    // No range is ever selected on this grid: Interpolate changes nothing,
+    // Increase and Decrease only store.
+    case ID_INTERPOLATE: return true;
+    case ID_INCREASE:
+    case ID_DECREASE: StoreTables(); return true;
+    case ID_SETUP_INCDEC: OnSetupIncDec(); return true;
+    case ID_CLEAR_AFR_DISPLAY: Frame.OnFileNew(); return true;
+    default: return false;
+  }
+}
+
+void TrimDatalogPage::OnSetupIncDec() {
+  QString text = StepText(Frame.MapIncDecStep);
+  if (AskStep && AskStep(text)) Frame.MapIncDecStep = StepOfText(text);
+}
+
+}  // namespace mini

@@ -1,0 +1,109 @@
+#pragma once
+// The three trim pages without their windows, each on its grid's engine:
+// the load and store between the frame's tables and the grid texts, the
+// live marker and the table commands.
+//
+// Trim setup (tab 5): ColdStartTable, IdleStartTable and WidebandAfrTable
+// in the three blocks of the trim setup grid; the live marker follows the
+// engine temperature; Increase and Decrease clamp every cell to the range
+// of its own row.
+// Trim tuning (tab 6): the injection and ignition trims of the current set
+// in two blocks, with the captured AFR over the cells; the commands work
+// on the data cells of the active block only.
+// Trim datalogger (tab 7): the AFR captured at each operating point; the
+// grid is a display, its store rewrites the texts from the table.
+#include <QString>
+#include <functional>
+
+#include "common/mapedit/CellBlock.h"
+#include "mini/core/ParameterImage.h"
+#include "mini/grids/CTableU1Wnd.h"
+#include "mini/grids/CTableU2Wnd.h"
+#include "mini/grids/CTableU3Wnd.h"
+
+namespace mini {
+
+class FrameModel;
+
+// Asks for the step in the step dialog: shows `text`, true with the
+// confirmed text in it.
+using AskStepText = std::function<bool(QString& text)>;
+
+// The range of data row 1 and 2 of each trim setup block, in shown units.
+struct RowRange {
+  double min, max;
+};
+RowRange TrimSetupRowRange(int block, int dataRow);
+
+// The left edge of the trim setup page's live marker for temperature t
+// (hundredths) on the axis a[0..n-1], columns w pixels wide.
+int TrimSetupMarkerX(float t, const std::int32_t* axis, int n, float w);
+
+class TrimSetupPage {
+ public:
+  TrimSetupPage(FrameModel& frame, TrimSetupGrid& grid);
+  // Captions, row counts and row ranges of the three blocks.
+  void SetUpGrid();
+  void LoadTables();
+  void StoreTables();
+  void TrackLiveCell();
+  bool OnCommand(int commandId);
+  void OnInterpolate();
+  void OnIncrease() { Step(+1); }
+  void OnDecrease() { Step(-1); }
+  void OnSetupIncDec();
+
+  FrameModel& Frame;
+  TrimSetupGrid& Grid;
+  AskStepText AskStep;
+
+ private:
+  MapTable& TableOf(int block);
+  void Step(int sign);
+};
+
+class TrimTuningPage {
+ public:
+  TrimTuningPage(FrameModel& frame, TrimTuningTablesGrid& grid);
+  void SetUpGrid();
+  void LoadTables();
+  void StoreTables();
+  void TrackLiveCell();
+  bool OnCommand(int commandId);
+  void OnInterpolate();
+  void OnIncrease() { Step(+1); }
+  void OnDecrease() { Step(-1); }
+  void OnSetupIncDec();
+  void OnClearAfrDisplay();
+
+  FrameModel& Frame;
+  TrimTuningTablesGrid& Grid;
+  AskStepText AskStep;
+
+ private:
+  // Block 0: injection trim, block 1: ignition trim, of the current set;
+  // null for a set other than 0 or 1.
+  MapTable* TableOf(int block);
+  MapTable* OverlayOf(int block);
+  void Step(int sign);
+};
+
+class TrimDatalogPage {
+ public:
+  TrimDatalogPage(FrameModel& frame, TrimDatalogGrid& grid);
+  void SetUpGrid();
+  void LoadTables();
+  void StoreTables();
+  void TrackLiveCell();
+  bool OnCommand(int commandId);
+  void OnSetupIncDec();
+
+  FrameModel& Frame;
+  TrimDatalogGrid& Grid;
+  AskStepText AskStep;
+
+ private:
+  MapTable* Table();
+};
+
+}  // namespace mini

@@ -1,0 +1,414 @@
+// The transfer machines on a clock of the test's own, against the ECU
+// stand-in in process: requests, captions, the page sequence, the flash
+// datalog's requests and packets and the serial-number page.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "FakeLink.h"
+#include "TestSupport.h"
+#include "mini/core/EcuTransfer.h"
+#include "mini/core/FlashDatalogTransfer.h"
+#include "mini/core/SerialNumberPage.h"
+#include "tools/ecu8emu/EcuPageStore.h"
+#include "tools/ecu8emu/FlashLog.h"
+
+namespace mini {
+namespace {
+
+const PageCommitCode kCommit = {0x63, 0x5A, 0xA5, 0xBA};
+using Bytes = std::vector<std::uint8_t>;
+
+// The dialog's side: timers on a virtual clock, the port a wire to the ECU
+// stand-in whose answers come back after `answerDelayMs`.
+class Line : public TransferHost {
+ public:
+  explicit Line(ecu8emu::Ecu8Peer* ecu = nullptr) : peer(ecu) {}
+  ecu8emu::Ecu8Peer* peer;
+  bool portOpens = true, portOpen = false;
+  std::vector<std::pair<long, Bytes>> requests;  // (time, bytes) of each Send
+  std::map<int, std::pair<long, int>> timers;    // id -> (due, period)
+  std::vector<std::pair<long, QByteArray>> toPc;  // (due, bytes)
+  long now = 0;
+  int answerDelayMs = 0;
+
+  bool OpenPort(int, int) override { return portOpen = portOpens; }
+  void ClosePort() override { portOpen = false; }
+  void Send(const std::uint8_t* b, std::size_t n) override {
+    requests.push_back({now, Bytes(b, b + n)});
+    if (!peer) return;
+    const QByteArray answer = peer->Feed(QByteArray(reinterpret_cast<const char*>(b), static_cast<int>(n)));
+    const int hold = peer->TakeHoldMs();
+    if (!answer.isEmpty()) toPc.push_back({now + answerDelayMs + hold, answer});
+  }
+  void SetTimer(int id, int ms) override { timers[id] = {now + ms, ms}; }
+  void KillTimer(int id) override { timers.erase(id); }
+
+  // Runs until the machine ends or `untilMs`.
+  void Run(common::Transfer& m, long untilMs = 600000) {
+    while (!m.Finished() && now < untilMs) {
+      long due = untilMs;
+      int timer = -1;
+      for (auto& [id, t] : timers)
+        if (t.first < due) due = t.first, timer = id;
+      size_t bytes = toPc.size();
+      for (size_t i = 0; i < toPc.size(); ++i)
+        if (toPc[i].first <= due) due = toPc[i].first, bytes = i, timer = -1;
+      if (bytes == toPc.size() && timer < 0) break;
+      now = due;
+      if (bytes < toPc.size()) {
+        const QByteArray b = toPc[bytes].second;
+        toPc.erase(toPc.begin() + static_cast<long>(bytes));
+        m.OnBytes(reinterpret_cast<const std::uint8_t*>(b.constData()), static_cast<size_t>(b.size()));
+      } else {
+        timers[timer].first = now + timers[timer].second;
+        m.OnTimer(timer);
+      }
+    }
+  }
+  std::vector<Bytes> RequestsStartingWith(std::uint8_t first) const {
+    std::vector<Bytes> out;
+    for (const auto& r : requests)
+      if (!r.second.empty() && r.second[0] == first) out.push_back(r.second);
+    return out;
+  }
+};
+
+struct Ecu {
+  ecu8emu::Ecu8Peer peer;
+  ecu8emu::EcuPageStore pages{peer, kCommit};
+  ecu8emu::FlashLog flash{peer, 40};
+};
+
+// --- One page.
+
+TEST(OnePageTransfer, AFirstAnswer1950MsAfterTheRequestIsAnAnswer) {
+  Ecu ecu;
+  ecu.pages.SetFault(ecu8emu::PageFault::LateAnswer);
+  Line line(&ecu.peer);
+  minitest::RecordingFrame frame;
+  frame.IgnitionTpsMapA.Cells[0][0] = 1234;
+  OnePageTransfer t(line, frame.Image(), 1, PackPage(frame.Image(), 1), kCommit, 1, 19200);
+  t.Begin();
+  line.Run(t);
+  EXPECT_EQ(t.Outcome(), TransferOutcome::Succeeded) << t.FailureText().toStdString();
+  EXPECT_EQ(ecu.pages.Page(1)[0], 1234 + 6000);
+}
+
+TEST(OnePageTransfer, AnEcuSilentFor2000MsAfterTheLastByteIsNoResponse) {
+  Ecu ecu;
+  ecu.pages.SetFault(ecu8emu::PageFault::SilentMidPage);
+  Line line(&ecu.peer);
+  minitest::RecordingFrame frame;
+  const ParameterImage before = frame.Image();
+  OnePageTransfer t(line, frame.Image(), 7, 1, 19200);
+  t.Begin();
+  line.Run(t);
+  ASSERT_EQ(t.Outcome(), TransferOutcome::Failed);
+  EXPECT_EQ(line.now, 50 + 2000);  // the half page came at once, then nothing
+  const auto box = t.EndBox();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->text, "No response from hardware, Please retry again.");
+  EXPECT_EQ(box->title, "TORQUILL v2015 < Communication error >");
+  EXPECT_TRUE(frame.Image() == before);
+}
+
+TEST(OnePageTransfer, APortThatDoesNotOpenIsReportedAsNoResponse) {
+  Line line;
+  line.portOpens = false;
+  minitest::RecordingFrame frame;
+  OnePageTransfer t(line, frame.Image(), 1, 1, 19200);
+  t.Begin();
+  line.Run(t);
+  ASSERT_EQ(t.Outcome(), TransferOutcome::Failed);
+  EXPECT_TRUE(line.requests.empty());
+  EXPECT_EQ(t.EndBox()->title, "TORQUILL v2015 < Communication error >");
+  EXPECT_EQ(t.EndBox()->text, "No response from hardware, Please retry again.");
+}
+
+TEST(OnePageTransfer, CaptionsFollowTheWords) {
+  minitest::RecordingFrame frame;
+  Line line;
+  OnePageTransfer read(line, frame.Image(), 1, 1, 19200);
+  read.Begin();
+  read.OnTimer(0);
+  EXPECT_EQ(read.Caption(), "Read data......... 0 %");
+  const Bytes half(808, 0);
+  read.OnBytes(half.data(), half.size());
+  EXPECT_EQ(read.Caption(), "Read data......... 50 %");
+
+  Line line2;
+  OnePageTransfer write(line2, frame.Image(), 1, PageWords{}, kCommit, 1, 19200);
+  write.Begin();
+  write.OnTimer(0);
+  EXPECT_EQ(write.Caption(), "Send data......... 0 %");
+  write.OnByte('N');
+  write.OnTimer(2);
+  write.OnTimer(3);
+  EXPECT_EQ(write.Caption(), "Verify data......... 0 %");
+  write.OnBytes(half.data(), 202);
+  EXPECT_EQ(write.Caption(), "Verify data......... 12 %");
+}
+
+TEST(OnePageTransfer, FailureBoxesOfTheOnePageAndTheAllPagesDialog) {
+  struct Case {
+    PageExchange::Outcome outcome;
+    const char* prefix;
+    const char* title;
+    platform::BoxIcon icon;
+  };
+  using O = PageExchange::Outcome;
+  const Case cases[] = {
+      {O::NoResponse, kOnePageTitle, "TORQUILL v2015 < Communication error >", platform::BoxIcon::Warning},
+      {O::PageFull, kOnePageTitle, "TORQUILL v2015 < Send fully >", platform::BoxIcon::Warning},
+      {O::VerifyFailed, kOnePageTitle, "TORQUILL v2015 < Send incorrect >", platform::BoxIcon::Question},
+      {O::NoResponse, kAllPagesTitle, "MINI TORQUILL v8.9 < Communication error >", platform::BoxIcon::Warning},
+      {O::PageFull, kAllPagesTitle, "MINI TORQUILL v8.9 < Send fully >", platform::BoxIcon::Warning},
+      {O::VerifyFailed, kAllPagesTitle, "MINI TORQUILL v8.9 < Send incorrect >", platform::BoxIcon::Question},
+  };
+  for (const Case& c : cases) {
+    const auto box = ExchangeFailureBox(c.outcome, c.prefix);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->title, c.title);
+    EXPECT_EQ(box->icon, c.icon) << c.title;
+  }
+  EXPECT_FALSE(ExchangeFailureBox(O::Done, kOnePageTitle));
+}
+
+// --- All pages.
+
+TEST(AllPagesTransfer, ReadsTheSixteenPagesInOrderASecondApartAndTakesThemOnlyAtTheEnd) {
+  Ecu ecu;
+  for (int id : {0, 1, 2, 7, 8, 9, 10, 17, 18, 19, 20, 21, 22, 23, 24, 25}) ecu.pages.Page(id).fill(7000);
+  ecu.pages.Page(23)[5] = 4321;
+  Line line(&ecu.peer);
+  minitest::RecordingFrame frame;
+  auto t = AllPagesTransfer::Read(line, frame, 3);
+  t->Begin();
+  EXPECT_EQ(t->Caption(), "Read data......... 0 % - [ 1/16 ]");
+  line.Run(*t, 14000);  // the 14th page is in, the 15th not yet asked for
+  EXPECT_FALSE(t->Finished());
+  EXPECT_EQ(frame.IgnitionTpsMapA.Cells[0][0], 0);  // nothing taken yet
+  EXPECT_EQ(t->Caption(), "Read data......... 0 % - [ 15/16 ]");
+  line.Run(*t);
+  ASSERT_EQ(t->Outcome(), TransferOutcome::Succeeded);
+  const auto reads = line.RequestsStartingWith(0x72);
+  std::vector<int> codes;
+  for (const auto& r : reads) codes.push_back(r[1]);
+  EXPECT_EQ(codes, (std::vector<int>{0xA0, 0xA1, 0xA2, 0xA7, 0xA8, 0xA9, 0xAA, 0xB1, 0xB2, 0xB3, 0xB4, 0xB5,
+                                     0xB6, 0xB7, 0xB8, 0xB9}));
+  EXPECT_EQ(line.requests[0].first, 5);
+  EXPECT_EQ(line.requests[1].first - line.requests[0].first, 1000);
+  EXPECT_EQ(frame.IgnitionTpsMapA.Cells[0][0], 1000);
+  ASSERT_TRUE(frame.Page23Words);
+  EXPECT_EQ((*frame.Page23Words)[5], 4321);
+}
+
+TEST(AllPagesTransfer, AFailureOnAPageChangesNothingOfTheImage) {
+  Ecu ecu;
+  ecu.pages.SetFault(ecu8emu::PageFault::Silent, 9);
+  for (int id : {0, 1, 2}) ecu.pages.Page(id).fill(7000);
+  Line line(&ecu.peer);
+  minitest::RecordingFrame frame;
+  const ParameterImage before = frame.Image();
+  auto t = AllPagesTransfer::Read(line, frame, 1);
+  t->Begin();
+  line.Run(*t);
+  ASSERT_EQ(t->Outcome(), TransferOutcome::Failed);
+  EXPECT_EQ(line.RequestsStartingWith(0x72).back()[1], 0xA9);
+  EXPECT_EQ(t->EndBox()->title, "MINI TORQUILL v8.9 < Communication error >");
+  EXPECT_TRUE(frame.Image() == before);
+  EXPECT_FALSE(frame.Page23Words);
+}
+
+TEST(AllPagesTransfer, ASendWithoutAReadOfAllPagesSkipsPage23AndCountsOn) {
+  Ecu ecu;
+  Line line(&ecu.peer);
+  minitest::RecordingFrame frame;
+  auto t = AllPagesTransfer::Write(line, frame, 1, kCommit);
+  t->Begin();
+  line.Run(*t);
+  ASSERT_EQ(t->Outcome(), TransferOutcome::Succeeded) << t->FailureText().toStdString();
+  std::vector<int> codes;
+  for (const auto& r : line.RequestsStartingWith(0x52)) codes.push_back(r[1]);
+  EXPECT_EQ(codes, (std::vector<int>{0xA0, 0xA1, 0xA2, 0xA7, 0xA8, 0xA9, 0xAA, 0xB1, 0xB2, 0xB3, 0xB4, 0xB5,
+                                     0xB6, 0xB8, 0xB9}));
+  EXPECT_EQ(ecu.pages.Commits(), 15);
+  EXPECT_FALSE(ecu.pages.Has(23));
+  EXPECT_EQ(t->PagePosition(), 16);
+}
+
+TEST(AllPagesTransfer, ASendWritesBackPage23AsTheLastReadOfAllPagesBroughtIt) {
+  Ecu ecu;
+  Line line(&ecu.peer);
+  minitest::RecordingFrame frame;
+  PageWords words{};
+  words[0] = 11;
+  words[807] = 22;
+  frame.Page23Words = words;
+  auto t = AllPagesTransfer::Write(line, frame, 1, kCommit);
+  t->Begin();
+  line.Run(*t);
+  ASSERT_EQ(t->Outcome(), TransferOutcome::Succeeded);
+  ASSERT_TRUE(ecu.pages.Has(23));
+  EXPECT_EQ(ecu.pages.Page(23)[0], 11);
+  EXPECT_EQ(ecu.pages.Page(23)[807], 22);
+  EXPECT_EQ(ecu.pages.Page(22), PackPage(frame.Image(), 22));
+}
+
+// --- Flash datalog.
+
+TEST(FlashDatalog, TheConfigRequestPacksRecordMaximumAndSampleTime) {
+  struct Case { int max, time; Bytes bytes; };
+  const Case cases[] = {
+      {2, 3, {0xC2, 0x23, 0xAA, 0xBB}},
+      {0, 0, {0xC2, 0x00, 0xAA, 0xBB}},
+      {4, 5, {0xC2, 0x45, 0xAA, 0xBB}},
+  };
+  for (const auto& c : cases) {
+    const auto r = FlashDatalogTransfer::ConfigRequest(c.max, c.time);
+    EXPECT_EQ(Bytes(r.begin(), r.end()), c.bytes);
+  }
+}
+
+TEST(FlashDatalog, EraseSendsTheConfigAndEndsOnEraseDone) {
+  Ecu ecu;
+  Line line(&ecu.peer);
+  DatalogStore store;
+  FlashDatalogTransfer t(line, store, FlashDatalogTransfer::Job::EraseConfig, 2, 3, 1, 19200);
+  t.Begin();
+  EXPECT_EQ(t.Caption(), "Erase flash memory......Prepare");
+  line.Run(t);
+  ASSERT_EQ(t.Outcome(), TransferOutcome::Succeeded);
+  EXPECT_EQ(line.requests[0].second, (Bytes{0xC2, 0x23, 0xAA, 0xBB}));
+  EXPECT_EQ(ecu.flash.RecordMaxIndex(), 2);
+  EXPECT_EQ(ecu.flash.SampleTimeIndex(), 3);
+  EXPECT_EQ(t.EndBox()->text, "Erase flash memory......Success");
+  EXPECT_EQ(t.EndBox()->title, "Erase flash memory");
+  EXPECT_EQ(t.EndBox()->icon, platform::BoxIcon::Information);
+}
+
+TEST(FlashDatalog, AReadTakesEveryRecordOneRequestAtATimeIntoTheStore) {
+  Ecu ecu;
+  ecu.flash.SetSettings(3, 4);
+  Line line(&ecu.peer);
+  auto store = std::make_unique<DatalogStore>();
+  FlashDatalogTransfer t(line, *store, FlashDatalogTransfer::Job::Read, 0, 0, 1, 19200);
+  t.Begin();
+  line.Run(t);
+  ASSERT_EQ(t.Outcome(), TransferOutcome::Succeeded) << t.FailureText().toStdString();
+  EXPECT_EQ(line.requests[0].second, (Bytes{0xD2, 0x77, 0xAA, 0xBB}));
+  EXPECT_EQ(line.RequestsStartingWith(0xE2).size(), 40u);
+  EXPECT_EQ(line.RequestsStartingWith(0xE2)[0], (Bytes{0xE2, 0x88, 0xAA, 0xBB}));
+  EXPECT_EQ(t.SectorCount(), 40);
+  EXPECT_EQ(t.RecordMaxIndex(), 3);
+  EXPECT_EQ(t.SampleTimeIndex(), 4);
+  for (int n : {0, 17, 39})
+    for (int c : {0, 7, 14}) EXPECT_EQ(store->Sample(c, n), ecu8emu::FlashLog::RecordValue(n, c)) << n << " " << c;
+  EXPECT_EQ(t.EndBox()->text, "Read flash memory......Success");
+  EXPECT_EQ(t.Caption(), "Read flash memory sector = 39 [ 97 % ]");
+}
+
+// An 18-word packet as the ECU sends it.
+QByteArray PacketBytes(std::map<int, int> words) {
+  QByteArray out;
+  for (int i = 0; i < 18; ++i) {
+    const int w = words.count(i) ? words[i] : 0;
+    out.append(static_cast<char>(w & 0xFF));
+    out.append(static_cast<char>(w >> 8));
+  }
+  return out;
+}
+
+TEST(FlashDatalog, PacketsAreJudgedByKindMarkerAndIndex) {
+  struct Case {
+    const char* what;
+    std::vector<QByteArray> packets;
+    TransferOutcome outcome;
+    int sectorCount, sectorsRead;
+    QString boxText;
+  };
+  const QByteArray header11 = PacketBytes({{0, 0x0401}, {1, 11}, {2, 0x0302}, {3, 0xBBAA}});
+  const Case cases[] = {
+      {"a header of 10 announces 9 records: no data",
+       {PacketBytes({{0, 0x0401}, {1, 10}, {3, 0xBBAA}})}, TransferOutcome::Failed, 9, 0,
+       "Read flash memory......No data"},
+      {"a header of 0 is no data, not a count below zero",
+       {PacketBytes({{0, 0x0401}, {1, 0}, {3, 0xBBAA}})}, TransferOutcome::Failed, -1, 0,
+       "Read flash memory......No data"},
+      {"a header of 11 starts a read of 10", {header11}, TransferOutcome::Running, 10, 0, ""},
+      {"the largest count fits the store",
+       {PacketBytes({{0, 0x0401}, {1, 65535}, {3, 0xBBAA}})}, TransferOutcome::Running, 65534, 0, ""},
+      {"a header with a wrong marker is ignored",
+       {PacketBytes({{0, 0x0401}, {1, 11}, {3, 0xBBAB}})}, TransferOutcome::Running, 0, 0, ""},
+      {"the next record is taken",
+       {header11, PacketBytes({{0, 0x5198}, {1, 0}, {2, 77}, {17, 0xAABB}})}, TransferOutcome::Running, 10, 1, ""},
+      {"a record out of turn is ignored",
+       {header11, PacketBytes({{0, 0x5198}, {1, 1}, {2, 77}, {17, 0xAABB}})}, TransferOutcome::Running, 10, 0, ""},
+      {"a record without its end marker is ignored",
+       {header11, PacketBytes({{0, 0x5198}, {1, 0}, {17, 0xAABA}})}, TransferOutcome::Running, 10, 0, ""},
+  };
+  for (const Case& c : cases) {
+    Line line;
+    auto store = std::make_unique<DatalogStore>();
+    FlashDatalogTransfer t(line, *store, FlashDatalogTransfer::Job::Read, 0, 0, 1, 19200);
+    t.Begin();
+    t.OnTimer(0);
+    for (const QByteArray& p : c.packets) {
+      // One byte at a time, as a slow line delivers them.
+      for (char b : p) t.OnByte(static_cast<std::uint8_t>(b));
+      if (!t.Finished()) t.OnTimer(4);
+    }
+    EXPECT_EQ(t.Outcome(), c.outcome) << c.what;
+    EXPECT_EQ(t.SectorCount(), c.sectorCount) << c.what;
+    EXPECT_EQ(t.SectorsRead(), c.sectorsRead) << c.what;
+    EXPECT_EQ(t.EndBox() ? t.EndBox()->text : QString(), c.boxText) << c.what;
+    EXPECT_EQ(store->Sample(0, 0), 0) << c.what;  // records reach the store only at the end
+  }
+}
+
+TEST(FlashDatalog, SilenceMidRecordsEndsWithNoResponseAndAnUntouchedStore) {
+  Ecu ecu;
+  ecu.flash.SetSilentAfter(20);
+  Line line(&ecu.peer);
+  auto store = std::make_unique<DatalogStore>();
+  store->Sample(3, 5) = -9;
+  FlashDatalogTransfer t(line, *store, FlashDatalogTransfer::Job::Read, 0, 0, 1, 19200);
+  t.Begin();
+  line.Run(t);
+  ASSERT_EQ(t.Outcome(), TransferOutcome::Failed);
+  EXPECT_EQ(t.SectorsRead(), 20);
+  EXPECT_EQ(t.EndBox()->text, "No response from hardware, Please retry again.");
+  EXPECT_EQ(store->Sample(3, 5), -9);
+}
+
+// --- Serial number page.
+
+TEST(SerialNumberPage, CharactersAndTheFirmwareVersion) {
+  struct Case { const char* text; int code; };
+  const Case codes[] = {{"A", 65}, {"Z", 90}, {"0", 48}, {"9", 57}, {"b", 0}, {"-", 0}, {"", 0}, {"AB", 0}};
+  for (const Case& c : codes) EXPECT_EQ(CharToCode(QString::fromLatin1(c.text)), c.code) << c.text;
+
+  minitest::RecordingFrame frame;
+  frame.SerialNumberChars[0] = "A";
+  frame.SerialNumberChars[1] = "b";
+  frame.SerialNumberChars[2] = "1";
+  frame.SerialNumberChars[10] = "Z";
+  struct Version { int tenths, word; };
+  for (const Version v : {Version{88, 88}, Version{300, 44}}) {
+    frame.EcuFirmwareVersion = v.tenths;
+    const PageWords w = SerialNumberPage(frame);
+    EXPECT_EQ(w[0], 65);
+    EXPECT_EQ(w[1], 0);
+    EXPECT_EQ(w[2], 49);
+    EXPECT_EQ(w[10], 90);
+    EXPECT_EQ(w[11], v.word);
+    EXPECT_EQ(w[12], 0);
+    EXPECT_EQ(w[807], 0);
+  }
+}
+
+}  // namespace
+}  // namespace mini

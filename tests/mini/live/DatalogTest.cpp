@@ -1,0 +1,361 @@
+// QueltEFI8's PC datalog: recording, the .log file, the graph arithmetic,
+// the side panes' values, the setup dialog and the graph's file commands.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "mini/core/CMainFrame.h"
+#include "mini/live/CSetupDataloggerDlg.h"
+#include "mini/live/DatalogChannels.h"
+#include "mini/live/DatalogFile.h"
+#include "mini/live/DatalogPanes.h"
+#include "platform/Profile.h"
+
+namespace mini {
+namespace {
+
+void Fill(DatalogStore& d, int count) {
+  for (int k = 0; k < DatalogStore::kChannels; ++k)
+    for (int i = 0; i < count; ++i) d.Sample(k, i) = (i * 37 + k * 1001) % 20011 - 5000;
+  d.RecordCount = static_cast<float>(count);
+}
+
+TEST(DatalogRecording, ALiveFrameWritesItsChannelsAtTheCountAndALostLinkWritesNothing) {
+  FrameModel f;
+  f.PagesReady = 1;
+  EXPECT_EQ(f.Datalog.RecordCount, 2);  // two empty records to start
+  f.LiveValid = 1;
+  f.EcuConnected = 1;
+  f.LiveRpm = 1234.9f;
+  f.LiveTps = 12.345f;
+  f.LiveEct = -5.5f;
+  f.LiveBarometer = 101.3f;
+  f.UpdateLiveViews();
+  EXPECT_EQ(f.Datalog.Sample(0, 2), 1234);
+  EXPECT_EQ(f.Datalog.Sample(1, 2), 1234);
+  EXPECT_EQ(f.Datalog.Sample(3, 2), -550);
+  EXPECT_EQ(f.Datalog.Sample(14, 2), 10130);
+  EXPECT_EQ(f.Datalog.RecordCount, 3);
+  struct {
+    int paused, mode, valid, connected;
+  } idle[] = {{1, 0, 1, 1}, {0, 1, 1, 1}, {0, 0, 0, 1}, {0, 0, 1, 0}};
+  for (const auto& c : idle) {
+    f.DatalogPaused = c.paused;
+    f.DatalogSettings[2] = c.mode;
+    f.LiveValid = c.valid;
+    f.EcuConnected = c.connected;
+    f.UpdateLiveViews();
+    EXPECT_EQ(f.Datalog.RecordCount, 3);
+  }
+}
+
+TEST(DatalogRecording, TheStoreIsNeverWrittenPastItsEnd) {
+  struct {
+    float count;
+    int index;
+    float after;
+  } cases[] = {{78999, 78999, 79000}, {79000, 79000, 79000}, {80000, 79999, 80000}, {90000, 79999, 80000}};
+  for (const auto& c : cases) {
+    FrameModel f;
+    f.PagesReady = 1;
+    f.LiveValid = 1;
+    f.EcuConnected = 1;
+    f.LiveRpm = 4321;
+    f.Datalog.RecordCount = c.count;
+    f.UpdateLiveViews();
+    EXPECT_EQ(f.Datalog.Sample(0, c.index), 4321) << c.count;
+    EXPECT_EQ(f.Datalog.RecordCount, c.after) << c.count;
+  }
+}
+
+TEST(DatalogFile, EightyThousandRecordsGoThroughAFileUnchanged) {
+  DatalogStore out;
+  Fill(out, DatalogStore::kSamples);
+  out.TimeStep = 0.25f;
+  const QByteArray text = WriteDatalogText(out);
+  EXPECT_TRUE(text.startsWith("80000.00\t0.25\r\n"));
+  DatalogStore in;
+  const DatalogReadResult r = ReadDatalogText(text, in);
+  EXPECT_EQ(r.records, 80000);
+  EXPECT_FALSE(r.cutAtCapacity);
+  EXPECT_EQ(in.RecordCount, 80000);
+  EXPECT_FLOAT_EQ(in.TimeStep, 0.25f);
+  EXPECT_EQ(in.Samples, out.Samples);
+}
+
+TEST(DatalogFile, TheHeaderGivesTheStepAndTheLinesTheCount) {
+  struct {
+    const char* header;
+    float step;
+  } cases[] = {{"120.00\t0.10\r\n", 0.1f}, {"5\t  1.00\r\n", 1.0f}, {"5\tabc\r\n", 0.5f},
+               {"5\t0\r\n", 0.5f},        {"5\t-0.05\r\n", 0.5f}, {"5\tnan\r\n", 0.5f},
+               {"5\tinf\r\n", 0.5f}};
+  for (const auto& c : cases) {
+    DatalogStore d;
+    d.TimeStep = 0.5f;
+    d.Sample(0, 1) = 99;
+    const QByteArray text = QByteArray(c.header) + "1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14\t15\r\n";
+    ReadDatalogText(text, d);
+    EXPECT_FLOAT_EQ(d.TimeStep, c.step) << c.header;
+    EXPECT_EQ(d.RecordCount, 1) << c.header;  // the header's 120 is not used
+    EXPECT_EQ(d.Sample(14, 0), 15);
+    EXPECT_EQ(d.Sample(0, 1), 99);  // past the count: left alone
+  }
+}
+
+TEST(DatalogFile, AFileLongerThanTheStoreStopsAtEightyThousand) {
+  DatalogStore out;
+  Fill(out, DatalogStore::kSamples);
+  QByteArray text = WriteDatalogText(out);
+  text += "7\t7\t7\t7\t7\t7\t7\t7\t7\t7\t7\t7\t7\t7\t7\r\n";
+  DatalogStore in;
+  const DatalogReadResult r = ReadDatalogText(text, in);
+  EXPECT_TRUE(r.cutAtCapacity);
+  EXPECT_EQ(in.RecordCount, 80000);
+  EXPECT_EQ(in.Samples, out.Samples);
+}
+
+TEST(DatalogGraph, SamplesLieBetweenRowFiveAndThePlotHeight) {
+  struct {
+    double v, max, plot, row;
+  } cases[] = {{0, 100, 200, 200}, {100, 100, 200, 5}, {50, 100, 200, 102.5},
+               {150, 100, 200, -92.5}, {-10, 100, 200, 219.5}, {5, 0, 200, 200}};
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(DatalogRow(c.v, c.max, c.plot), c.row) << c.v;
+  EXPECT_DOUBLE_EQ(DatalogShownValue(0, 1234), 1234);
+  EXPECT_DOUBLE_EQ(DatalogShownValue(5, 1470), 14.7);
+}
+
+TEST(DatalogGraph, TheTimeGridLabelsItsLinesBySeconds) {
+  struct {
+    float step;
+    int count;
+    std::vector<std::pair<double, const char*>> lines;
+  } cases[] = {
+      {0.05f, 401, {{200, "10"}, {400, "20"}}},
+      {1.0f, 101, {{50, "50"}, {100, "100"}}},
+      {0.5f, 81, {{40, "20"}, {80, "40"}}},
+      {0.05f, 2, {}},
+      {0.0f, 1000, {}},
+  };
+  for (const auto& c : cases) {
+    const auto lines = DatalogTimeGrid(c.count, c.step);
+    ASSERT_EQ(lines.size(), c.lines.size()) << c.step;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_NEAR(lines[i].x, c.lines[i].first, 1e-3);
+      EXPECT_EQ(lines[i].label, c.lines[i].second);
+    }
+  }
+}
+
+TEST(DatalogPanes, TheHandleMapsThePaneOntoTheRecordsAndStaysInsideTheStore) {
+  struct {
+    int x, left, right, count, cursor;
+  } cases[] = {{150, 100, 540, 880, 100}, {100, 100, 540, 880, 0},     {600, 100, 540, 880, 880},
+               {50, 100, 540, 880, 0},    {600, 100, 540, 0, 0},       {600, 100, 100, 880, 0},
+               {600, 100, 540, 80000, 79999}};
+  for (const auto& c : cases)
+    EXPECT_EQ(DatalogCursorAt(c.x, c.left, c.right, c.count), c.cursor) << c.x << " " << c.count;
+  EXPECT_EQ(DatalogHandleX(100, 440, 440, 880), 320);
+  EXPECT_EQ(DatalogHandleX(100, 440, 440, 1760), 210);  // more records: the handle moves left
+  EXPECT_EQ(DatalogHandleX(100, 440, 5, 0), 100);
+  EXPECT_EQ(DatalogHandleX(100, 0, 5, 10), 100);
+  EXPECT_EQ(DatalogValueIndex(80000), 79999);
+  EXPECT_EQ(DatalogValueIndex(-3), 0);
+}
+
+TEST(DatalogPanes, TheLegendAndTheValueLinesScaleEachChannel) {
+  struct {
+    int channel;
+    double max;
+    std::vector<const char*> labels;
+    std::vector<int> dy;
+  } cases[] = {
+      {5, 20, {"20.0", "18.3", "16.7", "15.0", "13.3", "11.7", "10.0"}, {16, 16, 16, 16, 16, 16, 16}},
+      {0, 15000, {"15.0", "12.5", "10.0", "7.5", "5.0", "2.5", "0.0"}, {16, 16, 16, 8, 8, 8, 8}},
+      {3, 140, {"14.0", "11.7", "9.3", "7.0", "4.7", "2.3", "0.0"}, {20, 20, 10, 10, 10, 10, 10}},
+  };
+  for (const auto& c : cases) {
+    const auto ticks = DatalogLegendTicks(c.channel, c.max);
+    ASSERT_EQ(ticks.size(), 7u);
+    for (int t = 0; t < 7; ++t) {
+      EXPECT_EQ(ticks[t].text, c.labels[t]) << c.channel << " " << t;
+      EXPECT_EQ(ticks[t].dy, c.dy[t]) << c.channel << " " << t;
+    }
+  }
+  EXPECT_EQ(DatalogValueLine(0, 1234), "1234 Rpm");
+  EXPECT_EQ(DatalogValueLine(1, 4550), "45.5 Tps [%]");
+  EXPECT_EQ(DatalogValueLine(3, 8526), QString::fromUtf8("85.3 Engine Temp [\u0E10c]"));
+  EXPECT_EQ(DatalogValueLine(11, 1470), "14.70 AFR-Ex");
+}
+
+TEST(DatalogPanes, ThePanesShareTheWidthInSixths) {
+  const DatalogPaneRects r = PlaceDatalogPanes(600, 400, 150);
+  EXPECT_EQ(r.strip, QRect(0, 150, 600, 17));
+  EXPECT_EQ(r.legend, QRect(0, 167, 100, 233));
+  EXPECT_EQ(r.graph, QRect(100, 167, 440, 233));
+  EXPECT_EQ(r.values, QRect(540, 167, 60, 233));
+  const DatalogPaneRects narrow = PlaceDatalogPanes(7, 40, 0);
+  EXPECT_EQ(narrow.graph.left(), 1);
+  EXPECT_EQ(narrow.values.left(), 5);
+}
+
+class DatalogWindow : public ::testing::Test {
+ protected:
+  DatalogWindow()
+      : frame(std::make_unique<platform::Profile>(platform::Profile::AtFile(dir.filePath("p.ini")))) {
+    page.resize(900, 400);
+    panes = std::make_unique<CDatalogPanes>(frame, &page);
+    panes->Place(900, 400, 0);
+  }
+  ~DatalogWindow() override {
+    platform::SetFileHandlerForTest(nullptr);
+    platform::SetModalHandlerForTest(nullptr);
+  }
+  void AnswerFiles(const QString& path) {
+    platform::SetFileHandlerForTest([path](bool, const QString&) { return path; });
+  }
+
+  QTemporaryDir dir;
+  CMainFrame frame;
+  QWidget page;
+  std::unique_ptr<CDatalogPanes> panes;
+};
+
+TEST_F(DatalogWindow, SaveAsAndOpenCarryTheLogAndFailuresAreToldWithTheStoreKept) {
+  Fill(frame.Datalog, 500);
+  frame.Datalog.TimeStep = 0.1f;
+  const QString path = dir.filePath("run.log");
+  AnswerFiles(path);
+  panes->MainView->OnLogSaveAs();
+  ASSERT_TRUE(QFile::exists(path));
+  const std::vector<std::int32_t> saved = frame.Datalog.Samples;
+
+  // An existing file is replaced only on Yes.
+  frame.Datalog.RecordCount = 3;
+  {
+    testsupport::BoxRecorder boxes(platform::IDNO);
+    panes->MainView->OnLogSaveAs();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text, "File is already exists, Do you want replace it?");
+  }
+  frame.Datalog.RecordCount = 2;
+  frame.Datalog.TimeStep = 0.05f;
+  panes->MainView->OnLogOpen();
+  EXPECT_EQ(frame.Datalog.RecordCount, 500);
+  EXPECT_FLOAT_EQ(frame.Datalog.TimeStep, 0.1f);
+  EXPECT_EQ(frame.Datalog.Samples, saved);
+
+  testsupport::BoxRecorder boxes;
+  AnswerFiles(dir.filePath("missing.log"));
+  panes->MainView->OnLogOpen();
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_TRUE(boxes.boxes[0].text.startsWith("The datalog could not be opened"));
+  EXPECT_EQ(frame.Datalog.RecordCount, 500);
+  AnswerFiles(dir.filePath("no/such/folder/run.log"));
+  panes->MainView->OnLogSaveAs();
+  ASSERT_EQ(boxes.boxes.size(), 2u);
+  EXPECT_TRUE(boxes.boxes[1].text.startsWith("The datalog could not be saved"));
+}
+
+TEST_F(DatalogWindow, ClearAsksAndStartsAgainAtTwoRecords) {
+  frame.Datalog.RecordCount = 300;
+  testsupport::BoxRecorder boxes(platform::IDNO);
+  panes->MainView->OnLogClear();
+  EXPECT_EQ(frame.Datalog.RecordCount, 300);
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].title, "Datalogger v1.0 < Erase all data display >");
+  boxes.SetAnswer(platform::IDYES);
+  panes->MainView->OnLogClear();
+  EXPECT_EQ(frame.Datalog.RecordCount, 2);
+  panes->MainView->OnLogStop();
+  EXPECT_EQ(frame.DatalogPaused, 1);
+  panes->MainView->OnLogResume();
+  EXPECT_EQ(frame.DatalogPaused, 0);
+}
+
+TEST_F(DatalogWindow, DraggingTheHandleMovesTheCursorAndPaintingSurvivesAnyCursor) {
+  Fill(frame.Datalog, 1000);
+  page.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+  panes->TopView->repaint();
+  const QPoint handle = panes->TopView->HandleCenter;
+  EXPECT_EQ(handle.x(), 150);  // the graph pane's left edge for cursor 0
+  QTest::mousePress(panes->TopView, Qt::LeftButton, {}, handle);
+  QTest::mouseMove(panes->TopView, QPoint(150 + 330, handle.y()));  // half of 660
+  EXPECT_EQ(frame.Datalog.Cursor, 500);
+  QTest::mouseMove(panes->TopView, QPoint(2000, handle.y()));
+  EXPECT_EQ(frame.Datalog.Cursor, 1000);
+  QTest::mouseRelease(panes->TopView, Qt::LeftButton, {}, QPoint(2000, handle.y()));
+  EXPECT_EQ(panes->TopView->HandleDragging, 0);
+  for (int cursor : {0, 79999, 80000, -5}) {
+    frame.Datalog.Cursor = cursor;
+    panes->MainView->viewport()->repaint();
+    panes->RightView->repaint();
+  }
+}
+
+TEST_F(DatalogWindow, TheSetupDialogShowsTheSettingsAndReachesTheEcuOnlyOverALink) {
+  CSetupDataloggerDlg dlg(frame);
+  EXPECT_EQ(dlg.SampleTimeList->currentText(), "50 ms");
+  EXPECT_EQ(dlg.RecordMaxList->currentText(), "5,000");
+  EXPECT_EQ(dlg.ModeList->currentText(), "Realtime mornitor");
+  const char* maxima[] = {"15000", "100", "110", "140", "60", "20", "20", "60",
+                          "20",    "15",  "380", "20",  "200", "100", "110"};
+  for (int k = 0; k < 15; ++k) {
+    EXPECT_TRUE(dlg.ShowChecks[k]->isChecked());
+    EXPECT_EQ(dlg.MaxEdits[k]->text(), maxima[k]);
+  }
+  EXPECT_FALSE(dlg.ModeList->isEnabled());
+  EXPECT_FALSE(dlg.SampleTimeList->isEnabled());
+  EXPECT_FALSE(dlg.ReadButton->isEnabled());
+
+  frame.EcuConnected = 1;
+  int reads = 0, erases = 0, recordMax = -1, sampleTime = -1;
+  frame.ReadFlashDatalog = [&] { ++reads; };
+  frame.EraseFlashDatalog = [&](int m, int t) { ++erases, recordMax = m, sampleTime = t; };
+  CSetupDataloggerDlg linked(frame);
+  EXPECT_TRUE(linked.ModeList->isEnabled());
+  EXPECT_FALSE(linked.ReadButton->isEnabled());
+  linked.ModeList->setCurrentIndex(1);
+  EXPECT_TRUE(linked.SampleTimeList->isEnabled());
+  ASSERT_TRUE(linked.ReadButton->isEnabled());
+  linked.RecordMaxList->setCurrentIndex(3);
+  linked.SampleTimeList->setCurrentIndex(2);
+  linked.EraseConfigButton->click();
+  linked.ReadButton->click();
+  EXPECT_EQ(erases, 1);
+  EXPECT_EQ(recordMax, 3);
+  EXPECT_EQ(sampleTime, 2);
+  EXPECT_EQ(reads, 1);
+}
+
+TEST_F(DatalogWindow, OkClampsEachMaximumAndCancelKeepsTheFrame) {
+  struct {
+    int channel;
+    const char* text;
+    float stored;
+  } cases[] = {{0, "20000", 16000}, {0, "0", 1}, {0, "", 1}, {4, " 75x", 75}, {14, "300", 250}};
+  for (const auto& c : cases) {
+    CSetupDataloggerDlg dlg(frame);
+    dlg.MaxEdits[c.channel]->setText(c.text);
+    dlg.ShowChecks[2]->setChecked(false);
+    dlg.reject();
+    EXPECT_EQ(frame.DatalogChannelShown[2], 1);
+    CSetupDataloggerDlg ok(frame);
+    ok.MaxEdits[c.channel]->setText(c.text);
+    ok.ShowChecks[2]->setChecked(false);
+    ok.OnOK();
+    EXPECT_EQ(frame.DatalogChannelMax[c.channel], c.stored) << c.text;
+    EXPECT_EQ(frame.DatalogChannelShown[2], 0);
+    frame.DatalogChannelShown[2] = 1;
+  }
+}
+
+}  // namespace
+}  // namespace mini

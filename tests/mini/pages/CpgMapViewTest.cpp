@@ -1,0 +1,63 @@
+// The page dialog and view shell of the map pages: the view fills its
+// dialog at any size, titles the main window when it paints, and a second
+// initial update only loads once more.
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "FakeMapGrid.h"
+#include "TestSupport.h"
+#include "mini/pages/CpgMapDlg.h"
+
+namespace mini {
+namespace {
+
+TEST(CpgMapDlg, TheViewCoversTheDialogAtEverySize) {
+  pagetest::CountingFrame frame;
+  CpgMap1Dlg dlg(frame, nullptr);
+  ASSERT_NE(dlg.PageView, nullptr);
+  dlg.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+  for (QSize size : {QSize(1600, 900), QSize(0, 0), QSize(317, 41)}) {
+    dlg.resize(size);
+    EXPECT_EQ(dlg.PageView->geometry(), QRect(QPoint(0, 0), size));
+    EXPECT_EQ(dlg.PageView->GridWnd->geometry(), QRect(QPoint(0, 0), size));
+  }
+}
+
+TEST(CpgMapDlg, EachTabGetsItsPageAndTheOtherTabsNone) {
+  pagetest::CountingFrame frame;
+  for (auto [tab, caption] : {std::pair{0, "Tps-1A"}, std::pair{1, "Map"}, std::pair{2, "Tps"}, std::pair{4, "Tps"}}) {
+    std::unique_ptr<CPageDialog> page(CreateMapPage(tab, frame, nullptr));
+    ASSERT_NE(page, nullptr) << tab;
+    auto* view = static_cast<CpgMapDlg*>(page.get())->PageView;
+    EXPECT_EQ(view->Grid->CellText[0][0], caption) << tab;
+    EXPECT_EQ(view->Grid->CellText[1][0], "100") << tab;  // loaded
+  }
+  for (int tab : {3, 5, 6, 7}) EXPECT_EQ(CreateMapPage(tab, frame, nullptr), nullptr) << tab;
+}
+
+TEST(CpgMapView, APaintTitlesTheMainWindowWithTheEcuModel) {
+  pagetest::CountingFrame frame;
+  frame.EcuModelText = "No Model found.";
+  QWidget top;
+  top.setWindowTitle("anything");
+  auto* dlg = new CpgMap4Dlg(frame, &top);
+  dlg->resize(800, 600);
+  top.resize(800, 600);
+  top.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+  dlg->PageView->GridWnd->repaint();
+  EXPECT_EQ(top.windowTitle(), "No Model found.");
+}
+
+TEST(CpgMapView, ASecondInitialUpdateLoadsTheTablesAgain) {
+  pagetest::CountingFrame frame;
+  CpgMap5Dlg dlg(frame, nullptr);
+  frame.InjectionTpsMapA.Cells[0][0] = 150;
+  dlg.PageView->OnInitialUpdate();
+  EXPECT_EQ(dlg.PageView->Grid->CellText[1][1], "1.50");
+  EXPECT_EQ(dlg.PageView->Grid->MainFrame, &frame);
+}
+
+}  // namespace
+}  // namespace mini

@@ -1,0 +1,209 @@
+// The datalogger setup's memory buttons in the whole program, against the
+// ECU emulator's datalog memory on a pseudo-terminal: the setup dialog
+// hands the link's port to the memory transfer, which erases the ECU's
+// memory or reads its records into the datalogger window.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "platform/Profile.h"
+#include "tools/ecu9emu/EcuDatalogMemory.h"
+#include "tools/ecu9emu/EmulatorProcess.h"
+#include "v9/Program.h"
+#include "v9/core/CMainApp.h"
+#include "v9/core/CMainFrame.h"
+#include "v9/core/PageInterface.h"
+#include "v9/grids/MapGrid.h"
+#include "v9/live/CMsDatalogDlg.h"
+#include "v9/live/CMsDatalogWnd.h"
+#include "v9/pages/CMsMapDlg.h"
+#include "v9/pages/CMsMapView.h"
+#include "ModalLoop.h"
+
+namespace v9 {
+namespace {
+
+constexpr int kWaitMs = 20000;
+const char* const kNoResponse = "No response from hardware, Please retry again.";
+const char* const kErrorTitle = "QueltECM v9 < Communication error >";
+
+class DatalogMemoryProgram : public ::testing::Test {
+ protected:
+  void Start(QStringList emulatorArgs) {
+    ASSERT_TRUE(emu.Start(emulatorArgs));
+    qputenv("QUELT_PORTS", emu.Link().toLocal8Bit());
+    ASSERT_TRUE(StartProgram(app, std::make_unique<platform::Profile>(
+                                      platform::Profile::AtFile(dir.filePath("p.ini"))),
+                             false));
+    frame = app.MainWindow();
+    frame->resize(1200, 800);
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->LiveValid; }, kWaitMs));
+    frame->Action(32835)->trigger();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<CMsDatalogWnd*>(w)) wnd = d;
+    ASSERT_NE(wnd, nullptr);
+    frame->DatalogMode = 1;  // "ECM memory"
+    // A PC log recorded before.
+    frame->DatalogRecordCount = frame->DatalogWriteIndex = 3;
+    frame->DatalogSampleTimeIndex = 1;
+    for (int c = 0; c < 19; ++c)
+      for (int k = 0; k < 3; ++k) frame->Sample(c, k) = 1000 * c + k;
+    pcLog = frame->DatalogChannels;
+  }
+  void TearDown() override {
+    if (wnd) wnd->close();
+    if (frame) app.ExitInstance();
+    SetPageFactory(nullptr);
+  }
+  // Opens the setup from the datalogger window, does `act` in it and
+  // leaves it with Esc.
+  void InSetup(const std::function<void(CMsDatalogDlg&)>& act) {
+    bool acted = false;
+    modal.watch = [&](QDialog& d) {
+      auto* setup = qobject_cast<CMsDatalogDlg*>(&d);
+      if (!setup || acted) return;
+      acted = true;
+      act(*setup);
+      setup->reject();
+    };
+    wnd->OnLogSetup();
+    modal.watch = nullptr;
+    EXPECT_TRUE(acted);
+    EXPECT_FALSE(modal.timedOut);
+  }
+  void ExpectPcLogUnchanged() {
+    EXPECT_EQ(frame->DatalogRecordCount, 3);
+    EXPECT_EQ(frame->DatalogWriteIndex, 3);
+    EXPECT_EQ(frame->DatalogSampleTimeIndex, 1);
+    EXPECT_TRUE(frame->DatalogChannels == pcLog);
+  }
+  // The link polls again after the memory operation.
+  void ExpectLinkResumed() {
+    const int before = emu.Count("live-request");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return emu.Count("live-request") > before + 2; }, kWaitMs));
+  }
+
+  QTemporaryDir dir;
+  ecu9emu::EmulatorProcess emu{ECU9EMU_PATH};
+  CMainApp app;
+  CMainFrame* frame = nullptr;
+  CMsDatalogWnd* wnd = nullptr;
+  std::vector<std::int32_t> pcLog;
+  testsupport::BoxRecorder boxes{platform::IDYES};
+  testsupport::ModalLoop modal;
+};
+
+// Also when stray bytes come before every answer of the memory.
+class DatalogMemoryRead : public DatalogMemoryProgram,
+                          public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DatalogMemoryRead, BringsTheEcusRecordsIntoTheDatalogWindowAndItsLogFile) {
+  QStringList args{"--datalog=30,2,3"};
+  if (*GetParam()) args << GetParam();
+  Start(args);
+  QString recordMaxShown, sampleTimeShown;
+  InSetup([&](CMsDatalogDlg& setup) {
+    setup.ReadButton->click();
+    recordMaxShown = setup.RecordMaxList->currentText();
+    sampleTimeShown = setup.SampleTimeList->currentText();
+  });
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].text, "Read flash memory......Success");
+  EXPECT_EQ(boxes.boxes[0].title, "Read flash memory");
+  EXPECT_EQ(boxes.boxes[0].icon, platform::BoxIcon::Information);
+  EXPECT_EQ(recordMaxShown, "20,000");
+  EXPECT_EQ(sampleTimeShown, "250 ms");
+  ASSERT_EQ(frame->DatalogRecordCount, 30);
+  EXPECT_EQ(frame->DatalogWriteIndex, 30);
+  for (int k = 0; k < 30; ++k) {
+    const auto w = ecu9emu::EcuDatalogMemory::RecordWords(k);
+    EXPECT_EQ(frame->Sample(0, k), w[2]) << k;
+    EXPECT_EQ(frame->Sample(10, k), w[8] & 0xFF) << k;
+    EXPECT_EQ(frame->Sample(11, k), w[8] >> 8) << k;
+    EXPECT_EQ(frame->Sample(14, k), w[11] * 100) << k;
+    EXPECT_EQ(frame->Sample(17, k), k) << k;
+    EXPECT_EQ(frame->Sample(18, k), 3 * k) << k;
+  }
+
+  const QString path = dir.filePath("ecu.log");
+  platform::SetFileHandlerForTest([&](bool, const QString&) { return path; });
+  wnd->OnLogSaveAs();
+  platform::SetFileHandlerForTest(nullptr);
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = f.readAll().split('\n');
+  ASSERT_GE(lines.size(), 32);
+  EXPECT_EQ(lines[0], "30\t3\r");
+  EXPECT_EQ(lines[1], "1500\t0\t1\t8000\t30\t75\t0\t101\t128\t15\t130\t125\t1000\t1100\t36000\t20\t21\t0\t0\r");
+  EXPECT_TRUE(lines[30].startsWith("10200\t"));  // record 29
+  EXPECT_EQ(lines[31], "");
+
+  // The records lie over the map pages as AFR texts (the page of the
+  // third tab is not shown, so no live value writes there).
+  auto* page = dynamic_cast<CMsMapDlg*>(frame->PageDialogs[2]);
+  ASSERT_TRUE(page && page->PageView && page->PageView->Grid);
+  bool overlaid = false;
+  for (const auto& row : page->PageView->Grid->AfrOverlay)
+    for (const QString& text : row) overlaid = overlaid || !text.isEmpty();
+  EXPECT_TRUE(overlaid);
+  ExpectLinkResumed();
+}
+
+INSTANTIATE_TEST_SUITE_P(EmulatorModes, DatalogMemoryRead,
+                         ::testing::Values("", "--fail=datalog-garbage"));
+
+TEST_F(DatalogMemoryProgram, EraseEmptiesTheEcuMemoryWithTheChosenSettings) {
+  Start({"--datalog=50"});
+  QString recordMaxShown, sampleTimeShown;
+  InSetup([&](CMsDatalogDlg& setup) {
+    setup.RecordMaxList->setCurrentIndex(3);
+    setup.SampleTimeList->setCurrentIndex(2);
+    setup.EraseButton->click();
+    // A read now finds the memory empty, with the settings of the erase.
+    setup.RecordMaxList->setCurrentIndex(0);
+    setup.SampleTimeList->setCurrentIndex(0);
+    setup.ReadButton->click();
+    recordMaxShown = setup.RecordMaxList->currentText();
+    sampleTimeShown = setup.SampleTimeList->currentText();
+  });
+  EXPECT_EQ(emu.Count("datalog erased 3 2"), 1);
+  ASSERT_EQ(boxes.boxes.size(), 3u);
+  EXPECT_EQ(boxes.boxes[0].title, "Datalogger < Erase flash memory>");
+  EXPECT_EQ(boxes.boxes[1].text, "Erase flash memory......Success");
+  EXPECT_EQ(boxes.boxes[1].title, "Erase flash memory");
+  EXPECT_EQ(boxes.boxes[1].icon, platform::BoxIcon::Information);
+  EXPECT_EQ(boxes.boxes[2].text, "Read flash memory......No data");
+  EXPECT_EQ(boxes.boxes[2].title, "Read flash memory");
+  EXPECT_EQ(boxes.boxes[2].icon, platform::BoxIcon::Warning);
+  EXPECT_EQ(recordMaxShown, "30,000");
+  EXPECT_EQ(sampleTimeShown, "200 ms");
+  ExpectPcLogUnchanged();
+  ExpectLinkResumed();
+}
+
+class DatalogMemoryFailure : public DatalogMemoryProgram,
+                             public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DatalogMemoryFailure, EndsWithNoResponseAndLeavesThePcLogAsItWas) {
+  Start({"--datalog=40", QString("--fail=") + GetParam(), "--fault-record=7"});
+  InSetup([&](CMsDatalogDlg& setup) { setup.ReadButton->click(); });
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].text, kNoResponse);
+  EXPECT_EQ(boxes.boxes[0].title, kErrorTitle);
+  EXPECT_EQ(boxes.boxes[0].icon, platform::BoxIcon::Warning);
+  ExpectPcLogUnchanged();
+  ExpectLinkResumed();
+}
+
+INSTANTIATE_TEST_SUITE_P(EmulatorModes, DatalogMemoryFailure,
+                         ::testing::Values("datalog-silent-after-header",
+                                           "datalog-silent-mid-records", "datalog-wrong-index"));
+
+}  // namespace
+}  // namespace v9

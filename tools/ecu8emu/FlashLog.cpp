@@ -1,0 +1,55 @@
+#include "tools/ecu8emu/FlashLog.h"
+
+namespace ecu8emu {
+
+namespace {
+// Words `head` from word 0, the channel values (if any) from word 2 and
+// the marker at word `markerAt`.
+QByteArray Packet(std::initializer_list<int> head, int markerAt, int marker, const int* values = nullptr) {
+  int w[FlashLog::kPacketWords] = {};
+  int i = 0;
+  for (int v : head) w[i++] = v;
+  if (values)
+    for (int c = 0; c < FlashLog::kChannels; ++c) w[2 + c] = values[c];
+  w[markerAt] = marker;
+  QByteArray out;
+  for (int v : w) {
+    out.append(static_cast<char>(v & 0xFF));
+    out.append(static_cast<char>((v >> 8) & 0xFF));
+  }
+  return out;
+}
+}  // namespace
+
+int FlashLog::RecordValue(int record, int channel) { return (record * (channel + 3) + channel * 100) & 0x7FFF; }
+
+FlashLog::FlashLog(Ecu8Peer& peer, int records) : peer_(peer), records_(records) {
+  peer_.SetRequest(0xC2, 4, [this](const QByteArray& r) -> QByteArray {
+    if (static_cast<std::uint8_t>(r[2]) != 0xAA) return {};
+    const int settings = static_cast<std::uint8_t>(r[1]);
+    recordMaxIndex_ = settings >> 4;
+    sampleTimeIndex_ = settings & 0x0F;
+    records_ = 0;
+    next_ = 0;
+    ++erases_;
+    peer_.NameRequest("flash-erase");
+    return Packet({0x0201}, 3, 0xBBAA) + Packet({0x0301}, 3, 0xBBAA);
+  }, 0xBB);
+  peer_.SetRequest(0xD2, 4, [this](const QByteArray& r) -> QByteArray {
+    if (static_cast<std::uint8_t>(r[1]) != 0x77 || static_cast<std::uint8_t>(r[2]) != 0xAA) return {};
+    next_ = 0;
+    peer_.NameRequest("flash-header");
+    return Packet({0x0401, (records_ + 1) & 0xFFFF, recordMaxIndex_ | sampleTimeIndex_ << 8}, 3, 0xBBAA);
+  }, 0xBB);
+  peer_.SetRequest(0xE2, 4, [this](const QByteArray& r) -> QByteArray {
+    if (static_cast<std::uint8_t>(r[1]) != 0x88 || static_cast<std::uint8_t>(r[2]) != 0xAA) return {};
+    if (next_ >= records_ || (silentAfter_ >= 0 && next_ >= silentAfter_)) return {};
+    int values[kChannels];
+    for (int c = 0; c < kChannels; ++c) values[c] = RecordValue(next_, c);
+    peer_.NameRequest("flash-record");
+    const int index = next_++;
+    return Packet({0x5198, index}, 17, 0xAABB, values);
+  }, 0xBB);
+}
+
+}  // namespace ecu8emu

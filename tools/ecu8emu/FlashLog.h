@@ -1,0 +1,45 @@
+#pragma once
+// The ECU's flash datalog for the stand-in: the erase/config request
+// (answered with "erase started" and "erase done"), the read's start
+// (answered with the header) and one record per next-record request.
+// Packets are 18 words, low byte first. Record values follow from the
+// record index and channel (RecordValue), so a test can check them.
+#include <cstdint>
+
+#include "tools/ecu8emu/Ecu8Peer.h"
+
+namespace ecu8emu {
+
+class FlashLog {
+ public:
+  static constexpr int kPacketWords = 18;
+  static constexpr int kChannels = 15;
+
+  FlashLog(Ecu8Peer& peer, int records);
+
+  // The record requests after the first `n` go unanswered (negative: all
+  // are answered).
+  void SetSilentAfter(int n) { silentAfter_ = n; }
+  int Records() const { return records_; }
+  int RecordMaxIndex() const { return recordMaxIndex_; }
+  int SampleTimeIndex() const { return sampleTimeIndex_; }
+  void SetSettings(int recordMaxIndex, int sampleTimeIndex) {
+    recordMaxIndex_ = recordMaxIndex;
+    sampleTimeIndex_ = sampleTimeIndex;
+  }
+  int Erases() const { return erases_; }
+  int RecordsSent() const { return next_; }
+
+  static int RecordValue(int record, int channel);
+
+ private:
+  Ecu8Peer& peer_;
+  int records_;
+  int recordMaxIndex_ = 1;
+  int sampleTimeIndex_ = 1;
+  int next_ = 0;
+  int silentAfter_ = -1;
+  int erases_ = 0;
+};
+
+}  // namespace ecu8emu

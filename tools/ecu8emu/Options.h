@@ -1,0 +1,32 @@
+#pragma once
+// The options of the stand-in's parameter pages and flash datalog.
+#include <optional>
+#include <string>
+
+#include "tools/ecu8emu/EcuPageStore.h"
+
+namespace ecu8emu {
+
+struct PageOptions {
+  std::optional<EcuPageStore::CommitCode> commit;
+  std::string pagesFile;
+  PageFault fault = PageFault::None;
+  int faultPage = EcuPageStore::kAnyPage;
+  int flashRecords = 200;
+  int flashSilentAfter = -1;  // kHalfTheRecords: after half of flashRecords
+  static constexpr int kHalfTheRecords = -2;
+};
+
+// Eight hex digits as the four commit bytes, first byte first.
+std::optional<EcuPageStore::CommitCode> ParseCommitCode(const std::string& hex);
+
+// --page-commit=HEX, --pages=FILE, --fault-page=N, --flash-records=N:
+// true when `arg` is one of them; `ok` false for a bad value.
+bool ParsePageOption(const std::string& arg, PageOptions& o, bool& ok);
+
+// One mode of the --fail list: no-page-answer, late-answer, page-full,
+// stray-after-go, changed-read-back, short-page, silent-mid-page,
+// silent-mid-records[:N] (default: after half the records).
+bool ParsePageFailure(const std::string& mode, PageOptions& o);
+
+}  // namespace ecu8emu

@@ -1,0 +1,203 @@
+#include "tools/emulink/EmulatorLink.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <random>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace emulink {
+
+namespace {
+
+volatile sig_atomic_t gUnplug = 0, gPlug = 0, gQuit = 0;
+
+void OnSignal(int sig) {
+  if (sig == SIGUSR1) gUnplug = 1;
+  else if (sig == SIGUSR2) gPlug = 1;
+  else gQuit = 1;
+}
+
+// The ECU's end of the line: a pseudo-terminal master, with a slave
+// descriptor of our own that keeps the line up (no hang-up on the master)
+// while the program has its port closed, and makes it raw from the start.
+class Pty {
+ public:
+  ~Pty() { Close(); }
+  bool Open() {
+    master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return Fail();
+    const char* name = ::ptsname(master_);
+    if (!name) return Fail();
+    slavePath_ = name;
+    slave_ = ::open(name, O_RDWR | O_NOCTTY);
+    if (slave_ < 0) return Fail();
+    termios tio{};
+    if (::tcgetattr(slave_, &tio) == 0) {
+      ::cfmakeraw(&tio);
+      ::tcsetattr(slave_, TCSANOW, &tio);
+    }
+    ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
+    return true;
+  }
+  void Close() {
+    if (slave_ >= 0) ::close(slave_);
+    if (master_ >= 0) ::close(master_);
+    slave_ = master_ = -1;
+  }
+  bool IsOpen() const { return master_ >= 0; }
+  int Fd() const { return master_; }
+  const std::string& SlavePath() const { return slavePath_; }
+
+ private:
+  bool Fail() {
+    Close();
+    return false;
+  }
+  int master_ = -1, slave_ = -1;
+  std::string slavePath_;
+};
+
+// Points the link at the device in one step (a new link renamed over it).
+bool PointLink(const std::string& link, const std::string& target) {
+  const std::string tmp = link + ".new";
+  ::unlink(tmp.c_str());
+  if (::symlink(target.c_str(), tmp.c_str()) != 0) return false;
+  return ::rename(tmp.c_str(), link.c_str()) == 0;
+}
+
+bool Plug(const char* name, Pty& pty, const LinkOptions& o) {
+  if (!pty.Open()) {
+    std::fprintf(stderr, "%s: cannot open a pseudo-terminal: %s\n", name, std::strerror(errno));
+    return false;
+  }
+  if (!o.link.empty() && !PointLink(o.link, pty.SlavePath())) {
+    std::fprintf(stderr, "%s: cannot link %s: %s\n", name, o.link.c_str(), std::strerror(errno));
+    return false;
+  }
+  return true;
+}
+
+void Unplug(Pty& pty, const LinkOptions& o) {
+  if (!o.link.empty()) ::unlink(o.link.c_str());
+  pty.Close();
+}
+
+}  // namespace
+
+const char* OptionValue(const char* arg, const char* name) {
+  const size_t n = std::strlen(name);
+  return std::strncmp(arg, name, n) == 0 && arg[n] == '=' ? arg + n + 1 : nullptr;
+}
+
+bool ParseLinkOption(const std::string& arg, LinkOptions& o) {
+  if (const char* v = OptionValue(arg.c_str(), "--link")) o.link = v;
+  else if (const char* v = OptionValue(arg.c_str(), "--path-file")) o.pathFile = v;
+  else if (arg == "--log") o.log = true;
+  else if (arg == "--stdin") o.stdinControl = true;
+  else return false;
+  return true;
+}
+
+int RunLink(const char* name, const LinkOptions& o, const std::function<QByteArray(const QByteArray&)>& feed,
+            const std::function<void()>& afterFeed, const std::function<int()>& holdMs) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  struct sigaction sa {};
+  sa.sa_handler = OnSignal;
+  for (int s : {SIGUSR1, SIGUSR2, SIGINT, SIGTERM}) ::sigaction(s, &sa, nullptr);
+  ::signal(SIGPIPE, SIG_IGN);
+
+  Pty pty;
+  if (!Plug(name, pty, o)) return 1;
+  const std::string shown = o.link.empty() ? pty.SlavePath() : o.link;
+  std::printf("%s\n", shown.c_str());
+  if (!o.pathFile.empty()) {
+    if (FILE* f = std::fopen(o.pathFile.c_str(), "w")) {
+      std::fprintf(f, "%s\n", shown.c_str());
+      std::fclose(f);
+    }
+  }
+
+  QByteArray out;  // answers not yet written
+  std::string stdinLine;
+  bool stdinOpen = o.stdinControl;
+  std::mt19937 rng(7);
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point holdUntil{};
+  while (!gQuit) {
+    const auto now = Clock::now();
+    const bool held = now < holdUntil;
+    if (gUnplug) {
+      gUnplug = 0;
+      Unplug(pty, o);
+      out.clear();
+      std::printf("unplugged\n");
+    }
+    if (gPlug) {
+      gPlug = 0;
+      if (!pty.IsOpen() && Plug(name, pty, o)) std::printf("plugged %s\n", pty.SlavePath().c_str());
+    }
+
+    pollfd fds[2];
+    int n = 0;
+    int ptyIndex = -1, inIndex = -1;
+    if (pty.IsOpen()) {
+      ptyIndex = n;
+      fds[n++] = pollfd{pty.Fd(), static_cast<short>(POLLIN | (out.isEmpty() || held ? 0 : POLLOUT)), 0};
+    }
+    if (stdinOpen) {
+      inIndex = n;
+      fds[n++] = pollfd{STDIN_FILENO, POLLIN, 0};
+    }
+    // Split answers go out a few bytes per turn, 2 ms apart.
+    int timeout = (o.split && !out.isEmpty()) ? 2 : 200;
+    if (held)
+      timeout = std::min<int>(timeout, static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                            holdUntil - now).count()) + 1);
+    const int ready = ::poll(fds, static_cast<nfds_t>(n), timeout);
+    if (ready < 0 && errno != EINTR) break;
+
+    if (ptyIndex >= 0 && (fds[ptyIndex].revents & POLLIN)) {
+      char buf[4096];
+      const ssize_t got = ::read(pty.Fd(), buf, sizeof buf);
+      if (got > 0) out += feed(QByteArray(buf, static_cast<int>(got)));
+      if (afterFeed) afterFeed();
+      if (const int ms = holdMs ? holdMs() : 0; ms > 0) holdUntil = Clock::now() + std::chrono::milliseconds(ms);
+    }
+    if (pty.IsOpen() && !out.isEmpty() && Clock::now() >= holdUntil) {
+      const int chunk = o.split ? 1 + static_cast<int>(rng() % 5) : static_cast<int>(out.size());
+      const ssize_t put =
+          ::write(pty.Fd(), out.constData(), static_cast<size_t>(std::min<qsizetype>(chunk, out.size())));
+      if (put > 0) out.remove(0, put);
+    }
+    if (inIndex >= 0 && (fds[inIndex].revents & (POLLIN | POLLHUP))) {
+      char buf[256];
+      const ssize_t got = ::read(STDIN_FILENO, buf, sizeof buf);
+      if (got <= 0) {
+        stdinOpen = false;
+        gQuit = 1;
+      } else {
+        stdinLine.append(buf, static_cast<size_t>(got));
+        size_t nl;
+        while ((nl = stdinLine.find('\n')) != std::string::npos) {
+          const std::string cmd = stdinLine.substr(0, nl);
+          stdinLine.erase(0, nl + 1);
+          if (cmd == "unplug") gUnplug = 1;
+          else if (cmd == "plug") gPlug = 1;
+          else if (cmd == "quit") gQuit = 1;
+        }
+      }
+    }
+  }
+  Unplug(pty, o);
+  return 0;
+}
+
+}  // namespace emulink

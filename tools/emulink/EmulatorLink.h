@@ -1,0 +1,42 @@
+#pragma once
+// The pseudo-terminal side of an ECU emulator program: the line the
+// program under test opens, the symbolic link that names it, unplugging
+// and plugging by signal or by stdin line, and the loop that feeds what
+// the PC sends to the emulator's answering logic and writes its answers
+// back (whole, or in pieces of 1..5 bytes 2 ms apart).
+//
+// Signals: SIGUSR1 closes the pseudo-terminal (the open port sees its
+// device go) and removes the link; SIGUSR2 opens a new one and points the
+// link at it ("plugged PATH" on stdout); SIGINT or SIGTERM end the loop.
+// With stdin control, the lines "unplug", "plug" and "quit" do the same,
+// and the end of stdin ends the loop.
+#include <QByteArray>
+#include <functional>
+#include <string>
+
+namespace emulink {
+
+struct LinkOptions {
+  std::string link;      // symbolic link to the device (empty: none)
+  std::string pathFile;  // file that receives the device's name
+  bool split = false;    // answers in pieces
+  bool log = false;
+  bool stdinControl = false;
+};
+
+// Takes --link=, --path-file=, --log and --stdin; false for anything else.
+bool ParseLinkOption(const std::string& arg, LinkOptions& o);
+
+// Runs the emulator until it is told to quit: prints the device to open as
+// the first stdout line (the link when there is one), then feeds every
+// byte from the PC to `feed` and sends back what it returns; `afterFeed`
+// runs after each feed, and `holdMs` (when given) may ask after a feed that
+// the answers waiting go out that many milliseconds later. `name` prefixes
+// error messages. Returns the exit code of the program.
+int RunLink(const char* name, const LinkOptions& o, const std::function<QByteArray(const QByteArray&)>& feed,
+            const std::function<void()>& afterFeed = {}, const std::function<int()>& holdMs = {});
+
+// A value option "--name=value": the value, or nullptr when `arg` is not it.
+const char* OptionValue(const char* arg, const char* name);
+
+}  // namespace emulink

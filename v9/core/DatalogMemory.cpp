@@ -1,0 +1,88 @@
+#include "v9/core/DatalogMemory.h"
+
+#include <algorithm>
+
+namespace v9 {
+namespace datalogmemory {
+
+namespace {
+std::int32_t Low(std::uint16_t w) { return w & 0xFF; }
+std::int32_t High(std::uint16_t w) { return w >> 8; }
+}  // namespace
+
+std::uint8_t ConfigByte(int recordMaxIndex, int sampleTimeIndex) {
+  const int recordMax = std::clamp(recordMaxIndex, 0, kRecordMaxCount - 1);
+  const int sampleTime = std::clamp(sampleTimeIndex, 0, kSampleTimeCount - 1);
+  return static_cast<std::uint8_t>(recordMax * 16 + sampleTime);
+}
+
+Request EraseRequest(int recordMaxIndex, int sampleTimeIndex) {
+  return {0x01, ConfigByte(recordMaxIndex, sampleTimeIndex), 0xAA, 0xBB};
+}
+
+Request HeaderRequest() { return {0x01, 0x55, 0xCC, 0xDD}; }
+
+Request NextRecordRequest() { return {0x01, 0x88, 0xEE, 0xFF}; }
+
+ReplyKind KindOf(const ReplyWords& w) {
+  if (w[0] == kRecord && w[17] == kRecordEnd) return ReplyKind::Record;
+  if (w[3] != kStatusMark) return ReplyKind::Other;
+  switch (w[0]) {
+    case kEraseStarted: return ReplyKind::EraseStarted;
+    case kEraseDone: return ReplyKind::EraseDone;
+    case kHeader: return ReplyKind::Header;
+    default: return ReplyKind::Other;
+  }
+}
+
+bool Header::IndexesValid() const {
+  return recordMaxIndex >= 0 && recordMaxIndex < kRecordMaxCount && sampleTimeIndex >= 0 &&
+         sampleTimeIndex < kSampleTimeCount;
+}
+
+Header DecodeHeader(const ReplyWords& w) {
+  Header h;
+  h.recordTotal = static_cast<int>(w[1]) - 1;
+  h.recordMaxIndex = Low(w[2]);
+  h.sampleTimeIndex = High(w[2]);
+  return h;
+}
+
+RecordChannels RecordToChannels(const ReplyWords& w) {
+  return {w[2],       Low(w[3]),  High(w[3]),  w[4],       Low(w[5]),
+          High(w[5]), Low(w[6]),  High(w[6]),  Low(w[7]),  High(w[7]),
+          Low(w[8]),  High(w[8]), w[9],        w[10],      w[11] * 100,
+          Low(w[12]), High(w[12]), Low(w[13]), w[14]};
+}
+
+bool ReplyWindow::Feed(std::uint8_t b) {
+  if (size_ == kReplyBytes) {
+    std::copy(bytes_.begin() + 1, bytes_.end(), bytes_.begin());
+    --size_;
+  }
+  bytes_[static_cast<size_t>(size_++)] = b;
+  return Full();
+}
+
+ReplyWords ReplyWindow::Words() const {
+  ReplyWords words{};
+  for (int i = 0; i < kReplyWords; ++i)
+    words[i] = static_cast<std::uint16_t>(bytes_[2 * i + 1] << 8 | bytes_[2 * i]);
+  return words;
+}
+
+std::uint16_t ReplyWindow::FirstWord() const {
+  return static_cast<std::uint16_t>(bytes_[1] << 8 | bytes_[0]);
+}
+
+std::array<std::uint8_t, kReplyBytes> ReplyBytes(const ReplyWords& words) {
+  std::array<std::uint8_t, kReplyBytes> bytes{};
+  for (int i = 0; i < kReplyWords; ++i) {
+    bytes[2 * i] = static_cast<std::uint8_t>(words[i] & 0xFF);
+    bytes[2 * i + 1] = static_cast<std::uint8_t>(words[i] >> 8);
+  }
+  return bytes;
+}
+
+}  // namespace datalogmemory
+}  // namespace v9

@@ -1,0 +1,210 @@
+#include "v9/core/DatalogMemoryTransfer.h"
+
+#include <algorithm>
+
+#include "platform/NumberText.h"
+
+namespace v9 {
+
+namespace dm = datalogmemory;
+
+namespace {
+const char* const kEraseTitle = "Erase flash memory";
+const char* const kReadTitle = "Read flash memory";
+const char* const kEraseSuccess = "Erase flash memory......Success";
+const char* const kReadSuccess = "Read flash memory......Success";
+const char* const kNoData = "Read flash memory......No data";
+}  // namespace
+
+std::unique_ptr<DatalogMemoryTransfer> DatalogMemoryTransfer::EraseConfig(
+    TransferHost& host, DatalogStore& store, int portNumber, int baudRate, int recordMaxIndex,
+    int sampleTimeIndex) {
+  return std::unique_ptr<DatalogMemoryTransfer>(
+      new DatalogMemoryTransfer(host, store, MemoryOperation::EraseConfig, portNumber, baudRate,
+                                recordMaxIndex, sampleTimeIndex, 0));
+}
+
+std::unique_ptr<DatalogMemoryTransfer> DatalogMemoryTransfer::Read(TransferHost& host,
+                                                                   DatalogStore& store,
+                                                                   int portNumber, int baudRate,
+                                                                   int capacity) {
+  return std::unique_ptr<DatalogMemoryTransfer>(new DatalogMemoryTransfer(
+      host, store, MemoryOperation::Read, portNumber, baudRate, 0, 0,
+      std::clamp(capacity, 0, DatalogStore::kSamples)));
+}
+
+DatalogMemoryTransfer::DatalogMemoryTransfer(TransferHost& host, DatalogStore& store,
+                                             MemoryOperation operation, int portNumber,
+                                             int baudRate, int recordMaxIndex,
+                                             int sampleTimeIndex, int capacity)
+    : Transfer(host),
+      store_(store),
+      operation_(operation),
+      portNumber_(portNumber),
+      baudRate_(baudRate),
+      recordMaxIndex_(recordMaxIndex),
+      sampleTimeIndex_(sampleTimeIndex),
+      capacity_(capacity),
+      caption_(operation == MemoryOperation::EraseConfig ? "Erase flash memory......Prepare"
+                                                         : "Read flash memory......Prepare") {}
+
+DatalogMemoryResult DatalogMemoryTransfer::Result() const {
+  DatalogMemoryResult r;
+  r.recordsRead = recordsStored_;
+  if (headerSeen_) {
+    r.recordMaxIndex = recordMaxIndex_;
+    r.sampleTimeIndex = sampleTimeIndex_;
+  }
+  return r;
+}
+
+void DatalogMemoryTransfer::Begin() { host_.SetTimer(kStartTimer, kStartDelayMs); }
+
+void DatalogMemoryTransfer::KillAllTimers() {
+  host_.KillTimer(kStartTimer);
+  host_.KillTimer(kResponseTimer);
+  host_.KillTimer(kRecordTimer);
+}
+
+void DatalogMemoryTransfer::Send(const dm::Request& request) {
+  host_.Send(request.data(), request.size());
+  // The wait for the answer begins.
+  host_.SetTimer(kResponseTimer, kResponseTimeoutMs);
+}
+
+void DatalogMemoryTransfer::Fail(const QString& text, const QString& title) {
+  boxes_.push_back({text, title, false});
+  Finish(TransferOutcome::Failed, text);
+}
+
+void DatalogMemoryTransfer::OnTimer(int id) {
+  if (Finished()) return;
+  switch (id) {
+    case kStartTimer:
+      host_.KillTimer(kStartTimer);
+      if (step_ != Step::Waiting) return;
+      step_ = Step::Requested;
+      portOpen_ = host_.OpenPort(portNumber_, baudRate_);
+      if (portOpen_)
+        Send(operation_ == MemoryOperation::EraseConfig
+                 ? dm::EraseRequest(recordMaxIndex_, sampleTimeIndex_)
+                 : dm::HeaderRequest());
+      else
+        host_.SetTimer(kResponseTimer, kResponseTimeoutMs);
+      break;
+    case kResponseTimer:
+      Fail(kNoResponseText, kCommunicationErrorTitle);
+      break;
+    case kRecordTimer:
+      host_.KillTimer(kRecordTimer);
+      if (step_ == Step::Records) RequestNextRecord();
+      break;
+    default:
+      break;
+  }
+}
+
+void DatalogMemoryTransfer::OnBytes(const std::uint8_t* data, std::size_t count) {
+  if (Finished() || step_ == Step::Waiting || count == 0) return;
+  host_.SetTimer(kResponseTimer, kResponseTimeoutMs);
+  for (std::size_t i = 0; i < count && !Finished(); ++i) {
+    if (!window_.Feed(data[i]) || !Awaited()) continue;
+    const dm::ReplyWords words = window_.Words();
+    window_.Clear();
+    HandleReply(words);
+  }
+}
+
+bool DatalogMemoryTransfer::Awaited() const {
+  const std::uint16_t first = window_.FirstWord();
+  if (first != dm::kRecord && first != dm::kEraseStarted && first != dm::kEraseDone &&
+      first != dm::kHeader)
+    return false;
+  const dm::ReplyWords words = window_.Words();
+  const dm::ReplyKind kind = dm::KindOf(words);
+  if (operation_ == MemoryOperation::EraseConfig)
+    return kind == dm::ReplyKind::EraseStarted || kind == dm::ReplyKind::EraseDone;
+  if (step_ == Step::Requested) return kind == dm::ReplyKind::Header;
+  // Only the record asked for counts.
+  return step_ == Step::Records && kind == dm::ReplyKind::Record &&
+         words[1] == recordsReceived_ && recordsReceived_ < recordsToRead_;
+}
+
+void DatalogMemoryTransfer::HandleReply(const dm::ReplyWords& words) {
+  const dm::ReplyKind kind = dm::KindOf(words);
+  if (operation_ == MemoryOperation::EraseConfig) {
+    if (kind == dm::ReplyKind::EraseStarted) {
+      caption_ = "Erase flash memory......Start";
+      progressPosition_ = kEraseProgressStarted;
+    } else if (kind == dm::ReplyKind::EraseDone) {
+      caption_ = kEraseSuccess;
+      progressPosition_ = kEraseProgressEnd;
+      boxes_.push_back({kEraseSuccess, kEraseTitle, true});
+      Finish(TransferOutcome::Succeeded);
+    }
+    return;
+  }
+  if (kind == dm::ReplyKind::Header) HandleHeader(words);
+  else if (kind == dm::ReplyKind::Record) HandleRecord(words);
+}
+
+void DatalogMemoryTransfer::HandleHeader(const dm::ReplyWords& words) {
+  const dm::Header header = dm::DecodeHeader(words);
+  headerSeen_ = true;
+  // Settings outside the lists are not taken.
+  recordMaxIndex_ = header.recordMaxIndex < dm::kRecordMaxCount ? header.recordMaxIndex : -1;
+  sampleTimeIndex_ = header.sampleTimeIndex < dm::kSampleTimeCount ? header.sampleTimeIndex : -1;
+  recordTotal_ = header.recordTotal;
+  if (recordTotal_ < kMinimumRecords) {
+    Fail(kNoData, kReadTitle);
+    return;
+  }
+  recordsToRead_ = std::min(recordTotal_, capacity_);
+  records_.assign(static_cast<size_t>(recordsToRead_), dm::RecordChannels{});
+  progressMaximum_ = recordsToRead_;
+  progressPosition_ = 0;
+  recordsReceived_ = 0;
+  step_ = Step::Records;
+  host_.SetTimer(kRecordTimer, kFirstRecordDelayMs);
+}
+
+void DatalogMemoryTransfer::HandleRecord(const dm::ReplyWords& words) {
+  records_[static_cast<size_t>(recordsReceived_)] = dm::RecordToChannels(words);
+  caption_ = platform::QFormat("Read flash memory sector = %d [ %d %% ]", recordsReceived_,
+                               recordsReceived_ * 100 / recordsToRead_);
+  ++recordsReceived_;
+  progressPosition_ = recordsReceived_;
+  host_.SetTimer(kRecordTimer, kNextRecordDelayMs);
+}
+
+void DatalogMemoryTransfer::RequestNextRecord() {
+  if (recordsReceived_ < recordsToRead_) {
+    window_.Clear();
+    Send(dm::NextRecordRequest());
+    return;
+  }
+  StoreRecords();
+  if (recordsToRead_ < recordTotal_)
+    boxes_.push_back({platform::QFormat("The ECU holds %d records; the datalog keeps %d, so only "
+                                        "the first %d were read.",
+                                        recordTotal_, capacity_, recordsToRead_),
+                      kReadTitle, false});
+  boxes_.push_back({kReadSuccess, kReadTitle, true});
+  Finish(TransferOutcome::Succeeded);
+}
+
+void DatalogMemoryTransfer::StoreRecords() {
+  std::fill(store_.DatalogChannels.begin(), store_.DatalogChannels.end(), 0);
+  for (int k = 0; k < recordsToRead_; ++k)
+    for (int c = 0; c < dm::kRecordChannels; ++c)
+      store_.Sample(c, k) = records_[static_cast<size_t>(k)][static_cast<size_t>(c)];
+  store_.DatalogRecordCount = recordsToRead_;
+  store_.DatalogWriteIndex = recordsToRead_;
+  // The records come with the sample time they were logged at.
+  if (sampleTimeIndex_ >= 0) store_.DatalogSampleTimeIndex = sampleTimeIndex_;
+  recordsStored_ = recordsToRead_;
+  records_.clear();
+  records_.shrink_to_fit();
+}
+
+}  // namespace v9
