@@ -123,7 +123,6 @@ void BM_MiniLiveFrameBytesToViewsPainted(benchmark::State& state) {
   qApp->removeEventFilter(&counter);
   state.counters["paints"] =
       benchmark::Counter(static_cast<double>(counter.paints), benchmark::Counter::kAvgIterations);
-  state.counters["records"] = frame->Datalog.RecordCount;
   app.ExitInstance();
 }
 BENCHMARK(BM_MiniLiveFrameBytesToViewsPainted)->Arg(0)->Arg(7)->ArgName("tab")
