@@ -1,10 +1,13 @@
 // Writing and reading the whole parameter file of QueltEFI8.
 #include <benchmark/benchmark.h>
 
+#include <QTemporaryDir>
 #include <memory>
 
+#include "mini/core/FrameModel.h"
 #include "mini/core/ParameterImage.h"
 #include "mini/paramfile/ParameterFile.h"
+#include "mini/paramfile/ParameterFileCommands.h"
 
 namespace {
 
@@ -14,6 +17,17 @@ void BM_MiniFormatParameterFile(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(mini::FormatParameterFile(*image));
 }
 BENCHMARK(BM_MiniFormatParameterFile)->Unit(benchmark::kMicrosecond);
+
+void BM_MiniSaveParameterFile(benchmark::State& state) {
+  auto frame = std::make_unique<mini::FrameModel>();
+  frame->DefaultAll();
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("default.cfg"));
+  for (auto _ : state) {
+    if (!mini::WriteParameterFile(path, *frame, nullptr)) state.SkipWithError("save failed");
+  }
+}
+BENCHMARK(BM_MiniSaveParameterFile)->Unit(benchmark::kMicrosecond);
 
 void BM_MiniReadParameterFile(benchmark::State& state) {
   auto image = std::make_unique<mini::ParameterImage>();

@@ -1,11 +1,13 @@
 // Writing and reading a whole parameter file in memory.
 #include <benchmark/benchmark.h>
 
+#include <QTemporaryDir>
 #include <random>
 
 #include "v9/core/Defaults.h"
 #include "v9/core/FrameModel.h"
 #include "v9/paramfile/ParameterFile.h"
+#include "v9/paramfile/ParameterFileCommands.h"
 
 namespace {
 
@@ -42,6 +44,19 @@ void BM_WriteParameterFile(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
 BENCHMARK(BM_WriteParameterFile)->Unit(benchmark::kMillisecond);
+
+// Save As's writing part: the text formatted into one buffer and written
+// to disk once, through a temporary file renamed over the old one.
+void BM_SaveParameterFile(benchmark::State& state) {
+  v9::FrameModel frame;
+  FillBusy(frame);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("busy.cfg"));
+  for (auto _ : state) {
+    if (!v9::WriteParameterFile(path, frame, nullptr)) state.SkipWithError("save failed");
+  }
+}
+BENCHMARK(BM_SaveParameterFile)->Unit(benchmark::kMillisecond);
 
 void BM_ReadParameterFile(benchmark::State& state) {
   v9::FrameModel source, target;

@@ -1,5 +1,7 @@
 #include "platform/NumberText.h"
 
+#include <algorithm>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdarg>
@@ -70,6 +72,23 @@ std::string CFormat(const char* format, ...) {
   std::string s = VFormat(format, args);
   va_end(args);
   return s;
+}
+
+void AppendInt(std::string& out, long long v) {
+  char text[24];
+  const char* end = std::to_chars(text, text + sizeof text, v).ptr;
+  out.append(static_cast<const char*>(text), end);
+}
+
+void AppendCutFixed(std::string& out, double v, int decimals) {
+  if (!std::isfinite(v)) v = 0.0;
+  decimals = std::clamp(decimals, 0, 6);
+  // "%f" is six decimals, correctly rounded; the cut is made after that.
+  char text[400];
+  const char* end = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, 6).ptr;
+  const char* point = std::find(static_cast<const char*>(text), end, '.');
+  const char* last = decimals == 0 || point == end ? point : std::min(end, point + 1 + decimals);
+  out.append(static_cast<const char*>(text), last);
 }
 
 QString QFormat(const char* format, ...) {

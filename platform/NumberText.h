@@ -14,6 +14,13 @@ namespace platform {
 std::string CFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
 QString QFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// Appends "%d" of v to out without a temporary text (for file writers
+// that format many numbers into one buffer).
+void AppendInt(std::string& out, long long v);
+// Appends "%f" of v cut, not rounded, after `decimals` decimals (0 .. 6);
+// a NaN or an infinity is written as 0.
+void AppendCutFixed(std::string& out, double v, int decimals);
+
 // Nearest whole number, a half rounded away from zero, as text ("%.0f" of
 // the original platform's runtime).
 QString FormatRounded(double value);

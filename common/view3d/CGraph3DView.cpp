@@ -127,6 +127,11 @@ void CGraph3DView::paintGL() {
   busy = false;
 }
 
+void CGraph3DView::RequestRender() {
+  ++RenderRequests;
+  update();
+}
+
 void CGraph3DView::BuildFontLists(const QString& face, int height, bool bold, bool italic) {
   QFont font(face);
   font.setPixelSize(height > 0 ? height : 13);

@@ -31,6 +31,12 @@ class CGraph3DView : public QOpenGLWidget {
   // when no OpenGL context can be made. The view's own context is not used.
   QImage RenderToImage(int width, int height);
 
+  // Asks for the view to be painted again. Every render the view's own
+  // code wants goes through here (a resize or an expose is Qt's own).
+  void RequestRender();
+  // How many renders RequestRender asked for.
+  int RenderRequests = 0;
+
   int LastGlError = 0;
   int Width = 0, Height = 0;
   double Aspect = 1.0;

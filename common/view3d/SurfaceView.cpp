@@ -4,15 +4,58 @@
 
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <cstring>
 
 namespace common {
 
 namespace {
 void Vertex(const Vec3& p) { glVertex3f(p.x, p.y, p.z); }
 void Colour(const Rgb& c) { glColor3f(c.r, c.g, c.b); }
+
+// Copies `count` floats into `to` (zeros for a missing array); true when
+// any of them differed bit for bit.
+bool TakeFloats(float* to, const float* from, size_t count) {
+  static const float zeros[SurfaceSource::kPoints * SurfaceSource::kPoints] = {};
+  if (!from) from = zeros;
+  if (std::memcmp(to, from, count * sizeof(float)) == 0) return false;
+  std::memcpy(to, from, count * sizeof(float));
+  return true;
+}
+
+template <typename T>
+bool Take(T& to, T from) {
+  if (std::memcmp(&to, &from, sizeof(T)) == 0) return false;
+  to = from;
+  return true;
+}
 }  // namespace
 
 SurfaceView::SurfaceView(QWidget* parent) : CGraph3DView(parent) {}
+
+bool SurfaceView::TakeIfChanged(const SurfaceSource& s) {
+  constexpr size_t n = SurfaceSource::kPoints;
+  Drawn& d = drawn_;
+  bool changed = !d.valid;
+  d.valid = true;
+  changed |= Take(d.columnCount, s.columnCount);
+  changed |= Take(d.rowCount, s.rowCount);
+  changed |= Take(d.rangeMode, s.rangeMode);
+  changed |= Take(d.labelBase, s.labelBase);
+  changed |= Take(d.rangeTop, s.rangeTop);
+  changed |= Take(d.columnSpan, s.columnSpan);
+  changed |= Take(d.rowSpan, s.rowSpan);
+  changed |= Take(d.heightSpan, s.heightSpan);
+  changed |= Take(d.columnLimit, s.columnLimit);
+  changed |= Take(d.rowLimit, s.rowLimit);
+  changed |= TakeFloats(d.columnAxis, s.columnAxis, n);
+  changed |= TakeFloats(d.rowAxis, s.rowAxis, n);
+  changed |= TakeFloats(d.heights, s.heights, n * n);
+  return changed;
+}
+
+void SurfaceView::Refresh() {
+  if (TakeIfChanged(Source())) RequestRender();
+}
 
 bool& SurfaceView::PaintBusyFlag() {
   static bool busy = false;
@@ -94,12 +137,12 @@ void SurfaceView::DrawSurface() {
 
 void SurfaceView::ZoomIn() {
   Turn.Zoom(1);
-  update();
+  RequestRender();
 }
 
 void SurfaceView::ZoomOut() {
   Turn.Zoom(-1);
-  update();
+  RequestRender();
 }
 
 void SurfaceView::mousePressEvent(QMouseEvent* event) {
@@ -114,7 +157,7 @@ void SurfaceView::mouseMoveEvent(QMouseEvent* event) {
   if (!(event->buttons() & Qt::LeftButton)) return;
   const QPoint p = event->position().toPoint();
   Turn.DragTo(p.x(), p.y());
-  update();
+  RequestRender();
 }
 
 void SurfaceView::wheelEvent(QWheelEvent* event) {

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include "common/view3d/SurfaceView.h"
 #include "mini/core/CAboutDlg.h"
 #include "mini/core/CMainFormDlg.h"
 #include "mini/core/CMainSetupDlg.h"
@@ -405,9 +406,9 @@ void CMainFrame::UpdateLiveDisplays() {
 
 void CMainFrame::Invalidate3DView() {
   if (!Page3DWnd) return;
-  Page3DWnd->update();
-  // An OpenGL view inside repaints only when asked itself.
-  for (QWidget* child : Page3DWnd->findChildren<QWidget*>()) child->update();
+  // The view renders only when its block differs from what it drew; a
+  // repaint of the window around it would render it again.
+  for (auto* view : Page3DWnd->findChildren<common::SurfaceView*>()) view->Refresh();
 }
 
 void CMainFrame::AddLiveViewHook(std::function<void()> hook) { liveHooks_.push_back(std::move(hook)); }

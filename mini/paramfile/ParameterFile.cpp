@@ -99,7 +99,7 @@ std::array<Int*, kScalarValues> ScalarFields(Image& p) {
 
 // --- Writing.
 
-void AppendInt(std::string& out, std::int32_t v) { out += platform::CFormat("%d", v); }
+void AppendInt(std::string& out, std::int32_t v) { platform::AppendInt(out, v); }
 
 // Each value followed by a tab, then the line end.
 void AppendTabbedRow(std::string& out, const std::int32_t* values, int n) {
@@ -179,10 +179,8 @@ bool ReadTableLine(MapTable& t, int columns, int rows, int line, std::string_vie
 }  // namespace
 
 std::string FormatCurveNumber(double value) {
-  if (!std::isfinite(value)) value = 0.0;
-  std::string text = platform::CFormat("%f", value);
-  const std::size_t point = text.find('.');
-  if (point != std::string::npos && text.size() > point + 3) text.resize(point + 3);
+  std::string text;
+  platform::AppendCutFixed(text, value, 2);
   return text;
 }
 
@@ -199,9 +197,15 @@ std::string FormatParameterFile(const ParameterImage& image) {
         break;
       case Kind::Curve: {
         const CurvePoint* c = image.*s.curve;
-        for (int i = 0; i < ParameterImage::kCurvePoints; ++i) out += FormatCurveNumber(c[i].value) + '\t';
+        for (int i = 0; i < ParameterImage::kCurvePoints; ++i) {
+          platform::AppendCutFixed(out, c[i].value, 2);
+          out += '\t';
+        }
         out += "\r\n";
-        for (int i = 0; i < ParameterImage::kCurvePoints; ++i) out += FormatCurveNumber(c[i].rpm) + '\t';
+        for (int i = 0; i < ParameterImage::kCurvePoints; ++i) {
+          platform::AppendCutFixed(out, c[i].rpm, 2);
+          out += '\t';
+        }
         out += "\r\n";
         break;
       }

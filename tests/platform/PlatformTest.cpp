@@ -6,6 +6,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "TestSupport.h"
 #include "platform/Dialogs.h"
 #include "platform/Gdi.h"
@@ -36,6 +38,35 @@ TEST(NumberText, CAtoiStopsAtTheFirstOtherCharacterAndSaturates) {
   EXPECT_EQ(CAtoi(QString("x1")), 0);
   EXPECT_EQ(CAtoi(std::string("4294967296")), 2147483647);
   EXPECT_EQ(CAtoi(std::string("-4294967296")), -2147483647 - 1);
+}
+
+TEST(NumberText, AppendedNumbersAreThePrintfTextsCutAfterTheirDecimals) {
+  std::string ints;
+  for (long long v : {0LL, 7LL, -7LL, 2147483647LL, -2147483648LL}) {
+    AppendInt(ints, v);
+    ints += ' ';
+  }
+  EXPECT_EQ(ints, "0 7 -7 2147483647 -2147483648 ");
+
+  // Six decimals correctly rounded, then cut: what "%f" and a cut give
+  // (no text: the "%f" text itself, cut).
+  const struct {
+    double value;
+    int decimals;
+    const char* text;
+  } cases[] = {
+      {1026.666666, 2, "1026.66"}, {2.9999999, 2, "3.00"}, {-0.004, 2, "-0.00"},
+      {-0.0, 2, "-0.00"},          {0.0000005, 6, nullptr}, {12.75, 0, "12"},
+      {1e20, 2, "100000000000000000000.00"}, {-1e300, 1, nullptr}, {0.1 + 0.2, 6, nullptr},
+      {std::nan(""), 2, "0.00"},   {-INFINITY, 2, "0.00"},
+  };
+  for (const auto& c : cases) {
+    std::string text = "x";
+    AppendCutFixed(text, c.value, c.decimals);
+    std::string expected = c.text ? c.text : CFormat("%f", c.value);
+    if (!c.text) expected.resize(expected.find('.') + 1 + c.decimals);
+    EXPECT_EQ(text, "x" + expected) << c.value;
+  }
 }
 
 TEST(Gdi, ColorRefIsBlueGreenRed) {

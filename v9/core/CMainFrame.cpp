@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include "common/view3d/SurfaceView.h"
 #include "platform/Dialogs.h"
 #include "v9/core/CAboutDlg.h"
 #include "v9/core/CMainFormView.h"
@@ -290,7 +291,11 @@ void CMainFrame::Update3DData(int tab) {
 }
 
 void CMainFrame::Invalidate3DView() {
-  if (Page3DView) Page3DView->update();
+  // The view renders only when its block differs from what it drew.
+  if (auto* view = qobject_cast<common::SurfaceView*>(Page3DView.data()))
+    view->Refresh();
+  else if (Page3DView)
+    Page3DView->update();
 }
 
 }  // namespace v9

@@ -228,7 +228,7 @@ Line Describe(ParameterFileFields f, const SectionDef& s, int i) {
   return l;
 }
 
-void AppendInt(std::string& out, std::int32_t v) { out += platform::CFormat("%d", v); }
+void AppendInt(std::string& out, std::int32_t v) { platform::AppendInt(out, v); }
 
 void WriteLine(std::string& out, const Line& l) {
   switch (l.form) {
@@ -253,7 +253,7 @@ void WriteLine(std::string& out, const Line& l) {
     case Form::Curve:
       for (int k = 0; k < l.n; ++k) {
         const CurvePoint& p = l.points[k];
-        out += FormatCurveNumber(l.curveX ? p.x : p.y);
+        platform::AppendCutFixed(out, l.curveX ? p.x : p.y, 2);
         out += '\t';
       }
       break;
@@ -336,10 +336,8 @@ ParameterFileFields FieldsOf(FrameModel& frame) { return {frame, frame.ProcessEn
 }  // namespace
 
 std::string FormatCurveNumber(double value) {
-  if (!std::isfinite(value)) value = 0.0;
-  std::string text = platform::CFormat("%f", value);
-  const size_t point = text.find('.');
-  if (point != std::string::npos && text.size() > point + 3) text.resize(point + 3);
+  std::string text;
+  platform::AppendCutFixed(text, value, 2);
   return text;
 }
 

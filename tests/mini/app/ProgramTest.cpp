@@ -79,6 +79,35 @@ TEST(Program, Graph3DViewOpensOnceFilledFromThePageOnShowAndClosesCleanly) {
   app.ExitInstance();
 }
 
+TEST(Program, ALiveFrameRendersThe3DViewOnlyWhenTheMapOnShowChanged) {
+  QTemporaryDir dir;
+  CMainApp app;
+  ASSERT_TRUE(StartProgram(app, std::make_unique<platform::Profile>(
+                                    platform::Profile::AtFile(dir.filePath("p.ini"))),
+                           false));
+  CMainFrame* frame = app.MainWindow();
+  frame->OnCommand(minires::ID_GRAPH_3D_VIEW);
+  auto* wnd = qobject_cast<Cpg3DWnd*>(frame->Page3DWnd.data());
+  ASSERT_NE(wnd, nullptr);
+  Cpg3DView* view = wnd->View();
+  const int opened = view->RenderRequests;
+  frame->LiveValid = 1;
+  frame->LiveRpm = 4000;
+  frame->LiveTps = 30;
+  frame->LiveAfr = 13.5f;
+  for (int i = 0; i < 20; ++i) frame->UpdateLiveViews();
+  EXPECT_EQ(view->RenderRequests, opened);
+
+  frame->IgnitionTpsMapA.Cells[0][0] = 2500;  // tab 0 shows it: 25 degrees
+  frame->UpdateLiveViews();
+  EXPECT_EQ(view->RenderRequests, opened + 1);
+  EXPECT_FLOAT_EQ(frame->Page3DSurface->Heights[0][0], 25);
+  frame->UpdateLiveViews();
+  EXPECT_EQ(view->RenderRequests, opened + 1);
+  wnd->close();
+  app.ExitInstance();
+}
+
 }  // namespace
 }  // namespace mini
 

@@ -71,5 +71,26 @@ TEST_F(Graph3DCommandTest, OpensOneCheckedWindowFedWithTheCurrentMap) {
   OpenWindow()->close();
 }
 
+TEST_F(Graph3DCommandTest, ALiveFrameRendersTheViewOnlyWhenTheMapOnShowChanged) {
+  frame->OnCommand(32803);
+  ASSERT_NE(OpenWindow(), nullptr);
+  CPage3DView* view = OpenWindow()->View();
+  const int opened = view->RenderRequests;
+  frame->LiveValid = true;
+  frame->LiveRpm = 4000;
+  frame->LiveTps = 30;
+  frame->LiveAfr = 13.5f;
+  for (int i = 0; i < 20; ++i) frame->UpdateLiveViewsForFrame();
+  EXPECT_EQ(view->RenderRequests, opened);
+
+  frame->IgnitionTpsMapA.Cells[1][2] = 2500;
+  frame->UpdateLiveViewsForFrame();
+  EXPECT_EQ(view->RenderRequests, opened + 1);
+  EXPECT_FLOAT_EQ(frame->Page3DSurface->Height(2, 1), 25.0f);
+  frame->UpdateLiveViewsForFrame();
+  EXPECT_EQ(view->RenderRequests, opened + 1);
+  OpenWindow()->close();
+}
+
 }  // namespace
 }  // namespace v9

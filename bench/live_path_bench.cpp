@@ -1,0 +1,168 @@
+// One live frame of QueltECM9 from its bytes to every open view painted:
+// the 64 frame bytes through the receive path and the decode, the live
+// fan-out, then the paint of what it made dirty in the 1600 x 900 main
+// window (the monitor strip and the current map page with its live cell)
+// and in the datalog window while it records. The values sweep the rev
+// range as on a ride, so the live cell moves on every frame. The counter
+// "paints" is the paint events per frame (a frame that paints nothing
+// measures nothing).
+#include <QAction>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "platform/CommControl.h"
+#include "platform/Profile.h"
+#include "v9/Program.h"
+#include "v9/core/CMainApp.h"
+#include "v9/core/CMainFrame.h"
+#include "v9/core/LinkEngine.h"
+#include "v9/core/LinkFrame.h"
+#include "v9/live/CMsDatalogWnd.h"
+
+namespace {
+
+class LoopbackComm : public platform::CommControl {
+ public:
+  void Deliver(const QByteArray& bytes) {
+    rx_ += bytes;
+    NotifyReceived();
+  }
+
+ protected:
+  bool DoOpen(int) override { return open_ = true; }
+  void DoClose() override { open_ = false; }
+  bool DoIsOpen() const override { return open_; }
+  int DoBytesAvailable() const override { return static_cast<int>(rx_.size()); }
+  QByteArray DoRead(int n) override {
+    QByteArray out = rx_.left(n);
+    rx_.remove(0, n);
+    return out;
+  }
+  bool DoWrite(const QByteArray&) override { return true; }
+
+ private:
+  bool open_ = false;
+  QByteArray rx_;
+};
+
+class NoTimers : public v9::LinkTimers {
+ public:
+  void SetTimer(int, int) override {}
+  void KillTimer(int) override {}
+};
+
+// Counts the paint events of every widget.
+class PaintCounter : public QObject {
+ public:
+  long paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// The live frame n of a ride: a triangle of 80 frames through 1200 ..
+// 12000 rpm, TPS 0 .. 100 %, AFR 13.0 .. 16.0.
+QByteArray LiveFrameBytes(int n) {
+  const int phase = n % 80;
+  const double x = phase < 40 ? phase / 40.0 : (80 - phase) / 40.0;
+  const unsigned rpm = 1200 + static_cast<unsigned>(x * 10800);
+  std::uint8_t payload[60] = {};
+  payload[0] = static_cast<std::uint8_t>(rpm >> 8);
+  payload[1] = static_cast<std::uint8_t>(rpm);
+  payload[2] = static_cast<std::uint8_t>(x * 100);
+  payload[4] = static_cast<std::uint8_t>(30 + x * 70);
+  payload[5] = 0x21;
+  payload[6] = 0x34;
+  payload[7] = 75;
+  payload[10] = 128;
+  payload[11] = static_cast<std::uint8_t>(130 + x * 30);
+  payload[12] = static_cast<std::uint8_t>(125 + x * 30);
+  const v9::FrameBytes frame = v9::BuildFrame(0x02, 0x08, 0xC9, payload, 60);
+  return QByteArray(reinterpret_cast<const char*>(frame.data()), static_cast<qsizetype>(frame.size()));
+}
+
+void PaintPending() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+}
+
+void BM_LiveFrameBytesToViewsPainted(benchmark::State& state) {
+  const bool recording = state.range(0) != 0;
+  QTemporaryDir dir;
+  v9::CMainApp app;
+  if (!v9::StartProgram(app, std::make_unique<platform::Profile>(
+                                 platform::Profile::AtFile(dir.filePath("p.ini"))),
+                        false)) {
+    state.SkipWithError("the program did not start");
+    return;
+  }
+  v9::CMainFrame* frame = app.MainWindow();
+  frame->resize(1600, 900);
+  frame->show();
+  v9::CMsDatalogWnd* datalog = nullptr;
+  if (recording) {
+    frame->Action(32835)->trigger();  // "Data Logger"
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<v9::CMsDatalogWnd*>(w)) datalog = d;
+    if (!datalog) {
+      state.SkipWithError("no datalog window");
+      return;
+    }
+    datalog->OnLogResume();
+  }
+  LoopbackComm comm;
+  NoTimers timers;
+  v9::LinkEngine engine(*frame, comm, timers, *frame);
+  // The port set up as the link opens it.
+  comm.SetInBufferSize(1024);
+  comm.SetInputLen(1);
+  comm.SetRThreshold(1);
+  comm.SetInputMode(platform::kInputModeBinary);
+  engine.OpenPort(1);
+  frame->EcuConnected = true;
+  PaintPending();
+
+  std::vector<QByteArray> ride;
+  for (int n = 0; n < 80; ++n) ride.push_back(LiveFrameBytes(n));
+  // The windows' first exposure and full paint, and one sweep of frames,
+  // before the clock runs.
+  int n = 0;
+  for (; n < 80; ++n) {
+    comm.Deliver(ride[n % 80]);
+    PaintPending();
+  }
+  PaintCounter counter;
+  qApp->installEventFilter(&counter);
+  for (auto _ : state) {
+    comm.Deliver(ride[n++ % 80]);
+    PaintPending();
+    if (recording && frame->DatalogWriteIndex >= v9::DatalogStore::kCaptureSamples - 1) {
+      state.PauseTiming();
+      frame->DatalogWriteIndex = 0;
+      frame->DatalogRecordCount = 0;
+      state.ResumeTiming();
+    }
+  }
+  qApp->removeEventFilter(&counter);
+  state.counters["paints"] =
+      benchmark::Counter(static_cast<double>(counter.paints), benchmark::Counter::kAvgIterations);
+  if (datalog) datalog->close();
+  app.ExitInstance();
+}
+BENCHMARK(BM_LiveFrameBytesToViewsPainted)->Arg(0)->Arg(1)->ArgName("recording")
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

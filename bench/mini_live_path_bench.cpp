@@ -1,0 +1,140 @@
+// One live frame of QueltEFI8 from its bytes to every open view painted:
+// the 64 frame bytes through the receive path and the decode, the live
+// fan-out with the PC datalog record, then the paint of what it made dirty
+// in the 1600 x 900 main window: the monitor and the page on show, either
+// the ignition map with its live cell (tab 0) or the datalogger page with
+// its graph (tab 7). The values sweep the rev range, so the live cell and
+// the traces move on every frame. "paints" is the paint events per frame.
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "mini/Program.h"
+#include "mini/core/CMainApp.h"
+#include "mini/core/CMainFormDlg.h"
+#include "mini/core/CMainFrame.h"
+#include "mini/core/CTabCtrlEx.h"
+#include "mini/core/LinkEngine.h"
+#include "platform/CommControl.h"
+#include "platform/Profile.h"
+
+namespace {
+
+class LoopbackComm : public platform::CommControl {
+ public:
+  void Deliver(const QByteArray& bytes) {
+    rx_ += bytes;
+    NotifyReceived();
+  }
+
+ protected:
+  bool DoOpen(int) override { return open_ = true; }
+  void DoClose() override { open_ = false; }
+  bool DoIsOpen() const override { return open_; }
+  int DoBytesAvailable() const override { return static_cast<int>(rx_.size()); }
+  QByteArray DoRead(int n) override {
+    QByteArray out = rx_.left(n);
+    rx_.remove(0, n);
+    return out;
+  }
+  bool DoWrite(const QByteArray&) override { return true; }
+
+ private:
+  bool open_ = false;
+  QByteArray rx_;
+};
+
+class NoTimers : public mini::LinkTimers {
+ public:
+  void SetTimer(int, int) override {}
+  void KillTimer(int) override {}
+};
+
+class PaintCounter : public QObject {
+ public:
+  long paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// Live frame n of a ride: 32 little-endian words, the marker first, rpm
+// and throttle sweeping a triangle of 80 frames.
+QByteArray LiveFrameBytes(int n) {
+  const int phase = n % 80;
+  const double x = phase < 40 ? phase / 40.0 : (80 - phase) / 40.0;
+  QByteArray out;
+  for (int i = 0; i < 32; ++i) {
+    int w = (i * 977 + n * 31) & 0x3FFF;
+    if (i == 0) w = 0x5178;
+    if (i == 1) w = 1200 + static_cast<int>(x * 10800);
+    if (i == 3) w = static_cast<int>(x * 10000);
+    if (i == 23) w = 0x0100;
+    out.append(static_cast<char>(w & 0xFF));
+    out.append(static_cast<char>(w >> 8));
+  }
+  return out;
+}
+
+void PaintPending() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+}
+
+void BM_MiniLiveFrameBytesToViewsPainted(benchmark::State& state) {
+  const int tab = static_cast<int>(state.range(0));
+  QTemporaryDir dir;
+  mini::CMainApp app;
+  if (!mini::StartProgram(app, std::make_unique<platform::Profile>(
+                                   platform::Profile::AtFile(dir.filePath("p.ini"))),
+                          false)) {
+    state.SkipWithError("the program did not start");
+    return;
+  }
+  mini::CMainFrame* frame = app.MainWindow();
+  frame->resize(1600, 900);
+  frame->show();
+  frame->MainView->PageTabs->SelectTab(tab);
+  frame->MonitorInterval = 5;
+  LoopbackComm comm;
+  NoTimers timers;
+  mini::LinkEngine engine(*frame, comm, timers);
+  engine.OpenPort(1);
+  std::vector<QByteArray> ride;
+  for (int n = 0; n < 80; ++n) ride.push_back(LiveFrameBytes(n));
+  // The first exposure and one sweep before the clock runs.
+  int n = 0;
+  for (; n < 80; ++n) {
+    engine.PollEcu();
+    comm.Deliver(ride[n % 80]);
+    PaintPending();
+  }
+  PaintCounter counter;
+  qApp->installEventFilter(&counter);
+  for (auto _ : state) {
+    engine.PollEcu();
+    comm.Deliver(ride[n++ % 80]);
+    PaintPending();
+  }
+  qApp->removeEventFilter(&counter);
+  state.counters["paints"] =
+      benchmark::Counter(static_cast<double>(counter.paints), benchmark::Counter::kAvgIterations);
+  app.ExitInstance();
+}
+BENCHMARK(BM_MiniLiveFrameBytesToViewsPainted)->Arg(0)->Arg(7)->ArgName("tab")
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
