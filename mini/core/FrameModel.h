@@ -92,6 +92,9 @@ class FrameModel : public ParameterImage, public LiveValues, public LinkState {
   int IgnPwWndOpen = 0, InjDegWndOpen = 0, Page3DWndOpen = 0, OxygenDlgOpen = 0;
   // The open 3D view's data block (null while it is closed).
   SurfaceData* Page3DSurface = nullptr;
+  // The view of the open oxygen-sensor setup (null while it is closed): a
+  // read of its page reloads it, every live frame repaints it.
+  PageView* OxygenView = nullptr;
 
   int MapSet = 0;
   int EcuMapSetB = 0, EcuMapSetBShown = 0;

@@ -91,6 +91,10 @@ void ReadPageOfRoutine(CMainFrame& frame, PageRoutine routine) {
   if (routine == PageRoutine::TrimSetup) {
     if (PageView* view = frame.PageViewOf(5)) view->ShowTpsCalibration();
   }
+  if (routine == PageRoutine::OxygenSensor && frame.OxygenDlgOpen && frame.OxygenView) {
+    frame.OxygenView->LoadTables();
+    if (QWidget* w = frame.OxygenView->ViewWidget()) w->update();
+  }
   const int tab = TabOfRoutine(routine);
   if (tab >= 0 && tab == frame.CurrentTab()) {
     if (PageView* view = frame.PageViewOf(tab)) view->LoadTables();

@@ -1,8 +1,10 @@
 #include "mini/trim/TrimCommands.h"
 
 #include "mini/core/CMainFrame.h"
+#include "mini/core/PageInterface.h"
 #include "mini/res/Resources.h"
 #include "mini/trim/CSetupMainDlg.h"
+#include "mini/trim/CSetupOxygenDlg.h"
 #include "mini/trim/CurveEditors.h"
 #include "platform/Dialogs.h"
 
@@ -27,6 +29,12 @@ void AttachTrim(CMainFrame& frame, EnginePageTransfers engine) {
       wnd->View()->SetLiveRpm(frame.LiveRpm);
       wnd->View()->update();
     }
+  });
+  // The oxygen-sensor setup, repainted after each live frame while open.
+  frame.SetCommandHandler(minires::ID_OXYGEN_SENSOR_SETUP, [&frame] { OnOxygenSensorSetup(frame); });
+  frame.AddLiveViewHook([&frame] {
+    if (!frame.OxygenDlgOpen || !frame.OxygenView) return;
+    if (QWidget* w = frame.OxygenView->ViewWidget()) w->update();
   });
   frame.SetCommandHandler(minires::ID_GENERAL_PARAMETER_SETUP, [&frame, engine] {
     CSetupMainDlg dlg(

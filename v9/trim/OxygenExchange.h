@@ -3,16 +3,16 @@
 // texts and back, the interpolation of a selected run of points and the
 // pixel positions of the characteristic chart.
 #include <QPoint>
-#include <QRect>
 #include <array>
 
+#include "common/oxygen/OxygenCharacteristic.h"
 #include "v9/core/ParameterImage.h"
 
 namespace v9 {
 
 class OxygenGrid;
 
-inline constexpr int kOxygenPoints = 30;
+using common::kOxygenPoints;
 
 // Table to grid: the cells as hundredths texts, the row labels " Volt."
 // and " AFR", the point numbers on the axis row, the counts; the range
@@ -29,17 +29,12 @@ void StoreOxygenGrid(const OxygenGrid& grid, MapTable& table);
 // A row whose end columns have the same point number keeps its cells.
 bool InterpolateOxygenSelection(OxygenGrid& grid);
 
-// Where the page draws for a client of W x H pixels, as (left, top,
-// right, bottom): the live AFR dial, the sensor-voltage bar (placed by the
-// height alone) and the frame of the chart.
-struct OxygenPageLayout {
-  QRect dial, bar, chart;
-};
-OxygenPageLayout LayOutOxygenPage(int width, int height);
+// Where the page draws the dial, the bar and the chart.
+using common::LayOutOxygenPage;
+using common::OxygenPageLayout;
 
-// The chart of the characteristic inside the frame (left, top, right,
-// bottom): AFR across, voltage up; with the first and the last AFR both 0
-// the points lie evenly along the bottom.
+// The chart of the table's characteristic inside the frame (left, top,
+// right, bottom): cell row 0 the voltages, row 1 the AFRs.
 std::array<QPoint, kOxygenPoints> OxygenChartPoints(const MapTable& table, int left, int top,
                                                     int right, int bottom);
 

@@ -1,5 +1,5 @@
-// The oxygen-sensor page without its window: table and grid, the
-// interpolation of a run of points and the chart of the characteristic.
+// The oxygen-sensor page without its window: table and grid and the
+// interpolation of a run of points on the grid.
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
@@ -132,56 +132,6 @@ TEST_F(OxygenPage, ARangeOverBothRowsFillsEachRowOnItsOwn) {
   EXPECT_EQ(grid.Cell(2, 3), "15");
   EXPECT_EQ(grid.Cell(1, 0), " Volt.");
   EXPECT_EQ(grid.Cell(2, 0), " AFR");
-}
-
-TEST(OxygenPageLayout, TheDialIsAtMost400WideAndTheBarFollowsTheHeight) {
-  const OxygenPageLayout wide = LayOutOxygenPage(1000, 300);
-  EXPECT_EQ(wide.dial, QRect(QPoint(10, 70), QPoint(410, 295)));
-  EXPECT_EQ(wide.bar, QRect(QPoint(242, 180), QPoint(302, 295)));
-  EXPECT_EQ(wide.chart, QRect(QPoint(307, 70), QPoint(990, 295)));
-  const OxygenPageLayout narrow = LayOutOxygenPage(350, 300);
-  EXPECT_EQ(narrow.dial.right(), 360);
-  EXPECT_EQ(narrow.bar, wide.bar);
-}
-
-// The chart of a 1000 x 300 view: frame left 307, top 70, right 990,
-// bottom 295.
-constexpr int L = 307, T = 70, R = 990, B = 295;
-
-TEST(OxygenChart, TheDefaultTableLiesEvenlyAlongTheBottom) {
-  const auto points = OxygenChartPoints(DefaultOxygenTable(), L, T, R, B);
-  EXPECT_EQ(points[0], QPoint(L + 5, B - 10));
-  const float step = static_cast<float>((R - L) - 10) / 29.0f;
-  float x = L + 5;
-  for (int i = 0; i < 30; ++i, x += step) {
-    EXPECT_EQ(points[i].x(), static_cast<int>(x)) << i;
-    EXPECT_EQ(points[i].y(), B - 10) << i;
-  }
-  EXPECT_LE(points[29].x(), R - 5);
-}
-
-TEST(OxygenChart, AfrRunsAcrossAndVoltageUp) {
-  MapTable t = DefaultOxygenTable();
-  for (int i = 0; i < 30; ++i) {
-    t.Cells[0][i] = 10 * i;        // 0 .. 2.9 V
-    t.Cells[1][i] = 1000 + 20 * i;  // 10 .. 15.8 AFR
-  }
-  const auto points = OxygenChartPoints(t, L, T, R, B);
-  EXPECT_EQ(points[0], QPoint(L + 10, B - 10));
-  EXPECT_EQ(points[29], QPoint(R - 10, 80));
-  for (int i = 1; i < 30; ++i) {
-    EXPECT_GT(points[i].x(), points[i - 1].x());
-    EXPECT_LT(points[i].y(), points[i - 1].y());
-  }
-}
-
-TEST(OxygenChart, NoSpreadPutsThePointsOnTheLeftEdgeOrAtTheTop) {
-  MapTable t = DefaultOxygenTable();
-  for (int i = 0; i < 30; ++i) {
-    t.Cells[0][i] = 250;
-    t.Cells[1][i] = 1470;
-  }
-  for (const QPoint& p : OxygenChartPoints(t, L, T, R, B)) EXPECT_EQ(p, QPoint(L + 10, 80));
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+// The oxygen-sensor setup without its window: OxygenSensorTable into the
+// characteristic grid's texts and back, the Interpolate command on the
+// grid's range and the chart of the table.
+#include <QPoint>
+#include <array>
+
+#include "common/oxygen/OxygenCharacteristic.h"
+#include "mini/core/ParameterImage.h"
+
+namespace mini {
+
+class OxygenTableGrid;
+
+// Table to grid: the cells as hundredths texts, the row labels " Volt."
+// and " AFR", the point numbers on the point row, the counts; the range
+// is dropped.
+void LoadOxygenGrid(const MapTable& table, OxygenTableGrid& grid);
+// Grid to table: the cells and the point numbers read back as hundredths
+// (nothing clamped: the grid's commits have clamped typed values); the
+// table takes the grid's counts.
+void StoreOxygenGrid(OxygenTableGrid& grid, MapTable& table);
+// Interpolate: false without a range; otherwise each selected data row
+// is filled along its columns and the range is dropped.
+bool InterpolateOxygenSelection(OxygenTableGrid& grid);
+// The chart's points of the table in the frame (left, top, right, bottom).
+std::array<QPoint, common::kOxygenPoints> OxygenChartPoints(const MapTable& table, int left, int top,
+                                                            int right, int bottom);
+
+}  // namespace mini
