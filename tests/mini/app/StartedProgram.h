@@ -3,6 +3,7 @@
 // no port opened; the test works on its main window and the program exits
 // after it.
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -24,6 +25,13 @@ class StartedProgram : public ::testing::Test {
   }
   void TearDown() override {
     if (frame) app.ExitInstance();
+  }
+
+  // Shows the main window at 1600 x 1000; true once it is on screen.
+  bool ShowMainWindow() {
+    frame->resize(1600, 1000);
+    frame->show();
+    return QTest::qWaitForWindowExposed(frame);
   }
 
   QTemporaryDir dir;
