@@ -1,12 +1,17 @@
 #pragma once
 // What the widget benchmarks share: a main that runs them under a
-// QApplication (offscreen unless a platform was chosen), and the repaint
-// loop of a grid.
+// QApplication (offscreen unless a platform was chosen), the repaint loop of
+// a grid, and the loopback port, idle timers and paint counting of the live
+// path benchmarks.
 #include <QApplication>
+#include <QByteArray>
 #include <QColor>
+#include <QEvent>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+
+#include "platform/CommControl.h"
 
 namespace benchsupport {
 
@@ -30,6 +35,90 @@ void RepaintGrid(benchmark::State& state, Grid& grid) {
     painter.end();
     benchmark::DoNotOptimize(image.constBits());
   }
+}
+
+// A port that hands the link whatever the benchmark delivers and swallows
+// what the link writes.
+class LoopbackComm : public platform::CommControl {
+ public:
+  void Deliver(const QByteArray& bytes) {
+    rx_ += bytes;
+    NotifyReceived();
+  }
+
+ protected:
+  bool DoOpen(int) override { return open_ = true; }
+  void DoClose() override { open_ = false; }
+  bool DoIsOpen() const override { return open_; }
+  int DoBytesAvailable() const override { return static_cast<int>(rx_.size()); }
+  QByteArray DoRead(int n) override {
+    QByteArray out = rx_.left(n);
+    rx_.remove(0, n);
+    return out;
+  }
+  bool DoWrite(const QByteArray&) override { return true; }
+
+ private:
+  bool open_ = false;
+  QByteArray rx_;
+};
+
+// Link timers that never fire: the benchmark drives the link itself.
+template <class LinkTimers>
+class NoTimers : public LinkTimers {
+ public:
+  void SetTimer(int, int) override {}
+  void KillTimer(int) override {}
+};
+
+// The frames of one ride, and where frame n stands on it: a triangle that
+// goes 0 .. 1 .. 0 over the ride.
+inline constexpr int kRideFrames = 80;
+inline double RideSweep(int n) {
+  const int phase = n % kRideFrames;
+  const int half = kRideFrames / 2;
+  return phase < half ? phase / double(half) : (kRideFrames - phase) / double(half);
+}
+
+// Runs the posted events and the paints they made pending.
+inline void PaintPending() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+}
+
+// Counts the paint events of every widget.
+class PaintCounter : public QObject {
+ public:
+  long paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// Drives live frames through `frame(n)` (delivery and paint of frame n):
+// one whole ride before the clock runs, so the windows' first exposure and
+// full paint stay out of the figures, then one frame per iteration, after
+// which `between()` runs. The counter "paints" is the paint events per frame
+// (a frame that paints nothing measures nothing).
+template <class Frame, class Between>
+void MeasureFramesPainted(benchmark::State& state, Frame frame, Between between) {
+  int n = 0;
+  for (; n < kRideFrames; ++n) frame(n);
+  PaintCounter counter;
+  qApp->installEventFilter(&counter);
+  for (auto _ : state) {
+    frame(n++);
+    between();
+  }
+  qApp->removeEventFilter(&counter);
+  state.counters["paints"] =
+      benchmark::Counter(static_cast<double>(counter.paints), benchmark::Counter::kAvgIterations);
+}
+
+template <class Frame>
+void MeasureFramesPainted(benchmark::State& state, Frame frame) {
+  MeasureFramesPainted(state, frame, [] {});
 }
 
 }  // namespace benchsupport

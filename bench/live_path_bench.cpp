@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "bench/BenchSupport.h"
 #include "platform/CommControl.h"
 #include "platform/Profile.h"
 #include "v9/Program.h"
@@ -24,51 +25,10 @@
 
 namespace {
 
-class LoopbackComm : public platform::CommControl {
- public:
-  void Deliver(const QByteArray& bytes) {
-    rx_ += bytes;
-    NotifyReceived();
-  }
-
- protected:
-  bool DoOpen(int) override { return open_ = true; }
-  void DoClose() override { open_ = false; }
-  bool DoIsOpen() const override { return open_; }
-  int DoBytesAvailable() const override { return static_cast<int>(rx_.size()); }
-  QByteArray DoRead(int n) override {
-    QByteArray out = rx_.left(n);
-    rx_.remove(0, n);
-    return out;
-  }
-  bool DoWrite(const QByteArray&) override { return true; }
-
- private:
-  bool open_ = false;
-  QByteArray rx_;
-};
-
-class NoTimers : public v9::LinkTimers {
- public:
-  void SetTimer(int, int) override {}
-  void KillTimer(int) override {}
-};
-
-// Counts the paint events of every widget.
-class PaintCounter : public QObject {
- public:
-  long paints = 0;
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
-
 // The live frame n of a ride: a triangle of 80 frames through 1200 ..
 // 12000 rpm, TPS 0 .. 100 %, AFR 13.0 .. 16.0.
 QByteArray LiveFrameBytes(int n) {
-  const int phase = n % 80;
-  const double x = phase < 40 ? phase / 40.0 : (80 - phase) / 40.0;
+  const double x = benchsupport::RideSweep(n);
   const unsigned rpm = 1200 + static_cast<unsigned>(x * 10800);
   std::uint8_t payload[60] = {};
   payload[0] = static_cast<std::uint8_t>(rpm >> 8);
@@ -83,11 +43,6 @@ QByteArray LiveFrameBytes(int n) {
   payload[12] = static_cast<std::uint8_t>(125 + x * 30);
   const v9::FrameBytes frame = v9::BuildFrame(0x02, 0x08, 0xC9, payload, 60);
   return QByteArray(reinterpret_cast<const char*>(frame.data()), static_cast<qsizetype>(frame.size()));
-}
-
-void PaintPending() {
-  QCoreApplication::sendPostedEvents();
-  QCoreApplication::processEvents();
 }
 
 void BM_LiveFrameBytesToViewsPainted(benchmark::State& state) {
@@ -114,8 +69,8 @@ void BM_LiveFrameBytesToViewsPainted(benchmark::State& state) {
     }
     datalog->OnLogResume();
   }
-  LoopbackComm comm;
-  NoTimers timers;
+  benchsupport::LoopbackComm comm;
+  benchsupport::NoTimers<v9::LinkTimers> timers;
   v9::LinkEngine engine(*frame, comm, timers, *frame);
   // The port set up as the link opens it.
   comm.SetInBufferSize(1024);
@@ -124,32 +79,24 @@ void BM_LiveFrameBytesToViewsPainted(benchmark::State& state) {
   comm.SetInputMode(platform::kInputModeBinary);
   engine.OpenPort(1);
   frame->EcuConnected = true;
-  PaintPending();
+  benchsupport::PaintPending();
 
   std::vector<QByteArray> ride;
-  for (int n = 0; n < 80; ++n) ride.push_back(LiveFrameBytes(n));
-  // The windows' first exposure and full paint, and one sweep of frames,
-  // before the clock runs.
-  int n = 0;
-  for (; n < 80; ++n) {
-    comm.Deliver(ride[n % 80]);
-    PaintPending();
-  }
-  PaintCounter counter;
-  qApp->installEventFilter(&counter);
-  for (auto _ : state) {
-    comm.Deliver(ride[n++ % 80]);
-    PaintPending();
-    if (recording && frame->DatalogWriteIndex >= v9::DatalogStore::kCaptureSamples - 1) {
-      state.PauseTiming();
-      frame->DatalogWriteIndex = 0;
-      frame->DatalogRecordCount = 0;
-      state.ResumeTiming();
-    }
-  }
-  qApp->removeEventFilter(&counter);
-  state.counters["paints"] =
-      benchmark::Counter(static_cast<double>(counter.paints), benchmark::Counter::kAvgIterations);
+  for (int n = 0; n < benchsupport::kRideFrames; ++n) ride.push_back(LiveFrameBytes(n));
+  benchsupport::MeasureFramesPainted(
+      state,
+      [&](int n) {
+        comm.Deliver(ride[n % benchsupport::kRideFrames]);
+        benchsupport::PaintPending();
+      },
+      [&] {
+        if (recording && frame->DatalogWriteIndex >= v9::DatalogStore::kCaptureSamples - 1) {
+          state.PauseTiming();
+          frame->DatalogWriteIndex = 0;
+          frame->DatalogRecordCount = 0;
+          state.ResumeTiming();
+        }
+      });
   if (datalog) datalog->close();
   app.ExitInstance();
 }
@@ -158,11 +105,4 @@ BENCHMARK(BM_LiveFrameBytesToViewsPainted)->Arg(0)->Arg(1)->ArgName("recording")
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchsupport::RunBenchmarks(argc, argv); }

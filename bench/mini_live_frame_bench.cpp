@@ -6,42 +6,13 @@
 #include <QByteArray>
 #include <memory>
 
+#include "bench/BenchSupport.h"
 #include "mini/core/AfrCapture.h"
 #include "mini/core/FrameModel.h"
 #include "mini/core/LinkEngine.h"
 #include "platform/CommControl.h"
 
 namespace {
-
-class LoopbackComm : public platform::CommControl {
- public:
-  void Deliver(const QByteArray& bytes) {
-    rx_ += bytes;
-    NotifyReceived();
-  }
-
- protected:
-  bool DoOpen(int) override { return open_ = true; }
-  void DoClose() override { open_ = false; }
-  bool DoIsOpen() const override { return open_; }
-  int DoBytesAvailable() const override { return static_cast<int>(rx_.size()); }
-  QByteArray DoRead(int n) override {
-    QByteArray out = rx_.left(n);
-    rx_.remove(0, n);
-    return out;
-  }
-  bool DoWrite(const QByteArray&) override { return true; }
-
- private:
-  bool open_ = false;
-  QByteArray rx_;
-};
-
-class NoTimers : public mini::LinkTimers {
- public:
-  void SetTimer(int, int) override {}
-  void KillTimer(int) override {}
-};
 
 QByteArray Frame(int n) {
   QByteArray out;
@@ -61,8 +32,8 @@ void BM_LiveFrameReceiveDecodeAndFanOut(benchmark::State& state) {
   frame->DefaultAll();
   frame->PagesReady = 1;
   frame->MonitorInterval = 5;
-  LoopbackComm comm;
-  NoTimers timers;
+  benchsupport::LoopbackComm comm;
+  benchsupport::NoTimers<mini::LinkTimers> timers;
   mini::LinkEngine engine(*frame, comm, timers);
   engine.OpenPort(1);
   int n = 0;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "mini/Program.h"
 #include "mini/core/CMainApp.h"
 #include "mini/core/CMainFormDlg.h"
@@ -23,50 +24,10 @@
 
 namespace {
 
-class LoopbackComm : public platform::CommControl {
- public:
-  void Deliver(const QByteArray& bytes) {
-    rx_ += bytes;
-    NotifyReceived();
-  }
-
- protected:
-  bool DoOpen(int) override { return open_ = true; }
-  void DoClose() override { open_ = false; }
-  bool DoIsOpen() const override { return open_; }
-  int DoBytesAvailable() const override { return static_cast<int>(rx_.size()); }
-  QByteArray DoRead(int n) override {
-    QByteArray out = rx_.left(n);
-    rx_.remove(0, n);
-    return out;
-  }
-  bool DoWrite(const QByteArray&) override { return true; }
-
- private:
-  bool open_ = false;
-  QByteArray rx_;
-};
-
-class NoTimers : public mini::LinkTimers {
- public:
-  void SetTimer(int, int) override {}
-  void KillTimer(int) override {}
-};
-
-class PaintCounter : public QObject {
- public:
-  long paints = 0;
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
-
 // Live frame n of a ride: 32 little-endian words, the marker first, rpm
 // and throttle sweeping a triangle of 80 frames.
 QByteArray LiveFrameBytes(int n) {
-  const int phase = n % 80;
-  const double x = phase < 40 ? phase / 40.0 : (80 - phase) / 40.0;
+  const double x = benchsupport::RideSweep(n);
   QByteArray out;
   for (int i = 0; i < 32; ++i) {
     int w = (i * 977 + n * 31) & 0x3FFF;
@@ -78,11 +39,6 @@ QByteArray LiveFrameBytes(int n) {
     out.append(static_cast<char>(w >> 8));
   }
   return out;
-}
-
-void PaintPending() {
-  QCoreApplication::sendPostedEvents();
-  QCoreApplication::processEvents();
 }
 
 void BM_MiniLiveFrameBytesToViewsPainted(benchmark::State& state) {
@@ -100,29 +56,17 @@ void BM_MiniLiveFrameBytesToViewsPainted(benchmark::State& state) {
   frame->show();
   frame->MainView->PageTabs->SelectTab(tab);
   frame->MonitorInterval = 5;
-  LoopbackComm comm;
-  NoTimers timers;
+  benchsupport::LoopbackComm comm;
+  benchsupport::NoTimers<mini::LinkTimers> timers;
   mini::LinkEngine engine(*frame, comm, timers);
   engine.OpenPort(1);
   std::vector<QByteArray> ride;
-  for (int n = 0; n < 80; ++n) ride.push_back(LiveFrameBytes(n));
-  // The first exposure and one sweep before the clock runs.
-  int n = 0;
-  for (; n < 80; ++n) {
+  for (int n = 0; n < benchsupport::kRideFrames; ++n) ride.push_back(LiveFrameBytes(n));
+  benchsupport::MeasureFramesPainted(state, [&](int n) {
     engine.PollEcu();
-    comm.Deliver(ride[n % 80]);
-    PaintPending();
-  }
-  PaintCounter counter;
-  qApp->installEventFilter(&counter);
-  for (auto _ : state) {
-    engine.PollEcu();
-    comm.Deliver(ride[n++ % 80]);
-    PaintPending();
-  }
-  qApp->removeEventFilter(&counter);
-  state.counters["paints"] =
-      benchmark::Counter(static_cast<double>(counter.paints), benchmark::Counter::kAvgIterations);
+    comm.Deliver(ride[n % benchsupport::kRideFrames]);
+    benchsupport::PaintPending();
+  });
   app.ExitInstance();
 }
 BENCHMARK(BM_MiniLiveFrameBytesToViewsPainted)->Arg(0)->Arg(7)->ArgName("tab")
@@ -130,11 +74,4 @@ BENCHMARK(BM_MiniLiveFrameBytesToViewsPainted)->Arg(0)->Arg(7)->ArgName("tab")
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchsupport::RunBenchmarks(argc, argv); }

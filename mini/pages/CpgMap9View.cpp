@@ -1,18 +1,12 @@
 #include "mini/pages/CpgMap9View.h"
 
-#include <QEvent>
-#include <QHideEvent>
 #include <QResizeEvent>
 
 #include "mini/core/FrameModel.h"
-#include "mini/grids/CMapFillDataDlg.h"
-#include "platform/Dialogs.h"
 
 namespace mini {
 
 namespace {
-
-constexpr int kGridId = 2009;
 
 // The page's view of the enrichment grid's engine.
 class TableXGridAccess : public EnrichmentPageGrid {
@@ -56,22 +50,13 @@ class TableXGridAccess : public EnrichmentPageGrid {
 
 }  // namespace
 
-CpgMap9View::CpgMap9View(FrameModel& frame, QWidget* parent) : QWidget(parent), MainFrame(&frame) {
+CpgMap9View::CpgMap9View(FrameModel& frame, QWidget* parent) : MapGridView(frame, parent) {
   Grid = new CTableXWnd(this);
-  Grid->setObjectName(QStringLiteral("Grid%1").arg(kGridId));
-  Grid->setGeometry(rect());
-  Grid->setFont(parent ? parent->font() : font());
-  Grid->setFocus();
+  AdoptGrid(Grid);
   GridAccess = std::make_unique<TableXGridAccess>(*Grid);
   Page = std::make_unique<EnrichmentPage>(frame, *GridAccess);
   Page->SetUpGrid();
-  Page->AskStep = [this](QString& text) {
-    CMapFillDataDlg dlg(this);
-    dlg.ValueText = text;
-    if (dlg.DoModal() != platform::IDOK) return false;
-    text = dlg.ValueText;
-    return true;
-  };
+  Page->AskStep = [this](QString& text) { return AskStepValue(text); };
   Grid->DrawValueBox = [this](QPainter& p, ValueBox& box, const QRect& r) {
     InfoMeter.Text = box.Text;
     InfoMeter.TwoDecimals = box.TwoDecimals;
@@ -81,12 +66,6 @@ CpgMap9View::CpgMap9View(FrameModel& frame, QWidget* parent) : QWidget(parent), 
     InfoMeter.Colour = box.BarColour;
     InfoMeter.Draw(p, r.left(), r.top(), r.right() + 1, r.bottom() + 1);
   };
-  Grid->installEventFilter(this);
-  // The table menu's commands go where the frame sends its accelerators:
-  // to the page of the current tab.
-  connect(Grid, &grids::GridWindow::TableCommand, this, [this](int id) {
-    if (MainFrame->PageViewOf(MainFrame->CurrentTab()) == this) OnCommand(id);
-  });
   GridReady = true;
 }
 
@@ -106,26 +85,6 @@ void CpgMap9View::Relabel(const PageLabel& label) {
 void CpgMap9View::CommitSelection() {
   Grid->CommitSelection(true);
   Grid->RangeSelected = false;
-}
-
-void CpgMap9View::hideEvent(QHideEvent* event) {
-  QWidget::hideEvent(event);
-  if (Grid->RangeSelected && Grid->KeyCount > 0) CommitSelection();
-}
-
-void CpgMap9View::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  if (GridReady) Grid->setGeometry(0, 0, event->size().width(), event->size().height());
-}
-
-bool CpgMap9View::eventFilter(QObject* watched, QEvent* event) {
-  // Every paint of a page puts the connected ECU's model into the main
-  // window's title.
-  if (watched == Grid && event->type() == QEvent::Paint) {
-    if (QWidget* top = window(); top && top != this && top->windowTitle() != MainFrame->EcuModelText)
-      top->setWindowTitle(MainFrame->EcuModelText);
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 CpgMap9Dlg::CpgMap9Dlg(FrameModel& frame, QWidget* parent) : CPageDialog(parent) {

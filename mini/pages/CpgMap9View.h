@@ -2,17 +2,16 @@
 // The enrichment-correction page of tab 3: the view that owns the page's
 // CTableXWnd and serves the frame's calls and the table commands through
 // the window-free page, and the page dialog that hosts it.
-#include <QWidget>
 #include <memory>
 
-#include "mini/core/PageInterface.h"
 #include "mini/grids/CTableXWnd.h"
 #include "mini/live/CInfoMeter.h"
 #include "mini/pages/EnrichmentPage.h"
+#include "mini/pages/MapGridView.h"
 
 namespace mini {
 
-class CpgMap9View : public QWidget, public PageView {
+class CpgMap9View : public MapGridView {
   Q_OBJECT
  public:
   CpgMap9View(FrameModel& frame, QWidget* parent);
@@ -28,10 +27,7 @@ class CpgMap9View : public QWidget, public PageView {
   void Relabel(const PageLabel& label) override;
   void CommitSelection() override;
   bool OnCommand(int commandId) override { return Page->OnCommand(commandId); }
-  QWidget* ViewWidget() override { return Grid; }
 
-  bool GridReady = false;
-  FrameModel* MainFrame = nullptr;
   CTableXWnd* Grid = nullptr;
   std::unique_ptr<EnrichmentPageGrid> GridAccess;
   std::unique_ptr<EnrichmentPage> Page;
@@ -39,10 +35,7 @@ class CpgMap9View : public QWidget, public PageView {
   CInfoMeter InfoMeter;
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
-  // A page that leaves the screen first commits the block typed into.
-  void hideEvent(QHideEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool TypingPending() const override { return Grid->RangeSelected && Grid->KeyCount > 0; }
 };
 
 class CpgMap9Dlg : public CPageDialog {

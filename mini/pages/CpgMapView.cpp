@@ -1,20 +1,12 @@
 #include "mini/pages/CpgMapView.h"
 
-#include <QEvent>
-#include <QHideEvent>
-#include <QResizeEvent>
-
 #include "mini/core/FrameModel.h"
-#include "mini/grids/CMapFillDataDlg.h"
 #include "mini/grids/CMapTableLogWnd.h"
 #include "mini/grids/CMapTableWnd.h"
-#include "platform/Dialogs.h"
 
 namespace mini {
 
 namespace {
-
-constexpr int kGridId = 2009;
 
 // The page's view of a map grid's engine.
 class MapTableGridAccess : public MapPageGrid {
@@ -59,7 +51,7 @@ class MapTableGridAccess : public MapPageGrid {
 }  // namespace
 
 CpgMapView::CpgMapView(const MapPageRules& rules, FrameModel& frame, QWidget* parent)
-    : QWidget(parent), MainFrame(&frame) {
+    : MapGridView(frame, parent) {
   const bool monitor = rules.page == 10;
   if (monitor) {
     auto* grid = new CMapTableLogWnd(this);
@@ -70,26 +62,11 @@ CpgMapView::CpgMapView(const MapPageRules& rules, FrameModel& frame, QWidget* pa
     Grid = grid;
     GridWnd = grid;
   }
-  GridWnd->setObjectName(QStringLiteral("Grid%1").arg(kGridId));
-  GridWnd->setGeometry(rect());
-  GridWnd->setFont(parent ? parent->font() : font());
-  GridWnd->setFocus();
+  AdoptGrid(GridWnd);
   GridAccess = std::make_unique<MapTableGridAccess>(*Grid, !monitor);
   Page = std::make_unique<MapPage>(rules, frame, *GridAccess);
   Page->SetUpGrid();
-  Page->AskStep = [this](QString& text) {
-    CMapFillDataDlg dlg(this);
-    dlg.ValueText = text;
-    if (dlg.DoModal() != platform::IDOK) return false;
-    text = dlg.ValueText;
-    return true;
-  };
-  GridWnd->installEventFilter(this);
-  // The table menu's commands go where the frame sends its accelerators:
-  // to the page of the current tab.
-  connect(GridWnd, &grids::GridWindow::TableCommand, this, [this](int id) {
-    if (MainFrame->PageViewOf(MainFrame->CurrentTab()) == this) OnCommand(id);
-  });
+  Page->AskStep = [this](QString& text) { return AskStepValue(text); };
   GridReady = true;
 }
 
@@ -109,26 +86,6 @@ void CpgMapView::CommitSelection() {
   if (Page->Rules.page == 10) return;  // a display: nothing is typed
   Grid->CommitSelection(true);
   Grid->RangeSelected = false;
-}
-
-void CpgMapView::hideEvent(QHideEvent* event) {
-  QWidget::hideEvent(event);
-  if (Grid->RangeSelected && Grid->KeyCount > 0) CommitSelection();
-}
-
-void CpgMapView::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  if (GridReady) GridWnd->setGeometry(0, 0, event->size().width(), event->size().height());
-}
-
-bool CpgMapView::eventFilter(QObject* watched, QEvent* event) {
-  // Every paint of a page puts the connected ECU's model into the main
-  // window's title.
-  if (watched == GridWnd && event->type() == QEvent::Paint) {
-    if (QWidget* top = window(); top && top != this && top->windowTitle() != MainFrame->EcuModelText)
-      top->setWindowTitle(MainFrame->EcuModelText);
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace mini

@@ -4,16 +4,15 @@
 // and the table commands through the page's rules. Pages 1, 4 and 5 sit on
 // tabs 0 to 2, the AFR monitor (page 10) on tab 4; pages 2, 3, 6, 7 and 8
 // are complete views that no tab creates.
-#include <QWidget>
 #include <memory>
 
-#include "mini/core/PageInterface.h"
 #include "mini/grids/CMapTableWnd.h"
+#include "mini/pages/MapGridView.h"
 #include "mini/pages/MapPage.h"
 
 namespace mini {
 
-class CpgMapView : public QWidget, public PageView {
+class CpgMapView : public MapGridView {
   Q_OBJECT
  public:
   CpgMapView(const MapPageRules& rules, FrameModel& frame, QWidget* parent);
@@ -29,10 +28,7 @@ class CpgMapView : public QWidget, public PageView {
   void Relabel(const PageLabel& label) override;
   void CommitSelection() override;
   bool OnCommand(int commandId) override { return Page->OnCommand(commandId); }
-  QWidget* ViewWidget() override { return GridWnd; }
 
-  bool GridReady = false;
-  FrameModel* MainFrame = nullptr;
   // The grid (a CMapTableWnd, or a CMapTableLogWnd on the AFR monitor)
   // as its engine and as its window.
   MapTableGrid* Grid = nullptr;
@@ -41,11 +37,7 @@ class CpgMapView : public QWidget, public PageView {
   std::unique_ptr<MapPage> Page;
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
-  // A page that leaves the screen (another tab is chosen) first commits the
-  // block typed into, while it is still the page of the current tab.
-  void hideEvent(QHideEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool TypingPending() const override { return Grid->RangeSelected && Grid->KeyCount > 0; }
 };
 
 class CpgMap1View : public CpgMapView {

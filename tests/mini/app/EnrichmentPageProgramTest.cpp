@@ -10,6 +10,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "StartedProgram.h"
 #include "TestSupport.h"
 #include "mini/Program.h"
 #include "mini/core/CMainApp.h"
@@ -28,17 +29,13 @@
 namespace mini {
 namespace {
 
-class EnrichmentProgram : public ::testing::Test {
+class EnrichmentProgram : public StartedProgram {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(StartProgram(
-        app, std::make_unique<platform::Profile>(platform::Profile::AtFile(dir.filePath("p.ini"))), false));
-    frame = app.MainWindow();
-    frame->resize(1600, 1000);
-    frame->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    StartedProgram::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(ShowMainWindow());
   }
-  void TearDown() override { app.ExitInstance(); }
 
   CpgMap9View* ShowTab3() {
     frame->MainView->PageTabs->SelectTab(3);
@@ -57,10 +54,6 @@ class EnrichmentProgram : public ::testing::Test {
     QTest::mouseClick(v->Grid, Qt::LeftButton, {}, At(v, group, row, column));
   }
   void Key(int key) { QTest::keyClick(frame, static_cast<Qt::Key>(key), Qt::ControlModifier); }
-
-  QTemporaryDir dir;
-  CMainApp app;
-  CMainFrame* frame = nullptr;
 };
 
 TEST_F(EnrichmentProgram, TypedCellsReachTheImageAndThePackedPageOfTheSetShown) {

@@ -1,26 +1,19 @@
 // "Update Firmware...." in the assembled program.
 #include <QAction>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "StartedProgram.h"
 #include "TestSupport.h"
-#include "mini/Program.h"
-#include "mini/core/CMainApp.h"
 #include "mini/core/CMainFrame.h"
 #include "mini/live/CBootLoaderDlg.h"
 #include "platform/Dialogs.h"
-#include "platform/Profile.h"
 
 namespace mini {
 namespace {
 
-TEST(FirmwareCommand, TheMenuItemRunsTheDialogWithTheFramesLinkStoppedAndResumesIt) {
-  QTemporaryDir dir;
-  CMainApp app;
-  ASSERT_TRUE(StartProgram(app, std::make_unique<platform::Profile>(
-                                    platform::Profile::AtFile(dir.filePath("p.ini"))),
-                           false));
-  CMainFrame* frame = app.MainWindow();
+using FirmwareCommand = StartedProgram;
+
+TEST_F(FirmwareCommand, TheMenuItemRunsTheDialogWithTheFramesLinkStoppedAndResumesIt) {
   QAction* item = frame->Action(32838);
   ASSERT_NE(item, nullptr);
   EXPECT_TRUE(item->isEnabled());
@@ -37,7 +30,6 @@ TEST(FirmwareCommand, TheMenuItemRunsTheDialogWithTheFramesLinkStoppedAndResumes
   EXPECT_EQ(opened, 1);
   EXPECT_TRUE(frame->Timers.IsRunning(0));
   EXPECT_EQ(frame->PollCountdown, 5);
-  app.ExitInstance();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "StartedProgram.h"
 #include "TestSupport.h"
 #include "mini/Program.h"
 #include "mini/core/CMainApp.h"
@@ -20,17 +21,13 @@
 namespace mini {
 namespace {
 
-class MapPages : public ::testing::Test {
+class MapPages : public StartedProgram {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(StartProgram(
-        app, std::make_unique<platform::Profile>(platform::Profile::AtFile(dir.filePath("p.ini"))), false));
-    frame = app.MainWindow();
-    frame->resize(1600, 1000);
-    frame->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    StartedProgram::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(ShowMainWindow());
   }
-  void TearDown() override { app.ExitInstance(); }
 
   CpgMapView* ShowTab(int tab) {
     frame->MainView->PageTabs->SelectTab(tab);
@@ -54,10 +51,6 @@ class MapPages : public ::testing::Test {
     v->Grid->OnLButtonUp(At(v, r2, c2).x(), At(v, r2, c2).y());
   }
   void Type(CpgMapView* v, const char* keys) { QTest::keyClicks(v->GridWnd, QString::fromLatin1(keys)); }
-
-  QTemporaryDir dir;
-  CMainApp app;
-  CMainFrame* frame = nullptr;
 };
 
 struct TabCase {

@@ -1,11 +1,9 @@
 // The assembled program: the main window with every subsystem attached.
 #include <QAction>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "mini/Program.h"
-#include "mini/core/CMainApp.h"
+#include "StartedProgram.h"
 #include "mini/core/CMainFormDlg.h"
 #include "mini/core/CMainFrame.h"
 #include "mini/core/CTabCtrlEx.h"
@@ -16,26 +14,19 @@
 #include "mini/trim/TrimPageViews.h"
 #include <QResizeEvent>
 #include <QScrollBar>
-#include "platform/Profile.h"
 
 namespace mini {
 namespace {
 
-TEST(Program, StartsWithItsMainWindowEightTabsAndTheLinkTick) {
-  QTemporaryDir dir;
-  CMainApp app;
-  ASSERT_TRUE(StartProgram(app, std::make_unique<platform::Profile>(
-                                    platform::Profile::AtFile(dir.filePath("p.ini"))),
-                           false));
-  CMainFrame* frame = app.MainWindow();
-  ASSERT_NE(frame, nullptr);
+using Program = StartedProgram;
+
+TEST_F(Program, StartsWithItsMainWindowEightTabsAndTheLinkTick) {
   EXPECT_EQ(frame->windowTitle(), "Untitled - TORQUILL v8.9");
   EXPECT_EQ(frame->MainView->PageTabs->Bar()->count(), 8);
   EXPECT_TRUE(frame->Timers.IsRunning(0));
   EXPECT_TRUE(frame->Action(minires::ID_COMMUNICATION_SETUP)->isEnabled());
   EXPECT_TRUE(frame->Action(minires::ID_FILE_OPEN)->isEnabled());
   EXPECT_TRUE(frame->Action(minires::ID_FILE_SAVE_AS)->isEnabled());
-  app.ExitInstance();
 }
 
 }  // namespace
@@ -44,13 +35,7 @@ TEST(Program, StartsWithItsMainWindowEightTabsAndTheLinkTick) {
 namespace mini {
 namespace {
 
-TEST(Program, Graph3DViewOpensOnceFilledFromThePageOnShowAndClosesCleanly) {
-  QTemporaryDir dir;
-  CMainApp app;
-  ASSERT_TRUE(StartProgram(app, std::make_unique<platform::Profile>(
-                                    platform::Profile::AtFile(dir.filePath("p.ini"))),
-                           false));
-  CMainFrame* frame = app.MainWindow();
+TEST_F(Program, Graph3DViewOpensOnceFilledFromThePageOnShowAndClosesCleanly) {
   QAction* command = frame->Action(minires::ID_GRAPH_3D_VIEW);
   ASSERT_TRUE(command->isEnabled());
   frame->IgnitionTpsMapA.Cells[0][0] = 2500;
@@ -76,16 +61,9 @@ TEST(Program, Graph3DViewOpensOnceFilledFromThePageOnShowAndClosesCleanly) {
   EXPECT_EQ(frame->Page3DSurface, nullptr);
   EXPECT_TRUE(frame->Page3DWnd.isNull());
   frame->Update3DData(0);  // no window: nothing to write into
-  app.ExitInstance();
 }
 
-TEST(Program, ALiveFrameRendersThe3DViewOnlyWhenTheMapOnShowChanged) {
-  QTemporaryDir dir;
-  CMainApp app;
-  ASSERT_TRUE(StartProgram(app, std::make_unique<platform::Profile>(
-                                    platform::Profile::AtFile(dir.filePath("p.ini"))),
-                           false));
-  CMainFrame* frame = app.MainWindow();
+TEST_F(Program, ALiveFrameRendersThe3DViewOnlyWhenTheMapOnShowChanged) {
   frame->OnCommand(minires::ID_GRAPH_3D_VIEW);
   auto* wnd = qobject_cast<Cpg3DWnd*>(frame->Page3DWnd.data());
   ASSERT_NE(wnd, nullptr);
@@ -105,7 +83,6 @@ TEST(Program, ALiveFrameRendersThe3DViewOnlyWhenTheMapOnShowChanged) {
   frame->UpdateLiveViews();
   EXPECT_EQ(view->RenderRequests, opened + 1);
   wnd->close();
-  app.ExitInstance();
 }
 
 }  // namespace
@@ -114,13 +91,7 @@ TEST(Program, ALiveFrameRendersThe3DViewOnlyWhenTheMapOnShowChanged) {
 namespace mini {
 namespace {
 
-TEST(Program, TheDatalogPanesSitBelowTheTableOfTabSevenAndFollowTheLiveRecords) {
-  QTemporaryDir dir;
-  CMainApp app;
-  ASSERT_TRUE(StartProgram(app, std::make_unique<platform::Profile>(
-                                    platform::Profile::AtFile(dir.filePath("p.ini"))),
-                           false));
-  CMainFrame* frame = app.MainWindow();
+TEST_F(Program, TheDatalogPanesSitBelowTheTableOfTabSevenAndFollowTheLiveRecords) {
   auto* page = dynamic_cast<CpgMap13Dlg*>(frame->MainView->PageTabs->Pages[7]);
   ASSERT_NE(page, nullptr);
   ASSERT_NE(page->Panes, nullptr);
@@ -153,7 +124,6 @@ TEST(Program, TheDatalogPanesSitBelowTheTableOfTabSevenAndFollowTheLiveRecords) 
   EXPECT_EQ(static_cast<int>(frame->Datalog.RecordCount), start + width + 50);
   EXPECT_EQ(frame->Datalog.Sample(0, start + width + 49), 1000 + width + 49);
   EXPECT_GE(page->Panes->MainView->horizontalScrollBar()->maximum(), 50);
-  app.ExitInstance();
 }
 
 }  // namespace
