@@ -1,6 +1,11 @@
 #include "common/oxygen/OxygenCharacteristic.h"
 
+#include <QPainter>
+#include <QPen>
+#include <QPolygon>
 #include <algorithm>
+
+#include "platform/Gdi.h"
 
 namespace common {
 
@@ -67,6 +72,18 @@ bool InterpolateOxygenRange(const OxygenTexts& texts, const BlockCorners& block,
   }
   rangeSelected = false;
   return true;
+}
+
+void DrawOxygenChart(QPainter& p, const QRect& chart, const std::array<QPoint, kOxygenPoints>& points) {
+  platform::DrawRectangle(p, chart.left(), chart.top(), chart.right(), chart.bottom(), platform::RGB(225, 225, 225),
+                          platform::RGB(255, 255, 255));
+  QPolygon line;
+  for (const QPoint& pt : points) line << pt;
+  p.save();
+  p.setPen(QPen(Qt::black, 2));
+  p.drawPolyline(line);
+  for (const QPoint& pt : points) platform::FillRect(p, pt.x() - 2, pt.y() - 2, pt.x() + 2, pt.y() + 2, platform::RGB(0, 0, 0));
+  p.restore();
 }
 
 }  // namespace common

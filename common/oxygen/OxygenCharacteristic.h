@@ -14,6 +14,8 @@
 
 #include "common/mapedit/CellBlock.h"
 
+class QPainter;
+
 namespace common {
 
 inline constexpr int kOxygenPoints = 30;
@@ -34,6 +36,11 @@ OxygenPageLayout LayOutOxygenPage(int width, int height);
 std::array<QPoint, kOxygenPoints> OxygenChartPoints(std::span<const std::int32_t, kOxygenPoints> volts,
                                                     std::span<const std::int32_t, kOxygenPoints> afrs,
                                                     int left, int top, int right, int bottom);
+
+// The chart's face: the frame `chart` (white inside a light grey edge),
+// the characteristic through `points` as a black 2-pixel line and a black
+// 5 x 5 square on each point.
+void DrawOxygenChart(QPainter& p, const QRect& chart, const std::array<QPoint, kOxygenPoints>& points);
 
 // The grid's texts as the interpolation reads and writes them: (row,
 // column) with row 0 the point numbers, rows 1.. the data rows; the

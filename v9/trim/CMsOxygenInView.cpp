@@ -105,16 +105,8 @@ void CMsOxygenInView::DrawCharacteristic(QPainter& p) {
   AfVoltBar.DrawBar(p, b.left(), b.top(), b.right(), b.bottom());
 
   const QRect& chart = layout.chart;
-  const int L = chart.left(), top = chart.top(), R = chart.right(), B = chart.bottom();
-  platform::DrawRectangle(p, L, top, R, B, RGB(225, 225, 225), RGB(255, 255, 255));
-  const auto points = OxygenChartPoints(frame_.OxygenSensorTable, L, top, R, B);
-  QPolygon line;
-  for (const QPoint& pt : points) line << pt;
-  p.save();
-  p.setPen(QPen(Qt::black, 2));
-  p.drawPolyline(line);
-  for (const QPoint& pt : points) platform::FillRect(p, pt.x() - 2, pt.y() - 2, pt.x() + 2, pt.y() + 2, RGB(0, 0, 0));
-  p.restore();
+  common::DrawOxygenChart(
+      p, chart, OxygenChartPoints(frame_.OxygenSensorTable, chart.left(), chart.top(), chart.right(), chart.bottom()));
 }
 
 }  // namespace v9
