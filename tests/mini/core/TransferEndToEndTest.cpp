@@ -254,6 +254,9 @@ TEST_F(TransferEndToEnd, TheSerialNumberCommandsDownloadWritesPage26) {
   platform::SetModalHandlerForTest(nullptr);
   EXPECT_EQ(dialogs, 1);
   ASSERT_TRUE(boxes.boxes.empty()) << boxes.boxes[0].text.toStdString();
+  // The link's countdown as the transfer left it (waiting for the
+  // emulator's pages file lets the link tick on).
+  EXPECT_EQ(frame->PollCountdown, 5);
   ASSERT_TRUE(WaitForCommits(1));
   EcuPages after = Ecu();
   std::vector<std::uint16_t> expected(808, 0);
@@ -262,7 +265,6 @@ TEST_F(TransferEndToEnd, TheSerialNumberCommandsDownloadWritesPage26) {
   expected[11] = 91;
   const auto& page = after.store.Page(26);
   EXPECT_EQ(std::vector<std::uint16_t>(page.begin(), page.end()), expected);
-  EXPECT_EQ(frame->PollCountdown, 5);
 }
 
 }  // namespace
