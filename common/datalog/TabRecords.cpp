@@ -1,7 +1,5 @@
 #include "common/datalog/TabRecords.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <charconv>
 #include <climits>
 
@@ -38,38 +36,6 @@ void AppendRecordLine(QByteArray& out, const std::int32_t* first, int count,
   }
   *q++ = '\n';
   out.append(buf, q - buf);
-}
-
-bool SaveFileSafely(const QString& path, const QByteArray& bytes, QString* error) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  if (file.write(bytes) != bytes.size()) {
-    if (error) *error = file.errorString();
-    file.cancelWriting();
-    return false;
-  }
-  if (!file.commit()) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  return true;
-}
-
-bool ReadWholeFile(const QString& path, QByteArray* bytes, QString* error) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  *bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  return true;
 }
 
 }  // namespace common::datalog

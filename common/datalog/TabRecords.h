@@ -72,11 +72,4 @@ TabReadResult ReadTabRecords(const QByteArray& text, int channels, int capacity,
   return result;
 }
 
-// Writes `bytes` to `path` through a temporary file, so that an existing
-// file is replaced only by a complete new one. False with the reason in
-// `error` when it cannot be written.
-bool SaveFileSafely(const QString& path, const QByteArray& bytes, QString* error);
-// The whole file; false with the reason in `error` when it cannot be read.
-bool ReadWholeFile(const QString& path, QByteArray* bytes, QString* error);
-
 }  // namespace common::datalog

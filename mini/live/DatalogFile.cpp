@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/datalog/TabRecords.h"
+#include "common/files/SafeFile.h"
 #include "platform/NumberText.h"
 
 namespace mini {
@@ -40,13 +41,13 @@ DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store) {
 }
 
 bool SaveDatalogFile(const QString& path, const DatalogStore& store, QString* error) {
-  return common::datalog::SaveFileSafely(path, WriteDatalogText(store), error);
+  return common::SaveFileSafely(path, WriteDatalogText(store), error);
 }
 
 bool OpenDatalogFile(const QString& path, DatalogStore& store, QString* error,
                      DatalogReadResult* result) {
   QByteArray text;
-  if (!common::datalog::ReadWholeFile(path, &text, error)) return false;
+  if (!common::ReadWholeFile(path, &text, error)) return false;
   const DatalogReadResult r = ReadDatalogText(text, store);
   if (result) *result = r;
   return true;

@@ -2,12 +2,12 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QSaveFile>
 #include <string>
 
 #include "mini/core/FrameModel.h"
 #include "mini/core/PageInterface.h"
 #include "mini/paramfile/ParameterFile.h"
+#include "common/files/SafeFile.h"
 #include "platform/Dialogs.h"
 
 namespace mini {
@@ -26,24 +26,7 @@ void TellFailure(QWidget* parent, const QString& text) {
 
 bool WriteParameterFile(const QString& path, const FrameModel& frame, QString* error) {
   const std::string text = FormatParameterFile(frame);
-  // Written beside the old file and renamed over it only when complete, so
-  // a failed save never leaves a damaged or emptied file behind.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  const qint64 size = static_cast<qint64>(text.size());
-  if (file.write(text.data(), size) != size) {
-    if (error) *error = file.errorString();
-    file.cancelWriting();
-    return false;
-  }
-  if (!file.commit()) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  return true;
+  return common::SaveFileSafely(path, text, error);
 }
 
 bool ReadParameterFile(QIODevice& device, FrameModel& frame) {

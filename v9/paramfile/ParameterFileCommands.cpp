@@ -2,9 +2,9 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QSaveFile>
 #include <string>
 
+#include "common/files/SafeFile.h"
 #include "platform/Dialogs.h"
 #include "v9/core/FrameModel.h"
 #include "v9/paramfile/ParameterFile.h"
@@ -24,24 +24,7 @@ void TellFailure(QWidget* parent, const QString& text) {
 
 bool WriteParameterFile(const QString& path, const FrameModel& frame, QString* error) {
   const std::string text = FormatParameterFile(frame);
-  // Written beside the old file and renamed over it only when complete, so
-  // a failed save never leaves a damaged or emptied file behind.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  const qint64 size = static_cast<qint64>(text.size());
-  if (file.write(text.data(), size) != size) {
-    if (error) *error = file.errorString();
-    file.cancelWriting();
-    return false;
-  }
-  if (!file.commit()) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  return true;
+  return common::SaveFileSafely(path, text, error);
 }
 
 bool ReadParameterFile(QIODevice& device, FrameModel& frame) {

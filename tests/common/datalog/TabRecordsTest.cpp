@@ -1,7 +1,5 @@
-// The datalog file text (record lines in, record lines out), the safe save
-// and the reduction of a trace to pixel columns.
-#include <QFile>
-#include <QTemporaryDir>
+// The datalog file text (record lines in, record lines out) and the
+// reduction of a trace to pixel columns.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -82,25 +80,6 @@ TEST(TabRecords, ARecordLineHasItsSamplesByStrideAndEndsInCrLf) {
   AppendRecordLine(out, wide.data(), 60, 1);
   EXPECT_EQ(out.count('\t'), 59);
   EXPECT_TRUE(out.endsWith("-2147483648\r\n"));
-}
-
-TEST(SafeSave, AFailedSaveLeavesTheOldFileAndAFailedReadSaysWhy) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath("old.log");
-  ASSERT_TRUE(SaveFileSafely(path, "old", nullptr));
-  QString error;
-  // A path under a missing folder cannot be written.
-  EXPECT_FALSE(SaveFileSafely(dir.filePath("missing/new.log"), "new", &error));
-  EXPECT_FALSE(error.isEmpty());
-  QByteArray bytes;
-  ASSERT_TRUE(ReadWholeFile(path, &bytes, nullptr));
-  EXPECT_EQ(bytes, "old");
-  ASSERT_TRUE(SaveFileSafely(path, "new", nullptr));
-  ASSERT_TRUE(ReadWholeFile(path, &bytes, nullptr));
-  EXPECT_EQ(bytes, "new");
-  error.clear();
-  EXPECT_FALSE(ReadWholeFile(dir.filePath("none.log"), &bytes, &error));
-  EXPECT_FALSE(error.isEmpty());
 }
 
 TEST(ColumnReduce, SamplesThatFitTakeAColumnEachAndMoreKeepEachColumnsExtremes) {
