@@ -60,7 +60,7 @@ void TracePlot::Update(const std::int32_t* samples, int first, int count, int co
     ranges_.resize(static_cast<size_t>(used));
     rowA_.resize(static_cast<size_t>(used));
     rowB_.resize(static_cast<size_t>(used));
-    runs_.reserve(2 * static_cast<size_t>(used) + 2);
+    runs_.reserve(4 * static_cast<size_t>(used) + 4);
   }
   const bool oneEach = count <= columns;
   const bool sameGround = valid_ && samples == samples_ && scale == scale_;
@@ -92,17 +92,37 @@ void TracePlot::Update(const std::int32_t* samples, int first, int count, int co
   columns_ = columns;
   used_ = used;
   valid_ = true;
+  topRow_ = 1;
+  bottomRow_ = 0;
+  if (used > 0) {
+    const auto [lowA, highA] = std::minmax_element(rowA_.begin(), rowA_.begin() + used);
+    const auto [lowB, highB] = std::minmax_element(rowB_.begin(), rowB_.begin() + used);
+    topRow_ = std::min(*lowA, *lowB) - 1;
+    bottomRow_ = std::max(*highA, *highB);
+  }
 }
 
 void TracePlot::Runs(double left, int x0, int x1, std::vector<QRect>& runs) const {
   runs.clear();
   if (used_ <= 0 || x1 < x0) return;
   const int from = std::max(0, Floor((x0 - 1 - left) / step_) - 1);
-  const int to = std::min(used_ - 1, static_cast<int>(std::ceil((x1 - left) / step_)) + 1);
-  auto run = [&](double xa, double xb, int ya, int yb) {
-    const int x = Floor(xa);
+  const int to = std::min(used_ - 1, static_cast<int>(std::ceil((x1 - left) / step_)) + 2);
+  // Pixel columns x-1 and x and rows y-1 and y lie under a 2-pixel pen at
+  // (x, y). A segment is filled as two runs: from its first point to its
+  // middle row in the columns up to its middle, and on to its second point
+  // in the columns from its middle, so that a steep stroke stays two pixels
+  // wide.
+  auto fill = [&](int x0, int x1, int ya, int yb) {
     const int top = std::min(ya, yb) - 1;
-    runs.push_back(QRect(x, top, Floor(xb) - x + 2, std::max(ya, yb) - top + 1));
+    runs.push_back(QRect(x0, top, x1 - x0 + 1, std::max(ya, yb) - top + 1));
+  };
+  auto run = [&](double xa, double xb, int ya, int yb) {
+    const int a = Floor(xa), b = Floor(xb);
+    if (a == b) return fill(a - 1, a, ya, yb);
+    const int xm = a + (b - a) / 2;
+    const int ym = ya + (yb - ya) / 2;
+    fill(a - 1, xm, ya, ym);
+    fill(xm, b, ym, yb);
   };
   for (int c = from; c <= to; ++c) {
     const double x = left + c * step_;

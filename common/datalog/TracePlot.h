@@ -2,9 +2,9 @@
 // One channel's trace on a datalog graph: the samples in sight reduced to
 // pixel columns, the rows of each column's points, and the trace of a
 // 2-pixel pen through them filled as vertical runs. Neighbouring points lie
-// at most one column apart, so the stroke between them is a run over their
-// rows, two pixels wider than their distance: far cheaper to fill than
-// stroking the segments, and drawn in one batch.
+// a column or a few apart, so the stroke between them is two runs over their
+// rows, each two pixels wide where the points are one column apart: far
+// cheaper to fill than stroking the segments, and drawn in one batch.
 //
 // The columns and their rows are kept between paints and recomputed only
 // where the samples, the window over them, the scale or the width changed:
@@ -56,6 +56,10 @@ class TracePlot {
   int Columns() const { return used_; }
   double Step() const { return step_; }
   const ColumnRange& Column(int c) const { return ranges_[static_cast<size_t>(c)]; }
+  // The rows the runs cover, from the top row to the bottom row (an empty
+  // span, top above bottom, while there is no column).
+  int TopRow() const { return topRow_; }
+  int BottomRow() const { return bottomRow_; }
 
   // The runs of the trace with column 0 at x = left that reach into the
   // pixel columns x0 .. x1 (inclusive), into `runs` (cleared first).
@@ -77,6 +81,7 @@ class TracePlot {
   double step_ = 1;
   TraceScale scale_;
   bool valid_ = false;
+  int topRow_ = 1, bottomRow_ = 0;
   std::vector<ColumnRange> ranges_;
   // Per column: the rows (already floored) of its first and second point,
   // equal when its lowest and highest value are one.

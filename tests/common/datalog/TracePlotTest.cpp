@@ -56,19 +56,27 @@ TEST(TraceScale, PlacesValuesOnTheirRowsAndCutsWhatLiesOutside) {
 }
 
 // Samples 0, 1000, 1000, 500 over four columns at x = 10 ..
-TEST(TracePlot, FillsEachSegmentAsARunTwoPixelsWiderThanItsColumns) {
+TEST(TracePlot, FillsEachSegmentAsTwoRunsTwoPixelsWideAroundItsPoints) {
   const std::vector<std::int32_t> s{0, 1000, 1000, 500};
   TracePlot t;
   t.Update(s.data(), 0, 4, 100, Graph(true));
   std::vector<QRect> runs;
   t.Runs(10, 0, 1000, runs);
   const std::vector<QRect> expected{
-      QRect(QPoint(10, 39), QPoint(12, 120)),  // 0 -> 100: rows 40 .. 120 and one above
-      QRect(QPoint(11, 39), QPoint(13, 40)),   // level at 100
-      QRect(QPoint(12, 39), QPoint(14, 80)),   // 100 -> 50
+      // 0 -> 100: up to the middle row 80 in columns 9 and 10, on to row 40
+      // in columns 10 and 11, each with the row above.
+      QRect(QPoint(9, 79), QPoint(10, 120)),
+      QRect(QPoint(10, 39), QPoint(11, 80)),
+      // level at 100
+      QRect(QPoint(10, 39), QPoint(11, 40)),
+      QRect(QPoint(11, 39), QPoint(12, 40)),
+      // 100 -> 50
+      QRect(QPoint(11, 39), QPoint(12, 60)),
+      QRect(QPoint(12, 59), QPoint(13, 80)),
   };
   EXPECT_EQ(runs, expected);
-
+  EXPECT_EQ(t.TopRow(), 39) << "the span of the runs";
+  EXPECT_EQ(t.BottomRow(), 120);
 }
 
 TEST(TracePlot, RepaintingAFewPixelColumnsBuildsOnlyTheRunsNearThem) {
@@ -79,7 +87,7 @@ TEST(TracePlot, RepaintingAFewPixelColumnsBuildsOnlyTheRunsNearThem) {
   std::vector<QRect> all, some;
   t.Runs(40, 0, 1000, all);
   t.Runs(40, 500, 501, some);
-  EXPECT_LE(some.size(), 8u);
+  EXPECT_LE(some.size(), 16u);
   for (const QRect& r : all) {
     if (r.right() < 500 || r.left() > 501) continue;
     EXPECT_NE(std::find(some.begin(), some.end(), r), some.end()) << r.left();
@@ -97,9 +105,10 @@ TEST(TracePlot, AColumnOfManySamplesSpansItsLowestAndHighestInTheirOrder) {
   std::vector<QRect> runs;
   t.Runs(0, 0, 100, runs);
   const std::vector<QRect> expected{
-      QRect(QPoint(0, 39), QPoint(1, 120)),  // column 0, low then high
-      QRect(QPoint(0, 39), QPoint(5, 40)),   // its high to column 1's high at x = 4
-      QRect(QPoint(4, 39), QPoint(5, 120)),  // column 1, high then low
+      QRect(QPoint(-1, 39), QPoint(0, 120)),  // column 0, low then high
+      QRect(QPoint(-1, 39), QPoint(2, 40)),   // its high to column 1's high at x = 4
+      QRect(QPoint(2, 39), QPoint(4, 40)),
+      QRect(QPoint(3, 39), QPoint(4, 120)),  // column 1, high then low
   };
   EXPECT_EQ(runs, expected);
 }
@@ -118,9 +127,10 @@ TEST(TracePlot, PaintsTheRunsInTheColourWithoutBlending) {
   EXPECT_EQ(img.pixelColor(40, 80), QColor(0, 0, 255));
   EXPECT_EQ(img.pixelColor(40, 79), QColor(0, 0, 255));
   EXPECT_EQ(img.pixelColor(40, 81), QColor(Qt::black));
-  EXPECT_EQ(img.pixelColor(19, 80), QColor(Qt::black));
-  EXPECT_EQ(img.pixelColor(70, 80), QColor(0, 0, 255)) << "the last column with its pen width";
-  EXPECT_EQ(img.pixelColor(71, 80), QColor(Qt::black));
+  EXPECT_EQ(img.pixelColor(19, 80), QColor(0, 0, 255)) << "the first column with its pen width";
+  EXPECT_EQ(img.pixelColor(18, 80), QColor(Qt::black));
+  EXPECT_EQ(img.pixelColor(69, 80), QColor(0, 0, 255));
+  EXPECT_EQ(img.pixelColor(70, 80), QColor(Qt::black));
 }
 
 // The runs of a fresh plot over the same samples, window and scale.
