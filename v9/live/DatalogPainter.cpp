@@ -29,9 +29,11 @@ struct Spans {
   bool everything = false;
 };
 
-Spans DirtySpans(const QRegion& dirty) {
+// The spans of the dirty rectangles that reach into the rows top..bottom.
+Spans DirtySpans(const QRegion& dirty, int top, int bottom) {
   Spans s;
   for (const QRect& r : dirty) {
+    if (r.bottom() < top || r.top() > bottom) continue;
     std::pair<int, int> next{r.left(), r.right()};
     bool merged = false;
     for (int i = 0; i < s.count && !merged; ++i) {
@@ -53,7 +55,7 @@ Spans DirtySpans(const QRegion& dirty) {
 
 void DrawChannelGraph(QPainter& p, const DatalogStore& store, DatalogViewState& s, int x, int y,
                       int wv, int h, int channel, double m, const QRegion& dirty,
-                      const Spans& spans, const QFont& font) {
+                      const QFont& font) {
   const DatalogChannelInfo& info = DatalogChannel(channel);
   const double f = h / 12.0;
   const QFontMetricsF fm(font);
@@ -122,6 +124,7 @@ void DrawChannelGraph(QPainter& p, const DatalogStore& store, DatalogViewState& 
   }
 
   const QColor colour = Argb(info.a, info.r, info.g, info.b);
+  const Spans spans = DirtySpans(dirty, trace.TopRow(), trace.BottomRow());
   if (spans.everything) {
     trace.Paint(p, colour, x, x - 2, wv + 2);
   } else {
@@ -189,12 +192,11 @@ void DrawDatalogGraphs(QPainter& p, const DatalogStore& store, DatalogViewState&
                           store.DatalogRecordCount, store.DatalogWriteIndex);
   QFont font(QStringLiteral("Tahoma"));
   font.setPointSizeF(std::max(1.0, kDatalogGraphHeight / 12.0));
-  const Spans spans = DirtySpans(dirty);
   int y = kDatalogFirstGraphTop;
   for (int c = 0; c < kDatalogGraphChannels; ++c) {
     if (!store.DatalogChannelShown[c]) continue;
     DrawChannelGraph(p, store, s, kDatalogTrackLeft, y, w - 10, kDatalogGraphHeight, c,
-                     static_cast<double>(store.DatalogChannelMax[c]), dirty, spans, font);
+                     static_cast<double>(store.DatalogChannelMax[c]), dirty, font);
     y += kDatalogGraphStep;
   }
   DrawPositionBar(p, store, s, w);
