@@ -56,11 +56,13 @@ void TracePlot::Update(const std::int32_t* samples, int first, int count, int co
   count = std::max(count, 0);
   columns = std::max(columns, 0);
   const int used = std::min(count, columns);
+  // Room for every column the caller may ask for, taken once.
   if (ranges_.size() < static_cast<size_t>(used)) {
-    ranges_.resize(static_cast<size_t>(used));
-    rowA_.resize(static_cast<size_t>(used));
-    rowB_.resize(static_cast<size_t>(used));
-    runs_.reserve(4 * static_cast<size_t>(used) + 4);
+    const size_t room = static_cast<size_t>(columns);
+    ranges_.resize(room);
+    rowA_.resize(room);
+    rowB_.resize(room);
+    runs_.reserve(4 * room + 4);
   }
   const bool oneEach = count <= columns;
   const bool sameGround = valid_ && samples == samples_ && scale == scale_;

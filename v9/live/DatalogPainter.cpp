@@ -64,7 +64,8 @@ void DrawChannelGraph(QPainter& p, const DatalogStore& store, DatalogViewState& 
   s.GraphWidth = wv - x;
   const int n = std::clamp(store.DatalogWriteIndex, 0, DatalogStore::kSamples);
   const SampleWindow win = VisibleSamples(static_cast<int>(s.GraphWidth), n);
-  const int columns = std::min(win.count, kDatalogMaxColumns);
+  // At most one column per pixel: the window never holds more samples.
+  const int columns = std::clamp(static_cast<int>(s.GraphWidth), 0, kDatalogMaxColumns);
   common::datalog::TracePlot& trace = s.Traces[static_cast<size_t>(channel)];
   common::datalog::TraceScale scale;
   scale.divisor = info.divisor;
