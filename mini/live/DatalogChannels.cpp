@@ -48,6 +48,18 @@ double DatalogRow(double v, double maximum, double plotHeight) {
   return plotHeight - v * (plotHeight - 5) / maximum;
 }
 
+common::datalog::TraceScale DatalogTraceScale(int channel, double maximum, double plotHeight,
+                                              int paneHeight) {
+  common::datalog::TraceScale s;
+  s.divisor = channel == 0 ? 1 : 100;
+  s.maximum = maximum;
+  s.zeroRow = plotHeight;
+  s.maximumRow = 5;
+  s.cutTop = -4;
+  s.cutBottom = paneHeight + 4;
+  return s;
+}
+
 std::vector<TimeGridLine> DatalogTimeGrid(int count, float step) {
   std::vector<TimeGridLine> lines;
   if (!(step > 0) || !std::isfinite(step)) return lines;

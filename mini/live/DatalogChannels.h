@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/datalog/TracePlot.h"
 #include "mini/core/LiveValues.h"
 #include "platform/Gdi.h"
 
@@ -29,6 +30,10 @@ QString DatalogValueLine(int channel, std::int32_t sample);
 // The row of a shown value v on a graph whose band runs from row 5
 // (the maximum) to row plotHeight (zero). Values outside are not clamped.
 double DatalogRow(double v, double maximum, double plotHeight);
+// The same rows for the trace of channel k, cut to the pane of height
+// paneHeight with a few rows to spare.
+common::datalog::TraceScale DatalogTraceScale(int channel, double maximum, double plotHeight,
+                                              int paneHeight);
 
 // A time-grid line: its x and the seconds label.
 struct TimeGridLine {

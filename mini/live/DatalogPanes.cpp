@@ -123,50 +123,20 @@ void CdgMainView::DrawGraph(QPainter& p) {
     p.drawLine(QPointF(0, y), QPointF(count, y));
   }
 
-  // The traces over the records in sight, one polyline each; records 0 to
+  // The traces over the records in sight, each in one batch; records 0 to
   // count - 2 are drawn.
   const int last = std::min(count - 2, off + w + 1);
   const int first = std::clamp(off - 1, 0, std::max(last, 0));
   const int n = last - first + 1;
   if (count >= 3 && n >= 2) {
     const int columns = std::max(w + 3, 2);
-    if (static_cast<int>(columns_.size()) < columns) {
-      columns_.resize(columns);
-      points_.resize(2 * static_cast<size_t>(columns));
-      runs_.reserve(2 * static_cast<size_t>(columns));
-    }
     for (int k = 0; k < DatalogStore::kChannels; ++k) {
       if (!Frame->DatalogChannelShown[k]) continue;
-      const double max = Frame->DatalogChannelMax[k];
       const std::int32_t* samples = d.Samples.data() + static_cast<size_t>(k) * DatalogStore::kSamples;
-      const int filled = common::datalog::ReduceToColumns(samples + first, n, columns, columns_.data());
-      int np = 0;
-      for (int c = 0; c < filled; ++c) {
-        const auto& r = columns_[c];
-        const double x = filled == n ? first + c : first + static_cast<double>(c) * n / filled;
-        const double y1 = DatalogRow(DatalogShownValue(k, r.minFirst ? r.min : r.max), max, plot);
-        points_[np++] = QPointF(x, y1);
-        if (r.min != r.max)
-          points_[np++] = QPointF(x, DatalogRow(DatalogShownValue(k, r.minFirst ? r.max : r.min), max, plot));
-      }
-      // Neighbouring points lie at most one column apart, so the trace of
-      // a 2-pixel pen between them is a 2-pixel wide run over their rows:
-      // filled as rectangles, far faster than stroking the segments.
-      runs_.clear();
-      const double top = -4, bottom = viewport()->height() + 4;
-      for (int i = 1; i < np; ++i) {
-        const QPointF& a = points_[i - 1];
-        const QPointF& b = points_[i];
-        const double y0 = std::clamp(std::min(a.y(), b.y()), top, bottom);
-        const double y1 = std::clamp(std::max(a.y(), b.y()), top, bottom);
-        const int x = static_cast<int>(std::floor(a.x()));
-        const int yTop = static_cast<int>(std::floor(y0)) - 1;
-        runs_.push_back(QRect(x, yTop, static_cast<int>(std::floor(b.x())) - x + 2,
-                              static_cast<int>(std::floor(y1)) - yTop + 1));
-      }
-      p.setPen(Qt::NoPen);
-      p.setBrush(platform::ToQColor(DatalogChannel(k).colour));
-      p.drawRects(runs_.data(), static_cast<int>(runs_.size()));
+      common::datalog::TracePlot& trace = traces_[static_cast<size_t>(k)];
+      trace.Update(samples, first, n, columns,
+                   DatalogTraceScale(k, Frame->DatalogChannelMax[k], plot, viewport()->height()));
+      trace.Paint(p, platform::ToQColor(DatalogChannel(k).colour), first, off - 2, off + w + 2);
     }
   }
 

@@ -11,8 +11,9 @@
 #include <array>
 #include <vector>
 
-#include "common/datalog/ColumnReduce.h"
+#include "common/datalog/TracePlot.h"
 #include "mini/core/DatalogPanesHost.h"
+#include "mini/core/LiveValues.h"
 
 namespace mini {
 
@@ -52,10 +53,8 @@ class CdgMainView : public QAbstractScrollArea {
 
  private:
   CDatalogPanes& panes_;
-  // Allocated once for the widest view.
-  std::vector<common::datalog::ColumnRange> columns_;
-  std::vector<QPointF> points_;
-  std::vector<QRect> runs_;
+  // Each channel's trace, kept between paints.
+  std::array<common::datalog::TracePlot, DatalogStore::kChannels> traces_;
 };
 
 class CdgTopView : public QWidget {

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolBar>
@@ -66,10 +67,69 @@ void CMsDatalogView::DrawGraphs(QPainter& painter, int w, int h) {
   DrawDatalogGraphs(painter, Frame, State, w, h, scrollY);
 }
 
-void CMsDatalogView::paintEvent(QPaintEvent*) {
+void CMsDatalogView::paintEvent(QPaintEvent* event) {
   QPainter p(viewport());
+  const QRegion& region = event->region();
   p.fillRect(viewport()->rect(), Qt::black);
-  DrawGraphs(p, viewport()->width(), viewport()->height());
+  const int scrollY = verticalScrollBar()->value();
+  p.translate(0, -scrollY);
+  DrawDatalogGraphs(p, Frame, State, viewport()->width(), viewport()->height(), scrollY,
+                    region.translated(0, scrollY));
+  if ((QRegion(viewport()->rect()) - region).isEmpty()) {
+    painted_ = true;
+    paintedFrom_ = Current();
+    shownRecords_ = Frame.DatalogWriteIndex;
+  }
+}
+
+CMsDatalogView::Painted CMsDatalogView::Current() const {
+  Painted now;
+  now.scrollY = verticalScrollBar()->value();
+  now.width = viewport()->width();
+  now.height = viewport()->height();
+  now.valueOffset = State.ValueOffset;
+  now.cursorX = State.CursorX;
+  now.titleRight = State.TitleRight;
+  now.graphWidth = State.GraphWidth;
+  now.recording = Frame.DatalogRecording;
+  for (int c = 0; c < kDatalogGraphChannels; ++c) {
+    now.shown[static_cast<size_t>(c)] = Frame.DatalogChannelShown[c];
+    now.maximum[static_cast<size_t>(c)] = Frame.DatalogChannelMax[c];
+  }
+  return now;
+}
+
+void CMsDatalogView::RecordAdded() {
+  const int n = Frame.DatalogWriteIndex;
+  const int before = shownRecords_;
+  shownRecords_ = n;
+  const int added = n - before;
+  const int graphWidth = static_cast<int>(State.GraphWidth);
+  const bool growing = n <= graphWidth;
+  const bool moving = before >= graphWidth;
+  if (!painted_ || !(Current() == paintedFrom_) || !Frame.DatalogRecording || added <= 0 ||
+      added > 64 || graphWidth <= 0 || !(growing || moving)) {
+    viewport()->update();
+    return;
+  }
+  const int l = kDatalogTrackLeft;
+  const int h = viewport()->height();
+  constexpr int kStrip = 25;
+  QRegion dirty(0, 0, viewport()->width(), kStrip);
+  // The title boxes and the traces' left end under them.
+  const int titleRight = std::max(State.TitleRight, l + 4);
+  dirty += QRect(QPoint(l - 2, kStrip), QPoint(titleRight + 2, h - 1));
+  if (growing) {
+    dirty += QRect(QPoint(l + before - 3, kStrip), QPoint(l + n + 1, h - 1));
+  } else {
+    // The traces move on by the new records: what stays in sight moves
+    // left, the new end and the cursor over it are painted.
+    const int right = l + graphWidth - 2;
+    if (right - titleRight > added)
+      viewport()->scroll(-added, 0, QRect(QPoint(titleRight, kStrip), QPoint(right - 1, h - 1)));
+    dirty += QRect(QPoint(right - added - 3, kStrip), QPoint(l + graphWidth + 2, h - 1));
+  }
+  viewport()->update(dirty);
 }
 
 void CMsDatalogView::resizeEvent(QResizeEvent* event) {

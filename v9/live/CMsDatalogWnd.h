@@ -4,6 +4,7 @@
 // under the position strip and reads samples under the red cursor.
 #include <QAbstractScrollArea>
 #include <QMainWindow>
+#include <array>
 #include <functional>
 
 #include "v9/live/DatalogPainter.h"
@@ -25,6 +26,11 @@ class CMsDatalogView : public QAbstractScrollArea {
   void PlaceAfterLoad();
   // Paints the content into `painter` for a viewport of w x h.
   void DrawGraphs(QPainter& painter, int w, int h);
+  // A record was captured while recording: repaints only what it changed
+  // (the strip, the title boxes and the traces' new end, the traces moved
+  // on by the new records once they fill the width), or everything when
+  // more than new records changed since the last paint.
+  void RecordAdded();
 
   FrameModel& Frame;
   DatalogViewState State;
@@ -43,6 +49,23 @@ class CMsDatalogView : public QAbstractScrollArea {
 
  private:
   void UpdateScrollRange();
+
+  // What a whole paint drew from, besides the records; a record added
+  // repaints only its part while these stay.
+  struct Painted {
+    int scrollY = 0, width = 0, height = 0, valueOffset = 0, cursorX = 0, titleRight = 0;
+    double graphWidth = 0;
+    bool recording = false;
+    std::array<bool, kDatalogGraphChannels> shown{};
+    std::array<int, kDatalogGraphChannels> maximum{};
+    bool operator==(const Painted&) const = default;
+  };
+  Painted Current() const;
+  bool painted_ = false;
+  Painted paintedFrom_;
+  // The records the content on screen shows (outside what waits for a
+  // paint).
+  int shownRecords_ = 0;
 };
 
 class CMsDatalogWnd : public QMainWindow {

@@ -24,9 +24,9 @@ QPointer<QWidget>& DatalogWindow() {
   return window;
 }
 
-// The open datalog view's widget, repainted after every captured record.
-QPointer<QWidget>& DatalogViewWidget() {
-  static QPointer<QWidget> view;
+// The open datalog view, told of every captured record.
+QPointer<CMsDatalogView>& DatalogView() {
+  static QPointer<CMsDatalogView> view;
   return view;
 }
 }  // namespace
@@ -35,9 +35,9 @@ void OnDataLogger(CMainFrame& frame) {
   ShowPopup(frame.DatalogWndOpen, DatalogWindow(), [&frame]() -> QWidget* {
     auto* wnd = new CMsDatalogWnd(frame, &frame);
     wnd->CreateFrame();
-    DatalogViewWidget() = wnd->View()->viewport();
+    DatalogView() = wnd->View();
     wnd->Closed = [&frame] {
-      DatalogViewWidget() = nullptr;
+      DatalogView() = nullptr;
       CheckItem(frame, false);
     };
     CheckItem(frame, true);
@@ -50,8 +50,8 @@ void AttachDatalogger(CMainFrame& frame) {
   frame.SetCommandHandler(v9res::ID_DATA_LOGGER, [&frame] { OnDataLogger(frame); });
   // The live capture appends one record per live frame while recording.
   frame.AddLiveViewHook([&frame] {
-    if (frame.DatalogWndOpen && frame.DatalogRecording && DatalogViewWidget())
-      DatalogViewWidget()->update();
+    if (frame.DatalogWndOpen && frame.DatalogRecording && DatalogView())
+      DatalogView()->RecordAdded();
   });
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The painting of the datalog view: the stacked channel graphs and the
 // position strip, with the positions the mouse handling reads back.
-#include <QLineF>
-#include <QPointF>
 #include <QRect>
-#include <vector>
+#include <QRegion>
+#include <QStaticText>
+#include <array>
+
+#include "common/datalog/TracePlot.h"
 
 #include "v9/core/FrameModel.h"
 #include "v9/live/DatalogGraph.h"
@@ -25,11 +27,16 @@ struct DatalogViewState {
   int MarkerLeft = 0;
   int CursorX = kDatalogTrackLeft;
   int ValueOffset = 0;
-  // Two points per pixel column (its lowest and highest value), allocated
-  // once.
-  std::vector<QPointF> Points = std::vector<QPointF>(2 * kDatalogMaxColumns);
-  std::vector<QLineF> Segments = std::vector<QLineF>(2 * kDatalogMaxColumns);
-  std::vector<ColumnRange> Columns = std::vector<ColumnRange>(kDatalogMaxColumns);
+  // The right end of the title boxes and their texts, which stand over the
+  // traces' left end (found by the last paint).
+  int TitleRight = kDatalogTrackLeft;
+  // The texts of each graph's scale, laid out once for its maximum, and
+  // its title.
+  std::array<std::array<QStaticText, 5>, kDatalogGraphChannels> ScaleTexts;
+  std::array<double, kDatalogGraphChannels> ScaleMaximum{};
+  std::array<QStaticText, kDatalogGraphChannels> Titles;
+  // Each channel's trace, kept between paints.
+  std::array<common::datalog::TracePlot, kDatalogGraphChannels> Traces;
 
   int TrackLeft() const { return TrackRect.left(); }
   int TrackRight() const { return TrackRect.left() + TrackRect.width(); }
@@ -40,5 +47,10 @@ struct DatalogViewState {
 // strip stays at the top of the visible area).
 void DrawDatalogGraphs(QPainter& painter, const DatalogStore& store, DatalogViewState& state,
                        int w, int h, int scrollY);
+// The same, drawing only what reaches into `dirty` (content coordinates);
+// the painter must be clipped to it.
+void DrawDatalogGraphs(QPainter& painter, const DatalogStore& store, DatalogViewState& state,
+                       int w, int h, int scrollY, const QRegion& dirty);
+
 
 }  // namespace v9

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -135,6 +136,61 @@ TEST_F(DatalogWindow, DraggingTheMarkerSetsTheReviewPosition) {
                       Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(vp, &release);
   EXPECT_FALSE(wnd->View()->Dragging);
+}
+
+}  // namespace
+
+namespace {
+
+// What the screen shows of the view, and the view painted whole afresh.
+QImage OnScreen(QWidget* view) {
+  const QPoint at = view->mapTo(view->window(), QPoint(0, 0));
+  return view->screen()
+      ->grabWindow(view->window()->winId(), at.x(), at.y(), view->width(), view->height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+QImage Afresh(QWidget* view) { return view->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// A record as the capture appends it: every channel moves.
+void Capture(v9::FrameModel& f) {
+  const int i = f.DatalogWriteIndex;
+  for (int c = 0; c < v9::DatalogStore::kChannels; ++c) f.Sample(c, i) = (i * (c + 7) * 31) % 120 - 5;
+  f.Sample(0, i) = (i * 97) % 12000;
+  f.DatalogWriteIndex = f.DatalogRecordCount = i + 1;
+}
+
+TEST_F(DatalogWindow, RecordsAddedWhileRecordingShowWhatAWholePaintShows) {
+  struct Case {
+    const char* name;
+    int from, records, perPaint;
+  };
+  const Case cases[] = {
+      {"traces growing", 100, 12, 1},
+      {"traces growing, two records between paints", 300, 12, 2},
+      {"traces filling the width and moving on", 845, 12, 1},
+      {"moving on, three records between paints", 3000, 12, 3},
+  };
+  for (const Case& c : cases) {
+    v9::ResetDatalog(frame);
+    for (int i = 0; i < c.from; ++i) Capture(frame);
+    wnd->OnLogResume();
+    wnd->View()->viewport()->update();
+    QApplication::processEvents();
+    for (int k = 0; k < c.records; ++k) {
+      Capture(frame);
+      wnd->View()->RecordAdded();
+      if ((k + 1) % c.perPaint == 0) QApplication::processEvents();
+    }
+    QApplication::processEvents();
+    const QImage shown = OnScreen(wnd->View()->viewport());
+    const QImage whole = Afresh(wnd->View()->viewport());
+    ASSERT_EQ(shown.size(), whole.size()) << c.name;
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) differing += shown.pixel(x, y) != whole.pixel(x, y);
+    EXPECT_EQ(differing, 0) << c.name;
+  }
 }
 
 }  // namespace
