@@ -36,8 +36,10 @@ bool GridWindow::IsFrameAccelerator(const QKeyEvent& event) {
 }
 
 void GridWindow::RepaintChanged() {
+  // One rectangle: the window system copies each rectangle of a region to
+  // the screen apart, which costs more than the few cells between them.
   const QRegion changed = Core().ChangedRegion(rect());
-  if (!changed.isEmpty()) update(changed);
+  if (!changed.isEmpty()) update(changed.boundingRect());
 }
 
 void GridWindow::paintEvent(QPaintEvent* event) {

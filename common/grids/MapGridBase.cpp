@@ -1,5 +1,6 @@
 #include "common/grids/MapGridBase.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QRect>
 #include <algorithm>
@@ -228,15 +229,21 @@ QRegion MapGridBase::ChangedRegion(const QRect& client) const {
   if (!(CurrentLayout(client, w, h) == shown_.layout)) return client;
 
   QRegion region;
-  // Cells whose text or AFR text changed: the cell and whatever its texts
-  // reach, to the right end of the client.
+  // Cells whose text or AFR text changed: the cell and whatever its old
+  // and new texts reach.
   const int textHeight = std::max({h, cellTexts_.Height(), afrTexts_.Height()});
+  const QFontMetrics cellFont(cellTexts_.Font()), afrFont(afrTexts_.Font());
   size_t i = 0;
   for (int r = 0; r <= rows; ++r)
-    for (int c = 0; c <= columns; ++c, ++i)
-      if (CellText[r][c] != shown_.texts[i] || AfrOverlay[r][c] != shown_.afr[i])
-        region += QRect(QPoint(c * w - 2, r * h - 3),
-                        QPoint(client.right(), r * h + textHeight + 2));
+    for (int c = 0; c <= columns; ++c, ++i) {
+      const QString &text = CellText[r][c], &afr = AfrOverlay[r][c];
+      if (text == shown_.texts[i] && afr == shown_.afr[i]) continue;
+      const int reach = std::max({w, cellFont.horizontalAdvance(text),
+                                  cellFont.horizontalAdvance(shown_.texts[i]),
+                                  w - 18 + afrFont.horizontalAdvance(afr),
+                                  w - 18 + afrFont.horizontalAdvance(shown_.afr[i])});
+      region += QRect(QPoint(c * w - 4, r * h - 3), QPoint(c * w + reach + 8, r * h + textHeight + 2));
+    }
 
   if (LiveMarkerOn) {
     const TrailRecord marker = LiveMarkerRect();

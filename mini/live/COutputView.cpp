@@ -187,10 +187,16 @@ void COutputView::DrawInstruments(QPainter& p, const QRegion& region) {
   }
 }
 
-void COutputView::RefreshLive() {
+QRegion COutputView::ChangedRegion() {
   SetInstruments();
-  const QRegion changed = strip_.Changed(ShownStates(ComputeOutputLayout(width(), height())));
-  if (!changed.isEmpty()) update(changed);
+  return strip_.Changed(ShownStates(ComputeOutputLayout(width(), height())));
+}
+
+void COutputView::RefreshLive() {
+  // One rectangle: the window system copies each rectangle of a region to
+  // the screen apart, which costs more than the instruments between them.
+  const QRegion changed = ChangedRegion();
+  if (!changed.isEmpty()) update(changed.boundingRect());
 }
 
 void COutputView::paintEvent(QPaintEvent* event) {

@@ -47,6 +47,9 @@ class COutputView : public CLiveViewBase {
   // Asks for a repaint of only the instruments whose shown value or state
   // differs from their last paint; nothing when none does.
   void RefreshLive() override;
+  // The rectangles of the instruments whose shown value or state differs
+  // from their last paint (sets the live values into the instruments).
+  QRegion ChangedRegion();
   void OnTimer(int id);
 
   int Dragging = 0;

@@ -101,9 +101,15 @@ void CMornitorView::DrawInstruments(QPainter& p, const QRegion& region) {
   MonitorWidth = m.monitorWidth;
 }
 
+QRegion CMornitorView::ChangedRegion() {
+  return strip_.Changed(SetInstruments(ComputeMonitorLayout(width(), height())));
+}
+
 void CMornitorView::RefreshLive() {
-  const QRegion changed = strip_.Changed(SetInstruments(ComputeMonitorLayout(width(), height())));
-  if (!changed.isEmpty()) update(changed);
+  // One rectangle: the window system copies each rectangle of a region to
+  // the screen apart, which costs more than the instruments between them.
+  const QRegion changed = ChangedRegion();
+  if (!changed.isEmpty()) update(changed.boundingRect());
 }
 
 void CMornitorView::paintEvent(QPaintEvent* event) {

@@ -37,6 +37,9 @@ class CMornitorView : public CLiveViewBase {
   // Asks for a repaint of only the instruments whose shown value or state
   // differs from their last paint; nothing when none does.
   void RefreshLive() override;
+  // The rectangles of the instruments whose shown value or state differs
+  // from their last paint (sets the live values into the instruments).
+  QRegion ChangedRegion();
 
   // The context menu "View": the two AFR sources, the current one checked.
   // The caller owns the menu.
