@@ -20,6 +20,8 @@ class TextCache {
   explicit TextCache(const QFont& font, int maxEntries = 2048);
 
   const QFont& Font() const { return font_; }
+  // Height of a text's image, in pixels.
+  int Height() const { return height_; }
 
   // As TextOut: the text's cell top-left at (x, y), in the cache's font.
   void TextOut(QPainter& p, int x, int y, const QString& text, COLORREF colour);

@@ -135,4 +135,11 @@ void BarMeter::Paint(QPainter& p, int left, int top, int right, int bottom, bool
   p.restore();
 }
 
+ShownState BarMeter::Shown(int left, int top, int right, int bottom) const {
+  return {InstrumentArea(left, top, right, bottom),
+          {static_cast<double>(Mode), static_cast<double>(Alert), static_cast<double>(UnitKind),
+           ScaleDivisor, Value, FullScale, Offset, static_cast<double>(Colour)},
+          Caption};
+}
+
 }  // namespace common::gauges

@@ -10,6 +10,7 @@
 #include <array>
 
 #include "common/gauges/PaintHelpers.h"
+#include "common/gauges/ShownState.h"
 #include "platform/Gdi.h"
 
 class QPainter;
@@ -63,6 +64,8 @@ class BarMeter {
   void DrawBar(QPainter& painter, int left, int top, int right, int bottom);
   void DrawMarker(QPainter& painter, int left, int top, int right, int bottom);
 
+  // What a draw into the rectangle shows.
+  ShownState Shown(int left, int top, int right, int bottom) const;
   FaceCache Face[2];  // readout box black and red
 
  private:

@@ -208,4 +208,11 @@ void Dial::DrawNeedle(QPainter& p, const DialBox& b) {
   p.fillPath(path, kRed);
 }
 
+ShownState Dial::Shown(int left, int top, int right, int bottom) const {
+  return {InstrumentArea(left, top, right, bottom),
+          {Value, static_cast<double>(Alarm), static_cast<double>(Divisions), LabelDivisor,
+           ScaleStart, ScaleEnd},
+          Caption};
+}
+
 }  // namespace common::gauges

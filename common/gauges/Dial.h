@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/gauges/PaintHelpers.h"
+#include "common/gauges/ShownState.h"
 #include "platform/Gdi.h"
 
 class QPainter;
@@ -120,6 +121,8 @@ class Dial {
   // an image while the settings and the size stay the same.
   void Draw(QPainter& painter, int left, int top, int right, int bottom);
 
+  // What a draw into the rectangle shows.
+  ShownState Shown(int left, int top, int right, int bottom) const;
   FaceCache Face;
 
  private:

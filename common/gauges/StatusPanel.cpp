@@ -105,4 +105,11 @@ void StatusPanel::Paint(QPainter& p, const Layout& L, int left, int top, int rig
   p.restore();
 }
 
+ShownState StatusPanel::Shown(int left, int top, int right, int bottom) const {
+  return {InstrumentArea(left, top, right, bottom),
+          {static_cast<double>(ErrorFlag), static_cast<double>(SelectedSet),
+           static_cast<double>(StatusCode), static_cast<double>(ErrorCode)},
+          {}};
+}
+
 }  // namespace common::gauges

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "common/gauges/PaintHelpers.h"
+#include "common/gauges/ShownState.h"
 
 class QPainter;
 
@@ -49,6 +50,8 @@ class StatusPanel {
 
   void Draw(QPainter& painter, int left, int top, int right, int bottom);
 
+  // What a draw into the rectangle shows.
+  ShownState Shown(int left, int top, int right, int bottom) const;
   FaceCache Face;
 
  private:

@@ -81,4 +81,11 @@ void ValueBox::Draw(QPainter& p, int left, int top, int right, int bottom) {
   p.restore();
 }
 
+ShownState ValueBox::Shown(int left, int top, int right, int bottom) const {
+  return {InstrumentArea(left, top, right, bottom),
+          {static_cast<double>(TwoDecimals), ScaleDivisor, Value, FullScale,
+           static_cast<double>(Colour)},
+          Text};
+}
+
 }  // namespace common::gauges

@@ -6,6 +6,7 @@
 // text, so the owner sets the caption again before the next Draw.
 #include <QString>
 
+#include "common/gauges/ShownState.h"
 #include "platform/Gdi.h"
 
 class QPainter;
@@ -47,6 +48,8 @@ class ValueBox {
   // current pen colour (the owners set white). Leaves the value text in
   // Text.
   void Draw(QPainter& painter, int left, int top, int right, int bottom);
+  // What a draw into the rectangle shows.
+  ShownState Shown(int left, int top, int right, int bottom) const;
 };
 
 }  // namespace common::gauges

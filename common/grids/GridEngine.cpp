@@ -1,5 +1,7 @@
 #include "common/grids/GridEngine.h"
 
+#include <QRect>
+
 #include <utility>
 
 #include "common/grids/CellText.h"
@@ -9,6 +11,8 @@
 namespace grids {
 
 GridEngine::~GridEngine() = default;
+
+QRegion GridEngine::ChangedRegion(const QRect& client) const { return client; }
 
 void GridEngine::OnLButtonUp(int, int) {
   Dragging = false;

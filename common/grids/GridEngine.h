@@ -7,6 +7,7 @@
 // paint. What the grid asks of its owner (store the page, repaint, are the
 // live values current) goes through three hooks that FrameBound binds to a
 // main frame.
+#include <QRegion>
 #include <QString>
 
 #include "common/grids/CommitRules.h"
@@ -84,6 +85,10 @@ class GridEngine {
 
   // Paints the whole grid; `client` is the owner's client rectangle.
   virtual void DrawTable(QPainter& painter, const QRect& client) = 0;
+  // The part of the client a repaint must cover to show the grid's present
+  // state; a grid that does not track what it painted answers the whole
+  // client.
+  virtual QRegion ChangedRegion(const QRect& client) const;
 
   // Appends a typed character for range typing: a text that starts with
   // '0' is emptied first; keys other than '-', '.' and digits add nothing.

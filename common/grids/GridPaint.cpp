@@ -1,6 +1,7 @@
 #include "common/grids/GridPaint.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "common/grids/CellText.h"
 #include "common/grids/GridEngine.h"
@@ -64,11 +65,15 @@ int DirectionalTopInset(const GridBlock& g) {
 }
 
 void FillDataCells(QPainter& p, const TableFrame& t, const GridBlock& g, int skipRow,
-                   const std::function<bool(double, COLORREF&)>& fill) {
+                   const std::function<bool(double, COLORREF&)>& fill, const QRect* clip) {
   const int W = t.columnWidth, H = t.rowHeight;
   for (int r = 1; r <= t.rows; ++r) {
     if (r == skipRow) continue;
+    const int top = t.cellsTop + r * H;
+    if (clip && (top > clip->bottom() || top + H <= clip->top())) continue;
     for (int c = 1; c <= t.columns; ++c) {
+      const int left = t.originX + c * W;
+      if (clip && (left > clip->right() || left + W <= clip->left())) continue;
       COLORREF colour;
       if (fill(TextToDouble(g.CellText[r][c]), colour))
         platform::FillRect(p, t.originX + c * W, t.cellsTop + r * H, t.originX + (c + 1) * W,
@@ -81,9 +86,14 @@ void DrawCellTexts(QPainter& p, const TextPass& pass) {
   const TableFrame& t = *pass.table;
   const GridBlock& g = *pass.block;
   const GridBlock::Range range = g.SelectionRange();
+  const QRect* clip = pass.clip;
+  const int textHeight =
+      std::max(pass.cells->Height(), pass.labels ? pass.labels->Height() : 0);
   for (int r = 0; r <= t.rows; ++r) {
     const int y = t.cellsTop + r * t.rowHeight + pass.yShift;
+    if (clip && (y - 2 > clip->bottom() || y + textHeight + 2 < clip->top())) continue;
     for (int c = 0; c <= t.columns; ++c) {
+      if (clip && t.originX + c * t.columnWidth - TextPass::kClipReach > clip->right()) continue;
       const QString& text = g.CellText[r][c];
       COLORREF colour = kGridBlack;
       if (pass.highlight && r != 0 && c != 0 &&

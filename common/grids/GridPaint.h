@@ -4,6 +4,7 @@
 // coordinates are client pixels; column k of a table spans originX + k * W
 // to originX + (k + 1) * W and row k spans cellsTop + k * H to
 // cellsTop + (k + 1) * H.
+#include <QRect>
 #include <QString>
 #include <functional>
 
@@ -62,9 +63,10 @@ void FillRangeCells(QPainter& p, const TableFrame& t, const GridBlock::Range& ra
 int DirectionalTopInset(const GridBlock& g);
 
 // Fills every data cell of rows 1..rows (but skipRow) whose value `fill`
-// gives a colour for.
+// gives a colour for; with a `clip`, only the cells that reach it.
 void FillDataCells(QPainter& p, const TableFrame& t, const GridBlock& g, int skipRow,
-                   const std::function<bool(double, platform::COLORREF&)>& fill);
+                   const std::function<bool(double, platform::COLORREF&)>& fill,
+                   const QRect* clip = nullptr);
 
 // The texts of a table. A data cell's text is white when `highlight` and
 // it is the anchor or lies in the range (with rangeSelected), else black;
@@ -81,6 +83,12 @@ struct TextPass {
   std::function<int(int column, const QString& text)> xOf;
   // Called after each cell's text (the AFR overlay of a data cell).
   std::function<void(int row, int column)> afterCell;
+  // With a clip, the cells whose texts cannot reach it are skipped: those
+  // whose left edge lies more than kClipReach pixels right of it, and those
+  // whose texts start below it or end above it. Only for texts that start
+  // no further left than kClipReach from their cell's left edge.
+  const QRect* clip = nullptr;
+  static constexpr int kClipReach = 24;
 };
 void DrawCellTexts(QPainter& p, const TextPass& pass);
 // x of a text of n characters centred at 8 pixels a character in column c.

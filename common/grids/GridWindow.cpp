@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "common/grids/GridEngine.h"
@@ -34,10 +35,25 @@ bool GridWindow::IsFrameAccelerator(const QKeyEvent& event) {
   }
 }
 
-void GridWindow::paintEvent(QPaintEvent*) {
+void GridWindow::RepaintChanged() {
+  // One rectangle: the window system copies each rectangle of a region to
+  // the screen apart, which costs more than the few cells between them.
+  const QRegion changed = Core().ChangedRegion(rect());
+  if (!changed.isEmpty()) update(changed.boundingRect());
+}
+
+void GridWindow::paintEvent(QPaintEvent* event) {
   QPainter p(this);
+  // A partial repaint tells the grid its clip, so it skips what cannot
+  // reach it.
+  const bool partial = event->region() != QRegion(rect());
+  // What changed outside a partial repaint (asked for by someone else) is
+  // still painted: the grid counts it as shown once this paint is over.
+  const QRegion missed = partial ? Core().ChangedRegion(rect()) - event->region() : QRegion();
+  if (partial) p.setClipRegion(event->region());
   p.fillRect(rect(), palette().color(QPalette::Button));
   Core().DrawTable(p, rect());
+  if (!missed.isEmpty()) update(missed);
 }
 
 void GridWindow::mousePressEvent(QMouseEvent* event) {

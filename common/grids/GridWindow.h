@@ -32,6 +32,10 @@ class GridWindow : public QWidget {
   // for a grid without menu items.
   virtual QMenu* OnContextMenu(const QPoint& globalPos);
 
+  // Asks for a repaint of only what changed since the last paint (the
+  // live cell, the marker and its trail); nothing when the picture stays.
+  void RepaintChanged();
+
   // True for the keys the main window's accelerators take.
   static bool IsFrameAccelerator(const QKeyEvent& event);
 

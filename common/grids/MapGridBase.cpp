@@ -1,8 +1,11 @@
 #include "common/grids/MapGridBase.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QRect>
 #include <algorithm>
+#include <iterator>
+#include <tuple>
 
 #include "common/grids/GridPaint.h"
 #include "common/grids/HeatBands.h"
@@ -74,6 +77,10 @@ bool MapGridBase::HeatFill(double value, COLORREF& colour) const {
 void MapGridBase::DrawTable(QPainter& p, const QRect& client) {
   const int left = client.left(), top = client.top();
   LayoutCells(client);
+  // A clipped paint skips the cells that cannot reach the clip.
+  const QRect clipRect = p.hasClipping() ? p.clipBoundingRect().toAlignedRect() : QRect();
+  const QRect* clip = p.hasClipping() ? &clipRect : nullptr;
+  std::vector<TrailRecord> outlines;
   const TableFrame t{0, 0, ColumnWidth, RowHeight, Rows(), Columns()};
   const int w = ColumnWidth, h = RowHeight;
   const int gridRight = t.Right(), gridBottom = t.Bottom();
@@ -89,8 +96,8 @@ void MapGridBase::DrawTable(QPainter& p, const QRect& client) {
     platform::FillRect(p, left, top, gridRight, h, header);
     platform::FillRect(p, left, top, w, gridBottom, header);
   }
-  FillDataCells(p, t, *this, -1,
-                [this](double v, COLORREF& colour) { return HeatFill(v, colour); });
+  FillDataCells(
+      p, t, *this, -1, [this](double v, COLORREF& colour) { return HeatFill(v, colour); }, clip);
 
   // Anchor cell, then the range.
   if (DrawsSelection) {
@@ -110,8 +117,9 @@ void MapGridBase::DrawTable(QPainter& p, const QRect& client) {
   if (LiveMarkerOn) {
     marker = LiveMarkerRect();
     if (DrawsTrail)
-      StepTrail(marker, [&p](const TrailRecord& r) {
+      StepTrail(marker, [&p, &outlines](const TrailRecord& r) {
         DrawOutline(p, r.x0, r.y0, r.x1, r.y1, kGridBlue, 2);
+        outlines.push_back(r);
       });
   }
 
@@ -128,6 +136,132 @@ void MapGridBase::DrawTable(QPainter& p, const QRect& client) {
   if (LiveMarkerOn) DrawOutline(p, marker.x0, marker.y0, marker.x1, marker.y1, kGridMarkerRed, 3);
 
   p.restore();
+  shown_.outlines = std::move(outlines);
+  Remember(client, marker);
+}
+
+namespace {
+
+bool Before(const MapGridBase::TrailRecord& a, const MapGridBase::TrailRecord& b) {
+  return std::tie(a.x0, a.y0, a.x1, a.y1) < std::tie(b.x0, b.y0, b.x1, b.y1);
+}
+
+// The distinct rectangles of a list, in order.
+std::vector<MapGridBase::TrailRecord> Distinct(std::vector<MapGridBase::TrailRecord> v) {
+  std::sort(v.begin(), v.end(), Before);
+  v.erase(std::unique(v.begin(), v.end()), v.end());
+  return v;
+}
+
+// The pixels an outline of a pen width covers.
+QRect OutlineArea(const MapGridBase::TrailRecord& r, int penWidth) {
+  const int reach = penWidth / 2 + 2;
+  return QRect(QPoint(std::min(r.x0, r.x1) - reach, std::min(r.y0, r.y1) - reach),
+               QPoint(std::max(r.x0, r.x1) + reach, std::max(r.y0, r.y1) + reach));
+}
+
+}  // namespace
+
+MapGridBase::Layout MapGridBase::CurrentLayout(const QRect& client, int columnWidth,
+                                               int rowHeight) const {
+  Layout l;
+  l.client = client;
+  l.rows = Rows();
+  l.columns = Columns();
+  l.columnWidth = columnWidth;
+  l.rowHeight = rowHeight;
+  l.colourMin = ColourMin;
+  l.colourMax = ColourMax;
+  l.anchorRow = AnchorRow;
+  l.anchorColumn = AnchorColumn;
+  l.currentRow = CurrentRow;
+  l.currentColumn = CurrentColumn;
+  l.rangeSelected = RangeSelected;
+  l.drawsSelection = DrawsSelection;
+  l.drawsTrail = DrawsTrail;
+  l.markerOn = LiveMarkerOn;
+  l.hasHeader = HeaderFill(l.header);
+  l.background = BackgroundBrush;
+  l.rangeLeftInset = RangeLeftInset;
+  l.rangeTopByDirection = RangeTopByDirection;
+  l.trailLimit = TrailLimit;
+  return l;
+}
+
+std::vector<MapGridBase::TrailRecord> MapGridBase::NextOutlines() const {
+  std::vector<TrailRecord> v;
+  if (!LiveMarkerOn || !DrawsTrail) return v;
+  const int limit = std::clamp(TrailLimit, 0, kTrailCapacity - 1);
+  const int count = std::clamp(TrailCount, 0, limit);
+  for (int k = 1; k < count; ++k) v.push_back(LiveTrail[k]);
+  return v;
+}
+
+bool MapGridBase::TrailSteady(const TrailRecord& marker) const {
+  if (!LiveMarkerOn || !DrawsTrail) return true;
+  const int limit = std::clamp(TrailLimit, 0, kTrailCapacity - 1);
+  if (TrailCount < limit) return false;
+  for (int k = 1; k < limit; ++k)
+    if (!(LiveTrail[k] == marker)) return false;
+  return true;
+}
+
+void MapGridBase::Remember(const QRect& client, const TrailRecord& marker) {
+  shown_.valid = true;
+  shown_.layout = CurrentLayout(client, ColumnWidth, RowHeight);
+  shown_.marker = marker;
+  const int rows = Rows(), columns = Columns();
+  shown_.texts.resize(static_cast<size_t>((rows + 1) * (columns + 1)));
+  shown_.afr.resize(shown_.texts.size());
+  size_t i = 0;
+  for (int r = 0; r <= rows; ++r)
+    for (int c = 0; c <= columns; ++c, ++i) {
+      shown_.texts[i] = CellText[r][c];
+      shown_.afr[i] = AfrOverlay[r][c];
+    }
+}
+
+QRegion MapGridBase::ChangedRegion(const QRect& client) const {
+  if (!shown_.valid) return client;
+  const int rows = Rows(), columns = Columns();
+  const int w = client.width() / (columns + 1);
+  const int h = RowHeightOf.For(client.top(), client.top() + client.height(), rows);
+  if (!(CurrentLayout(client, w, h) == shown_.layout)) return client;
+
+  QRegion region;
+  // Cells whose text or AFR text changed: the cell and whatever its old
+  // and new texts reach.
+  const int textHeight = std::max({h, cellTexts_.Height(), afrTexts_.Height()});
+  const QFontMetrics cellFont(cellTexts_.Font()), afrFont(afrTexts_.Font());
+  size_t i = 0;
+  for (int r = 0; r <= rows; ++r)
+    for (int c = 0; c <= columns; ++c, ++i) {
+      const QString &text = CellText[r][c], &afr = AfrOverlay[r][c];
+      if (text == shown_.texts[i] && afr == shown_.afr[i]) continue;
+      const int reach = std::max({w, cellFont.horizontalAdvance(text),
+                                  cellFont.horizontalAdvance(shown_.texts[i]),
+                                  w - 18 + afrFont.horizontalAdvance(afr),
+                                  w - 18 + afrFont.horizontalAdvance(shown_.afr[i])});
+      region += QRect(QPoint(c * w - 4, r * h - 3), QPoint(c * w + reach + 8, r * h + textHeight + 2));
+    }
+
+  if (LiveMarkerOn) {
+    const TrailRecord marker = LiveMarkerRect();
+    if (!(marker == shown_.marker)) {
+      region += OutlineArea(shown_.marker, 3);
+      region += OutlineArea(marker, 3);
+    }
+    // Outlines that come or go.
+    const std::vector<TrailRecord> was = Distinct(shown_.outlines), next = Distinct(NextOutlines());
+    std::vector<TrailRecord> changed;
+    std::set_symmetric_difference(was.begin(), was.end(), next.begin(), next.end(),
+                                  std::back_inserter(changed), Before);
+    for (const TrailRecord& r : changed) region += OutlineArea(r, 2);
+    // A paint that only steps the trail still has to happen, so that the
+    // trail follows the paints as it always does; its marker is enough.
+    if (region.isEmpty() && !TrailSteady(marker)) region += OutlineArea(marker, 3);
+  }
+  return region & client;
 }
 
 void MapGridBase::OnLButtonDown(int x, int y) {

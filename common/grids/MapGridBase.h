@@ -6,8 +6,11 @@
 // caption. What a program's map grid decides itself: the commit rules, the
 // row height, the header colour, the cell colours and the resting place
 // of the live marker.
+#include <QRect>
+#include <QRegion>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "common/grids/GridEngine.h"
 #include "platform/TextCache.h"
@@ -71,7 +74,13 @@ class MapGridBase : public GridEngine, public GridBlock {
   void StepTrail(const TrailRecord& marker,
                  const std::function<void(const TrailRecord&)>& drawOutline);
 
+  // Paints the grid; with the painter clipped, only what reaches the clip.
   void DrawTable(QPainter& painter, const QRect& client) override;
+  // What the next paint would change against the last one: nothing when
+  // the picture stays the same, the old and the new marker, the trail
+  // outlines that come or go and the strips of the cells whose texts
+  // changed while nothing else did, the whole client otherwise.
+  QRegion ChangedRegion(const QRect& client) const override;
 
   void OnLButtonDown(int x, int y) override;
   void OnMouseMove(int x, int y) override;
@@ -84,6 +93,36 @@ class MapGridBase : public GridEngine, public GridBlock {
   virtual bool HeaderFill(platform::COLORREF& colour) const = 0;
 
  private:
+  // The state of the picture, but for the texts, the marker and the trail.
+  struct Layout {
+    QRect client;
+    int rows = 0, columns = 0, columnWidth = 0, rowHeight = 0;
+    float colourMin = 0, colourMax = 0;
+    int anchorRow = 0, anchorColumn = 0, currentRow = 0, currentColumn = 0;
+    bool rangeSelected = false, drawsSelection = false, drawsTrail = false, markerOn = false;
+    bool hasHeader = false;
+    platform::COLORREF header = 0, background = 0;
+    int rangeLeftInset = 0;
+    bool rangeTopByDirection = false;
+    int trailLimit = 0;
+    bool operator==(const Layout&) const = default;
+  };
+  Layout CurrentLayout(const QRect& client, int columnWidth, int rowHeight) const;
+  // The trail outlines the next paint draws for the marker it places.
+  std::vector<TrailRecord> NextOutlines() const;
+  // True when the next paint steps the trail without changing it.
+  bool TrailSteady(const TrailRecord& marker) const;
+  void Remember(const QRect& client, const TrailRecord& marker);
+
+  // What the last paint showed.
+  struct Shown {
+    bool valid = false;
+    Layout layout;
+    TrailRecord marker;
+    std::vector<TrailRecord> outlines;
+    std::vector<QString> texts, afr;  // rows 0..rows by columns 0..columns
+  } shown_;
+
   platform::TextCache cellTexts_;
   platform::TextCache afrTexts_;
 };

@@ -390,7 +390,7 @@ void CMainFrame::RepaintPage(int tab, bool withPanes) {
   CPageDialog* page = MainView->PageTabs->Pages[tab];
   if (!page) return;
   if (PageView* view = page->View(); view && view->ViewWidget())
-    view->ViewWidget()->update();
+    view->Repaint();
   else
     page->update();
 }
@@ -401,7 +401,7 @@ void CMainFrame::ShowStatusPane(int pane, const QString& text, platform::COLORRE
 
 void CMainFrame::UpdateLiveDisplays() {
   for (auto& hook : liveHooks_) hook();
-  if (MainView && MainView->LiveView) MainView->LiveView->update();
+  if (MainView && MainView->LiveView) MainView->LiveView->RefreshLive();
 }
 
 void CMainFrame::Invalidate3DView() {

@@ -23,6 +23,9 @@ class CLiveViewBase : public QWidget {
   std::function<void()> OnResized;
   // Sends a command of the view's menu to the frame.
   std::function<void(int commandId)> SendCommand;
+  // Repaints for new live values; a view that knows what it painted
+  // repaints only what they change.
+  virtual void RefreshLive() { update(); }
 
  protected:
   void resizeEvent(QResizeEvent* e) override;

@@ -42,6 +42,11 @@ class PageView {
   virtual bool OnCommand(int commandId) { return false; }
   // The view widget, repainted by RefreshPageViews.
   virtual QWidget* ViewWidget() = 0;
+  // Repaints the view widget; a view that knows what it painted repaints
+  // only what changed since.
+  virtual void Repaint() {
+    if (QWidget* w = ViewWidget()) w->update();
+  }
 };
 
 // A page dialog: the widget on a tab; it owns its view.

@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "common/gauges/BarMeter.h"
@@ -129,14 +130,44 @@ void COutputView::SetInstruments() {
   }
 }
 
-void COutputView::DrawInstruments(QPainter& p) {
+namespace {
+
+std::array<int, 4> Edges(const QRect& r) {
+  return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+}  // namespace
+
+std::vector<common::gauges::ShownState> COutputView::ShownStates(const OutputLayout& l) const {
+  std::vector<common::gauges::ShownState> shown;
+  shown.reserve(12);
+  auto add = [&](const auto& instrument, const QRect& r) {
+    const auto e = Edges(r);
+    shown.push_back(instrument.Shown(e[0], e[1], e[2], e[3]));
+  };
+  add(RpmGauge, l.rpm);
+  add(AfrGauge, l.afr);
+  const CInfoWnd* bars[9] = {&TpsBar, &MapBar, &EctBar, &IatBar, &BatteryBar,
+                             &IgnitionBar, &InjectionBar, &VeBar, &TableMeter};
+  for (int i = 0; i < 9; ++i) add(*bars[i], l.bars[i]);
+  add(StatusPanel, l.status);
+  return shown;
+}
+
+void COutputView::DrawInstruments(QPainter& p) { DrawInstruments(p, QRegion(rect())); }
+
+void COutputView::DrawInstruments(QPainter& p, const QRegion& region) {
   const OutputLayout l = ComputeOutputLayout(width(), height());
   SetInstruments();
-  auto edges = [](const QRect& r) {
-    return std::array<int, 4>{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
-  };
+  const std::vector<common::gauges::ShownState> shown = ShownStates(l);
+  int index = 0;
+  // Draws the next instrument when the paint reaches it, and notes what it
+  // showed.
   auto draw = [&](auto& instrument, const QRect& r) {
-    const auto e = edges(r);
+    const int i = index++;
+    if (!common::gauges::StripRepaint::Reaches(region, shown[i].area)) return;
+    strip_.Painted(i, shown[i]);
+    const auto e = Edges(r);
     instrument.Draw(p, e[0], e[1], e[2], e[3]);
   };
   draw(RpmGauge, l.rpm);
@@ -156,10 +187,22 @@ void COutputView::DrawInstruments(QPainter& p) {
   }
 }
 
-void COutputView::paintEvent(QPaintEvent*) {
+QRegion COutputView::ChangedRegion() {
+  SetInstruments();
+  return strip_.Changed(ShownStates(ComputeOutputLayout(width(), height())));
+}
+
+void COutputView::RefreshLive() {
+  // One rectangle: the window system copies each rectangle of a region to
+  // the screen apart, which costs more than the instruments between them.
+  const QRegion changed = ChangedRegion();
+  if (!changed.isEmpty()) update(changed.boundingRect());
+}
+
+void COutputView::paintEvent(QPaintEvent* event) {
   QPainter p(this);
-  p.fillRect(rect(), Qt::black);
-  DrawInstruments(p);
+  p.fillRect(event->rect(), Qt::black);
+  DrawInstruments(p, event->region());
 }
 
 void COutputView::mousePressEvent(QMouseEvent* e) {

@@ -7,6 +7,7 @@
 // row and has the form lay it out to that width.
 #include <QRect>
 #include <array>
+#include <vector>
 
 #include "mini/core/LiveViewBase.h"
 #include "mini/live/CGaugeWnd.h"
@@ -41,6 +42,14 @@ class COutputView : public CLiveViewBase {
   void SetInstruments();
   // Paints the row into `p` for the client area and measures RowWidth.
   void DrawInstruments(QPainter& p);
+  // As DrawInstruments, but only the instruments that reach `region`.
+  void DrawInstruments(QPainter& p, const QRegion& region);
+  // Asks for a repaint of only the instruments whose shown value or state
+  // differs from their last paint; nothing when none does.
+  void RefreshLive() override;
+  // The rectangles of the instruments whose shown value or state differs
+  // from their last paint (sets the live values into the instruments).
+  QRegion ChangedRegion();
   void OnTimer(int id);
 
   int Dragging = 0;
@@ -62,6 +71,10 @@ class COutputView : public CLiveViewBase {
   void contextMenuEvent(QContextMenuEvent* e) override;
 
  private:
+  // What each instrument shows for the layout once SetInstruments has run:
+  // rpm, AFR, the nine bars in layout order, the status panel.
+  std::vector<common::gauges::ShownState> ShownStates(const OutputLayout& l) const;
+  common::gauges::StripRepaint strip_;
   platform::WindowTimers timers_;
 };
 

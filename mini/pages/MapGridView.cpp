@@ -43,6 +43,10 @@ void MapGridView::hideEvent(QHideEvent* event) {
   if (TypingPending()) CommitSelection();
 }
 
+void MapGridView::Repaint() {
+  if (window_) window_->RepaintChanged();
+}
+
 void MapGridView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (GridReady) window_->setGeometry(0, 0, event->size().width(), event->size().height());

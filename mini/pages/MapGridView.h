@@ -18,6 +18,8 @@ class MapGridView : public QWidget, public PageView {
   Q_OBJECT
  public:
   QWidget* ViewWidget() override { return window_; }
+  // Only what changed since the grid's last paint.
+  void Repaint() override;
 
   bool GridReady = false;
   FrameModel* MainFrame = nullptr;

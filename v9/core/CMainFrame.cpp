@@ -241,7 +241,7 @@ void CMainFrame::TrackLiveViews(int tab) {
     RepaintView(view);
   }
   for (auto& hook : liveHooks_) hook();
-  if (MainView && MainView->LiveView) MainView->LiveView->update();
+  if (MainView && MainView->LiveView) MainView->LiveView->RefreshLive();
 }
 
 void CMainFrame::StoreCurrentPage() {

@@ -17,6 +17,9 @@ class CLiveViewBase : public QWidget {
   int PreferredWidth = 200;
   // Called after the view has painted itself (the form lays out again).
   std::function<void()> AfterPaint;
+  // Repaints for new live values; a view that knows what it painted
+  // repaints only what they change.
+  virtual void RefreshLive() { update(); }
 };
 
 using LiveViewFactory = CLiveViewBase* (*)(FrameModel& frame, QWidget* parent);

@@ -33,12 +33,16 @@ class PageView {
   virtual bool Fill3DData(SurfaceData& surface) { return false; }
   // The view widget, repainted by RefreshPageViews.
   virtual QWidget* ViewWidget() = 0;
+  // Repaints the view widget; a view that knows what it painted repaints
+  // only what changed since.
+  virtual void Repaint() {
+    if (QWidget* w = ViewWidget()) w->update();
+  }
 };
 
 // Repaints a page view (nothing for none).
 inline void RepaintView(PageView* view) {
-  if (!view) return;
-  if (QWidget* w = view->ViewWidget()) w->update();
+  if (view) view->Repaint();
 }
 
 // A page dialog: the widget on a tab; it owns its view.

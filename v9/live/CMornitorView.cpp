@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "v9/core/CMainFrame.h"
@@ -48,40 +49,74 @@ void CMornitorView::SetFaceCaching(bool on) {
   StatusPanel.Face.Enabled = on;
 }
 
-void CMornitorView::DrawInstruments(QPainter& p) {
+std::vector<common::gauges::ShownState> CMornitorView::SetInstruments(const MonitorLayout& m) {
   const bool ready = LiveEnabled;
-  const MonitorLayout m = ComputeMonitorLayout(width(), height());
   const MonitorReadings r = ReadMonitor(*Frame, ready);
   const int D = m.D;
-
+  std::vector<common::gauges::ShownState> shown;
+  shown.reserve(kBarCount + 3);
   RpmDial.Value = r.rpm;
-  RpmDial.Draw(p, m.rpm.left, 0, m.rpm.right, D);
+  shown.push_back(RpmDial.Shown(m.rpm.left, 0, m.rpm.right, D));
   AfrDial.Value = r.afr;
-  AfrDial.Draw(p, m.afr.left, 0, m.afr.right, D);
-
+  shown.push_back(AfrDial.Shown(m.afr.left, 0, m.afr.right, D));
   for (int bar = 0; bar < kBarCount; ++bar) {
     CInfoMeterWnd& meter = Bars[bar];
     meter.Value = r.values[bar];
     meter.Alert = r.alerts[bar];
+    shown.push_back(meter.Shown(m.bars[bar].left, 0, m.bars[bar].right, D));
+  }
+  FeedStatusPanel(StatusPanel, *Frame, ready);
+  shown.push_back(StatusPanel.Shown(m.panel.left, 0, m.panel.right, D));
+  return shown;
+}
+
+void CMornitorView::DrawInstruments(QPainter& p) { DrawInstruments(p, QRegion(rect())); }
+
+void CMornitorView::DrawInstruments(QPainter& p, const QRegion& region) {
+  const MonitorLayout m = ComputeMonitorLayout(width(), height());
+  const std::vector<common::gauges::ShownState> shown = SetInstruments(m);
+  const int D = m.D;
+  // Draws instrument `index` when the paint reaches it, and notes what it
+  // showed.
+  auto reaches = [&](int index) {
+    if (!common::gauges::StripRepaint::Reaches(region, shown[index].area)) return false;
+    strip_.Painted(index, shown[index]);
+    return true;
+  };
+
+  if (reaches(0)) RpmDial.Draw(p, m.rpm.left, 0, m.rpm.right, D);
+  if (reaches(1)) AfrDial.Draw(p, m.afr.left, 0, m.afr.right, D);
+  for (int bar = 0; bar < kBarCount; ++bar) {
+    if (!reaches(2 + bar)) continue;
+    CInfoMeterWnd& meter = Bars[bar];
     if (meter.Mode == 0)
       meter.DrawBar(p, m.bars[bar].left, 0, m.bars[bar].right, D);
     else
       meter.DrawMarker(p, m.bars[bar].left, 0, m.bars[bar].right, D);
   }
-
-  FeedStatusPanel(StatusPanel, *Frame, ready);
-  StatusPanel.Draw(p, m.panel.left, 0, m.panel.right, D);
+  if (reaches(2 + kBarCount)) StatusPanel.Draw(p, m.panel.left, 0, m.panel.right, D);
 
   for (int x : m.dividers) platform::DrawLine(p, x, 0, x, D, RGB(128, 0, 255), 2);
 
   MonitorWidth = m.monitorWidth;
 }
 
+QRegion CMornitorView::ChangedRegion() {
+  return strip_.Changed(SetInstruments(ComputeMonitorLayout(width(), height())));
+}
+
+void CMornitorView::RefreshLive() {
+  // One rectangle: the window system copies each rectangle of a region to
+  // the screen apart, which costs more than the instruments between them.
+  const QRegion changed = ChangedRegion();
+  if (!changed.isEmpty()) update(changed.boundingRect());
+}
+
 void CMornitorView::paintEvent(QPaintEvent* event) {
   {
     QPainter p(this);
     p.fillRect(event->rect(), Qt::black);
-    DrawInstruments(p);
+    DrawInstruments(p, event->region());
   }
   if (MonitorWidth != LastMonitorWidth) {
     LastMonitorWidth = MonitorWidth;

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "v9/core/LiveViewBase.h"
 #include "v9/live/CInfoMapWnd.h"
@@ -30,6 +31,15 @@ class CMornitorView : public CLiveViewBase {
   // `painter`, then records the width the instruments need. A change of
   // that width makes the owner lay out again (AfterPaint).
   void DrawInstruments(QPainter& painter);
+  // As DrawInstruments, but only the instruments that reach `region`.
+  void DrawInstruments(QPainter& painter, const QRegion& region);
+
+  // Asks for a repaint of only the instruments whose shown value or state
+  // differs from their last paint; nothing when none does.
+  void RefreshLive() override;
+  // The rectangles of the instruments whose shown value or state differs
+  // from their last paint (sets the live values into the instruments).
+  QRegion ChangedRegion();
 
   // The context menu "View": the two AFR sources, the current one checked.
   // The caller owns the menu.
@@ -59,6 +69,12 @@ class CMornitorView : public CLiveViewBase {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // The live values into the instruments; what each then shows, in the
+  // order rpm, AFR, the bars, the status panel.
+  std::vector<common::gauges::ShownState> SetInstruments(const MonitorLayout& m);
+  common::gauges::StripRepaint strip_;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;

@@ -61,6 +61,10 @@ void CMsMapView::OnInitialUpdate() {
 
 QWidget* CMsMapView::ViewWidget() { return GridWnd; }
 
+void CMsMapView::Repaint() {
+  if (GridWnd) GridWnd->RepaintChanged();
+}
+
 MapTable& CMsMapView::Table() { return PageTable(*MainFrame, Page, MainFrame->MapSet); }
 
 void CMsMapView::SetColourRange(float min, float max) {

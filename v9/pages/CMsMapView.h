@@ -31,6 +31,8 @@ class CMsMapView : public QWidget, public PageView {
   bool Fill3DData(SurfaceData& surface) override;
   // The grid covers the whole view: repainting the page repaints the grid.
   QWidget* ViewWidget() override;
+  // Only the cells, marker and trail that changed.
+  void Repaint() override;
 
   // Table-menu commands.
   void OnInterpolate();

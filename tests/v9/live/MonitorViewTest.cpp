@@ -275,5 +275,59 @@ TEST_F(MonitorView, TheContextMenuChoosesAndChecksTheAfrSource) {
   EXPECT_FALSE(frame.AfrMeterSource);
 }
 
+TEST(MonitorLiveRepaint, ALiveFrameRepaintsOnlyTheInstrumentsItChangedWithTheSamePixels) {
+  // Two monitors see the same frames; one repaints only what each frame
+  // changed over its last picture, the other repaints everything.
+  LiveFrame fa, fb;
+  CMornitorView partial(fa), full(fb);
+  for (CMornitorView* v : {&partial, &full}) {
+    v->resize(1150, 200);
+    v->LiveEnabled = true;
+  }
+  FillLive(fa);
+  FillLive(fb);
+  QImage kept(partial.size(), QImage::Format_RGB32), fresh(full.size(), QImage::Format_RGB32);
+  partial.render(&kept);
+  full.render(&fresh);
+  const MonitorLayout m = ComputeMonitorLayout(1150, 200);
+
+  struct Step {
+    const char* what;
+    void (*change)(FrameModel&);
+    int left, right;  // the span the repaint stays within; 0, 0: none
+  } steps[] = {
+      {"nothing", [](FrameModel&) {}, 0, 0},
+      {"engine speed", [](FrameModel& f) { f.LiveRpm = 8200; }, m.rpm.left, m.rpm.right},
+      {"throttle", [](FrameModel& f) { f.LiveTps = 46; }, m.bars[kTpsBar].left,
+       m.bars[kTpsBar].right},
+      {"error bit blinking", [](FrameModel& f) {
+         f.LiveErrorBits = 1;
+         f.BlinkPhase = true;
+       }, m.bars[kTpsBar].left, m.panel.right},
+      {"set B", [](FrameModel& f) { f.MapSet = 1; }, m.panel.left, m.panel.right},
+      {"AFR and table value", [](FrameModel& f) {
+         f.LiveAfr = 12.2f;
+         f.LiveTableValue = -20;
+       }, m.afr.left, m.bars[kTableBar].right},
+      {"nothing again", [](FrameModel&) {}, 0, 0},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change(fa);
+    step.change(fb);
+    const QRegion changed = partial.ChangedRegion();
+    if (step.right == 0) {
+      EXPECT_TRUE(changed.isEmpty());
+      continue;
+    }
+    ASSERT_FALSE(changed.isEmpty());
+    EXPECT_GE(changed.boundingRect().left(), step.left - 1);
+    EXPECT_LE(changed.boundingRect().right(), step.right);
+    partial.render(&kept, changed.boundingRect().topLeft(), changed);
+    full.render(&fresh);
+    EXPECT_EQ(kept, fresh);
+  }
+}
+
 }  // namespace
 }  // namespace v9

@@ -1,0 +1,146 @@
+// A live frame repaints only what it changed on a map grid: the picture
+// left by partial repaints is the one a full repaint draws, frame after
+// frame, and a frame that changes nothing asks for no repaint.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "common/grids/GridWindow.h"
+#include "common/grids/MapGridBase.h"
+
+namespace {
+
+class LiveGrid : public grids::MapGridBase {
+ public:
+  LiveGrid() {
+    ColumnCount = 12;
+    RowCount = 10;
+    MarkerRestRow = 11;
+    ColourMin = 0;
+    ColourMax = 40;
+    LiveMarkerOn = true;
+    TrailLimit = 5;
+    CellText[0][0] = QStringLiteral("Map");
+    for (int c = 1; c <= 12; ++c) CellText[0][c] = QString::number(1000 * c);
+    for (int r = 1; r <= 10; ++r) {
+      CellText[r][0] = QString::number(100 - 10 * r);
+      for (int c = 1; c <= 12; ++c) CellText[r][c] = QString::number((r * 7 + c * 3) % 40) + ".5";
+    }
+    AnchorRow = 2;
+    AnchorColumn = 3;
+  }
+  bool live = true;
+  bool LiveValid() const override { return live; }
+  void CommitCell(bool) override {}
+  void CommitSelection(bool) override {}
+
+ protected:
+  bool HeaderFill(platform::COLORREF& colour) const override {
+    colour = platform::RGB(255, 255, 128);
+    return true;
+  }
+};
+
+class LiveGridWindow : public grids::GridWindow {
+ public:
+  LiveGrid grid;
+  int paints = 0;
+  grids::GridEngine& Core() override { return grid; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    ++paints;
+    grids::GridWindow::paintEvent(event);
+  }
+};
+
+// One live frame: the marker's left and bottom edges and the AFR text the
+// frame writes into the cell under it.
+struct Frame {
+  int column, row;
+  const char* afr;
+};
+
+void Place(LiveGrid& g, const Frame& f) {
+  g.LiveMarkerX = f.column * g.ColumnWidth;
+  g.LiveMarkerY = (f.row + 1) * g.RowHeight;
+  g.AfrOverlay[f.row][f.column] = QString::fromLatin1(f.afr);
+}
+
+TEST(LiveGridRepaint, PartialRepaintsOfLiveFramesLeaveThePixelsOfFullRepaints) {
+  // Two grids see the same frames; one repaints what each frame changed
+  // over its last picture, the other repaints everything.
+  LiveGridWindow partial, full;
+  const QSize size(640, 220);
+  partial.resize(size);
+  full.resize(size);
+  QImage kept(size, QImage::Format_ARGB32_Premultiplied);
+  QImage fresh(size, QImage::Format_ARGB32_Premultiplied);
+  partial.render(&kept);
+  full.render(&fresh);
+  ASSERT_EQ(kept, fresh);
+
+  const Frame frames[] = {
+      {4, 3, "12.1"}, {5, 3, "12.4"}, {5, 4, "13.0"},  {5, 4, "13.2"}, {7, 8, "14.7"},
+      {7, 8, "14.7"}, {7, 8, "14.7"}, {7, 8, "14.7"},  {7, 8, "14.7"}, {7, 8, "14.7"},
+      {12, 10, "9.9"}, {1, 1, "11"},  {3, 2, "12.25"}, {3, 2, "12.3"},
+  };
+  int step = 0;
+  for (const Frame& f : frames) {
+    SCOPED_TRACE(testing::Message() << "frame " << step);
+    Place(partial.grid, f);
+    Place(full.grid, f);
+    if (step == 6) {
+      // A value typed into a cell away from the marker.
+      partial.grid.CellText[2][9] = full.grid.CellText[2][9] = QStringLiteral("123.45");
+    }
+    const QRegion changed = partial.grid.ChangedRegion(partial.rect());
+    if (!changed.isEmpty()) {
+      EXPECT_NE(changed, QRegion(partial.rect())) << "a live frame repaints the whole grid";
+      partial.render(&kept, changed.boundingRect().topLeft(), changed);
+      full.render(&fresh);
+    }
+    ASSERT_EQ(kept, fresh);
+    ++step;
+  }
+  // The marker leaving the live data for its resting place.
+  partial.grid.live = full.grid.live = false;
+  const QRegion rest = partial.grid.ChangedRegion(partial.rect());
+  partial.render(&kept, rest.boundingRect().topLeft(), rest);
+  full.render(&fresh);
+  EXPECT_EQ(kept, fresh);
+}
+
+TEST(LiveGridRepaint, AFrameThatChangesNothingAsksForNoRepaintOnceTheTrailHasCaughtUp) {
+  LiveGridWindow w;
+  w.resize(640, 220);
+  w.show();
+  QApplication::processEvents();
+  ASSERT_GT(w.paints, 0);
+  const Frame still{6, 5, "13.3"};
+  // The trail keeps stepping with each paint until every outline lies
+  // under the marker; that takes no more frames than the trail is long.
+  int frames = 0;
+  for (; frames < 20; ++frames) {
+    Place(w.grid, still);
+    if (w.grid.ChangedRegion(w.rect()).isEmpty()) break;
+    w.RepaintChanged();
+    QApplication::processEvents();
+  }
+  EXPECT_LE(frames, w.grid.TrailLimit + 1);
+  const int paints = w.paints;
+  for (int k = 0; k < 3; ++k) {
+    Place(w.grid, still);
+    w.RepaintChanged();
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(w.paints, paints);
+  // Anything else changed is still repainted.
+  w.grid.ColourMax = 30;
+  EXPECT_EQ(w.grid.ChangedRegion(w.rect()), QRegion(w.rect()));
+}
+
+}  // namespace
