@@ -59,7 +59,7 @@ void BM_MiniLiveFrameBytesToViewsPainted(benchmark::State& state) {
   benchsupport::LoopbackComm comm;
   benchsupport::NoTimers<mini::LinkTimers> timers;
   mini::LinkEngine engine(*frame, comm, timers);
-  engine.OpenPort(1);
+  engine.OpenAndPoll();  // the port set up and opened as the link does
   std::vector<QByteArray> ride;
   for (int n = 0; n < benchsupport::kRideFrames; ++n) ride.push_back(LiveFrameBytes(n));
   benchsupport::MeasureFramesPainted(state, [&](int n) {
