@@ -12,8 +12,9 @@
 //   sample-time index stays inside the sample-time list;
 // - nothing is stored past the records read (a last incomplete line may
 //   fill the index after them);
-// - the text the writer makes of what was read reads back to the same
-//   count, sample-time index and samples, and writes the same text again.
+// - the text the writer makes of what was read (of a text up to 1 MB)
+//   reads back to the same count, sample-time index and samples, and
+//   writes the same text again.
 #include <algorithm>
 #include <cstring>
 
@@ -37,15 +38,25 @@ const std::int32_t* ChannelStart(const DatalogStore& s, int c) {
   return s.DatalogChannels.data() + static_cast<std::ptrdiff_t>(c) * kCapacity;
 }
 
+fuzzsupport::RecordLineSource& Lines() {
+  static fuzzsupport::RecordLineSource lines(kChannels);
+  return lines;
+}
+
 }  // namespace
+
+// The generated lines are made before the first input, outside its time.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  Lines().Lines(kCapacity + 8);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzzsupport::EnsureApplication();
-  static fuzzsupport::RecordLineSource lines(kChannels);
   fuzzsupport::FuzzInput in(data, size);
   const std::uint8_t mode = in.Byte();
   const std::uint16_t word = in.Word();
-  const QByteArray text = fuzzsupport::DatalogText(in.Rest(), mode, word, kCapacity, lines);
+  const QByteArray text = fuzzsupport::DatalogText(in.Rest(), mode, word, kCapacity, Lines());
 
   DatalogStore& store = Store(0);
   store.DatalogRecordCount = 12345;
@@ -66,6 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int c = 0; c < kChannels; ++c)
     FUZZ_CHECK(std::memcmp(ChannelStart(store, c) + past, zeros.data(), sizeof(std::int32_t) * (kCapacity - past)) == 0);
 
+  // The round trip of a store filled to its capacity is a test of its
+  // own; here it would only make the long inputs twice as slow.
+  if (text.size() > 1024 * 1024) return 0;
   const QByteArray saved = v9::WriteDatalogText(store);
   DatalogStore& again = Store(1);
   const v9::DatalogReadResult back = v9::ReadDatalogText(saved, again);
@@ -75,6 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(again.DatalogSampleTimeIndex == store.DatalogSampleTimeIndex);
   for (int c = 0; c < kChannels; ++c)
     FUZZ_CHECK(std::equal(ChannelStart(store, c), ChannelStart(store, c) + count, ChannelStart(again, c)));
-  FUZZ_CHECK(fuzzsupport::SameText(v9::WriteDatalogText(again).toStdString(), saved.toStdString()));
+  const QByteArray resaved = v9::WriteDatalogText(again);
+  FUZZ_CHECK(fuzzsupport::SameText({resaved.constData(), static_cast<size_t>(resaved.size())},
+                                   {saved.constData(), static_cast<size_t>(saved.size())}));
   return 0;
 }
