@@ -22,9 +22,10 @@
 
 namespace fuzzsupport {
 
-// Datalog record lines of `channels` TAB-separated samples, each line with
-// values of its own, ended by CR LF; Lines(n) gives the first n of them,
-// made when first asked for.
+// Datalog record lines of `channels` TAB-separated samples, ended by CR
+// LF: the first and the last sample of each line of its own, the others
+// empty (read as 0), so that a text of a store's capacity stays quick to
+// read. Lines(n) gives the first n of them, made when first asked for.
 class RecordLineSource {
  public:
   explicit RecordLineSource(int channels) : channels_(channels) {}
@@ -33,11 +34,9 @@ class RecordLineSource {
     while (static_cast<int>(ends_.size()) <= n) {
       const int k = static_cast<int>(ends_.size()) - 1;
       char buf[16];
-      for (int c = 0; c < channels_; ++c) {
-        if (c) text_.push_back('\t');
-        const int v = (k % 997) * (c % 2 ? -1 : 1) + c;
-        text_.append(buf, static_cast<size_t>(std::to_chars(buf, buf + sizeof buf, v).ptr - buf));
-      }
+      text_.append(buf, static_cast<size_t>(std::to_chars(buf, buf + sizeof buf, k % 997 + 1).ptr - buf));
+      text_.append(static_cast<size_t>(channels_ - 1), '\t');
+      text_.append(buf, static_cast<size_t>(std::to_chars(buf, buf + sizeof buf, -k - 1).ptr - buf));
       text_.append("\r\n");
       ends_.push_back(text_.size());
     }
@@ -76,23 +75,20 @@ inline int CompleteRecordLines(const QByteArray& text, int tabs) {
   return count;
 }
 
-// A datalog text from the input: its text, then as many generated record
-// lines as `mode` and `word` ask for (bits 7 and 1..3 all set: around
-// `capacity`, which takes long, so only one input in sixteen does it; bit
-// 6: up to 511; else none; bit 0 ends an unended last line of the text
-// first).
+// A datalog text from the input: as many generated record lines as `mode`
+// and `word` ask for, then the input's text, so that its lines land around
+// the store's end when there are many. Bits 7 and 1..3 all set: around
+// `capacity` lines (long to read, so only one input in sixteen); bit 6:
+// up to 511; else none. The first generated line is the header.
 inline QByteArray DatalogText(std::string_view input, std::uint8_t mode, std::uint16_t word,
                               int capacity, RecordLineSource& lines) {
-  QByteArray text(input.data(), static_cast<qsizetype>(input.size()));
   int extra = 0;
   if ((mode & 0x8E) == 0x8E)
     extra = capacity - 4 + word % 9;
   else if (mode & 0x40)
     extra = word % 512;
-  if (extra > 0) {
-    if (!text.isEmpty() && !text.endsWith('\n') && (mode & 1)) text.append("\r\n");
-    text.append(lines.Lines(extra));
-  }
+  QByteArray text = lines.Lines(extra);
+  text.append(input.data(), static_cast<qsizetype>(input.size()));
   return text;
 }
 

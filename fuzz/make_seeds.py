@@ -158,7 +158,7 @@ def log_lines(records, channels, first=1):
 
 
 def log_setup(mode=0, extra=0):
-    """The bytes that choose the generated record lines after the text."""
+    """The bytes that choose the generated record lines before the text."""
     return bytes([mode]) + extra.to_bytes(2, 'little')
 
 
@@ -169,8 +169,8 @@ def v9_logfile():
     write('v9_logfile', 'short-and-broken.log', log_setup() + b'9\t7\n' + log_lines(1, 19)
           + b'12\tx3\t\t4\r\n' + b'\n' + b'no tab here\r\n' + log_lines(2, 19, 100)[:-2])
     write('v9_logfile', 'empty-store.log', log_setup() + b'0\t0\r\n')
-    write('v9_logfile', 'a-few-hundred.log', log_setup(0x41, 300) + b'300\t1\r\n')
-    write('v9_logfile', 'at-capacity.log', log_setup(0x8F, 4) + b'80005\t3\r\n')
+    write('v9_logfile', 'a-few-hundred.log', log_setup(0x41, 300) + log_lines(2, 19))
+    write('v9_logfile', 'at-capacity.log', log_setup(0x8F, 4) + log_lines(3, 19))
 
 
 def mini_log_setup(mode=0, extra=0, channels=13, capacity=3, step=0):
@@ -185,8 +185,8 @@ def mini_logfile():
           + b'120.00\t1.00\r\n' + log_lines(2, 15) + b'1\t2\t3\r\n' + log_lines(1, 15, 7))
     write('mini_logfile', 'unreadable-step.log', mini_log_setup(step=2) + b'2.00\tfast\r\n' + log_lines(2, 15))
     write('mini_logfile', 'huge-step.log', mini_log_setup() + b'1\t1e300\r\n' + log_lines(1, 15))
-    write('mini_logfile', 'a-few-hundred.log', mini_log_setup(0x41, 200) + b'0\t0.50\r\n')
-    write('mini_logfile', 'at-capacity.log', mini_log_setup(0x8F, 4) + b'80000.00\t0.05\r\n')
+    write('mini_logfile', 'a-few-hundred.log', mini_log_setup(0x41, 200) + log_lines(2, 15))
+    write('mini_logfile', 'at-capacity.log', mini_log_setup(0x8F, 4) + log_lines(3, 15))
 
 
 def fw_record(n, seed=7):

@@ -3,7 +3,7 @@
 //
 // Set-up bytes: the channels (2..20) and the capacity (1..8) the record
 // text reader is given, the time step the store holds before the read,
-// and how many generated record lines follow the text (none, a few
+// and how many generated record lines come before the text (none, a few
 // hundred, or a number around the store's capacity; see DatalogText).
 //
 // Holds for every input:

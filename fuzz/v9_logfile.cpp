@@ -1,7 +1,7 @@
 // The v9 datalog (.log) reader fed any text, with up to the store's
-// capacity of record lines after it.
+// capacity of record lines before it.
 //
-// Set-up bytes: how many generated record lines follow the text (none, a
+// Set-up bytes: how many generated record lines come before the text (none, a
 // few hundred, or a number around the store's capacity; see DatalogText).
 //
 // Holds for every input:
