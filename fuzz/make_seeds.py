@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the seed corpora of the machine targets (fuzz/corpus/<target>/):
-short event scripts of the frames and exchanges the tests use. The .cfg
-seeds of the file readers are files the programs saved and are kept as
-they are. Run from anywhere; existing seeds of these names are replaced.
+short event scripts of the frames and exchanges the tests use, and the
+.log and .bin files of the tests behind the set-up bytes their targets
+read first. The .cfg seeds of the file readers are files the programs
+saved and are kept as they are. Run from anywhere; existing seeds of these names are replaced.
 
 An event script (see FuzzSupport.h): set-up bytes, then events:
 0x00..0xBF the next (b % 64) + 1 bytes arrive, 0xC0..0xEF a running timer
@@ -146,6 +147,83 @@ def mini_pageexchange():
     write('mini_pageexchange', 'verify-fails', bytes([0x00, 1]) + tick + b'\xF2\xC1\xC1\xF0')
 
 
+def log_lines(records, channels, first=1):
+    """Record lines: record k holds first + k, first + k + 1, ...; odd
+    channels negative."""
+    out = b''
+    for k in range(records):
+        values = [(first + k + c) * (-1 if c % 2 else 1) for c in range(channels)]
+        out += '\t'.join(str(v) for v in values).encode() + b'\r\n'
+    return out
+
+
+def log_setup(mode=0, extra=0):
+    """The bytes that choose the generated record lines before the text."""
+    return bytes([mode]) + extra.to_bytes(2, 'little')
+
+
+def v9_logfile():
+    write('v9_logfile', 'three-records.log', log_setup() + b'3\t2\r\n' + log_lines(3, 19))
+    write('v9_logfile', 'extremes.log', log_setup() + b'2\t5\r\n'
+          + b'\t'.join([b'-2147483648', b'2147483647'] * 9 + [b'0']) + b'\r\n' + log_lines(1, 19, -40))
+    write('v9_logfile', 'short-and-broken.log', log_setup() + b'9\t7\n' + log_lines(1, 19)
+          + b'12\tx3\t\t4\r\n' + b'\n' + b'no tab here\r\n' + log_lines(2, 19, 100)[:-2])
+    write('v9_logfile', 'empty-store.log', log_setup() + b'0\t0\r\n')
+    write('v9_logfile', 'a-few-hundred.log', log_setup(0x41, 300) + log_lines(2, 19))
+    write('v9_logfile', 'at-capacity.log', log_setup(0x8F, 4) + log_lines(3, 19))
+
+
+def mini_log_setup(mode=0, extra=0, channels=13, capacity=3, step=0):
+    """The record text reader's channels and capacity, the store's time
+    step, then the generated record lines."""
+    return bytes([channels - 2, capacity - 1, step]) + log_setup(mode, extra)
+
+
+def mini_logfile():
+    write('mini_logfile', 'three-records.log', mini_log_setup() + b'3.00\t0.05\r\n' + log_lines(3, 15))
+    write('mini_logfile', 'step-and-partial-line.log', mini_log_setup(channels=4, capacity=2, step=5)
+          + b'120.00\t1.00\r\n' + log_lines(2, 15) + b'1\t2\t3\r\n' + log_lines(1, 15, 7))
+    write('mini_logfile', 'unreadable-step.log', mini_log_setup(step=2) + b'2.00\tfast\r\n' + log_lines(2, 15))
+    write('mini_logfile', 'huge-step.log', mini_log_setup() + b'1\t1e300\r\n' + log_lines(1, 15))
+    write('mini_logfile', 'a-few-hundred.log', mini_log_setup(0x41, 200) + log_lines(2, 15))
+    write('mini_logfile', 'at-capacity.log', mini_log_setup(0x8F, 4) + log_lines(3, 15))
+
+
+def fw_record(n, seed=7):
+    return bytes((n * seed + i) & 0xFF for i in range(64)).hex().upper().encode()
+
+
+def fw_setup(mode=0, limit=0, extra=0):
+    """How the text is read and the generated lines after it (FirmwareLines)."""
+    return bytes([mode, limit]) + extra.to_bytes(2, 'little')
+
+
+V9_HEADER = b'3000AAAABBBBCCCCDDDD001200340056' b'3FFF'
+
+
+def v9_firmware():
+    head = V9_HEADER + fw_record(0) + b'\r\n' + b'\r\n'.join(fw_record(n) for n in range(1, 4)) + b'\r\n'
+    write('v9_firmware', 'header-and-records.bin', fw_setup() + head)
+    # 4 records of the text and 4774 generated ones: every record an update sends.
+    write('v9_firmware', 'whole-image.bin', fw_setup(0x87, 0, 4) + head)
+    write('v9_firmware', 'past-the-rows.bin', fw_setup(0xC7, 0, 12) + head)
+    write('v9_firmware', 'empty-lines-after.bin', fw_setup(0x97, 0, 10) + head)
+    write('v9_firmware', 'header-over-two-lines.bin', fw_setup() + b'3000AAAABBBBCCCCDDDD' b'0012003400561234\n'
+          + b'3FFF' + b'0' * 32 + fw_record(0) + b'\n' + fw_record(1)[:77] + b'\n')
+    write('v9_firmware', 'broken-record.bin', fw_setup(0x87, 0, 2) + V9_HEADER + b'\n' + fw_record(1)[:20] + b'G1\n')
+    write('v9_firmware', 'over-the-limit.bin', fw_setup(0x20, 20) + head)
+
+
+def mini_firmware():
+    lines = b'\n'.join(fw_record(n, 13).lower() for n in range(4)) + b'\n'
+    write('mini_firmware', 'records.bin', fw_setup() + lines)
+    write('mini_firmware', 'whole-image.bin', fw_setup(0x87, 0, 4) + lines)
+    write('mini_firmware', 'past-the-rows.bin', fw_setup(0xC7, 0, 12) + lines)
+    write('mini_firmware', 'gap-and-odd-digit.bin', fw_setup(0x40, 0, 9) + fw_record(0) + b'\r\n\r\n' + b'abc\r\n')
+    write('mini_firmware', 'broken-record.bin', fw_setup() + lines + b'-1' + fw_record(5)[2:] + b'\n')
+    write('mini_firmware', 'over-the-limit.bin', fw_setup(0x20, 40) + lines)
+
+
 if __name__ == '__main__':
     v9_link()
     v9_pagetransfer()
@@ -153,3 +231,7 @@ if __name__ == '__main__':
     mini_link()
     mini_identity()
     mini_pageexchange()
+    v9_logfile()
+    mini_logfile()
+    v9_firmware()
+    mini_firmware()

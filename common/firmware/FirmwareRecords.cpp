@@ -1,6 +1,7 @@
 #include "common/firmware/FirmwareRecords.h"
 
 #include <QFile>
+#include <algorithm>
 
 namespace firmware {
 
@@ -71,7 +72,15 @@ FileProblem ReadFirmwareTextLines(const QString& path, QList<QByteArray>& lines,
   if (!file.open(QIODevice::ReadOnly)) return FileProblem::CannotOpen;
   records.Clear();
   if (file.size() > maxBytes) return FileProblem::TooManyRecords;
-  const QByteArray text = file.read(maxBytes + 1);
+  // Read up to one byte past the limit (a file can grow, or tell no size),
+  // asking for what the file holds rather than for the whole limit.
+  QByteArray text;
+  while (text.size() <= maxBytes) {
+    const qint64 rest = std::max<qint64>(file.size() - text.size() + 1, 4096);
+    const QByteArray piece = file.read(std::min<qint64>(rest, maxBytes + 1 - text.size()));
+    if (piece.isEmpty()) break;
+    text += piece;
+  }
   if (text.size() > maxBytes) return FileProblem::TooManyRecords;
   lines = text.split('\n');
   // The text after the last line end is a line only when it holds something.
@@ -81,10 +90,11 @@ FileProblem ReadFirmwareTextLines(const QString& path, QList<QByteArray>& lines,
   return FileProblem::None;
 }
 
-FileResult JudgeRecords(const RecordLineReader& reader, const FirmwareRecords& records, int count) {
+FileResult JudgeRecords(const RecordLineReader& reader, FirmwareRecords& records, int count) {
   FileResult result;
   if (reader.Problem() != FileProblem::None) {
     result.problem = reader.Problem();
+    records.Clear();
   } else if ((result.missingRecord = records.FirstMissing(count)) >= 0) {
     result.problem = FileProblem::MissingRecords;
   }

@@ -78,7 +78,9 @@ struct FileResult {
 
 // The end of reading records through `reader`: the reader's problem, else
 // MissingRecords with the first of rows 0..count-1 the file did not supply.
-FileResult JudgeRecords(const RecordLineReader& reader, const FirmwareRecords& records, int count);
+// A file refused for the reader's problem leaves the records cleared, so
+// that nothing of it can be sent.
+FileResult JudgeRecords(const RecordLineReader& reader, FirmwareRecords& records, int count);
 
 // A firmware file of 6000 records is some 800 kB; a file far larger is
 // no firmware image.

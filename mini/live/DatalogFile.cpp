@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "common/datalog/TabRecords.h"
@@ -30,8 +31,11 @@ DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store) {
   const auto r = common::datalog::ReadTabRecords(
       text, DatalogStore::kChannels, DatalogStore::kSamples,
       [&store](const char*, const char* tab, const char* lineEnd) {
-        const double step = platform::CAtof(std::string(tab + 1, lineEnd).c_str());
-        if (step > 0 && std::isfinite(step)) store.TimeStep = static_cast<float>(step);
+        // A step beyond the float range, or too small to be anything but
+        // zero in it, is no step.
+        const double text = platform::CAtof(std::string(tab + 1, lineEnd).c_str());
+        const float step = std::abs(text) <= std::numeric_limits<float>::max() ? static_cast<float>(text) : 0.0f;
+        if (step > 0 && std::isfinite(step)) store.TimeStep = step;
       },
       [samples](int channel, int index, std::int32_t value) {
         samples[static_cast<size_t>(channel) * DatalogStore::kSamples + index] = value;

@@ -15,8 +15,8 @@ constexpr int kFirmwareRecordCount = 5000;
 using FirmwareFileResult = firmware::FileResult;
 
 // The lines into `records`, which are cleared first. A file with too many
-// records or a broken one is refused (Problem set); a short one is read,
-// with the first missing record noted.
+// records or a broken one is refused (Problem set, `records` cleared); a
+// short one is read, with the first missing record noted.
 FirmwareFileResult ReadFirmwareLines(const QList<QByteArray>& lines, firmware::FirmwareRecords& records);
 // The same from a file; CannotOpen (with `records` untouched) when it does
 // not open.

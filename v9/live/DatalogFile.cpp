@@ -1,6 +1,7 @@
 #include "v9/live/DatalogFile.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "common/datalog/TabRecords.h"
@@ -30,7 +31,7 @@ DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store) {
   DatalogReadResult result;
   // A loaded log replaces the whole store: nothing of an earlier log may
   // show behind or between its records.
-  std::fill(store.DatalogChannels.begin(), store.DatalogChannels.end(), 0);
+  std::memset(store.DatalogChannels.data(), 0, store.DatalogChannels.size() * sizeof(std::int32_t));
   store.DatalogRecordCount = 0;
   const char* p = text.constData();
   const char* const end = p + text.size();

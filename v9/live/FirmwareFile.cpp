@@ -72,6 +72,8 @@ FirmwareFileResult ReadFirmwareLines(const QList<QByteArray>& lines,
     result.problem = firmware::FileProblem::NoHeader;
   else
     static_cast<firmware::FileResult&>(result) = firmware::JudgeRecords(reader, records, kFirmwareRecordCount);
+  // A short file is refused as well: none of its records may go out.
+  if (result.problem != firmware::FileProblem::None) records.Clear();
   return result;
 }
 

@@ -21,7 +21,8 @@ struct FirmwareFileResult : firmware::FileResult {
   EraseParameters erase;
 };
 
-// The lines of a firmware file into `records`, which are cleared first.
+// The lines of a firmware file into `records`, which are cleared first,
+// and again when the file is refused.
 FirmwareFileResult ReadFirmwareLines(const QList<QByteArray>& lines,
                                      firmware::FirmwareRecords& records);
 // The same from a file; CannotOpen (with `records` untouched) when it

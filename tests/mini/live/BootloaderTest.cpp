@@ -75,6 +75,8 @@ TEST(MiniFirmwareFile, LineNHoldsRecordNAndTheFileMustSupplyAllFiveThousand) {
   using firmware::FileProblem;
   QList<QByteArray> gap = Lines(5000);
   gap[2500] = "";
+  QList<QByteArray> broken = Lines(5001);
+  broken[5000] = "0x12";
   const struct {
     const char* name;
     QList<QByteArray> lines;
@@ -87,12 +89,19 @@ TEST(MiniFirmwareFile, LineNHoldsRecordNAndTheFileMustSupplyAllFiveThousand) {
       {"an empty line", gap, FileProblem::MissingRecords, 2500},
       {"over 6000 lines", Lines(6001), FileProblem::TooManyRecords, -1},
       {"no line at all", {}, FileProblem::MissingRecords, 0},
+      {"a broken record after all 5000", broken, FileProblem::BrokenRecord, -1},
   };
   for (const auto& c : cases) {
     firmware::FirmwareRecords records;
     const FirmwareFileResult r = ReadFirmwareLines(c.lines, records);
     EXPECT_EQ(r.problem, c.problem) << c.name;
     EXPECT_EQ(r.missingRecord, c.missing) << c.name;
+    // A short file is read (the update then names the missing record); a
+    // refused one leaves nothing an update could send.
+    const bool refused = c.problem != FileProblem::None && c.problem != FileProblem::MissingRecords;
+    if (refused)
+      for (int row = 0; row < firmware::FirmwareRecords::kRows; ++row)
+        ASSERT_FALSE(records.Supplied(row)) << c.name << ", row " << row;
   }
   firmware::FirmwareRecords records;
   ASSERT_EQ(ReadFirmwareLines(Lines(5000), records).problem, FileProblem::None);

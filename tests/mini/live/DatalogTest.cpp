@@ -95,7 +95,8 @@ TEST(DatalogFile, TheHeaderGivesTheStepAndTheLinesTheCount) {
     float step;
   } cases[] = {{"120.00\t0.10\r\n", 0.1f}, {"5\t  1.00\r\n", 1.0f}, {"5\tabc\r\n", 0.5f},
                {"5\t0\r\n", 0.5f},        {"5\t-0.05\r\n", 0.5f}, {"5\tnan\r\n", 0.5f},
-               {"5\tinf\r\n", 0.5f}};
+               {"5\tinf\r\n", 0.5f},      {"5\t1e300\r\n", 0.5f}, {"5\t1e-300\r\n", 0.5f},
+               {"5\t3e38\r\n", 3e38f}};
   for (const auto& c : cases) {
     DatalogStore d;
     d.TimeStep = 0.5f;

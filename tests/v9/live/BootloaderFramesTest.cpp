@@ -128,6 +128,10 @@ TEST(FirmwareFile, RefusesFilesThatAreShortLongBrokenOrWithoutHeader) {
     EXPECT_EQ(r.problem, c.problem) << c.name;
     if (c.missing >= 0) EXPECT_EQ(r.missingRecord, c.missing) << c.name;
     EXPECT_FALSE(FirmwareFileProblemText(r).isEmpty() && c.problem != FileProblem::None) << c.name;
+    // A refused file leaves nothing an update could send.
+    if (c.problem != FileProblem::None)
+      for (int row = 0; row < firmware::FirmwareRecords::kRows; ++row)
+        ASSERT_FALSE(records.Supplied(row)) << c.name << ", row " << row;
   }
 }
 

@@ -1,0 +1,161 @@
+// The mini datalog (.log) reader, and the record text reader it is built
+// on, fed any text.
+//
+// Set-up bytes: the channels (2..20) and the capacity (1..8) the record
+// text reader is given, the time step the store holds before the read,
+// and how many generated record lines come before the text (none, a few
+// hundred, or a number around the store's capacity; see DatalogText).
+//
+// Holds for every input:
+// - the record text reader stores only at channels 0..channels-1 and
+//   indexes 0..capacity-1, reports one header at most, and its records are
+//   the complete record lines after the header (a line with at least
+//   channels - 1 TABs), as many as the capacity holds;
+// - the program's reader counts the same records, at most 80,000, leaves
+//   the time step a finite positive number, and changes no sample past the
+//   records read (a last incomplete line may fill the index after them);
+// - the text the writer makes of what was read (of a text up to 1 MB)
+//   reads back to the same count and samples, and writes the same text again.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "common/datalog/TabRecords.h"
+#include "fuzz/FileFuzz.h"
+#include "fuzz/FuzzSupport.h"
+#include "mini/live/DatalogFile.h"
+
+namespace {
+
+using mini::DatalogStore;
+
+constexpr int kChannels = 15;
+constexpr int kCapacity = 80000;
+
+// What the samples hold before any read: values of their own.
+const std::vector<std::int32_t>& Pattern() {
+  static const std::vector<std::int32_t> pattern = [] {
+    std::vector<std::int32_t> p(static_cast<size_t>(kChannels) * kCapacity);
+    for (size_t i = 0; i < p.size(); ++i) p[i] = static_cast<std::int32_t>(i * 2654435761u);
+    return p;
+  }();
+  return pattern;
+}
+
+// Two stores whose samples hold the pattern.
+DatalogStore& Store(int n) {
+  static DatalogStore* stores = [] {
+    auto* s = new DatalogStore[2];
+    s[0].Samples = s[1].Samples = Pattern();
+    return s;
+  }();
+  return stores[n];
+}
+
+// Every sample from index `from` on still holds the pattern; those before
+// it get it back for the next input.
+bool PatternFrom(DatalogStore& store, int from) {
+  from = std::min(from, kCapacity);
+  bool ok = true;
+  for (int c = 0; c < kChannels; ++c) {
+    const size_t start = static_cast<size_t>(c) * kCapacity;
+    ok = ok && std::memcmp(store.Samples.data() + start + from, Pattern().data() + start + from,
+                           sizeof(std::int32_t) * (kCapacity - from)) == 0;
+    std::memcpy(store.Samples.data() + start, Pattern().data() + start, sizeof(std::int32_t) * from);
+  }
+  return ok;
+}
+
+// A long input ends here: the samples past the records still hold the
+// pattern (and those before get it back).
+int FinishLong(DatalogStore& store, int records) {
+  FUZZ_CHECK(PatternFrom(store, records + 1));
+  return 0;
+}
+
+// More than `capacity` complete lines must be reported cut, fewer must not.
+bool CutAsLines(bool cut, int complete, int capacity) {
+  return complete > capacity ? cut : complete < capacity ? !cut : true;
+}
+
+void CheckTabRecords(const QByteArray& text, int channels, int capacity) {
+  int headers = 0;
+  int highest = -1;
+  const auto r = common::datalog::ReadTabRecords(
+      text, channels, capacity,
+      [&](const char* begin, const char* tab, const char* lineEnd) {
+        ++headers;
+        FUZZ_CHECK(text.constData() <= begin && begin <= tab && tab < lineEnd);
+        FUZZ_CHECK(lineEnd <= text.constData() + text.size() && *tab == '\t');
+      },
+      [&](int channel, int index, std::int32_t) {
+        FUZZ_CHECK(channel >= 0 && channel < channels);
+        FUZZ_CHECK(index >= 0 && index < capacity);
+        highest = std::max(highest, index);
+      });
+  const int complete = fuzzsupport::CompleteRecordLines(text, channels - 1);
+  FUZZ_CHECK(headers <= 1);
+  FUZZ_CHECK(r.records == std::min(complete, capacity));
+  FUZZ_CHECK(CutAsLines(r.cut, complete, capacity));
+  FUZZ_CHECK(highest <= r.records);
+}
+
+fuzzsupport::RecordLineSource& Lines() {
+  static fuzzsupport::RecordLineSource lines(kChannels);
+  return lines;
+}
+
+}  // namespace
+
+// The generated lines are made before the first input, outside its time.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  Lines().Lines(kCapacity + 8);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzzsupport::EnsureApplication();
+  fuzzsupport::FuzzInput in(data, size);
+  const int channels = 2 + in.Byte() % 19;
+  const int capacity = 1 + in.Byte() % 8;
+  static constexpr float kSteps[] = {0.05f, 0.1f, 0.2f, 0.25f, 0.5f, 1.0f, 0.01f, 3.0f};
+  const float step = kSteps[in.Byte() % 8];
+  const std::uint8_t mode = in.Byte();
+  const std::uint16_t word = in.Word();
+  const QByteArray text = fuzzsupport::DatalogText(in.Rest(), mode, word, kCapacity, Lines());
+
+  // Its capacity is at most 8: a long text adds nothing but time.
+  if (text.size() < 64 * 1024) CheckTabRecords(text, channels, capacity);
+
+  DatalogStore& store = Store(0);
+  store.RecordCount = 7;
+  store.TimeStep = step;
+  const mini::DatalogReadResult r = mini::ReadDatalogText(text, store);
+  const int complete = fuzzsupport::CompleteRecordLines(text, kChannels - 1);
+  FUZZ_CHECK(r.records == std::min(complete, kCapacity));
+  FUZZ_CHECK(CutAsLines(r.cutAtCapacity, complete, kCapacity));
+  FUZZ_CHECK(store.RecordCount == static_cast<float>(r.records));
+  FUZZ_CHECK(std::isfinite(store.TimeStep) && store.TimeStep > 0);
+  FUZZ_CHECK(store.Samples.size() == static_cast<size_t>(kChannels) * kCapacity);
+
+  // The round trip of a store filled to its capacity is a test of its
+  // own; here it would only make the long inputs twice as slow.
+  if (text.size() > 1024 * 1024) return FinishLong(store, r.records);
+  const QByteArray saved = mini::WriteDatalogText(store);
+  DatalogStore& again = Store(1);
+  again.RecordCount = 3;
+  again.TimeStep = store.TimeStep;  // the program reads into the store it holds
+  const mini::DatalogReadResult back = mini::ReadDatalogText(saved, again);
+  const int count = r.records;
+  FUZZ_CHECK(back.records == count && !back.cutAtCapacity);
+  FUZZ_CHECK(again.RecordCount == store.RecordCount);
+  for (int c = 0; c < kChannels; ++c)
+    FUZZ_CHECK(std::memcmp(&again.Sample(c, 0), &store.Sample(c, 0), sizeof(std::int32_t) * count) == 0);
+  const QByteArray resaved = mini::WriteDatalogText(again);
+  FUZZ_CHECK(fuzzsupport::SameText({resaved.constData(), static_cast<size_t>(resaved.size())},
+                                   {saved.constData(), static_cast<size_t>(saved.size())}));
+
+  FUZZ_CHECK(PatternFrom(store, count + 1));
+  FUZZ_CHECK(PatternFrom(again, count));
+  return 0;
+}

@@ -1,0 +1,96 @@
+// The v9 datalog (.log) reader fed any text, with up to the store's
+// capacity of record lines before it.
+//
+// Set-up bytes: how many generated record lines come before the text (none, a
+// few hundred, or a number around the store's capacity; see DatalogText).
+//
+// Holds for every input:
+// - the records stored are the complete record lines after the header (a
+//   line with at least 18 TABs), as many as the store holds;
+// - the record count, the write index and the header's count stay inside
+//   the store, the count is never more than the lines read, and the
+//   sample-time index stays inside the sample-time list;
+// - nothing is stored past the records read (a last incomplete line may
+//   fill the index after them);
+// - the text the writer makes of what was read (of a text up to 1 MB)
+//   reads back to the same count, sample-time index and samples, and
+//   writes the same text again.
+#include <algorithm>
+#include <cstring>
+
+#include "fuzz/FileFuzz.h"
+#include "fuzz/FuzzSupport.h"
+#include "v9/live/DatalogFile.h"
+
+namespace {
+
+using v9::DatalogStore;
+
+constexpr int kChannels = 19;
+constexpr int kCapacity = DatalogStore::kSamples;
+
+DatalogStore& Store(int n) {
+  static auto* stores = new DatalogStore[2];
+  return stores[n];
+}
+
+const std::int32_t* ChannelStart(const DatalogStore& s, int c) {
+  return s.DatalogChannels.data() + static_cast<std::ptrdiff_t>(c) * kCapacity;
+}
+
+fuzzsupport::RecordLineSource& Lines() {
+  static fuzzsupport::RecordLineSource lines(kChannels);
+  return lines;
+}
+
+}  // namespace
+
+// The generated lines are made before the first input, outside its time.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  Lines().Lines(kCapacity + 8);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzzsupport::EnsureApplication();
+  fuzzsupport::FuzzInput in(data, size);
+  const std::uint8_t mode = in.Byte();
+  const std::uint16_t word = in.Word();
+  const QByteArray text = fuzzsupport::DatalogText(in.Rest(), mode, word, kCapacity, Lines());
+
+  DatalogStore& store = Store(0);
+  store.DatalogRecordCount = 12345;
+  store.DatalogWriteIndex = -7;
+  store.DatalogSampleTimeIndex = 4;  // a text without header keeps it
+  const v9::DatalogReadResult r = v9::ReadDatalogText(text, store);
+
+  const int complete = fuzzsupport::CompleteRecordLines(text, kChannels - 1);
+  FUZZ_CHECK(r.recordsStored == std::min(complete, kCapacity));
+  FUZZ_CHECK(r.cutAtCapacity || complete <= kCapacity);
+  FUZZ_CHECK(r.headerCount >= 0 && r.headerCount <= kCapacity);
+  FUZZ_CHECK(store.DatalogRecordCount == std::min(r.headerCount, r.recordsStored));
+  FUZZ_CHECK(store.DatalogWriteIndex == store.DatalogRecordCount);
+  FUZZ_CHECK(store.DatalogSampleTimeIndex >= 0 && store.DatalogSampleTimeIndex <= v9::kDatalogSampleTimeLast);
+  FUZZ_CHECK(store.DatalogChannels.size() == static_cast<size_t>(kChannels) * kCapacity);
+  static const std::vector<std::int32_t> zeros(kCapacity, 0);
+  const int past = std::min(r.recordsStored + 1, kCapacity);
+  for (int c = 0; c < kChannels; ++c)
+    FUZZ_CHECK(std::memcmp(ChannelStart(store, c) + past, zeros.data(), sizeof(std::int32_t) * (kCapacity - past)) == 0);
+
+  // The round trip of a store filled to its capacity is a test of its
+  // own; here it would only make the long inputs twice as slow.
+  if (text.size() > 1024 * 1024) return 0;
+  const QByteArray saved = v9::WriteDatalogText(store);
+  DatalogStore& again = Store(1);
+  const v9::DatalogReadResult back = v9::ReadDatalogText(saved, again);
+  const int count = store.DatalogRecordCount;
+  FUZZ_CHECK(back.recordsStored == count && back.headerCount == count && !back.cutAtCapacity);
+  FUZZ_CHECK(again.DatalogRecordCount == count);
+  FUZZ_CHECK(again.DatalogSampleTimeIndex == store.DatalogSampleTimeIndex);
+  for (int c = 0; c < kChannels; ++c)
+    FUZZ_CHECK(std::equal(ChannelStart(store, c), ChannelStart(store, c) + count, ChannelStart(again, c)));
+  const QByteArray resaved = v9::WriteDatalogText(again);
+  FUZZ_CHECK(fuzzsupport::SameText({resaved.constData(), static_cast<size_t>(resaved.size())},
+                                   {saved.constData(), static_cast<size_t>(saved.size())}));
+  return 0;
+}
