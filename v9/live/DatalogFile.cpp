@@ -33,47 +33,20 @@ DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store) {
   // show behind or between its records.
   std::memset(store.DatalogChannels.data(), 0, store.DatalogChannels.size() * sizeof(std::int32_t));
   store.DatalogRecordCount = 0;
-  const char* p = text.constData();
-  const char* const end = p + text.size();
-  bool header = true;
-  int index = 0;
-  while (p < end) {
-    const char* lineEnd = std::find(p, end, '\n');
-    const char* tab = std::find(p, lineEnd, '\t');
-    if (tab != lineEnd) {
-      if (header) {
-        header = false;
-        const int count = ParseInt(p, tab);
+  const auto r = common::datalog::ReadTabRecords(
+      text, DatalogStore::kChannels, DatalogStore::kSamples,
+      [&](const char* line, const char* tab, const char* lineEnd) {
+        const int count = ParseInt(line, tab);
         result.headerCount = std::clamp(count, 0, DatalogStore::kSamples);
         if (count > DatalogStore::kSamples) result.cutAtCapacity = true;
         store.DatalogSampleTimeIndex = BoundSampleTimeIndex(ParseInt(tab, lineEnd));
-      } else if (index >= DatalogStore::kSamples) {
-        result.cutAtCapacity = true;
-      } else {
-        // Fields ended by TABs 1..18 go to channels 0..17; the rest of the
-        // line from the 18th TAB on is channel 18.
-        const char* field = p;
-        int channel = 0;
-        while (field < lineEnd) {
-          const char* next = std::find(field, lineEnd, '\t');
-          if (next == lineEnd) break;
-          store.Sample(channel, index) = ParseInt(field, next);
-          ++channel;
-          if (channel == DatalogStore::kChannels - 1) {
-            store.Sample(channel, index) = ParseInt(next, lineEnd);
-            ++index;
-            break;
-          }
-          field = next + 1;
-        }
-      }
-    }
-    p = lineEnd == end ? end : lineEnd + 1;
-  }
-  result.recordsStored = index;
+      },
+      [&store](int channel, int index, std::int32_t value) { store.Sample(channel, index) = value; });
+  if (r.cut) result.cutAtCapacity = true;
+  result.recordsStored = r.records;
   // A file with fewer record lines than its header counts holds only the
   // records it has; those the header promised are not made up.
-  store.DatalogRecordCount = std::min(result.headerCount, index);
+  store.DatalogRecordCount = std::min(result.headerCount, r.records);
   store.DatalogWriteIndex = store.DatalogRecordCount;
   return result;
 }
