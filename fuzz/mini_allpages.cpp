@@ -183,6 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<int>& r = read ? wire.readRequests : wire.writeRequests;
     return r.empty() ? pageId : r.back() < 0 ? pageId : r.back();
   };
+  size_t pagesChecked = 0;
   for (Event e = NextEvent(in, host.timers); e.kind != Event::End; e = NextEvent(in, host.timers)) {
     Bytes bytes;
     if (e.kind == Event::Bytes) {
@@ -231,7 +232,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
       FUZZ_CHECK(wire.readRequests.size() + wire.writeRequests.size() <= 1);
     }
-    if (!read && !wire.pagesSent.empty()) {
+    if (wire.pagesSent.size() > pagesChecked) {
+      pagesChecked = wire.pagesSent.size();
       const auto& [id, words] = wire.pagesSent.back();
       FUZZ_CHECK(id != -2);
       const PageWords expected = !all ? given : id == 23 ? EarlierPage23() : PackPage(before, id);
