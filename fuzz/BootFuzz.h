@@ -74,7 +74,10 @@ class Host : public firmware::FirmwareHost {
   fuzzsupport::FuzzTimers timers;
   int recordCount = 0;
   int recordsSent = 0;
-  Bytes sinceRecord;  // what arrived since the erase request or the last record
+  // Since the erase request or the last record: an acknowledgement
+  // arrived, and the latest bytes (one short of a reply).
+  bool ackSince = false;
+  Bytes tail;
 
   bool OpenPort(int portNumber, int) override {
     FUZZ_CHECK(portNumber >= 1 && portNumber <= portCount);
@@ -92,22 +95,25 @@ class Host : public firmware::FirmwareHost {
       FUZZ_CHECK(k == recordsSent && k < recordCount);
       FUZZ_CHECK(AckSince());
       ++recordsSent;
-      sinceRecord.clear();
+      Restart();
       return;
     }
     const Bytes b(bytes, bytes + count);
-    if (b == boot->protocol->EraseRequest()) sinceRecord.clear();
+    if (b == boot->protocol->EraseRequest()) Restart();
   }
   void SetTimer(int id, int ms) override { timers.Set(id, ms); }
   void KillTimer(int id) override { timers.Kill(id); }
 
   void Arrived(const Bytes& b) {
-    if (sinceRecord.size() < (1u << 16)) sinceRecord.insert(sinceRecord.end(), b.begin(), b.end());
+    tail.insert(tail.end(), b.begin(), b.end());
+    for (std::size_t i = 0; i + firmware::kRecordSize <= tail.size() && !ackSince; ++i)
+      if (boot->isAck(tail.data() + i)) ackSince = true;
+    if (tail.size() >= firmware::kRecordSize) tail.erase(tail.begin(), tail.end() - (firmware::kRecordSize - 1));
   }
-  bool AckSince() const {
-    for (std::size_t i = 0; i + firmware::kRecordSize <= sinceRecord.size(); ++i)
-      if (boot->isAck(sinceRecord.data() + i)) return true;
-    return false;
+  bool AckSince() const { return ackSince; }
+  void Restart() {
+    ackSince = false;
+    tail.clear();
   }
 };
 
