@@ -23,7 +23,9 @@
 //   sent for every page;
 // - the response time-out ends a running transfer with failure; a running
 //   transfer has a timer running; an ended one has stopped its timers and
-//   closed its port, and nothing is sent after its end.
+//   closed its port, and nothing is sent after its end;
+// - a failed transfer, and only a failed one, shows a box saying what
+//   failed.
 #include <algorithm>
 #include <map>
 
@@ -239,6 +241,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const PageWords expected = !all ? given : id == 23 ? EarlierPage23() : PackPage(before, id);
       FUZZ_CHECK(words == expected);
     }
+    // A failure says what failed; nothing else shows a box.
+    const std::optional<TransferBox> box = t->EndBox();
+    FUZZ_CHECK(box.has_value() == (t->Outcome() == TransferOutcome::Failed));
+    if (box) FUZZ_CHECK(!box->text.isEmpty() && !box->title.isEmpty());
+    FUZZ_CHECK(!t->Caption().isEmpty());
     if (t->Finished()) {
       FUZZ_CHECK(!host.timers.AnyRunning());
       FUZZ_CHECK(!wire.portOpen);

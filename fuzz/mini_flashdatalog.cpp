@@ -17,7 +17,8 @@
 //   changed; the settings it reports lie inside their lists or are -1;
 // - the response time-out ends a running transfer with failure; a running
 //   transfer has a timer running; an ended one has stopped its timers and
-//   closed its port.
+//   closed its port; a failure shows a warning saying what failed, a
+//   success its information box.
 #include <algorithm>
 
 #include "fuzz/FuzzSupport.h"
@@ -154,6 +155,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(t.SectorsRead() >= 0 && t.SectorsRead() <= std::max(t.SectorCount(), 0));
     FUZZ_CHECK(t.SectorCount() <= DatalogStore::kSamples);
     FUZZ_CHECK(t.Progress() >= 0 && t.Progress() <= t.ProgressMax());
+    // An end says how it went: a warning after a failure, information
+    // after a success, nothing after a cancel.
+    if (t.Outcome() == TransferOutcome::Failed)
+      FUZZ_CHECK(t.EndBox() && !t.EndBox()->text.isEmpty() && t.EndBox()->icon == platform::BoxIcon::Warning);
+    else if (t.Outcome() == TransferOutcome::Succeeded)
+      FUZZ_CHECK(t.EndBox() && t.EndBox()->icon == platform::BoxIcon::Information);
+    else
+      FUZZ_CHECK(!t.EndBox());
     if (t.Finished()) {
       FUZZ_CHECK(!host.timers.AnyRunning());
       FUZZ_CHECK(!host.portOpen);

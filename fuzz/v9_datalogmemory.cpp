@@ -21,7 +21,8 @@
 //   their lists or are -1;
 // - the response time-out ends a running transfer with failure; a started
 //   transfer that is running has a timer running; an ended one has
-//   stopped its timers and closed its port.
+//   stopped its timers and closed its port; a failure shows its message,
+//   a success ends with its information box.
 #include <algorithm>
 
 #include "fuzz/FuzzSupport.h"
@@ -170,6 +171,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     FUZZ_CHECK(t->RecordsReceived() >= 0 && t->RecordsReceived() <= std::max(room, 0));
     FUZZ_CHECK(t->ProgressPosition() >= 0 && t->ProgressPosition() <= t->ProgressMaximum());
+    // An end says how it went: a failure its message, a success its
+    // information box last.
+    if (t->Outcome() == TransferOutcome::Failed)
+      FUZZ_CHECK(!t->FailureText().isEmpty() && !t->Boxes().empty() && !t->Boxes().back().information);
+    else if (t->Succeeded())
+      FUZZ_CHECK(!t->Boxes().empty() && t->Boxes().back().information);
+    else
+      FUZZ_CHECK(t->Boxes().empty());
     if (t->Finished()) {
       FUZZ_CHECK(!host.timers.AnyRunning());
       FUZZ_CHECK(!host.portOpen);
