@@ -222,6 +222,94 @@ def mini_firmware():
     write('mini_firmware', 'gap-and-odd-digit.bin', fw_setup(0x40, 0, 9) + fw_record(0) + b'\r\n\r\n' + b'abc\r\n')
     write('mini_firmware', 'broken-record.bin', fw_setup() + lines + b'-1' + fw_record(5)[2:] + b'\n')
     write('mini_firmware', 'over-the-limit.bin', fw_setup(0x20, 40) + lines)
+# --- The bootloader, flash datalog and all-pages machines.
+
+def word(w):
+    return (w & 0xFFFF).to_bytes(2, 'little')
+
+
+def bootloader(target, ack, noise):
+    """Seeds of a firmware update: set-up (records, port), then the poll
+    timer opens the port and identifies, the bootloader answers (F3), the
+    user confirms (F1), the erase timer erases (C0), erase started (F4) and
+    done (F5), then one record per poll tick (C0) and acknowledgement (F5)."""
+    start = b'\xC0\xF3\xF1\xC0\xF4\xF5'
+    write(target, 'update-three-records', bytes([3, 1]) + start + b'\xC0\xF5' * 3)
+    write(target, 'record-time-out', bytes([3, 1]) + start + b'\xC0\xF5\xC0\xC0')
+    write(target, 'search-ports', bytes([2, 5]) + b'\xC0' * 5 + b'\xF3\xF1\xC0\xF4\xF5' + b'\xC0\xF5' * 2)
+    write(target, 'port-goes-and-comes', bytes([2, 0x83]) + b'\xF2\xC0\xC0\xF2' + b'\xC0' * 3 + b'\xF3\xF1')
+    write(target, 'cancel-mid-update', bytes([4, 1]) + start + b'\xC0\xF5\xC0\xF0\xC0')
+    write(target, 'more-records-than-the-file', bytes([70, 1]) + b'\xC0\xF3\xF1\xF1')
+    write(target, 'acknowledgements-as-bytes', bytes([2, 1]) + start + b'\xC0' + bytes_event(noise + ack)
+          + b'\xC0' + bytes_event(ack[:20]) + bytes_event(ack[20:]))
+    write(target, 'other-replies', bytes([2, 1]) + b'\xC0\xF6\x05\xF3\xF6\x0A\xF1\xC0\xF6\x0C\xF5\xC0\xF5\xC0\xF5')
+
+
+def mini_reply(kind):
+    r = bytearray(64)
+    r[0] = 0x07
+    r[1] = kind
+    r[14] = 0x55
+    r[15] = 0xAA
+    return bytes(r)
+
+
+def datalog_memory(target, start_bytes, next_record):
+    """Header (F1 with its word and settings), then per record the record
+    timer and the record (F2); `next_record` is the event of the record
+    timer."""
+    def header(records_plus_one, settings):
+        return b'\xF1' + word(records_plus_one) + word(settings)
+    rec = next_record + b'\xF2'
+    write(target, 'read-twelve-records', start_bytes + b'\xC0' + header(13, 0x0302) + rec * 12 + next_record)
+    write(target, 'read-time-out', start_bytes + b'\xC0' + header(13, 0x0302) + rec * 3 + next_record + b'\xC0')
+    write(target, 'no-data', start_bytes + b'\xC0' + header(10, 0))
+    write(target, 'settings-outside-the-lists', start_bytes + b'\xC0' + header(11, 0x0907) + rec * 10 + next_record)
+    write(target, 'record-out-of-turn', start_bytes + b'\xC0' + header(12, 0) + next_record + b'\xF3' + word(1)
+          + rec * 11 + next_record)
+    write(target, 'cancel', start_bytes + b'\xC0' + header(30, 0) + rec * 3 + b'\xF0')
+    record0 = word(0x5198) + word(0) + bytes(30) + word(0xAABB)
+    write(target, 'records-as-bytes', start_bytes + b'\xC0' + header(11, 0) + next_record
+          + bytes_event(b'\x13\x37' + record0) + next_record + b'\xF2' + next_record)
+
+
+def v9_datalogmemory():
+    # Read with room for 12 records (10 + 2): the response timer is the
+    # first running one, the record timer the second.
+    datalog_memory('v9_datalogmemory', bytes([0x01, 2, 0]), b'\xC1')
+    write('v9_datalogmemory', 'read-cut-to-room', bytes([0x01, 0, 0]) + b'\xC0\xF1' + word(21) + word(0)
+          + b'\xC1\xF2' * 10 + b'\xC1')
+    write('v9_datalogmemory', 'erase', bytes([0x00, 0, 0x23]) + b'\xC0\xF4\xF5')
+    write('v9_datalogmemory', 'erase-silent', bytes([0x00, 0, 0x23]) + b'\xC0\xF4\xC0')
+    write('v9_datalogmemory', 'no-port', bytes([0x03, 0, 0]) + b'\xC0\xC0')
+
+
+def mini_flashdatalog():
+    # The record timer is the only one running when a record is due.
+    datalog_memory('mini_flashdatalog', bytes([0x01, 0]), b'\xC0')
+    write('mini_flashdatalog', 'erase', bytes([0x00, 0, 0x23]) + b'\xC0\xF4\xF5')
+    write('mini_flashdatalog', 'erase-silent', bytes([0x00, 0x23]) + b'\xC0\xF4\xC0')
+    write('mini_flashdatalog', 'no-port', bytes([0x03, 0]) + b'\xC0')
+
+
+def mini_allpages():
+    commit = bytes([0x63, 0x5A, 0xA5, 0xBA])
+    # A page sent: 'N' (F2), the first-reply timer sends the words, the
+    # read-back timer asks for them back, the stand-in returns them (F4).
+    send = b'\xC0\xF2\xC1\xC1\xF4'
+    write('mini_allpages', 'read-one-page', bytes([0x01, 2, 5]) + commit + b'\xC0\xF1')
+    write('mini_allpages', 'read-page-without-layout', bytes([0x01, 23, 5]) + commit + b'\xC0\xF1')
+    write('mini_allpages', 'send-one-page', bytes([0x00, 2, 5]) + commit + send)
+    write('mini_allpages', 'send-page-without-code', bytes([0x00, 40, 5]) + commit + send)
+    write('mini_allpages', 'read-all-pages', bytes([0x03, 0, 5]) + commit + b'\xC0\xF1' * 16)
+    write('mini_allpages', 'send-all-pages', bytes([0x0A, 0, 5]) + commit + send * 16)
+    write('mini_allpages', 'send-all-without-page-23', bytes([0x02, 0, 5]) + commit + send * 15)
+    write('mini_allpages', 'verify-fails', bytes([0x02, 0, 5]) + commit + send * 2 + b'\xC0\xF2\xC1\xC1\xF5\x10\x00')
+    write('mini_allpages', 'page-full', bytes([0x0A, 0, 5]) + commit + send + b'\xC0\xF3\xC1')
+    write('mini_allpages', 'short-answer-then-silence', bytes([0x03, 0, 5]) + commit + b'\xC0\xF1' * 3
+          + b'\xC0\xF6\x64\xC0')
+    write('mini_allpages', 'cancel', bytes([0x03, 0, 5]) + commit + b'\xC0\xF1\xC0\xF0')
+    write('mini_allpages', 'no-port', bytes([0x07, 0, 5]) + commit + b'\xC0')
 
 
 if __name__ == '__main__':
@@ -235,3 +323,8 @@ if __name__ == '__main__':
     mini_logfile()
     v9_firmware()
     mini_firmware()
+    bootloader('v9_bootloader', v9_frame(0x0A, 0xF5), b'\x02\x02\x55')
+    bootloader('mini_bootloader', mini_reply(10), b'\x07\x01\x07')
+    v9_datalogmemory()
+    mini_flashdatalog()
+    mini_allpages()

@@ -116,8 +116,9 @@ void FlashDatalogTransfer::ParseFlashPacket(const Packet& w) {
     case Mode::Header:
       if (w[0] != kHeader || w[3] != kHeadMarker) return;
       sectorCount_ = static_cast<int>(w[1]) - 1;
-      recordMaxIndex_ = w[2] & 0xFF;
-      sampleTimeIndex_ = w[2] >> 8;
+      // Settings outside their lists are not taken.
+      recordMaxIndex_ = (w[2] & 0xFF) < kRecordMaxCount ? w[2] & 0xFF : -1;
+      sampleTimeIndex_ = (w[2] >> 8) < kSampleTimeCount ? w[2] >> 8 : -1;
       if (sectorCount_ < kFewestRecords) {
         End(TransferOutcome::Failed, {QStringLiteral("Read flash memory......No data"),
                                       QStringLiteral("Erase flash memory"), platform::BoxIcon::Warning});

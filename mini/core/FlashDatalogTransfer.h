@@ -6,7 +6,8 @@
 //   D2 77 AA BB -> the header (records + 1, settings);
 //   E2 88 AA BB -> the next record (its index, 15 channel values),
 // one request per record, 1 ms after the last record came.
-// Counts and indexes from the ECU are checked before they index anything;
+// Counts and indexes from the ECU are checked before they index anything
+// (settings outside their lists are reported as -1);
 // the records reach the PC datalog only when the whole read succeeded.
 // 2000 ms without a byte while an answer is due ends it with no response.
 #include <array>
@@ -33,6 +34,9 @@ class FlashDatalogTransfer : public EcuTransfer {
   static constexpr int kPacketWords = 18;
   static constexpr int kEraseSteps = 463;
   static constexpr int kFewestRecords = 10;
+  // The lists the two settings pick from: 5 record maxima, 6 sample times.
+  static constexpr int kRecordMaxCount = 5;
+  static constexpr int kSampleTimeCount = 6;
 
   enum class Job { EraseConfig, Read };
   // One packet's words as the ECU sends them.
@@ -56,6 +60,8 @@ class FlashDatalogTransfer : public EcuTransfer {
 
   int SectorCount() const { return sectorCount_; }
   int SectorsRead() const { return sectorsRead_; }
+  // The settings of a read's header; -1 when the header's index lies
+  // outside its list.
   int RecordMaxIndex() const { return recordMaxIndex_; }
   int SampleTimeIndex() const { return sampleTimeIndex_; }
 

@@ -158,10 +158,13 @@ int RunFlash(CMainFrame& frame, FlashDatalogTransfer::Job job, int recordMaxInde
       auto& m = static_cast<FlashDatalogTransfer&>(dlg.Machine());
       frame.Datalog.RecordCount = static_cast<float>(m.SectorCount());
       static constexpr float kSampleTimes[] = {0.05f, 0.1f, 0.2f, 0.25f, 0.5f, 1.0f};
+      // Settings the ECU gave outside their lists are left as they were.
       const int t = m.SampleTimeIndex();
-      if (t >= 0 && t < 6) frame.Datalog.TimeStep = kSampleTimes[t];
-      frame.DatalogSettings[0] = t;
-      frame.DatalogSettings[1] = m.RecordMaxIndex();
+      if (t >= 0 && t < 6) {
+        frame.Datalog.TimeStep = kSampleTimes[t];
+        frame.DatalogSettings[0] = t;
+      }
+      if (m.RecordMaxIndex() >= 0) frame.DatalogSettings[1] = m.RecordMaxIndex();
       frame.DatalogRelayout();
       frame.RepaintDatalog();
     }

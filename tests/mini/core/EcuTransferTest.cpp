@@ -369,6 +369,37 @@ TEST(FlashDatalog, PacketsAreJudgedByKindMarkerAndIndex) {
   }
 }
 
+TEST(FlashDatalog, HeaderSettingsOutsideTheirListsAreNotTaken) {
+  struct Case {
+    int settingsWord;
+    int recordMax, sampleTime;
+  };
+  const Case cases[] = {
+      {0x0504, 4, 5},     // the last entries of both lists
+      {0x0005, -1, 0},    // record maximum 5 is past "50,000"
+      {0x0600, 0, -1},    // sample time 6 is past "1 sec"
+      {0xFFFF, -1, -1},
+  };
+  for (const Case& c : cases) {
+    Line line;
+    auto store = std::make_unique<DatalogStore>();
+    FlashDatalogTransfer t(line, *store, FlashDatalogTransfer::Job::Read, 0, 0, 1, 19200);
+    t.Begin();
+    t.OnTimer(0);
+    const QByteArray header = PacketBytes({{0, 0x0401}, {1, 11}, {2, c.settingsWord}, {3, 0xBBAA}});
+    t.OnBytes(reinterpret_cast<const std::uint8_t*>(header.constData()), static_cast<size_t>(header.size()));
+    for (int n = 0; n < 10; ++n) {
+      t.OnTimer(4);
+      const QByteArray record = PacketBytes({{0, 0x5198}, {1, n}, {17, 0xAABB}});
+      t.OnBytes(reinterpret_cast<const std::uint8_t*>(record.constData()), static_cast<size_t>(record.size()));
+    }
+    t.OnTimer(4);
+    ASSERT_EQ(t.Outcome(), TransferOutcome::Succeeded) << std::hex << c.settingsWord;
+    EXPECT_EQ(t.RecordMaxIndex(), c.recordMax) << std::hex << c.settingsWord;
+    EXPECT_EQ(t.SampleTimeIndex(), c.sampleTime) << std::hex << c.settingsWord;
+  }
+}
+
 TEST(FlashDatalog, SilenceMidRecordsEndsWithNoResponseAndAnUntouchedStore) {
   Ecu ecu;
   ecu.flash.SetSilentAfter(20);
