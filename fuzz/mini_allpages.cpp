@@ -29,7 +29,7 @@
 #include <algorithm>
 #include <map>
 
-#include "fuzz/FuzzSupport.h"
+#include "fuzz/TransferFuzz.h"
 #include "mini/core/EcuTransfer.h"
 #include "mini/core/FrameModel.h"
 
@@ -37,7 +37,8 @@ namespace {
 
 using namespace mini;
 using fuzzsupport::Event;
-using Bytes = std::vector<std::uint8_t>;
+using fuzzsupport::Bytes;
+using fuzzsupport::WireBytes;
 
 constexpr int kSequence[16] = {0, 1, 2, 7, 8, 9, 10, 17, 18, 19, 20, 21, 22, 23, 24, 25};
 constexpr int kPageBytes = 2 * 808;
@@ -46,15 +47,6 @@ PageWords WordsFromBytes(const std::uint8_t* b) {
   PageWords w{};
   for (int i = 0; i < 808; ++i) w[i] = static_cast<std::uint16_t>(b[2 * i] | b[2 * i + 1] << 8);
   return w;
-}
-
-Bytes BytesOf(const PageWords& w) {
-  Bytes out;
-  for (std::uint16_t x : w) {
-    out.push_back(static_cast<std::uint8_t>(x & 0xFF));
-    out.push_back(static_cast<std::uint8_t>(x >> 8));
-  }
-  return out;
 }
 
 // The stand-in's words of a page.
@@ -199,7 +191,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       t->Cancel();
       FUZZ_CHECK(t->Finished());
     } else if (e.own == 1) {
-      bytes = BytesOf(StandInWords(latestRequest(), salt));
+      bytes = WireBytes(StandInWords(latestRequest(), salt));
     } else if (e.own == 2) {
       bytes = {0x4E};
     } else if (e.own == 3) {
@@ -208,10 +200,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (!wire.pagesSent.empty()) {
         PageWords back = wire.pagesSent.back().second;
         if (e.own == 5) back[in.Word() % 808] ^= 1;
-        bytes = BytesOf(back);
+        bytes = WireBytes(back);
       }
     } else if (e.own == 6) {
-      bytes = BytesOf(StandInWords(latestRequest(), salt));
+      bytes = WireBytes(StandInWords(latestRequest(), salt));
       bytes.resize(2 * (in.Byte() % 808));
     }
     if (!bytes.empty() && wire.portOpen) {

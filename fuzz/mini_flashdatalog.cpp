@@ -21,60 +21,17 @@
 //   success its information box.
 #include <algorithm>
 
-#include "fuzz/FuzzSupport.h"
+#include "fuzz/TransferFuzz.h"
 #include "mini/core/FlashDatalogTransfer.h"
 
 namespace {
 
 using namespace mini;
 using fuzzsupport::Event;
-using Bytes = std::vector<std::uint8_t>;
-using Words = std::array<std::uint16_t, 18>;
-
-class Host : public TransferHost {
- public:
-  bool opens = true;
-  bool portOpen = false;
-  const common::Transfer* transfer = nullptr;
-  fuzzsupport::FuzzTimers timers;
-  bool OpenPort(int, int) override {
-    FUZZ_CHECK(!portOpen);
-    portOpen = opens;
-    return portOpen;
-  }
-  void ClosePort() override { portOpen = false; }
-  void Send(const std::uint8_t*, std::size_t) override {
-    FUZZ_CHECK(portOpen && transfer && !transfer->Finished());
-  }
-  void SetTimer(int id, int ms) override { timers.Set(id, ms); }
-  void KillTimer(int id) override { timers.Kill(id); }
-};
-
-Bytes BytesOf(const Words& w) {
-  Bytes out;
-  for (std::uint16_t x : w) {
-    out.push_back(static_cast<std::uint8_t>(x & 0xFF));
-    out.push_back(static_cast<std::uint8_t>(x >> 8));
-  }
-  return out;
-}
-
-Words Status(std::uint16_t kind) {
-  Words w{};
-  w[0] = kind;
-  w[3] = 0xBBAA;
-  return w;
-}
-
-// The stand-in's record `index`: words 2..16 are channels 0..14.
-Words RecordWords(int index) {
-  Words w{};
-  w[0] = 0x5198;
-  w[1] = static_cast<std::uint16_t>(index);
-  for (int i = 2; i < 17; ++i) w[i] = static_cast<std::uint16_t>(index * 31 + i * 1009);
-  w[17] = 0xAABB;
-  return w;
-}
+using fuzzsupport::Bytes;
+using fuzzsupport::WireBytes;
+using Host = fuzzsupport::TransferFuzzHost;
+using Words = fuzzsupport::ReplyWords;
 
 // A PC datalog with something in every place.
 DatalogStore& Pristine() {
@@ -133,22 +90,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       t.Cancel();
       FUZZ_CHECK(t.Finished());
     } else if (e.own == 1) {
-      Words w = Status(0x0401);
+      Words w = fuzzsupport::StatusReply(0x0401);
       w[1] = in.Word();
       w[2] = in.Word();
-      bytes = BytesOf(w);
+      bytes = WireBytes(w);
       if (host.portOpen && !t.Finished() && !headerCame) {
         headerCame = true;
         announced = w[1] - 1;
       }
     } else if (e.own == 2) {
-      bytes = BytesOf(RecordWords(t.SectorsRead()));
+      bytes = WireBytes(fuzzsupport::RecordReply(t.SectorsRead()));
     } else if (e.own == 3) {
-      bytes = BytesOf(RecordWords(in.Word()));
+      bytes = WireBytes(fuzzsupport::RecordReply(in.Word()));
     } else if (e.own == 4) {
-      bytes = BytesOf(Status(0x0201));
+      bytes = WireBytes(fuzzsupport::StatusReply(0x0201));
     } else if (e.own == 5) {
-      bytes = BytesOf(Status(0x0301));
+      bytes = WireBytes(fuzzsupport::StatusReply(0x0301));
     }
     if (!bytes.empty() && host.portOpen) t.OnBytes(bytes.data(), bytes.size());
 
@@ -184,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(t.SampleTimeIndex() >= -1 && t.SampleTimeIndex() < 6);
   for (int c = 0; c < DatalogStore::kChannels; ++c) {
     if (onlyStandIn)
-      for (int k = 0; k < count; ++k) FUZZ_CHECK(store->Sample(c, k) == RecordWords(k)[2 + c]);
+      for (int k = 0; k < count; ++k) FUZZ_CHECK(store->Sample(c, k) == fuzzsupport::RecordReply(k)[2 + c]);
     for (int k = count; k < DatalogStore::kSamples; ++k) FUZZ_CHECK(store->Sample(c, k) == before.Sample(c, k));
   }
   *store = Pristine();

@@ -25,61 +25,17 @@
 //   a success ends with its information box.
 #include <algorithm>
 
-#include "fuzz/FuzzSupport.h"
+#include "fuzz/TransferFuzz.h"
 #include "v9/core/DatalogMemoryTransfer.h"
 
 namespace {
 
 using namespace v9;
 using fuzzsupport::Event;
-using Bytes = std::vector<std::uint8_t>;
-using Words = std::array<std::uint16_t, 18>;
-
-class Host : public TransferHost {
- public:
-  bool opens = true;
-  bool portOpen = false;
-  const Transfer* transfer = nullptr;
-  fuzzsupport::FuzzTimers timers;
-  bool OpenPort(int, int) override {
-    FUZZ_CHECK(!portOpen);
-    portOpen = opens;
-    return portOpen;
-  }
-  void ClosePort() override { portOpen = false; }
-  void Send(const std::uint8_t*, std::size_t) override {
-    FUZZ_CHECK(portOpen && transfer && !transfer->Finished());
-  }
-  void SetTimer(int id, int ms) override { timers.Set(id, ms); }
-  void KillTimer(int id) override { timers.Kill(id); }
-};
-
-Bytes BytesOf(const Words& w) {
-  Bytes out;
-  for (std::uint16_t x : w) {
-    out.push_back(static_cast<std::uint8_t>(x & 0xFF));
-    out.push_back(static_cast<std::uint8_t>(x >> 8));
-  }
-  return out;
-}
-
-Words Status(std::uint16_t kind) {
-  Words w{};
-  w[0] = kind;
-  w[3] = 0xBBAA;
-  return w;
-}
-
-// The stand-in's record `index`: word 2 and words 9 and 10 carry channels
-// 0, 12 and 13 as they stand.
-Words RecordWords(int index) {
-  Words w{};
-  w[0] = 0x5198;
-  w[1] = static_cast<std::uint16_t>(index);
-  for (int i = 2; i < 17; ++i) w[i] = static_cast<std::uint16_t>(index * 31 + i * 1009);
-  w[17] = 0xAABB;
-  return w;
-}
+using fuzzsupport::Bytes;
+using fuzzsupport::WireBytes;
+using Host = fuzzsupport::TransferFuzzHost;
+using Words = fuzzsupport::ReplyWords;
 
 // A PC datalog with something in every place.
 DatalogStore& Pristine() {
@@ -150,22 +106,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       t->Cancel();
       FUZZ_CHECK(t->Finished());
     } else if (e.own == 1) {
-      Words w = Status(0x0401);
+      Words w = fuzzsupport::StatusReply(0x0401);
       w[1] = in.Word();
       w[2] = in.Word();
-      bytes = BytesOf(w);
+      bytes = WireBytes(w);
       if (host.portOpen && !t->Finished() && !headerCame) {
         headerCame = true;
         announced = w[1] - 1;
       }
     } else if (e.own == 2) {
-      bytes = BytesOf(RecordWords(t->RecordsReceived()));
+      bytes = WireBytes(fuzzsupport::RecordReply(t->RecordsReceived()));
     } else if (e.own == 3) {
-      bytes = BytesOf(RecordWords(in.Word()));
+      bytes = WireBytes(fuzzsupport::RecordReply(in.Word()));
     } else if (e.own == 4) {
-      bytes = BytesOf(Status(0x0201));
+      bytes = WireBytes(fuzzsupport::StatusReply(0x0201));
     } else if (e.own == 5) {
-      bytes = BytesOf(Status(0x0301));
+      bytes = WireBytes(fuzzsupport::StatusReply(0x0301));
     }
     if (!bytes.empty() && host.portOpen) t->OnBytes(bytes.data(), bytes.size());
 
@@ -206,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                                             : before.DatalogSampleTimeIndex));
   if (onlyStandIn) {
     for (int k = 0; k < count; ++k) {
-      const Words w = RecordWords(k);
+      const Words w = fuzzsupport::RecordReply(k);
       FUZZ_CHECK(store->Sample(0, k) == w[2] && store->Sample(12, k) == w[9] && store->Sample(13, k) == w[10]);
     }
   }

@@ -1,0 +1,68 @@
+#pragma once
+// What the flash datalog targets share: a transfer host whose port and
+// sends are checked, and the 18-word replies of an ECU stand-in.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "common/transfer/Transfer.h"
+#include "fuzz/FuzzSupport.h"
+
+namespace fuzzsupport {
+
+using Bytes = std::vector<std::uint8_t>;
+using ReplyWords = std::array<std::uint16_t, 18>;
+
+// A host whose port opens when `opens` says so; a send needs the port open
+// and the transfer running.
+class TransferFuzzHost : public common::TransferHost {
+ public:
+  bool opens = true;
+  bool portOpen = false;
+  const common::Transfer* transfer = nullptr;
+  FuzzTimers timers;
+  bool OpenPort(int, int) override {
+    FUZZ_CHECK(!portOpen);
+    portOpen = opens;
+    return portOpen;
+  }
+  void ClosePort() override { portOpen = false; }
+  void Send(const std::uint8_t*, std::size_t) override {
+    FUZZ_CHECK(portOpen && transfer && !transfer->Finished());
+  }
+  void SetTimer(int id, int ms) override { timers.Set(id, ms); }
+  void KillTimer(int id) override { timers.Kill(id); }
+};
+
+// Words as they travel: low byte first.
+template <typename Words>
+Bytes WireBytes(const Words& w) {
+  Bytes out;
+  out.reserve(2 * w.size());
+  for (std::uint16_t x : w) {
+    out.push_back(static_cast<std::uint8_t>(x & 0xFF));
+    out.push_back(static_cast<std::uint8_t>(x >> 8));
+  }
+  return out;
+}
+
+// A status reply of `kind`.
+inline ReplyWords StatusReply(std::uint16_t kind) {
+  ReplyWords w{};
+  w[0] = kind;
+  w[3] = 0xBBAA;
+  return w;
+}
+
+// The stand-in's record `index`: words 2..16 carry the record's samples.
+inline ReplyWords RecordReply(int index) {
+  ReplyWords w{};
+  w[0] = 0x5198;
+  w[1] = static_cast<std::uint16_t>(index);
+  for (int i = 2; i < 17; ++i) w[i] = static_cast<std::uint16_t>(index * 31 + i * 1009);
+  w[17] = 0xAABB;
+  return w;
+}
+
+}  // namespace fuzzsupport
