@@ -477,28 +477,49 @@ CdgRightView::CdgRightView(CMainFrame& frame, QWidget* parent) : QWidget(parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-CdgRightView::Painted CdgRightView::Current() const {
-  Painted now;
+CdgRightView::Layout CdgRightView::CurrentLayout() const {
+  Layout now;
   now.width = width();
   now.height = height();
-  now.ecuRecords = Frame->EcuDatalogRecords;
   now.index = DatalogValueIndex(Frame->Datalog.Cursor);
-  for (int k = 0; k < DatalogStore::kChannels; ++k) {
-    const size_t i = static_cast<size_t>(k);
-    now.shown[i] = Frame->DatalogChannelShown[k] != 0;
-    if (now.shown[i]) now.values[i] = Frame->Datalog.Sample(k, now.index);
-  }
+  for (int k = 0; k < DatalogStore::kChannels; ++k)
+    now.shown[static_cast<size_t>(k)] = Frame->DatalogChannelShown[k] != 0;
+  return now;
+}
+
+CdgRightView::Values CdgRightView::CurrentValues() const {
+  Values now{};
+  now[0] = Frame->EcuDatalogRecords;
+  const int index = DatalogValueIndex(Frame->Datalog.Cursor);
+  for (int k = 0; k < DatalogStore::kChannels; ++k)
+    if (Frame->DatalogChannelShown[k]) now[static_cast<size_t>(k) + 1] = Frame->Datalog.Sample(k, index);
   return now;
 }
 
 void CdgRightView::Refresh() {
-  if (!painted_ || !(Current() == paintedFrom_)) update();
+  const Values now = CurrentValues();
+  if (!painted_ || !(CurrentLayout() == paintedLayout_)) {
+    update();
+    shownValues_ = now;
+    return;
+  }
+  // Line 0 holds the ECU's record count, the next lines the shown channels.
+  QRegion dirty;
+  int line = 0;
+  for (size_t i = 0; i < now.size(); ++i) {
+    if (i > 0 && !Frame->DatalogChannelShown[i - 1]) continue;
+    if (now[i] != shownValues_[i]) dirty += QRect(0, line * lineSpacing_ - 2, width(), lineSpacing_ + 4);
+    ++line;
+  }
+  shownValues_ = now;
+  if (!dirty.isEmpty()) update(dirty);
 }
 
 void CdgRightView::paintEvent(QPaintEvent* event) {
   if ((QRegion(rect()) - event->region()).isEmpty()) {
     painted_ = true;
-    paintedFrom_ = Current();
+    paintedLayout_ = CurrentLayout();
+    shownValues_ = CurrentValues();
   }
   QPainter p(this);
   p.fillRect(rect(), Qt::white);
@@ -506,6 +527,7 @@ void CdgRightView::paintEvent(QPaintEvent* event) {
   const QFont font = platform::MakeFont(QStringLiteral("CordiaNew"), 14, 700);
   p.setFont(font);
   const int line = QFontMetrics(font).lineSpacing();
+  lineSpacing_ = line;
   int y = 0;
   platform::TextOut(p, 5, y, platform::QFormat("%d [Datalog rec.]", Frame->EcuDatalogRecords),
                     platform::RGB(0, 0, 0));

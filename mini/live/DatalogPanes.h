@@ -153,22 +153,27 @@ class CdgRightView : public QWidget {
  public:
   CdgRightView(CMainFrame& frame, QWidget* parent);
   CMainFrame* Frame;
-  // Repaints only when the values it shows changed since its last paint.
+  // Repaints the lines whose values changed since they were painted.
   void Refresh();
 
  protected:
   void paintEvent(QPaintEvent*) override;
 
  private:
-  struct Painted {
-    int width = 0, height = 0, ecuRecords = 0, index = 0;
+  struct Layout {
+    int width = 0, height = 0, index = 0;
     std::array<bool, DatalogStore::kChannels> shown{};
-    std::array<std::int32_t, DatalogStore::kChannels> values{};
-    bool operator==(const Painted&) const = default;
+    bool operator==(const Layout&) const = default;
   };
-  Painted Current() const;
+  // The values of the lines: the ECU's record count, then each channel's.
+  using Values = std::array<std::int32_t, DatalogStore::kChannels + 1>;
+  Layout CurrentLayout() const;
+  Values CurrentValues() const;
   bool painted_ = false;
-  Painted paintedFrom_;
+  Layout paintedLayout_;
+  // What the screen shows once the asked-for repaints are done.
+  Values shownValues_{};
+  int lineSpacing_ = 0;
 };
 
 // The four panes as the tab page holds them; the frame reaches them

@@ -358,6 +358,7 @@ TEST_F(DatalogWindow, RecordsAddedShowWhatAWholePaintShowsAndRepaintOnlyWhatThey
     int from, records, perPaint, cursor;
     bool cursorRecordWritten;  // the values under the cursor change
     bool scrollBarComes;       // the graph's scroll bar takes its height
+    bool ecuCountMoves = false;  // the ECU's datalog count changes too
   };
   // The graph pane is 660 records wide.
   const Case cases[] = {
@@ -368,6 +369,7 @@ TEST_F(DatalogWindow, RecordsAddedShowWhatAWholePaintShowsAndRepaintOnlyWhatThey
       {"moving on, three records between paints", 5000, 12, 3, 0, false, false},
       {"a new second's label past the end", 395, 6, 1, 0, false, false},
       {"writing the record under the cursor", 700, 12, 1, 705, true, false},
+      {"the ECU's record count moving", 900, 12, 1, 0, false, false, true},
   };
   page.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
@@ -387,6 +389,7 @@ TEST_F(DatalogWindow, RecordsAddedShowWhatAWholePaintShowsAndRepaintOnlyWhatThey
       frame.LiveRpm = static_cast<float>((k * 1237) % 9000);
       frame.LiveTps = static_cast<float>((k * 7) % 100);
       frame.LiveAfr = 11.0f + static_cast<float>(k % 5);
+      if (c.ecuCountMoves) frame.EcuDatalogRecords = 100 + k * 13;
       frame.UpdateLiveViews();
       panes->RepaintValues();
       if ((k + 1) % c.perPaint == 0) QApplication::processEvents();
@@ -408,7 +411,11 @@ TEST_F(DatalogWindow, RecordsAddedShowWhatAWholePaintShowsAndRepaintOnlyWhatThey
     EXPECT_LE(log.widest[panes->TopView], 40) << c.name << ": the strip repaints its handle";
     if (c.scrollBarComes) continue;
     EXPECT_EQ(log.paints[panes->LeftView->viewport()], 0) << c.name << ": the legend stays";
-    if (c.cursorRecordWritten) {
+    if (c.ecuCountMoves) {
+      EXPECT_GT(log.paints[panes->RightView], 0) << c.name;
+      EXPECT_TRUE((log.covered[panes->RightView] - QRect(0, -2, panes->RightView->width(), 40)).isEmpty())
+          << c.name << ": only the count's line";
+    } else if (c.cursorRecordWritten) {
       EXPECT_GT(log.paints[panes->RightView], 0) << c.name << ": the values under the cursor";
     } else {
       EXPECT_EQ(log.paints[panes->RightView], 0) << c.name << ": the values stay";
