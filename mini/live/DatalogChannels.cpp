@@ -61,26 +61,36 @@ common::datalog::TraceScale DatalogTraceScale(int channel, double maximum, doubl
 }
 
 std::vector<TimeGridLine> DatalogTimeGrid(int count, float step) {
-  std::vector<TimeGridLine> lines;
-  if (!(step > 0) || !std::isfinite(step)) return lines;
+  DatalogTimeGridLines lines;
+  return lines.For(count, step);
+}
+
+const std::vector<TimeGridLine>& DatalogTimeGridLines::For(int count, float step) {
+  if (count < count_ || !(step == step_)) {
+    lines_.clear();
+    count_ = 0;
+    step_ = step;
+    x_ = c_ = 0;
+    second_ = 1;
+    ticks_ = 0;
+  }
+  if (!(step > 0) || !std::isfinite(step)) return lines_;
   const float perSecond = 1.0f / step;
   const int period = step == 1.0f ? 50 : step == 0.5f ? 20 : 10;
-  float x = 0, c = 0;
-  int second = 1, ticks = 0;
-  for (int j = 0; j < count; ++j) {
-    c += 1;
-    if (c >= perSecond) {
-      c = 0;
-      x += perSecond;
-      const QString label = QString::number(second);
-      ++second;
-      if (++ticks >= period) {
-        ticks = 0;
-        if (j != 0) lines.push_back({x, label});
+  for (int j = count_; j < count; ++j) {
+    c_ += 1;
+    if (c_ >= perSecond) {
+      c_ = 0;
+      x_ += perSecond;
+      const int second = second_++;
+      if (++ticks_ >= period) {
+        ticks_ = 0;
+        if (j != 0) lines_.push_back({x_, QString::number(second)});
       }
     }
   }
-  return lines;
+  count_ = std::max(count_, count);
+  return lines_;
 }
 
 int DatalogCursorAt(int x, int paneLeft, int paneRight, int count) {

@@ -43,6 +43,20 @@ struct TimeGridLine {
 // The labelled lines of `count` records taken `step` seconds apart.
 std::vector<TimeGridLine> DatalogTimeGrid(int count, float step);
 
+// The same lines kept between paints: more records only add the lines of
+// the new ones; fewer records or another step build them again.
+class DatalogTimeGridLines {
+ public:
+  const std::vector<TimeGridLine>& For(int count, float step);
+
+ private:
+  std::vector<TimeGridLine> lines_;
+  int count_ = 0;
+  float step_ = 0;
+  float x_ = 0, c_ = 0;
+  int second_ = 1, ticks_ = 0;
+};
+
 // The cursor record for a handle dragged to x over the graph pane L..R, for
 // `count` records; inside 0..count, 0 for a pane without width.
 int DatalogCursorAt(int x, int paneLeft, int paneRight, int count);

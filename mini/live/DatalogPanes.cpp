@@ -86,21 +86,84 @@ void CdgMainView::resizeEvent(QResizeEvent* e) {
   if (GraphPainted) Relayout();
 }
 
-void CdgMainView::scrollContentsBy(int, int) { viewport()->update(); }
-
-void CdgMainView::paintEvent(QPaintEvent*) {
-  QPainter p(viewport());
-  p.fillRect(viewport()->rect(), QColor(245, 245, 245));
-  GraphPainted = 1;
-  DrawGraph(p);
+void CdgMainView::scrollContentsBy(int, int) {
+  // The scroll to a record being added is painted with its new end.
+  if (!recordPending_) viewport()->update();
 }
 
-void CdgMainView::DrawGraph(QPainter& p) {
+CdgMainView::Painted CdgMainView::Current() const {
+  const DatalogStore& d = Frame->Datalog;
+  Painted now;
+  now.width = viewport()->width();
+  now.height = viewport()->height();
+  now.cursor = d.Cursor;
+  now.plot = static_cast<float>(PlotHeightOf(d));
+  now.timeStep = d.TimeStep;
+  const int index = DatalogValueIndex(d.Cursor);
+  for (int k = 0; k < DatalogStore::kChannels; ++k) {
+    const size_t i = static_cast<size_t>(k);
+    now.shown[i] = Frame->DatalogChannelShown[k] != 0;
+    now.maximum[i] = Frame->DatalogChannelMax[k];
+    now.atCursor[i] = d.Sample(k, index);
+  }
+  return now;
+}
+
+common::datalog::TraceEnd CdgMainView::CurrentEnd() const {
+  return {horizontalScrollBar()->value(), Count(Frame->Datalog)};
+}
+
+void CdgMainView::RepaintRecords() {
+  recordPending_ = false;
+  const common::datalog::TraceEnd before = shownEnd_;
+  shownEnd_ = CurrentEnd();
+  if (!painted_ || !(Current() == paintedFrom_)) {
+    viewport()->update();
+    return;
+  }
+  // Records stand at their own x less the scroll; the traces end two
+  // records short of the count, the grid lines at it, and a new second's
+  // label reaches past it.
+  common::datalog::TraceRepaintRules rules;
+  rules.origin = 0;
+  rules.bandLeft = 0;
+  rules.bandRight = viewport()->width() - 1;
+  rules.reachBefore = 5;
+  rules.reachAfter = 40;
+  rules.maxAdded = 64;
+  const common::datalog::TraceRepaint plan = common::datalog::PlanTraceRepaint(before, shownEnd_, rules);
+  if (plan.whole) {
+    viewport()->update();
+    return;
+  }
+  if (plan.scroll > 0) viewport()->scroll(-plan.scroll, 0);
+  const QRect dirty = QRect(QPoint(plan.from, 0), QPoint(plan.to, viewport()->height() - 1)) & viewport()->rect();
+  if (!dirty.isEmpty()) viewport()->update(dirty);
+}
+
+void CdgMainView::paintEvent(QPaintEvent* event) {
+  QPainter p(viewport());
+  const QRect area = event->rect();
+  p.fillRect(area, QColor(245, 245, 245));
+  GraphPainted = 1;
+  DrawGraph(p, area.left(), area.right());
+  if ((QRegion(viewport()->rect()) - event->region()).isEmpty()) {
+    painted_ = true;
+    paintedFrom_ = Current();
+    shownEnd_ = CurrentEnd();
+  }
+}
+
+void CdgMainView::DrawGraph(QPainter& p, int x0, int x1) {
   const DatalogStore& d = Frame->Datalog;
   const int count = Count(d);
   const double plot = PlotHeightOf(d);
   const int off = horizontalScrollBar()->value();
   const int w = viewport()->width();
+  if (x1 < x0) {
+    x0 = 0;
+    x1 = w - 1;
+  }
   p.save();
   p.translate(-off, 0);
   p.setRenderHint(QPainter::Antialiasing, false);
@@ -109,8 +172,8 @@ void CdgMainView::DrawGraph(QPainter& p) {
   const QPen grid(QColor(230, 230, 230), 1);
   p.setPen(grid);
   p.setFont(platform::MakeFont(QStringLiteral("CordiaNew"), 12, 400));
-  for (const TimeGridLine& line : DatalogTimeGrid(count, d.TimeStep)) {
-    if (line.x < off - 40 || line.x > off + w + 40) continue;
+  for (const TimeGridLine& line : timeGrid_.For(count, d.TimeStep)) {
+    if (line.x < off + x0 - 40 || line.x > off + x1 + 40) continue;
     p.setPen(grid);
     p.drawLine(QPointF(line.x, 0), QPointF(line.x, plot + 5));
     const double x = line.x - (line.label.size() == 1 ? 1 : 3);
@@ -136,10 +199,9 @@ void CdgMainView::DrawGraph(QPainter& p) {
       common::datalog::TracePlot& trace = traces_[static_cast<size_t>(k)];
       trace.Update(samples, first, n, columns,
                    DatalogTraceScale(k, Frame->DatalogChannelMax[k], plot, viewport()->height()));
-      trace.Paint(p, platform::ToQColor(DatalogChannel(k).colour), first, off - 2, off + w + 2);
+      trace.Paint(p, platform::ToQColor(DatalogChannel(k).colour), first, off + x0 - 2, off + x1 + 2);
     }
   }
-
   // The cursor and the values under it.
   const int cursor = DatalogValueIndex(d.Cursor);
   p.setPen(QPen(QColor(255, 0, 0), 2));
@@ -252,9 +314,46 @@ void CdgMainView::OnLogOpen() {
 // --- The time strip.
 
 CdgTopView::CdgTopView(CMainFrame& frame, CDatalogPanes& panes, QWidget* parent)
-    : QWidget(parent), Frame(&frame), panes_(panes) {}
+    : QWidget(parent), Frame(&frame), panes_(panes) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
-void CdgTopView::paintEvent(QPaintEvent*) {
+CdgTopView::Painted CdgTopView::Current() const {
+  Painted now;
+  now.width = width();
+  now.height = height();
+  now.cursor = Frame->Datalog.Cursor;
+  now.timeStep = Frame->Datalog.TimeStep;
+  now.panes = PaneRects;
+  for (QRect& r : now.panes) {
+    r.setTop(0);
+    r.setBottom(height() - 1);
+  }
+  return now;
+}
+
+int CdgTopView::CurrentHandleX() const {
+  const QRect& graph = PaneRects[1];
+  return DatalogHandleX(graph.left(), graph.width(), Frame->Datalog.Cursor, Count(Frame->Datalog));
+}
+
+QRect CdgTopView::HandleRect(int x) const {
+  const int h = height();
+  return QRect(x - h / 2 - 1, 0, h + 2, h);
+}
+
+void CdgTopView::Refresh() {
+  const int x = CurrentHandleX();
+  const int before = shownHandleX_;
+  shownHandleX_ = x;
+  if (!painted_ || !(Current() == paintedFrom_)) {
+    update();
+    return;
+  }
+  if (x != before) update(QRegion(HandleRect(before)) + HandleRect(x));
+}
+
+void CdgTopView::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   const int h = height();
   p.fillRect(rect(), QColor(245, 245, 245));
@@ -285,6 +384,11 @@ void CdgTopView::paintEvent(QPaintEvent*) {
   p.setPen(QPen(QColor(0, 0, 255), 1));
   p.setBrush(QColor(0, 0, 255));
   p.drawRect(HandleCenter.x() - h / 2, HandleCenter.y() - h / 2, h - 1, h - 1);
+  if ((QRegion(rect()) - event->region()).isEmpty()) {
+    painted_ = true;
+    paintedFrom_ = Current();
+    shownHandleX_ = HandleCenter.x();
+  }
 }
 
 void CdgTopView::mousePressEvent(QMouseEvent* e) {
@@ -328,7 +432,26 @@ void CdgLeftView::resizeEvent(QResizeEvent* e) {
   horizontalScrollBar()->setRange(0, std::max(static_cast<int>(LegendWidth) - viewport()->width(), 0));
 }
 
-void CdgLeftView::paintEvent(QPaintEvent*) {
+CdgLeftView::Painted CdgLeftView::Current() const {
+  Painted now;
+  now.width = viewport()->width();
+  now.height = viewport()->height();
+  now.scroll = horizontalScrollBar()->value();
+  now.plot = static_cast<float>(PlotHeightOf(Frame->Datalog));
+  for (int k = 0; k < DatalogStore::kChannels; ++k)
+    now.maximum[static_cast<size_t>(k)] = Frame->DatalogChannelMax[k];
+  return now;
+}
+
+void CdgLeftView::Refresh() {
+  if (!painted_ || !(Current() == paintedFrom_)) viewport()->update();
+}
+
+void CdgLeftView::paintEvent(QPaintEvent* event) {
+  if ((QRegion(viewport()->rect()) - event->region()).isEmpty()) {
+    painted_ = true;
+    paintedFrom_ = Current();
+  }
   QPainter p(viewport());
   p.fillRect(viewport()->rect(), Qt::white);
   p.translate(-horizontalScrollBar()->value(), 0);
@@ -354,13 +477,57 @@ CdgRightView::CdgRightView(CMainFrame& frame, QWidget* parent) : QWidget(parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void CdgRightView::paintEvent(QPaintEvent*) {
+CdgRightView::Layout CdgRightView::CurrentLayout() const {
+  Layout now;
+  now.width = width();
+  now.height = height();
+  now.index = DatalogValueIndex(Frame->Datalog.Cursor);
+  for (int k = 0; k < DatalogStore::kChannels; ++k)
+    now.shown[static_cast<size_t>(k)] = Frame->DatalogChannelShown[k] != 0;
+  return now;
+}
+
+CdgRightView::Values CdgRightView::CurrentValues() const {
+  Values now{};
+  now[0] = Frame->EcuDatalogRecords;
+  const int index = DatalogValueIndex(Frame->Datalog.Cursor);
+  for (int k = 0; k < DatalogStore::kChannels; ++k)
+    if (Frame->DatalogChannelShown[k]) now[static_cast<size_t>(k) + 1] = Frame->Datalog.Sample(k, index);
+  return now;
+}
+
+void CdgRightView::Refresh() {
+  const Values now = CurrentValues();
+  if (!painted_ || !(CurrentLayout() == paintedLayout_)) {
+    update();
+    shownValues_ = now;
+    return;
+  }
+  // Line 0 holds the ECU's record count, the next lines the shown channels.
+  QRegion dirty;
+  int line = 0;
+  for (size_t i = 0; i < now.size(); ++i) {
+    if (i > 0 && !Frame->DatalogChannelShown[i - 1]) continue;
+    if (now[i] != shownValues_[i]) dirty += QRect(0, line * lineSpacing_ - 2, width(), lineSpacing_ + 4);
+    ++line;
+  }
+  shownValues_ = now;
+  if (!dirty.isEmpty()) update(dirty);
+}
+
+void CdgRightView::paintEvent(QPaintEvent* event) {
+  if ((QRegion(rect()) - event->region()).isEmpty()) {
+    painted_ = true;
+    paintedLayout_ = CurrentLayout();
+    shownValues_ = CurrentValues();
+  }
   QPainter p(this);
   p.fillRect(rect(), Qt::white);
   platform::DrawLine(p, 1, 0, 1, height(), platform::RGB(0, 0, 0), 2);
   const QFont font = platform::MakeFont(QStringLiteral("CordiaNew"), 14, 700);
   p.setFont(font);
   const int line = QFontMetrics(font).lineSpacing();
+  lineSpacing_ = line;
   int y = 0;
   platform::TextOut(p, 5, y, platform::QFormat("%d [Datalog rec.]", Frame->EcuDatalogRecords),
                     platform::RGB(0, 0, 0));
@@ -405,6 +572,7 @@ void CDatalogPanes::Place(int w, int h, int g) {
 }
 
 void CDatalogPanes::RecordAdded(int n) {
+  MainView->BeginRecord();
   MainView->Relayout();
   MainView->SetScrollWidth(n);
 }
@@ -414,12 +582,19 @@ void CDatalogPanes::ScrollTo(int n) { MainView->ScrollTo(n); }
 void CDatalogPanes::Relayout() { MainView->Relayout(); }
 
 void CDatalogPanes::RepaintGraphAndLegend() {
+  if (MainView->RecordPending()) {
+    // A record was added: each pane repaints only what it changed.
+    MainView->RepaintRecords();
+    LeftView->Refresh();
+    TopView->Refresh();
+    return;
+  }
   MainView->viewport()->update();
   LeftView->viewport()->update();
   TopView->update();
 }
 
-void CDatalogPanes::RepaintValues() { RightView->update(); }
+void CDatalogPanes::RepaintValues() { RightView->Refresh(); }
 
 void CDatalogPanes::RepaintAll() {
   RepaintGraphAndLegend();

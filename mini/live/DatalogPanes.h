@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "common/datalog/TracePlot.h"
+#include "common/datalog/TraceRepaint.h"
+#include "mini/live/DatalogChannels.h"
 #include "mini/core/DatalogPanesHost.h"
 #include "mini/core/LiveValues.h"
 
@@ -31,8 +33,15 @@ class CdgMainView : public QAbstractScrollArea {
   void SetScrollWidth(int records);
   void ScrollTo(int record);
   // Paints the graph of the visible records into `p` (viewport
-  // coordinates).
-  void DrawGraph(QPainter& p);
+  // coordinates), of the pixel columns x0..x1 (all when x1 < x0).
+  void DrawGraph(QPainter& p, int x0 = 0, int x1 = -1);
+  // A record is being added: the scroll to it waits for RepaintRecords.
+  void BeginRecord() { recordPending_ = true; }
+  bool RecordPending() const { return recordPending_; }
+  // Repaints what the records added since the last paint changed: the
+  // picture moved on with the scroll and the new end, nothing else; the
+  // whole graph when more than records changed.
+  void RepaintRecords();
 
   void OnLogSetup();
   void OnLogResume();
@@ -52,9 +61,28 @@ class CdgMainView : public QAbstractScrollArea {
   void scrollContentsBy(int, int) override;
 
  private:
+  // What a whole paint drew from, besides the records and the scroll.
+  struct Painted {
+    int width = 0, height = 0, cursor = 0;
+    float plot = 0, timeStep = 0;
+    std::array<bool, DatalogStore::kChannels> shown{};
+    std::array<float, DatalogStore::kChannels> maximum{};
+    std::array<std::int32_t, DatalogStore::kChannels> atCursor{};
+    bool operator==(const Painted&) const = default;
+  };
+  Painted Current() const;
+  common::datalog::TraceEnd CurrentEnd() const;
+
   CDatalogPanes& panes_;
-  // Each channel's trace, kept between paints.
+  // Each channel's trace and the time grid, kept between paints.
   std::array<common::datalog::TracePlot, DatalogStore::kChannels> traces_;
+  DatalogTimeGridLines timeGrid_;
+  bool recordPending_ = false;
+  bool painted_ = false;
+  Painted paintedFrom_;
+  // The scroll and the records the screen shows (outside what waits for a
+  // paint).
+  common::datalog::TraceEnd shownEnd_;
 };
 
 class CdgTopView : public QWidget {
@@ -67,6 +95,9 @@ class CdgTopView : public QWidget {
   int GraphPaneWidth = 0;
   int HandleDragging = 0;
   CMainFrame* Frame;
+  // Repaints what changed since the last paint: the handle's old and new
+  // place when only the handle moved, nothing when nothing changed.
+  void Refresh();
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -75,7 +106,20 @@ class CdgTopView : public QWidget {
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
+  struct Painted {
+    int width = 0, height = 0, cursor = 0;
+    float timeStep = 0;
+    std::array<QRect, 3> panes{};
+    bool operator==(const Painted&) const = default;
+  };
+  Painted Current() const;
+  int CurrentHandleX() const;
+  QRect HandleRect(int x) const;
+
   CDatalogPanes& panes_;
+  bool painted_ = false;
+  Painted paintedFrom_;
+  int shownHandleX_ = 0;
 };
 
 class CdgLeftView : public QAbstractScrollArea {
@@ -84,11 +128,24 @@ class CdgLeftView : public QAbstractScrollArea {
   CdgLeftView(CMainFrame& frame, QWidget* parent);
   float LegendWidth = 625;
   CMainFrame* Frame;
+  // Repaints only when what the legend shows changed since its last paint.
+  void Refresh();
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void resizeEvent(QResizeEvent*) override;
   void scrollContentsBy(int, int) override { viewport()->update(); }
+
+ private:
+  struct Painted {
+    int width = 0, height = 0, scroll = 0;
+    float plot = 0;
+    std::array<float, DatalogStore::kChannels> maximum{};
+    bool operator==(const Painted&) const = default;
+  };
+  Painted Current() const;
+  bool painted_ = false;
+  Painted paintedFrom_;
 };
 
 class CdgRightView : public QWidget {
@@ -96,9 +153,27 @@ class CdgRightView : public QWidget {
  public:
   CdgRightView(CMainFrame& frame, QWidget* parent);
   CMainFrame* Frame;
+  // Repaints the lines whose values changed since they were painted.
+  void Refresh();
 
  protected:
   void paintEvent(QPaintEvent*) override;
+
+ private:
+  struct Layout {
+    int width = 0, height = 0, index = 0;
+    std::array<bool, DatalogStore::kChannels> shown{};
+    bool operator==(const Layout&) const = default;
+  };
+  // The values of the lines: the ECU's record count, then each channel's.
+  using Values = std::array<std::int32_t, DatalogStore::kChannels + 1>;
+  Layout CurrentLayout() const;
+  Values CurrentValues() const;
+  bool painted_ = false;
+  Layout paintedLayout_;
+  // What the screen shows once the asked-for repaints are done.
+  Values shownValues_{};
+  int lineSpacing_ = 0;
 };
 
 // The four panes as the tab page holds them; the frame reaches them

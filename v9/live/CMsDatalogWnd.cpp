@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <algorithm>
 
+#include "common/datalog/TraceRepaint.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "v9/core/Defaults.h"
@@ -103,32 +104,39 @@ void CMsDatalogView::RecordAdded() {
   const int n = Frame.DatalogWriteIndex;
   const int before = shownRecords_;
   shownRecords_ = n;
-  const int added = n - before;
   const int graphWidth = static_cast<int>(State.GraphWidth);
-  const bool growing = n <= graphWidth;
-  const bool moving = before >= graphWidth;
-  if (!painted_ || !(Current() == paintedFrom_) || !Frame.DatalogRecording || added <= 0 ||
-      added > 64 || graphWidth <= 0 || !(growing || moving)) {
+  if (!painted_ || !(Current() == paintedFrom_) || !Frame.DatalogRecording || n <= before ||
+      graphWidth <= 0) {
     viewport()->update();
     return;
   }
   const int l = kDatalogTrackLeft;
   const int h = viewport()->height();
   constexpr int kStrip = 25;
+  // The traces under the title boxes stay; from there to just short of
+  // the right end they move on with the records once they fill the width.
+  const int titleRight = std::max(State.TitleRight, l + 4);
+  common::datalog::TraceRepaintRules rules;
+  rules.origin = l;
+  rules.bandLeft = titleRight;
+  rules.bandRight = l + graphWidth - 3;
+  rules.reachBefore = 5;
+  rules.reachAfter = 2;
+  rules.maxAdded = 64;
+  auto at = [graphWidth](int records) {
+    return common::datalog::TraceEnd{std::max(0, records - graphWidth), records};
+  };
+  const common::datalog::TraceRepaint plan = common::datalog::PlanTraceRepaint(at(before), at(n), rules);
+  if (plan.whole) {
+    viewport()->update();
+    return;
+  }
   QRegion dirty(0, 0, viewport()->width(), kStrip);
   // The title boxes and the traces' left end under them.
-  const int titleRight = std::max(State.TitleRight, l + 4);
   dirty += QRect(QPoint(l - 2, kStrip), QPoint(titleRight + 2, h - 1));
-  if (growing) {
-    dirty += QRect(QPoint(l + before - 3, kStrip), QPoint(l + n + 1, h - 1));
-  } else {
-    // The traces move on by the new records: what stays in sight moves
-    // left, the new end and the cursor over it are painted.
-    const int right = l + graphWidth - 2;
-    if (right - titleRight > added)
-      viewport()->scroll(-added, 0, QRect(QPoint(titleRight, kStrip), QPoint(right - 1, h - 1)));
-    dirty += QRect(QPoint(right - added - 3, kStrip), QPoint(l + graphWidth + 2, h - 1));
-  }
+  if (plan.scroll > 0)
+    viewport()->scroll(-plan.scroll, 0, QRect(QPoint(rules.bandLeft, kStrip), QPoint(rules.bandRight, h - 1)));
+  if (plan.to >= plan.from) dirty += QRect(QPoint(plan.from, kStrip), QPoint(plan.to, h - 1));
   viewport()->update(dirty);
 }
 

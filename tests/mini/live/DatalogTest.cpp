@@ -1,6 +1,10 @@
 // QueltEFI8's PC datalog: recording, the .log file, the graph arithmetic,
 // the side panes' values, the setup dialog and the graph's file commands.
+#include <QApplication>
 #include <QCheckBox>
+#include <QPaintEvent>
+#include <QScrollBar>
+#include <QScreen>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -8,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "TestSupport.h"
 #include "mini/core/CMainFrame.h"
@@ -150,6 +156,27 @@ TEST(DatalogGraph, TheTimeGridLabelsItsLinesBySeconds) {
     for (size_t i = 0; i < lines.size(); ++i) {
       EXPECT_NEAR(lines[i].x, c.lines[i].first, 1e-3);
       EXPECT_EQ(lines[i].label, c.lines[i].second);
+    }
+  }
+}
+
+TEST(DatalogGraph, TheKeptTimeGridEqualsOneBuiltAtOnceAsRecordsComeGoAndTheStepChanges) {
+  // Counts as a recording grows a record or a few at a time, a clear, a
+  // longer log loaded, and a new step.
+  const struct {
+    int count;
+    float step;
+  } steps[] = {{2, 0.05f},  {3, 0.05f},   {199, 0.05f}, {200, 0.05f}, {201, 0.05f}, {260, 0.05f},
+               {607, 0.05f}, {2, 0.05f},   {4001, 0.05f}, {4001, 1.0f}, {4100, 1.0f}, {90, 0.5f},
+               {91, 0.5f},  {2000, 0.0f}, {2001, 0.05f}};
+  DatalogTimeGridLines kept;
+  for (const auto& s : steps) {
+    const std::vector<TimeGridLine>& lines = kept.For(s.count, s.step);
+    const std::vector<TimeGridLine> whole = DatalogTimeGrid(s.count, s.step);
+    ASSERT_EQ(lines.size(), whole.size()) << s.count << " " << s.step;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_EQ(lines[i].x, whole[i].x) << s.count << " " << s.step << " line " << i;
+      EXPECT_EQ(lines[i].label, whole[i].label) << s.count << " " << s.step << " line " << i;
     }
   }
 }
@@ -298,6 +325,104 @@ TEST_F(DatalogWindow, DraggingTheHandleMovesTheCursorAndPaintingSurvivesAnyCurso
     frame.Datalog.Cursor = cursor;
     panes->MainView->viewport()->repaint();
     panes->RightView->repaint();
+  }
+}
+
+// What the screen shows of a widget, and the widget painted whole afresh.
+QImage OnScreen(QWidget* w) {
+  const QPoint at = w->mapTo(w->window(), QPoint(0, 0));
+  return w->screen()
+      ->grabWindow(w->window()->winId(), at.x(), at.y(), w->width(), w->height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+QImage Afresh(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// The paint events each widget gets, the widest of their rectangles and
+// what they cover together.
+struct PaintLog : QObject {
+  std::map<QObject*, int> paints, widest;
+  std::map<QObject*, QRegion> covered;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Paint) {
+      ++paints[o];
+      widest[o] = std::max(widest[o], static_cast<QPaintEvent*>(e)->rect().width());
+      covered[o] += static_cast<QPaintEvent*>(e)->region();
+    }
+    return false;
+  }
+};
+
+TEST_F(DatalogWindow, RecordsAddedShowWhatAWholePaintShowsAndRepaintOnlyWhatTheyChanged) {
+  struct Case {
+    const char* name;
+    int from, records, perPaint, cursor;
+    bool cursorRecordWritten;  // the values under the cursor change
+    bool scrollBarComes;       // the graph's scroll bar takes its height
+    bool ecuCountMoves = false;  // the ECU's datalog count changes too
+  };
+  // The graph pane is 660 records wide.
+  const Case cases[] = {
+      {"growing", 100, 12, 1, 0, false, false},
+      {"growing, two records between paints", 300, 12, 2, 40, false, false},
+      {"reaching the width and moving on", 655, 12, 1, 0, false, true},
+      {"moving on", 3000, 12, 1, 2900, false, false},
+      {"moving on, three records between paints", 5000, 12, 3, 0, false, false},
+      {"a new second's label past the end", 395, 6, 1, 0, false, false},
+      {"writing the record under the cursor", 700, 12, 1, 705, true, false},
+      {"the ECU's record count moving", 900, 12, 1, 0, false, false, true},
+  };
+  page.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+  frame.PagesReady = 1;
+  frame.LiveValid = 1;
+  frame.EcuConnected = 1;
+  frame.EcuDatalogRecords = 7;
+  for (const Case& c : cases) {
+    Fill(frame.Datalog, c.from);
+    frame.Datalog.Cursor = c.cursor;
+    panes->RepaintAll();
+    frame.UpdateLiveViews();  // the graph scrolled to the end as a recording has it
+    QApplication::processEvents();
+    PaintLog log;
+    qApp->installEventFilter(&log);
+    for (int k = 0; k < c.records; ++k) {
+      frame.LiveRpm = static_cast<float>((k * 1237) % 9000);
+      frame.LiveTps = static_cast<float>((k * 7) % 100);
+      frame.LiveAfr = 11.0f + static_cast<float>(k % 5);
+      if (c.ecuCountMoves) frame.EcuDatalogRecords = 100 + k * 13;
+      frame.UpdateLiveViews();
+      panes->RepaintValues();
+      if ((k + 1) % c.perPaint == 0) QApplication::processEvents();
+    }
+    QApplication::processEvents();
+    qApp->removeEventFilter(&log);
+    const QImage shown = OnScreen(&page);
+    const QImage whole = Afresh(&page);
+    ASSERT_EQ(shown.size(), whole.size()) << c.name;
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) differing += shown.pixel(x, y) != whole.pixel(x, y);
+    EXPECT_EQ(differing, 0) << c.name;
+
+    // Behind the panes only the graph's scroll bar, as its thumb moves.
+    const QScrollBar* scrollBar = panes->MainView->horizontalScrollBar();
+    const QRect bar(scrollBar->mapTo(&page, QPoint(0, 0)), scrollBar->size());
+    EXPECT_TRUE((log.covered[&page] - bar).isEmpty()) << c.name << ": the page behind the panes stays";
+    EXPECT_LE(log.widest[panes->TopView], 40) << c.name << ": the strip repaints its handle";
+    if (c.scrollBarComes) continue;
+    EXPECT_EQ(log.paints[panes->LeftView->viewport()], 0) << c.name << ": the legend stays";
+    if (c.ecuCountMoves) {
+      EXPECT_GT(log.paints[panes->RightView], 0) << c.name;
+      EXPECT_TRUE((log.covered[panes->RightView] - QRect(0, -2, panes->RightView->width(), 40)).isEmpty())
+          << c.name << ": only the count's line";
+    } else if (c.cursorRecordWritten) {
+      EXPECT_GT(log.paints[panes->RightView], 0) << c.name << ": the values under the cursor";
+    } else {
+      EXPECT_EQ(log.paints[panes->RightView], 0) << c.name << ": the values stay";
+      EXPECT_GT(log.paints[panes->MainView->viewport()], 0) << c.name;
+      EXPECT_LE(log.widest[panes->MainView->viewport()], 3 * 5 + 50) << c.name << ": the graph's end";
+    }
   }
 }
 

@@ -168,6 +168,7 @@ TEST_F(DatalogWindow, RecordsAddedWhileRecordingShowWhatAWholePaintShows) {
   const Case cases[] = {
       {"traces growing", 100, 12, 1},
       {"traces growing, two records between paints", 300, 12, 2},
+      {"traces reaching the width and moving on", 828, 12, 1},
       {"traces filling the width and moving on", 845, 12, 1},
       {"moving on, three records between paints", 3000, 12, 3},
   };
