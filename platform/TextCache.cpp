@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <cmath>
 
@@ -44,7 +45,12 @@ const QImage& TextCache::Rendered(const QString& text, COLORREF colour, qreal ra
 
 void TextCache::TextOut(QPainter& p, int x, int y, const QString& text, COLORREF colour) {
   if (text.isEmpty()) return;
-  const qreal ratio = p.device() ? p.device()->devicePixelRatio() : 1.0;
+  // The ratio of what the engine paints into (a widget's backing store
+  // image, an image, a pixmap's image) is a stored number; asking a widget
+  // looks up its screen on every text.
+  const QPaintEngine* engine = p.paintEngine();
+  const QPaintDevice* target = engine && engine->paintDevice() ? engine->paintDevice() : p.device();
+  const qreal ratio = target ? target->devicePixelRatio() : 1.0;
   p.drawImage(x - kPad, y, Rendered(text, colour, ratio));
 }
 

@@ -62,6 +62,13 @@ BarMeter::Layout BarMeter::Arrange(int left, int top, int right, int bottom,
   L.frameBottom = Trunc(last) + 1;
   L.readoutBox = {L.l - 3, L.yb + 5, L.r + 3, L.b + 2};
 
+  L.caption = QPoint(L.l - 2, L.b - (L.b - L.t) / 5);
+  L.readout = QPoint(L.l - 2, L.b - (L.b - L.t) / 7);
+  ArrangeValue(L, marker);
+  return L;
+}
+
+void BarMeter::ArrangeValue(Layout& L, bool marker) const {
   // The column's inside.
   const int yf = L.frameBottom;
   const int h = (yf - 1) - (L.y0 + 1);
@@ -79,9 +86,6 @@ BarMeter::Layout BarMeter::Arrange(int left, int top, int right, int bottom,
     L.valueRect = {L.x1 + 1, Trunc((yf - 1) - pos - 2), L.x2 - 1, Trunc((yf - 1) - pos + 2)};
     L.readoutText = platform::QFormat("%.2f", Value);
   }
-  L.caption = QPoint(L.l - 2, L.b - (L.b - L.t) / 5);
-  L.readout = QPoint(L.l - 2, L.b - (L.b - L.t) / 7);
-  return L;
 }
 
 void BarMeter::DrawBar(QPainter& p, int left, int top, int right, int bottom) {
@@ -93,14 +97,20 @@ void BarMeter::DrawMarker(QPainter& p, int left, int top, int right, int bottom)
 }
 
 void BarMeter::Paint(QPainter& p, int left, int top, int right, int bottom, bool marker) {
-  const Layout L = Arrange(left, top, right, bottom, marker);
+  ScaleInputs inputs{left, top, right, bottom, marker, FullScale, Offset, Caption};
+  if (!scale_ || !(scale_->inputs == inputs)) {
+    const QString key = platform::QFormat("%d %d %d %d %d %.17g %.17g ", left, top, right, bottom,
+                                          marker ? 1 : 0, FullScale, Offset) +
+                        Caption;
+    scale_ = ArrangedScale{std::move(inputs), Arrange(left, top, right, bottom, marker), key};
+  }
+  Layout& L = scale_->layout;
+  ArrangeValue(L, marker);
+  const QString& key = scale_->key;
   const bool red = !marker && Alert != 0;
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
   const QRect area(left - 2, top - 2, right - left + 4, std::max(bottom, L.b + 2) - top + 4);
-  const QString key = platform::QFormat("%d %d %d %d %d %.17g %.17g ", left, top, right, bottom,
-                                        marker ? 1 : 0, FullScale, Offset) +
-                      Caption;
   Face[red ? 1 : 0].Draw(p, area, key, [&](QPainter& fp) {
     fp.setRenderHint(QPainter::Antialiasing, false);
     fp.setRenderHint(QPainter::TextAntialiasing, true);

@@ -8,6 +8,7 @@
 // the caption are kept as an image while they stay the same.
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "common/gauges/PaintHelpers.h"
 #include "common/gauges/ShownState.h"
@@ -71,6 +72,24 @@ class BarMeter {
  private:
   UnitTextRule unitText_;
   void Paint(QPainter& p, int left, int top, int right, int bottom, bool markerMode);
+  // The value's column and readout into a layout whose scale is placed.
+  void ArrangeValue(Layout& L, bool markerMode) const;
+
+  // What the scale and the face depend on; while it stays the same, a
+  // paint takes the scale and the face's key from the last one.
+  struct ScaleInputs {
+    int left, top, right, bottom;
+    bool marker;
+    double fullScale, offset;
+    QString caption;
+    bool operator==(const ScaleInputs&) const = default;
+  };
+  struct ArrangedScale {
+    ScaleInputs inputs;
+    Layout layout;
+    QString key;
+  };
+  std::optional<ArrangedScale> scale_;
 };
 
 }  // namespace common::gauges

@@ -55,10 +55,18 @@ void StatusPanel::Draw(QPainter& p, int left, int top, int right, int bottom) {
   MarkerCentre[1] = L.centre[1];
   const int reach = std::max(bottom, Trunc(2 * L.d) + 4);
   const QRect area(left - 2, std::min(top, 0) - 2, right - left + 6, reach - std::min(top, 0) + 4);
-  const QString key = platform::QFormat("%d %d %d %d %d %d %d %d", left, top, right, bottom,
-                                        ErrorFlag != 0, SelectedSet, StatusCode,
-                                        ErrorFlag != 0 ? ErrorCode : 0);
+  // The code line changes with every new code: it goes over the face, so
+  // that a new code does not paint the markers' gradients again.
+  const QString key = platform::QFormat("%d %d %d %d %d %d %d", left, top, right, bottom,
+                                        ErrorFlag != 0, SelectedSet, StatusCode);
   Face.Draw(p, area, key, [&](QPainter& fp) { Paint(fp, L, left, top, right, bottom); });
+  if (ErrorFlag == 0) return;
+  p.save();
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  p.setFont(platform::MakeFont(QStringLiteral("Arial"), L.fontHeight, 700));
+  platform::TextOut(p, L.code.x(), L.code.y(), platform::QFormat(codeFormat_, ErrorCode),
+                    RGB(255, 255, 255));
+  p.restore();
 }
 
 void StatusPanel::Paint(QPainter& p, const Layout& L, int left, int top, int right,
@@ -78,8 +86,6 @@ void StatusPanel::Paint(QPainter& p, const Layout& L, int left, int top, int rig
     WideRectangle(p, L.boxLeft, L.boxTop, L.boxRight, L.boxBottom, RGB(255, 0, 0), 2,
                         RGB(255, 0, 0));
     platform::TextOut(p, L.error.x(), L.error.y(), QStringLiteral(" Error"),
-                      RGB(255, 255, 255));
-    platform::TextOut(p, L.code.x(), L.code.y(), platform::QFormat(codeFormat_, ErrorCode),
                       RGB(255, 255, 255));
   }
 

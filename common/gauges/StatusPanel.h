@@ -4,7 +4,8 @@
 // behind a marker shows the set selected on the PC; a red-to-blue disc the
 // set the ECU reports, a black-to-grey disc the other. The panel records
 // the markers' centres so that the owner can turn a click into a set. It is
-// kept as an image while its inputs and its rectangle stay the same.
+// kept as an image while its inputs and its rectangle stay the same; the
+// code line, which changes with every code, is drawn over it.
 #include <QPoint>
 #include <QRectF>
 #include <QString>

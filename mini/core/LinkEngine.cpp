@@ -130,13 +130,10 @@ void LinkEngine::OnCommEvent() {
 void LinkEngine::ReceiveByte(std::uint8_t b) {
   frame_.RxByte = b;
   frame_.PollCountdown = kCountdownPerByte;
-  const QString bits = ByteToBinary(b);
   if (frame_.RxPhase == 0) {
-    frame_.RxLowBits = bits;
+    frame_.RxLowByte = b;
   } else {
-    frame_.RxHighBits = bits;
-    frame_.RxLowBits = PadBinary8(frame_.RxLowBits);
-    const int word = BinaryToInt(frame_.RxHighBits + frame_.RxLowBits);
+    const int word = (b << 8) | frame_.RxLowByte;
     // Words after a complete frame wait in the spare slot; the frame is
     // decoded once.
     if (frame_.RxWordCount < LinkState::kFrameWords) {

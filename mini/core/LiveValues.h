@@ -38,7 +38,7 @@ struct LinkState {
   int RxPhase = 0;  // 0: the next byte is a low byte
   std::uint8_t RxByte = 0;
   int RxWordCount = 0;
-  QString RxLowBits, RxHighBits;
+  std::uint8_t RxLowByte = 0;  // the low byte of the word being received
   // Words 0..31 are the frame; index 32 takes the words after a complete
   // frame.
   int LiveFrameWords[50] = {};

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <algorithm>
 
 #include "common/forms/FieldRules.h"
@@ -179,7 +180,18 @@ void CpgMap11Dlg::StoreTpsCalibration() {
 }
 
 void CpgMap11Dlg::OnTimer(int id) {
-  if (id == kLiveTimer) LiveVolt->setText(LiveVoltText(MainFrame->LiveTpsVolt));
+  if (id == kLiveTimer) ShowLiveVolt();
+}
+
+void CpgMap11Dlg::ShowLiveVolt() {
+  if (!isVisible()) return;
+  const QString text = LiveVoltText(MainFrame->LiveTpsVolt);
+  if (LiveVolt->text() != text) LiveVolt->setText(text);
+}
+
+void CpgMap11Dlg::showEvent(QShowEvent* event) {
+  CPageDialog::showEvent(event);
+  ShowLiveVolt();
 }
 
 void CpgMap11Dlg::resizeEvent(QResizeEvent* event) {

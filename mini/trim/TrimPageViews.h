@@ -116,6 +116,11 @@ class CpgMap11Dlg : public CPageDialog {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // The live voltage into its box; nothing while the page is not on show.
+  void ShowLiveVolt();
 };
 
 class CpgMap12Dlg : public CPageDialog {

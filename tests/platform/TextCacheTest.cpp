@@ -8,8 +8,9 @@
 
 namespace {
 
-QImage Draw(const std::function<void(QPainter&)>& paint) {
-  QImage image(120, 40, QImage::Format_RGB32);
+QImage Draw(const std::function<void(QPainter&)>& paint, qreal ratio = 1) {
+  QImage image(static_cast<int>(120 * ratio), static_cast<int>(40 * ratio), QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
   image.fill(Qt::white);
   QPainter p(&image);
   paint(p);
@@ -38,6 +39,21 @@ TEST(TextCache, DrawsATextWhereTextOutDrawsIt) {
     });
     EXPECT_EQ(Ink(cached), Ink(direct)) << text;
     EXPECT_EQ(cached, direct) << text;
+  }
+}
+
+TEST(TextCache, DrawsAtTheResolutionOfTheDevicePaintedInto) {
+  const QFont font = platform::MakeFont("Tahoma", 14, 400);
+  platform::TextCache cache(font);
+  for (qreal ratio : {2.0, 1.0, 1.5}) {
+    const QImage direct = Draw([&](QPainter& p) {
+      p.setFont(font);
+      platform::TextOut(p, 30, 10, "12.34", platform::RGB(0, 0, 0));
+    }, ratio);
+    const QImage cached = Draw([&](QPainter& p) {
+      cache.TextOut(p, 30, 10, "12.34", platform::RGB(0, 0, 0));
+    }, ratio);
+    EXPECT_EQ(Ink(cached), Ink(direct)) << ratio;
   }
 }
 

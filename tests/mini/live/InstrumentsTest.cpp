@@ -188,5 +188,82 @@ TEST(OutputView, PressingAMarkerAndReleasingAnywhereSwitchesTheSet) {
   EXPECT_EQ(v.frame.MapSet, 0);
 }
 
+TEST(OutputViewLiveRepaint, ALiveFrameRepaintsOnlyTheInstrumentsItChangedWithTheSamePixels) {
+  // Two views see the same frames; one repaints only the rectangle each
+  // frame changed over its last picture, as a live update asks, the other
+  // repaints everything.
+  FrameModel fa, fb;
+  COutputView partial(fa), full(fb);
+  for (FrameModel* f : {&fa, &fb}) {
+    f->LiveRpm = 4000;
+    f->LiveAfr = 14.5f;
+    f->LiveTps = 20;
+    f->LiveMap = 60;
+    f->LiveEct = 85;
+    f->LiveIat = 25;
+    f->LiveBattery = 13;
+    f->LiveIgnition = 18;
+    f->LiveInjection = 4;
+    f->LiveVe = 70;
+    f->LiveTableValue = 10;
+  }
+  for (COutputView* v : {&partial, &full}) {
+    v->resize(900, 150);
+    v->Ready = true;
+  }
+  QImage kept(partial.size(), QImage::Format_RGB32), fresh(full.size(), QImage::Format_RGB32);
+  partial.render(&kept);
+  full.render(&fresh);
+  ASSERT_EQ(kept, fresh);
+  const OutputLayout l = ComputeOutputLayout(900, 150);
+  const QRect ect = l.bars[2], table = l.bars[8];
+
+  struct Step {
+    const char* what;
+    void (*change)(FrameModel&, COutputView&);
+    int left, right;  // the span the repaint stays within; 0, 0: none
+  } steps[] = {
+      {"nothing", [](FrameModel&, COutputView&) {}, 0, 0},
+      {"engine speed", [](FrameModel& f, COutputView&) { f.LiveRpm = 8200; }, l.rpm.left(),
+       l.rpm.right()},
+      {"throttle", [](FrameModel& f, COutputView&) { f.LiveTps = 46; }, l.bars[0].left(),
+       l.bars[0].right()},
+      {"coolant error blinking", [](FrameModel& f, COutputView& v) {
+         f.EcuErrorFlag = 1;
+         f.EcuErrorCode = 4;
+         v.BlinkPhase = 1;
+       }, ect.left(), l.status.right()},
+      {"a new error code alone", [](FrameModel& f, COutputView&) { f.EcuErrorCode = 4 | 128; },
+       l.status.left(), l.status.right()},
+      {"the blink off", [](FrameModel&, COutputView& v) { v.OnTimer(0); }, ect.left(),
+       ect.right()},
+      {"set B on the PC", [](FrameModel& f, COutputView&) { f.MapSet = 1; }, l.status.left(),
+       l.status.right()},
+      {"set B in the ECU", [](FrameModel& f, COutputView&) { f.EcuMapSetB = 1; },
+       l.status.left(), l.status.right()},
+      {"AFR and table value", [](FrameModel& f, COutputView&) {
+         f.LiveAfr = 12.2f;
+         f.LiveTableValue = -20;
+       }, l.afr.left(), table.right()},
+      {"nothing again", [](FrameModel&, COutputView&) {}, 0, 0},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change(fa, partial);
+    step.change(fb, full);
+    const QRect changed = partial.ChangedRegion().boundingRect();
+    if (step.right == 0) {
+      EXPECT_TRUE(changed.isEmpty());
+      continue;
+    }
+    ASSERT_FALSE(changed.isEmpty());
+    EXPECT_GE(changed.left(), step.left - 1);
+    EXPECT_LE(changed.right(), step.right + 1);
+    partial.render(&kept, changed.topLeft(), QRegion(changed));
+    full.render(&fresh);
+    EXPECT_EQ(kept, fresh);
+  }
+}
+
 }  // namespace
 }  // namespace mini
