@@ -1,7 +1,9 @@
 #include "common/grids/StackedGrid.h"
 
+#include <QFontMetrics>
 #include <QRect>
 #include <algorithm>
+#include <optional>
 
 namespace grids {
 
@@ -85,6 +87,80 @@ void StackedGrid::OnMouseMove(int x, int y) {
     if (g.CurrentColumn == 0) g.CurrentColumn = 1;
     RefreshPage();
   }
+}
+
+StackedGrid::Layout StackedGrid::CurrentLayout(const QRect& client, int columnWidth,
+                                               int rowHeight) const {
+  Layout l;
+  l.client = client;
+  l.columnWidth = columnWidth;
+  l.rowHeight = rowHeight;
+  l.columns = Columns();
+  l.leftMargin = LeftMargin;
+  l.shownBlocks = std::clamp(ShownBlocks(), 0, blocks_);
+  l.activeBlock = ActiveBlock;
+  l.rangeSelected = RangeSelected;
+  l.look = PaintedLook();
+  for (int b = 0; b < l.shownBlocks; ++b) {
+    const GridBlock& g = Blocks[b];
+    l.tables.push_back(Layout::Table{g.BlockTop, Rows(b), g.AnchorRow, g.AnchorColumn,
+                                     g.CurrentRow, g.CurrentColumn, g.ColourMin, g.ColourMax});
+  }
+  return l;
+}
+
+void StackedGrid::RememberShown(const QRect& client, const QFont& textFont, int textHeight) {
+  shown_.valid = true;
+  shown_.layout = CurrentLayout(client, ColumnWidth, RowHeight);
+  shown_.font = textFont;
+  shown_.textHeight = textHeight;
+  const int tables = shown_.layout.shownBlocks, columns = Columns();
+  shown_.boxes.resize(static_cast<size_t>(tables));
+  shown_.texts.resize(static_cast<size_t>(tables));
+  for (int b = 0; b < tables; ++b) {
+    shown_.boxes[b] = LiveBoxArea(b);
+    std::vector<QString>& texts = shown_.texts[b];
+    texts.resize(static_cast<size_t>((Rows(b) + 1) * (columns + 1)));
+    size_t i = 0;
+    for (int r = 0; r <= Rows(b); ++r)
+      for (int c = 0; c <= columns; ++c, ++i) texts[i] = Blocks[b].CellText[r][c];
+  }
+}
+
+QRegion StackedGrid::ChangedRegion(const QRect& client) const {
+  if (!shown_.valid) return client;
+  const int left = client.left(), top = client.top();
+  const int w = ColumnWidthFor(left, left + client.width());
+  const int h = RowHeightFor(top, top + client.height());
+  if (!(CurrentLayout(client, w, h) == shown_.layout)) return client;
+
+  QRegion region;
+  const int columns = Columns();
+  const int textHeight = std::max(h, shown_.textHeight);
+  std::optional<QFontMetrics> metrics;
+  for (int b = 0; b < shown_.layout.shownBlocks; ++b) {
+    const GridBlock& g = Blocks[b];
+    const std::vector<QString>& was = shown_.texts[b];
+    size_t i = 0;
+    // Cells whose text changed: the cell and whatever its old and new
+    // texts reach.
+    for (int r = 0; r <= Rows(b); ++r)
+      for (int c = 0; c <= columns; ++c, ++i) {
+        const QString& text = g.CellText[r][c];
+        if (text == was[i]) continue;
+        if (!metrics) metrics.emplace(shown_.font);
+        const int reach = std::max({w, metrics->horizontalAdvance(text),
+                                    metrics->horizontalAdvance(was[i])});
+        const int x = LeftMargin + c * w, y = g.BlockTop + r * h;
+        region += QRect(QPoint(x - 4, y - 3), QPoint(x + reach + 8, y + textHeight + 2));
+      }
+    const QRect box = LiveBoxArea(b);
+    if (box != shown_.boxes[b]) {
+      region += shown_.boxes[b];
+      region += box;
+    }
+  }
+  return region & client;
 }
 
 }  // namespace grids

@@ -6,6 +6,10 @@
 // Columns start LeftMargin pixels right of the window's left edge; column
 // 0 (the labels) reaches back to the edge. A grid supplies its layout (the
 // row height and the table tops) and its painting.
+#include <QFont>
+#include <QRect>
+#include <vector>
+
 #include "common/grids/GridEngine.h"
 #include "common/grids/GridPaint.h"
 
@@ -73,7 +77,26 @@ class StackedGrid : public GridEngine {
   void OnLButtonDown(int x, int y) override;
   void OnMouseMove(int x, int y) override;
 
+  // What the next paint would change against the last one a grid
+  // remembered: nothing when the picture stays the same, the old and the
+  // new live boxes and the strips of the cells whose texts changed while
+  // nothing else did, the whole client otherwise (and always for a grid
+  // that remembers nothing).
+  QRegion ChangedRegion(const QRect& client) const override;
+
  protected:
+  // The pixels a table's live box covers as the next paint draws it
+  // (pen included); empty when none is drawn.
+  virtual QRect LiveBoxArea(int block) const { return {}; }
+  // Everything else the picture shows that neither the layout nor the
+  // texts hold (captions, colour ranges, ...), as one text: a change of it
+  // repaints the whole client.
+  virtual QString PaintedLook() const { return {}; }
+  // Called at the end of a grid's paint: what it showed, for
+  // ChangedRegion. `textFont` and `textHeight` are those of its cell texts,
+  // drawn from a few pixels right of their cells' left edges.
+  void RememberShown(const QRect& client, const QFont& textFont, int textHeight);
+
   // The column width for the client's left and right edges, the row
   // height for its top and bottom, and the tables' tops.
   virtual int ColumnWidthFor(int left, int right) const;
@@ -81,7 +104,34 @@ class StackedGrid : public GridEngine {
   virtual void PlaceBlocks() = 0;
 
  private:
+  // The state of the picture, but for the texts and the live boxes.
+  struct Layout {
+    QRect client;
+    int columnWidth = 0, rowHeight = 0, columns = 0, leftMargin = 0, shownBlocks = 0;
+    int activeBlock = 0;
+    bool rangeSelected = false;
+    QString look;
+    struct Table {
+      int top = 0, rows = 0;
+      int anchorRow = 0, anchorColumn = 0, currentRow = 0, currentColumn = 0;
+      float colourMin = 0, colourMax = 0;
+      bool operator==(const Table&) const = default;
+    };
+    std::vector<Table> tables;
+    bool operator==(const Layout&) const = default;
+  };
+  Layout CurrentLayout(const QRect& client, int columnWidth, int rowHeight) const;
+
   int blocks_;
+  // What the last remembered paint showed.
+  struct Shown {
+    bool valid = false;
+    Layout layout;
+    QFont font;
+    int textHeight = 0;
+    std::vector<QRect> boxes;
+    std::vector<std::vector<QString>> texts;  // per table, rows 0..rows by columns 0..columns
+  } shown_;
 };
 
 }  // namespace grids

@@ -43,8 +43,39 @@ QRect TrimDatalogGrid::MarkerRect() const {
   return QRect(QPoint(left, bottom - H - 1), QPoint(left + W, bottom));
 }
 
+QRect TrimDatalogGrid::LiveBoxArea(int) const {
+  // The 3-pixel pen reaches past the box's edges.
+  return FirstPaintDone ? MarkerRect().adjusted(-3, -3, 3, 3) : QRect();
+}
+
+QString TrimDatalogGrid::PaintedLook() const {
+  return QString::number(ValueMin, 'g', 9) + QLatin1Char(' ') + QString::number(ValueMax, 'g', 9) +
+         QLatin1Char(' ') + Caption;
+}
+
+QRegion TrimDatalogGrid::ChangedRegion(const QRect& client) const {
+  QRegion region = StackedFrameGrid::ChangedRegion(client);
+  if (region.isEmpty() || region == QRegion(client)) return region;
+  // The last row rule and the last column rule rise one pixel over their
+  // length: a clip that cuts one of them cuts it at a rounded point and
+  // moves its step by a pixel, so a repaint that reaches one takes it
+  // whole (pen included). The window repaints the bounding rectangle.
+  const grids::TableFrame t = FrameOf(0);
+  const QRect rules[] = {QRect(QPoint(client.left() - 3, t.Bottom() - 3),
+                               QPoint(t.Right() + 4, t.Bottom() + 4)),
+                         QRect(QPoint(t.Right() - 3, client.top() + t.cellsTop - 3),
+                               QPoint(t.Right() + 4, t.Bottom() + 4))};
+  for (int pass = 0; pass < 2; ++pass)
+    for (const QRect& rule : rules)
+      if (region.boundingRect().intersects(rule)) region += rule;
+  return region & client;
+}
+
 void TrimDatalogGrid::DrawTable(QPainter& p, const QRect& client) {
   LayoutCells(client);
+  // A clipped paint skips the cells that cannot reach the clip.
+  const QRect clipRect = p.hasClipping() ? p.clipBoundingRect().toAlignedRect() : QRect();
+  const QRect* clip = p.hasClipping() ? &clipRect : nullptr;
   const int left = client.left(), top = client.top(), W = ColumnWidth;
   const grids::TableFrame t = FrameOf(0);
   p.save();
@@ -57,15 +88,16 @@ void TrimDatalogGrid::DrawTable(QPainter& p, const QRect& client) {
     const float f = static_cast<float>(v);
     colour = f == 0.0f ? platform::RGB(245, 245, 245) : ColourRamp(f);
     return true;
-  });
+  }, clip);
   grids::DrawRuling(p, grids::Ruling{t, left, t.cellsTop, top + t.cellsTop, false});
   grids::DrawCellTexts(p, grids::TextPass{&t, &Blocks[0], false, false, 0, &texts_, nullptr,
                                           [W](int c, const QString&) {
                                             return c * W + (c == 0 ? 5 : 4);
                                           },
-                                          {}});
+                                          {}, clip});
   if (FirstPaintDone) PaintMarker(p, MarkerRect());
   p.restore();
+  RememberShown(client, texts_.Font(), texts_.Height());
   if (!FirstPaintDone) {
     FirstPaintDone = 1;
     if (RelayoutPanes) RelayoutPanes();

@@ -4,7 +4,9 @@
 // ValueMin..ValueMax (a cell that reads 0 in light grey), with a red live
 // box. The grid takes no edits: a click only stores the page (which
 // rewrites the texts from the table), and keys reach only the fixed anchor
-// cell until the page rewrites it.
+// cell until the page rewrites it. A repaint asked for through
+// ChangedRegion covers only the cells whose texts changed and the old and
+// new live box.
 #include <functional>
 
 #include "mini/grids/GridFamily.h"
@@ -38,10 +40,16 @@ class TrimDatalogGrid : public StackedFrameGrid {
 
   grids::ValueLimits RowLimits(int) const override { return {ValueMin, ValueMax}; }
   void DrawTable(QPainter& painter, const QRect& client) override;
+  // As the stacked grid's, but a repaint that reaches the table's last
+  // row rule or last column rule takes the whole rule.
+  QRegion ChangedRegion(const QRect& client) const override;
 
  protected:
   int RowHeightFor(int top, int bottom) const override;
   void PlaceBlocks() override {}
+  // The live box from the second paint on.
+  QRect LiveBoxArea(int block) const override;
+  QString PaintedLook() const override;
 
  private:
   platform::TextCache texts_;

@@ -54,6 +54,10 @@ void TrimViewBase::AdoptGrid(grids::GridWindow* grid) {
   });
 }
 
+void TrimViewBase::Repaint() {
+  if (GridWnd) GridWnd->RepaintChanged();
+}
+
 void TrimViewBase::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (GridReady) GridWnd->setGeometry(0, 0, event->size().width(), event->size().height());

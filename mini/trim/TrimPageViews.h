@@ -25,6 +25,8 @@ class TrimViewBase : public QWidget, public PageView {
  public:
   TrimViewBase(FrameModel& frame, QWidget* parent);
   QWidget* ViewWidget() override { return GridWnd; }
+  // Only what the grid changed since its last paint.
+  void Repaint() override;
   FrameModel* MainFrame;
   grids::GridWindow* GridWnd = nullptr;
   bool GridReady = false;

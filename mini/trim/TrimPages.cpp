@@ -412,7 +412,13 @@ void TrimDatalogPage::StoreTables() {
 }
 
 void TrimDatalogPage::TrackLiveCell() {
-  if (!Frame.LiveValid) return;
+  // Without live data the live box goes back to its resting place; the
+  // repaint covers only what changed, so a frame that changed nothing
+  // repaints nothing.
+  if (!Frame.LiveValid) {
+    Frame.RefreshPageViews();
+    return;
+  }
   MapTable* t = Table();
   if (!t) return;
   GridBlock& g = Grid.Blocks[0];
