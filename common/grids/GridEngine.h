@@ -89,6 +89,9 @@ class GridEngine {
   // state; a grid that does not track what it painted answers the whole
   // client.
   virtual QRegion ChangedRegion(const QRect& client) const;
+  // True once the grid remembers what its last paint showed, so that a
+  // paint makes ChangedRegion forget what it drew.
+  virtual bool TracksPaint() const { return false; }
 
   // Appends a typed character for range typing: a text that starts with
   // '0' is emptied first; keys other than '-', '.' and digits add nothing.

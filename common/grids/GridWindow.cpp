@@ -48,8 +48,12 @@ void GridWindow::paintEvent(QPaintEvent* event) {
   // reach it.
   const bool partial = event->region() != QRegion(rect());
   // What changed outside a partial repaint (asked for by someone else) is
-  // still painted: the grid counts it as shown once this paint is over.
-  const QRegion missed = partial ? Core().ChangedRegion(rect()) - event->region() : QRegion();
+  // still painted: the grid counts it as shown once this paint is over. A
+  // grid that remembers nothing answers the whole client every time, and
+  // asking for the rest again would never end.
+  const QRegion missed = partial && Core().TracksPaint()
+                             ? Core().ChangedRegion(rect()) - event->region()
+                             : QRegion();
   if (partial) p.setClipRegion(event->region());
   p.fillRect(rect(), palette().color(QPalette::Button));
   Core().DrawTable(p, rect());

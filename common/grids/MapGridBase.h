@@ -81,6 +81,7 @@ class MapGridBase : public GridEngine, public GridBlock {
   // outlines that come or go and the strips of the cells whose texts
   // changed while nothing else did, the whole client otherwise.
   QRegion ChangedRegion(const QRect& client) const override;
+  bool TracksPaint() const override { return shown_.valid; }
 
   void OnLButtonDown(int x, int y) override;
   void OnMouseMove(int x, int y) override;

@@ -83,6 +83,7 @@ class StackedGrid : public GridEngine {
   // nothing else did, the whole client otherwise (and always for a grid
   // that remembers nothing).
   QRegion ChangedRegion(const QRect& client) const override;
+  bool TracksPaint() const override { return shown_.valid; }
 
  protected:
   // The pixels a table's live box covers as the next paint draws it

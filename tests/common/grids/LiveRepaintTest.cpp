@@ -143,4 +143,40 @@ TEST(LiveGridRepaint, AFrameThatChangesNothingAsksForNoRepaintOnceTheTrailHasCau
   EXPECT_EQ(w.grid.ChangedRegion(w.rect()), QRegion(w.rect()));
 }
 
+// A grid that remembers nothing of its paints.
+class UntrackedGridWindow : public LiveGridWindow {
+ public:
+  class Grid : public LiveGrid {
+   public:
+    QRegion ChangedRegion(const QRect& client) const override { return client; }
+    bool TracksPaint() const override { return false; }
+  } untracked;
+  grids::GridEngine& Core() override { return untracked; }
+};
+
+TEST(LiveGridRepaint, APartialExposeIsPaintedOnceWhetherTheGridTracksItsPaintsOrNot) {
+  LiveGridWindow tracked;
+  UntrackedGridWindow untracked;
+  // No marker: its trail steps on with every paint until it catches up.
+  tracked.grid.LiveMarkerOn = false;
+  untracked.untracked.LiveMarkerOn = false;
+  for (LiveGridWindow* w : {static_cast<LiveGridWindow*>(&tracked), static_cast<LiveGridWindow*>(&untracked)}) {
+    w->resize(640, 220);
+    w->show();
+    QApplication::processEvents();
+    const int paints = w->paints;
+    w->update(QRect(10, 10, 40, 30));
+    for (int k = 0; k < 6; ++k) QApplication::processEvents();
+    EXPECT_EQ(w->paints, paints + 1);
+  }
+  // Something changed outside the exposed part of a grid that tracks its
+  // paints is painted right after.
+  const int paints = tracked.paints;
+  tracked.grid.CellText[9][11] = QStringLiteral("39.9");
+  tracked.update(QRect(10, 10, 40, 30));
+  for (int k = 0; k < 6; ++k) QApplication::processEvents();
+  EXPECT_EQ(tracked.paints, paints + 2);
+  EXPECT_TRUE(tracked.grid.ChangedRegion(tracked.rect()).isEmpty());
+}
+
 }  // namespace
