@@ -1,6 +1,5 @@
 #include "mini/core/CTabCtrlEx.h"
 
-#include <QPainter>
 #include <QResizeEvent>
 
 #include "mini/core/FrameModel.h"
@@ -16,35 +15,10 @@ const std::array<const char*, 8>& TabCaptions() {
 
 platform::COLORREF TabColour(int tab) { return tab <= 2 ? 0x00FF00 : 0x8080FF; }
 
-CTabBar::CTabBar(QWidget* parent) : QTabBar(parent) {
-  setExpanding(false);
-  setUsesScrollButtons(true);
-  setDrawBase(false);
-}
-
-QSize CTabBar::tabSizeHint(int) const { return QSize(CTabCtrlEx::kTabWidth, CTabCtrlEx::kTabHeight); }
-
-void CTabBar::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.setFont(font());
-  for (int i = 0; i < count(); ++i) {
-    const QRect r = tabRect(i);
-    if (!r.isValid()) continue;
-    if (i == currentIndex()) {
-      platform::DrawRectangle(p, r.left(), r.top(), r.right() + 1, r.bottom() + 1, kSelectedTabColour,
-                              kSelectedTabColour);
-      QFont bold = font();
-      bold.setWeight(QFont::Bold);
-      p.setFont(bold);
-      platform::TextOut(p, r.left() + 5, r.top() + 5, tabText(i), platform::RGB(255, 255, 255));
-      p.setFont(font());
-    } else {
-      const platform::COLORREF c = TabColour(i);
-      platform::DrawRectangle(p, r.left(), r.top(), r.right() + 1, r.bottom() + 1, c, c);
-      platform::TextOut(p, r.left() + 4, r.top() + 3, tabText(i), platform::RGB(0, 0, 0));
-    }
-  }
-}
+CTabBar::CTabBar(QWidget* parent)
+    : forms::PageTabBar(
+          QSize(CTabCtrlEx::kTabWidth, CTabCtrlEx::kTabHeight),
+          [](int tab) -> forms::TabColours { return {TabColour(tab), TabColour(tab)}; }, parent) {}
 
 CTabCtrlEx::CTabCtrlEx(FrameModel& frame, QWidget* parent) : QWidget(parent), MainFrame(&frame) {
   bar_ = new CTabBar(this);

@@ -2,10 +2,10 @@
 // The main form's page tabs: eight owner-drawn tabs and the page dialog of
 // each, one page shown at a time.
 #include <QFont>
-#include <QTabBar>
 #include <QWidget>
 #include <array>
 
+#include "common/forms/PageTabBar.h"
 #include "mini/core/PageInterface.h"
 #include "platform/Gdi.h"
 
@@ -18,17 +18,11 @@ const std::array<const char*, 8>& TabCaptions();
 // The fill colour of an unselected tab: green for the maps (0..2), pink
 // for the others.
 platform::COLORREF TabColour(int tab);
-constexpr platform::COLORREF kSelectedTabColour = 0x0000FF;
 
-class CTabBar : public QTabBar {
+class CTabBar : public forms::PageTabBar {
   Q_OBJECT
  public:
   explicit CTabBar(QWidget* parent);
-  QSize tabSizeHint(int index) const override;
-  QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
-
- protected:
-  void paintEvent(QPaintEvent*) override;
 };
 
 class CTabCtrlEx : public QWidget {

@@ -1,6 +1,5 @@
 #include "v9/core/CTabCtrlEx.h"
 
-#include <QPainter>
 #include <QResizeEvent>
 #include <QStyle>
 
@@ -20,10 +19,7 @@ const std::array<const char*, 10>& TabCaptions() {
 }
 
 namespace {
-struct TabColours {
-  platform::COLORREF pen, brush;
-};
-TabColours ColoursOf(int tab) {
+forms::TabColours ColoursOf(int tab) {
   if (tab == 0) return {RGB(0, 128, 200), RGB(0, 128, 255)};
   if (tab <= 3) return {RGB(255, 128, 128), RGB(255, 128, 128)};
   if (tab <= 5) return {RGB(255, 255, 128), RGB(255, 255, 128)};
@@ -32,37 +28,8 @@ TabColours ColoursOf(int tab) {
 }
 }  // namespace
 
-CTabBar::CTabBar(QWidget* parent) : QTabBar(parent) {
-  setExpanding(false);
-  setUsesScrollButtons(true);
-  setDrawBase(false);
-}
-
-QSize CTabBar::tabSizeHint(int) const {
-  return QSize(CTabCtrlEx::kTabWidth, CTabCtrlEx::kTabHeight);
-}
-
-void CTabBar::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.setFont(font());
-  for (int i = 0; i < count(); ++i) {
-    const QRect r = tabRect(i);
-    if (!r.isValid()) continue;
-    if (i == currentIndex()) {
-      platform::DrawRectangle(p, r.left(), r.top(), r.right() + 1, r.bottom() + 1, RGB(255, 0, 0),
-                              RGB(255, 0, 0));
-      QFont bold = font();
-      bold.setWeight(QFont::Bold);
-      p.setFont(bold);
-      platform::TextOut(p, r.left() + 5, r.top() + 5, tabText(i), RGB(255, 255, 255));
-      p.setFont(font());
-    } else {
-      const TabColours c = ColoursOf(i);
-      platform::DrawRectangle(p, r.left(), r.top(), r.right() + 1, r.bottom() + 1, c.pen, c.brush);
-      platform::TextOut(p, r.left() + 4, r.top() + 3, tabText(i), RGB(0, 0, 0));
-    }
-  }
-}
+CTabBar::CTabBar(QWidget* parent)
+    : forms::PageTabBar(QSize(CTabCtrlEx::kTabWidth, CTabCtrlEx::kTabHeight), &ColoursOf, parent) {}
 
 CTabCtrlEx::CTabCtrlEx(FrameModel& frame, QWidget* parent) : QWidget(parent), MainFrame(&frame) {
   bar_ = new CTabBar(this);

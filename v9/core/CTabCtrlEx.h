@@ -2,10 +2,10 @@
 // The main form's page tabs: ten owner-drawn tabs and the page dialog of
 // each, one page shown at a time.
 #include <QFont>
-#include <QTabBar>
 #include <QWidget>
 #include <array>
 
+#include "common/forms/PageTabBar.h"
 #include "v9/core/PageInterface.h"
 
 namespace v9 {
@@ -15,15 +15,10 @@ class FrameModel;
 // Tab captions in tab order.
 const std::array<const char*, 10>& TabCaptions();
 
-class CTabBar : public QTabBar {
+class CTabBar : public forms::PageTabBar {
   Q_OBJECT
  public:
   explicit CTabBar(QWidget* parent);
-  QSize tabSizeHint(int index) const override;
-  QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
-
- protected:
-  void paintEvent(QPaintEvent*) override;
 };
 
 class CTabCtrlEx : public QWidget {
