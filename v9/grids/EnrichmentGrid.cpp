@@ -46,7 +46,10 @@ int TruncToward0(double v) { return static_cast<int>(std::trunc(v)); }
 }  // namespace
 
 EnrichmentGrid::EnrichmentGrid()
-    : cellTexts_(platform::MakeFont(QStringLiteral("Tahoma"), 14, 400)) {
+    : FrameBound(kBlocks), cellTexts_(platform::MakeFont(QStringLiteral("Tahoma"), 14, 400)) {
+  ColumnCount = 25;
+  LeftMargin = 80;
+  Rules.firstTableFromTop = true;
   for (int b = 0; b < kBlocks; ++b) {
     GridBlock& g = Blocks[b];
     g.AnchorColumn = 1;
@@ -67,18 +70,17 @@ ValueLimits EnrichmentGrid::Limits(int block, int row) const {
   return RowLimits[block][row - 1];
 }
 
-void EnrichmentGrid::LayoutCells(const QRect& client) {
-  const int left = client.left(), top = client.top();
-  const int right = left + client.width(), bottom = top + client.height();
-  const int n = Columns();
-  ColumnWidth = std::min((right - LabelExtraWidth - left) / (n + 1), 70);
-  RowHeight = bottom >= 52 ? 14 : (bottom - top) / (Rows(0) + 1);
+int EnrichmentGrid::ColumnWidthFor(int left, int right) const {
+  return std::min(StackedGrid::ColumnWidthFor(left, right), 70);
+}
+
+int EnrichmentGrid::RowHeightFor(int top, int bottom) const {
+  return bottom >= 52 ? 14 : (bottom - top) / (Rows(0) + 1);
+}
+
+void EnrichmentGrid::PlaceBlocks() {
   IatBlockTop = 3 * RowHeight + 80;
-  for (int b = 0; b < kBlocks; ++b) {
-    Blocks[b].ColumnCount = n;
-    Blocks[b].BlockLeft = LabelExtraWidth;
-    Blocks[b].BlockTop = BlockTopOf(b);
-  }
+  for (int b = 0; b < kBlocks; ++b) Blocks[b].BlockTop = BlockTopOf(b);
 }
 
 void EnrichmentGrid::NormaliseSelection() {
@@ -97,7 +99,7 @@ void EnrichmentGrid::NormaliseSelection() {
 }
 
 EnrichmentGrid::Box EnrichmentGrid::MarkerBox(int block) const {
-  const int X = LabelExtraWidth, W = ColumnWidth, H = RowHeight, T = IatBlockTop;
+  const int X = LeftMargin, W = ColumnWidth, H = RowHeight, T = IatBlockTop;
   const GridBlock& g = Blocks[block == 0 ? 0 : 1];
   if (!LiveValid()) {
     if (block == 0) return {X + W, H - 1, X + 2 * W, 4 * H};
@@ -148,7 +150,7 @@ void EnrichmentGrid::DrawTable(QPainter& p, const QRect& client) {
 
 void EnrichmentGrid::DrawBlock(QPainter& p, int block) {
   const GridBlock& g = Blocks[block];
-  const int X = LabelExtraWidth, W = ColumnWidth, H = RowHeight;
+  const int X = LeftMargin, W = ColumnWidth, H = RowHeight;
   const int n = Columns(), rows = Rows(block);
   const int top = BlockTopOf(block);
   const int right = (n + 1) * W + X;
@@ -215,49 +217,6 @@ void EnrichmentGrid::DrawBlock(QPainter& p, int block) {
       const int x = c == 0 ? 5 : W / 2 - 4 * static_cast<int>(text.size()) + X + c * W;
       cellTexts_.TextOut(p, x, y, text, colour);
     }
-  }
-}
-
-void EnrichmentGrid::OnLButtonDown(int x, int y) {
-  if (RangeSelected) CommitSelection(true);
-  Dragging = true;
-  RangeSelected = false;
-  CellEmptied = false;
-  const int X = LabelExtraWidth, W = ColumnWidth, H = RowHeight, T = IatBlockTop;
-  const int n = Columns();
-  int block = -1;
-  if (x < (n + 1) * W + X && y < (Rows(0) + 1) * H)
-    block = 0;
-  else if (x < (n + 1) * W + X && T < y && y < (Rows(1) + 1) * H + T)
-    block = 1;
-  if (block < 0) return;
-  ActiveBlock = block;
-  KeyCount = 0;
-  RefreshPage();
-  GridBlock& g = Blocks[block];
-  const int c = std::max(ColumnAt(g, x, n), 0);
-  const int r = std::max(RowAt(g, y, Rows(block) + 1), 0);
-  if (c == 0) return;
-  g.AnchorColumn = c;
-  g.AnchorRow = r;
-  if (c != g.EditColumn || r != g.EditRow) CommitCell(true);
-  g.EditColumn = g.AnchorColumn;
-  g.EditRow = g.AnchorRow;
-}
-
-void EnrichmentGrid::OnMouseMove(int x, int y) {
-  if (!Dragging) return;
-  GridBlock& g = Active();
-  const int c = ColumnAt(g, x, Columns());
-  const int r = RowAt(g, y, Rows(ActiveBlock));
-  if (c >= 0) g.CurrentColumn = c;
-  if (r >= 0) g.CurrentRow = r;
-  if (g.CurrentColumn != g.AnchorColumn || g.CurrentRow != g.AnchorRow) RangeSelected = true;
-  if (RangeSelected) {
-    if (g.CurrentRow == 0) g.CurrentRow = 1;
-    if (g.CurrentRow == 1) g.CurrentRow = 2;
-    if (g.CurrentColumn == 0) g.CurrentColumn = 1;
-    RefreshPage();
   }
 }
 

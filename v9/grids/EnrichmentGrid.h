@@ -5,9 +5,10 @@
 // injection over intake-air temperature). Each block has its temperature
 // axis in row 0, its row captions in column 0, its own selection and live
 // marker, and under it a row of value panes with the corrections the ECU
-// applies now. Column 0 is LabelExtraWidth pixels wider than a data
-// column and never takes an anchor; a range always lies in its anchor's
-// row once the grid has repainted.
+// applies now. Column 0 is LeftMargin pixels wider than a data column
+// and never takes an anchor; a range always lies in its anchor's row once
+// the grid has repainted. Block 0 takes presses from the window's top.
+#include "common/grids/StackedGrid.h"
 #include "platform/TextCache.h"
 #include "v9/grids/CommitRules.h"
 #include "v9/grids/GridCore.h"
@@ -15,7 +16,7 @@
 
 namespace v9 {
 
-class EnrichmentGrid : public FrameGrid<GridCore> {
+class EnrichmentGrid : public FrameGrid<grids::StackedGrid> {
  public:
   static constexpr int kBlocks = 2;
   static constexpr int kDataRows = 3;  // rows of the engine-temperature block
@@ -25,18 +26,8 @@ class EnrichmentGrid : public FrameGrid<GridCore> {
   EnrichmentGrid();
   ~EnrichmentGrid() override;
 
-  int BlockCount() const override { return kBlocks; }
-  GridBlock& Block(int index) override { return Blocks[GridBlock::Clamp(index, 0, kBlocks - 1)]; }
-  using GridCore::Block;
-
-  // Block 0 engine temperature, block 1 intake air: texts, row counts,
-  // selections, colour ranges and live markers (x from LabelExtraWidth, y
-  // from the block top).
-  GridBlock Blocks[kBlocks];
-  // Data columns of both blocks.
-  int ColumnCount = 25;
-  // Pixels by which column 0 is wider than a data column.
-  int LabelExtraWidth = 80;
+  // Blocks: 0 engine temperature, 1 intake air, live markers with x from
+  // LeftMargin and y from the block top.
   // Pixel top of the intake-air block; every layout sets 3 * RowHeight + 80.
   int IatBlockTop = 60;
   // Header colour of both blocks: 0 set A, 1 set B.
@@ -48,16 +39,10 @@ class EnrichmentGrid : public FrameGrid<GridCore> {
   float PaneValue[kPanes] = {};
   CInfoValWnd ValuePane[kPanes];
 
-  int Columns() const { return GridBlock::Clamp(ColumnCount, 1, 29); }
-  int Rows(int block) const { return GridBlock::Clamp(Blocks[block].RowCount, 1, 29); }
   int BlockTopOf(int block) const { return block == 0 ? 0 : IatBlockTop; }
-  // Right edge of both blocks.
-  int GridRight() const { return (Columns() + 1) * ColumnWidth + LabelExtraWidth; }
   // Limits of a data row of a block (zero limits for a row without any).
   ValueLimits Limits(int block, int row) const;
 
-  // Cell size and block tops for a client rectangle.
-  void LayoutCells(const QRect& client);
   void NormaliseSelection() override;
   void DrawTable(QPainter& painter, const QRect& client) override;
 
@@ -70,9 +55,6 @@ class EnrichmentGrid : public FrameGrid<GridCore> {
   // The rectangle of a value pane.
   Box PaneBox(int pane) const;
 
-  void OnLButtonDown(int x, int y) override;
-  void OnMouseMove(int x, int y) override;
-
   void CommitCell(bool leaving) override;
   // Normalises the range of the active block and stores the page.
   void CommitSelection(bool leaving) override;
@@ -82,6 +64,11 @@ class EnrichmentGrid : public FrameGrid<GridCore> {
   // Decrease): data cells within the limits of their own row, temperature
   // cells without a limit and with two decimals. Does not store the page.
   void StepSelection(double delta);
+
+ protected:
+  int ColumnWidthFor(int left, int right) const override;
+  int RowHeightFor(int top, int bottom) const override;
+  void PlaceBlocks() override;
 
  private:
   void DrawBlock(QPainter& p, int block);

@@ -29,10 +29,18 @@ const char* const TrimParameterGrid::kBlockCaptions[kBlocks] = {"Cold Start", "I
                                                                 "WB-AFR"};
 
 TrimParameterGrid::TrimParameterGrid()
-    : cellTexts_(platform::MakeFont(QStringLiteral("Tahoma"), 14, 400)),
+    : FrameBound(kBlocks),
+      cellTexts_(platform::MakeFont(QStringLiteral("Tahoma"), 14, 400)),
       labelTexts_(platform::MakeFont(QStringLiteral("Tahoma"), 13, 700)) {
   Typing.countCellKeys = false;
-  for (GridBlock& g : Blocks) {
+  ColumnCount = 15;
+  LeftMargin = 50;
+  // A click leaves a typed range as it is; the WB-AFR axis is fixed.
+  Rules.commitRangeOnPress = false;
+  Rules.rightEdgeInside = true;
+  Rules.fixedAxisTable = 2;
+  for (int b = 0; b < kBlocks; ++b) {
+    GridBlock& g = Blocks[b];
     g.AnchorColumn = 1;
     g.AnchorRow = 2;
     g.CurrentColumn = 0;
@@ -52,29 +60,17 @@ ValueLimits TrimParameterGrid::Limits(int block, int row) const {
   return RowLimits[block][row - 1];
 }
 
-void TrimParameterGrid::LayoutCells(const QRect& client) {
-  const int left = client.left(), top = client.top();
-  const int right = left + client.width(), bottom = top + client.height();
-  const int n = Columns();
-  ColumnWidth = (right - LabelExtraWidth - left) / (n + 1);
-  RowHeight = bottom > 51 ? 16 : (bottom - top) / (Rows(0) + 1);
-  const int tops[kBlocks] = {20, 3 * RowHeight + 55, 7 * (RowHeight + 10)};
-  for (int b = 0; b < kBlocks; ++b) {
-    Blocks[b].BlockTop = tops[b];
-    Blocks[b].BlockLeft = LabelExtraWidth;
-    Blocks[b].ColumnCount = n;
-  }
+int TrimParameterGrid::RowHeightFor(int top, int bottom) const {
+  return bottom > 51 ? 16 : (bottom - top) / (Rows(0) + 1);
 }
 
-void TrimParameterGrid::NormaliseSelection() {
-  if (!RangeSelected) return;
-  GridBlock& g = Active();
-  g.CurrentRow = g.AnchorRow;
-  if (g.AnchorColumn == 0) g.CurrentColumn = 0;
+void TrimParameterGrid::PlaceBlocks() {
+  const int tops[kBlocks] = {20, 3 * RowHeight + 55, 7 * (RowHeight + 10)};
+  for (int b = 0; b < kBlocks; ++b) Blocks[b].BlockTop = tops[b];
 }
 
 TrimParameterGrid::Box TrimParameterGrid::MarkerBox(int block) const {
-  const int X = LabelExtraWidth, W = ColumnWidth, H = RowHeight;
+  const int X = LeftMargin, W = ColumnWidth, H = RowHeight;
   const GridBlock& g = Blocks[block == 0 ? 0 : 1];
   const int top = g.BlockTop;
   if (!LiveValid()) return {X + W, top + H - 1, X + 2 * W, top + 3 * H};
@@ -86,7 +82,7 @@ TrimParameterGrid::Box TrimParameterGrid::MarkerBox(int block) const {
 void TrimParameterGrid::DrawTable(QPainter& p, const QRect& client) {
   LayoutCells(client);
   const int left = client.left();
-  const int X = LabelExtraWidth, W = ColumnWidth, H = RowHeight;
+  const int X = LeftMargin, W = ColumnWidth, H = RowHeight;
   const int n = Columns();
   const int right = GridRight();
   p.save();
@@ -167,46 +163,6 @@ void TrimParameterGrid::DrawTable(QPainter& p, const QRect& client) {
     }
   }
   p.restore();
-}
-
-void TrimParameterGrid::OnLButtonDown(int x, int y) {
-  Dragging = true;
-  RangeSelected = false;
-  CellEmptied = false;
-  if (x > GridRight()) return;
-  int block = -1;
-  for (int b = 0; b < kBlocks && block < 0; ++b)
-    if (Blocks[b].BlockTop < y && y < BlockBottom(b)) block = b;
-  if (block < 0) return;
-  ActiveBlock = block;
-  KeyCount = 0;
-  RefreshPage();
-  GridBlock& g = Blocks[block];
-  const int c = std::max(ColumnAt(g, x, Columns()), 0);
-  const int r = std::max(RowAt(g, y, Rows(block) + 1), 0);
-  if (c == 0) return;
-  if (block == 2 && r == 0) return;
-  g.AnchorColumn = c;
-  g.AnchorRow = r;
-  if (c != g.EditColumn || r != g.EditRow) CommitCell(true);
-  g.EditColumn = g.AnchorColumn;
-  g.EditRow = g.AnchorRow;
-}
-
-void TrimParameterGrid::OnMouseMove(int x, int y) {
-  if (!Dragging) return;
-  GridBlock& g = Active();
-  const int c = ColumnAt(g, x, Columns());
-  const int r = RowAt(g, y, Rows(ActiveBlock));
-  if (c >= 0) g.CurrentColumn = c;
-  if (r >= 0) g.CurrentRow = r;
-  if (g.CurrentColumn != g.AnchorColumn || g.CurrentRow != g.AnchorRow) RangeSelected = true;
-  if (RangeSelected) {
-    if (g.CurrentRow == 0) g.CurrentRow = 1;
-    if (g.CurrentRow == 1) g.CurrentRow = 2;
-    if (g.CurrentColumn == 0) g.CurrentColumn = 1;
-    RefreshPage();
-  }
 }
 
 void TrimParameterGrid::CommitCell(bool leaving) {

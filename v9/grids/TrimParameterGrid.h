@@ -2,20 +2,21 @@
 // The trim parameter grid: three small tables stacked in one window,
 // "Cold Start" (block 0), "Idle Start" (block 1) and "WB-AFR" (block 2),
 // each an axis row and two data rows over one shared column count. The
-// label column is LabelExtraWidth pixels wider than a data column and
+// label column is LeftMargin pixels wider than a data column and
 // takes no anchor; the axis rows of blocks 0 and 1 (engine temperature,
 // whole degrees 0..140) are editable, that of block 2 is not. A range
 // always lies in its anchor's row once the grid has repainted. Live
 // markers show the engine temperature on blocks 0 and 1.
 #include <QString>
 
+#include "common/grids/StackedGrid.h"
 #include "platform/TextCache.h"
 #include "v9/grids/CommitRules.h"
 #include "v9/grids/GridCore.h"
 
 namespace v9 {
 
-class TrimParameterGrid : public FrameGrid<GridCore> {
+class TrimParameterGrid : public FrameGrid<grids::StackedGrid> {
  public:
   static constexpr int kBlocks = 3;
   static constexpr int kDataRows = 2;
@@ -24,30 +25,15 @@ class TrimParameterGrid : public FrameGrid<GridCore> {
   TrimParameterGrid();
   ~TrimParameterGrid() override;
 
-  int BlockCount() const override { return kBlocks; }
-  GridBlock& Block(int index) override { return Blocks[GridBlock::Clamp(index, 0, kBlocks - 1)]; }
-  using GridCore::Block;
-
-  // Texts, row counts, selections, colour ranges, block tops and (blocks
-  // 0 and 1) live markers: x from LabelExtraWidth, y of the bottom from
-  // the block top.
-  GridBlock Blocks[kBlocks];
-  int ColumnCount = 15;
-  int LabelExtraWidth = 50;
+  // The live markers of blocks 0 and 1: x from LeftMargin, y of the
+  // bottom from the block top.
   // Clamp limits of the data rows: [block][row - 1].
   ValueLimits RowLimits[kBlocks][kDataRows];
   // The captions drawn above the blocks.
   static const char* const kBlockCaptions[kBlocks];
 
-  int Columns() const { return GridBlock::Clamp(ColumnCount, 1, 29); }
-  int Rows(int block) const { return GridBlock::Clamp(Blocks[block].RowCount, 1, 29); }
-  int BlockBottom(int block) const { return Blocks[block].BlockTop + (Rows(block) + 1) * RowHeight; }
-  int GridRight() const { return LabelExtraWidth + (Columns() + 1) * ColumnWidth; }
   ValueLimits Limits(int block, int row) const;
 
-  // Cell size and block tops for a client rectangle.
-  void LayoutCells(const QRect& client);
-  void NormaliseSelection() override;
   void DrawTable(QPainter& painter, const QRect& client) override;
 
   struct Box {
@@ -57,9 +43,6 @@ class TrimParameterGrid : public FrameGrid<GridCore> {
   // The live marker of block 0 or 1 as drawn.
   Box MarkerBox(int block) const;
 
-  void OnLButtonDown(int x, int y) override;
-  void OnMouseMove(int x, int y) override;
-
   void CommitCell(bool leaving) override;
   // Normalises every cell of the active block's range and stores the
   // page (after each key of range typing; a click does not commit it).
@@ -67,6 +50,9 @@ class TrimParameterGrid : public FrameGrid<GridCore> {
   // The keystroke rules applied to one text, by the edit cell's row.
   QString NormaliseCellText(const QString& text);
 
+ protected:
+  int RowHeightFor(int top, int bottom) const override;
+  void PlaceBlocks() override;
 
  private:
   platform::TextCache cellTexts_;

@@ -35,8 +35,16 @@ int Component(float v) {
 
 }  // namespace
 
-TrimTuningGrid::TrimTuningGrid() : texts_(platform::MakeFont(QStringLiteral("Tahoma"), 13, 700)) {
-  for (GridBlock& g : Blocks) {
+TrimTuningGrid::TrimTuningGrid()
+    : FrameBound(kBlocks), texts_(platform::MakeFont(QStringLiteral("Tahoma"), 13, 700)) {
+  ColumnCount = 15;
+  // The %TPS axis column takes anchors; a range may lie on the speed axis.
+  Rules.rightEdgeInside = true;
+  Rules.labelColumnKeepsAnchor = false;
+  Rules.rowLocked = false;
+  Rules.raiseEndRowOne = false;
+  for (int b = 0; b < kBlocks; ++b) {
+    GridBlock& g = Blocks[b];
     g.AnchorColumn = 1;
     g.AnchorRow = 11;
     g.CurrentColumn = 0;
@@ -61,25 +69,13 @@ COLORREF TrimTuningGrid::ScaleColour(float v, float min, float max) {
   return platform::RGB(Component(red), Component(green), Component(blue));
 }
 
-void TrimTuningGrid::LayoutCells(const QRect& client) {
-  const int left = client.left(), top = client.top();
-  const int right = left + client.width(), bottom = top + client.height();
-  const int n = Columns();
-  ColumnWidth = (right - left) / (n + 1);
-  RowHeight = bottom > 51 ? 16 : (bottom - top) / (Rows(0) + 1);
-  Blocks[0].BlockTop = 21;
-  Blocks[1].BlockTop = 11 * RowHeight + 65;
-  for (GridBlock& g : Blocks) {
-    g.BlockLeft = 0;
-    g.ColumnCount = n;
-  }
+int TrimTuningGrid::RowHeightFor(int top, int bottom) const {
+  return bottom > 51 ? 16 : (bottom - top) / (Rows(0) + 1);
 }
 
-void TrimTuningGrid::NormaliseSelection() {
-  if (!RangeSelected) return;
-  GridBlock& g = Active();
-  if (g.AnchorRow == 0) g.CurrentRow = 0;
-  if (g.AnchorColumn == 0) g.CurrentColumn = 0;
+void TrimTuningGrid::PlaceBlocks() {
+  Blocks[0].BlockTop = 21;
+  Blocks[1].BlockTop = 11 * RowHeight + 65;
 }
 
 TrimTuningGrid::Box TrimTuningGrid::MarkerBox(int block) const {
@@ -170,45 +166,6 @@ void TrimTuningGrid::DrawTable(QPainter& p, const QRect& client) {
     }
   }
   p.restore();
-}
-
-void TrimTuningGrid::OnLButtonDown(int x, int y) {
-  if (RangeSelected) CommitSelection(true);
-  Dragging = true;
-  RangeSelected = false;
-  CellEmptied = false;
-  if (x > GridRight()) return;
-  int block = -1;
-  for (int b = 0; b < ShownBlocks() && block < 0; ++b)
-    if (Blocks[b].BlockTop < y && y < BlockBottom(b)) block = b;
-  if (block < 0) return;
-  ActiveBlock = block;
-  KeyCount = 0;
-  RefreshPage();
-  GridBlock& g = Blocks[block];
-  const int c = std::max(ColumnAt(g, x, Columns()), 0);
-  const int r = std::max(RowAt(g, y, Rows(block) + 1), 0);
-  if (c == 0 && r == 0) return;
-  g.AnchorColumn = c;
-  g.AnchorRow = r;
-  if (c != g.EditColumn || r != g.EditRow) CommitCell(true);
-  g.EditColumn = g.AnchorColumn;
-  g.EditRow = g.AnchorRow;
-}
-
-void TrimTuningGrid::OnMouseMove(int x, int y) {
-  if (!Dragging) return;
-  GridBlock& g = Active();
-  const int c = ColumnAt(g, x, Columns());
-  const int r = RowAt(g, y, Rows(ActiveBlock));
-  if (c >= 0) g.CurrentColumn = c;
-  if (r >= 0) g.CurrentRow = r;
-  if (g.CurrentColumn != g.AnchorColumn || g.CurrentRow != g.AnchorRow) RangeSelected = true;
-  if (RangeSelected) {
-    if (g.CurrentRow == 0) g.CurrentRow = 1;
-    if (g.CurrentColumn == 0) g.CurrentColumn = 1;
-    RefreshPage();
-  }
 }
 
 QString TrimTuningGrid::AxisText(const GridBlock& g, float v) const {

@@ -7,13 +7,14 @@
 // live marker per block.
 #include <QString>
 
+#include "common/grids/StackedGrid.h"
 #include "platform/TextCache.h"
 #include "v9/grids/CommitRules.h"
 #include "v9/grids/GridCore.h"
 
 namespace v9 {
 
-class TrimTuningGrid : public FrameGrid<GridCore> {
+class TrimTuningGrid : public FrameGrid<grids::StackedGrid> {
  public:
   static constexpr int kBlocks = 2;
   static constexpr int kSpeedAxisMax = 17000;
@@ -22,14 +23,8 @@ class TrimTuningGrid : public FrameGrid<GridCore> {
   TrimTuningGrid();
   ~TrimTuningGrid() override;
 
-  int BlockCount() const override { return kBlocks; }
-  GridBlock& Block(int index) override { return Blocks[GridBlock::Clamp(index, 0, kBlocks - 1)]; }
-  using GridCore::Block;
-
-  // Texts, AFR texts, row counts, selections, block tops and live markers
-  // (x of the left edge, y of the bottom from the block top).
-  GridBlock Blocks[kBlocks];
-  int ColumnCount = 15;
+  // Blocks hold the AFR texts too; live markers have x of the left edge
+  // and y of the bottom from the block top.
   // The second block is shown.
   bool TwoBlocks = false;
   // Clamp limits of each block's data cells, also the ends of its colour
@@ -37,18 +32,12 @@ class TrimTuningGrid : public FrameGrid<GridCore> {
   ValueLimits RowLimits[kBlocks];
   QString BlockCaption[kBlocks];
 
-  int Columns() const { return GridBlock::Clamp(ColumnCount, 1, 29); }
-  int Rows(int block) const { return GridBlock::Clamp(Blocks[block].RowCount, 1, 29); }
-  int BlockBottom(int block) const { return Blocks[block].BlockTop + (Rows(block) + 1) * RowHeight; }
-  int GridRight() const { return (Columns() + 1) * ColumnWidth; }
-  int ShownBlocks() const { return TwoBlocks ? 2 : 1; }
+  int ShownBlocks() const override { return TwoBlocks ? 2 : 1; }
 
   // The colour of a value on the scale from `min` (blue) over the middle
   // (light green) to `max` (red).
   static platform::COLORREF ScaleColour(float v, float min, float max);
 
-  void LayoutCells(const QRect& client);
-  void NormaliseSelection() override;
   void DrawTable(QPainter& painter, const QRect& client) override;
 
   struct Box {
@@ -57,13 +46,14 @@ class TrimTuningGrid : public FrameGrid<GridCore> {
   };
   Box MarkerBox(int block) const;
 
-  void OnLButtonDown(int x, int y) override;
-  void OnMouseMove(int x, int y) override;
-
   void CommitCell(bool leaving) override;
   // Normalises the range of the active block and stores the page.
   void CommitSelection(bool leaving) override;
   QString NormaliseCellText(const QString& text, bool leaving);
+
+ protected:
+  int RowHeightFor(int top, int bottom) const override;
+  void PlaceBlocks() override;
 
  private:
   QString AxisText(const GridBlock& g, float v) const;
