@@ -30,11 +30,18 @@ class QPushButton;
 
 namespace firmware {
 
+// The texts start as the bootloaders of both ECUs show them; a program
+// sets its titles, its layout and whatever else differs.
 struct BootDialogSetup {
   QString title;
   QSize size;
   BootSettings settings;  // its recordCount is also the progress bar's range
-  BootTexts texts;
+  BootTexts texts{QStringLiteral("Ready...."),
+                  QStringLiteral("Found device..."),
+                  QStringLiteral("Erase flash memory..."),
+                  QStringLiteral("Erase flash memory start..."),
+                  QStringLiteral("Erase flash memory success..."),
+                  "Flash programming sector %d......... %d %%, Do not turn off switch !!!"};
   QStringList portNames;  // the names of ports 1, 2, ... as the program lists them
 
   QRect fileEdit, openFile, portCombo, progress, statusLine;
@@ -42,11 +49,20 @@ struct BootDialogSetup {
   // two captions start (their top edge).
   QRect lamp;
   QPoint foundAt, notFoundAt;
-  QString foundText, notFoundText;
+  QString foundText = QStringLiteral("Found Device");
+  QString notFoundText = QStringLiteral("No Device");
 
-  QString confirmText, confirmTitle;  // Yes/No before the update
-  QString successText, successTitle;
-  QString noAnswerText, noAnswerTitle;  // the bootloader fell silent
+  // Yes/No before the update
+  QString confirmText = QStringLiteral(
+      "Are you sure, Please stop engine, System will be to reset Ecm, And replace new firmware....");
+  QString confirmTitle;
+  QString successText = QStringLiteral(
+      "New frimware download success...., Please turn off and turn on switch again for reset "
+      "system...");
+  QString successTitle;
+  // The bootloader fell silent.
+  QString noAnswerText = QStringLiteral("No response from hardware, Please retry again.");
+  QString noAnswerTitle;
 };
 
 class BootLoaderDialog : public QDialog {

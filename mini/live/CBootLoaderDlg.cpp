@@ -28,12 +28,6 @@ firmware::BootDialogSetup DialogSetup() {
   s.size = D::Dlu(0, 0, 380, 215).size();
   s.settings.recordCount = kFirmwareRecordCount;
   s.settings.identifyMs = 500;
-  s.texts = {QStringLiteral("Ready...."),
-             QStringLiteral("Found device..."),
-             QStringLiteral("Erase flash memory..."),
-             QStringLiteral("Erase flash memory start..."),
-             QStringLiteral("Erase flash memory success..."),
-             "Flash programming sector %d......... %d %%, Do not turn off switch !!!"};
   s.portNames = BootPortNameTable();
   s.fileEdit = D::Dlu(74, 35, 304, 14);
   s.openFile = D::Dlu(273, 65, 85, 12);
@@ -43,16 +37,8 @@ firmware::BootDialogSetup DialogSetup() {
   s.lamp = platform::EdgeRect(412, 155, 537, 210);
   s.foundAt = {430, 172};
   s.notFoundAt = {440, 172};
-  s.foundText = QStringLiteral("Found Device");
-  s.notFoundText = QStringLiteral("No Device");
-  s.confirmText = QStringLiteral(
-      "Are you sure, Please stop engine, System will be to reset Ecm, And replace new firmware....");
   s.confirmTitle = QStringLiteral("Quelt.Bootloader v1.0 < Prepare to update firmware >");
-  s.successText = QStringLiteral(
-      "New frimware download success...., Please turn off and turn on switch again for reset "
-      "system...");
   s.successTitle = QStringLiteral("Quelt. Bootloader v1.0 < New frimware update. >");
-  s.noAnswerText = QStringLiteral("No response from hardware, Please retry again.");
   s.noAnswerTitle = QString::fromUtf8(kErrorTitle);
   return s;
 }
