@@ -4,12 +4,15 @@
 // exclusive, text placed by its top-left corner, fonts sized by their cell
 // height in pixels, and the font faces mapped to installed fonts.
 #include <QColor>
+#include <QRegion>
 #include <QFont>
 #include <QRect>
 #include <QString>
 #include <cstdint>
 
 class QPainter;
+
+class QWidget;
 
 namespace platform {
 
@@ -47,5 +50,11 @@ void DrawLine(QPainter& p, int x1, int y1, int x2, int y2, COLORREF pen, int wid
 // Draws text with its cell's top-left corner at (x, y) in the painter's
 // current font.
 void TextOut(QPainter& p, int x, int y, const QString& text, COLORREF colour);
+
+// Asks `widget` to repaint what changed, as one rectangle around it (the
+// window system copies each rectangle of a region to the screen apart,
+// which costs more than what lies between them); nothing when nothing
+// changed.
+void InvalidateChanged(QWidget& widget, const QRegion& changed);
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "common/grids/GridEngine.h"
+#include "platform/Gdi.h"
 
 namespace grids {
 
@@ -36,10 +37,7 @@ bool GridWindow::IsFrameAccelerator(const QKeyEvent& event) {
 }
 
 void GridWindow::RepaintChanged() {
-  // One rectangle: the window system copies each rectangle of a region to
-  // the screen apart, which costs more than the few cells between them.
-  const QRegion changed = Core().ChangedRegion(rect());
-  if (!changed.isEmpty()) update(changed.boundingRect());
+  platform::InvalidateChanged(*this, Core().ChangedRegion(rect()));
 }
 
 void GridWindow::paintEvent(QPaintEvent* event) {

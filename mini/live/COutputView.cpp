@@ -9,6 +9,7 @@
 #include "common/gauges/BarMeter.h"
 #include "mini/core/FrameModel.h"
 #include "mini/res/Resources.h"
+#include "platform/Gdi.h"
 
 namespace mini {
 
@@ -193,10 +194,7 @@ QRegion COutputView::ChangedRegion() {
 }
 
 void COutputView::RefreshLive() {
-  // One rectangle: the window system copies each rectangle of a region to
-  // the screen apart, which costs more than the instruments between them.
-  const QRegion changed = ChangedRegion();
-  if (!changed.isEmpty()) update(changed.boundingRect());
+  platform::InvalidateChanged(*this, ChangedRegion());
 }
 
 void COutputView::paintEvent(QPaintEvent* event) {

@@ -10,6 +10,7 @@
 #include "v9/core/CMainFrame.h"
 #include "v9/core/FrameModel.h"
 #include "v9/res/Resources.h"
+#include "platform/Gdi.h"
 
 namespace v9 {
 
@@ -106,10 +107,7 @@ QRegion CMornitorView::ChangedRegion() {
 }
 
 void CMornitorView::RefreshLive() {
-  // One rectangle: the window system copies each rectangle of a region to
-  // the screen apart, which costs more than the instruments between them.
-  const QRegion changed = ChangedRegion();
-  if (!changed.isEmpty()) update(changed.boundingRect());
+  platform::InvalidateChanged(*this, ChangedRegion());
 }
 
 void CMornitorView::paintEvent(QPaintEvent* event) {
