@@ -18,7 +18,7 @@
 
 #include "fuzz/FuzzSupport.h"
 #include "v9/core/Defaults.h"
-#include "v9/core/EcuPageStore.h"
+#include "tools/ecu9emu/EcuPageStore.h"
 #include "v9/core/PageTransfer.h"
 
 namespace {
@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   frame.PortIndex = 0;
   frame.BaudRate = 19200;
 
-  EcuPageStore ecu;
+  ecu9emu::EcuPageStore ecu;
   for (int p = 0; p < kPageCount; ++p) {
     PageWords words;
     for (int i = 0; i < kPageWords; ++i) words[i] = static_cast<std::uint16_t>((p * 977 + i * 31) % 50000);
@@ -118,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           const std::vector<std::uint8_t> answer = ecu.OnBytes(asked.data(), asked.size());
           if (!answer.empty()) transfer->OnBytes(answer.data(), answer.size());
         } else if (e.own <= 7) {
-          ecu.SetFault(static_cast<EcuPageFault>(e.own - 2), page, in.Byte() % 30);
+          ecu.SetFault(static_cast<ecu9emu::EcuPageFault>(e.own - 2), page, in.Byte() % 30);
         }
         break;
       case Event::End:

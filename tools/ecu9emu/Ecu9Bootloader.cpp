@@ -1,16 +1,12 @@
 #include "tools/ecu9emu/Ecu9Bootloader.h"
 
 #include "tools/ecu9emu/Ecu9Peer.h"
-#include "v9/core/LinkFrame.h"
 
 namespace ecu9emu {
 
-using namespace v9::wire;
+using namespace frame;
 
 namespace {
-QByteArray ToBytes(const v9::FrameBytes& f) {
-  return QByteArray(reinterpret_cast<const char*>(f.data()), static_cast<int>(f.size()));
-}
 // The refusal of a record: a reply the PC does not take as an acknowledgement.
 constexpr std::uint8_t kRefusedCommand = 0x0B;
 }  // namespace
@@ -27,12 +23,12 @@ Ecu9Bootloader::Ecu9Bootloader(BootFailures failures)
     : failures_(failures), flash_(kRecords, failures) {}
 
 QByteArray Ecu9Bootloader::Reply(std::uint8_t command) const {
-  return ToBytes(v9::BuildFrame(kFromEcu, command, kBootReplyTrailer));
+  return ToBytes(EcuFrame(command, kBootReplyTrailer));
 }
 
 void Ecu9Bootloader::Attach(Ecu9Peer& peer) {
   if (failures_.strayBeforeIdentity) {
-    peer.SetFrameHandler(kLinkCommand, kLinkRequestTrailer, [this, &peer](const v9::FrameBytes&) {
+    peer.SetFrameHandler(kLinkCommand, kLinkRequestTrailer, [this, &peer](const FrameBytes&) {
       QByteArray reply = ToBytes(peer.LinkReply());
       // A stray start byte ahead of the first identity shifts a naive
       // 64-byte framing for good.
@@ -43,7 +39,7 @@ void Ecu9Bootloader::Attach(Ecu9Peer& peer) {
   }
   // Prepare and erase share their command and trailer: the first after a
   // start prepares, the next erases.
-  peer.SetFrameHandler(kBootPrepareCommand, kBootRequestTrailer, [this](const v9::FrameBytes& f) {
+  peer.SetFrameHandler(kBootPrepareCommand, kBootRequestTrailer, [this](const FrameBytes& f) {
     if (state_ != State::Prepared) {
       state_ = State::Prepared;
       if (onEvent) onEvent("prepared");

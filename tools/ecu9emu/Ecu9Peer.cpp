@@ -5,12 +5,9 @@
 
 namespace ecu9emu {
 
-using namespace v9::wire;
+using namespace frame;
 
 namespace {
-QByteArray ToBytes(const v9::FrameBytes& f) {
-  return QByteArray(reinterpret_cast<const char*>(f.data()), static_cast<int>(f.size()));
-}
 void PutWord(std::uint8_t* p, int at, unsigned value) {
   p[at - kPayloadFirst] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
   p[at + 1 - kPayloadFirst] = static_cast<std::uint8_t>(value & 0xFF);
@@ -22,17 +19,17 @@ void PutByte(std::uint8_t* p, int at, unsigned value) {
 
 Ecu9Peer::Ecu9Peer(EcuIdentity identity, FailureModes failures)
     : identity_(std::move(identity)), failures_(failures) {
-  SetFrameHandler(kLinkCommand, kLinkRequestTrailer, [this](const v9::FrameBytes&) {
+  SetFrameHandler(kLinkCommand, kLinkRequestTrailer, [this](const FrameBytes&) {
     ++linkRequests_;
     return ToBytes(LinkReply());
   });
-  SetFrameHandler(kLiveRequestCommand, kLiveRequestTrailer, [this](const v9::FrameBytes&) {
+  SetFrameHandler(kLiveRequestCommand, kLiveRequestTrailer, [this](const FrameBytes&) {
     return ToBytes(LiveFrame(liveRequests_++));
   });
   // Page writes and reads: every frame of them goes to the page store
   // whole, which answers with at most one frame.
-  namespace pf = v9::pageframe;
-  auto toPages = [this](const v9::FrameBytes& f) {
+  namespace pf = pageframe;
+  auto toPages = [this](const FrameBytes& f) {
     const std::vector<std::uint8_t> out = pages_.OnBytes(f.data(), f.size());
     return QByteArray(reinterpret_cast<const char*>(out.data()), static_cast<qsizetype>(out.size()));
   };
@@ -93,7 +90,7 @@ QByteArray Ecu9Peer::Feed(const QByteArray& fromPc) {
     pending_.remove(0, start);
     if (pending_.size() < 2) break;
     const RawRoute* raw = FindRawRoute(pending_);
-    const int length = raw ? raw->length : kFrameSize;
+    const int length = raw ? raw->length : kSize;
     if (pending_.size() < length) break;
     const QByteArray request = pending_.left(length);
 
@@ -105,10 +102,10 @@ QByteArray Ecu9Peer::Feed(const QByteArray& fromPc) {
       what = "raw";
       taken = true;
     } else {
-      v9::FrameBytes f{};
+      FrameBytes f{};
       std::copy(request.begin(), request.end(), f.begin());
       const auto route = frames_.find(f[1]);
-      if (route != frames_.end() && v9::IsFrame(f.data(), kFromPc, f[1], route->second.trailer)) {
+      if (route != frames_.end() && IsPcFrame(f, f[1], route->second.trailer)) {
         reply = route->second.handler(f);
         what = f[1] == kLinkCommand ? "link-request" : f[1] == kLiveRequestCommand ? "live-request" : "frame";
         taken = true;
@@ -131,8 +128,8 @@ QByteArray Ecu9Peer::Answer(QByteArray reply) {
   ++answers_;
   if (failures_.silentAfter >= 0 && answers_ > failures_.silentAfter) return {};
   if (failures_.badChecksumEvery > 0 && answers_ % failures_.badChecksumEvery == 0 &&
-      reply.size() == kFrameSize)
-    reply[kChecksumIndex] = static_cast<char>(reply[kChecksumIndex] ^ 0x5A);
+      reply.size() == kSize)
+    reply[kChecksumAt] = static_cast<char>(reply[kChecksumAt] ^ 0x5A);
   if (failures_.garbageBetweenFrames) {
     QByteArray junk;
     const int n = 1 + static_cast<int>(rng_() % 12);
@@ -146,11 +143,11 @@ QByteArray Ecu9Peer::Answer(QByteArray reply) {
   return reply;
 }
 
-QByteArray PagesToText(const v9::EcuPageStore& pages) {
+QByteArray PagesToText(const EcuPageStore& pages) {
   QByteArray text;
-  for (int page = 0; page < v9::kPageCount; ++page) {
-    const v9::PageWords& words = pages.Page(page);
-    for (int i = 0; i < v9::kPageWords; ++i) {
+  for (int page = 0; page < kPageCount; ++page) {
+    const PageWords& words = pages.Page(page);
+    for (int i = 0; i < kPageWords; ++i) {
       if (i) text += ' ';
       text += QByteArray::number(words[i]);
     }
@@ -159,38 +156,41 @@ QByteArray PagesToText(const v9::EcuPageStore& pages) {
   return text;
 }
 
-bool PagesFromText(const QByteArray& text, v9::EcuPageStore& pages) {
+bool PagesFromText(const QByteArray& text, EcuPageStore& pages) {
   const QList<QByteArray> lines = text.trimmed().split('\n');
-  if (lines.size() != v9::kPageCount) return false;
-  std::array<v9::PageWords, v9::kPageCount> read{};
-  for (int page = 0; page < v9::kPageCount; ++page) {
+  if (lines.size() != kPageCount) return false;
+  std::array<PageWords, kPageCount> read{};
+  for (int page = 0; page < kPageCount; ++page) {
     const QList<QByteArray> words = lines[page].simplified().split(' ');
-    if (words.size() != v9::kPageWords) return false;
-    for (int i = 0; i < v9::kPageWords; ++i) {
+    if (words.size() != kPageWords) return false;
+    for (int i = 0; i < kPageWords; ++i) {
       bool ok = false;
       const uint w = words[i].toUInt(&ok);
       if (!ok || w > 0xFFFF) return false;
       read[page][i] = static_cast<std::uint16_t>(w);
     }
   }
-  for (int page = 0; page < v9::kPageCount; ++page) pages.SetPage(page, read[page]);
+  for (int page = 0; page < kPageCount; ++page) pages.SetPage(page, read[page]);
   return true;
 }
 
-v9::FrameBytes Ecu9Peer::LinkReply() const {
+FrameBytes Ecu9Peer::LinkReply() const {
   std::uint8_t p[kPayloadLast - kPayloadFirst + 1] = {};
-  PutByte(p, kReplyModel, static_cast<unsigned>(identity_.model));
-  PutByte(p, kReplyFlags, identity_.bootloader ? kReplyFlagBootloader : 0);
-  for (int i = 0; i < kReplySerialLength && i < identity_.serial.size(); ++i)
-    PutByte(p, kReplySerialFirst + i, static_cast<std::uint8_t>(identity_.serial[i]));
+  // Byte 2 the model, byte 3 the flags (bit 0: bootloader mode), bytes
+  // 4..14 the serial number, 56..58 the firmware and 59..61 the hardware
+  // version.
+  PutByte(p, 2, static_cast<unsigned>(identity_.model));
+  PutByte(p, 3, identity_.bootloader ? 0x01 : 0x00);
+  for (int i = 0; i < 11 && i < identity_.serial.size(); ++i)
+    PutByte(p, 4 + i, static_cast<std::uint8_t>(identity_.serial[i]));
   for (int i = 0; i < 3; ++i) {
-    PutByte(p, kReplyFirmwareFirst + i, identity_.firmware[i]);
-    PutByte(p, kReplyHardwareFirst + i, identity_.hardware[i]);
+    PutByte(p, 56 + i, identity_.firmware[i]);
+    PutByte(p, 59 + i, identity_.hardware[i]);
   }
-  return v9::BuildFrame(kFromEcu, kLinkCommand, kLinkReplyTrailer, p, sizeof p);
+  return EcuFrame(kLinkCommand, kLinkReplyTrailer, p, sizeof p);
 }
 
-v9::FrameBytes Ecu9Peer::LiveFrame(int n) const {
+FrameBytes Ecu9Peer::LiveFrame(int n) const {
   // A ride through the rev range: a triangle of 80 frames (4 s at 50 ms).
   const int phase = n % 80;
   const double x = phase < 40 ? phase / 40.0 : (80 - phase) / 40.0;  // 0..1..0
@@ -228,7 +228,7 @@ v9::FrameBytes Ecu9Peer::LiveFrame(int n) const {
   PutByte(p, 59, 30);
   PutByte(p, 60, 1);  // status code 0
   PutByte(p, 61, identity_.bootloader ? 0x80 : 0x00);
-  return v9::BuildFrame(kFromEcu, kLiveDataCommand, kLiveDataTrailer, p, sizeof p);
+  return EcuFrame(kLiveDataCommand, kLiveDataTrailer, p, sizeof p);
 }
 
 }  // namespace ecu9emu

@@ -17,8 +17,8 @@
 #include <random>
 #include <vector>
 
-#include "v9/core/EcuPageStore.h"
-#include "v9/core/LinkFrame.h"
+#include "tools/ecu9emu/EcuFrame.h"
+#include "tools/ecu9emu/EcuPageStore.h"
 
 namespace ecu9emu {
 
@@ -41,7 +41,7 @@ struct FailureModes {
 
 class Ecu9Peer {
  public:
-  using FrameHandler = std::function<QByteArray(const v9::FrameBytes& request)>;
+  using FrameHandler = std::function<QByteArray(const FrameBytes& request)>;
   using RawHandler = std::function<QByteArray(const QByteArray& request)>;
   // Bytes that are no requests (a bootloader's records): while the handler
   // returns true it takes the bytes first, `used` of them (0: it waits for
@@ -68,11 +68,11 @@ class Ecu9Peer {
   void SetStreamHandler(StreamHandler handler) { stream_ = std::move(handler); }
 
   // The live frame the ECU sends for its n-th live request.
-  v9::FrameBytes LiveFrame(int n) const;
-  v9::FrameBytes LinkReply() const;
+  FrameBytes LiveFrame(int n) const;
+  FrameBytes LinkReply() const;
 
   // The ECU's parameter pages, with their own failure modes.
-  v9::EcuPageStore& Pages() { return pages_; }
+  EcuPageStore& Pages() { return pages_; }
 
   EcuIdentity& Identity() { return identity_; }
   FailureModes& Failures() { return failures_; }
@@ -106,7 +106,7 @@ class Ecu9Peer {
 
   EcuIdentity identity_;
   FailureModes failures_;
-  v9::EcuPageStore pages_;
+  EcuPageStore pages_;
   QByteArray pending_;
   std::map<std::uint8_t, FrameRoute> frames_;
   std::map<std::uint16_t, RawRoute> raws_;
@@ -119,9 +119,9 @@ class Ecu9Peer {
 };
 
 // The pages as text: 18 lines of 812 decimal words, blank-separated.
-QByteArray PagesToText(const v9::EcuPageStore& pages);
+QByteArray PagesToText(const EcuPageStore& pages);
 // Reads that text into `pages`; false (nothing changed) when it is not 18
 // lines of 812 words of 0..65535.
-bool PagesFromText(const QByteArray& text, v9::EcuPageStore& pages);
+bool PagesFromText(const QByteArray& text, EcuPageStore& pages);
 
 }  // namespace ecu9emu

@@ -13,13 +13,13 @@ class EmulatorProcess : public emulink::EmulatorProcess {
   using emulink::EmulatorProcess::EmulatorProcess;
 
   // The pages the emulator starts with (call before Start).
-  bool SeedPages(const v9::EcuPageStore& pages) const {
+  bool SeedPages(const EcuPageStore& pages) const {
     QFile f(PagesFile());
     return f.open(QIODevice::WriteOnly) && f.write(PagesToText(pages)) > 0;
   }
   // The pages as the emulator last wrote them to flash; false before the
   // first commit (or seed).
-  bool ReadPages(v9::EcuPageStore& pages) const {
+  bool ReadPages(EcuPageStore& pages) const {
     QFile f(PagesFile());
     return f.open(QIODevice::ReadOnly) && PagesFromText(f.readAll(), pages);
   }

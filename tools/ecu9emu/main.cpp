@@ -66,8 +66,8 @@ namespace {
 struct Options {
   std::string pagesFile, flashFile;
   ecu9emu::BootFailures boot;
-  v9::EcuPageFault pageFault = v9::EcuPageFault::None;
-  int faultPage = v9::EcuPageStore::kAnyPage;
+  ecu9emu::EcuPageFault pageFault = ecu9emu::EcuPageFault::None;
+  int faultPage = ecu9emu::EcuPageStore::kAnyPage;
   int faultBlock = 5;
   ecu9emu::DatalogFault datalogFault = ecu9emu::DatalogFault::None;
   int faultRecord = 5;
@@ -114,11 +114,11 @@ bool ParseFailures(const std::string& list, ecu9emu::FailureModes& f, Options& o
     else if (mode == "bad-checksum") f.badChecksumEvery = 2;
     else if (mode.rfind("bad-checksum:", 0) == 0) f.badChecksumEvery = std::atoi(mode.c_str() + 13);
     else if (mode == "split-bytes") link.split = true;
-    else if (mode == "no-start-answer") o.pageFault = v9::EcuPageFault::NoAnswerToStart;
-    else if (mode == "wrong-echo") o.pageFault = v9::EcuPageFault::WrongEcho;
-    else if (mode == "drop-block") o.pageFault = v9::EcuPageFault::DropBlock;
-    else if (mode == "silent-mid-transfer") o.pageFault = v9::EcuPageFault::SilentMidTransfer;
-    else if (mode == "write-error") o.pageFault = v9::EcuPageFault::WriteError;
+    else if (mode == "no-start-answer") o.pageFault = ecu9emu::EcuPageFault::NoAnswerToStart;
+    else if (mode == "wrong-echo") o.pageFault = ecu9emu::EcuPageFault::WrongEcho;
+    else if (mode == "drop-block") o.pageFault = ecu9emu::EcuPageFault::DropBlock;
+    else if (mode == "silent-mid-transfer") o.pageFault = ecu9emu::EcuPageFault::SilentMidTransfer;
+    else if (mode == "write-error") o.pageFault = ecu9emu::EcuPageFault::WriteError;
     else if (ecu9emu::ParseBootFailure(mode, o.boot)) {}
     else if (!ParseDatalogFailure(mode, o)) return false;
     if (end == std::string::npos) break;
@@ -129,7 +129,7 @@ bool ParseFailures(const std::string& list, ecu9emu::FailureModes& f, Options& o
 
 // Written to a new file renamed over the old one, so a reader never sees
 // half of it.
-void SavePages(const std::string& path, const v9::EcuPageStore& pages) {
+void SavePages(const std::string& path, const ecu9emu::EcuPageStore& pages) {
   const std::string tmp = path + ".new";
   FILE* f = std::fopen(tmp.c_str(), "wb");
   if (!f) return;

@@ -83,38 +83,5 @@ Frame ReadAck(const Frame& readBlock) {
   return f;
 }
 
-Frame WriteReady(int pageId) {
-  Frame f = PageFrame(kFromEcu, kWriteReady, pageId, 0);
-  SealFrame(f, kEcuWrite);
-  return f;
-}
-
-Frame BlockEcho(const Frame& writeBlock) {
-  Frame f = writeBlock;
-  f[0] = kFromEcu;
-  f[1] = kBlockEcho;
-  SealFrame(f, kEcuWrite);
-  return f;
-}
-
-Frame WriteError(int pageId) {
-  Frame f = PageFrame(kFromEcu, kWriteError, pageId, 0);
-  SealFrame(f, kEcuWrite);
-  return f;
-}
-
-Frame Written(int pageId) {
-  Frame f = PageFrame(kFromEcu, kWritten, pageId, 0);
-  SealFrame(f, kEcuWrite);
-  return f;
-}
-
-Frame ReadBlock(int pageId, int block, const PageWords& words) {
-  Frame f = PageFrame(kFromEcu, kReadBlock, pageId, block);
-  if (block < kDataBlocks) PutBlockWords(f, block, words);
-  SealFrame(f, kEcuRead);
-  return f;
-}
-
 }  // namespace pageframe
 }  // namespace v9

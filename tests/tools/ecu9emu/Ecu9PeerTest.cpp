@@ -103,7 +103,7 @@ TEST(Ecu9Peer, FailureModesSilenceCorruptAndPadTheAnswers) {
 
 TEST(Ecu9Peer, FurtherRequestsPlugInByCommandOrByRawPrefix) {
   ecu9emu::Ecu9Peer peer;
-  peer.SetFrameHandler(0x05, 0xB8, [](const v9::FrameBytes& req) {
+  peer.SetFrameHandler(0x05, 0xB8, [](const ecu9emu::FrameBytes& req) {
     return QByteArray(1, static_cast<char>(req[2]));
   });
   peer.SetRawRequest(0x01, 0x77, 4, [](const QByteArray& req) { return req.right(2); });
@@ -114,7 +114,7 @@ TEST(Ecu9Peer, FurtherRequestsPlugInByCommandOrByRawPrefix) {
 
 TEST(Ecu9Peer, AnswersPageWritesAndReadsFromItsPageStore) {
   ecu9emu::Ecu9Peer peer;
-  v9::PageWords words{};
+  ecu9emu::PageWords words{};
   words[0] = 0x1234;
   words[28] = 0xBEEF;
   peer.Pages().SetPage(2, words);
@@ -135,7 +135,7 @@ TEST(Ecu9Peer, AnswersPageWritesAndReadsFromItsPageStore) {
 
 TEST(Ecu9Peer, PagesTravelAsTextAndBrokenTextChangesNothing) {
   ecu9emu::Ecu9Peer written;
-  v9::PageWords words{};
+  ecu9emu::PageWords words{};
   words[0] = 65535;
   words[811] = 7;
   written.Pages().SetPage(17, words);
@@ -151,7 +151,7 @@ TEST(Ecu9Peer, PagesTravelAsTextAndBrokenTextChangesNothing) {
   const QByteArray shortOfAPage = text.left(text.lastIndexOf('\n', text.size() - 2));
   for (const QByteArray& broken : {tooBig, shortOfAPage, QByteArray("1 2 3")}) {
     EXPECT_FALSE(ecu9emu::PagesFromText(broken, untouched.Pages()));
-    EXPECT_EQ(untouched.Pages().Page(17), v9::PageWords{});
+    EXPECT_EQ(untouched.Pages().Page(17), ecu9emu::PageWords{});
   }
 }
 

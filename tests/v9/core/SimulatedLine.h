@@ -8,7 +8,7 @@
 #include <map>
 #include <vector>
 
-#include "v9/core/EcuPageStore.h"
+#include "tools/ecu9emu/EcuPageStore.h"
 #include "v9/core/Transfer.h"
 #include "v9/core/TransferFrames.h"
 
@@ -21,7 +21,7 @@ class SimulatedLine : public TransferHost {
     int period = 0;
   };
 
-  EcuPageStore ecu;
+  ecu9emu::EcuPageStore ecu;
   bool ecuConnected = true;  // false: what the PC sends goes nowhere
   bool openFails = false;
   // Answers what the PC sends in place of the page store when set.

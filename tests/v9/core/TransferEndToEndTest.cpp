@@ -63,14 +63,14 @@ class TransferEndToEnd : public ::testing::Test {
   void TearDown() override { qputenv("QUELT_PORTS", savedPorts); }
 
   void StartEcu(QStringList args = {}, const QString& portsBefore = {}) {
-    EcuPageStore seeded;
+    ecu9emu::EcuPageStore seeded;
     for (int id = 0; id < kPageCount; ++id) seeded.SetPage(id, PackPage(*source, id));
     ASSERT_TRUE(emu.SeedPages(seeded));
     ASSERT_TRUE(emu.Start(args));
     qputenv("QUELT_PORTS", (portsBefore + emu.Link()).toLocal8Bit());
   }
-  EcuPageStore EcuPages() {
-    EcuPageStore pages;
+  ecu9emu::EcuPageStore EcuPages() {
+    ecu9emu::EcuPageStore pages;
     EXPECT_TRUE(emu.ReadPages(pages));
     return pages;
   }
@@ -98,7 +98,7 @@ TEST_F(TransferEndToEnd, AWrittenPageIsInTheEcusFlashExactlyAsItsImageSays) {
   EXPECT_EQ(platform::RunModal(dlg), QDialog::Accepted);
   EXPECT_TRUE(boxes.boxes.empty());
   EXPECT_EQ(dlg.Progress->value(), dlg.Progress->maximum());
-  const EcuPageStore ecu = EcuPages();
+  const ecu9emu::EcuPageStore ecu = EcuPages();
   EXPECT_EQ(ecu.Page(1), PackPage(*pc, 1));
   EXPECT_EQ(ecu.Page(1)[0], 0);     // -60.00 travels as 0
   EXPECT_EQ(ecu.Page(1)[1], 7234);  // 12.34 + 60.00
@@ -181,7 +181,7 @@ TEST_F(TransferEndToEnd, SendAllPutsEveryPageIntoTheEcuAsTheImageSays) {
   EXPECT_TRUE(boxes.boxes.empty());
   EXPECT_EQ(dlg.windowTitle(), "Send data......... 100 % - [ 18/18 ]");
   EXPECT_EQ(dlg.PageBar->value(), 18);
-  const EcuPageStore ecu = EcuPages();
+  const ecu9emu::EcuPageStore ecu = EcuPages();
   for (int id = 0; id < kPageCount; ++id) EXPECT_EQ(ecu.Page(id), PackPage(*pc, id)) << id;
   EXPECT_EQ(emu.Count("committed 18"), 1);
 }
@@ -203,7 +203,7 @@ TEST_F(TransferEndToEnd, AWriteErrorOnTheSecondPageStopsSendAllWithItsMessage) {
   EXPECT_EQ(platform::RunModal(dlg), QDialog::Rejected);
   ExpectOneBox(kWriteError);
   EXPECT_TRUE(before.Same(*pc));
-  const EcuPageStore ecu = EcuPages();
+  const ecu9emu::EcuPageStore ecu = EcuPages();
   EXPECT_EQ(ecu.Page(0), PackPage(*pc, 0));  // confirmed before the error
   for (int id = 1; id < kPageCount; ++id) EXPECT_EQ(ecu.Page(id), PackPage(*source, id)) << id;
 }
@@ -347,7 +347,7 @@ TEST_F(FrameTransfers, SendDataStoresTheShownPageThenWritesItsEcuPage) {
   EXPECT_TRUE(boxes.boxes.empty());
   EXPECT_EQ(RecordingView::stores[0], 1);
   EXPECT_EQ(frame->IgnitionTpsMapA.Cells[2][3], 4321);
-  const EcuPageStore ecu = EcuPages();
+  const ecu9emu::EcuPageStore ecu = EcuPages();
   EXPECT_EQ(ecu.Page(1), PackPage(*frame, 1));
   EXPECT_EQ(ecu.Page(1)[2 * 25 + 3], 10321);
   ExpectLinkResumes();

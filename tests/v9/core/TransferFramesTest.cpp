@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "tools/ecu9emu/EcuPageStore.h"
 #include "v9/core/TransferFrames.h"
 
 namespace v9 {
 namespace {
 
-TEST(TransferFramesTest, EachPageMessageHasItsDirectionCommandPageAndTrailer) {
+TEST(TransferFramesTest, EachPcPageMessageHasItsDirectionCommandPageAndTrailer) {
   PageWords words{};
   for (int i = 0; i < kPageWords; ++i) words[i] = static_cast<std::uint16_t>(0x0100 * i + 7);
   const Frame block = pageframe::WriteBlock(6, 2, words);
@@ -18,13 +19,8 @@ TEST(TransferFramesTest, EachPageMessageHasItsDirectionCommandPageAndTrailer) {
       {"write start", pageframe::WriteStart(6), 0x01, 0x01, 6, 0, 0xA8},
       {"write block", block, 0x01, 0x02, 6, 2, 0xA8},
       {"read start", pageframe::ReadStart(17), 0x01, 0x05, 17, 0, 0xB8},
-      {"read acknowledge", pageframe::ReadAck(pageframe::ReadBlock(9, 4, words)), 0x01, 0x06, 9, 4,
-       0xB8},
-      {"write ready", pageframe::WriteReady(6), 0x02, 0x01, 6, 0, 0xA9},
-      {"block echo", pageframe::BlockEcho(block), 0x02, 0x03, 6, 2, 0xA9},
-      {"write error", pageframe::WriteError(11), 0x02, 0x04, 11, 0, 0xA9},
-      {"written", pageframe::Written(11), 0x02, 0x05, 11, 0, 0xA9},
-      {"read block", pageframe::ReadBlock(9, 4, words), 0x02, 0x07, 9, 4, 0xB9},
+      {"read acknowledge", pageframe::ReadAck(ecu9emu::pageframe::ReadBlock(9, 4, words)), 0x01, 0x06,
+       9, 4, 0xB8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -52,7 +48,8 @@ TEST(TransferFramesTest, TheCommitCarriesTheGuardAndNoPageId) {
   EXPECT_EQ(f[0], 0x01);
   EXPECT_EQ(f[1], 0x04);
   EXPECT_EQ(f[63], 0xA8);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(f[2 + i], pageframe::kCommitGuard[i]);
+  const std::uint8_t guard[] = {0x5A, 0xA5, 0xC3, 0x3C};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(f[2 + i], guard[i]) << i;
   for (int i = 6; i < 62; ++i) EXPECT_EQ(f[i], 0);
 }
 

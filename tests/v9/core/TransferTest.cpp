@@ -11,6 +11,11 @@
 namespace v9 {
 namespace {
 
+// The ECU's side of the exchange is the stand-in's own.
+namespace ecu = ecu9emu::pageframe;
+using ecu9emu::EcuPageFault;
+using ecu9emu::EcuPageStore;
+
 class TransferTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -92,7 +97,10 @@ TEST_F(TransferTest, AWriteSendsStartTwentyNineBlocksAndACommitOnTheLinksPortAnd
   EXPECT_EQ(frames[1][4], words[0] & 0xFF);
   EXPECT_EQ(frames[1][5], words[0] >> 8);
   for (int i = 4; i < 62; ++i) EXPECT_EQ(frames[29][i], 0) << i;  // block 28 is zeros
-  EXPECT_EQ(frames[30][1], 0x04);
+  // The commit: 01 04, the guard 5A A5 C3 3C, zeros, sum, A8.
+  const std::uint8_t commitHead[] = {0x01, 0x04, 0x5A, 0xA5, 0xC3, 0x3C};
+  EXPECT_TRUE(std::equal(std::begin(commitHead), std::end(commitHead), frames[30].begin()));
+  EXPECT_EQ(frames[30][62], 0x03);
   EXPECT_EQ(frames[30][63], 0xA8);
   EXPECT_EQ(line.ecu.CommitCount(), 1);
 }
@@ -114,7 +122,7 @@ TEST_F(TransferTest, AReadAcknowledgesEachBlockWithItsOwnBytes) {
     EXPECT_EQ(ack[1], 0x06);
     EXPECT_EQ(ack[3], b);
     EXPECT_EQ(ack[63], 0xB8);
-    const Frame block = pageframe::ReadBlock(3, b, line.ecu.Page(3));
+    const Frame block = ecu::ReadBlock(3, b, line.ecu.Page(3));
     EXPECT_TRUE(std::equal(block.begin() + 4, block.begin() + 62, ack.begin() + 4));
   }
   EXPECT_EQ(read->BlockPosition(), 27);
@@ -233,56 +241,56 @@ class HandPlayedTest : public TransferTest {
 
 TEST_F(HandPlayedTest, OnlyTheEchoOfTheBlockJustSentIsAccepted) {
   Start(PageTransfer::WritePage(line, *pc, 13));
-  Deliver(pageframe::WriteReady(13));
+  Deliver(ecu::WriteReady(13));
   ASSERT_EQ(line.CountSent(0x02, 0xA8), 1);
   const PageWords words = PackPage(*pc, 13);
   // Echoes of blocks not sent (a later one, one beyond the page, one far out).
   for (int block : {1, 27, 28, 200})
-    Deliver(pageframe::BlockEcho(pageframe::WriteBlock(13, block, words)));
+    Deliver(ecu::BlockEcho(pageframe::WriteBlock(13, block, words)));
   EXPECT_EQ(line.CountSent(0x02, 0xA8), 1);
   // An echo for another page id.
-  Deliver(pageframe::BlockEcho(pageframe::WriteBlock(12, 0, words)));
+  Deliver(ecu::BlockEcho(pageframe::WriteBlock(12, 0, words)));
   EXPECT_EQ(line.CountSent(0x02, 0xA8), 1);
   // A late second ready does not restart the blocks.
-  Deliver(pageframe::WriteReady(13));
+  Deliver(ecu::WriteReady(13));
   EXPECT_EQ(line.CountSent(0x02, 0xA8), 1);
-  Deliver(pageframe::BlockEcho(pageframe::WriteBlock(13, 0, words)));
+  Deliver(ecu::BlockEcho(pageframe::WriteBlock(13, 0, words)));
   EXPECT_EQ(line.CountSent(0x02, 0xA8), 2);
   EXPECT_EQ(line.SentFrames().back()[3], 1);
   // The same echo again is not the echo of block 1.
-  Deliver(pageframe::BlockEcho(pageframe::WriteBlock(13, 0, words)));
+  Deliver(ecu::BlockEcho(pageframe::WriteBlock(13, 0, words)));
   EXPECT_EQ(line.CountSent(0x02, 0xA8), 2);
 }
 
 TEST_F(HandPlayedTest, TheCommitWaitsForWrittenAndAnEchoOfBlock28NeedNotMatch) {
   Start(PageTransfer::WritePage(line, *pc, 16));
-  Deliver(pageframe::WriteReady(16));
+  Deliver(ecu::WriteReady(16));
   const PageWords words = PackPage(*pc, 16);
-  for (int b = 0; b < 28; ++b) Deliver(pageframe::BlockEcho(pageframe::WriteBlock(16, b, words)));
-  Frame odd = pageframe::BlockEcho(pageframe::WriteBlock(16, 28, words));
+  for (int b = 0; b < 28; ++b) Deliver(ecu::BlockEcho(pageframe::WriteBlock(16, b, words)));
+  Frame odd = ecu::BlockEcho(pageframe::WriteBlock(16, 28, words));
   odd[10] = 0x55;
-  SealFrame(odd, 0xA9);
+  ecu9emu::Seal(odd, 0xA9);
   Deliver(odd);
   EXPECT_EQ(line.CountSent(0x04, 0xA8), 1);
   EXPECT_FALSE(machine->Finished());
-  Deliver(pageframe::Written(15));  // another page's reply is ignored
+  Deliver(ecu::Written(15));  // another page's reply is ignored
   EXPECT_FALSE(machine->Finished());
-  Deliver(pageframe::Written(16));
+  Deliver(ecu::Written(16));
   EXPECT_TRUE(machine->Succeeded());
 }
 
 TEST_F(HandPlayedTest, FramesWithABadSumOrTrailerAreDroppedAndStrayBytesSkipped) {
   Start(PageTransfer::WritePage(line, *pc, 1));
-  Frame bad = pageframe::WriteReady(1);
+  Frame bad = ecu::WriteReady(1);
   bad[62] ^= 1;
   Deliver(bad);
-  Frame wrongTrailer = pageframe::WriteReady(1);
+  Frame wrongTrailer = ecu::WriteReady(1);
   wrongTrailer[63] = 0xB9;
   Deliver(wrongTrailer);
   EXPECT_EQ(line.CountSent(0x02, 0xA8), 0);
   line.Inject({0x00, 0x17, 0xFF});
-  Deliver(pageframe::WriteReady(1), 0, 30);
-  Deliver(pageframe::WriteReady(1), 30, 64);
+  Deliver(ecu::WriteReady(1), 0, 30);
+  Deliver(ecu::WriteReady(1), 30, 64);
   EXPECT_EQ(line.CountSent(0x02, 0xA8), 1);
 }
 
@@ -290,8 +298,8 @@ TEST_F(HandPlayedTest, AReadThatEndsBeforeEveryBlockArrivedFailsAndChangesNothin
   const auto before = std::make_unique<ParameterImage>(pc->Image());
   Start(PageTransfer::ReadPage(line, *pc, 5));
   const PageWords words = PackPage(*other, 5);
-  for (int b = 0; b < 10; ++b) Deliver(pageframe::ReadBlock(5, b, words));
-  Deliver(pageframe::ReadBlock(5, 40, words));
+  for (int b = 0; b < 10; ++b) Deliver(ecu::ReadBlock(5, b, words));
+  Deliver(ecu::ReadBlock(5, 40, words));
   EXPECT_EQ(machine->FailureText(), "No response from hardware, Please retry again.");
   EXPECT_TRUE(pc->Image() == *before);
 }
@@ -299,9 +307,9 @@ TEST_F(HandPlayedTest, AReadThatEndsBeforeEveryBlockArrivedFailsAndChangesNothin
 TEST_F(HandPlayedTest, ARepeatedReadBlockIsStoredAgainAndTheEndBlockMayBeAnyNumberFrom28) {
   Start(PageTransfer::ReadPage(line, *pc, 5));
   const PageWords words = PackPage(*other, 5);
-  for (int b = 0; b < 28; ++b) Deliver(pageframe::ReadBlock(5, b, words));
-  Deliver(pageframe::ReadBlock(5, 3, words));
-  Deliver(pageframe::ReadBlock(5, 40, words));
+  for (int b = 0; b < 28; ++b) Deliver(ecu::ReadBlock(5, b, words));
+  Deliver(ecu::ReadBlock(5, 3, words));
+  Deliver(ecu::ReadBlock(5, 40, words));
   EXPECT_TRUE(machine->Succeeded());
   EXPECT_EQ(PackPage(*pc, 5), words);
 }

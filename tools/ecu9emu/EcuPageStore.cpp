@@ -1,10 +1,75 @@
-#include "v9/core/EcuPageStore.h"
+#include "tools/ecu9emu/EcuPageStore.h"
 
 #include <algorithm>
 
-namespace v9 {
+namespace ecu9emu {
 
 namespace pf = pageframe;
+
+namespace pageframe {
+namespace {
+
+FrameBytes PageFrame(std::uint8_t command, int pageId, int block) {
+  FrameBytes f{};
+  f[0] = frame::kFromEcu;
+  f[1] = command;
+  f[2] = static_cast<std::uint8_t>(pageId);
+  f[3] = static_cast<std::uint8_t>(block);
+  return f;
+}
+
+// Words 29 x block .. 29 x block + 28 into bytes 4..61, low byte first
+// (words beyond the page are 0).
+void PutBlockWords(FrameBytes& f, int block, const PageWords& words) {
+  for (int i = 0; i < kBlockWords; ++i) {
+    const int index = kBlockWords * block + i;
+    const std::uint16_t w = index >= 0 && index < kPageWords ? words[index] : 0;
+    f[4 + 2 * i] = static_cast<std::uint8_t>(w & 0xFF);
+    f[5 + 2 * i] = static_cast<std::uint8_t>(w >> 8);
+  }
+}
+
+void TakeBlockWords(const FrameBytes& f, int block, PageWords& words) {
+  for (int i = 0; i < kBlockWords; ++i)
+    words[kBlockWords * block + i] = static_cast<std::uint16_t>(f[4 + 2 * i] | (f[5 + 2 * i] << 8));
+}
+
+}  // namespace
+
+FrameBytes WriteReady(int pageId) {
+  FrameBytes f = PageFrame(kWriteReady, pageId, 0);
+  Seal(f, kEcuWrite);
+  return f;
+}
+
+FrameBytes BlockEcho(const FrameBytes& writeBlock) {
+  FrameBytes f = writeBlock;
+  f[0] = frame::kFromEcu;
+  f[1] = kBlockEcho;
+  Seal(f, kEcuWrite);
+  return f;
+}
+
+FrameBytes WriteError(int pageId) {
+  FrameBytes f = PageFrame(kWriteError, pageId, 0);
+  Seal(f, kEcuWrite);
+  return f;
+}
+
+FrameBytes Written(int pageId) {
+  FrameBytes f = PageFrame(kWritten, pageId, 0);
+  Seal(f, kEcuWrite);
+  return f;
+}
+
+FrameBytes ReadBlock(int pageId, int block, const PageWords& words) {
+  FrameBytes f = PageFrame(kReadBlock, pageId, block);
+  if (block < kDataBlocks) PutBlockWords(f, block, words);
+  Seal(f, kEcuRead);
+  return f;
+}
+
+}  // namespace pageframe
 
 void EcuPageStore::SetFault(EcuPageFault fault, int pageId, int block) {
   fault_ = fault;
@@ -16,20 +81,25 @@ bool EcuPageStore::FaultHere(EcuPageFault fault, int block) const {
   return fault_ == fault && (faultPage_ == kAnyPage || faultPage_ == page_) && block == faultBlock_;
 }
 
-void EcuPageStore::Append(const Frame& f, std::vector<std::uint8_t>& out) {
+void EcuPageStore::Append(const FrameBytes& f, std::vector<std::uint8_t>& out) {
   out.insert(out.end(), f.begin(), f.end());
 }
 
 std::vector<std::uint8_t> EcuPageStore::OnBytes(const std::uint8_t* data, std::size_t count) {
   std::vector<std::uint8_t> out;
-  for (std::size_t i = 0; i < count; ++i)
-    if (auto f = assembler_.Feed(data[i])) HandleFrame(*f, out);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (incomingLength_ == 0 && data[i] != frame::kFromPc) continue;
+    incoming_[incomingLength_++] = data[i];
+    if (incomingLength_ < frame::kSize) continue;
+    incomingLength_ = 0;
+    HandleFrame(incoming_, out);
+  }
   return out;
 }
 
-void EcuPageStore::HandleFrame(const Frame& f, std::vector<std::uint8_t>& out) {
+void EcuPageStore::HandleFrame(const FrameBytes& f, std::vector<std::uint8_t>& out) {
   const std::uint8_t command = f[1];
-  if (FrameIsSealed(f, pf::kPcWrite)) {
+  if (IsSealed(f, pf::kPcWrite)) {
     if (command == pf::kWriteStart) {
       StartWrite(f[2], out);
       return;
@@ -47,10 +117,10 @@ void EcuPageStore::HandleFrame(const Frame& f, std::vector<std::uint8_t>& out) {
         pf::TakeBlockWords(f, block, staging_);
         blocksSeen_.set(block);
       }
-      Frame echo = pf::BlockEcho(f);
+      FrameBytes echo = pf::BlockEcho(f);
       if (FaultHere(EcuPageFault::WrongEcho, block)) {
         echo[4] ^= 0x01;
-        SealFrame(echo, pf::kEcuWrite);
+        Seal(echo, pf::kEcuWrite);
       }
       Append(echo, out);
     } else if (command == pf::kCommit) {
@@ -58,8 +128,7 @@ void EcuPageStore::HandleFrame(const Frame& f, std::vector<std::uint8_t>& out) {
         silent_ = true;
         return;
       }
-      const bool guarded =
-          std::equal(pf::kCommitGuard.begin(), pf::kCommitGuard.end(), f.begin() + 2);
+      const bool guarded = std::equal(pf::kCommitGuard.begin(), pf::kCommitGuard.end(), f.begin() + 2);
       const bool failed =
           fault_ == EcuPageFault::WriteError && (faultPage_ == kAnyPage || faultPage_ == page_);
       if (guarded && blocksSeen_.all() && !failed) {
@@ -73,7 +142,7 @@ void EcuPageStore::HandleFrame(const Frame& f, std::vector<std::uint8_t>& out) {
     }
     return;
   }
-  if (FrameIsSealed(f, pf::kPcRead)) {
+  if (IsSealed(f, pf::kPcRead)) {
     if (command == pf::kReadStart) {
       StartRead(f[2], out);
       return;
@@ -121,4 +190,4 @@ void EcuPageStore::SendReadBlock(int block, std::vector<std::uint8_t>& out) {
   if (block >= pf::kEndBlock) session_ = Session::None;
 }
 
-}  // namespace v9
+}  // namespace ecu9emu
