@@ -1,7 +1,6 @@
 #pragma once
 // The 64-byte frames of the page transfers: building, checking and
-// assembling them from received bytes, and the page-transfer messages of
-// both sides (the PC's and the ECU's, the latter for the ECU stand-in).
+// assembling them from received bytes, and the PC's page-transfer messages.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -60,7 +59,7 @@ constexpr std::uint8_t kWriteBlock = 0x02;
 constexpr std::uint8_t kCommit = 0x04;
 constexpr std::uint8_t kReadStart = 0x05;
 constexpr std::uint8_t kReadAck = 0x06;
-// Commands of the ECU.
+// Commands of the ECU's replies.
 constexpr std::uint8_t kWriteReady = 0x01;
 constexpr std::uint8_t kBlockEcho = 0x03;
 constexpr std::uint8_t kWriteError = 0x04;
@@ -91,13 +90,6 @@ Frame WriteBlock(int pageId, int block, const PageWords& words);
 Frame Commit();
 Frame ReadStart(int pageId);
 Frame ReadAck(const Frame& readBlock);
-
-// The ECU's frames.
-Frame WriteReady(int pageId);
-Frame BlockEcho(const Frame& writeBlock);
-Frame WriteError(int pageId);
-Frame Written(int pageId);
-Frame ReadBlock(int pageId, int block, const PageWords& words);
 
 }  // namespace pageframe
 }  // namespace v9
