@@ -5,7 +5,7 @@
 //   other byte of the image and the switches is as it was);
 // - its position stays inside the file's sections;
 // - the image it leaves (read into the defaults), saved and read back,
-//   saves to the same text;
+//   saves to the same text, and Open's check takes that saved text;
 // - that image packs into page words within the pages' ranges.
 #include <cstring>
 
@@ -80,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ReadParameterText(saved, second);
   FUZZ_CHECK(second.Done());
   FUZZ_CHECK(fuzzsupport::SameText(FormatParameterFile(again.ConstRef()), saved));
+  FUZZ_CHECK(!common::CheckNumberText(saved, ParameterFileFormat()));
 
   for (int page = 0; page < kPageCount; ++page) {
     const PageWords words = PackPage(loaded.image, loaded.flags, page);

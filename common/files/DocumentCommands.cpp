@@ -32,16 +32,22 @@ void SaveDocumentAs(QWidget* parent, const DocumentKind& kind,
 }
 
 void OpenDocument(QWidget* parent, const DocumentKind& kind,
-                  const std::function<bool(QIODevice& device)>& read, const std::function<void()>& shown) {
+                  const std::function<ReadOutcome(QIODevice& device)>& read, const std::function<void()>& shown) {
   const QString path = platform::GetOpenFileName(parent, QStringLiteral("Open"), kind.filter, kind.suffix);
   if (path.isEmpty()) return;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return;
-  const bool complete = read(file);
+  const ReadOutcome outcome = read(file);
   const QString error = file.errorString();
   file.close();
+  if (outcome.refusal) {
+    // Nothing of the file has been taken: the pages show what they showed.
+    platform::MessageBox(parent, RefusalText(*outcome.refusal, path, kind.name, kind.format), kind.refusalTitle,
+                         platform::BoxButtons::Ok, platform::BoxIcon::Warning);
+    return;
+  }
   shown();
-  if (!complete)
+  if (!outcome.complete)
     TellFailure(parent, kind,
                 QStringLiteral("The %1 could not be read to its end:\n%2\n%3\n"
                                "The values read before the error have been loaded.")

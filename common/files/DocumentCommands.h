@@ -1,20 +1,39 @@
 #pragma once
 // The "Open" and "Save As" commands of a document kept in a text file: the
 // file dialogs, the replace question, the failure boxes, and the reading of
-// a device line by line.
+// a device line by line into a copy of the document, checked line by line.
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string_view>
+#include <type_traits>
+
+#include "common/files/NumberFileCheck.h"
 
 class QWidget;
 
 namespace common {
 
+namespace detail {
+// Hands one line on; false when `line` asks to stop.
+template <typename OnLine>
+bool HandLine(OnLine& line, std::string_view text) {
+  if constexpr (std::is_same_v<std::invoke_result_t<OnLine&, std::string_view>, bool>) {
+    return line(text);
+  } else {
+    line(text);
+    return true;
+  }
+}
+}  // namespace detail
+
 // Every line of `device` (open for reading) to `line`, without its LF or
 // CR LF; the last line's end may be missing. False when the device failed
-// before its end; the lines before then have been handed on.
+// before its end; the lines before then have been handed on. A `line` that
+// returns a bool stops the reading with false; the result is then true.
 template <typename OnLine>
 bool ReadDeviceLines(QIODevice& device, OnLine&& line) {
   QByteArray pending;
@@ -29,12 +48,42 @@ bool ReadDeviceLines(QIODevice& device, OnLine&& line) {
     for (qsizetype end; (end = pending.indexOf('\n', start)) >= 0; start = end + 1) {
       qsizetype length = end - start;
       if (length > 0 && pending[end - 1] == '\r') --length;
-      line(std::string_view(pending.constData() + start, static_cast<size_t>(length)));
+      if (!detail::HandLine(line, std::string_view(pending.constData() + start, static_cast<size_t>(length))))
+        return true;
     }
     pending.remove(0, start);
   }
-  if (!pending.isEmpty()) line(std::string_view(pending.constData(), static_cast<size_t>(pending.size())));
+  if (!pending.isEmpty()) detail::HandLine(line, std::string_view(pending.constData(), static_cast<size_t>(pending.size())));
   return true;
+}
+
+// How reading a file into a copy of a document ended.
+struct ReadOutcome {
+  bool complete = true;               // false: the device failed part-way
+  std::optional<LineRefusal> refusal;  // the file is not of the format
+  // Read to its end and taken.
+  explicit operator bool() const { return complete && !refusal; }
+};
+
+// Reads `device` into a copy of `data`: each line is checked against
+// `format`, then handed to the ReadLine(std::string_view) of the reader
+// that makeReader(copy) gives. When every line fits, the copy takes the
+// place of `data`, also after a device failure part-way (the lines read
+// before it stay loaded); a line that does not fit leaves `data` as it was.
+template <typename Data, typename MakeReader>
+ReadOutcome ReadIntoCopy(QIODevice& device, const NumberFileFormat& format, Data& data, MakeReader&& makeReader) {
+  auto copy = std::make_unique<Data>(data);
+  auto reader = makeReader(*copy);
+  NumberFileCheck check(format);
+  ReadOutcome outcome;
+  outcome.complete = ReadDeviceLines(device, [&](std::string_view line) {
+    if (!check.Fits(line)) return false;
+    reader.ReadLine(line);
+    return true;
+  });
+  outcome.refusal = check.Refusal();
+  if (!outcome.refusal) data = *copy;
+  return outcome;
 }
 
 // The file type of a document, what the failure boxes call it and their
@@ -44,6 +93,8 @@ struct DocumentKind {
   QString suffix;    // added to a name typed without one
   QString name;      // "parameter file"
   QString boxTitle;  // the title of the question and failure boxes
+  NumberFileFormat format;  // what Open takes
+  QString refusalTitle;     // the title of the box that refuses a file of another kind
 };
 
 // Save As: asks for a file, asks before replacing an existing one, then
@@ -51,11 +102,12 @@ struct DocumentKind {
 void SaveDocumentAs(QWidget* parent, const DocumentKind& kind,
                     const std::function<bool(const QString& path, QString* error)>& write);
 
-// Open: asks for a file and reads it with read(device), which is false
-// when the device failed part-way; then shown() runs, also after a
-// failure part-way, which is told in a box. A file that cannot be opened
-// changes nothing and shows nothing.
+// Open: asks for a file and reads it with read(device) (ReadIntoCopy with
+// the kind's format); then shown() runs, also after a failure part-way,
+// which is told in a box. A file that is not of the format is refused in a
+// box that names it and its first line that does not fit; shown() does not
+// run. A file that cannot be opened changes nothing and shows nothing.
 void OpenDocument(QWidget* parent, const DocumentKind& kind,
-                  const std::function<bool(QIODevice& device)>& read, const std::function<void()>& shown);
+                  const std::function<ReadOutcome(QIODevice& device)>& read, const std::function<void()>& shown);
 
 }  // namespace common

@@ -227,6 +227,28 @@ std::string FormatParameterFile(const ParameterImage& image) {
   return out;
 }
 
+bool IsCurveLine(int index) {
+  for (const SectionShape& s : kSections) {
+    int lines = 1;
+    switch (s.kind) {
+      case Kind::Table25x30: lines = 33; break;
+      case Kind::Table15x11: lines = 14; break;
+      case Kind::Curve: lines = 2; break;
+      case Kind::Vectors: lines = s.vectors; break;
+      case Kind::Scalar: lines = 1; break;
+    }
+    if (index < lines) return s.kind == Kind::Curve;
+    index -= lines;
+  }
+  return false;
+}
+
+common::NumberFileFormat ParameterFileFormat() {
+  return {kParameterFileLines, [](int index) {
+            return IsCurveLine(index) ? common::LineNumbers::Decimals : common::LineNumbers::Integers;
+          }};
+}
+
 void ParameterFileReader::ReadLine(std::string_view text) {
   if (Done()) return;
   const SectionShape& s = kSections[section_];

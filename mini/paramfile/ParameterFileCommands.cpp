@@ -11,8 +11,12 @@
 namespace mini {
 namespace {
 
-const common::DocumentKind kParameterFile{QStringLiteral("File Parameter(*.cfg)"), QStringLiteral("cfg"),
-                                          QStringLiteral("parameter file"), QStringLiteral("QueltEFI8")};
+const common::DocumentKind kParameterFile{QStringLiteral("File Parameter(*.cfg)"),
+                                          QStringLiteral("cfg"),
+                                          QStringLiteral("parameter file"),
+                                          QStringLiteral("QueltEFI8"),
+                                          ParameterFileFormat(),
+                                          QStringLiteral("TORQUILL v2015 < Open file >")};
 constexpr int kTrimSetupTab = 5;
 
 }  // namespace
@@ -22,9 +26,9 @@ bool WriteParameterFile(const QString& path, const FrameModel& frame, QString* e
   return common::SaveFileSafely(path, text, error);
 }
 
-bool ReadParameterFile(QIODevice& device, FrameModel& frame) {
-  ParameterFileReader reader(frame);
-  return common::ReadDeviceLines(device, [&reader](std::string_view line) { reader.ReadLine(line); });
+common::ReadOutcome ReadParameterFile(QIODevice& device, FrameModel& frame) {
+  return common::ReadIntoCopy(device, kParameterFile.format, frame.Image(),
+                              [](ParameterImage& copy) { return ParameterFileReader(copy); });
 }
 
 void ReloadCurrentPage(FrameModel& frame) {

@@ -357,6 +357,20 @@ std::string FormatParameterFile(const FrameModel& frame) {
   return FormatParameterFile(ConstParameterFileFields{frame, frame.ProcessEnableFlags});
 }
 
+bool IsCurveLine(int index) {
+  for (const SectionDef& s : kSections) {
+    if (index < LinesOf(s)) return s.shape == Shape::Curve;
+    index -= LinesOf(s);
+  }
+  return false;
+}
+
+common::NumberFileFormat ParameterFileFormat() {
+  return {kParameterFileLines, [](int index) {
+            return IsCurveLine(index) ? common::LineNumbers::Decimals : common::LineNumbers::Integers;
+          }};
+}
+
 ParameterFileReader::ParameterFileReader(ParameterFileFields fields) : fields_(fields) {}
 ParameterFileReader::ParameterFileReader(FrameModel& frame) : fields_(FieldsOf(frame)) {}
 

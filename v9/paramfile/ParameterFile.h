@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/files/NumberFileCheck.h"
+
 #include "v9/core/FrameModel.h"
 #include "v9/core/ParameterImage.h"
 
@@ -37,6 +39,14 @@ std::string FormatParameterFile(const FrameModel& frame);
 // "." (1026.666666 -> "1026.66", -0.004 -> "-0.00"). A value that is not
 // finite is written as 0.00 so that the file holds nothing but numbers.
 std::string FormatCurveNumber(double value);
+
+// Whether line `index` (from 0) of the file is a curve line, whose
+// numbers are decimals; every other line holds integers.
+bool IsCurveLine(int index);
+
+// What a line of the file may hold, for the check that Open makes before
+// it reads a line: the file's lines, the curve lines' numbers decimals.
+common::NumberFileFormat ParameterFileFormat();
 
 // The positional reader. Each ReadLine takes the next line of the file
 // with its line end removed; lines after the last section are ignored.

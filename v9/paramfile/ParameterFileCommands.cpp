@@ -1,5 +1,7 @@
 #include "v9/paramfile/ParameterFileCommands.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "common/files/DocumentCommands.h"
@@ -10,8 +12,18 @@
 namespace v9 {
 namespace {
 
-const common::DocumentKind kParameterFile{QStringLiteral("File Parameter(*.cfg)"), QStringLiteral("cfg"),
-                                          QStringLiteral("parameter file"), QStringLiteral("QueltECM9")};
+const common::DocumentKind kParameterFile{QStringLiteral("File Parameter(*.cfg)"),
+                                          QStringLiteral("cfg"),
+                                          QStringLiteral("parameter file"),
+                                          QStringLiteral("QueltECM9"),
+                                          ParameterFileFormat(),
+                                          QStringLiteral("QueltECM v9 < Open file >")};
+
+// What the file holds: the image and the switches.
+struct FileContents {
+  ParameterImage image;
+  std::int32_t flags[10];
+};
 
 }  // namespace
 
@@ -20,9 +32,18 @@ bool WriteParameterFile(const QString& path, const FrameModel& frame, QString* e
   return common::SaveFileSafely(path, text, error);
 }
 
-bool ReadParameterFile(QIODevice& device, FrameModel& frame) {
-  ParameterFileReader reader(frame);
-  return common::ReadDeviceLines(device, [&reader](std::string_view line) { reader.ReadLine(line); });
+common::ReadOutcome ReadParameterFile(QIODevice& device, FrameModel& frame) {
+  auto contents = std::make_unique<FileContents>();
+  contents->image = frame.Image();
+  std::copy(std::begin(frame.ProcessEnableFlags), std::end(frame.ProcessEnableFlags), contents->flags);
+  const common::ReadOutcome outcome =
+      common::ReadIntoCopy(device, kParameterFile.format, *contents, [](FileContents& copy) {
+        return ParameterFileReader(ParameterFileFields{copy.image, copy.flags});
+      });
+  if (outcome.refusal) return outcome;
+  frame.Image() = contents->image;
+  std::copy(std::begin(contents->flags), std::end(contents->flags), frame.ProcessEnableFlags);
+  return outcome;
 }
 
 void OnFileSaveAs(QWidget* parent, FrameModel& frame) {

@@ -1,9 +1,16 @@
 // The assembled program: the main window with every subsystem attached.
 #include <QAction>
+#include <QApplication>
+#include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "StartedProgram.h"
+#include "platform/Dialogs.h"
+#include "TestSupport.h"
 #include "mini/core/CMainFormDlg.h"
 #include "mini/core/CMainFrame.h"
 #include "mini/core/CTabCtrlEx.h"
@@ -34,6 +41,42 @@ TEST_F(Program, StartsWithItsMainWindowEightTabsAndTheLinkTick) {
 
 namespace mini {
 namespace {
+
+TEST_F(Program, CtrlOOfAFileOfRandomBytesIsRefusedInABoxAndTheTablesStayAsTheyWere) {
+  ASSERT_TRUE(ShowMainWindow());
+  const QString path = dir.filePath("tune.cfg");
+  {
+    std::mt19937 rng(25);
+    QByteArray noise(50 * 1024, '\0');
+    for (char& c : noise) c = static_cast<char>(rng());
+    noise[0] = '1';
+    noise[1] = '\0';
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(noise), noise.size());
+  }
+  frame->IgnitionTpsMapA.Cells[3][4] = 1234;
+  const ParameterImage before = frame->Image();
+  std::vector<bool> asked;  // true: a save dialog
+  platform::SetFileHandlerForTest([&](bool save, const QString&) {
+    asked.push_back(save);
+    return path;
+  });
+  testsupport::BoxRecorder boxes;
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+  QWidget* focused = QApplication::focusWidget();
+  QTest::keyClick(focused ? focused : frame, Qt::Key_O, Qt::ControlModifier);
+  platform::SetFileHandlerForTest(nullptr);
+  EXPECT_EQ(asked, std::vector<bool>{false});
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].title, "TORQUILL v2015 < Open file >");
+  EXPECT_EQ(boxes.boxes[0].text, "The file\n" + path +
+                                     "\nis not a parameter file: line 1 holds the control byte 0x00, which a "
+                                     "parameter file never holds.\n"
+                                     "No value has been changed. Open a parameter file saved with Save As.");
+  EXPECT_TRUE(frame->Image() == before);
+}
 
 TEST_F(Program, Graph3DViewOpensOnceFilledFromThePageOnShowAndClosesCleanly) {
   QAction* command = frame->Action(minires::ID_GRAPH_3D_VIEW);

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <random>
 
 #include "mini/core/FrameModel.h"
 #include "mini/core/PageInterface.h"
@@ -106,6 +107,106 @@ TEST_F(FileCommands, OpenLoadsTheFileAndReloadsTheTrimSetupPageWithItsCalibratio
   EXPECT_EQ(model.view.loads, 1);
   EXPECT_EQ(model.view.calibrations, 1);
   EXPECT_TRUE(boxes.boxes.empty());
+}
+
+void WriteFile(const QString& path, const std::string& text) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  ASSERT_EQ(f.write(text.data(), static_cast<qint64>(text.size())), static_cast<qint64>(text.size()));
+}
+
+TEST_F(FileCommands, OpenRefusesAFileThatIsNotAParameterFileAndChangesNothing) {
+  ParameterImage source;
+  paramfiletest::FillRandom(source, 41);
+  const std::vector<std::string> lines = paramfiletest::Lines(FormatParameterFile(source));
+  ASSERT_EQ(lines.size(), 724u);
+  // The written file with line `number` (from 1) replaced.
+  auto with = [&lines](size_t number, std::string line) {
+    std::vector<std::string> l = lines;
+    l[number - 1] = std::move(line);
+    return paramfiletest::Join(l);
+  };
+  std::mt19937 rng(5);
+  std::string noise(50 * 1024, '\0');
+  for (char& c : noise) c = static_cast<char>(rng());
+  noise[0] = '\0';
+
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* why;  // what the box says of the line
+  };
+  const Case cases[] = {
+      {"random bytes", noise, "line 1 holds the control byte 0x00, which a parameter file never holds"},
+      {"a NUL in an axis line", with(31, "1\t2" + std::string(1, '\0') + "\t3"),
+       "line 31 holds the control byte 0x00, which a parameter file never holds"},
+      {"a bell in a curve line", with(332, "600.00\t\a\t"),
+       "line 332 holds the control byte 0x07, which a parameter file never holds"},
+      {"one line too many", paramfiletest::Join(lines) + "5\r\n",
+       "line 725 comes after the last line of a parameter file (724 lines)"},
+      {"a word in the scalar line", with(431, "37\tfour"), "line 431 holds \"four\" where a number belongs"},
+      {"a sign alone in a cell row", with(724, "1\t-\t"), "line 724 holds \"-\" where a number belongs"},
+      {"no number in a curve line", with(331, "1.50\tx.25\t"), "line 331 holds \"x.25\" where a number belongs"},
+  };
+  answerPath = path;
+  for (const Case& c : cases) {
+    WriteFile(path, c.text);
+    model.DefaultAll();
+    paramfiletest::FillRandom(model, 42);
+    const ParameterImage before = model;
+    boxes.boxes.clear();
+    model.view.loads = 0;
+    OnFileOpen(nullptr, model);
+    ASSERT_EQ(boxes.boxes.size(), 1u) << c.what;
+    EXPECT_EQ(boxes.boxes[0].title, "TORQUILL v2015 < Open file >") << c.what;
+    EXPECT_EQ(boxes.boxes[0].text, "The file\n" + path + "\nis not a parameter file: " + c.why +
+                                       ".\nNo value has been changed. Open a parameter file saved with Save As.")
+        << c.what;
+    EXPECT_EQ(boxes.boxes[0].buttons, platform::BoxButtons::Ok) << c.what;
+    EXPECT_TRUE(model.Image() == before) << c.what;
+    EXPECT_EQ(model.view.loads, 0) << c.what;
+  }
+}
+
+TEST_F(FileCommands, OpenTakesEveryWrittenFileAndAShorterOneKeepsTheMissingLinesValues) {
+  ParameterImage source, held, defaults;
+  paramfiletest::FillRandom(source, 51);
+  held.DefaultAll();
+  paramfiletest::FillRandom(held, 52);  // what the program holds before each Open
+  defaults.DefaultAll();
+  const std::string written = FormatParameterFile(source);
+  const std::vector<std::string> lines = paramfiletest::Lines(written);
+  const std::vector<std::string> heldLines = paramfiletest::Lines(FormatParameterFile(held));
+  const std::string defaultsFile = FormatParameterFile(defaults);
+  std::string lf;
+  for (const std::string& l : lines) lf += l + "\n";
+  std::vector<std::string> firstTable(lines.begin(), lines.begin() + 33);
+  std::vector<std::string> firstTableThenHeld = firstTable;
+  firstTableThenHeld.insert(firstTableThenHeld.end(), heldLines.begin() + 33, heldLines.end());
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string saved;  // what Save As writes afterwards
+  };
+  const Case cases[] = {
+      {"the written file", written, written},
+      {"with bare LF line ends", lf, written},
+      {"with empty lines after the last", written + "\r\n\r\n", written},
+      {"the defaults' file", defaultsFile, defaultsFile},
+      {"only the first table", paramfiletest::Join(firstTable), paramfiletest::Join(firstTableThenHeld)},
+  };
+  answerPath = path;
+  for (const Case& c : cases) {
+    WriteFile(path, c.text);
+    model.DefaultAll();
+    paramfiletest::FillRandom(model, 52);
+    boxes.boxes.clear();
+    model.view.loads = 0;
+    OnFileOpen(nullptr, model);
+    EXPECT_TRUE(boxes.boxes.empty()) << c.what;
+    EXPECT_EQ(model.view.loads, 1) << c.what;
+    EXPECT_EQ(FormatParameterFile(model), c.saved) << c.what;
+  }
 }
 
 // A device that hands out its first bytes and then fails.

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
+#include <vector>
 
 #include "TestSupport.h"
 #include "platform/Profile.h"
@@ -65,6 +67,41 @@ TEST_F(ProgramTest, SaveAsThenOpenBringsTheValuesBack) {
   frame->IgnitionTpsMapA.Cells[3][4] = 0;
   frame->Action(32806)->trigger();
   EXPECT_EQ(frame->IgnitionTpsMapA.Cells[3][4], 1234);
+}
+
+TEST_F(ProgramTest, CtrlOOfAFileOfRandomBytesIsRefusedInABoxAndTheTablesStayAsTheyWere) {
+  const QString path = dir.filePath("tune.cfg");
+  {
+    std::mt19937 rng(25);
+    QByteArray noise(50 * 1024, '\0');
+    for (char& c : noise) c = static_cast<char>(rng());
+    noise[0] = '\x03';
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(noise), noise.size());
+  }
+  frame->IgnitionTpsMapA.Cells[3][4] = 1234;
+  frame->ProcessEnableFlags[2] = 1;
+  const ParameterImage before = frame->Image();
+  std::vector<bool> asked;  // true: a save dialog
+  platform::SetFileHandlerForTest([&](bool save, const QString&) {
+    asked.push_back(save);
+    return path;
+  });
+  testsupport::BoxRecorder boxes;
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+  QWidget* focused = QApplication::focusWidget();
+  QTest::keyClick(focused ? focused : frame, Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(asked, std::vector<bool>{false});
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].title, "QueltECM v9 < Open file >");
+  EXPECT_EQ(boxes.boxes[0].text, "The file\n" + path +
+                                     "\nis not a parameter file: line 1 holds the control byte 0x03, which a "
+                                     "parameter file never holds.\n"
+                                     "No value has been changed. Open a parameter file saved with Save As.");
+  EXPECT_TRUE(frame->Image() == before);
+  EXPECT_EQ(frame->ProcessEnableFlags[2], 1);
 }
 
 TEST_F(ProgramTest, TheMapPagesAndTheEnrichmentPageFillTheirTabsAndNewHasItsHandler) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QIODevice>
 #include <QTemporaryDir>
+#include <random>
 
 #include "ParamFileFixtures.h"
 #include "TestSupport.h"
@@ -15,6 +16,8 @@ namespace {
 
 using paramfiletest::CountingFrame;
 using paramfiletest::FillRandom;
+using paramfiletest::JoinLines;
+using paramfiletest::SplitCrLf;
 
 QByteArray ReadAll(const QString& path) {
   QFile f(path);
@@ -163,6 +166,100 @@ TEST_F(ParameterFileCommands, OpenCancelledOrOfAMissingFileChangesNothingAndSays
   EXPECT_TRUE(boxes.boxes.empty());
   EXPECT_TRUE(frame.Image() == before);
   EXPECT_EQ(frame.shows, 0);
+}
+
+std::vector<std::int32_t> Flags(const FrameModel& f) {
+  return {std::begin(f.ProcessEnableFlags), std::end(f.ProcessEnableFlags)};
+}
+
+TEST_F(ParameterFileCommands, OpenRefusesAFileThatIsNotAParameterFileAndChangesNothing) {
+  FrameModel source;
+  FillRandom(source, 21);
+  const std::vector<std::string> lines = SplitCrLf(FormatParameterFile(source));
+  ASSERT_EQ(lines.size(), 801u);
+  // The written file with line `number` (from 1) replaced.
+  auto with = [&lines](size_t number, std::string line) {
+    std::vector<std::string> l = lines;
+    l[number - 1] = std::move(line);
+    return JoinLines(l, 0, l.size());
+  };
+  std::mt19937 rng(4);
+  std::string noise(50 * 1024, '\0');
+  for (char& c : noise) c = static_cast<char>(rng());
+  noise[0] = '7';
+  noise[1] = '\x02';
+
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* why;  // what the box says of the line
+  };
+  const Case cases[] = {
+      {"random bytes", noise, "line 1 holds the control byte 0x02, which a parameter file never holds"},
+      {"a NUL in a cell row", with(40, "1\t2\t" + std::string(1, '\0') + "3\t"),
+       "line 40 holds the control byte 0x00, which a parameter file never holds"},
+      {"an escape in a curve line", with(331, "1.00\t\x1b" "2.00\t"),
+       "line 331 holds the control byte 0x1b, which a parameter file never holds"},
+      {"one line too many", JoinLines(lines, 0, lines.size()) + "1\t2\t\r\n",
+       "line 802 comes after the last line of a parameter file (801 lines)"},
+      {"a word in the scalar line", with(431, "1\t2\tthree\t4"), "line 431 holds \"three\" where a number belongs"},
+      {"an empty value in a count line", with(33, "\t11"), "line 33 holds \"\" where a number belongs"},
+      {"no number in a curve line", with(801, "0.00\tinf\t"), "line 801 holds \"inf\" where a number belongs"},
+  };
+  for (const Case& c : cases) {
+    WriteAll(Path("tune.cfg"), QByteArray::fromStdString(c.text));
+    CountingFrame target;
+    FillRandom(target, 22);
+    const ParameterImage before = target.Image();
+    const std::vector<std::int32_t> flagsBefore = Flags(target);
+    FileDialogAnswer answer(Path("tune.cfg"));
+    testsupport::BoxRecorder boxes;
+    OnFileOpen(nullptr, target);
+    ASSERT_EQ(boxes.boxes.size(), 1u) << c.what;
+    EXPECT_EQ(boxes.boxes[0].title, "QueltECM v9 < Open file >") << c.what;
+    EXPECT_EQ(boxes.boxes[0].text, "The file\n" + Path("tune.cfg") + "\nis not a parameter file: " + c.why +
+                                       ".\nNo value has been changed. Open a parameter file saved with Save As.")
+        << c.what;
+    EXPECT_EQ(boxes.boxes[0].buttons, platform::BoxButtons::Ok) << c.what;
+    EXPECT_TRUE(target.Image() == before) << c.what;
+    EXPECT_EQ(Flags(target), flagsBefore) << c.what;
+    EXPECT_EQ(target.shows, 0) << c.what;
+  }
+}
+
+TEST_F(ParameterFileCommands, OpenTakesEveryWrittenFileAndAShorterOneKeepsTheMissingLinesValues) {
+  FrameModel source, held, defaults;
+  FillRandom(source, 31);
+  FillRandom(held, 32);  // what the program holds before each Open
+  ResetAllDefaults(defaults);
+  const std::string written = FormatParameterFile(source);
+  const std::vector<std::string> lines = SplitCrLf(written);
+  const std::vector<std::string> heldLines = SplitCrLf(FormatParameterFile(held));
+  const std::string defaultsFile = FormatParameterFile(defaults);
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string saved;  // what Save As writes afterwards
+  };
+  const Case cases[] = {
+      {"the written file", written, written},
+      {"with bare LF line ends", JoinLines(lines, 0, lines.size(), "\n"), written},
+      {"with empty lines after the last", written + "\r\n\r\n", written},
+      {"the defaults' file", defaultsFile, defaultsFile},
+      {"only the first table", JoinLines(lines, 0, 33),
+       JoinLines(lines, 0, 33) + JoinLines(heldLines, 33, heldLines.size() - 33)},
+  };
+  for (const Case& c : cases) {
+    WriteAll(Path("tune.cfg"), QByteArray::fromStdString(c.text));
+    CountingFrame target;
+    FillRandom(target, 32);
+    FileDialogAnswer answer(Path("tune.cfg"));
+    testsupport::BoxRecorder boxes;
+    OnFileOpen(nullptr, target);
+    EXPECT_TRUE(boxes.boxes.empty()) << c.what;
+    EXPECT_EQ(target.shows, 1) << c.what;
+    EXPECT_EQ(FormatParameterFile(target), c.saved) << c.what;
+  }
 }
 
 // A device that delivers `data` up to `failAt` bytes and then fails.

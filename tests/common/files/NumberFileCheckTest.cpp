@@ -1,0 +1,137 @@
+#include "common/files/NumberFileCheck.h"
+
+#include <QBuffer>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/files/DocumentCommands.h"
+
+namespace common {
+namespace {
+
+// Three lines; the second holds decimals.
+LineNumbers SecondLineDecimals(int index) { return index == 1 ? LineNumbers::Decimals : LineNumbers::Integers; }
+const NumberFileFormat kThreeLines{3, &SecondLineDecimals};
+
+TEST(NumberFileCheck, TakesTheTextsOfTheFormatAndRefusesTheFirstLineThatDoesNotFit) {
+  using std::string_literals::operator""s;
+  struct Case {
+    std::string text;
+    int line;  // 0: every line fits
+    LineFault fault;
+    std::string quoted;
+  };
+  const Case cases[] = {
+      // What a writer produces: row lines with a TAB after each value, axis
+      // lines without, negative values and cut decimals.
+      {"1\t-2\t3\t\r\n0.50\t-0.00\t\r\n7\t8", 0, {}, ""},
+      // A shorter file, empty lines, a short line, bare LF ends.
+      {"", 0, {}, ""},
+      {"\n\n", 0, {}, ""},
+      {"5\n", 0, {}, ""},
+      // Text after a number does not matter; blanks before it do not either.
+      {"12abc\t 7\t+3\r\n", 0, {}, ""},
+      // Empty lines after the last line carry nothing.
+      {"1\r\n2\r\n3\r\n\r\n\r\n", 0, {}, ""},
+      // A decimal without digits before its point, on a decimal line only.
+      {"1\r\n.5\t-.25\t\r\n", 0, {}, ""},
+      {".5\r\n", 1, LineFault::NotANumber, ".5"},
+      // Bytes no file of numbers holds.
+      {"1\t2\r\n3\0\t4\r\n"s, 2, LineFault::ForeignByte, "\0"s},
+      {"1\x1b\r\n", 1, LineFault::ForeignByte, "\x1b"},
+      {"1\x7f\r\n", 1, LineFault::ForeignByte, "\x7f"},
+      {"1\t\f2\r\n", 1, LineFault::ForeignByte, "\f"},
+      // A line after the last that holds anything.
+      {"1\r\n2\r\n3\r\n\r\n4\t\r\n", 5, LineFault::LineTooMany, ""},
+      {"1\r\n2\r\n3\r\n \r\n", 4, LineFault::LineTooMany, ""},
+      // Values that are no number at all.
+      {"1\r\n2\r\nabc\t\r\n", 3, LineFault::NotANumber, "abc"},
+      {"1\t\t2\t\r\n", 1, LineFault::NotANumber, ""},
+      {"-\t\r\n", 1, LineFault::NotANumber, "-"},
+      {"1\r\nnan\t\r\n", 2, LineFault::NotANumber, "nan"},
+      {"1\r\n-x1\t\r\n", 2, LineFault::NotANumber, "-x1"},
+      {"1\t2\t \r\n", 1, LineFault::NotANumber, " "},
+  };
+  for (const Case& c : cases) {
+    const std::optional<LineRefusal> refusal = CheckNumberText(c.text, kThreeLines);
+    if (c.line == 0) {
+      EXPECT_FALSE(refusal) << c.text;
+      continue;
+    }
+    ASSERT_TRUE(refusal) << c.text;
+    EXPECT_EQ(refusal->line, c.line) << c.text;
+    EXPECT_EQ(refusal->fault, c.fault) << c.text;
+    EXPECT_EQ(refusal->text, c.quoted) << c.text;
+  }
+}
+
+TEST(NumberFileCheck, KeepsTheFirstRefusalAndRefusesEveryLineAfterIt) {
+  NumberFileCheck check(kThreeLines);
+  EXPECT_TRUE(check.Fits("1\t2"));
+  EXPECT_FALSE(check.Fits("x"));
+  EXPECT_FALSE(check.Fits("3"));
+  ASSERT_TRUE(check.Refusal());
+  EXPECT_EQ(check.Refusal()->line, 2);
+}
+
+TEST(NumberFileCheck, TheBoxNamesTheFileTheLineAndWhatToDo) {
+  struct Case {
+    LineRefusal refusal;
+    const char* why;
+  };
+  const Case cases[] = {
+      {{2, LineFault::ForeignByte, std::string(1, '\0')},
+       "line 2 holds the control byte 0x00, which a parameter file never holds"},
+      {{9, LineFault::ForeignByte, "\x1b"}, "line 9 holds the control byte 0x1b, which a parameter file never holds"},
+      {{4, LineFault::LineTooMany, ""}, "line 4 comes after the last line of a parameter file (3 lines)"},
+      {{3, LineFault::NotANumber, "abc"}, "line 3 holds \"abc\" where a number belongs"},
+      {{3, LineFault::NotANumber, std::string(40, 'z')},
+       "line 3 holds \"zzzzzzzzzzzzzzzzzzzzzzzz...\" where a number belongs"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(RefusalText(c.refusal, "/home/rider/%1 tune.cfg", "parameter file", kThreeLines),
+              "The file\n/home/rider/%1 tune.cfg\nis not a parameter file: " + QString::fromLatin1(c.why) +
+                  ".\nNo value has been changed. Open a parameter file saved with Save As.");
+}
+
+// A reader that appends every line it is given to a list of lines.
+struct Collector {
+  std::vector<std::string>& lines;
+  void ReadLine(std::string_view line) { lines.emplace_back(line); }
+};
+
+ReadOutcome ReadText(QByteArray text, std::vector<std::string>& data) {
+  QBuffer device(&text);
+  device.open(QIODevice::ReadOnly);
+  return ReadIntoCopy(device, kThreeLines, data, [](std::vector<std::string>& copy) { return Collector{copy}; });
+}
+
+TEST(ReadIntoCopy, ACopyThatFitsTakesThePlaceOfTheDataAndOneThatDoesNotChangesNothing) {
+  std::vector<std::string> data{"kept"};
+  ReadOutcome outcome = ReadText("1\r\n2.5\r\n3\r\n4\r\n", data);
+  EXPECT_FALSE(outcome);
+  ASSERT_TRUE(outcome.refusal);
+  EXPECT_EQ(outcome.refusal->line, 4);
+  EXPECT_EQ(data, std::vector<std::string>{"kept"});
+
+  outcome = ReadText("1\r\n2.5", data);
+  EXPECT_TRUE(outcome);
+  EXPECT_EQ(data, (std::vector<std::string>{"kept", "1", "2.5"}));
+}
+
+TEST(ReadDeviceLines, ALineHandlerThatAnswersFalseEndsTheReading) {
+  QByteArray text("a\nb\nc\n");
+  QBuffer device(&text);
+  device.open(QIODevice::ReadOnly);
+  std::vector<std::string> lines;
+  EXPECT_TRUE(ReadDeviceLines(device, [&](std::string_view l) {
+    lines.emplace_back(l);
+    return l != "b";
+  }));
+  EXPECT_EQ(lines, (std::vector<std::string>{"a", "b"}));
+}
+
+}  // namespace
+}  // namespace common
