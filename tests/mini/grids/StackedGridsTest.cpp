@@ -91,6 +91,11 @@ struct LeftCase {
   const char* settled;
 };
 
+void PrintTo(const LeftCase& c, std::ostream* os) {
+  *os << c.typed << " in table " << c.table << " (" << c.row << ", " << c.column << "), then table "
+      << c.nextTable;
+}
+
 class EnrichmentLeftCells : public ::testing::TestWithParam<LeftCase> {};
 
 // Typing into one table and clicking a cell of another: the first table's
