@@ -16,6 +16,10 @@ struct SettleRules {
   bool wholeAxis = true;
   // CommitSelection without a range still clears it and stores the page.
   bool storeWithoutRange = false;
+  // CommitCell settles the edit cell of every block, each by its own
+  // block's rows, not only that of the active block: a text typed into
+  // one table and left by a click into another is settled all the same.
+  bool everyBlockEditCell = false;
 };
 
 template <class Engine>
@@ -26,23 +30,23 @@ class Settled : public Engine {
 
   // The clamp limits of a data row of the active block.
   virtual ValueLimits RowLimits(int row) const = 0;
+  // The clamp limits of a data row of any block; a grid whose commits
+  // settle every block (everyBlockEditCell) gives each block its own.
+  virtual ValueLimits BlockRowLimits(int block, int row) const { return RowLimits(row); }
 
   void CommitCell(bool = true) override {
-    GridBlock& g = this->Active();
-    QString& cell = g.Cell(g.EditRow, g.EditColumn);
-    cell = NormaliseCellText(cell);
+    if (Settle.everyBlockEditCell) {
+      for (int b = 0; b < this->BlockCount(); ++b) SettleEditCell(b, BlockRowLimits(b, this->Block(b).EditRow));
+    } else {
+      const GridBlock& g = this->Active();
+      SettleEditCell(GridBlock::Clamp(this->ActiveBlock, 0, this->BlockCount() - 1), RowLimits(g.EditRow));
+    }
     this->StorePage();
   }
 
   QString NormaliseCellText(const QString& text) const {
     const GridBlock& g = const_cast<Settled*>(this)->Active();
-    double v = TextToDouble(text);
-    const bool data = g.EditRow > 0 && g.EditColumn > 0;
-    if (data) {
-      const ValueLimits lim = RowLimits(g.EditRow);
-      v = ClampValue(v, lim.min, lim.max);
-    }
-    return !data && Settle.wholeAxis ? GridEngine::WholeText(v) : FormatCellValue(v);
+    return SettledText(g, text, RowLimits(g.EditRow));
   }
 
   // Sets one cell of the active block as a commit would settle it, then
@@ -74,6 +78,21 @@ class Settled : public Engine {
     }
     this->RangeSelected = false;
     this->StorePage();
+  }
+
+ private:
+  // A text as it settles in block g: a number, clamped to `limits` when
+  // g's edit cell is a data cell.
+  QString SettledText(const GridBlock& g, const QString& text, const ValueLimits& limits) const {
+    double v = TextToDouble(text);
+    const bool data = g.EditRow > 0 && g.EditColumn > 0;
+    if (data) v = ClampValue(v, limits.min, limits.max);
+    return !data && Settle.wholeAxis ? GridEngine::WholeText(v) : FormatCellValue(v);
+  }
+  void SettleEditCell(int block, const ValueLimits& limits) {
+    GridBlock& g = this->Block(block);
+    QString& cell = g.Cell(g.EditRow, g.EditColumn);
+    cell = SettledText(g, cell, limits);
   }
 };
 

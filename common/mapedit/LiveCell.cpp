@@ -16,14 +16,19 @@ int Trunc(double v) {
 
 }  // namespace
 
-LiveColumn FindLiveColumn(float s, const std::int32_t* a, int n, float w, MarkerArithmetic arithmetic,
-                          LiveColumn none) {
+namespace {
+
+// The column search for a value of type V (float or double): comparisons
+// with the axis in V, the sums as `arithmetic` says.
+template <class V>
+LiveColumn SearchColumn(V s, const std::int32_t* a, int n, float w, MarkerArithmetic arithmetic,
+                        LiveColumn none) {
   LiveColumn hit = none;
   if (n < 1) return hit;
-  if (s <= static_cast<float>(a[0])) return LiveColumn{1, Trunc(w), true};
+  if (s <= static_cast<V>(a[0])) return LiveColumn{1, Trunc(w), true};
   const int xMax = Trunc(static_cast<float>(n) * w);
   for (int i = 1; i <= n - 1; ++i) {
-    const float lo = static_cast<float>(a[i - 1]), hi = static_cast<float>(a[i]);
+    const V lo = static_cast<V>(a[i - 1]), hi = static_cast<V>(a[i]);
     if (!(lo <= s && s <= hi)) continue;
     if (s == lo) {
       // Only on an axis that does not rise: the lower breakpoint's column.
@@ -33,10 +38,10 @@ LiveColumn FindLiveColumn(float s, const std::int32_t* a, int n, float w, Marker
     }
     const float left = static_cast<float>(i) * w + w / 2;
     const float right = static_cast<float>(i + 1) * w + w / 2;
-    const float slope = (right - left) / (hi - lo);
+    const float slope = (right - left) / (static_cast<float>(a[i]) - static_cast<float>(a[i - 1]));
     int x;
     if (arithmetic == MarkerArithmetic::Single) {
-      const float p = slope * (s - lo) + left;
+      const float p = slope * (static_cast<float>(s) - static_cast<float>(a[i - 1])) + left;
       x = Trunc(static_cast<float>(Trunc(p)) - w / 2);
     } else {
       const double p = static_cast<double>(left) +
@@ -45,10 +50,21 @@ LiveColumn FindLiveColumn(float s, const std::int32_t* a, int n, float w, Marker
     }
     if (x > xMax) x = xMax;
     const std::int64_t midpoint = (static_cast<std::int64_t>(a[i - 1]) + a[i]) / 2;
-    return LiveColumn{s >= static_cast<float>(midpoint) ? i + 1 : i, x, true};
+    return LiveColumn{s >= static_cast<V>(midpoint) ? i + 1 : i, x, true};
   }
-  if (s >= static_cast<float>(a[n - 1])) return LiveColumn{n, xMax, true};
+  if (s >= static_cast<V>(a[n - 1])) return LiveColumn{n, xMax, true};
   return hit;
+}
+
+}  // namespace
+
+LiveColumn FindLiveColumn(float s, const std::int32_t* a, int n, float w, MarkerArithmetic arithmetic,
+                          LiveColumn none) {
+  return SearchColumn(s, a, n, w, arithmetic, none);
+}
+
+LiveColumn FindLiveColumnOfExactValue(double s, const std::int32_t* a, int n, float w, LiveColumn none) {
+  return SearchColumn(s, a, n, w, MarkerArithmetic::Double, none);
 }
 
 LiveRow FindLiveRow(float v, const std::int32_t* r, int m, float h, LiveRow none) {

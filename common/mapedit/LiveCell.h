@@ -38,6 +38,11 @@ struct LiveRow {
 // axis out of order) the result is `none`.
 LiveColumn FindLiveColumn(float s, const std::int32_t* axis, int n, float w, MarkerArithmetic arithmetic,
                           LiveColumn none = {});
+// The same search for a value held in double precision (a live reading
+// scaled without rounding it to single precision first): the value meets
+// the axis in double precision and the marker's position is summed in
+// double precision, the cell centres and the slope staying single.
+LiveColumn FindLiveColumnOfExactValue(double s, const std::int32_t* axis, int n, float w, LiveColumn none = {});
 // Load `v` on the falling row axis axis[0..m-1], cells `h` pixels high.
 LiveRow FindLiveRow(float v, const std::int32_t* axis, int m, float h, LiveRow none = {});
 

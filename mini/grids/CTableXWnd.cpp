@@ -43,7 +43,7 @@ EnrichmentTablesGrid::EnrichmentTablesGrid()
   ColumnCount = 25;
   Typing = kFamilyTyping;
   Typing.storeRangeKeysOfBlock = 0;
-  Settle = grids::SettleRules{false, true};
+  Settle = grids::SettleRules{false, true, true};
   Rules.firstTableFromTop = true;
   const int anchorRows[kTables] = {3, 2, 2, 2, 1};
   for (int k = 0; k < kTables; ++k) {
@@ -67,9 +67,11 @@ void EnrichmentTablesGrid::PlaceBlocks() {
   for (int k = 1; k < kTables; ++k) Blocks[k].BlockTop = RowHeight * (6 * k - 3) + 55;
 }
 
-grids::ValueLimits EnrichmentTablesGrid::RowLimits(int row) const {
+grids::ValueLimits EnrichmentTablesGrid::RowLimits(int row) const { return BlockRowLimits(ActiveBlock, row); }
+
+grids::ValueLimits EnrichmentTablesGrid::BlockRowLimits(int block, int row) const {
   if (ClampMode != 2) return RowValueRange[0];
-  if (ActiveBlock == 4 || row >= 3) return RowValueRange[2];
+  if (block == 4 || row >= 3) return RowValueRange[2];
   return RowValueRange[row == 2 ? 1 : 0];
 }
 

@@ -54,6 +54,7 @@ class EnrichmentTablesGrid : public StackedFrameGrid {
   int GetRowHeight() const { return RowHeight; }
 
   grids::ValueLimits RowLimits(int row) const override;
+  grids::ValueLimits BlockRowLimits(int block, int row) const override;
   void DrawTable(QPainter& painter, const QRect& client) override;
 
  protected:

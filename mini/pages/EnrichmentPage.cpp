@@ -164,9 +164,10 @@ void EnrichmentPage::TrackLiveCell() {
   for (int g = 0; g < kGroups; ++g) {
     const MapTable& t = *tables[g];
     const int n = std::clamp(t.ColumnCount, 0, MapTable::kMax);
-    const float value = static_cast<float>(static_cast<double>(located[g]) * 100.0);
-    const common::LiveColumn column =
-        common::FindLiveColumn(value, t.ColumnAxis, n, w, common::MarkerArithmetic::Double);
+    // The reading in hundredths as it is, not rounded to single precision:
+    // a reading such as 6.2 lands one pixel further left than 620 does.
+    const double value = static_cast<double>(located[g]) * 100.0;
+    const common::LiveColumn column = common::FindLiveColumnOfExactValue(value, t.ColumnAxis, n, w);
     Grid.SetLiveCursor(g, column.x, static_cast<int>((g == 4 ? 2 : 3) * h));
   }
   const float boxes[EnrichmentPageGrid::kBoxes] = {

@@ -123,8 +123,12 @@ bool PastePage(FrameModel& f) {
       const HundredthsRange range = s.cellRange ? s.cellRange(g, r) : PageRange(s.page);
       for (int c = 1; c <= columns; ++c) t.Cells[r - 1][c - 1] = range.Hold(ParseCellText(grid[r][c]));
     }
-    for (int c = 1; c <= columns; ++c) t.ColumnAxis[c - 1] = AxisValue(grid[0][c], s.wholeAxes);
-    if (!s.wholeAxes) continue;
+    if (!s.wholeAxes) {
+      // Hundredths axes travel in words: held as the page's store holds them.
+      for (int c = 1; c <= columns; ++c) t.ColumnAxis[c - 1] = kAxisWordRange.Hold(AxisValue(grid[0][c], false));
+      continue;
+    }
+    for (int c = 1; c <= columns; ++c) t.ColumnAxis[c - 1] = AxisValue(grid[0][c], true);
     for (int r = 1; r <= rows; ++r) {
       std::int32_t v = AxisValue(grid[r][0], true);
       if (s.page && s.page->rowAxisLimited) v = std::min(v, s.page->rowAxisLimit);

@@ -75,17 +75,11 @@ RowRange TrimSetupRowRange(int block, int dataRow) {
 }
 
 int TrimSetupMarkerX(float t, const std::int32_t* a, int n, float w) {
-  const int last = static_cast<int>(static_cast<float>(n) * w);
-  if (t <= static_cast<float>(a[0])) return static_cast<int>(w);
-  for (int k = 1; k < n; ++k) {
-    if (t > static_cast<float>(a[k])) continue;
-    const float m1 = w / 2 + static_cast<float>(k) * w;
-    const float m2 = w / 2 + static_cast<float>(k + 1) * w;
-    const float slope = (m2 - m1) / static_cast<float>(a[k] - a[k - 1]);
-    const int centre = static_cast<int>(m1 + (t - static_cast<float>(a[k - 1])) * slope);
-    return std::min(static_cast<int>(static_cast<float>(centre) - w / 2), last);
-  }
-  return last;
+  // The map pages' column search: the same first match, single-precision
+  // centres and slope, and no overflow between axis values far apart.
+  if (n < 1) return static_cast<int>(w);
+  const common::LiveColumn none{0, static_cast<int>(static_cast<float>(n) * w), false};
+  return common::FindLiveColumn(t, a, n, w, common::MarkerArithmetic::Single, none).x;
 }
 
 // ---- Trim setup -------------------------------------------------------------
@@ -189,10 +183,14 @@ void TrimSetupPage::OnInterpolate() {
   if (!Grid.RangeSelected) return;
   GridBlock& g = Grid.Blocks[std::clamp(Grid.ActiveBlock, 0, TrimSetupGrid::kTables - 1)];
   const common::BlockCorners corners = CornersOf(g);
-  // One data row along its columns; the caption column holds no positions
-  // to fill a column by.
-  if (corners.anchorRow == corners.currentRow && corners.anchorRow >= 1)
-    common::InterpolateRow(g.CellText, corners, corners.FirstColumn(), corners.LastColumn(), kCutFormats);
+  // Each selected data row along its columns, between its own cells at the
+  // anchor's and the current cell's column; the caption column holds no
+  // positions to fill a column by, and the axis row is not filled.
+  for (int r = std::max(corners.FirstRow(), 1); r <= std::min(corners.LastRow(), 2); ++r) {
+    common::BlockCorners row = corners;
+    row.anchorRow = row.currentRow = r;
+    common::InterpolateRow(g.CellText, row, row.FirstColumn(), row.LastColumn(), kCutFormats);
+  }
   Grid.RangeSelected = false;
   StoreTables();
 }

@@ -76,6 +76,28 @@ TEST_F(EnrichmentProgram, TypedCellsReachTheImageAndThePackedPageOfTheSetShown) 
   EXPECT_EQ(frame->IatCorrectionA.Cells[0][2], 2000);
 }
 
+TEST_F(EnrichmentProgram, AClickIntoAnotherTableSettlesTheTextLeftBehind) {
+  CpgMap9View* view = ShowTab3();
+  ASSERT_NE(view, nullptr);
+  frame->ShowCurrentPage();
+  struct Case {
+    int group, row, column;
+    const char* typed;
+    int nextGroup;
+    const char* settled;
+  };
+  for (const Case& c : {Case{1, 1, 3, "7.555", 4, "7.55"}, Case{3, 0, 5, "91.5", 0, "91.50"},
+                        Case{0, 3, 2, "42.", 2, "42"}}) {
+    Click(view, c.group, c.row, c.column);
+    QTest::keyClicks(view->Grid, QString::fromLatin1(c.typed));
+    Click(view, c.nextGroup, 1, 9);
+    EXPECT_EQ(view->Grid->Blocks[c.group].CellText[c.row][c.column], QString::fromLatin1(c.settled)) << c.typed;
+  }
+  EXPECT_EQ(frame->IatCorrectionA.Cells[0][2], 755);
+  EXPECT_EQ(frame->BaroCorrectionA.ColumnAxis[4], 9150);
+  EXPECT_EQ(frame->EctCorrectionA.Cells[2][1], 4200);
+}
+
 // A parameter file's image with enrichment values inside and outside what
 // the page's words carry, and the image the page stores from it.
 void FillEnrichmentFile(ParameterImage& given, ParameterImage& stored) {

@@ -84,6 +84,56 @@ INSTANTIATE_TEST_SUITE_P(Cases, EnrichmentClamps,
                                            ClampCase{1, 2, "3.456", "3.45"},
                                            ClampCase{2, 0, "12.345", "12.34"}));
 
+struct LeftCase {
+  int table, row, column;
+  const char* typed;
+  int nextTable, nextRow, nextColumn;
+  const char* settled;
+};
+
+void PrintTo(const LeftCase& c, std::ostream* os) {
+  *os << c.typed << " in table " << c.table << " (" << c.row << ", " << c.column << "), then table "
+      << c.nextTable;
+}
+
+class EnrichmentLeftCells : public ::testing::TestWithParam<LeftCase> {};
+
+// Typing into one table and clicking a cell of another: the first table's
+// text is settled by the range of its own row, not the clicked table's.
+TEST_P(EnrichmentLeftCells, AClickIntoAnotherTableSettlesTheCellLeftBehind) {
+  const LeftCase& c = GetParam();
+  EnrichmentPage page;
+  page.Click(c.table, c.row, c.column);
+  page.Type(QString::fromLatin1(c.typed));
+  page.Click(c.nextTable, c.nextRow, c.nextColumn);
+  EXPECT_EQ(page.Text(c.table, c.row, c.column), QString::fromLatin1(c.settled));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EnrichmentLeftCells,
+                         ::testing::Values(LeftCase{0, 1, 3, "25", 4, 1, 5, "20"},
+                                           LeftCase{4, 1, 6, "150", 1, 1, 2, "100"},
+                                           LeftCase{0, 3, 2, "-5", 3, 1, 7, "0"},
+                                           LeftCase{2, 2, 8, "-12.5", 0, 3, 4, "-10"},
+                                           LeftCase{1, 0, 4, "12.345", 3, 2, 6, "12.34"},
+                                           LeftCase{3, 1, 5, "7.555", 2, 1, 5, "7.55"}));
+
+TEST(EnrichmentGrid, EnterInOneTableSettlesTheEditCellsOfAllFive) {
+  EnrichmentPage page;
+  // Unsettled texts in the edit cells the other tables start with.
+  page.Text(0, 3, 1) = "150";
+  page.Text(1, 2, 1) = "-12.5";
+  page.Text(3, 2, 1) = "3.456";
+  page.Text(4, 1, 1) = "-3";
+  page.Click(2, 2, 1);  // table 2's own edit cell: nothing is committed
+  EXPECT_EQ(page.Text(0, 3, 1), "150");
+  page.Type("5\r");
+  EXPECT_EQ(page.Text(2, 2, 1), "5");
+  EXPECT_EQ(page.Text(0, 3, 1), "100");
+  EXPECT_EQ(page.Text(1, 2, 1), "-10");
+  EXPECT_EQ(page.Text(3, 2, 1), "3.45");
+  EXPECT_EQ(page.Text(4, 1, 1), "0");
+}
+
 TEST(EnrichmentGrid, ADragIntoTheNextRowStaysInTheAnchorsRow) {
   EnrichmentPage page;
   page.Drag(1, 1, 3, 2, 6);

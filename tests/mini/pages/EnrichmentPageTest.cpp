@@ -165,6 +165,26 @@ TEST_F(EnrichmentLiveCursor, FollowsTheDefaultAxesWithTheirSinglePrecisionSlopes
   EXPECT_EQ(p.grid.cursorY[4], 28);
 }
 
+TEST_F(EnrichmentLiveCursor, AReadingMeetsTheAxisTimes100InDoublePrecision) {
+  // The float 6.2 is 6.19999980926...; times 100 in double it stays below
+  // 620 and the centre 47.99999... cuts to 47, so x = 47 - 15 = 32. Rounded
+  // to a float first it would be 620 exactly and the marker one pixel right.
+  // Axes: ECT 0, 10, 20, 25, ...; IAT 6, 8, 10, ...; TPS 0, 4, 8, ...
+  struct Case {
+    int group;
+    float value;
+    int width, x;
+  };
+  for (const Case& c : {Case{1, 6.2f, 30, 32}, Case{1, 7.4f, 35, 59}, Case{0, 1.4f, 25, 27}, Case{4, 4.4f, 35, 73},
+                        Case{4, 0.08f, 25, 24}, Case{1, 6.6f, 30, 38}}) {
+    p.grid.width = c.width;
+    Live(c.group == 0 ? c.value : 0, c.group == 1 ? c.value : 0);
+    p.frame.LiveTps = c.group == 4 ? c.value : 0;
+    p.page.TrackLiveCell();
+    EXPECT_EQ(p.grid.cursorX[c.group], c.x) << c.group << " " << c.value;
+  }
+}
+
 TEST_F(EnrichmentLiveCursor, AnAxisOfZerosRestsOnTheFirstOrTheLastColumn) {
   for (int c = 0; c < 25; ++c) p.table(4).ColumnAxis[c] = 0;
   Live(0, 0);

@@ -4,6 +4,7 @@
 // clamp of the target's cells and the one paste a copy allows.
 #include <gtest/gtest.h>
 
+#include "FakeEnrichmentGrid.h"
 #include "FakeMapGrid.h"
 #include "mini/core/PageInterface.h"
 #include "mini/pages/PageCopy.h"
@@ -103,6 +104,42 @@ TEST(PageCopy, TheEnrichmentPageCopiesItsFiveGroupsAndHoldsEachRowInItsRange) {
   EXPECT_EQ(f.IdleTpsTableB.Cells[0][0], 9999);
   EXPECT_EQ(f.IdleTpsTableB.RowAxis[0], 0);  // row axes are not exchanged
   EXPECT_EQ(f.views[3].loads, 1);
+}
+
+// The enrichment page over its grid's texts, as tab 3's view serves the
+// frame.
+class EnrichmentView : public PageView {
+ public:
+  explicit EnrichmentView(FrameModel& f) : page(f, grid) { page.SetUpGrid(); }
+  void LoadTables() override { page.LoadTables(); }
+  QWidget* ViewWidget() override { return nullptr; }
+  pagetest::FakeEnrichmentGrid grid;
+  EnrichmentPage page;
+};
+
+TEST(PageCopy, PastedEnrichmentAxisValuesAreHeldInsideTheirWordsAsAStoreHoldsThem) {
+  class Frame : public pagetest::CountingFrame {
+   public:
+    Frame() : view(*this) { PagesReady = 1; }
+    PageView* PageViewOf(int) const override { return const_cast<EnrichmentView*>(&view); }
+    EnrichmentView view;
+  } f;
+  struct Case {
+    std::int32_t given, held;
+    const char* shown;
+  };
+  const Case cases[] = {{70000, 65535, "655.35"}, {65536, 65535, "655.35"}, {65535, 65535, "655.35"},
+                        {-5, 0, "0"}, {4567, 4567, "45.67"}};
+  // Values a file or the ECU can leave in set A's tables.
+  for (int i = 0; i < 5; ++i) f.EctCorrectionA.ColumnAxis[20 + i] = cases[i].given;
+  f.tab = 3;
+  ASSERT_TRUE(CopyPage(f));
+  f.MapSet = 1;
+  ASSERT_TRUE(PastePage(f));
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(f.EctCorrectionB.ColumnAxis[20 + i], cases[i].held) << cases[i].given;
+    EXPECT_EQ(f.view.grid.texts[0][0][21 + i], cases[i].shown) << cases[i].given;
+  }
 }
 
 TEST(PageCopy, TheTrimTuningPageCopiesBothItsTables) {

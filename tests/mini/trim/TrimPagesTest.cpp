@@ -93,6 +93,50 @@ TEST_F(TrimSetupTest, InterpolatingARowFollowsTheAxisAndClearsTheSelection) {
   EXPECT_EQ(frame.ColdStartTable.Cells[1][9], 900);
 }
 
+TEST_F(TrimSetupTest, InterpolatingARangeOverBothDataRowsFillsEachRowAlongItsColumns) {
+  // Cold start axis 0, 5, 10, ... : columns 2..5 hold 5, 10, 15, 20.
+  struct Case {
+    const char* what;
+    int r1, c1, r2, c2;
+  };
+  const Case cases[] = {
+      {"dragged down and right", 1, 2, 2, 5},
+      {"dragged up and left", 2, 5, 1, 2},
+      {"from the axis row", 0, 2, 2, 5},
+  };
+  for (const Case& c : cases) {
+    frame.DefaultAll();
+    page.LoadTables();
+    GridBlock& g = grid.Blocks[0];
+    g.Cell(1, 2) = "10";
+    g.Cell(1, 5) = "40";
+    g.Cell(2, 2) = "-1";
+    g.Cell(2, 5) = "5";
+    Select(0, c.r1, c.c1, c.r2, c.c2);
+    page.OnInterpolate();
+    EXPECT_EQ(g.Cell(1, 3), "20") << c.what;
+    EXPECT_EQ(g.Cell(1, 4), "30") << c.what;
+    EXPECT_EQ(g.Cell(2, 3), "1") << c.what;
+    EXPECT_EQ(g.Cell(2, 4), "3") << c.what;
+    EXPECT_EQ(g.Cell(0, 3), "10") << c.what;  // the axis row stays
+    EXPECT_EQ(g.Cell(1, 6), "0") << c.what;   // outside the columns
+    EXPECT_EQ(frame.ColdStartTable.Cells[0][2], 2000) << c.what;
+    EXPECT_EQ(frame.ColdStartTable.Cells[1][3], 300) << c.what;
+    EXPECT_FALSE(grid.RangeSelected) << c.what;
+  }
+}
+
+TEST_F(TrimSetupTest, ASingleColumnOverBothRowsKeepsItsCells) {
+  grid.Blocks[1].Cell(1, 4) = "3";
+  grid.Blocks[1].Cell(2, 4) = "-7";
+  Select(1, 1, 4, 2, 4);
+  page.OnInterpolate();
+  EXPECT_EQ(grid.Blocks[1].Cell(1, 4), "3");
+  EXPECT_EQ(grid.Blocks[1].Cell(2, 4), "-7");
+  EXPECT_EQ(frame.IdleStartTable.Cells[1][3], -700);
+  EXPECT_FALSE(grid.RangeSelected);
+}
+
 TEST_F(TrimSetupTest, EqualEndAxisValuesLeaveTheCellsAsTheyWere) {
   grid.Blocks[2].Cell(1, 3) = "2";
   grid.Blocks[2].Cell(1, 5) = "4";
@@ -112,6 +156,36 @@ TEST_F(TrimSetupTest, TheLiveMarkerFollowsTheEngineTemperature) {
     int x;
   } cases[] = {{-500, 50}, {0, 50}, {250, 75}, {500, 100}, {4500, 500}, {9000, 500}};
   for (const Case& c : cases) EXPECT_EQ(TrimSetupMarkerX(c.t, axis, 10, 50.0f), c.x) << c.t;
+}
+
+TEST_F(TrimSetupTest, AxisValuesAsFarApartAsTheirWordsAllowKeepTheMarkerInsideTheGrid) {
+  constexpr std::int32_t kLow = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t kHigh = std::numeric_limits<std::int32_t>::max();
+  const std::int32_t axis[2] = {kLow, kHigh};
+  // Halfway along the one segment: the centre 100 between the columns'
+  // centres 75 and 125, the left edge 75.
+  EXPECT_EQ(TrimSetupMarkerX(0, axis, 2, 50.0f), 75);
+  int last = 0;
+  for (float t : {-3e9f, -2e9f, -1e9f, -1.0f, 1.0f, 1e9f, 2e9f, 3e9f}) {
+    const int x = TrimSetupMarkerX(t, axis, 2, 50.0f);
+    EXPECT_GE(x, 50) << t;
+    EXPECT_LE(x, 100) << t;
+    EXPECT_GE(x, last) << t;
+    last = x;
+  }
+  // The page places the markers of both temperature tables by them.
+  for (MapTable* t : {&frame.ColdStartTable, &frame.IdleStartTable}) {
+    t->ColumnAxis[0] = kLow;
+    for (int c = 1; c < 10; ++c) t->ColumnAxis[c] = kHigh;
+  }
+  grid.ColumnWidth = 50;
+  grid.RowHeight = 16;
+  frame.LiveValid = 1;
+  frame.LiveEct = 0;
+  page.TrackLiveCell();
+  EXPECT_EQ(grid.Blocks[0].LiveMarkerX, 75);
+  EXPECT_EQ(grid.Blocks[1].LiveMarkerX, 75);
+  EXPECT_EQ(grid.Blocks[0].LiveMarkerY, 48);
 }
 
 TEST_F(TrimSetupTest, CalibrationEditsStoreHundredthsWithin0To500) {
