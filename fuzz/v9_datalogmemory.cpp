@@ -16,9 +16,9 @@
 //   as it was and never reports success; an erase never changes it;
 // - a completed read keeps its count inside the datalog and inside the
 //   room it was given, takes exactly the records that came (no more than
-//   announced), zeroes the samples after them, and takes the ECU's sample
-//   time only from inside its list; the settings it reports lie inside
-//   their lists or are -1;
+//   announced), zeroes the samples after them, and leaves the PC datalog's
+//   sample time as it was (the setup dialog takes the ECU's on OK); the
+//   settings it reports lie inside their lists or are -1;
 // - the response time-out ends a running transfer with failure; a started
 //   transfer that is running has a timer running; an ended one has
 //   stopped its timers and closed its port; a failure shows its message,
@@ -158,8 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(count >= std::min(10, room) && count <= room && count <= DatalogStore::kSamples);
   if (onlyStandIn) FUZZ_CHECK(count == std::min(announced, room));
   FUZZ_CHECK(store->DatalogWriteIndex == count);
-  FUZZ_CHECK(store->DatalogSampleTimeIndex == (result.sampleTimeIndex >= 0 ? result.sampleTimeIndex
-                                                                            : before.DatalogSampleTimeIndex));
+  FUZZ_CHECK(store->DatalogSampleTimeIndex == before.DatalogSampleTimeIndex);
   if (onlyStandIn) {
     for (int k = 0; k < count; ++k) {
       const Words w = fuzzsupport::RecordReply(k);

@@ -18,6 +18,15 @@ bool Is(const QByteArray& r, std::uint8_t b2, std::uint8_t b3) {
 }
 }  // namespace
 
+QByteArray DatalogReplyBytes(const dm::ReplyWords& words) {
+  QByteArray bytes(dm::kReplyBytes, '\0');
+  for (int i = 0; i < dm::kReplyWords; ++i) {
+    bytes[2 * i] = static_cast<char>(words[static_cast<size_t>(i)] & 0xFF);
+    bytes[2 * i + 1] = static_cast<char>(words[static_cast<size_t>(i)] >> 8);
+  }
+  return bytes;
+}
+
 void EcuDatalogMemory::Fill(int count) {
   count_ = std::clamp(count, 0, 0xFFFE);
   cursor_ = 0;
@@ -62,12 +71,11 @@ dm::ReplyWords EcuDatalogMemory::RecordWords(int index) {
 QByteArray EcuDatalogMemory::Reply(const dm::ReplyWords& words) const {
   QByteArray out;
   if (fault_ == DatalogFault::GarbageBeforeReply) out.append("\x5A\xC3\x11", 3);
-  const auto bytes = dm::ReplyBytes(words);
-  out.append(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-  return out;
+  return out + DatalogReplyBytes(words);
 }
 
 QByteArray EcuDatalogMemory::Answer(const QByteArray& request) {
+  StopRepeat();
   if (request.size() != dm::kRequestBytes || static_cast<std::uint8_t>(request[0]) != 0x01) return {};
   const auto second = static_cast<std::uint8_t>(request[1]);
   if (Is(request, 0xAA, 0xBB)) return Erase(second);
@@ -92,6 +100,7 @@ QByteArray EcuDatalogMemory::Erase(std::uint8_t config) {
 }
 
 QByteArray EcuDatalogMemory::Header() {
+  if (fault_ == DatalogFault::NoHeader) return {};
   cursor_ = 0;
   dm::ReplyWords w{};
   w[0] = dm::kHeader;
@@ -105,8 +114,14 @@ QByteArray EcuDatalogMemory::NextRecord() {
   if (cursor_ >= count_ || fault_ == DatalogFault::SilentAfterHeader) return {};
   if (fault_ == DatalogFault::SilentMidRecords && cursor_ >= faultRecord_) return {};
   dm::ReplyWords w = RecordWords(cursor_);
-  if (fault_ == DatalogFault::WrongRecordIndex && cursor_ == faultRecord_)
+  if ((fault_ == DatalogFault::WrongRecordIndex || fault_ == DatalogFault::RepeatRecord) &&
+      cursor_ == faultRecord_)
     w[1] = static_cast<std::uint16_t>(cursor_ + 1);
+  if (fault_ == DatalogFault::RepeatRecord && cursor_ == faultRecord_) {
+    // The record the memory sticks at: it does not move on.
+    repeat_ = Reply(w);
+    return repeat_;
+  }
   ++cursor_;
   return Reply(w);
 }

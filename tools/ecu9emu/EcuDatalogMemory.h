@@ -18,7 +18,13 @@ enum class DatalogFault {
   SilentMidRecords,    // no record from the fault record on
   WrongRecordIndex,    // the fault record carries the index after its own
   GarbageBeforeReply,  // three stray bytes before every answer
+  NoHeader,            // the header request goes unanswered
+  RepeatRecord,        // the fault record carries the index after its own and
+                       // is sent again and again, unasked (see Unasked)
 };
+
+// The bytes of a reply as the ECU sends them, each word low byte first.
+QByteArray DatalogReplyBytes(const v9::datalogmemory::ReplyWords& words);
 
 class EcuDatalogMemory {
  public:
@@ -30,6 +36,12 @@ class EcuDatalogMemory {
 
   // The answer to one four-byte request; empty when there is none.
   QByteArray Answer(const QByteArray& request);
+  // What the memory sends without being asked, each time it is asked: the
+  // repeated record of RepeatRecord once it was requested, until
+  // StopRepeat; else nothing.
+  QByteArray Unasked() const { return repeat_; }
+  // The PC sent something (called before its bytes are answered).
+  void StopRepeat() { repeat_.clear(); }
 
   int RecordCount() const { return count_; }
   int RecordMaxIndex() const { return recordMaxIndex_; }
@@ -55,6 +67,7 @@ class EcuDatalogMemory {
   int erases_ = 0;
   DatalogFault fault_ = DatalogFault::None;
   int faultRecord_ = 5;
+  QByteArray repeat_;
 };
 
 // Plugs the memory's requests into the peer (the memory must outlive it).

@@ -34,7 +34,10 @@
 // datalog-silent-mid-records (no record from --fault-record on),
 // datalog-wrong-index (record --fault-record carries the next index),
 // datalog-garbage (three stray bytes before every answer of the memory, which
-// the program passes over);
+// the program passes over), datalog-no-header (the header request goes
+// unanswered), datalog-repeat-record (record --fault-record carries the
+// next index and comes again and again, about five times a second, until
+// the PC sends anything);
 // --fault-record defaults to 5.
 // --pages=FILE: the parameter pages as text (18 lines of 812 words), read
 // at the start when the file exists and written again after every page
@@ -87,6 +90,8 @@ bool ParseDatalogFailure(const std::string& mode, Options& o) {
   else if (mode == "datalog-silent-mid-records") o.datalogFault = DatalogFault::SilentMidRecords;
   else if (mode == "datalog-wrong-index") o.datalogFault = DatalogFault::WrongRecordIndex;
   else if (mode == "datalog-garbage") o.datalogFault = DatalogFault::GarbageBeforeReply;
+  else if (mode == "datalog-no-header") o.datalogFault = DatalogFault::NoHeader;
+  else if (mode == "datalog-repeat-record") o.datalogFault = DatalogFault::RepeatRecord;
   else return false;
   return true;
 }
@@ -158,7 +163,8 @@ int Usage() {
                "                       boot-silent-after-erase,boot-refuse-record[:N],boot-silent-mid-records[:N],\n"
                "                       garbage-before-identity,\n"
                "                       datalog-silent-after-header|datalog-silent-mid-records|\n"
-               "                       datalog-wrong-index|datalog-garbage]\n"
+               "                       datalog-wrong-index|datalog-garbage|datalog-no-header|\n"
+               "                       datalog-repeat-record]\n"
                "               [--fault-page=N] [--fault-block=N] [--pages=FILE] [--flash=FILE]\n"
                "               [--datalog=N[,R,S]] [--fault-record=N] [--log] [--stdin]\n");
   return 2;
@@ -235,6 +241,7 @@ int main(int argc, char** argv) {
           if (link.log) std::printf("abandoned %d\n", boot.Stored());
         }
         lastReceived = now;
+        datalog.StopRepeat();
         return peer.Feed(bytes);
       },
       [&] {
@@ -243,5 +250,6 @@ int main(int argc, char** argv) {
         commits = peer.Pages().CommitCount();
         if (!o.pagesFile.empty()) SavePages(o.pagesFile, peer.Pages());
         if (link.log) std::printf("committed %d\n", commits);
-      });
+      },
+      {}, [&] { return datalog.Unasked(); });
 }

@@ -107,7 +107,8 @@ bool ParseLinkOption(const std::string& arg, LinkOptions& o) {
 }
 
 int RunLink(const char* name, const LinkOptions& o, const std::function<QByteArray(const QByteArray&)>& feed,
-            const std::function<void()>& afterFeed, const std::function<int()>& holdMs) {
+            const std::function<void()>& afterFeed, const std::function<int()>& holdMs,
+            const std::function<QByteArray()>& unasked) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   struct sigaction sa {};
   sa.sa_handler = OnSignal;
@@ -171,6 +172,7 @@ int RunLink(const char* name, const LinkOptions& o, const std::function<QByteArr
       if (afterFeed) afterFeed();
       if (const int ms = holdMs ? holdMs() : 0; ms > 0) holdUntil = Clock::now() + std::chrono::milliseconds(ms);
     }
+    if (pty.IsOpen() && out.isEmpty() && unasked) out = unasked();
     if (pty.IsOpen() && !out.isEmpty() && Clock::now() >= holdUntil) {
       const int chunk = o.split ? 1 + static_cast<int>(rng() % 5) : static_cast<int>(out.size());
       const ssize_t put =

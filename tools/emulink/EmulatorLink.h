@@ -31,10 +31,13 @@ bool ParseLinkOption(const std::string& arg, LinkOptions& o);
 // the first stdout line (the link when there is one), then feeds every
 // byte from the PC to `feed` and sends back what it returns; `afterFeed`
 // runs after each feed, and `holdMs` (when given) may ask after a feed that
-// the answers waiting go out that many milliseconds later. `name` prefixes
-// error messages. Returns the exit code of the program.
+// the answers waiting go out that many milliseconds later. `unasked` (when
+// given) is asked on every turn of the loop while no answer waits, at
+// least every 200 ms, for bytes the emulator sends of itself. `name`
+// prefixes error messages. Returns the exit code of the program.
 int RunLink(const char* name, const LinkOptions& o, const std::function<QByteArray(const QByteArray&)>& feed,
-            const std::function<void()>& afterFeed = {}, const std::function<int()>& holdMs = {});
+            const std::function<void()>& afterFeed = {}, const std::function<int()>& holdMs = {},
+            const std::function<QByteArray()>& unasked = {});
 
 // A value option "--name=value": the value, or nullptr when `arg` is not it.
 const char* OptionValue(const char* arg, const char* name);

@@ -75,14 +75,5 @@ std::uint16_t ReplyWindow::FirstWord() const {
   return static_cast<std::uint16_t>(bytes_[1] << 8 | bytes_[0]);
 }
 
-std::array<std::uint8_t, kReplyBytes> ReplyBytes(const ReplyWords& words) {
-  std::array<std::uint8_t, kReplyBytes> bytes{};
-  for (int i = 0; i < kReplyWords; ++i) {
-    bytes[2 * i] = static_cast<std::uint8_t>(words[i] & 0xFF);
-    bytes[2 * i + 1] = static_cast<std::uint8_t>(words[i] >> 8);
-  }
-  return bytes;
-}
-
 }  // namespace datalogmemory
 }  // namespace v9

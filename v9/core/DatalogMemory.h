@@ -1,8 +1,7 @@
 #pragma once
-// The exchange with the ECU's own datalog memory, both sides of it (the
-// ECU's for the ECU stand-in). It uses no link frames: the PC sends four
-// single bytes, the ECU answers with 18 16-bit words, each sent low byte
-// first.
+// The PC's side of the exchange with the ECU's own datalog memory. It uses
+// no link frames: the PC sends four single bytes, the ECU answers with 18
+// 16-bit words, each sent low byte first.
 //
 //   erase and configure  01 (recordMax * 16 + sampleTime) AA BB
 //       -> erase started (word 0 0x0201), later erase done (0x0301)
@@ -80,9 +79,6 @@ class ReplyWindow {
   std::array<std::uint8_t, kReplyBytes> bytes_{};
   int size_ = 0;
 };
-
-// The ECU's side: the bytes of a reply, low byte first.
-std::array<std::uint8_t, kReplyBytes> ReplyBytes(const ReplyWords& words);
 
 }  // namespace datalogmemory
 }  // namespace v9

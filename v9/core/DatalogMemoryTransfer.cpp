@@ -106,11 +106,12 @@ void DatalogMemoryTransfer::OnTimer(int id) {
 
 void DatalogMemoryTransfer::OnBytes(const std::uint8_t* data, std::size_t count) {
   if (Finished() || step_ == Step::Waiting || count == 0) return;
-  host_.SetTimer(kResponseTimer, kResponseTimeoutMs);
   for (std::size_t i = 0; i < count && !Finished(); ++i) {
     if (!window_.Feed(data[i]) || !Awaited()) continue;
     const dm::ReplyWords words = window_.Words();
     window_.Clear();
+    // Only the awaited reply is progress: the wait begins again.
+    host_.SetTimer(kResponseTimer, kResponseTimeoutMs);
     HandleReply(words);
   }
 }
@@ -200,8 +201,6 @@ void DatalogMemoryTransfer::StoreRecords() {
       store_.Sample(c, k) = records_[static_cast<size_t>(k)][static_cast<size_t>(c)];
   store_.DatalogRecordCount = recordsToRead_;
   store_.DatalogWriteIndex = recordsToRead_;
-  // The records come with the sample time they were logged at.
-  if (sampleTimeIndex_ >= 0) store_.DatalogSampleTimeIndex = sampleTimeIndex_;
   recordsStored_ = recordsToRead_;
   records_.clear();
   records_.shrink_to_fit();

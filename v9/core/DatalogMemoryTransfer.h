@@ -10,11 +10,12 @@
 //          accepted, until every record the header announced is in.
 //
 // Timers: 0 opens the port and sends the first request (50 ms after Begin),
-// 1 is the inactivity time-out (2000 ms from the latest request sent or
-// byte received), 4 paces the record requests. The receiver looks for the
-// reply it waits for in the bytes as they come: stray bytes and replies it
-// does not wait for (a record whose index is not the next one) are passed
-// over, and if the right reply never comes the time-out ends the transfer.
+// 1 is the no-response time-out (2000 ms from the latest request sent or
+// awaited reply taken), 4 paces the record requests. The receiver looks
+// for the reply it waits for in the bytes as they come: stray bytes and
+// replies it does not wait for (a record whose index is not the next one)
+// are passed over and do not hold the time-out off, so a peer that keeps
+// sending wrong replies ends the transfer as a silent one does.
 //
 // The records are collected apart and replace the PC datalog only when the
 // read is complete; a failure, a memory without data or a cancel leave the
@@ -35,10 +36,12 @@ enum class MemoryOperation { EraseConfig = 0, Read = 1 };
 struct DatalogMemoryResult {
   // Records that replaced the PC datalog (0 unless a read was complete).
   int recordsRead = 0;
-  // The ECU's settings from its header; -1 when no header came or the
-  // header's index lies outside its list.
-  int recordMaxIndex = -1;
-  int sampleTimeIndex = -1;
+  // The ECU's settings from its header: 0 and 0 when no header came (the
+  // first entries of the lists), -1 when the header's index lies outside
+  // its list. The PC datalog's sample time is not changed by the transfer:
+  // the setup dialog takes it on OK.
+  int recordMaxIndex = 0;
+  int sampleTimeIndex = 0;
 };
 
 class DatalogMemoryTransfer : public Transfer {

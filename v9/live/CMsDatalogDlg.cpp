@@ -165,7 +165,10 @@ void CMsDatalogDlg::OnEraseConfig() {
 void CMsDatalogDlg::OnReadLog() {
   if (!MemoryRunner()) return;
   const DatalogMemoryResult result = MemoryRunner()(Frame, 1, 0, 0, this);
-  // The lists show the ECU's settings when its header named them.
+  // The lists show the ECU's settings from its header, their first entries
+  // when no header came; an index outside its list leaves the list as it
+  // was. The sample time shown is the PC datalog's once the dialog ends
+  // with OK.
   if (result.recordMaxIndex >= 0 && result.recordMaxIndex < RecordMaxList->count())
     RecordMaxList->setCurrentIndex(result.recordMaxIndex);
   if (result.sampleTimeIndex >= 0 && result.sampleTimeIndex < SampleTimeList->count())

@@ -48,7 +48,8 @@ class CMsDatalogDlg : public QDialog {
   // the two indexes, 1 read) with the frame's port handed over for the
   // time, over the parent window given; set by the program. A read that
   // brought records has replaced the PC datalog with them; the result
-  // also carries the ECU's settings from its header.
+  // also carries the ECU's settings from its header (see
+  // DatalogMemoryResult).
   using MemoryTransfer = std::function<DatalogMemoryResult(
       FrameModel&, int operation, int recordMaxIndex, int sampleTimeIndex, QWidget* parent)>;
   static void SetMemoryTransfer(MemoryTransfer run);

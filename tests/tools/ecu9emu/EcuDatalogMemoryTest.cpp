@@ -69,6 +69,9 @@ TEST(EcuDatalogMemory, FailureModesSilenceMisnumberAndPadTheAnswers) {
       {F::SilentMidRecords, 36, 3, -1, 36},
       {F::WrongRecordIndex, 36, 8, 4, 36},
       {F::GarbageBeforeReply, 39, 8, 3, 39},
+      {F::NoHeader, 0, 8, 3, 36},
+      // Stuck at record 3, which carries index 4, for every request.
+      {F::RepeatRecord, 36, 8, 4, 36},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.fault));
@@ -88,6 +91,29 @@ TEST(EcuDatalogMemory, FailureModesSilenceMisnumberAndPadTheAnswers) {
     }
     EXPECT_EQ(answered, c.recordsAnswered);
   }
+}
+
+TEST(EcuDatalogMemory, TheRepeatedRecordComesUnaskedUntilThePcSendsAgain) {
+  ecu9emu::EcuDatalogMemory memory;
+  memory.Fill(8);
+  memory.SetFault(ecu9emu::DatalogFault::RepeatRecord, 2);
+  memory.Answer(kHeaderRequest);
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(Word(memory.Answer(kNextRecord), 1), k);
+    EXPECT_TRUE(memory.Unasked().isEmpty()) << k;
+  }
+  const QByteArray stuck = memory.Answer(kNextRecord);
+  ASSERT_EQ(stuck.size(), 36);
+  EXPECT_EQ(stuck.left(4).toHex(), "98510300");  // a record with index 3
+  EXPECT_EQ(stuck.right(2).toHex(), "bbaa");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(memory.Unasked(), stuck) << i;
+  memory.StopRepeat();
+  EXPECT_TRUE(memory.Unasked().isEmpty());
+  // Asked again it sticks again; a header request ends that.
+  EXPECT_EQ(memory.Answer(kNextRecord), stuck);
+  EXPECT_EQ(memory.Unasked(), stuck);
+  memory.Answer(kHeaderRequest);
+  EXPECT_TRUE(memory.Unasked().isEmpty());
 }
 
 TEST(EcuDatalogMemory, ThePeerTellsMemoryRequestsFromPageFrames) {

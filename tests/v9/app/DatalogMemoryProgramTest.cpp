@@ -3,9 +3,12 @@
 // hands the link's port to the memory transfer, which erases the ECU's
 // memory or reads its records into the datalogger window.
 #include <QAction>
+#include <algorithm>
+#include <string>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -62,15 +65,20 @@ class DatalogMemoryProgram : public ::testing::Test {
     SetPageFactory(nullptr);
   }
   // Opens the setup from the datalogger window, does `act` in it and
-  // leaves it with Esc.
-  void InSetup(const std::function<void(CMsDatalogDlg&)>& act) {
+  // leaves it with Esc, or with its OK button when `ok`.
+  void InSetup(const std::function<void(CMsDatalogDlg&)>& act, bool ok = false) {
     bool acted = false;
     modal.watch = [&](QDialog& d) {
       auto* setup = qobject_cast<CMsDatalogDlg*>(&d);
       if (!setup || acted) return;
       acted = true;
       act(*setup);
-      setup->reject();
+      if (!ok) {
+        QTest::keyClick(setup, Qt::Key_Escape);
+        return;
+      }
+      for (QPushButton* b : setup->findChildren<QPushButton*>())
+        if (b->text() == "OK") b->click();
     };
     wnd->OnLogSetup();
     modal.watch = nullptr;
@@ -108,17 +116,20 @@ TEST_P(DatalogMemoryRead, BringsTheEcusRecordsIntoTheDatalogWindowAndItsLogFile)
   if (*GetParam()) args << GetParam();
   Start(args);
   QString recordMaxShown, sampleTimeShown;
-  InSetup([&](CMsDatalogDlg& setup) {
-    setup.ReadButton->click();
-    recordMaxShown = setup.RecordMaxList->currentText();
-    sampleTimeShown = setup.SampleTimeList->currentText();
-  });
+  InSetup(
+      [&](CMsDatalogDlg& setup) {
+        setup.ReadButton->click();
+        recordMaxShown = setup.RecordMaxList->currentText();
+        sampleTimeShown = setup.SampleTimeList->currentText();
+      },
+      true);
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes[0].text, "Read flash memory......Success");
   EXPECT_EQ(boxes.boxes[0].title, "Read flash memory");
   EXPECT_EQ(boxes.boxes[0].icon, platform::BoxIcon::Information);
   EXPECT_EQ(recordMaxShown, "20,000");
   EXPECT_EQ(sampleTimeShown, "250 ms");
+  EXPECT_EQ(frame->DatalogSampleTimeIndex, 3);
   ASSERT_EQ(frame->DatalogRecordCount, 30);
   EXPECT_EQ(frame->DatalogWriteIndex, 30);
   for (int k = 0; k < 30; ++k) {
@@ -187,23 +198,75 @@ TEST_F(DatalogMemoryProgram, EraseEmptiesTheEcuMemoryWithTheChosenSettings) {
   ExpectLinkResumed();
 }
 
+// The records the ECU logged take the PC datalog at once; the sample time
+// they were logged at only when the setup ends with OK.
+TEST_F(DatalogMemoryProgram, TheEcusSampleTimeIsTakenOnlyWhenTheSetupEndsWithOk) {
+  Start({"--datalog=12,2,4"});
+  struct Case {
+    bool ok;
+    int sampleTime;
+  };
+  for (const Case c : {Case{false, 1}, Case{true, 4}}) {
+    SCOPED_TRACE(c.ok ? "OK" : "Esc");
+    boxes.boxes.clear();
+    InSetup([&](CMsDatalogDlg& setup) { setup.ReadButton->click(); }, c.ok);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text, "Read flash memory......Success");
+    EXPECT_EQ(frame->DatalogRecordCount, 12);
+    EXPECT_EQ(frame->Sample(17, 11), 11);
+    EXPECT_EQ(frame->DatalogSampleTimeIndex, c.sampleTime);
+  }
+}
+
+struct FailureCase {
+  const char* mode;
+  // What the setup's lists show after the read: the ECU's settings from
+  // its header, the lists' first entries when none came.
+  const char* recordMaxShown;
+  const char* sampleTimeShown;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.mode; }
+
 class DatalogMemoryFailure : public DatalogMemoryProgram,
-                             public ::testing::WithParamInterface<const char*> {};
+                             public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(DatalogMemoryFailure, EndsWithNoResponseAndLeavesThePcLogAsItWas) {
-  Start({"--datalog=40", QString("--fail=") + GetParam(), "--fault-record=7"});
-  InSetup([&](CMsDatalogDlg& setup) { setup.ReadButton->click(); });
+  Start({"--datalog=40,2,3", QString("--fail=") + GetParam().mode, "--fault-record=7"});
+  frame->DatalogRecordMaxIndex = 1;
+  QString recordMaxBefore, recordMaxShown, sampleTimeBefore, sampleTimeShown;
+  InSetup([&](CMsDatalogDlg& setup) {
+    recordMaxBefore = setup.RecordMaxList->currentText();
+    sampleTimeBefore = setup.SampleTimeList->currentText();
+    setup.ReadButton->click();
+    recordMaxShown = setup.RecordMaxList->currentText();
+    sampleTimeShown = setup.SampleTimeList->currentText();
+  });
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes[0].text, kNoResponse);
   EXPECT_EQ(boxes.boxes[0].title, kErrorTitle);
   EXPECT_EQ(boxes.boxes[0].icon, platform::BoxIcon::Warning);
+  EXPECT_EQ(recordMaxBefore, "10,000");
+  EXPECT_EQ(sampleTimeBefore, "100 ms");
+  EXPECT_EQ(recordMaxShown, GetParam().recordMaxShown);
+  EXPECT_EQ(sampleTimeShown, GetParam().sampleTimeShown);
   ExpectPcLogUnchanged();
   ExpectLinkResumed();
 }
 
-INSTANTIATE_TEST_SUITE_P(EmulatorModes, DatalogMemoryFailure,
-                         ::testing::Values("datalog-silent-after-header",
-                                           "datalog-silent-mid-records", "datalog-wrong-index"));
+INSTANTIATE_TEST_SUITE_P(
+    EmulatorModes, DatalogMemoryFailure,
+    ::testing::Values(FailureCase{"datalog-silent-after-header", "20,000", "250 ms"},
+                      FailureCase{"datalog-silent-mid-records", "20,000", "250 ms"},
+                      FailureCase{"datalog-wrong-index", "20,000", "250 ms"},
+                      // Record 7 comes again and again with index 8.
+                      FailureCase{"datalog-repeat-record", "20,000", "250 ms"},
+                      FailureCase{"datalog-no-header", "5,000", "50 ms"}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) {
+      std::string name = info.param.mode;
+      name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+      return name;
+    });
 
 }  // namespace
 }  // namespace v9

@@ -3,6 +3,7 @@
 // simulated line against the ECU stand-in's datalog memory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -220,7 +221,9 @@ TEST_P(DatalogReadSplits, AReadBringsEveryRecordOfTheEcuIntoThePcLog) {
   EXPECT_EQ(RequestsSent(0x88), 25);
   EXPECT_EQ(store->DatalogRecordCount, 25);
   EXPECT_EQ(store->DatalogWriteIndex, 25);
-  EXPECT_EQ(store->DatalogSampleTimeIndex, 4);
+  // The ECU's sample time comes back in the result; the setup dialog
+  // takes it into the PC log only when it ends with OK.
+  EXPECT_EQ(store->DatalogSampleTimeIndex, 1);
   for (int k = 0; k < 25; ++k) {
     const dm::ReplyWords w = ecu9emu::EcuDatalogMemory::RecordWords(k);
     EXPECT_EQ(store->Sample(0, k), w[2]) << k;
@@ -279,13 +282,17 @@ TEST_F(DatalogMemoryTransferTest, EveryFailedReadEndsWithNoResponseAndLeavesTheP
     ecu9emu::DatalogFault fault;
     bool connected, opens;
     int recordsAccepted;
+    bool headerCame;
   };
   const Case cases[] = {
-      {"silent ECU", ecu9emu::DatalogFault::None, false, true, 0},
-      {"port does not open", ecu9emu::DatalogFault::None, true, false, 0},
-      {"silent after the header", ecu9emu::DatalogFault::SilentAfterHeader, true, true, 0},
-      {"silent mid records", ecu9emu::DatalogFault::SilentMidRecords, true, true, 5},
-      {"out-of-sequence index", ecu9emu::DatalogFault::WrongRecordIndex, true, true, 5},
+      {"silent ECU", ecu9emu::DatalogFault::None, false, true, 0, false},
+      {"port does not open", ecu9emu::DatalogFault::None, true, false, 0, false},
+      {"no header", ecu9emu::DatalogFault::NoHeader, true, true, 0, false},
+      {"silent after the header", ecu9emu::DatalogFault::SilentAfterHeader, true, true, 0, true},
+      {"silent mid records", ecu9emu::DatalogFault::SilentMidRecords, true, true, 5, true},
+      {"out-of-sequence index", ecu9emu::DatalogFault::WrongRecordIndex, true, true, 5, true},
+      {"out-of-sequence record sent once", ecu9emu::DatalogFault::RepeatRecord, true, true, 5,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -295,6 +302,7 @@ TEST_F(DatalogMemoryTransferTest, EveryFailedReadEndsWithNoResponseAndLeavesTheP
     line.ecuConnected = c.connected;
     line.openFails = !c.opens;
     ecu.Fill(40);
+    ecu.SetSettings(3, 4);
     ecu.SetFault(c.fault, 5);
     const LogSnapshot before(*store);
     auto read = Read();
@@ -304,10 +312,49 @@ TEST_F(DatalogMemoryTransferTest, EveryFailedReadEndsWithNoResponseAndLeavesTheP
               "QueltECM v9 < Communication error >");
     EXPECT_EQ(read->RecordsReceived(), c.recordsAccepted);
     EXPECT_EQ(read->Result().recordsRead, 0);
+    // Without a header the settings are the lists' first entries.
+    EXPECT_EQ(read->Result().recordMaxIndex, c.headerCame ? 3 : 0);
+    EXPECT_EQ(read->Result().sampleTimeIndex, c.headerCame ? 4 : 0);
     EXPECT_TRUE(before.Same(*store));
     EXPECT_FALSE(line.portOpen);
     EXPECT_TRUE(line.timers.empty());
   }
+}
+
+// Wrong replies are no progress: a peer that keeps sending one never holds
+// the read open.
+TEST_F(DatalogMemoryTransferTest, ARecordOutOfSequenceSentAgainAndAgainEndsTheReadAfterTwoSeconds) {
+  ecu.Fill(40);
+  ecu.SetFault(ecu9emu::DatalogFault::RepeatRecord, 5);
+  long lastRequestAt = -1;
+  const auto answer = line.responder;
+  line.responder = [&](const std::uint8_t* bytes, std::size_t count) {
+    lastRequestAt = line.now;
+    return answer(bytes, count);
+  };
+  const LogSnapshot before(*store);
+  auto read = Read();
+  read->Begin();
+  int repeats = 0;
+  for (long t = 0; t <= 30000; t += 100) {
+    line.Continue(*read, t);
+    if (read->Finished()) break;
+    line.now = std::max(line.now, t);
+    const QByteArray again = ecu.Unasked();
+    repeats += again.size() == 36;
+    line.Inject(Bytes(again.begin(), again.end()));
+  }
+  ASSERT_TRUE(read->Finished());
+  EXPECT_EQ(read->Outcome(), TransferOutcome::Failed);
+  ExpectBox(*read, "No response from hardware, Please retry again.",
+            "QueltECM v9 < Communication error >");
+  EXPECT_GT(repeats, 15);
+  EXPECT_EQ(RequestsSent(0x88), 6);
+  EXPECT_EQ(line.now, lastRequestAt + 2000);
+  EXPECT_EQ(read->RecordsReceived(), 5);
+  EXPECT_TRUE(before.Same(*store));
+  EXPECT_FALSE(line.portOpen);
+  EXPECT_TRUE(line.timers.empty());
 }
 
 TEST_F(DatalogMemoryTransferTest, ARecordOutOfSequenceIsPassedOverAndTheRightOneThatFollowsTaken) {
@@ -320,8 +367,7 @@ TEST_F(DatalogMemoryTransferTest, ARecordOutOfSequenceIsPassedOverAndTheRightOne
       dm::ReplyWords w = ecu9emu::EcuDatalogMemory::RecordWords(0);
       w[1] = 99;
       w[2] = 1;
-      const auto stray = dm::ReplyBytes(w);
-      answer.prepend(reinterpret_cast<const char*>(stray.data()), 36);
+      answer.prepend(ecu9emu::DatalogReplyBytes(w));
     }
     return Bytes(answer.begin(), answer.end());
   };

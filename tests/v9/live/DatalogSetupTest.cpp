@@ -131,6 +131,28 @@ TEST_F(DatalogSetupDialog, AReadShowsTheEcusSettingsAndTheRecordsItBrought) {
   EXPECT_EQ(shown, 1);
 }
 
+TEST_F(DatalogSetupDialog, TheSampleTimeOfARecordedLogIsStoredOnlyOnOk) {
+  v9::CMsDatalogDlg::SetMemoryTransfer([](v9::FrameModel& f, int, int, int, QWidget*) {
+    f.DatalogRecordCount = f.DatalogWriteIndex = 40;
+    return v9::DatalogMemoryResult{40, 2, 5};
+  });
+  struct Case {
+    bool ok;
+    int sampleTime;
+  };
+  for (const Case c : {Case{false, 2}, Case{true, 5}}) {
+    SCOPED_TRACE(c.ok);
+    frame.DatalogSampleTimeIndex = 2;
+    v9::CMsDatalogDlg dlg(frame);
+    dlg.OnReadLog();
+    EXPECT_EQ(frame.DatalogSampleTimeIndex, 2) << "not before the dialog ends";
+    if (c.ok) dlg.accept();
+    else dlg.reject();
+    EXPECT_EQ(frame.DatalogSampleTimeIndex, c.sampleTime);
+    EXPECT_EQ(frame.DatalogRecordCount, 40);
+  }
+}
+
 TEST_F(DatalogSetupDialog, MemoryButtonsLeaveThePcLogAloneUnlessRecordsWereRead) {
   frame.DatalogWndOpen = true;
   frame.DatalogRecordCount = frame.DatalogWriteIndex = 3;
@@ -141,11 +163,14 @@ TEST_F(DatalogSetupDialog, MemoryButtonsLeaveThePcLogAloneUnlessRecordsWereRead)
     bool transferSet;
     v9::DatalogMemoryResult result;
     const char* recordMaxShown;
+    const char* sampleTimeShown;
   };
   const Case cases[] = {
-      {"no transfer", false, {}, "10,000"},
-      {"no answer", true, {0, -1, -1}, "10,000"},
-      {"no data in the ECU", true, {0, 3, 2}, "30,000"},
+      {"no transfer", false, {}, "10,000", "500 ms"},
+      // The lists' first entries, as the transfer reports when no header came.
+      {"no answer", true, {}, "5,000", "50 ms"},
+      {"settings outside the lists", true, {0, -1, -1}, "10,000", "500 ms"},
+      {"no data in the ECU", true, {0, 3, 2}, "30,000", "200 ms"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -162,6 +187,7 @@ TEST_F(DatalogSetupDialog, MemoryButtonsLeaveThePcLogAloneUnlessRecordsWereRead)
     dlg.OnEraseConfig();
     EXPECT_EQ(shown, 0);
     EXPECT_EQ(dlg.RecordMaxList->currentText(), c.recordMaxShown);
+    EXPECT_EQ(dlg.SampleTimeList->currentText(), c.sampleTimeShown);
     EXPECT_EQ(frame.DatalogRecordCount, 3);
     EXPECT_EQ(frame.DatalogWriteIndex, 3);
     EXPECT_EQ(frame.DatalogSampleTimeIndex, 4);
