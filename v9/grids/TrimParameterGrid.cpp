@@ -213,14 +213,24 @@ QString TrimParameterGrid::NormaliseCellText(const QString& text) {
   return result;
 }
 
-void TrimParameterGrid::CommitSelection(bool) {
+void TrimParameterGrid::CommitSelection(bool leaving) {
   NormaliseSelection();
   if (!RangeSelected) return;
   GridBlock& g = Active();
   const GridBlock::Range r = g.SelectionRange();
-  for (int row = r.firstRow; row <= r.lastRow; ++row)
-    for (int col = r.firstColumn; col <= r.lastColumn; ++col)
-      g.Cell(row, col) = NormaliseCellText(g.Cell(row, col));
+  for (int row = r.firstRow; row <= r.lastRow; ++row) {
+    for (int col = r.firstColumn; col <= r.lastColumn; ++col) {
+      QString& cell = g.Cell(row, col);
+      if (!leaving) {
+        cell = NormaliseCellText(cell);
+        continue;
+      }
+      // Settled as the single cell's commit does, held to the row's range
+      // (an axis cell to its whole degrees).
+      const float v = static_cast<float>(TextToDouble(cell));
+      cell = row == 0 ? WholeWithin(v, 0, kAxisMax) : DataLeaving(v, Limits(ActiveBlock, row));
+    }
+  }
   StorePage();
 }
 

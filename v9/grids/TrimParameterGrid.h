@@ -45,7 +45,9 @@ class TrimParameterGrid : public FrameGrid<grids::StackedGrid> {
 
   void CommitCell(bool leaving) override;
   // Normalises every cell of the active block's range and stores the
-  // page (after each key of range typing; a click does not commit it).
+  // page: after each key of range typing with the keystroke rules; with
+  // `leaving` (the end of the typing before a command) each cell held to
+  // its row's range. A click does not commit a range.
   void CommitSelection(bool leaving) override;
   // The keystroke rules applied to one text, by the edit cell's row.
   QString NormaliseCellText(const QString& text);

@@ -5,7 +5,13 @@
 namespace v9 {
 
 bool CommitPendingCell(GridCore& grid) {
-  if (!grid.CellEmptied || grid.RangeSelected) return false;
+  if (grid.RangeSelected) {
+    if (grid.KeyCount == 0) return false;
+    grid.CommitSelection(true);
+    grid.KeyCount = 0;
+    return true;
+  }
+  if (!grid.CellEmptied) return false;
   grid.CommitCell(true);
   grid.CellEmptied = false;
   grid.KeyCount = 0;

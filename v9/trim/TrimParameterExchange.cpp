@@ -97,9 +97,13 @@ void StoreTrimParameters(TrimParameterGrid& grid, ParameterImage& image) {
     DataSpan span;
     for (int r = 1; r <= m; ++r) {
       for (int c = 1; c <= n; ++c) {
-        const std::int32_t v = ParseCellValue(g.CellText[r][c]);
+        std::int32_t v = ParseCellValue(g.CellText[r][c]);
+        if (r <= TrimParameterGrid::kDataRows) {
+          // Held to the row's range; the grid's commit settles the text.
+          v = HundredthsWithin(v, grid.Limits(b, r));
+          span.Add(v);
+        }
         t.Cells[r - 1][c - 1] = v;
-        if (r <= 2) span.Add(v);
       }
     }
     for (int c = 1; c <= n; ++c) t.ColumnAxis[c - 1] = ParseCellValue(g.CellText[0][c]);

@@ -26,8 +26,9 @@ void ConfigureTrimParameterGrid(TrimParameterGrid& grid);
 // table's counts become the grid's column count and block 0's row count;
 // each block's colour range spans its two data rows and 0.
 void LoadTrimParameters(const ParameterImage& image, TrimParameterGrid& grid);
-// The texts back into the three tables (hundredths, no clamp; each table's
-// own counts) and the colour ranges from the stored values.
+// The texts back into the three tables (hundredths, each data row held to
+// its range; each table's own counts) and the colour ranges from the
+// stored values.
 void StoreTrimParameters(TrimParameterGrid& grid, ParameterImage& image);
 
 // Left edge, from the label column, of a one-column marker for the engine

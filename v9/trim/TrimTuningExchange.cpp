@@ -25,10 +25,11 @@ void LoadBlock(const MapTable& t, GridBlock& g) {
   for (int c = 1; c <= n; ++c) g.CellText[0][c] = WholeNumber(t.ColumnAxis[c - 1]);
 }
 
-void StoreBlock(GridBlock& g, MapTable& t) {
+void StoreBlock(GridBlock& g, ValueLimits lim, MapTable& t) {
   const int n = Columns(t), m = Rows(t);
   for (int r = 1; r <= m; ++r)
-    for (int c = 1; c <= n; ++c) t.Cells[r - 1][c - 1] = ParseCellValue(g.CellText[r][c]);
+    for (int c = 1; c <= n; ++c)
+      t.Cells[r - 1][c - 1] = HundredthsWithin(ParseCellValue(g.CellText[r][c]), lim);
   for (int c = 1; c <= n; ++c) t.ColumnAxis[c - 1] = platform::CAtoi(g.CellText[0][c]);
   for (int r = 1; r <= m; ++r) {
     std::int32_t v = platform::CAtoi(g.CellText[r][0]);
@@ -69,8 +70,8 @@ void LoadTrimTuning(const TrimTuningTables& tables, TrimTuningGrid& grid) {
 
 void StoreTrimTuning(TrimTuningGrid& grid, const TrimTuningTables& tables) {
   if (!tables.Valid()) return;
-  StoreBlock(grid.Blocks[0], *tables.injection);
-  StoreBlock(grid.Blocks[1], *tables.ignition);
+  StoreBlock(grid.Blocks[0], grid.RowLimits[0], *tables.injection);
+  StoreBlock(grid.Blocks[1], grid.RowLimits[1], *tables.ignition);
 }
 
 void TrackTrimTuningLive(TrimTuningGrid& grid, const TrimTuningTables& tables, float rpm,

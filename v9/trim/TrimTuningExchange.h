@@ -32,9 +32,10 @@ void ConfigureTrimTuningGrid(TrimTuningGrid& grid);
 
 // Cells (hundredths as text) and both axes ("%d") into the blocks' texts.
 void LoadTrimTuning(const TrimTuningTables& tables, TrimTuningGrid& grid);
-// The texts back into the tables: cells by their hundredths (no clamp),
-// axes by their leading integer; a throttle value above 100 becomes 100 in
-// the table and in its text.
+// The texts back into the tables: cells by their hundredths, held to the
+// block's limits (the text is settled by the grid's commit), axes by their
+// leading integer; a throttle value above 100 becomes 100 in the table and
+// in its text.
 void StoreTrimTuning(TrimTuningGrid& grid, const TrimTuningTables& tables);
 
 // The live engine speed and throttle onto both blocks, each against its own

@@ -3,6 +3,8 @@
 // markers and the arithmetic of Interpolate, Increase and Decrease.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <cmath>
 #include <memory>
 
@@ -77,11 +79,17 @@ TEST_F(TrimParameters, CellsShowTwoDecimalsUnlessWholeAndTheColourRangeIncludesZ
 
 TEST_F(TrimParameters, LoadThenStoreLeavesEveryTableAsItWas) {
   const std::int32_t values[] = {1, -1, 5, -50, 99, 100, 101, -12345, 2147483647, -2147483647};
+  // Cells inside every row's range (a store holds a cell to it); the
+  // wideband block's rows start at 0.
+  const std::int32_t cells[] = {1, -1, 5, -50, 99, 100, 101, -499, 500, -500};
   for (int b = 0; b < 3; ++b) {
     MapTable& t = TrimParameterTable(frame, b);
     for (int c = 0; c < 10; ++c) {
       t.ColumnAxis[c] = values[(c + b) % 10];
-      for (int r = 0; r < 2; ++r) t.Cells[r][c] = values[(c + 3 * r + b) % 10];
+      for (int r = 0; r < 2; ++r) {
+        const std::int32_t v = cells[(c + 3 * r + b) % 10];
+        t.Cells[r][c] = b == 2 ? std::abs(v) : v;
+      }
     }
   }
   const auto before = std::make_unique<ParameterImage>(frame.Image());
@@ -97,18 +105,22 @@ TEST_F(TrimParameters, LoadThenStoreLeavesEveryTableAsItWas) {
   EXPECT_TRUE(frame.Image() == *before);
 }
 
-TEST_F(TrimParameters, StoreReadsTextsAsHundredthsWithoutClampAndSetsTheColourRange) {
+TEST_F(TrimParameters, StoreReadsTextsAsHundredthsHeldToTheirRowsAndSetsTheColourRange) {
   LoadTrimParameters(frame, grid);
-  grid.Blocks[0].CellText[1][1] = "75";     // beyond the row's range: not clamped here
+  grid.Blocks[0].CellText[1][1] = "75";     // beyond the row's range of -60..60
+  grid.Blocks[0].CellText[2][3] = "-5.5";   // below -5, as range typing leaves it
   grid.Blocks[1].CellText[2][2] = "-0.5";
   grid.Blocks[2].CellText[1][3] = "abc";
+  grid.Blocks[2].CellText[2][4] = "20.01";  // above 20
   grid.Blocks[1].CellText[0][4] = "22";     // an axis typed in whole degrees
   StoreTrimParameters(grid, frame);
-  EXPECT_EQ(frame.ColdStartTable.Cells[0][0], 7500);
+  EXPECT_EQ(frame.ColdStartTable.Cells[0][0], 6000);
+  EXPECT_EQ(frame.ColdStartTable.Cells[1][2], -500);
   EXPECT_EQ(frame.IdleStartTable.Cells[1][1], -50);
   EXPECT_EQ(frame.WidebandAfrTable.Cells[0][2], 0);
+  EXPECT_EQ(frame.WidebandAfrTable.Cells[1][3], 2000);
   EXPECT_EQ(frame.IdleStartTable.ColumnAxis[3], 2200);
-  EXPECT_EQ(grid.Blocks[0].ColourMax, 75);
+  EXPECT_EQ(grid.Blocks[0].ColourMax, 60);
   EXPECT_EQ(grid.Blocks[1].ColourMin, 0);  // -0.50 truncates toward zero
 }
 

@@ -75,7 +75,11 @@ TEST_F(TrimTuning, LoadThenStoreLeavesBothSetsAsTheyWere) {
     for (int b = 0; b < 2; ++b) {
       MapTable& m = *t.Block(b);
       for (int r = 0; r < 11; ++r)
-        for (int c = 0; c < 15; ++c) m.Cells[r][c] = (r * 37 + c * 11 + b * 5 + s) % 6001 - 3000;
+        for (int c = 0; c < 15; ++c) {
+          // Inside the block's range: -30..30 and -5..5.
+          const int span = b == 0 ? 3000 : 500;
+          m.Cells[r][c] = (r * 37 + c * 11 + b * 5 + s) % (2 * span + 1) - span;
+        }
       m.ColumnAxis[4] = 4321 + s;
       m.RowAxis[3] = 73 - s;
     }
@@ -91,18 +95,24 @@ TEST_F(TrimTuning, LoadThenStoreLeavesBothSetsAsTheyWere) {
   EXPECT_TRUE(frame.Image() == *before);
 }
 
-TEST_F(TrimTuning, StoreLimitsTheThrottleAxisToOneHundredAndClampsNoCell) {
+TEST_F(TrimTuning, StoreLimitsTheThrottleAxisToOneHundredAndHoldsEachCellToItsBlocksRange) {
   LoadTrimTuning(Set(1), grid);
   grid.Blocks[1].CellText[2][0] = "150";
   grid.Blocks[0].CellText[0][15] = "16500";
   grid.Blocks[0].CellText[4][4] = "45";
   grid.Blocks[0].CellText[5][5] = "x1";
+  grid.Blocks[0].CellText[6][6] = "-29.99";
+  grid.Blocks[1].CellText[3][3] = "-5.5";  // as range typing leaves it
+  grid.Blocks[1].CellText[3][4] = "4.99";
   StoreTrimTuning(grid, Set(1));
   EXPECT_EQ(frame.TrimIgnitionMapB.RowAxis[1], 100);
   EXPECT_EQ(grid.Blocks[1].CellText[2][0], "100");
   EXPECT_EQ(frame.TrimInjectionMapB.ColumnAxis[14], 16500);
-  EXPECT_EQ(frame.TrimInjectionMapB.Cells[3][3], 4500);
+  EXPECT_EQ(frame.TrimInjectionMapB.Cells[3][3], 3000);
   EXPECT_EQ(frame.TrimInjectionMapB.Cells[4][4], 0);
+  EXPECT_EQ(frame.TrimInjectionMapB.Cells[5][5], -2999);
+  EXPECT_EQ(frame.TrimIgnitionMapB.Cells[2][2], -500);
+  EXPECT_EQ(frame.TrimIgnitionMapB.Cells[2][3], 499);
   EXPECT_EQ(frame.TrimInjectionMapA.RowAxis[1], 90);  // the other set is untouched
 }
 
