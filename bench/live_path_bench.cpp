@@ -70,14 +70,15 @@ void BM_LiveFrameBytesToViewsPainted(benchmark::State& state) {
     datalog->OnLogResume();
   }
   benchsupport::LoopbackComm comm;
-  benchsupport::NoTimers<v9::LinkTimers> timers;
-  v9::LinkEngine engine(*frame, comm, timers, *frame);
+  benchsupport::NoTimers<common::link::LinkTimers> timers;
+  v9::LinkEngine engine(*frame, *frame);
+  common::link::LinkHost link(comm, timers, engine);
   // The port set up as the link opens it.
   comm.SetInBufferSize(1024);
   comm.SetInputLen(1);
   comm.SetRThreshold(1);
   comm.SetInputMode(platform::kInputModeBinary);
-  engine.OpenPort(1);
+  link.OpenPort(1);
   frame->EcuConnected = true;
   benchsupport::PaintPending();
 

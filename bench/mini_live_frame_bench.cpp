@@ -33,12 +33,13 @@ void BM_LiveFrameReceiveDecodeAndFanOut(benchmark::State& state) {
   frame->PagesReady = 1;
   frame->MonitorInterval = 5;
   benchsupport::LoopbackComm comm;
-  benchsupport::NoTimers<mini::LinkTimers> timers;
-  mini::LinkEngine engine(*frame, comm, timers);
-  engine.OpenPort(1);
+  benchsupport::NoTimers<common::link::LinkTimers> timers;
+  mini::LinkEngine engine(*frame);
+  common::link::LinkHost link(comm, timers, engine);
+  link.OpenPort(1);
   int n = 0;
   for (auto _ : state) {
-    engine.PollEcu();
+    link.Apply(engine.PollEcu(link.PortOpen()));
     comm.Deliver(Frame(n++));
     frame->Datalog.RecordCount = 0;
   }

@@ -57,13 +57,14 @@ void BM_MiniLiveFrameBytesToViewsPainted(benchmark::State& state) {
   frame->MainView->PageTabs->SelectTab(tab);
   frame->MonitorInterval = 5;
   benchsupport::LoopbackComm comm;
-  benchsupport::NoTimers<mini::LinkTimers> timers;
-  mini::LinkEngine engine(*frame, comm, timers);
-  engine.OpenAndPoll();  // the port set up and opened as the link does
+  benchsupport::NoTimers<common::link::LinkTimers> timers;
+  mini::LinkEngine engine(*frame);
+  common::link::LinkHost link(comm, timers, engine);
+  link.OpenAndPoll();  // the port set up and opened as the link does
   std::vector<QByteArray> ride;
   for (int n = 0; n < benchsupport::kRideFrames; ++n) ride.push_back(LiveFrameBytes(n));
   benchsupport::MeasureFramesPainted(state, [&](int n) {
-    engine.PollEcu();
+    link.Apply(engine.PollEcu(link.PortOpen()));
     comm.Deliver(ride[n % benchsupport::kRideFrames]);
     benchsupport::PaintPending();
   });

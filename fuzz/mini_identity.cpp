@@ -22,7 +22,7 @@ namespace {
 using namespace mini;
 using fuzzsupport::Event;
 
-class Timers : public LinkTimers {
+class Timers : public common::link::LinkTimers {
  public:
   fuzzsupport::FuzzTimers t;
   void SetTimer(int id, int ms) override { t.Set(id, ms); }

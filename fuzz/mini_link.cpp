@@ -1,6 +1,6 @@
 // The mini link engine (the live frame's words assembled byte by byte, its
 // decoding and what a live frame writes) fed bytes, timer ticks and device
-// notices.
+// notices through the host that runs it on a port.
 //
 // Set-up bytes: flags (pages ready, map set, AFR source, port fixed,
 // datalog capture off, paused), the datalog's record count, then the
@@ -22,7 +22,7 @@ namespace {
 using namespace mini;
 using fuzzsupport::Event;
 
-class Timers : public LinkTimers {
+class Timers : public common::link::LinkTimers {
  public:
   fuzzsupport::FuzzTimers t;
   void SetTimer(int id, int ms) override { t.Set(id, ms); }
@@ -71,19 +71,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ParameterImage before = frame.Image();
   fuzzsupport::FuzzComm comm;
   Timers timers;
-  LinkEngine engine(frame, comm, timers);
+  LinkEngine engine(frame);
+  common::link::LinkHost link(comm, timers, engine);
   timers.SetTimer(LinkEngine::kPollTimer, LinkEngine::kStartPeriodMs);
 
   for (Event e = NextEvent(in, timers.t); e.kind != Event::End; e = NextEvent(in, timers.t)) {
     if (e.kind == Event::Bytes) {
       comm.Deliver(e.bytes);
     } else if (e.kind == Event::Timer) {
-      if (e.timer >= 0) engine.OnTimer(e.timer);
+      if (e.timer >= 0) link.OnTimer(e.timer);
     } else if (e.own == 0) {
       comm.Remove();
     } else if (e.own == 1) {
-      engine.ClosePort();
-      engine.ResumeAfterDialog();
+      link.ClosePort();
+      link.ResumeAfterDialog(LinkEngine::kCountdownAfterDialog);
     } else if (e.own == 2) {
       std::vector<std::uint8_t> bytes = {0x78, 0x51};
       const std::vector<std::uint8_t> rest = in.Bytes(62);

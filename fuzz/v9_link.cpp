@@ -1,5 +1,6 @@
 // The v9 link engine (frame assembly, the link reply, the live frame and
-// what a live frame writes) fed bytes, timer ticks and device notices.
+// what a live frame writes) fed bytes, timer ticks and device notices
+// through the host that runs it on a port.
 //
 // Set-up bytes: flags (pages ready, recording, map set, AFR source, port
 // fixed, a datalog nearly full), then the counts and axes of the
@@ -27,7 +28,7 @@ namespace {
 using namespace v9;
 using fuzzsupport::Event;
 
-class Timers : public LinkTimers {
+class Timers : public common::link::LinkTimers {
  public:
   fuzzsupport::FuzzTimers t;
   void SetTimer(int id, int ms) override { t.Set(id, ms); }
@@ -89,8 +90,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzzsupport::FuzzComm comm;
   Timers timers;
   Panes panes;
-  LinkEngine engine(frame, comm, timers, panes);
-  engine.Start();
+  LinkEngine engine(frame, panes);
+  common::link::LinkHost link(comm, timers, engine);
+  link.Apply(engine.Start());
 
   for (Event e = NextEvent(in, timers.t); e.kind != Event::End; e = NextEvent(in, timers.t)) {
     switch (e.kind) {
@@ -98,14 +100,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         comm.Deliver(e.bytes);
         break;
       case Event::Timer:
-        if (e.timer >= 0) engine.OnTimer(e.timer);
+        if (e.timer >= 0) link.OnTimer(e.timer);
         break;
       case Event::Own:
         if (e.own == 0) {
           comm.Remove();
         } else if (e.own == 1) {
-          engine.ClosePort();
-          engine.ResumeAfterDialog(5);
+          link.ClosePort();
+          link.ResumeAfterDialog(5);
         } else if (e.own == 2) {
           frame.TestRequest = 1;
         } else if (e.own == 3) {

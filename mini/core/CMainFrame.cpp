@@ -45,6 +45,7 @@ CMainFrame::CMainFrame(std::unique_ptr<platform::Profile> profile,
 
 CMainFrame::~CMainFrame() {
   // The link goes before the control it listens to.
+  LinkHost.reset();
   Link.reset();
 }
 
@@ -57,7 +58,8 @@ bool CMainFrame::OnCreate() {
   PostStatus(1, QStringLiteral("  Ignition degree [Tps] adjust..."), kPanePage);
 
   if (!CommControl) CommControl = std::make_unique<platform::SerialCommControl>();
-  Link = std::make_unique<LinkEngine>(*this, *CommControl, linkTimers_);
+  Link = std::make_unique<LinkEngine>(*this);
+  LinkHost = std::make_unique<common::link::LinkHost>(*CommControl, linkTimers_, *Link);
   AttachPageTransfers(*this);
 
   PortIndex = 0;
@@ -230,7 +232,7 @@ void CMainFrame::OnAppAbout() {
 void CMainFrame::RunWithLinkStopped(const std::function<void()>& dialog) {
   ClosePort();
   dialog();
-  if (Link) Link->ResumeAfterDialog();
+  if (LinkHost) LinkHost->ResumeAfterDialog(LinkEngine::kCountdownAfterDialog);
 }
 
 void CMainFrame::OnCommunicationSetup() {
@@ -323,14 +325,18 @@ void CMainFrame::OpenPopup(int commandId) {
   if (commandId == ID_GRAPH_3D_VIEW) ShowCurrentPage();
 }
 
-int CMainFrame::OpenAndPoll() { return Link ? Link->OpenAndPoll() : 0; }
+int CMainFrame::OpenAndPoll() {
+  if (!LinkHost) return 0;
+  LinkHost->OpenAndPoll();
+  return EcuConnected;
+}
 
 void CMainFrame::ClosePort() {
-  if (Link) Link->ClosePort();
+  if (LinkHost) LinkHost->ClosePort();
 }
 
 void CMainFrame::OnTimer(int id) {
-  if (Link) Link->OnTimer(id);
+  if (LinkHost) LinkHost->OnTimer(id);
 }
 
 void CMainFrame::ActivateFrame() {

@@ -124,8 +124,11 @@ class CMainFrame : public QMainWindow, public FrameModel {
   QPointer<QWidget> IgnPwWnd, InjDegWnd, Page3DWnd;
   QDialog* OxygenDlg = nullptr;
   platform::WindowTimers Timers;
+  // The frame's serial control, the link engine and the host that runs the
+  // engine on the control and the timers.
   std::unique_ptr<platform::CommControl> CommControl;
   std::unique_ptr<LinkEngine> Link;
+  std::unique_ptr<common::link::LinkHost> LinkHost;
   platform::Profile& ProfileStore() { return *profile_; }
 
  protected:
@@ -138,7 +141,7 @@ class CMainFrame : public QMainWindow, public FrameModel {
   void RunRoutine(PageRoutine routine, bool send);
 
   std::unique_ptr<platform::Profile> profile_;
-  WindowLinkTimers linkTimers_{Timers};
+  common::link::WindowLinkTimers linkTimers_{Timers};
   std::map<int, QAction*> actions_;
   // The accelerator actions of each command.
   std::map<int, std::vector<QAction*>> keyActions_;

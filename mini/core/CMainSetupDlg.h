@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "mini/core/IdentitySearch.h"
-#include "mini/core/LinkEngine.h"
+#include "common/link/LinkTimers.h"
 #include "platform/CommControl.h"
 #include "platform/WindowTimers.h"
 
@@ -68,7 +68,7 @@ class CMainSetupDlg : public QDialog {
   void ShowIdentity(const EcuIdentity& id);
   void EnableLists(bool on);
 
-  WindowLinkTimers timers_{Timers};
+  common::link::WindowLinkTimers timers_{Timers};
   std::function<void(int)> readAll_;
 };
 

@@ -1,13 +1,10 @@
 #include "mini/core/IdentitySearch.h"
 
+#include "common/link/PortScan.h"
 #include "mini/core/StaticTables.h"
 #include "mini/core/TextForms.h"
 
 namespace mini {
-
-namespace {
-constexpr int kPortCount = 256;
-}
 
 QByteArray IdentityRequestBytes() {
   QByteArray r(28, '\0');
@@ -32,7 +29,7 @@ EcuIdentity DecodeIdentity(const QByteArray& p) {
   return id;
 }
 
-IdentitySearch::IdentitySearch(platform::CommControl& comm, LinkTimers& timers, const int& portFixed)
+IdentitySearch::IdentitySearch(platform::CommControl& comm, common::link::LinkTimers& timers, const int& portFixed)
     : comm_(comm), timers_(timers), portFixed_(portFixed) {
   comm_.SetOnComm([this] { OnCommEvent(); });
 }
@@ -45,18 +42,11 @@ void IdentitySearch::OnTimer(int id) {
 
 void IdentitySearch::OnLinkTick() {
   if (!comm_.PortOpen()) {
-    comm_.SetSettings(QStringLiteral("19200,N,8,1"));
-    comm_.SetInBufferSize(4095);
-    comm_.SetInputLen(1);
-    comm_.SetRTSEnable(true);
-    comm_.SetRThreshold(1);
-    comm_.SetHandshaking(platform::kHandshakeNone);
-    comm_.SetInputMode(platform::kInputModeBinary);
+    common::link::SetUpPort(comm_, 19200, 4095);
     if (portFixed_) {
       TryOpenPort(ScanIndex + 1);
     } else if (!TryOpenPort(ScanIndex + 1)) {
-      ++ScanIndex;
-      if (ScanIndex >= kPortCount || ScanIndex < 0) ScanIndex = 0;
+      ScanIndex = common::link::NextScanIndex(ScanIndex, comm_.PortCount());
     }
   }
   if (comm_.PortOpen() && !IdentityShown) RequestIdentity();

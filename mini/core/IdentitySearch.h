@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "mini/core/LinkEngine.h"
+#include "common/link/LinkTimers.h"
 #include "platform/CommControl.h"
 
 namespace mini {
@@ -35,7 +35,7 @@ class IdentitySearch {
   static constexpr int kPacketSize = 64;
 
   // `portFixed` is read at every tick (the frame's PortFixed).
-  IdentitySearch(platform::CommControl& comm, LinkTimers& timers, const int& portFixed);
+  IdentitySearch(platform::CommControl& comm, common::link::LinkTimers& timers, const int& portFixed);
   ~IdentitySearch();
 
   // Timer 0.
@@ -67,7 +67,7 @@ class IdentitySearch {
   void ShowIdentity();
 
   platform::CommControl& comm_;
-  LinkTimers& timers_;
+  common::link::LinkTimers& timers_;
   const int& portFixed_;
 };
 

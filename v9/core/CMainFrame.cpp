@@ -49,14 +49,15 @@ bool CMainFrame::OnCreate() {
   }
 
   CommControl = std::make_unique<platform::SerialCommControl>();
-  Link = std::make_unique<LinkEngine>(*this, *CommControl, linkTimers_, *this);
+  Link = std::make_unique<LinkEngine>(*this, *this);
+  LinkHost = std::make_unique<common::link::LinkHost>(*CommControl, linkTimers_, *Link);
 
   ResetAllDefaults(*this);
   ClearLiveValues(*this);
 
   // Port 1 at 19200 baud with a 50 ms live period, whatever the profile
   // holds; the poll and blink timers at 50 ms.
-  Link->Start();
+  LinkHost->Apply(Link->Start());
   return true;
 }
 
@@ -165,11 +166,11 @@ void CMainFrame::OnAppAbout() {
 }
 
 void CMainFrame::ClosePort() {
-  if (Link) Link->ClosePort();
+  if (LinkHost) LinkHost->ClosePort();
 }
 
 void CMainFrame::ResumeLink(int countdown) {
-  if (Link) Link->ResumeAfterDialog(countdown);
+  if (LinkHost) LinkHost->ResumeAfterDialog(countdown);
 }
 
 void CMainFrame::OnCommunication() {
@@ -182,7 +183,7 @@ void CMainFrame::OnCommunication() {
 }
 
 void CMainFrame::OnTimer(int id) {
-  if (Link) Link->OnTimer(id);
+  if (LinkHost) LinkHost->OnTimer(id);
 }
 
 void CMainFrame::SetStatusPane(int pane, platform::COLORREF colour) {
@@ -210,7 +211,7 @@ bool CMainFrame::OnClose() {
   profile_->WriteProfileInt("General", "delay", MonitorInterval);
   profile_->WriteProfileInt("General", "Map_IncDec", IncDecStepToProfile(MapIncDecStep));
   profile_->Sync();
-  if (Link) Link->ClosePort();
+  if (LinkHost) LinkHost->ClosePort();
   Timers.KillTimer(5);
   return true;
 }

@@ -113,9 +113,11 @@ class CMainFrame : public QMainWindow, public FrameModel, public LinkStatusPanes
   // The open 3D view's widget, repainted by Invalidate3DView.
   QPointer<QWidget> Page3DView;
   platform::WindowTimers Timers;
-  // The frame's serial control and the link engine that drives it.
+  // The frame's serial control, the link engine and the host that runs the
+  // engine on the control and the timers.
   std::unique_ptr<platform::CommControl> CommControl;
   std::unique_ptr<LinkEngine> Link;
+  std::unique_ptr<common::link::LinkHost> LinkHost;
   platform::Profile& ProfileStore() { return *profile_; }
 
 
@@ -126,7 +128,7 @@ class CMainFrame : public QMainWindow, public FrameModel, public LinkStatusPanes
   void CreateMenusAndToolBar();
   void AttachTransferCommands();
   std::unique_ptr<platform::Profile> profile_;
-  WindowLinkTimers linkTimers_{Timers};
+  common::link::WindowLinkTimers linkTimers_{Timers};
   std::map<int, QAction*> actions_;
   std::map<int, std::function<void()>> handlers_;
   std::vector<std::function<void()>> liveHooks_;

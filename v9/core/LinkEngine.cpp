@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/NumberText.h"
-#include "platform/WindowTimers.h"
 #include "v9/core/Defaults.h"
 #include "v9/core/LinkFrame.h"
 #include "v9/core/LiveFrame.h"
@@ -19,122 +17,85 @@ constexpr int kAfterWatchdogMs = 250;
 constexpr int kResumePeriodMs = 50;
 constexpr int kLinkRequestEvery = 21;
 constexpr int kCountdownPerByte = 30;
-constexpr int kPortCount = 256;
 constexpr int kBlinkHalfPeriodTicks = 10;
 }  // namespace
-
-void WindowLinkTimers::SetTimer(int id, int milliseconds) { timers_.SetTimer(id, milliseconds); }
-void WindowLinkTimers::KillTimer(int id) { timers_.KillTimer(id); }
 
 QString StatusPaneText(const char* text) {
   return QString::fromLatin1(text) + QString(500, QLatin1Char(' '));
 }
 
-LinkEngine::LinkEngine(FrameModel& frame, platform::CommControl& comm, LinkTimers& timers,
-                       LinkStatusPanes& panes)
-    : frame_(frame), comm_(comm), timers_(timers), panes_(panes) {
-  comm_.SetOnComm([this] { OnCommEvent(); });
-  comm_.SetOnRemoved([this] { OnDeviceChange(DeviceChange::RemoveComplete); });
-}
+LinkEngine::LinkEngine(FrameModel& frame, LinkStatusPanes& panes) : frame_(frame), panes_(panes) {}
 
-LinkEngine::~LinkEngine() {
-  comm_.SetOnComm(nullptr);
-  comm_.SetOnRemoved(nullptr);
-}
-
-void LinkEngine::Start() {
+LinkEngine::Actions LinkEngine::Start() {
+  Actions a;
   frame_.PortIndex = 0;
   frame_.BaudRate = 19200;
   frame_.MonitorInterval = 5;
-  timers_.SetTimer(kPollTimer, kStartPeriodMs);
-  timers_.SetTimer(kBlinkTimer, kStartPeriodMs);
+  a.Set(kPollTimer, kStartPeriodMs);
+  a.Set(kBlinkTimer, kStartPeriodMs);
+  return a;
 }
 
-void LinkEngine::OnTimer(int id) {
+LinkEngine::Actions LinkEngine::OnTimer(int id, bool portOpen) {
+  Actions a;
   switch (id) {
-    case kPollTimer: OpenAndPoll(); break;
-    case kWatchdogTimer: Watchdog(); break;
+    case kPollTimer: PollEcu(portOpen, a); break;
+    case kWatchdogTimer: Watchdog(a); break;
     case kBlinkTimer: Blink(); break;
     default: break;
   }
+  return a;
 }
 
-bool LinkEngine::OpenPort(int n) {
-  if (comm_.PortOpen()) return false;
-  comm_.SetCommPort(n);
-  return comm_.SetPortOpen(true);
+LinkEngine::Actions LinkEngine::ClosePort() {
+  Actions a;
+  a.Kill(kPollTimer);
+  a.Kill(kWatchdogTimer);
+  a.closePort = true;
+  return a;
 }
 
-void LinkEngine::OpenAndPoll() {
-  if (!comm_.PortOpen()) {
-    if (!comm_.SetSettings(platform::QFormat("%d", frame_.BaudRate) + QStringLiteral(",N,8,1")))
-      return;
-    comm_.SetInBufferSize(1024);
-    comm_.SetInputLen(1);
-    comm_.SetRTSEnable(true);
-    comm_.SetRThreshold(1);
-    comm_.SetHandshaking(platform::kHandshakeNone);
-    comm_.SetInputMode(platform::kInputModeBinary);
-    if (frame_.PortFixed) {
-      OpenPort(frame_.PortIndex + 1);
-    } else if (!OpenPort(frame_.PortIndex + 1)) {
-      // On to the next port number; past the last one that can have a
-      // device (at most 256) the scan starts again at port 1.
-      ++frame_.PortIndex;
-      const int count = std::min(kPortCount, comm_.PortCount());
-      if (frame_.PortIndex >= count || frame_.PortIndex < 0) frame_.PortIndex = 0;
-    }
-  }
-  PollEcu();
-}
-
-void LinkEngine::ClosePort() {
-  timers_.KillTimer(kPollTimer);
-  timers_.KillTimer(kWatchdogTimer);
-  if (comm_.PortOpen()) comm_.SetPortOpen(false);
-}
-
-void LinkEngine::ResumeAfterDialog(int countdown) {
-  OpenAndPoll();
+LinkEngine::Actions LinkEngine::ResumeAfterDialog(int countdown, bool portOpen) {
+  Actions a;
+  PollEcu(portOpen, a);
   frame_.PollCountdown = countdown;
   // Without an ECU, or with a port that did not open, nothing above starts
   // the poll timer again; the link must go on scanning and polling.
-  timers_.SetTimer(kPollTimer, kResumePeriodMs);
+  a.Set(kPollTimer, kResumePeriodMs);
+  return a;
 }
 
-void LinkEngine::PollEcu() {
-  if (!comm_.PortOpen()) return;
+void LinkEngine::PollEcu(bool portOpen, Actions& a) {
+  if (!portOpen) return;
   if (!frame_.EcuConnected) {
-    SendLinkRequest();
+    SendLinkRequest(a);
   } else if (frame_.TestRequest != 0) {
-    SendOutputTest();
+    SendOutputTest(a);
     if (frame_.TestRequest == 2) frame_.TestRequest = 0;
   } else {
-    SendLiveRequest();
+    SendLiveRequest(a);
   }
 }
 
-void LinkEngine::SendTxFrame() {
-  for (std::uint8_t b : frame_.TxFrame) comm_.Output(b);
-}
+void LinkEngine::SendTxFrame(Actions& a) { a.SendAll(frame_.TxFrame); }
 
-void LinkEngine::SendLinkRequest() {
+void LinkEngine::SendLinkRequest(Actions& a) {
   if (frame_.PollCountdown < 1) {
     const FrameBytes request = LinkRequestFrame();
     std::copy(request.begin(), request.end(), frame_.TxFrame);
-    SendTxFrame();
+    SendTxFrame(a);
     frame_.PollCountdown = kLinkRequestEvery;
   }
   --frame_.PollCountdown;
 }
 
-void LinkEngine::SendLiveRequest() {
+void LinkEngine::SendLiveRequest(Actions& a) {
   const FrameBytes request = LiveRequestFrame();
   std::copy(request.begin(), request.end(), frame_.TxFrame);
-  SendTxFrame();
+  SendTxFrame(a);
   frame_.RxInFrame = false;
-  timers_.KillTimer(kPollTimer);
-  timers_.KillTimer(kWatchdogTimer);
+  a.Kill(kPollTimer);
+  a.Kill(kWatchdogTimer);
   --frame_.PollCountdown;
   int period = LivePeriod();
   if (frame_.PollCountdown <= 0) {
@@ -144,47 +105,43 @@ void LinkEngine::SendLiveRequest() {
     ClearLiveValues(frame_);
     period = kLostPeriodMs;
   }
-  timers_.SetTimer(kPollTimer, period);
+  a.Set(kPollTimer, period);
 }
 
-void LinkEngine::SendOutputTest() {
+void LinkEngine::SendOutputTest(Actions& a) {
   std::fill(std::begin(frame_.TxFrame), std::end(frame_.TxFrame), std::uint8_t{0});
-  for (std::uint8_t b : OutputTestBytes(frame_.TestCommand, frame_.TestOutput)) comm_.Output(b);
+  a.SendAll(OutputTestBytes(frame_.TestCommand, frame_.TestOutput));
   frame_.RxInFrame = false;
-  timers_.KillTimer(kPollTimer);
-  timers_.KillTimer(kWatchdogTimer);
+  a.Kill(kPollTimer);
+  a.Kill(kWatchdogTimer);
   --frame_.PollCountdown;
   if (frame_.PollCountdown <= 0) {
     frame_.PollCountdown = 0;
-    timers_.SetTimer(kPollTimer, kLostPeriodMs);
+    a.Set(kPollTimer, kLostPeriodMs);
   } else {
-    timers_.SetTimer(kPollTimer, LivePeriod());
+    a.Set(kPollTimer, LivePeriod());
   }
 }
 
-void LinkEngine::OnCommEvent() {
-  const int count = comm_.InBufferCount();
-  if (comm_.CommEvent() != platform::kCommEvReceive) return;
-  timers_.KillTimer(kWatchdogTimer);
-  timers_.SetTimer(kWatchdogTimer, kWatchdogPeriodMs);
-  // Only the bytes that were waiting when the event came: a peer that
-  // never stops sending cannot hold the GUI thread here.
-  for (int i = 0; i < count; ++i) {
-    const QByteArray b = comm_.Input();
-    if (b.isEmpty()) break;
+LinkEngine::Actions LinkEngine::OnBytes(const std::uint8_t* data, std::size_t count) {
+  Actions a;
+  a.Kill(kWatchdogTimer);
+  a.Set(kWatchdogTimer, kWatchdogPeriodMs);
+  for (std::size_t i = 0; i < count; ++i) {
     frame_.PollCountdown = kCountdownPerByte;
-    FeedByte(static_cast<std::uint8_t>(b[0]));
+    FeedByte(data[i], a);
   }
+  return a;
 }
 
-void LinkEngine::FeedByte(std::uint8_t b) {
+void LinkEngine::FeedByte(std::uint8_t b, Actions& a) {
   if (!AssembleFrameByte(b, frame_.RxInFrame, frame_.RxCount, frame_.RxFrame)) return;
   if (!frame_.EcuConnected) {
     if (IsFrame(frame_.RxFrame, wire::kFromEcu, wire::kLinkCommand, wire::kLinkReplyTrailer))
       AcceptLinkReply();
   } else if (IsFrame(frame_.RxFrame, wire::kFromEcu, wire::kLiveDataCommand,
                      wire::kLiveDataTrailer)) {
-    DecodeLiveFrame();
+    DecodeLiveFrame(a);
   }
 }
 
@@ -200,8 +157,8 @@ void LinkEngine::AcceptLinkReply() {
   frame_.EcuHardwareText = reply.hardware;
 }
 
-void LinkEngine::DecodeLiveFrame() {
-  timers_.KillTimer(kPollTimer);
+void LinkEngine::DecodeLiveFrame(Actions& a) {
+  a.Kill(kPollTimer);
   frame_.LiveValid = true;
   if (!frame_.LinkStatusShown) {
     frame_.LinkStatusShown = true;
@@ -211,7 +168,7 @@ void LinkEngine::DecodeLiveFrame() {
   frame_.LinkMode = 1;
   DecodeLiveValues(frame_.RxFrame, frame_);
   frame_.UpdateLiveViewsForFrame();
-  timers_.SetTimer(kPollTimer, LivePeriod());
+  a.Set(kPollTimer, LivePeriod());
 }
 
 void LinkEngine::ShowLinkLost() {
@@ -224,13 +181,13 @@ void LinkEngine::ShowLinkLost() {
   panes_.SetPaneColour(kLinkPane, kRed);
 }
 
-void LinkEngine::Watchdog() {
-  timers_.KillTimer(kWatchdogTimer);
+void LinkEngine::Watchdog(Actions& a) {
+  a.Kill(kWatchdogTimer);
   ShowLinkLost();
   frame_.LinkMode = 0;
   ClearLiveValues(frame_);
-  timers_.SetTimer(kPollTimer, kAfterWatchdogMs);
-  if (comm_.PortOpen()) comm_.SetPortOpen(false);
+  a.Set(kPollTimer, kAfterWatchdogMs);
+  a.closePort = true;
 }
 
 void LinkEngine::SetBootModePane(bool on) {
@@ -249,20 +206,21 @@ void LinkEngine::Blink() {
   }
 }
 
-bool LinkEngine::OnDeviceChange(DeviceChange change) {
-  if (change != DeviceChange::RemoveComplete) return true;
+LinkEngine::Actions LinkEngine::OnDeviceChange(DeviceChange change, bool portOpen) {
+  Actions a;
+  if (change != DeviceChange::RemoveComplete) return a;
   frame_.LiveValid = false;
   frame_.LinkMode = 0;
-  if (!comm_.PortOpen()) {
+  if (!portOpen) {
     // The removed device was our port: the serial control has closed it, so
     // no request goes out any more and none kills the watchdog. It is armed
     // here in case a request had just stopped it, so that the link loss
     // (red panes, timer 0 at 250 ms, the port scan) follows within 2 s, as
     // it does when the requests stop getting through.
-    timers_.SetTimer(kWatchdogTimer, kWatchdogPeriodMs);
+    a.Set(kWatchdogTimer, kWatchdogPeriodMs);
   }
   ClearLiveValues(frame_);
-  return true;
+  return a;
 }
 
 }  // namespace v9

@@ -18,7 +18,7 @@ namespace minitest {
 
 using FakeComm = testsupport::FakeComm;
 
-using RecordingTimers = testsupport::RecordingTimers<mini::LinkTimers>;
+using RecordingTimers = testsupport::RecordingTimers<common::link::LinkTimers>;
 
 // A page view that records the frame's calls.
 class RecordingPage : public mini::PageView {

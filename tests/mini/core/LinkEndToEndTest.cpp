@@ -34,12 +34,14 @@ class EndToEnd : public ::testing::Test {
     f->PagesReady = 1;
   }
   void TearDown() override {
+    link.reset();
     engine.reset();
     qunsetenv("QUELT_PORTS");
   }
   void StartLink(const QString& ports) {
     qputenv("QUELT_PORTS", ports.toLocal8Bit());
-    engine = std::make_unique<LinkEngine>(*f, comm, timers);
+    engine = std::make_unique<LinkEngine>(*f);
+    link = std::make_unique<common::link::LinkHost>(comm, timers, *engine);
     windowTimers.SetTimer(LinkEngine::kPollTimer, LinkEngine::kStartPeriodMs);
   }
   bool WaitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, kWaitMs); }
@@ -47,10 +49,11 @@ class EndToEnd : public ::testing::Test {
   std::unique_ptr<minitest::RecordingFrame> f = std::make_unique<minitest::RecordingFrame>();
   platform::SerialCommControl comm;
   platform::WindowTimers windowTimers{[this](int id) {
-    if (engine) engine->OnTimer(id);
+    if (link) link->OnTimer(id);
   }};
-  WindowLinkTimers timers{windowTimers};
+  common::link::WindowLinkTimers timers{windowTimers};
   std::unique_ptr<LinkEngine> engine;
+  std::unique_ptr<common::link::LinkHost> link;
   Emulator emu;
 };
 
@@ -125,7 +128,7 @@ TEST(IdentityEndToEnd, TheSetupSearchFindsTheEcuAndReadsItsIdentity) {
   platform::WindowTimers windowTimers{[&](int id) {
     if (search) search->OnTimer(id);
   }};
-  WindowLinkTimers timers{windowTimers};
+  common::link::WindowLinkTimers timers{windowTimers};
   int portFixed = 0;
   search = std::make_unique<IdentitySearch>(comm, timers, portFixed);
   std::vector<EcuIdentity> shown;

@@ -24,14 +24,15 @@ class Link : public ::testing::Test {
   }
   // One tick of timer 0 and the bytes the ECU answers with.
   void Poll(const QByteArray& answer = {}) {
-    engine.OnTimer(LinkEngine::kPollTimer);
+    link.OnTimer(LinkEngine::kPollTimer);
     if (!answer.isEmpty()) comm.Deliver(answer);
   }
 
   std::unique_ptr<minitest::RecordingFrame> f = std::make_unique<minitest::RecordingFrame>();
   minitest::FakeComm comm;
   minitest::RecordingTimers timers;
-  LinkEngine engine{*f, comm, timers};
+  LinkEngine engine{*f};
+  common::link::LinkHost link{comm, timers, engine};
 };
 
 TEST_F(Link, TheTickOpensThePortWithItsSettingsAndSendsTheFourBytePoll) {
@@ -194,7 +195,7 @@ TEST_F(Link, TheWatchdogClosesThePortClearsTheLinkAndRestartsTheTickAt50ms) {
   f->MonitorInterval = 300;  // a poll period above the watchdog's
   Poll(LiveFrameBytes({{1, 3000}, {5, 250}, {23, 0x0400}}));
   ASSERT_EQ(f->EcuConnected, 1);
-  engine.OnTimer(LinkEngine::kWatchdogTimer);
+  link.OnTimer(LinkEngine::kWatchdogTimer);
   EXPECT_FALSE(comm.PortOpen());
   EXPECT_FALSE(timers.IsRunning(1));
   EXPECT_EQ(timers.Period(0), 50);
@@ -214,7 +215,7 @@ TEST_F(Link, ARemovedDeviceRightAfterAPollStillEndsInTheWatchdog) {
   ASSERT_FALSE(timers.IsRunning(1));
   comm.Remove();
   EXPECT_EQ(timers.Period(1), 2000);
-  engine.OnTimer(LinkEngine::kWatchdogTimer);
+  link.OnTimer(LinkEngine::kWatchdogTimer);
   EXPECT_EQ(f->EcuConnected, 0);
   EXPECT_EQ(timers.Period(0), 50);
   Poll();
@@ -223,20 +224,63 @@ TEST_F(Link, ARemovedDeviceRightAfterAPollStillEndsInTheWatchdog) {
 
 TEST_F(Link, ClosePortStopsBothTimersAndTheResumeGivesFivePolls) {
   Poll(QByteArray::fromHex("00"));
-  engine.ClosePort();
+  link.ClosePort();
   EXPECT_FALSE(comm.PortOpen());
   EXPECT_FALSE(timers.IsRunning(0));
   EXPECT_FALSE(timers.IsRunning(1));
-  engine.ResumeAfterDialog();
+  link.ResumeAfterDialog(LinkEngine::kCountdownAfterDialog);
   EXPECT_TRUE(comm.PortOpen());
   EXPECT_EQ(f->PollCountdown, 5);
   EXPECT_TRUE(timers.IsRunning(0));
 }
 
 TEST_F(Link, OpenPortOnAnOpenPortGivesZero) {
-  EXPECT_EQ(engine.OpenPort(1), 1);
-  EXPECT_EQ(engine.OpenPort(1), 0);
-  EXPECT_EQ(engine.OpenPort(2), 0);
+  EXPECT_EQ(link.OpenPort(1), 1);
+  EXPECT_EQ(link.OpenPort(1), 0);
+  EXPECT_EQ(link.OpenPort(2), 0);
+}
+
+QByteArray Sent(const common::link::LinkActions& a) {
+  return QByteArray(reinterpret_cast<const char*>(a.send.data()), static_cast<qsizetype>(a.send.size()));
+}
+
+// The engine alone, without a port: what it is fed and what it answers.
+TEST(FedLink, TheEngineAnswersWithBytesAndTimersAndBytesOneByOneEqualOneBurst) {
+  for (bool oneByOne : {false, true}) {
+    SCOPED_TRACE(oneByOne ? "one byte per call" : "one burst");
+    auto f = std::make_unique<minitest::RecordingFrame>();
+    f->MonitorInterval = 5;
+    f->PagesReady = 1;
+    f->LiveViewSelector = 7;
+    LinkEngine engine(*f);
+    EXPECT_TRUE(engine.OnTimer(0, false).send.empty());  // no port, no poll
+    const auto poll = engine.OnTimer(0, true);
+    EXPECT_EQ(Sent(poll), QByteArray::fromHex("8207" "89b8"));
+    EXPECT_TRUE(poll.Kills(1));
+    EXPECT_EQ(poll.PeriodSet(0), 50);
+
+    const int tracks = f->pages[0].tracks;
+    const QByteArray frame = LiveFrameBytes({{1, 3000}, {24, 2}});
+    const auto* data = reinterpret_cast<const std::uint8_t*>(frame.constData());
+    common::link::LinkActions answer;
+    if (oneByOne) {
+      for (qsizetype i = 0; i < frame.size(); ++i) answer = engine.OnBytes(data + i, 1);
+    } else {
+      answer = engine.OnBytes(data, static_cast<std::size_t>(frame.size()));
+    }
+    EXPECT_EQ(f->pages[0].tracks, tracks + 1);  // decoded once
+    EXPECT_FLOAT_EQ(f->LiveRpm, 3000);
+    EXPECT_EQ(f->EcuErrorCode, 2);
+    EXPECT_EQ(f->EcuConnected, 1);
+    EXPECT_EQ(answer.PeriodSet(1), 2000);
+    EXPECT_TRUE(answer.send.empty());
+
+    const auto lost = engine.OnTimer(1, true);
+    EXPECT_TRUE(lost.closePort);
+    EXPECT_EQ(lost.PeriodSet(0), 50);
+    EXPECT_TRUE(lost.Kills(1));
+    EXPECT_EQ(f->EcuConnected, 0);
+  }
 }
 
 }  // namespace

@@ -18,12 +18,14 @@ namespace v9 {
 namespace {
 
 constexpr int kWaitMs = 20000;
+constexpr int kBackWithinMs = 3000;
 
 class ProgramLinkTest : public ::testing::Test {
  protected:
-  void Start(QStringList emulatorArgs) {
+  // `portsBefore`: port names listed before the emulator's.
+  void Start(QStringList emulatorArgs, const QString& portsBefore = {}) {
     ASSERT_TRUE(emu.Start(emulatorArgs));
-    qputenv("QUELT_PORTS", emu.Link().toLocal8Bit());
+    qputenv("QUELT_PORTS", (portsBefore + emu.Link()).toLocal8Bit());
     ASSERT_TRUE(StartProgram(app, std::make_unique<platform::Profile>(
                                       platform::Profile::AtFile(dir.filePath("p.ini"))),
                              false));
@@ -85,6 +87,26 @@ TEST_F(ProgramLinkTest, AnUnpluggedEcuIsFoundAgainWhenItComesBack) {
   emu.Send("plug");
   // One port on the list: the scan comes back to it at once.
   EXPECT_TRUE(WaitFor([&] { return PanesGreen() && frame->LiveValid; }));
+}
+
+TEST_F(ProgramLinkTest, ARepluggedEcuIsPolledAgainWithinThreeSecondsWhileThePortsAreScanned) {
+  // Two names without a device before the ECU's: the scan steps over them
+  // and over no port number past the list.
+  Start({}, "/nonexistent/ttyACM8:/nonexistent/ttyACM9:");
+  ASSERT_TRUE(WaitFor([&] { return PanesGreen(); }));
+  EXPECT_EQ(frame->PortIndex, 2);
+  emu.Send("unplug");
+  ASSERT_TRUE(WaitFor([&] { return PanesRed(); }));
+  emu.Send("plug");
+  ASSERT_TRUE(WaitFor([&] {
+    for (const QString& line : emu.Lines())
+      if (line.startsWith("plugged ")) return true;
+    return false;
+  }));
+  const int requests = emu.Count("live-request");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return emu.Count("live-request") > requests; }, kBackWithinMs));
+  EXPECT_TRUE(WaitFor([&] { return PanesGreen() && frame->LiveValid; }));
+  EXPECT_EQ(frame->PortIndex, 2);
 }
 
 }  // namespace

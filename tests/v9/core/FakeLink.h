@@ -15,7 +15,7 @@ namespace linktest {
 
 using FakeComm = testsupport::FakeComm;
 
-using RecordingTimers = testsupport::RecordingTimers<v9::LinkTimers>;
+using RecordingTimers = testsupport::RecordingTimers<common::link::LinkTimers>;
 
 class RecordingPanes : public v9::LinkStatusPanes {
  public:

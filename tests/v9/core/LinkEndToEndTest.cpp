@@ -30,15 +30,17 @@ class EndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
     v9::ResetAllDefaults(f);
-    engine = std::make_unique<v9::LinkEngine>(f, comm, timers, panes);
+    engine = std::make_unique<v9::LinkEngine>(f, panes);
+    link = std::make_unique<common::link::LinkHost>(comm, timers, *engine);
   }
   void TearDown() override {
+    link.reset();
     engine.reset();
     qunsetenv("QUELT_PORTS");
   }
   void StartLink(const QString& ports) {
     qputenv("QUELT_PORTS", ports.toLocal8Bit());
-    engine->Start();
+    link->Apply(engine->Start());
   }
   bool WaitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, kWaitMs); }
 
@@ -46,10 +48,11 @@ class EndToEnd : public ::testing::Test {
   platform::SerialCommControl comm;
   linktest::RecordingPanes panes;
   platform::WindowTimers windowTimers{[this](int id) {
-    if (engine) engine->OnTimer(id);
+    if (link) link->OnTimer(id);
   }};
-  v9::WindowLinkTimers timers{windowTimers};
+  common::link::WindowLinkTimers timers{windowTimers};
   std::unique_ptr<v9::LinkEngine> engine;
+  std::unique_ptr<common::link::LinkHost> link;
   Emulator emu;
 };
 

@@ -21,15 +21,15 @@ QString Padded(const char* text) { return QString(text) + QString(500, ' '); }
 
 class Link : public ::testing::Test {
  protected:
-  Link() : engine(f, comm, timers, panes) {}
+  Link() : engine(f, panes), link(comm, timers, engine) {}
   void SetUp() override {
     v9::ResetAllDefaults(f);
-    engine.Start();
+    link.Apply(engine.Start());
   }
   // Timer 0 fires (it must be running).
   void Tick() {
     ASSERT_TRUE(timers.IsRunning(0));
-    engine.OnTimer(0);
+    link.OnTimer(0);
   }
   void Ticks(int n) {
     for (int i = 0; i < n; ++i) Tick();
@@ -57,6 +57,7 @@ class Link : public ::testing::Test {
   RecordingTimers timers;
   RecordingPanes panes;
   v9::LinkEngine engine;
+  common::link::LinkHost link;
 };
 
 TEST_F(Link, StartsOnPort1WithTheSerialSettingsAndSendsTheLinkRequest) {
@@ -139,8 +140,9 @@ TEST_F(Link, TheLinkReplyGivesTheEcusIdentityAndModePane) {
     FakeComm port;
     RecordingTimers t;
     RecordingPanes p;
-    v9::LinkEngine e(model, port, t, p);
-    e.Start();
+    v9::LinkEngine engine(model, p);
+    common::link::LinkHost e(port, t, engine);
+    e.Apply(engine.Start());
     e.OnTimer(0);
     std::map<int, unsigned char> reply = {{2, 1}, {3, c.flags}, {56, 2}, {57, 0}, {58, 13}, {59, 1}, {60, 4}, {61, 0}};
     const char* serial = "V9X00012345";
@@ -190,8 +192,9 @@ TEST_F(Link, FrameAssemblyAcceptsOnlyWholeCorrectLinkReplies) {
     FakeComm port;
     RecordingTimers t;
     RecordingPanes p;
-    v9::LinkEngine e(model, port, t, p);
-    e.Start();
+    v9::LinkEngine engine(model, p);
+    common::link::LinkHost e(port, t, engine);
+    e.Apply(engine.Start());
     e.OnTimer(0);
     if (c.chunk == 0) {
       port.Deliver(c.bytes);
@@ -276,7 +279,7 @@ TEST_F(Link, TheWatchdogClosesThePortAndTheNextTickReopensIt) {
   Connect();
   LiveExchange();
   ASSERT_TRUE(timers.IsRunning(1));
-  engine.OnTimer(1);
+  link.OnTimer(1);
   EXPECT_FALSE(comm.PortOpen());
   EXPECT_FALSE(timers.IsRunning(1));
   EXPECT_EQ(timers.Period(0), 250);
@@ -329,8 +332,9 @@ TEST_F(Link, AfterADialogThePollTimerRunsAgainWhateverThePortDid) {
     FakeComm port;
     RecordingTimers t;
     RecordingPanes p;
-    v9::LinkEngine e(model, port, t, p);
-    e.Start();
+    v9::LinkEngine engine(model, p);
+    common::link::LinkHost e(port, t, engine);
+    e.Apply(engine.Start());
     e.OnTimer(0);
     if (c.connected) port.Deliver(LinkReply());
     e.ClosePort();
@@ -350,20 +354,20 @@ TEST_F(Link, AfterADialogThePollTimerRunsAgainWhateverThePortDid) {
 }
 
 TEST_F(Link, BlinkTogglesEvery10TicksAndShowsAChangedBootloaderMode) {
-  for (int i = 0; i < 9; ++i) engine.OnTimer(5);
+  for (int i = 0; i < 9; ++i) link.OnTimer(5);
   EXPECT_FALSE(f.BlinkPhase);
-  engine.OnTimer(5);
+  link.OnTimer(5);
   EXPECT_TRUE(f.BlinkPhase);
   EXPECT_EQ(panes.changes, 0);
   f.EcuModeFlag = true;
-  engine.OnTimer(5);
+  link.OnTimer(5);
   EXPECT_EQ(f.BootModeStatusText, Padded(" Bootloader mode is on."));
   EXPECT_EQ(panes.colour[1], kGreen);
   EXPECT_TRUE(f.EcuModeShown);
-  engine.OnTimer(5);
+  link.OnTimer(5);
   EXPECT_EQ(panes.changes, 1);
   f.EcuModeFlag = false;
-  engine.OnTimer(5);
+  link.OnTimer(5);
   EXPECT_EQ(f.BootModeStatusText, Padded(" Bootloader mode is off."));
   EXPECT_EQ(panes.colour[1], kRed);
 }
@@ -385,7 +389,7 @@ TEST_F(Link, RemovingThePortsDeviceLosesTheLinkAndItComesBackWithTheDevice) {
   EXPECT_FALSE(comm.PortOpen());
   // The watchdog shows the lost link.
   ASSERT_EQ(timers.Period(1), 2000);
-  engine.OnTimer(1);
+  link.OnTimer(1);
   EXPECT_EQ(panes.colour[1], kRed);
   EXPECT_EQ(panes.colour[2], kRed);
   EXPECT_EQ(f.LinkStatusText, Padded(" Usart commuication is disconnect"));
@@ -407,14 +411,16 @@ TEST_F(Link, RemovalOfAnotherDeviceClearsTheLiveValuesButKeepsThePort) {
   Connect();
   LiveExchange();
   const int changes = panes.changes;
-  EXPECT_TRUE(engine.OnDeviceChange(v9::DeviceChange::RemoveComplete));
+  link.Apply(engine.OnDeviceChange(v9::DeviceChange::RemoveComplete, comm.PortOpen()));
   EXPECT_FALSE(f.LiveValid);
   EXPECT_EQ(f.LinkMode, 0);
   EXPECT_FLOAT_EQ(f.LiveRpm, 0);
   EXPECT_TRUE(comm.PortOpen());
   EXPECT_TRUE(f.EcuConnected);
   EXPECT_EQ(panes.changes, changes);
-  EXPECT_TRUE(engine.OnDeviceChange(v9::DeviceChange::Arrival));
+  const common::link::LinkActions arrival = engine.OnDeviceChange(v9::DeviceChange::Arrival, true);
+  EXPECT_TRUE(arrival.send.empty() && arrival.setTimers.empty() && arrival.killTimers.empty() &&
+              !arrival.closePort);
 }
 
 TEST(LinkLoss, WhileRecordingOnlyDecodedLiveFramesAddRecords) {
@@ -423,29 +429,30 @@ TEST(LinkLoss, WhileRecordingOnlyDecodedLiveFramesAddRecords) {
     FakeComm comm;
     RecordingTimers timers;
     RecordingPanes panes;
-    v9::LinkEngine engine{f, comm, timers, panes};
+    v9::LinkEngine engine{f, panes};
+    common::link::LinkHost link{comm, timers, engine};
   };
   struct Case {
     const char* name;
     std::function<void(Rig&)> lose;
   };
   const Case cases[] = {
-      {"watchdog", [](Rig& r) { r.engine.OnTimer(1); }},
+      {"watchdog", [](Rig& r) { r.link.OnTimer(1); }},
       {"thirty unanswered requests",
        [](Rig& r) {
-         for (int i = 0; i < 30; ++i) r.engine.OnTimer(0);
+         for (int i = 0; i < 30; ++i) r.link.OnTimer(0);
        }},
       {"device removed", [](Rig& r) { r.comm.Remove(); }},
   };
   for (const Case& c : cases) {
     auto r = std::make_unique<Rig>();
     v9::ResetAllDefaults(r->f);
-    r->engine.Start();
+    r->link.Apply(r->engine.Start());
     r->f.PagesReady = true;
     r->f.DatalogRecording = true;
-    r->engine.OnTimer(0);
+    r->link.OnTimer(0);
     r->comm.Deliver(LinkReply({}));
-    r->engine.OnTimer(0);
+    r->link.OnTimer(0);
     r->comm.Deliver(LiveData({{2, 0x1F}, {3, 0x40}, {4, 55}}));
     ASSERT_EQ(r->f.DatalogRecordCount, 1) << c.name;
     c.lose(*r);
@@ -485,6 +492,59 @@ TEST_F(Link, GarbageFromThePeerNeverBreaksTheLink) {
   comm.Deliver(LiveData({{2, 0x1F}, {3, 0x40}}));
   EXPECT_TRUE(f.LiveValid);
   EXPECT_FLOAT_EQ(f.LiveRpm, 8000);
+}
+
+}  // namespace
+
+namespace {
+
+QByteArray Sent(const common::link::LinkActions& a) {
+  return QByteArray(reinterpret_cast<const char*>(a.send.data()), static_cast<qsizetype>(a.send.size()));
+}
+
+// The engine alone, without a port: what it is fed and what it answers.
+TEST(FedLink, TheEngineAnswersWithBytesAndTimersAndBytesOneByOneEqualOneBurst) {
+  for (bool oneByOne : {false, true}) {
+    SCOPED_TRACE(oneByOne ? "one byte per call" : "one burst");
+    auto model = std::make_unique<v9::FrameModel>();
+    linktest::RecordingPanes panes;
+    v9::LinkEngine engine(*model, panes);
+    const auto start = engine.Start();
+    EXPECT_EQ(start.PeriodSet(0), 50);
+    EXPECT_EQ(start.PeriodSet(5), 50);
+    EXPECT_TRUE(engine.OnTimer(0, false).send.empty());  // no port, no request
+    EXPECT_EQ(Sent(engine.OnTimer(0, true)).toHex(), linktest::LinkRequestBytes().toHex());
+
+    auto feed = [&](const QByteArray& bytes) {
+      common::link::LinkActions last;
+      const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+      if (!oneByOne) return engine.OnBytes(data, static_cast<std::size_t>(bytes.size()));
+      for (qsizetype i = 0; i < bytes.size(); ++i) last = engine.OnBytes(data + i, 1);
+      return last;
+    };
+    auto answer = feed(linktest::LinkReply({{2, 5}}));
+    EXPECT_TRUE(model->EcuConnected);
+    EXPECT_EQ(model->EcuModelText, v9::ModelName(5));
+    EXPECT_EQ(answer.PeriodSet(1), 2000);
+    EXPECT_TRUE(answer.send.empty());
+
+    const auto poll = engine.OnTimer(0, true);
+    EXPECT_EQ(Sent(poll).toHex(), linktest::LiveRequestBytes().toHex());
+    EXPECT_TRUE(poll.Kills(1));
+    EXPECT_EQ(poll.PeriodSet(0), 50);
+
+    answer = feed(linktest::LiveData({{2, 0x1F}, {3, 0x40}}));
+    EXPECT_TRUE(model->LiveValid);
+    EXPECT_FLOAT_EQ(model->LiveRpm, 8000);
+    EXPECT_EQ(panes.colour[2], kGreen);
+    EXPECT_EQ(answer.PeriodSet(1), 2000);
+    EXPECT_EQ(answer.PeriodSet(0), 50);
+
+    const auto lost = engine.OnTimer(1, true);
+    EXPECT_TRUE(lost.closePort);
+    EXPECT_EQ(lost.PeriodSet(0), 250);
+    EXPECT_TRUE(lost.Kills(1));
+  }
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+#pragma once
+// What a fed link engine asks of the port and the timers after one event.
+// The owner applies it in this order: stop the timers of killTimers, start
+// those of setTimers, send the bytes, then close the port if asked. A
+// timer in both lists is restarted; one stopped after it was started is in
+// killTimers only.
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace common::link {
+
+struct LinkActions {
+  std::vector<std::uint8_t> send;
+  std::vector<std::pair<int, int>> setTimers;  // id, milliseconds
+  std::vector<int> killTimers;
+  bool closePort = false;
+
+  // Timer `id` (re)started with the period.
+  void Set(int id, int milliseconds) {
+    std::erase_if(setTimers, [id](const std::pair<int, int>& t) { return t.first == id; });
+    setTimers.emplace_back(id, milliseconds);
+  }
+  // Timer `id` stopped; a start asked for earlier is dropped.
+  void Kill(int id) {
+    std::erase_if(setTimers, [id](const std::pair<int, int>& t) { return t.first == id; });
+    if (std::find(killTimers.begin(), killTimers.end(), id) == killTimers.end()) killTimers.push_back(id);
+  }
+  void Send(std::uint8_t byte) { send.push_back(byte); }
+  template <class Bytes>
+  void SendAll(const Bytes& bytes) {
+    for (auto b : bytes) send.push_back(static_cast<std::uint8_t>(b));
+  }
+  // The running timer of `id` after these actions, or -1 when they stop it
+  // or do not touch it.
+  int PeriodSet(int id) const {
+    for (const auto& [t, ms] : setTimers)
+      if (t == id) return ms;
+    return -1;
+  }
+  bool Kills(int id) const { return std::find(killTimers.begin(), killTimers.end(), id) != killTimers.end(); }
+};
+
+}  // namespace common::link

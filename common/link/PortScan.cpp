@@ -1,0 +1,42 @@
+#include "common/link/PortScan.h"
+
+#include <algorithm>
+
+#include "platform/CommControl.h"
+
+namespace common::link {
+
+QString SerialSettingsText(int baud) { return QString::number(baud) + QStringLiteral(",N,8,1"); }
+
+int NextScanIndex(int index, int portCount) {
+  const int count = std::clamp(portCount, 1, kMaxScanPorts);
+  const int next = index + 1;
+  return next >= count || next < 0 ? 0 : next;
+}
+
+bool SetUpPort(platform::CommControl& comm, int baud, int inBufferSize) {
+  if (!comm.SetSettings(SerialSettingsText(baud))) return false;
+  comm.SetInBufferSize(inBufferSize);
+  comm.SetInputLen(1);
+  comm.SetRTSEnable(true);
+  comm.SetRThreshold(1);
+  comm.SetHandshaking(platform::kHandshakeNone);
+  comm.SetInputMode(platform::kInputModeBinary);
+  return true;
+}
+
+bool OpenPort(platform::CommControl& comm, int n) {
+  if (comm.PortOpen()) return false;
+  comm.SetCommPort(n);
+  return comm.SetPortOpen(true);
+}
+
+bool ScanStep(platform::CommControl& comm, int& index, bool fixed, int baud, int inBufferSize) {
+  if (comm.PortOpen()) return true;
+  if (!SetUpPort(comm, baud, inBufferSize)) return false;
+  if (OpenPort(comm, index + 1)) return true;
+  if (!fixed) index = NextScanIndex(index, comm.PortCount());
+  return false;
+}
+
+}  // namespace common::link

@@ -1,0 +1,41 @@
+#pragma once
+// The search for the ECU's port, as both programs' links run it: on a tick
+// with the port closed the port is set up and port number index + 1 is
+// opened; when that fails and the user did not fix the port, the index
+// moves on to the next number, and back to the first past the last number
+// that can have a device behind it. A port that opens stays open whether an
+// ECU answers on it or not.
+#include <QString>
+
+namespace platform {
+class CommControl;
+}
+
+namespace common::link {
+
+// The highest port number a scan tries.
+inline constexpr int kMaxScanPorts = 256;
+
+// "<baud>,N,8,1".
+QString SerialSettingsText(int baud);
+
+// The scan's next index (port number - 1) after port index + 1 did not
+// open: index + 1, or 0 once it reaches the number of ports that can have a
+// device (`portCount`, at most 256) or when it lies outside them.
+int NextScanIndex(int index, int portCount);
+
+// Sets a closed port up for a link: the settings text of `baud`, the input
+// buffer, one byte per Input, RTS on, a receive event for every byte, no
+// handshaking, binary input. False when the settings text is refused.
+bool SetUpPort(platform::CommControl& comm, int baud, int inBufferSize);
+
+// Opens port `n` if the port is closed; true when it opened.
+bool OpenPort(platform::CommControl& comm, int n);
+
+// One step of the scan on a closed port (an open port is left as it is):
+// set up, open port index + 1 and, when that fails and the port is not
+// fixed, move the index on. Refused settings end the step before the open.
+// True when the port is open afterwards.
+bool ScanStep(platform::CommControl& comm, int& index, bool fixed, int baud, int inBufferSize = 1024);
+
+}  // namespace common::link

@@ -1,0 +1,182 @@
+// The port scan both programs' links run, and the host that runs a fed link
+// engine on a serial control and window timers.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/link/LinkHost.h"
+#include "common/link/PortScan.h"
+#include "support/FakeComm.h"
+
+namespace common::link {
+namespace {
+
+using testsupport::FakeComm;
+using Timers = testsupport::RecordingTimers<LinkTimers>;
+
+TEST(PortScan, TheNextIndexWrapsPastTheLastPortThatCanHaveADevice) {
+  struct Case {
+    int index, portCount, next;
+  };
+  const Case cases[] = {
+      {0, 256, 1},   {254, 256, 255}, {255, 256, 0},  // all 256 numbers
+      {0, 3, 1},     {1, 3, 2},       {2, 3, 0},      // three devices on the machine
+      {0, 1, 0},     {7, 3, 0},                       // one device; an index past the count
+      {-4, 10, 0},   {0, 0, 0},                       // out of range; no device counts as one
+      {255, 1000, 0}, {300, 1000, 0},                 // never past 256
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(NextScanIndex(c.index, c.portCount), c.next) << c.index << " of " << c.portCount;
+}
+
+TEST(PortScan, EachStepTriesOnePortAndStaysOnTheOneThatOpens) {
+  struct Case {
+    const char* name;
+    std::set<int> devices;
+    int portCount;
+    bool fixed;
+    int index;
+    int steps;
+    std::vector<int> tried;
+    int indexAfter;
+    bool open;
+  };
+  const Case cases[] = {
+      {"wraps at the device count", {}, 3, false, 1, 4, {2, 3, 1, 2}, 2, false},
+      {"wraps at 256", {}, 256, false, 254, 3, {255, 256, 1}, 1, false},
+      {"a fixed port is retried", {}, 3, true, 6, 3, {7, 7, 7}, 6, false},
+      {"the port that opens stays", {2}, 3, false, 0, 4, {1, 2}, 1, true},
+  };
+  for (const Case& c : cases) {
+    FakeComm comm;
+    comm.devices = c.devices;
+    comm.portCount = c.portCount;
+    int index = c.index;
+    bool open = false;
+    for (int i = 0; i < c.steps; ++i) open = ScanStep(comm, index, c.fixed, 19200);
+    EXPECT_EQ(comm.triedPorts, c.tried) << c.name;
+    EXPECT_EQ(index, c.indexAfter) << c.name;
+    EXPECT_EQ(open, c.open) << c.name;
+    EXPECT_EQ(comm.PortOpen(), c.open) << c.name;
+  }
+}
+
+TEST(PortScan, APortIsSetUpForTheLinkAndRefusedSettingsOpenNothing) {
+  FakeComm comm;
+  int index = 0;
+  ASSERT_TRUE(ScanStep(comm, index, false, 9600, 4095));
+  EXPECT_EQ(comm.Settings(), "9600,N,8,1");
+  EXPECT_EQ(comm.InBufferSize(), 4095);
+  EXPECT_EQ(comm.InputLen(), 1);
+  EXPECT_TRUE(comm.RTSEnable());
+  EXPECT_EQ(comm.RThreshold(), 1);
+  EXPECT_EQ(comm.Handshaking(), 0);
+  EXPECT_EQ(comm.InputMode(), 1);
+
+  FakeComm refused;
+  EXPECT_FALSE(ScanStep(refused, index, false, 0));
+  EXPECT_TRUE(refused.triedPorts.empty());
+  EXPECT_EQ(index, 0);
+}
+
+TEST(LinkActions, AStopAfterAStartWinsAndAStartAfterAStopRestarts) {
+  LinkActions a;
+  a.Set(0, 50);
+  a.Set(0, 200);
+  EXPECT_EQ(a.setTimers, (std::vector<std::pair<int, int>>{{0, 200}}));
+  a.Kill(0);
+  EXPECT_TRUE(a.setTimers.empty());
+  EXPECT_TRUE(a.Kills(0));
+  a.Kill(1);
+  a.Set(1, 2000);
+  EXPECT_TRUE(a.Kills(1));
+  EXPECT_EQ(a.PeriodSet(1), 2000);
+}
+
+// A machine that records what it was fed and answers with set actions.
+class ScriptedMachine : public LinkMachine {
+ public:
+  int index = 0;
+  bool fixed = false;
+  std::vector<std::string> fed;
+  LinkActions answer;
+
+  int PollTimer() const override { return 0; }
+  int& ScanIndex() override { return index; }
+  bool ScanFixed() const override { return fixed; }
+  int ScanBaudRate() const override { return 19200; }
+  LinkActions OnTimer(int id, bool portOpen) override {
+    fed.push_back("tick " + std::to_string(id) + (portOpen ? " open" : " closed"));
+    return answer;
+  }
+  LinkActions OnBytes(const std::uint8_t* data, std::size_t count) override {
+    std::string s = "bytes";
+    for (std::size_t i = 0; i < count; ++i) s += " " + std::to_string(data[i]);
+    fed.push_back(s);
+    return answer;
+  }
+  LinkActions OnPortRemoved(bool portOpen) override {
+    fed.push_back(portOpen ? "removed open" : "removed closed");
+    return answer;
+  }
+  LinkActions ClosePort() override {
+    LinkActions a;
+    a.closePort = true;
+    return a;
+  }
+  LinkActions ResumeAfterDialog(int countdown, bool portOpen) override {
+    fed.push_back("resume " + std::to_string(countdown) + (portOpen ? " open" : " closed"));
+    return answer;
+  }
+};
+
+TEST(LinkHost, OnlyThePollTickScansAndTheMachineHearsWhetherThePortOpened) {
+  FakeComm comm;
+  comm.devices = {2};
+  comm.portCount = 4;
+  Timers timers;
+  ScriptedMachine m;
+  LinkHost host(comm, timers, m);
+  host.OnTimer(1);
+  EXPECT_TRUE(comm.triedPorts.empty());
+  host.OnTimer(0);
+  host.OnTimer(0);
+  host.OnTimer(0);
+  EXPECT_EQ(comm.triedPorts, (std::vector<int>{1, 2}));
+  EXPECT_EQ(m.index, 1);
+  EXPECT_EQ(m.fed, (std::vector<std::string>{"tick 1 closed", "tick 0 closed", "tick 0 open", "tick 0 open"}));
+  comm.Remove();
+  host.ResumeAfterDialog(5);
+  EXPECT_EQ(m.fed.back(), "resume 5 open");
+  EXPECT_EQ(m.fed[m.fed.size() - 2], "removed closed");
+}
+
+TEST(LinkHost, TheBytesOfOneEventReachTheMachineTogetherAndItsAnswerIsCarriedOut) {
+  FakeComm comm;
+  Timers timers;
+  ScriptedMachine m;
+  LinkHost host(comm, timers, m);
+  host.OnTimer(0);
+  timers.SetTimer(3, 10);
+  m.answer.Send(0x82);
+  m.answer.Send(0x00);
+  m.answer.Kill(3);
+  m.answer.Set(1, 2000);
+  comm.Deliver(QByteArray::fromHex("7851ff"));
+  EXPECT_EQ(m.fed.back(), "bytes 120 81 255");
+  EXPECT_EQ(comm.TakeWritten(), QByteArray::fromHex("8200"));
+  EXPECT_FALSE(timers.IsRunning(3));
+  EXPECT_EQ(timers.Period(1), 2000);
+  EXPECT_TRUE(comm.PortOpen());
+
+  m.answer = {};
+  m.answer.Send(0x01);
+  m.answer.closePort = true;
+  host.OnTimer(1);
+  EXPECT_EQ(comm.TakeWritten(), QByteArray::fromHex("01"));  // sent before the port closed
+  EXPECT_FALSE(comm.PortOpen());
+}
+
+}  // namespace
+}  // namespace common::link
