@@ -1,6 +1,6 @@
 #include "mini/Program.h"
 
-#include <QApplication>
+#include "common/shell/ProgramStart.h"
 
 #include "mini/core/CMainApp.h"
 #include "mini/core/CMainFrame.h"
@@ -14,7 +14,6 @@
 #include "mini/res/Resources.h"
 #include "mini/trim/TrimCommands.h"
 #include "mini/trim/TrimPageViews.h"
-#include "platform/NumberText.h"
 
 namespace mini {
 
@@ -61,23 +60,14 @@ void AttachSubsystems(CMainFrame& frame) {
   frame.UpdateCommandUi();
 }
 
-bool StartProgram(CMainApp& app, std::unique_ptr<platform::Profile> profile, bool show) {
-  RegisterSubsystems();
-  if (!app.InitInstance(std::move(profile), show)) return false;
-  AttachSubsystems(*app.MainWindow());
-  return true;
+namespace {
+constexpr common::shell::ProgramParts<CMainApp, CMainFrame> kParts{&RegisterSubsystems, &AttachSubsystems};
 }
 
-int RunProgram(int argc, char** argv) {
-  QApplication qapp(argc, argv);
-  platform::UseCNumericLocale();
-  QApplication::setApplicationName(QStringLiteral("QueltEFI8"));
-  CMainApp app;
-  if (!StartProgram(app)) return 1;
-  QApplication::setQuitOnLastWindowClosed(true);
-  const int code = qapp.exec();
-  app.ExitInstance();
-  return code;
+bool StartProgram(CMainApp& app, std::unique_ptr<platform::Profile> profile, bool show) {
+  return common::shell::StartProgram(kParts, app, std::move(profile), show);
 }
+
+int RunProgram(int argc, char** argv) { return common::shell::RunProgram(kParts, "QueltEFI8", argc, argv); }
 
 }  // namespace mini

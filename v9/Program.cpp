@@ -1,8 +1,7 @@
 #include "v9/Program.h"
 
-#include <QApplication>
+#include "common/shell/ProgramStart.h"
 
-#include "platform/NumberText.h"
 #include "v9/core/CMainApp.h"
 #include "v9/core/CMainFrame.h"
 #include "v9/core/LiveViewBase.h"
@@ -104,23 +103,14 @@ void AttachSubsystems(CMainFrame& frame) {
                           [&frame] { OnHardwareAnalyze(frame, nullptr); });
 }
 
-bool StartProgram(CMainApp& app, std::unique_ptr<platform::Profile> profile, bool show) {
-  RegisterSubsystems();
-  if (!app.InitInstance(std::move(profile), show)) return false;
-  AttachSubsystems(*app.MainWindow());
-  return true;
+namespace {
+constexpr common::shell::ProgramParts<CMainApp, CMainFrame> kParts{&RegisterSubsystems, &AttachSubsystems};
 }
 
-int RunProgram(int argc, char** argv) {
-  QApplication qapp(argc, argv);
-  platform::UseCNumericLocale();
-  QApplication::setApplicationName(QStringLiteral("QueltECM9"));
-  CMainApp app;
-  if (!StartProgram(app)) return 1;
-  QApplication::setQuitOnLastWindowClosed(true);
-  const int code = qapp.exec();
-  app.ExitInstance();
-  return code;
+bool StartProgram(CMainApp& app, std::unique_ptr<platform::Profile> profile, bool show) {
+  return common::shell::StartProgram(kParts, app, std::move(profile), show);
 }
+
+int RunProgram(int argc, char** argv) { return common::shell::RunProgram(kParts, "QueltECM9", argc, argv); }
 
 }  // namespace v9

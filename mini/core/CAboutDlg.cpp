@@ -2,24 +2,14 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPushButton>
 
 #include "platform/Gdi.h"
 
 namespace mini {
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("About Quelt. ECM"));
-  setFixedSize(420, 470);
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setGeometry(320, 425, 80, 26);
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-void CAboutDlg::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.fillRect(rect(), palette().window());
+namespace {
+void PaintAbout(QPainter& p, QWidget& box) {
+  p.fillRect(box.rect(), box.palette().window());
   const QFont title = platform::MakeFont("Cordia New", 20, 700);
   p.setFont(title);
   platform::TextOut(p, 40, 5, QStringLiteral("Tuning software for single-cylinder ECUs"), 0xFF0000);
@@ -42,5 +32,10 @@ void CAboutDlg::paintEvent(QPaintEvent*) {
   p.setFont(platform::MakeFont("Microsoft Sans Serif", 15, 700));
   platform::TextOut(p, 40, y, QStringLiteral("Programs: QueltECM9, QueltEFI8"), 0x000000);
 }
+}  // namespace
+
+CAboutDlg::CAboutDlg(QWidget* parent)
+    : AboutBox({QStringLiteral("About Quelt. ECM"), QSize(420, 470), QRect(320, 425, 80, 26)},
+               &PaintAbout, parent) {}
 
 }  // namespace mini

@@ -1,16 +1,13 @@
 #pragma once
 // "About Quelt. ECM": the program's notice, title and maker lines, and OK.
-#include <QDialog>
+#include "common/shell/AboutBox.h"
 
 namespace mini {
 
-class CAboutDlg : public QDialog {
+class CAboutDlg : public common::shell::AboutBox {
   Q_OBJECT
  public:
   explicit CAboutDlg(QWidget* parent = nullptr);
-
- protected:
-  void paintEvent(QPaintEvent*) override;
 };
 
 }  // namespace mini

@@ -1,9 +1,7 @@
 #pragma once
 // The main form: the live view strip and the program's picture at the
 // top, the page tabs below, on a dark background.
-#include <QWidget>
-
-#include "platform/WindowTimers.h"
+#include "common/shell/MainForm.h"
 
 namespace mini {
 
@@ -11,29 +9,20 @@ class CMainFrame;
 class CTabCtrlEx;
 class CLiveViewBase;
 
-class CMainFormDlg : public QWidget {
+class CMainFormDlg : public common::shell::MainForm {
   Q_OBJECT
  public:
   explicit CMainFormDlg(CMainFrame& frame, QWidget* parent = nullptr);
-  ~CMainFormDlg() override;
 
   // Registers with the frame and starts the one-shot layout timer.
   void OnInitialUpdate();
   // Places the live view, the tabs and the picture; nothing before the
   // tabs exist.
-  void Layout();
+  void Layout() { LayoutChildren(); }
 
   CMainFrame* MainFrame = nullptr;
   CTabCtrlEx* PageTabs = nullptr;
   CLiveViewBase* LiveView = nullptr;
-  QWidget* Picture = nullptr;
-
- protected:
-  void paintEvent(QPaintEvent*) override;
-  void resizeEvent(QResizeEvent*) override;
-
- private:
-  platform::WindowTimers timers_;
 };
 
 }  // namespace mini

@@ -347,7 +347,7 @@ void CMainFrame::ActivateFrame() {
     }
   }
   PagesReady = 1;
-  if (MainView && MainView->LiveView) MainView->LiveView->Ready = true;
+  if (MainView && MainView->LiveView) MainView->LiveView->LiveEnabled = true;
   Datalog.TimeStep = TimeStepForInterval(MonitorInterval);
 }
 

@@ -11,7 +11,7 @@ namespace mini {
 
 void CLiveViewBase::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  if (OnResized) OnResized();
+  if (Relayout) Relayout();
 }
 
 void CLiveViewBase::contextMenuEvent(QContextMenuEvent* e) {
@@ -49,7 +49,7 @@ CLiveViewBase* CreateLiveView(FrameModel& frame, QWidget* parent) {
   if (gFactory)
     if (CLiveViewBase* view = gFactory(frame, parent)) return view;
   auto* view = new PlainLiveView(parent);
-  view->DrawnWidth = 600;
+  view->PreferredWidth = 600;
   return view;
 }
 

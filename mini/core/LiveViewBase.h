@@ -1,31 +1,23 @@
 #pragma once
-// The live view of the main form, as the core sees it: a ready flag that
-// the frame sets once the pages are ready, the width it last drew (the
-// form lays out by it) and the AFR-meter menu. The live display itself
+// The live view of the main form, as the core sees it: it shows frame
+// values once the frame has set LiveEnabled, lays the form out again when
+// its own size changes, and has the AFR-meter menu. The live display
 // registers its own view; a plain strip stands in until then.
-#include <QWidget>
 #include <functional>
+
+#include "common/shell/LiveView.h"
 
 namespace mini {
 
 class FrameModel;
 
-class CLiveViewBase : public QWidget {
+class CLiveViewBase : public common::shell::LiveView {
   Q_OBJECT
  public:
-  explicit CLiveViewBase(QWidget* parent = nullptr) : QWidget(parent) {}
+  explicit CLiveViewBase(QWidget* parent = nullptr) : LiveView(parent) {}
 
-  // Set by the frame's ActivateFrame; no frame values are drawn before.
-  bool Ready = false;
-  // The width the view last drew.
-  int DrawnWidth = 200;
-  // Run when the view's own size changes (the form's layout).
-  std::function<void()> OnResized;
   // Sends a command of the view's menu to the frame.
   std::function<void(int commandId)> SendCommand;
-  // Repaints for new live values; a view that knows what it painted
-  // repaints only what they change.
-  virtual void RefreshLive() { update(); }
 
  protected:
   void resizeEvent(QResizeEvent* e) override;

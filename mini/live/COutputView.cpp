@@ -99,7 +99,7 @@ void COutputView::OnTimer(int) { BlinkPhase = BlinkPhase == 0 ? 1 : 0; }
 
 void COutputView::SetInstruments() {
   const FrameModel& f = *Frame;
-  const bool on = Ready;
+  const bool on = LiveEnabled;
   auto value = [on](float v) { return on ? v : 0.0f; };
   const int status = f.EcuErrorCode;
   auto alarm = [&](int bit) { return on && (status & bit) ? BlinkPhase : 0; };
@@ -181,10 +181,10 @@ void COutputView::DrawInstruments(QPainter& p, const QRegion& region) {
   RowWidth = l.rowWidth;
   if (RowWidth != LastRowWidth) {
     LastRowWidth = RowWidth;
-    DrawnWidth = RowWidth;
+    PreferredWidth = RowWidth;
     // The form lays the view out once this paint is over.
     QMetaObject::invokeMethod(
-        this, [this] { if (OnResized) OnResized(); }, Qt::QueuedConnection);
+        this, [this] { if (Relayout) Relayout(); }, Qt::QueuedConnection);
   }
 }
 

@@ -1,7 +1,6 @@
 #include "v9/core/CAboutDlg.h"
 
 #include <QPainter>
-#include <QPushButton>
 
 #include "platform/Gdi.h"
 
@@ -9,17 +8,8 @@ namespace v9 {
 
 using platform::RGB;
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Program Information"));
-  setFixedSize(494, 496);
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setGeometry(400, 450, 80, 26);
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-void CAboutDlg::paintEvent(QPaintEvent*) {
-  QPainter p(this);
+namespace {
+void PaintAbout(QPainter& p, QWidget&) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setFont(platform::MakeFont("Arial", 20, 700));
   platform::TextOut(p, 40, 8, QStringLiteral("QueltECM9 version 9.0"), RGB(0, 0, 255));
@@ -30,5 +20,10 @@ void CAboutDlg::paintEvent(QPaintEvent*) {
   platform::TextOut(p, 40, 60, QStringLiteral("Quelt tuning tools"), RGB(0, 96, 96));
   platform::DrawLine(p, 40, 84, 320, 84, RGB(0, 96, 96));
 }
+}  // namespace
+
+CAboutDlg::CAboutDlg(QWidget* parent)
+    : AboutBox({QStringLiteral("Program Information"), QSize(494, 496), QRect(400, 450, 80, 26)},
+               &PaintAbout, parent) {}
 
 }  // namespace v9

@@ -1,16 +1,13 @@
 #pragma once
 // "Program Information": the program's title, version and notes.
-#include <QDialog>
+#include "common/shell/AboutBox.h"
 
 namespace v9 {
 
-class CAboutDlg : public QDialog {
+class CAboutDlg : public common::shell::AboutBox {
   Q_OBJECT
  public:
   explicit CAboutDlg(QWidget* parent = nullptr);
-
- protected:
-  void paintEvent(QPaintEvent*) override;
 };
 
 }  // namespace v9

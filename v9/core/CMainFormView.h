@@ -1,9 +1,7 @@
 #pragma once
 // The main form: the live monitor view, the page tabs and the picture on a
 // dark background.
-#include <QWidget>
-
-#include "platform/WindowTimers.h"
+#include "common/shell/MainForm.h"
 
 namespace v9 {
 
@@ -11,28 +9,17 @@ class CMainFrame;
 class CTabCtrlEx;
 class CLiveViewBase;
 
-class CMainFormView : public QWidget {
+class CMainFormView : public common::shell::MainForm {
   Q_OBJECT
  public:
   explicit CMainFormView(CMainFrame& frame, QWidget* parent = nullptr);
-  ~CMainFormView() override;
 
-  // Sizes the children from the client size and the live view's width.
-  void LayoutChildren();
   // Registers with the frame and starts the one-shot layout timer.
   void OnInitialUpdate();
 
   CMainFrame* MainFrame = nullptr;
   CTabCtrlEx* TabControl = nullptr;
   CLiveViewBase* LiveView = nullptr;
-  QWidget* Picture = nullptr;
-
- protected:
-  void paintEvent(QPaintEvent*) override;
-  void resizeEvent(QResizeEvent*) override;
-
- private:
-  platform::WindowTimers timers_;
 };
 
 }  // namespace v9

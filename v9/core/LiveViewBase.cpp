@@ -18,7 +18,7 @@ class BlankLiveView : public CLiveViewBase {
     const int wanted = static_cast<int>(height() * 5.9);
     if (wanted != PreferredWidth) {
       PreferredWidth = wanted;
-      if (AfterPaint) AfterPaint();
+      if (Relayout) Relayout();
     }
   }
 };

@@ -119,7 +119,7 @@ void CMornitorView::paintEvent(QPaintEvent* event) {
   if (MonitorWidth != LastMonitorWidth) {
     LastMonitorWidth = MonitorWidth;
     PreferredWidth = MonitorWidth;
-    if (AfterPaint) AfterPaint();
+    if (Relayout) Relayout();
   }
 }
 

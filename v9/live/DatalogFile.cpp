@@ -57,11 +57,7 @@ bool SaveDatalogFile(const QString& path, const DatalogStore& store, QString* er
 
 bool OpenDatalogFile(const QString& path, DatalogStore& store, QString* error,
                      DatalogReadResult* result) {
-  QByteArray text;
-  if (!common::ReadWholeFile(path, &text, error)) return false;
-  const DatalogReadResult r = ReadDatalogText(text, store);
-  if (result) *result = r;
-  return true;
+  return common::ReadFileInto(path, store, error, result, &ReadDatalogText);
 }
 
 }  // namespace v9

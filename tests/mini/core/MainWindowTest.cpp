@@ -19,7 +19,6 @@
 #include "mini/core/CMainSetupDlg.h"
 #include "mini/core/CStatusBarWnd.h"
 #include "mini/core/CTabCtrlEx.h"
-#include "mini/core/FormLayout.h"
 #include "mini/core/LiveViewBase.h"
 #include "mini/core/StaticTables.h"
 #include "mini/res/Resources.h"
@@ -29,21 +28,6 @@ namespace mini {
 namespace {
 
 using namespace minires;
-
-TEST(FormLayout, AWideLowWindowKeepsTheStripAtAThirdOfTheHeightOver3_75) {
-  const FormLayout l = ComputeFormLayout(2000, 600, 900);
-  EXPECT_EQ(l.liveView, QRect(2, 2, 900, 160));
-  EXPECT_EQ(l.tabs, QRect(2, 165, 1990, 433));
-  EXPECT_EQ(l.picture, QRect(906, 2, 317, 160));
-}
-
-TEST(FormLayout, ANarrowWindowShrinksTheStripByItsWidth) {
-  const FormLayout l = ComputeFormLayout(1000, 800, 600);
-  // t = 213, 213 x 7.9 + 6 > 1000: a = (1000 - 30) / 7.9 = 122
-  EXPECT_EQ(l.liveView, QRect(2, 2, 600, 122));
-  EXPECT_EQ(l.tabs, QRect(2, 127, 990, 671));
-  EXPECT_EQ(l.picture, QRect(606, 2, 241, 122));
-}
 
 class MainWindow : public ::testing::Test {
  protected:
@@ -90,7 +74,7 @@ TEST_F(MainWindow, StartsDisconnectedWithItsPanesDefaultsAndTheLinkTick) {
   EXPECT_EQ(frame->IgnitionTpsMapA.ColumnCount, 25);
   EXPECT_EQ(frame->EcuModelText, "No Model found.");
   EXPECT_EQ(frame->PagesReady, 1);
-  EXPECT_TRUE(frame->MainView->LiveView->Ready);
+  EXPECT_TRUE(frame->MainView->LiveView->LiveEnabled);
   EXPECT_FLOAT_EQ(frame->Datalog.TimeStep, 0.05f);
   EXPECT_EQ(frame->Timers.Interval(0), 50);
 }

@@ -137,7 +137,7 @@ TEST(OutputView, BeforeTheFrameIsReadyOnlyTheTableMeterShowsItsValue) {
   EXPECT_EQ(v.view.EctBar.Value, 0);
   EXPECT_EQ(v.view.TableMeter.Value, -12.5);
   EXPECT_EQ(v.view.StatusPanel.ErrorFlag, 0);
-  v.view.Ready = true;
+  v.view.LiveEnabled = true;
   v.view.SetInstruments();
   EXPECT_EQ(v.view.RpmGauge.Value, 3000);
   EXPECT_EQ(v.view.EctBar.Value, 85);
@@ -151,7 +151,7 @@ TEST(OutputView, AnErrorBitBlinksItsMeterOnceASecond) {
   } cases[] = {{4, 1, 0, 0}, {16, 0, 1, 0}, {1 | 4, 1, 0, 1}, {0, 0, 0, 0}};
   for (const auto& c : cases) {
     View v;
-    v.view.Ready = true;
+    v.view.LiveEnabled = true;
     v.frame.EcuErrorCode = c.code;
     v.view.BlinkPhase = 1;
     v.view.SetInstruments();
@@ -167,7 +167,7 @@ TEST(OutputView, AnErrorBitBlinksItsMeterOnceASecond) {
 
 TEST(OutputView, PressingAMarkerAndReleasingAnywhereSwitchesTheSet) {
   View v;
-  v.view.Ready = true;
+  v.view.LiveEnabled = true;
   v.frame.PagesReady = 1;
   v.view.show();
   v.Paint();
@@ -209,7 +209,7 @@ TEST(OutputViewLiveRepaint, ALiveFrameRepaintsOnlyTheInstrumentsItChangedWithThe
   }
   for (COutputView* v : {&partial, &full}) {
     v->resize(900, 150);
-    v->Ready = true;
+    v->LiveEnabled = true;
   }
   QImage kept(partial.size(), QImage::Format_RGB32), fresh(full.size(), QImage::Format_RGB32);
   partial.render(&kept);

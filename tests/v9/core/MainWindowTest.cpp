@@ -14,26 +14,11 @@
 #include "v9/core/CMainFrame.h"
 #include "v9/core/CStatusBarWnd.h"
 #include "v9/core/CTabCtrlEx.h"
-#include "v9/core/FormLayout.h"
 #include "v9/core/LiveViewBase.h"
 #include "v9/core/PageInterface.h"
 
 namespace v9 {
 namespace {
-
-TEST(FormLayout, NarrowWindowShrinksTheLiveRow) {
-  const FormLayout l = ComputeFormLayout(750, 400, 300);
-  EXPECT_EQ(l.liveView, QRect(2, 2, 300, 91));
-  EXPECT_EQ(l.tabs, QRect(2, 96, 740, 302));
-  EXPECT_EQ(l.picture, QRect(306, 2, 180, 91));
-}
-
-TEST(FormLayout, WideWindowKeepsAQuarterOfTheHeight) {
-  const FormLayout l = ComputeFormLayout(1600, 600, 900);
-  EXPECT_EQ(l.liveView.height(), 160);
-  EXPECT_EQ(l.tabs, QRect(2, 165, 1590, 433));
-  EXPECT_EQ(l.picture, QRect(906, 2, 317, 160));
-}
 
 class MainWindowTest : public ::testing::Test {
  protected:

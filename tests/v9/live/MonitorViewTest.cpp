@@ -124,7 +124,7 @@ class MonitorView : public ::testing::Test {
  protected:
   void SetUp() override {
     view.resize(1150, 200);
-    view.AfterPaint = [this] { ++layouts; };
+    view.Relayout = [this] { ++layouts; };
   }
   QImage Paint() {
     QImage image(view.size(), QImage::Format_RGB32);

@@ -1,6 +1,6 @@
-#include "v9/core/FormLayout.h"
+#include "common/shell/FormLayout.h"
 
-namespace v9 {
+namespace common::shell {
 
 FormLayout ComputeFormLayout(int W, int H, int preferredWidth) {
   int h = static_cast<int>(H / 3.75);
@@ -12,4 +12,4 @@ FormLayout ComputeFormLayout(int W, int H, int preferredWidth) {
   return l;
 }
 
-}  // namespace v9
+}  // namespace common::shell
