@@ -29,7 +29,7 @@ class CMornitorView : public CLiveViewBase {
 
   // Lays out and draws every instrument for the current client size into
   // `painter`, then records the width the instruments need. A change of
-  // that width makes the owner lay out again (AfterPaint).
+  // that width makes the owner lay out again (Relayout).
   void DrawInstruments(QPainter& painter);
   // As DrawInstruments, but only the instruments that reach `region`.
   void DrawInstruments(QPainter& painter, const QRegion& region);
