@@ -176,7 +176,10 @@ void LinkEngine::DecodeLiveFrame() {
   f.LiveAfrInternal = Hundredths(w[22]);
 
   f.EcuMapSetB = (w[23] >> 15) & 1;
-  if (f.EcuMapSetB != f.EcuMapSetBShown) f.ShowCurrentPage();
+  if (f.EcuMapSetB != f.EcuMapSetBShown) {
+    f.CommitPendingEdit();
+    f.ShowCurrentPage();
+  }
   f.EcuMapSetBShown = f.EcuMapSetB;
   f.EcuModelIndex = (w[23] >> 8) & 0x7F;
   if (f.EcuModelIndex != f.EcuModelIndexShown) f.UpdateTitleByModel();
