@@ -2,7 +2,8 @@
 // on the main window ("Send data..." by the frame's accelerator; the grid
 // never sees the key): the ECU receives the value held at the range of the
 // cell's row or page, and the cell shows what was sent. Copy and a change
-// of tab commit the typed value the same way.
+// of tab commit the typed value the same way; on the datalogger tab, whose
+// table only the live capture writes, Enter puts the logged value back.
 #include <QFile>
 #include <functional>
 #include <string>
@@ -167,6 +168,25 @@ TEST_F(TypedValueBeforeACommand, CopyAndATabChangeCommitTheTypedCellWithItsRange
       EXPECT_EQ(*c.stored, std::stoi(c.shown) * 100) << what << " tab " << c.tab;
     }
   }
+}
+
+TEST_F(TypedValueBeforeACommand, EnterOnTheDatalogTabPutsTheLoggedValueBackOverWhatWasTyped) {
+  frame->AfrDatalogTableA.Cells[2][3] = 1470;
+  frame->MainView->PageTabs->SelectTab(7);
+  auto* grid = dynamic_cast<grids::GridWindow*>(frame->PageViewOf(7)->ViewWidget());
+  ASSERT_NE(grid, nullptr);
+  grid->repaint();
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+  const grids::GridEngine& g = grid->Core();
+  const grids::GridBlock& b = g.Block(0);
+  QTest::mouseClick(grid, Qt::LeftButton, {},
+                    QPoint(b.BlockLeft + 4 * g.ColumnWidth + g.ColumnWidth / 2,
+                           b.BlockTop + 3 * g.RowHeight + g.RowHeight / 2));
+  QTest::keyClicks(grid, QStringLiteral("99"));
+  QTest::keyClick(grid, Qt::Key_Return);
+  EXPECT_EQ(b.Cell(3, 4), "14.70");
+  EXPECT_EQ(frame->AfrDatalogTableA.Cells[2][3], 1470);
 }
 
 }  // namespace
