@@ -19,6 +19,14 @@ void GridEngine::OnLButtonUp(int, int) {
   RefreshPage();
 }
 
+bool GridEngine::CommitPendingCell() {
+  if (!CellEmptied || RangeSelected) return false;
+  CommitCell(true);
+  CellEmptied = false;
+  KeyCount = 0;
+  return true;
+}
+
 void GridEngine::OnChar(int key) {
   GridBlock& b = Active();
   if (b.AnchorColumn == 0 && b.AnchorRow == 0) return;

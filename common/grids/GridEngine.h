@@ -78,6 +78,11 @@ class GridEngine {
   // after a keystroke.
   virtual void CommitCell(bool leaving) = 0;
   virtual void CommitSelection(bool leaving) = 0;
+  // Ends single-cell typing as a click on another cell would: a value
+  // being typed into one cell (typing into a range keeps its own commit)
+  // is committed with the cell's limits, which stores the page, and the
+  // next key starts a new value. False when nothing was being typed.
+  bool CommitPendingCell();
 
   // Puts a range back where the grid keeps it (the axis line or the row
   // of its anchor), as every paint does.

@@ -200,7 +200,27 @@ void CMainFrame::OnSerialNumber() {
   platform::RunModal(dlg);
 }
 
+namespace {
+// The frame commands that read or replace the whole parameter image; the
+// page on show commits what is typed into it first. "Send data...",
+// "Read data...", Copy and Paste do so in their own handlers, which other
+// windows call too.
+bool CommandReadsImage(int id) {
+  switch (id) {
+    case ID_SEND_ALL:
+    case ID_READ_ALL:
+    case ID_FILE_SAVE_AS:
+    case ID_GRAPH_3D_VIEW:
+    case ID_COMMUNICATION_SETUP:  // its READ reads every page
+      return true;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
 void CMainFrame::OnCommand(int id) {
+  if (CommandReadsImage(id)) CommitPendingEdit();
   auto it = handlers_.find(id);
   if (it != handlers_.end() && it->second) {
     it->second();
@@ -264,21 +284,24 @@ void CMainFrame::RunRoutine(PageRoutine routine, bool send) {
 }
 
 void CMainFrame::OnReadData() {
-  RunRoutine(ChoosePageRoutine(*this, CurrentTab(), WhichWindowIsActive()), false);
+  const PageRoutine routine = ChoosePageRoutine(*this, CurrentTab(), WhichWindowIsActive());
+  // A failed read leaves the page as typed, committed with its rules.
+  if (!PopupHandled) CommitPendingEdit();
+  RunRoutine(routine, false);
 }
 
 void CMainFrame::OnSendData() {
   const int tab = CurrentTab();
   const PageRoutine routine = ChoosePageRoutine(*this, tab, WhichWindowIsActive());
-  if (routine == PageRoutine::None) return;
   if (!PopupHandled) {
-    // The page's pending edit first, then its grid into the tables.
-    if (PageView* view = PageViewOf(tab)) {
-      if (tab == 5) view->StoreTpsCalibration();
-      view->CommitSelection();
-      view->StoreTables();
-    }
+    // The page's pending edit first, with its grid's rules, also where the
+    // tab has no page to send; then the grid into the tables.
+    PageView* view = PageViewOf(tab);
+    if (view && tab == 5) view->StoreTpsCalibration();
+    CommitPendingEdit();
+    if (view && routine != PageRoutine::None) view->StoreTables();
   }
+  if (routine == PageRoutine::None) return;
   RunRoutine(routine, true);
 }
 

@@ -44,6 +44,8 @@ void CTabCtrlEx::SelectTab(int tab) {
 
 void CTabCtrlEx::OnTabChanged(int index) {
   if (index < 0 || index >= kPageCount || index == CurrentTab) return;
+  // The page left keeps what was typed into it, committed with its rules.
+  MainFrame->CommitPendingEdit();
   Pages[CurrentTab]->hide();
   CurrentTab = index;
   Pages[CurrentTab]->show();

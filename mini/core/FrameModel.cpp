@@ -148,6 +148,14 @@ void FrameModel::StoreCurrentPage() {
   if (PageView* view = PageViewOf(CurrentTab())) view->StoreTables();
 }
 
+void FrameModel::CommitPendingEdit() {
+  if (!PagesReady) return;
+  if (PageView* view = PageViewOf(CurrentTab())) {
+    view->CommitPendingEdit();
+    view->CommitSelection();
+  }
+}
+
 void FrameModel::RefreshPageViews() {
   if (!PagesReady) return;
   RepaintPage(CurrentTab());

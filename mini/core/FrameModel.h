@@ -41,6 +41,12 @@ class FrameModel : public ParameterImage, public LiveValues, public LinkState {
   void ShowCurrentPage();
   // The page on show parses its grid back into the tables.
   void StoreCurrentPage();
+  // Before anything reads or replaces the parameter image (a send, a read,
+  // Save As, Copy, Paste, the 3D view) and before the page on show or the
+  // map set changes: the page on show commits a value being typed into one
+  // cell through its grid's commit, settles a selected range the same way
+  // and drops the range.
+  void CommitPendingEdit();
   // The page on show repaints.
   void RefreshPageViews();
   // Resets the tables of the page on show and the current set, then

@@ -114,7 +114,10 @@ void LinkEngine::DecodeLiveFrame() {
   f.EcuConnected = 1;
 
   f.EcuMapSetB = status.mapSetB;
-  if (f.EcuMapSetB != f.EcuMapSetBShown) f.ShowCurrentPage();
+  if (f.EcuMapSetB != f.EcuMapSetBShown) {
+    f.CommitPendingEdit();
+    f.ShowCurrentPage();
+  }
   f.EcuMapSetBShown = f.EcuMapSetB;
   f.EcuModelIndex = status.modelIndex;
   if (f.EcuModelIndex != f.EcuModelIndexShown) f.UpdateTitleByModel();

@@ -32,6 +32,10 @@ class PageView {
   // Commits a pending typed value or range selection and clears the range
   // selection (before a page is sent).
   virtual void CommitSelection() {}
+  // Ends a value being typed into one cell of the grid as a click on
+  // another cell would: the grid's own commit clamps it to its row's or
+  // page's range, rewrites the text and stores the page.
+  virtual void CommitPendingEdit() {}
   // The grid's active table (the trim tuning page's two tables).
   virtual int ActiveTable() const { return 0; }
   // The throttle calibration edits of the trim setup page.

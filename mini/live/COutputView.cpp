@@ -221,6 +221,8 @@ void COutputView::mouseReleaseEvent(QMouseEvent*) {
   Dragging = 0;
   unsetCursor();
   update();
+  // What is typed goes into the set it was typed for.
+  Frame->CommitPendingEdit();
   Frame->MapSet = DragMarker;
   Frame->ShowCurrentPage();
 }

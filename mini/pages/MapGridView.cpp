@@ -43,6 +43,10 @@ void MapGridView::hideEvent(QHideEvent* event) {
   if (TypingPending()) CommitSelection();
 }
 
+void MapGridView::CommitPendingEdit() {
+  if (window_) window_->Core().CommitPendingCell();
+}
+
 void MapGridView::Repaint() {
   if (window_) window_->RepaintChanged();
 }

@@ -18,6 +18,7 @@ class MapGridView : public QWidget, public PageView {
   Q_OBJECT
  public:
   QWidget* ViewWidget() override { return window_; }
+  void CommitPendingEdit() override;
   // Only what changed since the grid's last paint.
   void Repaint() override;
 

@@ -63,11 +63,6 @@ int Count(int tableCount) { return std::clamp(tableCount, 1, kMaxCount); }
 QString AxisText(std::int32_t v, bool whole) { return whole ? platform::QFormat("%d", v) : FormatCopyCell(v); }
 std::int32_t AxisValue(const QString& text, bool whole) { return whole ? platform::CAtoi(text) : ParseCellText(text); }
 
-// The page's typed edit settled and its range dropped before its tables
-// are read or replaced.
-void SettlePage(FrameModel& f, int tab) {
-  if (PageView* view = f.PageViewOf(tab)) view->CommitSelection();
-}
 
 }  // namespace
 
@@ -87,7 +82,9 @@ bool CopyPage(FrameModel& f) {
   const int tab = f.CurrentTab();
   const std::vector<CopySlot> tables = SlotsOf(f, tab, f.MapSet);
   if (tables.empty()) return false;
-  SettlePage(f, tab);
+  // The page's typed edit settled and its range dropped before its tables
+  // are read.
+  f.CommitPendingEdit();
   for (int g = 0; g < static_cast<int>(tables.size()); ++g) {
     const CopySlot& s = tables[g];
     const MapTable& t = *s.table;
@@ -112,7 +109,9 @@ bool PastePage(FrameModel& f) {
   if (static_cast<int>(CopyLayoutOfTab(tab)) != f.CopyLayout) return false;
   const std::vector<CopySlot> tables = SlotsOf(f, tab, f.MapSet);
   if (tables.empty()) return false;
-  SettlePage(f, tab);
+  // The page's typed edit settled and its range dropped before its tables
+  // are replaced.
+  f.CommitPendingEdit();
   for (int g = 0; g < static_cast<int>(tables.size()); ++g) {
     const CopySlot& s = tables[g];
     MapTable& t = *s.table;

@@ -33,8 +33,7 @@ CSetupOxygenView::CSetupOxygenView(FrameModel& frame, QWidget* parent) : QWidget
   Grid->Blocks[0].RowCount = 2;
   // One clamp range per row: volts 0..5, AFR 0..20.
   Grid->ClampMode = 2;
-  Grid->RowValueRange[0] = {0.0f, 5.0f};
-  Grid->RowValueRange[1] = {0.0f, 20.0f};
+  for (int r = 0; r < 2; ++r) Grid->RowValueRange[r] = {0.0f, kOxygenRowMax[r] / 100.0f};
   Grid->PageCode = 1;
   Grid->Blocks[0].Cell(0, 0) = QStringLiteral("Point");
   Grid->PaintPage = [this](QPainter& p) { OnDraw(p); };

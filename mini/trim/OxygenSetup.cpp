@@ -1,5 +1,7 @@
 #include "mini/trim/OxygenSetup.h"
 
+#include <algorithm>
+
 #include "common/mapedit/CellText.h"
 #include "mini/core/TextForms.h"
 #include "mini/grids/CTableEditWnd.h"
@@ -23,8 +25,12 @@ void LoadOxygenGrid(const MapTable& table, OxygenTableGrid& grid) {
 void StoreOxygenGrid(OxygenTableGrid& grid, MapTable& table) {
   const GridBlock& g = grid.Blocks[0];
   const int columns = GridCount(grid.Columns()), rows = GridCount(g.Rows());
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < columns; ++c) table.Cells[r][c] = ParseCellText(g.Cell(r + 1, c + 1));
+  for (int r = 0; r < rows; ++r) {
+    // Each row held inside its range, as the grid's commit holds a typed
+    // value.
+    const std::int32_t high = kOxygenRowMax[r == 0 ? 0 : 1];
+    for (int c = 0; c < columns; ++c) table.Cells[r][c] = std::clamp(ParseCellText(g.Cell(r + 1, c + 1)), 0, high);
+  }
   for (int c = 0; c < columns; ++c) table.ColumnAxis[c] = ParseCellText(g.Cell(0, c + 1));
   table.ColumnCount = columns;
   table.RowCount = rows;

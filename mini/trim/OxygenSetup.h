@@ -12,13 +12,17 @@ namespace mini {
 
 class OxygenTableGrid;
 
+// The top of each row's range in hundredths, from 0: volts 0..5 and AFR
+// 0..20.
+inline constexpr std::int32_t kOxygenRowMax[2] = {500, 2000};
+
 // Table to grid: the cells as hundredths texts, the row labels " Volt."
 // and " AFR", the point numbers on the point row, the counts; the range
 // is dropped.
 void LoadOxygenGrid(const MapTable& table, OxygenTableGrid& grid);
-// Grid to table: the cells and the point numbers read back as hundredths
-// (nothing clamped: the grid's commits have clamped typed values); the
-// table takes the grid's counts.
+// Grid to table: the cells and the point numbers read back as hundredths,
+// each row's cells held inside its range; the table takes the grid's
+// counts.
 void StoreOxygenGrid(OxygenTableGrid& grid, MapTable& table);
 // Interpolate: false without a range; otherwise each selected data row
 // is filled along its columns and the range is dropped.

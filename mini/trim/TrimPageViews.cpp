@@ -54,6 +54,10 @@ void TrimViewBase::AdoptGrid(grids::GridWindow* grid) {
   });
 }
 
+void TrimViewBase::CommitPendingEdit() {
+  if (GridWnd) GridWnd->Core().CommitPendingCell();
+}
+
 void TrimViewBase::Repaint() {
   if (GridWnd) GridWnd->RepaintChanged();
 }

@@ -25,6 +25,7 @@ class TrimViewBase : public QWidget, public PageView {
  public:
   TrimViewBase(FrameModel& frame, QWidget* parent);
   QWidget* ViewWidget() override { return GridWnd; }
+  void CommitPendingEdit() override;
   // Only what the grid changed since its last paint.
   void Repaint() override;
   FrameModel* MainFrame;

@@ -25,6 +25,13 @@ using namespace minires;
 // Hundredths a text stores: two decimals cut, saturated at 32 bits.
 std::int32_t Hundredths(const QString& text) { return forms::ParseHundredths(text); }
 
+// A stored value held inside a range given in shown units, as the grid's
+// commit holds a typed one.
+std::int32_t Held(std::int32_t v, RowRange range) {
+  return std::clamp(v, static_cast<std::int32_t>(std::lround(range.min * 100)),
+                    static_cast<std::int32_t>(std::lround(range.max * 100)));
+}
+
 // A table count kept inside what a block's texts can show.
 int Fit(int count, int cap) { return std::clamp(count, 1, cap); }
 
@@ -126,8 +133,11 @@ void TrimSetupPage::StoreTables() {
     MapTable& t = TableOf(b);
     GridBlock& g = Grid.Blocks[b];
     const int columns = Fit(t.ColumnCount, g.CountCap()), rows = Fit(t.RowCount, 2);
-    for (int r = 0; r < rows; ++r)
-      for (int c = 0; c < columns; ++c) t.Cells[r][c] = Hundredths(g.Cell(r + 1, c + 1));
+    // Each data row held inside its own range, whatever the text says.
+    for (int r = 0; r < rows; ++r) {
+      const RowRange range = TrimSetupRowRange(b, r + 1);
+      for (int c = 0; c < columns; ++c) t.Cells[r][c] = Held(Hundredths(g.Cell(r + 1, c + 1)), range);
+    }
     for (int c = 0; c < columns; ++c) t.ColumnAxis[c] = Hundredths(g.Cell(0, c + 1));
     SetColourRange(g, columns);
   }
@@ -266,8 +276,10 @@ void TrimTuningPage::StoreTables() {
     if (!t) continue;
     GridBlock& g = Grid.Blocks[b];
     const int columns = Fit(t->ColumnCount, g.CountCap()), rows = Fit(t->RowCount, g.CountCap());
+    // The block's range holds every cell, whatever the text says.
+    const RowRange range{-kTuningLimit[b], kTuningLimit[b]};
     for (int r = 1; r <= rows; ++r)
-      for (int c = 1; c <= columns; ++c) t->Cells[r - 1][c - 1] = Hundredths(g.Cell(r, c));
+      for (int c = 1; c <= columns; ++c) t->Cells[r - 1][c - 1] = Held(Hundredths(g.Cell(r, c)), range);
     for (int c = 1; c <= columns; ++c) t->ColumnAxis[c - 1] = platform::CAtoi(g.Cell(0, c));
     for (int r = 1; r <= rows; ++r) {
       int v = platform::CAtoi(g.Cell(r, 0));

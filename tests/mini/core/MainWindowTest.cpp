@@ -217,7 +217,9 @@ TEST_F(MainWindow, SendDataStoresThePendingEditOfThePageBeforeTheRoutineRuns) {
   calls.clear();
   frame->OnCommand(ID_SEND_DATA);
   frame->OnCommand(ID_READ_DATA);
-  EXPECT_EQ(calls, (std::vector<std::string>{"calibration", "commit", "store", "send 5", "read 5"}));
+  // Read data commits the page's pending edit too, so a failed read leaves
+  // it committed with its rules.
+  EXPECT_EQ(calls, (std::vector<std::string>{"calibration", "commit", "store", "send 5", "commit", "read 5"}));
   gCalls = nullptr;
 }
 

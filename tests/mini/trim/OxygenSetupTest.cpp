@@ -80,11 +80,26 @@ TEST_F(OxygenSetup, LoadingWritesHundredthsAndStoringReadsThemBack) {
   view.LoadTables();
   EXPECT_FALSE(view.Grid->RangeSelected);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(Cells().Cell(cases[i].row + 1, i + 1), cases[i].shown) << i;
-  const MapTable before = Table();
+  MapTable before = Table();
   for (int i = 0; i < 30; ++i) Table().Cells[0][i] = Table().Cells[1][i] = Table().ColumnAxis[i] = 7;
   Table().ColumnCount = Table().RowCount = 1;
   view.StoreTables();
+  before.Cells[1][4] = 0;  // an AFR below 0 is held at 0 by the store
   EXPECT_EQ(Table(), before);
+}
+
+TEST_F(OxygenSetup, AStoreHoldsEachRowInsideItsRange) {
+  struct Case {
+    int row;
+    const char* text;
+    std::int32_t stored;
+  };
+  const Case cases[] = {{1, "6", 500}, {1, "-1", 0}, {1, "4.99", 499}, {2, "25", 2000}, {2, "-0.5", 0}, {2, "14.7", 1470}};
+  for (const Case& c : cases) {
+    Cells().Cell(c.row, 7) = QString::fromLatin1(c.text);
+    view.StoreTables();
+    EXPECT_EQ(Table().Cells[c.row - 1][6], c.stored) << c.row << " " << c.text;
+  }
 }
 
 TEST_F(OxygenSetup, ATypedValueIsClampedToItsRowWhenEnterSettlesIt) {

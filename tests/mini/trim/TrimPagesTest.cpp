@@ -53,6 +53,25 @@ TEST_F(TrimSetupTest, LoadShowsAxesInShownUnitsAndCaptionsExactly) {
   EXPECT_FLOAT_EQ(g.ColourMin, 0.0f);
 }
 
+TEST_F(TrimSetupTest, AStoreHoldsEachDataRowInsideItsOwnRangeAndLeavesTheAxisFree) {
+  struct Case {
+    int block, row;
+    const char* text;
+    std::int32_t stored;
+  } cases[] = {{0, 1, "99", 6000},      {0, 1, "-60.5", -6000}, {0, 2, "5.01", 500},  {0, 2, "-7", -500},
+               {0, 2, "-4.99", -499},   {1, 1, "10.5", 1000},   {1, 2, "-250", -10000}, {1, 2, "99.99", 9999},
+               {2, 1, "6", 500},        {2, 1, "-1", 0},        {2, 2, "20.01", 2000}, {2, 2, "14.7", 1470}};
+  MapTable* tables[] = {&frame.ColdStartTable, &frame.IdleStartTable, &frame.WidebandAfrTable};
+  for (const Case& c : cases) {
+    grid.Blocks[c.block].Cell(c.row, 4) = QString::fromLatin1(c.text);
+    page.StoreTables();
+    EXPECT_EQ(tables[c.block]->Cells[c.row - 1][3], c.stored) << c.block << " " << c.text;
+  }
+  grid.Blocks[0].Cell(0, 4) = "-250";
+  page.StoreTables();
+  EXPECT_EQ(frame.ColdStartTable.ColumnAxis[3], -25000);
+}
+
 TEST_F(TrimSetupTest, StepsClampEachCellToTheRangeOfItsOwnRow) {
   struct Case {
     const char* what;
@@ -90,7 +109,9 @@ TEST_F(TrimSetupTest, InterpolatingARowFollowsTheAxisAndClearsTheSelection) {
   page.OnInterpolate();
   for (int c = 1; c <= 10; ++c) EXPECT_EQ(grid.Blocks[0].Cell(2, c), QString::number(c - 1)) << c;
   EXPECT_FALSE(grid.RangeSelected);
-  EXPECT_EQ(frame.ColdStartTable.Cells[1][9], 900);
+  // The injection row holds -5..5 ms: the store keeps 9 at 5.
+  EXPECT_EQ(frame.ColdStartTable.Cells[1][4], 400);
+  EXPECT_EQ(frame.ColdStartTable.Cells[1][9], 500);
 }
 
 TEST_F(TrimSetupTest, InterpolatingARangeOverBothDataRowsFillsEachRowAlongItsColumns) {
@@ -250,6 +271,24 @@ TEST_F(TrimTuningTest, LoadAndStoreOfTheCurrentSet) {
   frame.MapSet = 1;
   page.LoadTables();
   EXPECT_EQ(grid.Blocks[0].Cell(2, 2), "0");
+}
+
+TEST_F(TrimTuningTest, AStoreHoldsEveryCellInsideItsBlocksRangeInBothSets) {
+  struct Case {
+    int set, block;
+    const char* text;
+    std::int32_t stored;
+  } cases[] = {{0, 0, "99", 3000}, {0, 0, "-30.01", -3000}, {1, 0, "29.99", 2999},
+               {1, 1, "9", 500},   {0, 1, "-5.5", -500},    {0, 1, "-4.99", -499}};
+  for (const Case& c : cases) {
+    frame.MapSet = c.set;
+    page.LoadTables();
+    grid.Blocks[c.block].Cell(4, 6) = QString::fromLatin1(c.text);
+    page.StoreTables();
+    const MapTable& t = c.block == 0 ? (c.set ? frame.TrimInjectionMapB : frame.TrimInjectionMapA)
+                                     : (c.set ? frame.TrimIgnitionMapB : frame.TrimIgnitionMapA);
+    EXPECT_EQ(t.Cells[3][5], c.stored) << c.set << " " << c.block << " " << c.text;
+  }
 }
 
 TEST_F(TrimTuningTest, StepsClampToTheBlockAndLeaveAxisCellsAlone) {

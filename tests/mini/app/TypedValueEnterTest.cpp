@@ -1,0 +1,193 @@
+// A value typed out of its range into one cell of any grid tab, then Enter
+// on the main window ("Send data..." by the frame's accelerator; the grid
+// never sees the key): the ECU receives the value held at the range of the
+// cell's row or page, and the cell shows what was sent. Copy and a change
+// of tab commit the typed value the same way; on the datalogger tab, whose
+// table only the live capture writes, Enter puts the logged value back.
+#include <QFile>
+#include <functional>
+#include <string>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "StartedProgram.h"
+#include "TestSupport.h"
+#include "common/grids/GridEngine.h"
+#include "common/grids/GridWindow.h"
+#include "mini/Program.h"
+#include "mini/core/CMainApp.h"
+#include "mini/core/CMainFormDlg.h"
+#include "mini/core/CMainFrame.h"
+#include "mini/core/CTabCtrlEx.h"
+#include "mini/core/PageInterface.h"
+#include "platform/Profile.h"
+#include "tools/ecu8emu/EcuPageStore.h"
+#include "tools/emulink/EmulatorProcess.h"
+
+namespace mini {
+namespace {
+
+class TypedValueOnTheEcu : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(emu.Start({"--page-commit=0A0B0C0D"}));
+    qputenv("QUELT_PORTS", emu.Link().toLocal8Bit());
+    auto profile = std::make_unique<platform::Profile>(platform::Profile::AtFile(emu.Dir() + "/profile.ini"));
+    profile->WriteProfileString("General", "PageCommit", "0A0B0C0D");
+    profile->Sync();
+    ASSERT_TRUE(StartProgram(app, std::move(profile), false));
+    frame = app.MainWindow();
+    frame->resize(1600, 1000);
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+  }
+  void TearDown() override {
+    app.ExitInstance();
+    qunsetenv("QUELT_PORTS");
+  }
+
+  // The grid window of the page on `tab` for map set `set`, painted once so
+  // that it knows its cell size.
+  grids::GridWindow* ShowTab(int tab, int set) {
+    frame->MapSet = set;
+    frame->MainView->PageTabs->SelectTab(tab);
+    frame->ShowCurrentPage();
+    PageView* view = frame->PageViewOf(tab);
+    auto* grid = view ? dynamic_cast<grids::GridWindow*>(view->ViewWidget()) : nullptr;
+    if (grid) grid->repaint();
+    return grid;
+  }
+  static QPoint At(grids::GridWindow* grid, int block, int row, int column) {
+    const grids::GridEngine& g = grid->Core();
+    const grids::GridBlock& b = g.Block(block);
+    return QPoint(b.BlockLeft + column * g.ColumnWidth + g.ColumnWidth / 2,
+                  b.BlockTop + row * g.RowHeight + g.RowHeight / 2);
+  }
+  // The page words the emulator keeps for `id`, through its pages file.
+  std::vector<std::uint16_t> EcuPage(int id) {
+    ecu8emu::Ecu8Peer peer;
+    ecu8emu::EcuPageStore store{peer};
+    QFile f(emu.PagesFile());
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly) && store.FromText(f.readAll()));
+    const auto& page = store.Page(id);
+    return std::vector<std::uint16_t>(page.begin(), page.end());
+  }
+
+  emulink::EmulatorProcess emu{ECU8EMU_PATH};
+  testsupport::BoxRecorder boxes;
+  CMainApp app;
+  CMainFrame* frame = nullptr;
+};
+
+struct EnterCase {
+  const char* what;
+  int tab, set, block, row, column;
+  const char* typed;
+  int pageId, word;
+  std::uint16_t sent;  // the page word as the ECU keeps it
+  const char* shown;
+};
+
+// Words carry the value in hundredths plus the row's offset: ignition map
+// +6000, injection maps +10000, enrichment ignition +2000 and injection
+// +1000, trim setup time-off +6000 and idle control +10000, trim
+// injection +3000 and trim ignition +500.
+const EnterCase kEnterCases[] = {
+    {"ignition by TPS, +-60", 0, 0, 0, 2, 3, "99", 1, 25 * 1 + 2, 12000, "60"},
+    {"injection by kPa, -100..150", 1, 1, 0, 3, 5, "999", 8, 25 * 2 + 4, 25000, "150"},
+    {"injection by TPS, -100..150", 2, 0, 0, 4, 2, "-999", 9, 25 * 3 + 1, 0, "-100"},
+    {"enrichment ECT ignition, +-20", 3, 0, 0, 1, 3, "99", 17, 25 + 2, 4000, "20"},
+    {"enrichment IAT injection, +-10", 3, 1, 1, 2, 4, "-99", 18, 100 + 50 + 3, 0, "-10"},
+    {"trim setup cold-start time off, +-60", 5, 0, 0, 1, 3, "99", 22, 30 + 2, 12000, "60"},
+    {"trim setup idle control, +-100", 5, 0, 1, 2, 6, "-999", 22, 70 + 5, 0, "-100"},
+    {"trim setup wideband volts, 0..5", 5, 0, 2, 1, 2, "9", 22, 90 + 1, 500, "5"},
+    {"trim injection, +-30", 6, 0, 0, 3, 4, "99", 24, 15 * 2 + 3, 6000, "30"},
+    {"trim ignition, +-5", 6, 1, 1, 5, 2, "9", 25, 200 + 15 * 4 + 1, 1000, "5"},
+    {"trim ignition, +-5 below", 6, 0, 1, 2, 7, "-9", 24, 200 + 15 * 1 + 6, 0, "-5"},
+};
+
+TEST_F(TypedValueOnTheEcu, EnterOnEveryGridTabSendsAValueTypedOutOfRangeHeldAndShowsIt) {
+  int sent = 0;
+  for (const EnterCase& c : kEnterCases) {
+    grids::GridWindow* grid = ShowTab(c.tab, c.set);
+    ASSERT_NE(grid, nullptr) << c.what;
+    // The transfer dialog of the last send had the focus; the window
+    // manager gives it back to the main window, here the test does.
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame)) << c.what;
+    QTest::mouseClick(grid, Qt::LeftButton, {}, At(grid, c.block, c.row, c.column));
+    QTest::keyClicks(grid, QString::fromLatin1(c.typed));
+    QTest::keyClick(grid, Qt::Key_Return);  // "Send data..."
+    ASSERT_TRUE(boxes.boxes.empty()) << c.what << ": " << boxes.boxes[0].text.toStdString();
+    ++sent;
+    ASSERT_TRUE(emulink::EmulatorProcess::WaitFor(
+        [&] { return emu.Count(QString("committed %1").arg(sent)) == 1; }, 20000))
+        << c.what;
+    EXPECT_EQ(EcuPage(c.pageId).at(c.word), c.sent) << c.what;
+    EXPECT_EQ(grid->Core().Block(c.block).Cell(c.row, c.column), c.shown) << c.what;
+  }
+}
+
+class TypedValueBeforeACommand : public StartedProgram {
+ protected:
+  void SetUp() override {
+    StartedProgram::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(ShowMainWindow());
+  }
+};
+
+TEST_F(TypedValueBeforeACommand, CopyAndATabChangeCommitTheTypedCellWithItsRange) {
+  struct Cell {
+    int tab, block, row, column;
+    const char* shown;
+    std::int32_t* stored;
+  };
+  const Cell cells[] = {{0, 0, 2, 3, "60", &frame->IgnitionTpsMapA.Cells[1][2]},
+                        {6, 0, 3, 4, "30", &frame->TrimInjectionMapA.Cells[2][3]}};
+  const std::pair<const char*, std::function<void(grids::GridWindow*, int)>> commands[] = {
+      {"Ctrl+C", [](grids::GridWindow* grid, int) { QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier); }},
+      {"another tab", [this](grids::GridWindow*, int tab) { frame->MainView->PageTabs->SelectTab(tab == 0 ? 1 : 0); }},
+  };
+  for (const auto& [what, command] : commands) {
+    for (const Cell& c : cells) {
+      frame->MainView->PageTabs->SelectTab(c.tab);
+      auto* grid = dynamic_cast<grids::GridWindow*>(frame->PageViewOf(c.tab)->ViewWidget());
+      ASSERT_NE(grid, nullptr);
+      grid->repaint();
+      frame->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+      const grids::GridEngine& g = grid->Core();
+      const grids::GridBlock& b = g.Block(c.block);
+      QTest::mouseClick(grid, Qt::LeftButton, {},
+                        QPoint(b.BlockLeft + c.column * g.ColumnWidth + g.ColumnWidth / 2,
+                               b.BlockTop + c.row * g.RowHeight + g.RowHeight / 2));
+      QTest::keyClicks(grid, QStringLiteral("99"));
+      command(grid, c.tab);
+      EXPECT_EQ(b.Cell(c.row, c.column), c.shown) << what << " tab " << c.tab;
+      EXPECT_EQ(*c.stored, std::stoi(c.shown) * 100) << what << " tab " << c.tab;
+    }
+  }
+}
+
+TEST_F(TypedValueBeforeACommand, EnterOnTheDatalogTabPutsTheLoggedValueBackOverWhatWasTyped) {
+  frame->AfrDatalogTableA.Cells[2][3] = 1470;
+  frame->MainView->PageTabs->SelectTab(7);
+  auto* grid = dynamic_cast<grids::GridWindow*>(frame->PageViewOf(7)->ViewWidget());
+  ASSERT_NE(grid, nullptr);
+  grid->repaint();
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+  const grids::GridEngine& g = grid->Core();
+  const grids::GridBlock& b = g.Block(0);
+  QTest::mouseClick(grid, Qt::LeftButton, {},
+                    QPoint(b.BlockLeft + 4 * g.ColumnWidth + g.ColumnWidth / 2,
+                           b.BlockTop + 3 * g.RowHeight + g.RowHeight / 2));
+  QTest::keyClicks(grid, QStringLiteral("99"));
+  QTest::keyClick(grid, Qt::Key_Return);
+  EXPECT_EQ(b.Cell(3, 4), "14.70");
+  EXPECT_EQ(frame->AfrDatalogTableA.Cells[2][3], 1470);
+}
+
+}  // namespace
+}  // namespace mini
