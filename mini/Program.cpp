@@ -26,13 +26,14 @@ CPageDialog* ProgramPage(int tab, FrameModel& frame, QWidget* parent) {
   return CreateMapPage(tab, frame, parent);
 }
 
-}  // namespace
-
+// Registers the pages and views of every subsystem with the core (before
+// the main window is created).
 void RegisterSubsystems() {
   SetPageFactory(&ProgramPage);
   RegisterOutputView();
 }
 
+// Gives the frame's commands their handlers in the other subsystems.
 void AttachSubsystems(CMainFrame& frame) {
   frame.SetCommandHandler(minires::ID_FILE_OPEN, [&frame] { OnFileOpen(&frame, frame); });
   frame.SetCommandHandler(minires::ID_FILE_SAVE_AS, [&frame] { OnFileSaveAs(&frame, frame); });
@@ -60,9 +61,9 @@ void AttachSubsystems(CMainFrame& frame) {
   frame.UpdateCommandUi();
 }
 
-namespace {
 constexpr common::shell::ProgramParts<CMainApp, CMainFrame> kParts{&RegisterSubsystems, &AttachSubsystems};
-}
+
+}  // namespace
 
 bool StartProgram(CMainApp& app, std::unique_ptr<platform::Profile> profile, bool show) {
   return common::shell::StartProgram(kParts, app, std::move(profile), show);

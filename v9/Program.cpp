@@ -80,8 +80,9 @@ DatalogMemoryResult RunDatalogMemory(FrameModel& model, int operation, int recor
   if (!frame) return {};
   return frame->RunDatalogMemory(operation, recordMaxIndex, sampleTimeIndex, parent);
 }
-}  // namespace
 
+// Registers the pages and views of every subsystem with the core (before
+// the main window is created).
 void RegisterSubsystems() {
   CMsDatalogWnd::SetOverlayFiller(&FillLogAfrOverlays);
   CMsDatalogDlg::SetMemoryTransfer(&RunDatalogMemory);
@@ -90,6 +91,7 @@ void RegisterSubsystems() {
   SetLiveViewFactory(&CreateMonitorView);
 }
 
+// Gives the frame's commands their handlers in the other subsystems.
 void AttachSubsystems(CMainFrame& frame) {
   AttachMapPages(frame);
   AttachSetupDialogs(frame);
@@ -103,9 +105,9 @@ void AttachSubsystems(CMainFrame& frame) {
                           [&frame] { OnHardwareAnalyze(frame, nullptr); });
 }
 
-namespace {
 constexpr common::shell::ProgramParts<CMainApp, CMainFrame> kParts{&RegisterSubsystems, &AttachSubsystems};
-}
+
+}  // namespace
 
 bool StartProgram(CMainApp& app, std::unique_ptr<platform::Profile> profile, bool show) {
   return common::shell::StartProgram(kParts, app, std::move(profile), show);

@@ -8,13 +8,7 @@
 namespace v9 {
 
 class CMainApp;
-class CMainFrame;
 
-// Registers the pages and views of every subsystem with the core (before
-// the main window is created).
-void RegisterSubsystems();
-// Gives the frame's commands their handlers in the other subsystems.
-void AttachSubsystems(CMainFrame& frame);
 // The whole start-up: registration, the main window, the commands.
 bool StartProgram(CMainApp& app, std::unique_ptr<platform::Profile> profile = nullptr,
                   bool show = true);

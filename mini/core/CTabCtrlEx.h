@@ -1,11 +1,9 @@
 #pragma once
 // The main form's page tabs: eight owner-drawn tabs and the page dialog of
 // each, one page shown at a time.
-#include <QFont>
-#include <QWidget>
 #include <array>
 
-#include "common/forms/PageTabBar.h"
+#include "common/shell/PageTabs.h"
 #include "mini/core/PageInterface.h"
 #include "platform/Gdi.h"
 
@@ -19,40 +17,16 @@ const std::array<const char*, 8>& TabCaptions();
 // for the others.
 platform::COLORREF TabColour(int tab);
 
-class CTabBar : public forms::PageTabBar {
-  Q_OBJECT
- public:
-  explicit CTabBar(QWidget* parent);
-};
-
-class CTabCtrlEx : public QWidget {
+class CTabCtrlEx : public common::shell::PageTabs {
   Q_OBJECT
  public:
   static constexpr int kPageCount = 8;
-  static constexpr int kTabWidth = 102;
-  static constexpr int kTabHeight = 20;
 
   CTabCtrlEx(FrameModel& frame, QWidget* parent);
-  ~CTabCtrlEx() override;
 
-  int CurrentTab = 0;
   int PageCount = kPageCount;
   FrameModel* MainFrame = nullptr;
-  QFont TabFont;
   std::array<CPageDialog*, kPageCount> Pages{};
-
-  CTabBar* Bar() { return bar_; }
-  // Shows the page of `tab` as a click on it does; the tab already shown
-  // changes nothing.
-  void SelectTab(int tab);
-
- protected:
-  void resizeEvent(QResizeEvent*) override;
-
- private:
-  void OnTabChanged(int index);
-  void PositionPages();
-  CTabBar* bar_ = nullptr;
 };
 
 }  // namespace mini

@@ -2,7 +2,7 @@
 // What the main frame needs of the pages on the main form's tabs: a dialog
 // that hosts the page's view, and the view's data exchange.
 #include <QString>
-#include <QWidget>
+#include "common/shell/PageView.h"
 #include <vector>
 
 namespace mini {
@@ -18,48 +18,26 @@ struct PageLabel {
 };
 
 // The page interface every page view offers.
-class PageView {
+class PageView : public common::shell::PageView {
  public:
-  virtual ~PageView() = default;
-  // Frame tables into the grid.
-  virtual void LoadTables() {}
-  // Grid into the frame tables.
-  virtual void StoreTables() {}
-  // The live operating point onto the grid.
-  virtual void TrackLiveCell() {}
   // Header caption(s) and the grid value of the set shown.
   virtual void Relabel(const PageLabel& label) {}
   // Commits a pending typed value or range selection and clears the range
   // selection (before a page is sent).
   virtual void CommitSelection() {}
-  // Ends a value being typed into one cell of the grid as a click on
-  // another cell would: the grid's own commit clamps it to its row's or
-  // page's range, rewrites the text and stores the page.
-  virtual void CommitPendingEdit() {}
   // The grid's active table (the trim tuning page's two tables).
   virtual int ActiveTable() const { return 0; }
   // The throttle calibration edits of the trim setup page.
   virtual void ShowTpsCalibration() {}
   virtual void StoreTpsCalibration() {}
-  // A table-menu or accelerator command for the page (Interpolate,
-  // Increase, Decrease ...); false when the page does not take it.
-  virtual bool OnCommand(int commandId) { return false; }
-  // The view widget, repainted by RefreshPageViews.
-  virtual QWidget* ViewWidget() = 0;
-  // Repaints the view widget; a view that knows what it painted repaints
-  // only what changed since.
-  virtual void Repaint() {
-    if (QWidget* w = ViewWidget()) w->update();
-  }
 };
 
 // A page dialog: the widget on a tab; it owns its view.
-class CPageDialog : public QWidget {
+class CPageDialog : public common::shell::PageDialog {
   Q_OBJECT
  public:
-  using QWidget::QWidget;
-  // The hosted view, or null for a page without one.
-  virtual PageView* View() { return nullptr; }
+  using PageDialog::PageDialog;
+  PageView* View() override { return nullptr; }
 };
 
 // Builds the page dialog of a tab (0..7); the program registers the real

@@ -5,28 +5,11 @@
 #include <array>
 #include <cstdint>
 
+#include "common/tables/MapTable.h"
+
 namespace mini {
 
-// One parameter table: counts, 40 column-axis and 40 row-axis values, then
-// 40 x 40 cells row by row. Cells hold the shown value times 100.
-struct MapTable {
-  static constexpr int kMax = 40;
-  static constexpr int kWords = 1682;
-
-  std::int32_t ColumnCount = 0;
-  std::int32_t RowCount = 0;
-  std::int32_t ColumnAxis[kMax] = {};
-  std::int32_t RowAxis[kMax] = {};
-  std::int32_t Cells[kMax][kMax] = {};
-
-  // The counts kept inside 1..40 before anything indexes with them.
-  int Columns() const { return ClampCount(ColumnCount); }
-  int Rows() const { return ClampCount(RowCount); }
-  static int ClampCount(int n) { return n < 1 ? 1 : (n > kMax ? kMax : n); }
-
-  bool operator==(const MapTable&) const = default;
-};
-static_assert(sizeof(MapTable) == MapTable::kWords * 4, "MapTable is 1682 words");
+using MapTable = common::tables::MapTable;
 
 // One point of the ignition pulse-width and injection-degree curves.
 struct CurvePoint {
