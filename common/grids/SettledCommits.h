@@ -8,6 +8,7 @@
 #include "common/grids/CellText.h"
 #include "common/grids/CommitRules.h"
 #include "common/grids/GridEngine.h"
+#include "platform/NumberText.h"
 
 namespace grids {
 
@@ -36,13 +37,13 @@ class Settled : public Engine {
 
   QString NormaliseCellText(const QString& text) const {
     const GridBlock& g = const_cast<Settled*>(this)->Active();
-    double v = TextToDouble(text);
+    double v = platform::TextToDouble(text);
     const bool data = g.EditRow > 0 && g.EditColumn > 0;
     if (data) {
       const ValueLimits lim = RowLimits(g.EditRow);
       v = ClampValue(v, lim.min, lim.max);
     }
-    return !data && Settle.wholeAxis ? GridEngine::WholeText(v) : FormatCellValue(v);
+    return !data && Settle.wholeAxis ? GridEngine::WholeText(v) : platform::CutTwoDecimals(v, platform::Cut::TrimToZero);
   }
 
   // Sets one cell of the active block as a commit would settle it, then
@@ -50,11 +51,11 @@ class Settled : public Engine {
   void SetCell(int row, int column, const QString& text) {
     GridBlock& g = this->Active();
     if (row < 0 || column < 0 || row > g.Rows() || column > g.Columns()) return;
-    double v = TextToDouble(text);
+    double v = platform::TextToDouble(text);
     if (row > 0 && column > 0) {
       const ValueLimits lim = RowLimits(row);
       v = ClampValue(v, lim.min, lim.max);
-      g.CellText[row][column] = FormatCellValue(v);
+      g.CellText[row][column] = platform::CutTwoDecimals(v, platform::Cut::TrimToZero);
     } else {
       g.CellText[row][column] = GridEngine::WholeText(v);
     }
