@@ -8,9 +8,9 @@
 
 #include "bench/BenchSupport.h"
 
-#include "common/grids/CellText.h"
 #include "mini/core/FrameModel.h"
 #include "mini/grids/CMapTableWnd.h"
+#include "platform/NumberText.h"
 
 namespace {
 
@@ -28,7 +28,8 @@ void LoadIgnitionPage(mini::MapTableGrid& grid) {
   for (int row = 1; row <= 30; ++row) {
     grid.CellText[row][0] = QString::number(100 - (row - 1) * 100 / 29);
     for (int column = 1; column <= 25; ++column)
-      grid.CellText[row][column] = grids::FormatCellValue((row * 7 + column * 13) % 4500 / 100.0);
+      grid.CellText[row][column] =
+          platform::CutTwoDecimals((row * 7 + column * 13) % 4500 / 100.0, platform::Cut::TrimToZero);
   }
   grid.ColourMin = 0;
   grid.ColourMax = 45;

@@ -99,11 +99,30 @@ QString QFormat(const char* format, ...) {
   return QString::fromStdString(s);
 }
 
-QString FormatRounded(double value) {
+QString CutTwoDecimals(double value, Cut form) {
+  std::string text;
+  AppendCutFixed(text, value, 2);
+  const std::size_t point = text.size() - 3;
+  if (form != Cut::Fixed && text.compare(point + 1, 2, "00") == 0) {
+    text.resize(point);
+    if (form == Cut::TrimToZero && (text == "-0" || text == "0")) text = "0";
+  }
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString WholeNumber(double value, Halves halves) {
   if (!std::isfinite(value)) return QStringLiteral("0");
-  double r = std::round(value);  // halves away from zero
-  if (r == 0.0) r = 0.0;         // no "-0"
+  // nearbyint follows the current rounding mode, which is to nearest, ties
+  // to even, as "%.0f" is.
+  double r = halves == Halves::AwayFromZero ? std::round(value) : std::nearbyint(value);
+  if (r == 0.0) r = 0.0;  // no "-0"
   return QFormat("%.0f", r);
+}
+
+QString WholeNumber(int value) {
+  std::string text;
+  AppendInt(text, value);
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 double CAtof(const char* text) {
@@ -133,7 +152,7 @@ double CAtof(const char* text) {
   return std::strtod(number.c_str(), nullptr);
 }
 
-double CAtof(const QString& text) {
+double TextToDouble(const QString& text) {
   // Characters outside Latin-1 cannot be part of a number: they end it.
   QByteArray bytes;
   bytes.reserve(text.size());

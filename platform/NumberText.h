@@ -10,7 +10,7 @@ namespace platform {
 
 // printf-style formatting with the C locale. Note that glibc rounds an
 // exact half to even ("%.0f" of 2.5 is "2"); where a half must round away
-// from zero use FormatRounded.
+// from zero use WholeNumber with Halves::AwayFromZero.
 std::string CFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
 QString QFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
@@ -21,17 +21,52 @@ void AppendInt(std::string& out, long long v);
 // a NaN or an infinity is written as 0.
 void AppendCutFixed(std::string& out, double v, int decimals);
 
-// Nearest whole number, a half rounded away from zero, as text ("%.0f" of
-// the original platform's runtime).
-QString FormatRounded(double value);
+// How a value cut after two decimals is written.
+enum class Cut {
+  Fixed,       // always two decimals: 5 -> "5.00", -0.004 -> "-0.00"
+  Trim,        // ".00" dropped: 5 -> "5", 5.5 -> "5.50", -0.004 -> "-0"
+  TrimToZero,  // as Trim, but a whole part that reads as 0 with ".00"
+               // gives "0": -0.004 -> "0", -0.5 -> "-0.50"
+};
 
-// atof with the C locale: leading blanks skipped, optional sign, digits
+// A value as "%f" prints it (six decimals, rounded), then cut, not
+// rounded, after the second decimal (12.345 -> "12.34", 12.9999996 ->
+// "13" as "%f" already prints 13.000000). A NaN or an infinity is written
+// as 0.
+QString CutTwoDecimals(double value, Cut form);
+
+// The same as a plain function of the value, for tables of text forms
+// (&CutTwoDecimalsAs<Cut::Trim>).
+template <Cut form>
+QString CutTwoDecimalsAs(double value) {
+  return CutTwoDecimals(value, form);
+}
+
+// How a whole-number text takes an exact half.
+enum class Halves {
+  ToEven,        // as "%.0f" does: 12.5 -> "12", 13.5 -> "14"
+  AwayFromZero,  // 12.5 -> "13", -12.5 -> "-13"
+};
+
+// The nearest whole number as text; never "-0" (-0.4 -> "0"); a NaN or an
+// infinity gives "0".
+QString WholeNumber(double value, Halves halves);
+template <Halves halves>
+QString WholeNumberAs(double value) {
+  return WholeNumber(value, halves);
+}
+// "%d" of a stored whole number.
+QString WholeNumber(int value);
+
+// A text's leading number as atof reads it in the C locale: leading blanks skipped, optional sign, digits
 // with one '.', optional exponent; stops at the first other character; no
 // number gives 0.0. Only that decimal form is read ("nan", "inf" and "0x1p3"
 // read as 0 or stop after their leading digits); a number beyond the double
 // range gives an infinity, as atof does.
 double CAtof(const char* text);
-double CAtof(const QString& text);
+// The same reading of a cell or edit text; a character outside ASCII ends
+// the number ("1,5" -> 1, "" / "-" / "." -> 0).
+double TextToDouble(const QString& text);
 
 // _wtoi/atol-like reading: blanks skipped, optional sign, decimal digits
 // up to the first other character; no digits give 0; saturates at the

@@ -71,13 +71,6 @@ std::int32_t FieldValue(const FieldSpec& spec, const QString& text) {
   return ClampField(v, spec.lo, spec.hi);
 }
 
-QString FormatTwoDecimals(double value) {
-  QString s = platform::QFormat("%f", value);
-  const qsizetype point = s.indexOf(QLatin1Char('.'));
-  if (point >= 0 && s.size() > point + 3) s.truncate(point + 3);
-  return s;
-}
-
 void LoadFieldTexts(std::span<const FieldEdit> edits, const std::int32_t* values, QString* texts) {
   for (std::size_t i = 0; i < edits.size(); ++i)
     texts[i] = FieldText(edits[i].spec.form, values[edits[i].valueIndex]);

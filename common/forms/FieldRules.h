@@ -36,9 +36,6 @@ QString FormatHundredths(std::int32_t hundredths);
 // saturating at the 32-bit limits ("12" -> 1200, "1.5 " -> 150, "12.345"
 // -> 1234, ".5" -> 50, "abc" -> 0).
 std::int32_t ParseHundredths(QString text);
-// A double written with "%f" and cut two characters behind the point
-// (4.567891 -> "4.56", 0.5 -> "0.50").
-QString FormatTwoDecimals(double value);
 
 // One edit of a dialog: its control id, the index of the value it edits
 // and its form and range.

@@ -18,16 +18,6 @@ int Trunc(double v) {
   return static_cast<int>(v);
 }
 
-QString ScaleLabelText(double x) {
-  if (x == 0.0 || !std::isfinite(x)) return QStringLiteral("0");
-  const QString text = platform::QFormat("%f", x);
-  const int point = text.indexOf(QLatin1Char('.'));
-  if (point < 0) return text;
-  const QString whole = text.left(point), digits = text.mid(point + 1, 2);
-  if (digits == QLatin1String("00")) return platform::CAtoi(whole) == 0 ? QStringLiteral("0") : whole;
-  return whole + QLatin1Char('.') + digits;
-}
-
 BarMeter::Layout BarMeter::Arrange(int left, int top, int right, int bottom,
                                              bool marker) const {
   Layout L{};
@@ -54,7 +44,7 @@ BarMeter::Layout BarMeter::Arrange(int left, int top, int right, int bottom,
         label = static_cast<float>(k * FullScale / 20 - Offset);
       else
         label = static_cast<float>(k) * static_cast<float>(FullScale) / 20.0f;
-      L.labels[i / 5] = ScaleLabelText(label);
+      L.labels[i / 5] = platform::CutTwoDecimals(label, platform::Cut::TrimToZero);
     }
     y += step;
   }

@@ -18,11 +18,6 @@ class QPainter;
 
 namespace common::gauges {
 
-// The label of a scale value: "0" for 0; otherwise the "%f" text cut after
-// two decimals, or its whole part when those decimals are "00" (18 gives
-// 18, 13.5 gives 13.50, 0.004 gives 0, -75 gives -75).
-QString ScaleLabelText(double value);
-
 // Truncation toward zero; values that are not finite give 0.
 int Trunc(double v);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "common/gauges/BarMeter.h"
 #include "platform/NumberText.h"
@@ -82,9 +83,9 @@ platform::COLORREF BlendColour(int t, platform::COLORREF from, platform::COLORRE
 
 QString WholeNumberText(float v) {
   if (v == 0) return QStringLiteral("0");
-  const QString text = platform::QFormat("%f", static_cast<double>(v));
-  const int point = text.indexOf(QLatin1Char('.'));
-  return point < 0 ? text : text.left(point);
+  std::string text;
+  platform::AppendCutFixed(text, static_cast<double>(v), 0);
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 DialScale ScaleOf(const DialBox& b, const DialStyle& style) {

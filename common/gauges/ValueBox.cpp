@@ -15,10 +15,7 @@ using platform::RGB;
 
 QString ValueBox::ValueText(double value, bool twoDecimals) {
   if (!twoDecimals) return platform::QFormat("%.0f", value);
-  const QString full = platform::QFormat("%f", value);
-  const int point = full.indexOf(QLatin1Char('.'));
-  if (point < 0) return full;
-  return full.left(point + 3);
+  return platform::CutTwoDecimals(value, platform::Cut::Fixed);
 }
 
 ValueBox::Layout ValueBox::Arrange(int left, int top, int right, int bottom) const {

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "common/grids/CellText.h"
+#include "platform/NumberText.h"
 #include "platform/Gdi.h"
 #include "platform/NumberText.h"
 
@@ -108,7 +108,7 @@ bool GridEngine::HasTwoDecimals(const QString& text) {
   return point >= 0 && text.size() - point - 1 >= 2;
 }
 
-QString GridEngine::WholeText(double value) { return platform::FormatRounded(value); }
+QString GridEngine::WholeText(double value) { return platform::WholeNumber(value, platform::Halves::ToEven); }
 
 int GridEngine::ColumnAt(const GridBlock& block, int x, int last) const {
   for (int k = 0; k <= last; ++k)
@@ -126,7 +126,7 @@ void GridEngine::ApplyMinusRules(QString& cell, bool minusAloneStops) {
   if (minusAloneStops && IsMinusOnly(cell)) KeyCount = kStopTyping;
   if (HasMisplacedMinus(cell)) {
     KeyCount = kStopTyping;
-    cell = FormatCellValue(0);
+    cell = platform::CutTwoDecimals(0, platform::Cut::TrimToZero);
     StorePage();
   }
 }

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "common/grids/CellText.h"
+#include "platform/NumberText.h"
 #include "common/grids/GridEngine.h"
 #include "platform/TextCache.h"
 
@@ -75,7 +75,7 @@ void FillDataCells(QPainter& p, const TableFrame& t, const GridBlock& g, int ski
       const int left = t.originX + c * W;
       if (clip && (left > clip->right() || left + W <= clip->left())) continue;
       COLORREF colour;
-      if (fill(TextToDouble(g.CellText[r][c]), colour))
+      if (fill(platform::TextToDouble(g.CellText[r][c]), colour))
         platform::FillRect(p, t.originX + c * W, t.cellsTop + r * H, t.originX + (c + 1) * W,
                            t.cellsTop + (r + 1) * H, colour);
     }

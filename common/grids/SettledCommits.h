@@ -8,6 +8,7 @@
 #include "common/grids/CellText.h"
 #include "common/grids/CommitRules.h"
 #include "common/grids/GridEngine.h"
+#include "platform/NumberText.h"
 
 namespace grids {
 
@@ -54,11 +55,11 @@ class Settled : public Engine {
   void SetCell(int row, int column, const QString& text) {
     GridBlock& g = this->Active();
     if (row < 0 || column < 0 || row > g.Rows() || column > g.Columns()) return;
-    double v = TextToDouble(text);
+    double v = platform::TextToDouble(text);
     if (row > 0 && column > 0) {
       const ValueLimits lim = RowLimits(row);
       v = ClampValue(v, lim.min, lim.max);
-      g.CellText[row][column] = FormatCellValue(v);
+      g.CellText[row][column] = platform::CutTwoDecimals(v, platform::Cut::TrimToZero);
     } else {
       g.CellText[row][column] = GridEngine::WholeText(v);
     }
@@ -84,10 +85,10 @@ class Settled : public Engine {
   // A text as it settles in block g: a number, clamped to `limits` when
   // g's edit cell is a data cell.
   QString SettledText(const GridBlock& g, const QString& text, const ValueLimits& limits) const {
-    double v = TextToDouble(text);
+    double v = platform::TextToDouble(text);
     const bool data = g.EditRow > 0 && g.EditColumn > 0;
     if (data) v = ClampValue(v, limits.min, limits.max);
-    return !data && Settle.wholeAxis ? GridEngine::WholeText(v) : FormatCellValue(v);
+    return !data && Settle.wholeAxis ? GridEngine::WholeText(v) : platform::CutTwoDecimals(v, platform::Cut::TrimToZero);
   }
   void SettleEditCell(int block, const ValueLimits& limits) {
     GridBlock& g = this->Block(block);

@@ -9,7 +9,7 @@ namespace common {
 
 namespace {
 
-double Value(GridTexts& t, int row, int column) { return platform::CAtof(TextAt(t, row, column)); }
+double Value(GridTexts& t, int row, int column) { return platform::TextToDouble(TextAt(t, row, column)); }
 double RowAxisValue(GridTexts& t, int row) { return Value(t, row, 0); }
 double ColumnAxisValue(GridTexts& t, int column) { return Value(t, 0, column); }
 
@@ -45,8 +45,8 @@ void InterpolateColumn(GridTexts& t, const BlockCorners& b, int first, int last,
 
 void InterpolateAxis(GridTexts& t, bool rowAxis, int lo, int hi, const CellFormats& f) {
   auto cell = [&](int k) -> QString& { return rowAxis ? TextAt(t, k, 0) : TextAt(t, 0, k); };
-  const double first = platform::CAtof(cell(lo));
-  const double last = platform::CAtof(cell(hi));
+  const double first = platform::TextToDouble(cell(lo));
+  const double last = platform::TextToDouble(cell(hi));
   const double step = hi > lo ? (last - first) / (hi - lo) : 0.0;
   double v = first;
   for (int k = lo; k <= hi; ++k) {

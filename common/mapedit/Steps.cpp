@@ -15,7 +15,7 @@ void StepBlock(GridTexts& t, const BlockCorners& b, double delta, const StepRule
     for (int column = b.FirstColumn(); column <= b.LastColumn(); ++column) {
       if (row == 0 && column == 0) continue;  // the caption
       QString& cell = t[row][column];
-      const double v = platform::CAtof(cell) + delta;
+      const double v = platform::TextToDouble(cell) + delta;
       if (row == 0)
         cell = rules.formats.columnAxis(HoldInside(v, rules.columnAxis));
       else if (column == 0)

@@ -12,8 +12,6 @@ QString StatusPaneText(const QString& text, int blanks) {
   return text + QString(blanks, QLatin1Char(' '));
 }
 
-double TextToDouble(const QString& text) { return platform::CAtof(text); }
-
 int ParseCellText(const QString& text) {
   const qsizetype point = text.indexOf(QLatin1Char('.'));
   if (point < 0) return platform::CAtoi(text + QStringLiteral("00"));

@@ -18,10 +18,6 @@ extern const char* const kEcuDisconnectText;   // start-up and watchdog
 extern const char* const kEcmConnectText;      // the link is up
 extern const char* const kEcmDisconnectText;   // the polls went unanswered
 
-// A text's leading number as a double, as the C library's atof reads it in
-// the C locale (0 when there is none).
-double TextToDouble(const QString& text);
-
 // A cell text in hundredths: the integer part followed by the first two
 // decimals ("12.345" -> 1234, "-0.5" -> -50, ".5" -> 50, "7" -> 700,
 // "12." -> 1200).

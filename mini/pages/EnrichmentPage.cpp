@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/mapedit/CellText.h"
 #include "common/mapedit/Interpolation.h"
 #include "common/mapedit/LiveCell.h"
 #include "common/mapedit/Steps.h"
@@ -44,9 +43,9 @@ class RangeTracker {
 
 QString TwoDecimals(double v) { return platform::QFormat("%.2f", v); }
 
-const common::CellFormats kInterpolateFormats{&common::FormatCutValue, &TwoDecimals, &TwoDecimals};
-const common::CellFormats kStepFormats{&common::FormatCutValue, &common::FormatCutValue,
-                                       &common::FormatCutValue};
+constexpr auto kCutText = &platform::CutTwoDecimalsAs<platform::Cut::Trim>;
+const common::CellFormats kInterpolateFormats{kCutText, &TwoDecimals, &TwoDecimals};
+const common::CellFormats kStepFormats{kCutText, kCutText, kCutText};
 
 // Reads a text into a stored value held inside `range`; a text whose value
 // was changed is rewritten.
@@ -206,8 +205,8 @@ void EnrichmentPage::OnInterpolate() {
     common::InterpolateAxis(texts, false, b.FirstColumn(), b.LastColumn(), kInterpolateFormats);
   } else {
     // Two ends over one axis value give no line: the row keeps its cells.
-    const double xa = TextToDouble(common::TextAt(texts, 0, b.anchorColumn));
-    const double xc = TextToDouble(common::TextAt(texts, 0, b.currentColumn));
+    const double xa = platform::TextToDouble(common::TextAt(texts, 0, b.anchorColumn));
+    const double xc = platform::TextToDouble(common::TextAt(texts, 0, b.currentColumn));
     if (xa != xc) common::InterpolateRow(texts, b, b.FirstColumn(), b.LastColumn(), kInterpolateFormats);
   }
   Grid.RangeSelected() = false;

@@ -1,9 +1,9 @@
 #include "mini/pages/MapPageCommands.h"
 
-#include "common/mapedit/CellText.h"
 #include "common/mapedit/Interpolation.h"
 #include "common/mapedit/Steps.h"
 #include "mini/core/TextForms.h"
+#include "platform/NumberText.h"
 
 namespace mini {
 
@@ -18,9 +18,9 @@ void StepPage(common::GridTexts& texts, const common::BlockCorners& block, bool 
   common::StepBlock(texts, block.OnAxisLine(), delta, StepRulesOf(page));
 }
 
-QString StepText(double step) { return common::FormatCutValue(step); }
+QString StepText(double step) { return platform::CutTwoDecimals(step, platform::Cut::Trim); }
 
-double StepOfText(const QString& text) { return TextToDouble(text); }
+double StepOfText(const QString& text) { return platform::TextToDouble(text); }
 
 void ClearAfrTexts(common::GridTexts& overlay) {
   const QString none = QStringLiteral("0");

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kMaxGridCount = common::kGridTexts - 1;
 
-QString WholeNumber(std::int32_t v) { return platform::QFormat("%d", v); }
 
 class RangeTracker {
  public:
@@ -54,8 +53,8 @@ LoadedPage LoadPageTexts(const MapTable& table, common::GridTexts& texts, const 
       range.Add(ParseCellValue(texts[r][c], page));
     }
   }
-  for (int r = 1; r <= rows; ++r) texts[r][0] = WholeNumber(table.RowAxis[r - 1]);
-  for (int c = 1; c <= columns; ++c) texts[0][c] = WholeNumber(table.ColumnAxis[c - 1]);
+  for (int r = 1; r <= rows; ++r) texts[r][0] = platform::WholeNumber(table.RowAxis[r - 1]);
+  for (int c = 1; c <= columns; ++c) texts[0][c] = platform::WholeNumber(table.ColumnAxis[c - 1]);
   return LoadedPage{range.Range(), columns, rows};
 }
 
@@ -75,7 +74,7 @@ ColourRange StorePageTexts(common::GridTexts& texts, int gridColumns, int gridRo
     std::int32_t v = platform::CAtoi(texts[r][0]);
     if (page.rowAxisLimited && v > page.rowAxisLimit) {
       v = page.rowAxisLimit;
-      texts[r][0] = WholeNumber(v);
+      texts[r][0] = platform::WholeNumber(v);
     }
     table.RowAxis[r - 1] = v;
   }

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "common/mapedit/CellText.h"
+#include "platform/NumberText.h"
 
 namespace mini {
 
@@ -36,11 +36,11 @@ const std::array<MapPageRules, 9> kPages = {{
      0, true, false},
 }};
 
-QString WholeText(double v) { return common::FormatWholeValue(v); }
+constexpr auto kCutText = &platform::CutTwoDecimalsAs<platform::Cut::Trim>;
+constexpr auto kWholeText = &platform::WholeNumberAs<platform::Halves::ToEven>;
 
-const common::CellFormats kFormats{&common::FormatCutValue, &WholeText, &WholeText};
-const common::CellFormats kDecimalRowAxisFormats{&common::FormatCutValue, &common::FormatCutValue,
-                                                 &WholeText};
+const common::CellFormats kFormats{kCutText, kWholeText, kWholeText};
+const common::CellFormats kDecimalRowAxisFormats{kCutText, kCutText, kWholeText};
 
 // The values an axis word of an ECU page can carry.
 constexpr double kAxisWordMax = 65535;

@@ -60,7 +60,7 @@ std::vector<CopySlot> SlotsOf(FrameModel& f, int tab, int set) {
 
 int Count(int tableCount) { return std::clamp(tableCount, 1, kMaxCount); }
 
-QString AxisText(std::int32_t v, bool whole) { return whole ? platform::QFormat("%d", v) : FormatCopyCell(v); }
+QString AxisText(std::int32_t v, bool whole) { return whole ? platform::WholeNumber(v) : FormatCopyCell(v); }
 std::int32_t AxisValue(const QString& text, bool whole) { return whole ? platform::CAtoi(text) : ParseCellText(text); }
 
 

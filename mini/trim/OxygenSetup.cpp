@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "common/mapedit/CellText.h"
 #include "mini/core/TextForms.h"
 #include "mini/grids/CTableEditWnd.h"
 #include "mini/pages/MapPageExchange.h"
+#include "platform/NumberText.h"
 
 namespace mini {
 
@@ -38,8 +38,8 @@ void StoreOxygenGrid(OxygenTableGrid& grid, MapTable& table) {
 
 bool InterpolateOxygenSelection(OxygenTableGrid& grid) {
   GridBlock& g = grid.Blocks[0];
-  const common::OxygenTexts texts{[&g](int r, int c) -> QString& { return g.Cell(r, c); }, &TextToDouble,
-                                  &common::FormatCutValue};
+  const common::OxygenTexts texts{[&g](int r, int c) -> QString& { return g.Cell(r, c); }, &platform::TextToDouble,
+                                  &platform::CutTwoDecimalsAs<platform::Cut::Trim>};
   const common::BlockCorners block{g.AnchorRow, g.AnchorColumn, g.CurrentRow, g.CurrentColumn};
   return common::InterpolateOxygenRange(texts, block, grid.Columns(), g.Rows(), grid.RangeSelected);
 }

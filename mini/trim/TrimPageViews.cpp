@@ -19,6 +19,7 @@
 #include "mini/live/DatalogPanes.h"
 #include "platform/Dialogs.h"
 #include "platform/Gdi.h"
+#include "platform/NumberText.h"
 
 namespace mini {
 
@@ -143,7 +144,7 @@ void CpgMap13View::OnInitialUpdate() {
 
 int TpsCalibrationValue(const QString& text) { return forms::FieldValue({forms::FieldForm::Hundredths, 0, 500}, text); }
 
-QString LiveVoltText(float volts) { return forms::FormatTwoDecimals(static_cast<double>(volts)); }
+QString LiveVoltText(float volts) { return platform::CutTwoDecimals(static_cast<double>(volts), platform::Cut::Fixed); }
 
 CpgMap11Dlg::CpgMap11Dlg(FrameModel& frame, QWidget* parent)
     : CPageDialog(parent), MainFrame(&frame), Timers([this](int id) { OnTimer(id); }, this) {

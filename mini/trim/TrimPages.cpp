@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "common/forms/FieldRules.h"
-#include "common/mapedit/CellText.h"
 #include "common/mapedit/Interpolation.h"
 #include "common/mapedit/LiveCell.h"
 #include "common/mapedit/Steps.h"
@@ -39,7 +38,8 @@ int Fit(int count, int cap) { return std::clamp(count, 1, cap); }
 constexpr double kStoredMax = std::numeric_limits<std::int32_t>::max() / 100.0;
 constexpr common::StepLimits kAnyStored{-kStoredMax, kStoredMax};
 
-const common::CellFormats kCutFormats{&common::FormatCutValue, &common::FormatCutValue, &common::FormatCutValue};
+constexpr auto kCutText = &platform::CutTwoDecimalsAs<platform::Cut::Trim>;
+const common::CellFormats kCutFormats{kCutText, kCutText, kCutText};
 
 common::BlockCorners CornersOf(const GridBlock& b) {
   return {b.AnchorRow, b.AnchorColumn, b.CurrentRow, b.CurrentColumn};
@@ -257,8 +257,8 @@ void TrimTuningPage::LoadTables() {
     const int columns = Fit(t->ColumnCount, g.CountCap()), rows = Fit(t->RowCount, g.CountCap());
     for (int r = 1; r <= rows; ++r)
       for (int c = 1; c <= columns; ++c) g.Cell(r, c) = FormatTableInt(t->Cells[r - 1][c - 1]);
-    for (int r = 1; r <= rows; ++r) g.Cell(r, 0) = platform::QFormat("%d", t->RowAxis[r - 1]);
-    for (int c = 1; c <= columns; ++c) g.Cell(0, c) = platform::QFormat("%d", t->ColumnAxis[c - 1]);
+    for (int r = 1; r <= rows; ++r) g.Cell(r, 0) = platform::WholeNumber(t->RowAxis[r - 1]);
+    for (int c = 1; c <= columns; ++c) g.Cell(0, c) = platform::WholeNumber(t->ColumnAxis[c - 1]);
     if (b == 0) Grid.ColumnCount = columns;
     g.RowCount = rows;
     const MapTable* o = OverlayOf(b);
@@ -395,8 +395,8 @@ void FillDatalogTexts(const MapTable& t, TrimDatalogGrid& grid) {
   const int columns = Fit(t.ColumnCount, g.CountCap()), rows = Fit(t.RowCount, g.CountCap());
   for (int r = 1; r <= rows; ++r)
     for (int c = 1; c <= columns; ++c) g.Cell(r, c) = FormatTableInt(t.Cells[r - 1][c - 1]);
-  for (int r = 1; r <= rows; ++r) g.Cell(r, 0) = platform::QFormat("%d", t.RowAxis[r - 1]);
-  for (int c = 1; c <= columns; ++c) g.Cell(0, c) = platform::QFormat("%d", t.ColumnAxis[c - 1]);
+  for (int r = 1; r <= rows; ++r) g.Cell(r, 0) = platform::WholeNumber(t.RowAxis[r - 1]);
+  for (int c = 1; c <= columns; ++c) g.Cell(0, c) = platform::WholeNumber(t.ColumnAxis[c - 1]);
   grid.ColumnCount = columns;
   g.RowCount = rows;
 }

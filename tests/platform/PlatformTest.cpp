@@ -23,13 +23,7 @@ TEST(NumberText, UsesAPointWhateverTheUserLocale) {
   EXPECT_EQ(CFormat("%.2f", 1.5), "1.50");
   EXPECT_EQ(QFormat("%f", -0.25), "-0.250000");
   EXPECT_DOUBLE_EQ(CAtof("2.75"), 2.75);
-  EXPECT_DOUBLE_EQ(CAtof(QString("  -1.5e1z")), -15.0);
-}
-
-TEST(NumberText, FormatRoundedTakesHalvesAwayFromZero) {
-  const std::pair<double, const char*> cases[] = {
-      {2.5, "3"}, {-2.5, "-3"}, {0.5, "1"}, {0.49, "0"}, {-0.4, "0"}, {1234.5, "1235"}};
-  for (auto [v, text] : cases) EXPECT_EQ(FormatRounded(v), QString(text)) << v;
+  EXPECT_DOUBLE_EQ(TextToDouble(QString("  -1.5e1z")), -15.0);
 }
 
 TEST(NumberText, CAtoiStopsAtTheFirstOtherCharacterAndSaturates) {

@@ -1,8 +1,5 @@
 #include "v9/core/TextForms.h"
 
-#include <cmath>
-#include <cstdlib>
-
 #include "common/forms/FieldRules.h"
 #include "platform/NumberText.h"
 
@@ -17,43 +14,9 @@ QString FormatTableInt(std::int32_t v) {
   return platform::QFormat("%s%lld.%02lld", sign, magnitude / 100, magnitude % 100);
 }
 
-namespace {
-
-// Splits the "%f" print of x into its integer part and its first two
-// fraction digits.
-void SplitPrint(double x, QString& integerPart, QString& twoDigits) {
-  if (!std::isfinite(x)) x = 0.0;
-  const QString printed = platform::QFormat("%f", x);
-  const int point = printed.indexOf('.');
-  integerPart = printed.left(point);
-  twoDigits = printed.mid(point + 1, 2);
-}
-
-}  // namespace
-
-QString FormatCellValue(double x) {
-  QString integerPart, digits;
-  SplitPrint(x, integerPart, digits);
-  if (digits == QLatin1String("00")) return integerPart;
-  return integerPart + '.' + digits;
-}
-
-QString FormatValue(double x) {
-  if (x == 0.0) return QStringLiteral("0");
-  QString integerPart, digits;
-  SplitPrint(x, integerPart, digits);
-  if (digits == QLatin1String("00")) {
-    if (platform::CAtoi(integerPart) == 0) return QStringLiteral("0");
-    return integerPart;
-  }
-  return integerPart + '.' + digits;
-}
-
 std::int32_t ParseCellValue(QString text) { return forms::ParseHundredths(std::move(text)); }
 
 QString FormatHundredths(std::int32_t v) { return forms::FormatHundredths(v); }
-
-double TextToDouble(const QString& text) { return platform::CAtof(text); }
 
 QString ByteToSerialChar(std::uint8_t b) {
   if ((b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z')) return QString(QChar(b));

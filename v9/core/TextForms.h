@@ -1,6 +1,7 @@
 #pragma once
 // The text forms of table values and the small text helpers that pages,
-// grids, dialogs and the file code share. One implementation of each.
+// grids, dialogs and the file code share. One implementation of each; the
+// number texts of computed values are those of platform/NumberText.
 #include <QString>
 #include <cstdint>
 
@@ -11,14 +12,6 @@ namespace v9 {
 // 1200 -> "12", -5 -> "-0.05").
 QString FormatTableInt(std::int32_t hundredths);
 
-// A computed value as a cell text: "%f", then at most two decimals, cut
-// and not rounded, ".00" dropped (12.345 -> "12.34", -0.004 -> "-0").
-QString FormatCellValue(double value);
-
-// Like FormatCellValue, but 0 and any value whose integer part reads as 0
-// with ".00" give "0" (-0.001 -> "0").
-QString FormatValue(double value);
-
 // A cell or edit text as hundredths: white space around it ignored, the
 // digits after the first "." cut to two; read as a decimal integer,
 // saturating at the 32-bit limits ("12" -> 1200, "1.5 " -> 150,
@@ -27,11 +20,6 @@ std::int32_t ParseCellValue(QString text);
 
 // Hundredths as a text with exactly two decimals (5 -> "0.05", -500 -> "-5.00").
 QString FormatHundredths(std::int32_t hundredths);
-
-// A text's leading decimal number as a double, as atof reads it: blanks
-// skipped, optional sign, digits with one '.', optional exponent; 0.0 when
-// none ("nan", "inf" and hexadecimal forms are no number).
-double TextToDouble(const QString& text);
 
 // The one-character text of b for '0'..'9' and 'A'..'Z', else empty.
 QString ByteToSerialChar(std::uint8_t b);

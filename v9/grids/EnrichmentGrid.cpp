@@ -166,7 +166,7 @@ void EnrichmentGrid::DrawBlock(QPainter& p, int block) {
   for (int r = 1; r <= rows; ++r) {
     if (r == 3) continue;
     for (int c = 1; c <= n; ++c) {
-      const int band = HeatBand(TextToDouble(g.CellText[r][c]), g.ColourMin, g.ColourMax);
+      const int band = HeatBand(platform::TextToDouble(g.CellText[r][c]), g.ColourMin, g.ColourMax);
       if (band != 0)
         platform::FillRect(p, X + c * W, top + r * H, X + (c + 1) * W, top + (r + 1) * H,
                            HeatBandColour(band));
@@ -223,7 +223,7 @@ void EnrichmentGrid::DrawBlock(QPainter& p, int block) {
 void EnrichmentGrid::CommitCell(bool leaving) {
   GridBlock& g = Active();
   QString& cell = g.Cell(g.EditRow, g.EditColumn);
-  const float v = static_cast<float>(TextToDouble(cell));
+  const float v = static_cast<float>(platform::TextToDouble(cell));
   const bool axis = g.EditRow == 0;
   const ValueLimits lim = Limits(ActiveBlock, g.EditRow);
 
@@ -237,7 +237,7 @@ void EnrichmentGrid::CommitCell(bool leaving) {
   if (axis) {
     if (IsMinusOnly(cell)) {
       KeyCount = kStopTyping;
-      cell = FormatValue(0);
+      cell = platform::CutTwoDecimals(0, platform::Cut::TrimToZero);
     } else {
       cell = WholeWithin(v, 0, kAxisMax);
     }
@@ -250,7 +250,7 @@ void EnrichmentGrid::CommitCell(bool leaving) {
 
 QString EnrichmentGrid::NormaliseCellText(const QString& text, bool leaving) {
   const GridBlock& g = Active();
-  const float v = static_cast<float>(TextToDouble(text));
+  const float v = static_cast<float>(platform::TextToDouble(text));
   const bool axis = g.EditRow == 0;
   const ValueLimits lim = Limits(ActiveBlock, g.EditRow);
   QString result = text;
@@ -261,7 +261,7 @@ QString EnrichmentGrid::NormaliseCellText(const QString& text, bool leaving) {
     if (HasMisplacedMinus(text)) {
       KeyCount = kStopTyping;
       RefreshPage();
-      return FormatValue(0);
+      return platform::CutTwoDecimals(0, platform::Cut::TrimToZero);
     }
     if (axis) {
       result = WholeWithin(v, 0, kAxisMax);
@@ -297,14 +297,14 @@ void EnrichmentGrid::StepSelection(double delta) {
     for (int col = r.firstColumn; col <= r.lastColumn; ++col) {
       if (col == 0) continue;  // the row captions
       QString& cell = g.Cell(row, col);
-      double v = TextToDouble(cell) + delta;
+      double v = platform::TextToDouble(cell) + delta;
       if (row == 0) {
         cell = platform::QFormat("%.2f", v);
       } else {
         const ValueLimits lim = Limits(ActiveBlock, row);
         if (v > lim.max) v = lim.max;
         else if (v < lim.min) v = lim.min;
-        cell = FormatCellValue(v);
+        cell = platform::CutTwoDecimals(v, platform::Cut::Trim);
       }
     }
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Gdi.h"
+#include "platform/NumberText.h"
 #include "v9/core/FrameModel.h"
 #include "v9/core/TextForms.h"
 #include "v9/grids/HeatBands.h"
@@ -39,7 +40,7 @@ QString MapGrid::AxisText(int row, float value) const {
 void MapGrid::CommitCell(bool leaving) {
   QString& cell = Cell(EditRow, EditColumn);
   const QString typed = cell;
-  float v = static_cast<float>(TextToDouble(typed));
+  float v = static_cast<float>(platform::TextToDouble(typed));
   const bool axis = EditRow == 0 || EditColumn == 0;
 
   if (leaving) {
@@ -47,7 +48,7 @@ void MapGrid::CommitCell(bool leaving) {
       if (v > ValueMax) v = ValueMax;
       else if (v < ValueMin) v = ValueMin;
     }
-    cell = axis ? WholeText(v) : FormatValue(v);
+    cell = axis ? WholeText(v) : platform::CutTwoDecimals(v, platform::Cut::TrimToZero);
     StorePage();
     return;
   }
@@ -60,7 +61,7 @@ void MapGrid::CommitCell(bool leaving) {
     return;
   }
   if (v >= ValueMax) {
-    cell = FormatValue(ValueMax);
+    cell = platform::CutTwoDecimals(ValueMax, platform::Cut::TrimToZero);
     StorePage();
     RefreshPage();
     return;
@@ -68,11 +69,11 @@ void MapGrid::CommitCell(bool leaving) {
   if (v < ValueMin) {
     if (cell.contains(QLatin1Char('.'))) {
       if (cell.size() >= 5) {
-        cell = FormatValue(ValueMin);
+        cell = platform::CutTwoDecimals(ValueMin, platform::Cut::TrimToZero);
         StorePage();
       }
     } else {
-      cell = FormatValue(ValueMin);
+      cell = platform::CutTwoDecimals(ValueMin, platform::Cut::TrimToZero);
       StorePage();
       KeyCount = kStopTyping;
     }
@@ -80,7 +81,7 @@ void MapGrid::CommitCell(bool leaving) {
     return;
   }
   if (HasTwoDecimals(cell)) {
-    cell = FormatValue(v);
+    cell = platform::CutTwoDecimals(v, platform::Cut::TrimToZero);
     StorePage();
     KeyCount = kStopTyping;
   }
@@ -92,7 +93,7 @@ QString MapGrid::NormaliseCellText(const QString& text, bool leaving) {
 }
 
 QString MapGrid::NormaliseCellText(const QString& text, bool leaving, int row, int column) {
-  float v = static_cast<float>(TextToDouble(text));
+  float v = static_cast<float>(platform::TextToDouble(text));
   const bool axis = row == 0 || column == 0;
   QString result = text;
   if (leaving) {
@@ -100,22 +101,22 @@ QString MapGrid::NormaliseCellText(const QString& text, bool leaving, int row, i
       if (v > ValueMax) v = ValueMax;
       else if (v < ValueMin) v = ValueMin;
     }
-    result = axis ? WholeText(v) : FormatValue(v);
+    result = axis ? WholeText(v) : platform::CutTwoDecimals(v, platform::Cut::TrimToZero);
   } else {
     if (ValueMin == 0.0f && IsMinusOnly(text)) KeyCount = kStopTyping;
     if (HasMisplacedMinus(text)) {
       KeyCount = kStopTyping;
       RefreshPage();
-      return FormatValue(0);
+      return platform::CutTwoDecimals(0, platform::Cut::TrimToZero);
     }
     if (axis) {
       result = AxisText(row, v);
     } else if (v >= ValueMax) {
-      result = FormatValue(ValueMax);
+      result = platform::CutTwoDecimals(ValueMax, platform::Cut::TrimToZero);
     } else if (v <= ValueMin) {
-      if (!(text.contains(QLatin1Char('.')) && text.size() < 5)) result = FormatValue(ValueMin);
+      if (!(text.contains(QLatin1Char('.')) && text.size() < 5)) result = platform::CutTwoDecimals(ValueMin, platform::Cut::TrimToZero);
     } else if (HasTwoDecimals(text)) {
-      result = FormatValue(v);
+      result = platform::CutTwoDecimals(v, platform::Cut::TrimToZero);
       KeyCount = kStopTyping;
     }
   }
@@ -141,14 +142,14 @@ void MapGrid::StepSelection(double delta, float min, float max) {
     for (int col = r.firstColumn; col <= r.lastColumn; ++col) {
       if (row == 0 && col == 0) continue;  // the caption
       QString& cell = Cell(row, col);
-      double v = TextToDouble(cell) + delta;
+      double v = platform::TextToDouble(cell) + delta;
       if (row == 0 || col == 0) {
         const double axisMax = row == 0 ? kColumnAxisMax : kRowAxisMax;
         cell = WholeText(std::clamp(v, 0.0, axisMax));
       } else {
         if (v > max) v = max;
         else if (v < min) v = min;
-        cell = FormatCellValue(v);
+        cell = platform::CutTwoDecimals(v, platform::Cut::Trim);
       }
     }
   }

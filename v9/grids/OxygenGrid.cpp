@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/Gdi.h"
+#include "platform/NumberText.h"
 #include "v9/core/TextForms.h"
 
 namespace v9 {
@@ -153,20 +154,20 @@ void OxygenGrid::CommitCell(bool leaving) {
     return;
   }
   QString& cell = Cell(EditRow, EditColumn);
-  const float v = static_cast<float>(TextToDouble(cell));
+  const float v = static_cast<float>(platform::TextToDouble(cell));
   ApplyMinusRules(cell, Limits(1).min == 0.0f);
   ApplyKeystroke(cell, DataKeystroke(cell, v, Limits(EditRow), true, true));
 }
 
 QString OxygenGrid::NormaliseCellText(const QString& text, bool leaving) {
-  const float v = static_cast<float>(TextToDouble(text));
+  const float v = static_cast<float>(platform::TextToDouble(text));
   const ValueLimits lim = Limits(EditRow);
   if (leaving) return DataLeaving(v, lim);
   if (Limits(1).min == 0.0f && IsMinusOnly(text)) KeyCount = kStopTyping;
   if (HasMisplacedMinus(text)) {
     KeyCount = kStopTyping;
     RefreshPage();
-    return FormatValue(0);
+    return platform::CutTwoDecimals(0, platform::Cut::TrimToZero);
   }
   const KeystrokeResult r = DataKeystroke(text, v, lim, true, false);
   if (r.stop) KeyCount = kStopTyping;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/Gdi.h"
+#include "platform/NumberText.h"
 #include "v9/core/TextForms.h"
 #include "v9/grids/HeatBands.h"
 
@@ -104,7 +105,7 @@ void TrimParameterGrid::DrawTable(QPainter& p, const QRect& client) {
 
     for (int r = 1; r <= rows; ++r) {
       for (int c = 1; c <= n; ++c) {
-        const int band = HeatBandPrecise(TextToDouble(g.CellText[r][c]), g.ColourMin, g.ColourMax);
+        const int band = HeatBandPrecise(platform::TextToDouble(g.CellText[r][c]), g.ColourMin, g.ColourMax);
         if (band != 0)
           platform::FillRect(p, X + c * W, top + r * H, X + (c + 1) * W, top + (r + 1) * H,
                              HeatBandColour(band));
@@ -168,7 +169,7 @@ void TrimParameterGrid::DrawTable(QPainter& p, const QRect& client) {
 void TrimParameterGrid::CommitCell(bool leaving) {
   GridBlock& g = Active();
   QString& cell = g.Cell(g.EditRow, g.EditColumn);
-  const float v = static_cast<float>(TextToDouble(cell));
+  const float v = static_cast<float>(platform::TextToDouble(cell));
   const bool axis = g.EditRow == 0;
   const ValueLimits lim = Limits(ActiveBlock, g.EditRow);
 
@@ -181,7 +182,7 @@ void TrimParameterGrid::CommitCell(bool leaving) {
   if (axis) {
     if (IsMinusOnly(cell)) {
       KeyCount = kStopTyping;
-      cell = FormatValue(0);
+      cell = platform::CutTwoDecimals(0, platform::Cut::TrimToZero);
     } else {
       cell = WholeWithin(v, 0, kAxisMax);
     }
@@ -194,14 +195,14 @@ void TrimParameterGrid::CommitCell(bool leaving) {
 
 QString TrimParameterGrid::NormaliseCellText(const QString& text) {
   const GridBlock& g = Active();
-  const float v = static_cast<float>(TextToDouble(text));
+  const float v = static_cast<float>(platform::TextToDouble(text));
   const bool axis = g.EditRow == 0;
   const ValueLimits lim = Limits(ActiveBlock, g.EditRow);
   QString result = text;
   if (!axis && lim.min == 0.0f && IsMinusOnly(text)) KeyCount = kStopTyping;
   if (HasMisplacedMinus(text)) {
     KeyCount = kStopTyping;
-    result = FormatValue(0);
+    result = platform::CutTwoDecimals(0, platform::Cut::TrimToZero);
   } else if (axis) {
     result = WholeWithin(v, 0, kAxisMax);
   } else {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/Gdi.h"
+#include "platform/NumberText.h"
 #include "v9/core/TextForms.h"
 
 namespace v9 {
@@ -114,7 +115,7 @@ void TrimTuningGrid::DrawTable(QPainter& p, const QRect& client) {
     for (int r = 1; r <= rows; ++r)
       for (int c = 1; c <= n; ++c)
         platform::FillRect(p, c * W, top + r * H, (c + 1) * W, top + (r + 1) * H,
-                           ScaleColour(static_cast<float>(TextToDouble(g.CellText[r][c])),
+                           ScaleColour(static_cast<float>(platform::TextToDouble(g.CellText[r][c])),
                                        lim.min, lim.max));
 
     const GridBlock::Range range = g.SelectionRange();
@@ -175,7 +176,7 @@ QString TrimTuningGrid::AxisText(const GridBlock& g, float v) const {
 void TrimTuningGrid::CommitCell(bool leaving) {
   GridBlock& g = Active();
   QString& cell = g.Cell(g.EditRow, g.EditColumn);
-  const float v = static_cast<float>(TextToDouble(cell));
+  const float v = static_cast<float>(platform::TextToDouble(cell));
   const bool axis = g.EditRow == 0 || g.EditColumn == 0;
   const ValueLimits lim = RowLimits[GridBlock::Clamp(ActiveBlock, 0, kBlocks - 1)];
 
@@ -196,7 +197,7 @@ void TrimTuningGrid::CommitCell(bool leaving) {
 
 QString TrimTuningGrid::NormaliseCellText(const QString& text, bool leaving) {
   const GridBlock& g = Active();
-  const float v = static_cast<float>(TextToDouble(text));
+  const float v = static_cast<float>(platform::TextToDouble(text));
   const bool axis = g.EditRow == 0 || g.EditColumn == 0;
   const ValueLimits lim = RowLimits[GridBlock::Clamp(ActiveBlock, 0, kBlocks - 1)];
   QString result = text;
@@ -207,7 +208,7 @@ QString TrimTuningGrid::NormaliseCellText(const QString& text, bool leaving) {
     if (HasMisplacedMinus(text)) {
       KeyCount = kStopTyping;
       RefreshPage();
-      return FormatValue(0);
+      return platform::CutTwoDecimals(0, platform::Cut::TrimToZero);
     }
     if (axis) {
       result = AxisText(g, v);

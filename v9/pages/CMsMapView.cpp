@@ -5,6 +5,7 @@
 
 #include "common/mapedit/Steps.h"
 #include "platform/Dialogs.h"
+#include "platform/NumberText.h"
 #include "v9/core/FrameModel.h"
 #include "v9/core/TextForms.h"
 #include "v9/grids/CTB1Wnd.h"
@@ -204,14 +205,14 @@ void CMsMapView::OnSetupIncDec() { SetupIncDecStep(*MainFrame, this); }
 
 void SetupIncDecStep(FrameModel& frame, QWidget* parent) {
   CTBFillDlg dlg(parent);
-  dlg.ValueText = FormatCellValue(static_cast<double>(frame.MapIncDecStep));
+  dlg.ValueText = platform::CutTwoDecimals(static_cast<double>(frame.MapIncDecStep), platform::Cut::Trim);
   if (dlg.DoModal() != platform::IDOK) return;
-  const double step = TextToDouble(dlg.ValueText);
+  const double step = platform::TextToDouble(dlg.ValueText);
   if (!IncDecStepFits(step)) {
     platform::MessageBox(parent,
                          QStringLiteral("The step is too large: it must lie between -21474836 "
                                         "and 21474836. The step stays %1.")
-                             .arg(FormatCellValue(static_cast<double>(frame.MapIncDecStep))),
+                             .arg(platform::CutTwoDecimals(static_cast<double>(frame.MapIncDecStep), platform::Cut::Trim)),
                          QStringLiteral("Enter data..."), platform::BoxButtons::Ok,
                          platform::BoxIcon::Warning);
     return;

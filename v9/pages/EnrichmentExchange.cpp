@@ -61,7 +61,7 @@ void StoreBlock(GridBlock& block, MapTable& table, int rows) {
   span.Into(block);
 }
 
-double Number(const GridBlock& b, int row, int column) { return TextToDouble(b.Cell(row, column)); }
+double Number(const GridBlock& b, int row, int column) { return platform::TextToDouble(b.Cell(row, column)); }
 
 // Temperatures lo..hi of row 0 spaced evenly between the two end values,
 // the running value carried from cell to cell, with two decimals.

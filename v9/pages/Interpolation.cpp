@@ -1,13 +1,15 @@
 #include "v9/pages/Interpolation.h"
 
-#include "common/mapedit/CellText.h"
-#include "v9/core/TextForms.h"
+#include "platform/NumberText.h"
 
 namespace v9 {
 
 const common::CellFormats& InterpolationFormats() {
-  static const common::CellFormats formats{&FormatCellValue, &common::FormatWholeValue,
-                                           &common::FormatWholeValue};
+  // Axis cells take a half away from zero here: 0 to 5 over three cells
+  // gives 0, 3, 5.
+  static const common::CellFormats formats{&platform::CutTwoDecimalsAs<platform::Cut::Trim>,
+                                           &platform::WholeNumberAs<platform::Halves::AwayFromZero>,
+                                           &platform::WholeNumberAs<platform::Halves::AwayFromZero>};
   return formats;
 }
 

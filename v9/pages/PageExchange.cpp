@@ -13,7 +13,6 @@ namespace {
 int DataColumns(const MapTable& t) { return ClampCount(t.ColumnCount, GridBlock::kMaxCount); }
 int DataRows(const MapTable& t) { return ClampCount(t.RowCount, GridBlock::kMaxCount); }
 
-QString WholeNumber(std::int32_t v) { return platform::QFormat("%d", v); }
 
 }  // namespace
 
@@ -35,8 +34,8 @@ ColourRange LoadTableIntoGrid(const MapTable& table, GridBlock& grid) {
       range.Add(ParseCellValue(grid.CellText[i][j]));
     }
   }
-  for (int i = 1; i <= rows; ++i) grid.CellText[i][0] = WholeNumber(table.RowAxis[i - 1]);
-  for (int j = 1; j <= columns; ++j) grid.CellText[0][j] = WholeNumber(table.ColumnAxis[j - 1]);
+  for (int i = 1; i <= rows; ++i) grid.CellText[i][0] = platform::WholeNumber(table.RowAxis[i - 1]);
+  for (int j = 1; j <= columns; ++j) grid.CellText[0][j] = platform::WholeNumber(table.ColumnAxis[j - 1]);
   // The counts go over as they are, so that storing gives them back; the
   // block keeps its own use of them inside the texts.
   grid.ColumnCount = table.ColumnCount;
@@ -59,7 +58,7 @@ ColourRange StoreGridIntoTable(GridBlock& grid, MapTable& table, int rowAxisLimi
     std::int32_t v = platform::CAtoi(grid.CellText[i][0]);
     if (v > rowAxisLimit) {
       v = rowAxisLimit;
-      grid.CellText[i][0] = WholeNumber(v);
+      grid.CellText[i][0] = platform::WholeNumber(v);
     }
     table.RowAxis[i - 1] = v;
   }

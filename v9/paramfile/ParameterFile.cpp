@@ -270,7 +270,7 @@ void WriteLine(std::string& out, const Line& l) {
 std::int32_t FieldInt(std::string_view field) { return platform::CAtoi(std::string(field)); }
 
 double FieldDouble(std::string_view field) {
-  return TextToDouble(QString::fromLatin1(field.data(), static_cast<qsizetype>(field.size())));
+  return platform::TextToDouble(QString::fromLatin1(field.data(), static_cast<qsizetype>(field.size())));
 }
 
 // Splits a line into its first n fields and hands field k to store(k, text).

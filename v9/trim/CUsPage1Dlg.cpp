@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/NumberText.h"
 #include "v9/core/FrameModel.h"
 #include "v9/trim/SetupForms.h"
 
@@ -71,8 +72,8 @@ void CUsPage1Dlg::OnChangeVoltage(int index) {
 
 void CUsPage1Dlg::OnTimer(int id) {
   if (id != kLiveTimer) return;
-  TpsNow()->setText(FormatTwoDecimals(MainFrame->LiveTpsVolt));
-  SubTpsNow()->setText(FormatTwoDecimals(MainFrame->LiveSubTpsVolt));
+  TpsNow()->setText(platform::CutTwoDecimals(MainFrame->LiveTpsVolt, platform::Cut::Fixed));
+  SubTpsNow()->setText(platform::CutTwoDecimals(MainFrame->LiveSubTpsVolt, platform::Cut::Fixed));
 }
 
 void CUsPage1Dlg::accept() {

@@ -1,5 +1,6 @@
 #include "v9/trim/OxygenExchange.h"
 
+#include "platform/NumberText.h"
 #include "v9/core/TextForms.h"
 #include "v9/grids/OxygenGrid.h"
 
@@ -35,7 +36,8 @@ void StoreOxygenGrid(const OxygenGrid& grid, MapTable& table) {
 
 bool InterpolateOxygenSelection(OxygenGrid& grid) {
   const common::OxygenTexts texts{[&grid](int r, int c) -> QString& { return grid.Cell(r, c); },
-                                  &TextToDouble, &FormatCellValue};
+                                  &platform::TextToDouble,
+                                  &platform::CutTwoDecimalsAs<platform::Cut::Trim>};
   const common::BlockCorners block{grid.AnchorRow, grid.AnchorColumn, grid.CurrentRow, grid.CurrentColumn};
   return common::InterpolateOxygenRange(texts, block, grid.Columns(), grid.Rows(), grid.RangeSelected);
 }

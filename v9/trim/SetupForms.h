@@ -19,7 +19,6 @@ using forms::FieldForm;
 using forms::FieldSpec;
 using forms::FieldText;
 using forms::FieldValue;
-using forms::FormatTwoDecimals;
 
 // ---- Engine parameters ---------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/NumberText.h"
 #include "v9/core/TextForms.h"
 #include "v9/pages/Interpolation.h"
 #include "v9/pages/LiveCell.h"
@@ -146,7 +147,7 @@ void StepTrimParameters(TrimParameterGrid& grid, double delta) {
     for (int col = range.firstColumn; col <= range.lastColumn; ++col) {
       if (col == 0) continue;  // the row captions
       QString& cell = g.Cell(row, col);
-      const double v = TextToDouble(cell) + delta;
+      const double v = platform::TextToDouble(cell) + delta;
       if (row == 0) {
         // Engine temperatures stay whole degrees as the grid takes them;
         // the wideband block's point numbers are not edited.
@@ -154,7 +155,7 @@ void StepTrimParameters(TrimParameterGrid& grid, double delta) {
           cell = GridCore::WholeText(std::clamp(v, 0.0, double(TrimParameterGrid::kAxisMax)));
       } else if (row <= TrimParameterGrid::kDataRows) {
         const ValueLimits lim = grid.Limits(b, row);
-        cell = FormatCellValue(std::clamp(v, double(lim.min), double(lim.max)));
+        cell = platform::CutTwoDecimals(std::clamp(v, double(lim.min), double(lim.max)), platform::Cut::Trim);
       }
     }
   }

@@ -15,14 +15,13 @@ namespace {
 int Columns(const MapTable& t) { return ClampCount(t.ColumnCount, kTrimTuningMaxCount); }
 int Rows(const MapTable& t) { return ClampCount(t.RowCount, kTrimTuningMaxCount); }
 
-QString WholeNumber(std::int32_t v) { return platform::QFormat("%d", v); }
 
 void LoadBlock(const MapTable& t, GridBlock& g) {
   const int n = Columns(t), m = Rows(t);
   for (int r = 1; r <= m; ++r)
     for (int c = 1; c <= n; ++c) g.CellText[r][c] = FormatTableInt(t.Cells[r - 1][c - 1]);
-  for (int r = 1; r <= m; ++r) g.CellText[r][0] = WholeNumber(t.RowAxis[r - 1]);
-  for (int c = 1; c <= n; ++c) g.CellText[0][c] = WholeNumber(t.ColumnAxis[c - 1]);
+  for (int r = 1; r <= m; ++r) g.CellText[r][0] = platform::WholeNumber(t.RowAxis[r - 1]);
+  for (int c = 1; c <= n; ++c) g.CellText[0][c] = platform::WholeNumber(t.ColumnAxis[c - 1]);
 }
 
 void StoreBlock(GridBlock& g, ValueLimits lim, MapTable& t) {
@@ -35,7 +34,7 @@ void StoreBlock(GridBlock& g, ValueLimits lim, MapTable& t) {
     std::int32_t v = platform::CAtoi(g.CellText[r][0]);
     if (v > kTrimTpsAxisLimit) {
       v = kTrimTpsAxisLimit;
-      g.CellText[r][0] = WholeNumber(v);
+      g.CellText[r][0] = platform::WholeNumber(v);
     }
     t.RowAxis[r - 1] = v;
   }
@@ -127,7 +126,7 @@ bool InterpolateTrimTuning(TrimTuningGrid& grid) {
     for (int col = range.firstColumn; col <= range.lastColumn; ++col) {
       if ((row == 0) == (col == 0)) continue;  // the caption and data cells
       QString& cell = g.Cell(row, col);
-      const double v = TextToDouble(cell);
+      const double v = platform::TextToDouble(cell);
       const double bounded = WithinAxis(row == 0, v);
       if (bounded != v) cell = GridCore::WholeText(bounded);
     }
@@ -146,11 +145,11 @@ void StepTrimTuning(TrimTuningGrid& grid, double delta) {
     for (int col = range.firstColumn; col <= range.lastColumn; ++col) {
       if (row == 0 && col == 0) continue;  // the caption
       QString& cell = g.Cell(row, col);
-      const double v = TextToDouble(cell) + delta;
+      const double v = platform::TextToDouble(cell) + delta;
       if (row == 0 || col == 0)
         cell = GridCore::WholeText(WithinAxis(row == 0, v));
       else
-        cell = FormatCellValue(std::clamp(v, double(lim.min), double(lim.max)));
+        cell = platform::CutTwoDecimals(std::clamp(v, double(lim.min), double(lim.max)), platform::Cut::Trim);
     }
   }
 }

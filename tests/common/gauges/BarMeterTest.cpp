@@ -90,13 +90,6 @@ TEST(BarMeter, ReadoutsFollowTheUnitRuleOrShowTwoDecimals) {
   EXPECT_EQ(volts.Arrange(413, 0, 483, 200, true).readoutText, "12.50");
 }
 
-TEST(ScaleLabel, CutsToTwoDecimalsOrTheWholePart) {
-  struct {
-    double value;
-    const char* text;
-  } cases[] = {{0, "0"}, {18, "18"}, {13.5, "13.50"}, {18.75, "18.75"}, {0.004, "0"}, {-75, "-75"}, {-0.5, "-0.50"}};
-  for (const auto& c : cases) EXPECT_EQ(common::gauges::ScaleLabelText(c.value), c.text) << c.value;
-}
 
 TEST(BarMeter, AnAlertTurnsOnlyTheReadoutBoxRed) {
   QImage image(200, 220, QImage::Format_RGB32);

@@ -81,21 +81,5 @@ TEST(ColourRamp, ComponentsAreCutTowardZeroBeforeTheyWrap) {
   EXPECT_EQ(grids::RampGreen(-15, -30, 30), 127);
 }
 
-struct FormatCase {
-  double value;
-  const char* text;
-};
-
-class SettledText : public ::testing::TestWithParam<FormatCase> {};
-
-TEST_P(SettledText, KeepsAtMostTwoDecimalsCutNotRounded) {
-  EXPECT_EQ(grids::FormatCellValue(GetParam().value), QString::fromLatin1(GetParam().text));
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, SettledText,
-                         ::testing::Values(FormatCase{0, "0"}, FormatCase{1.999999, "1.99"},
-                                           FormatCase{2.0000001, "2"}, FormatCase{-0.5, "-0.50"},
-                                           FormatCase{12.345, "12.34"}, FormatCase{5.5, "5.50"},
-                                           FormatCase{-0.004, "0"}, FormatCase{-5, "-5"}));
 
 }  // namespace

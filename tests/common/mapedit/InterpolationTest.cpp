@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "common/mapedit/CellText.h"
 #include "common/mapedit/Interpolation.h"
+#include "platform/NumberText.h"
 
 namespace common {
 namespace {
@@ -22,7 +22,9 @@ struct Grid {
 };
 
 // Data cells cut to two decimals, axis cells whole.
-const CellFormats kFormats{&FormatCutValue, &FormatWholeValue, &FormatWholeValue};
+const CellFormats kFormats{&platform::CutTwoDecimalsAs<platform::Cut::Trim>,
+                           &platform::WholeNumberAs<platform::Halves::AwayFromZero>,
+                           &platform::WholeNumberAs<platform::Halves::AwayFromZero>};
 
 class InterpolationTest : public ::testing::Test {
  protected:

@@ -3,15 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "common/mapedit/CellText.h"
 #include "common/mapedit/Steps.h"
+#include "platform/NumberText.h"
 
 namespace common {
 namespace {
 
-QString AxisText(double v) { return FormatWholeValue(v); }
+constexpr auto kCutText = &platform::CutTwoDecimalsAs<platform::Cut::Trim>;
+constexpr auto kAxisText = &platform::WholeNumberAs<platform::Halves::AwayFromZero>;
 
-const StepRules kRules{{-60, 60}, {0, 100}, {0, 20000}, {&FormatCutValue, &AxisText, &AxisText}};
+const StepRules kRules{{-60, 60}, {0, 100}, {0, 20000}, {kCutText, kAxisText, kAxisText}};
 
 struct StepCase {
   const char* before;
@@ -69,15 +70,6 @@ TEST(StepBlock, AxisCellsStepWithinTheirOwnLimitsInTheirOwnText) {
   EXPECT_EQ(t[2][0], "8");
   StepBlock(t, {2, 0, 2, 0}, -20, kRules);
   EXPECT_EQ(t[2][0], "0");
-}
-
-TEST(CellText, CutsToTwoDecimalsAndDropsWholeZeros) {
-  const std::pair<double, const char*> cases[] = {
-      {12.5, "12.50"}, {12.0, "12"},     {1.234, "1.23"}, {1.999, "1.99"}, {100.0 / 3, "33.33"},
-      {-0.05, "-0.05"}, {0.0, "0"},      {0.004, "0"},    {-0.004, "-0"}};
-  for (auto [v, text] : cases) EXPECT_EQ(FormatCutValue(v), text) << v;
-  EXPECT_EQ(FormatWholeValue(2.5), "3");  // a half away from zero
-  EXPECT_EQ(FormatWholeValue(1333.33), "1333");
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <map>
 
-#include "common/mapedit/CellText.h"
 #include "common/oxygen/OxygenCharacteristic.h"
+#include "platform/NumberText.h"
 
 namespace common {
 namespace {
@@ -103,7 +103,7 @@ struct Texts {
   }
   OxygenTexts Access() {
     return {[this](int r, int c) -> QString& { return cells[r][c]; },
-            [](const QString& t) { return t.trimmed().toDouble(); }, &FormatCutValue};
+            [](const QString& t) { return t.trimmed().toDouble(); }, &platform::CutTwoDecimalsAs<platform::Cut::Trim>};
   }
   bool Interpolate(BlockCorners block, bool selected = true) {
     range = selected;

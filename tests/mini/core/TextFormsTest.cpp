@@ -19,13 +19,6 @@ TEST(TextForms, CellTextsReadAsHundredths) {
   for (auto [text, value] : cases) EXPECT_EQ(ParseCellText(text), value) << text;
 }
 
-TEST(TextForms, TextToDoubleReadsTheLeadingNumberWithAPointWhateverTheLocale) {
-  EXPECT_DOUBLE_EQ(TextToDouble("  12.5abc"), 12.5);
-  EXPECT_DOUBLE_EQ(TextToDouble("-0.25"), -0.25);
-  EXPECT_DOUBLE_EQ(TextToDouble("x1"), 0.0);
-  EXPECT_DOUBLE_EQ(TextToDouble("3,5"), 3.0);
-}
-
 TEST(TextForms, TheDigitTextsOfTheReceivePathJoinLowAndHighBytes) {
   EXPECT_EQ(ByteToBinary(0), "0");
   EXPECT_EQ(ByteToBinary(5), "101");

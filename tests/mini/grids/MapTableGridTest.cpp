@@ -106,7 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"a text that is no number reads 0", -100, 150, 3, 4, "-", "-", "0"},
         TypingCase{"the column axis is a whole number and is not clamped", -60, 60, 0, 4,
                    "9000.6", "9000.6", "9001"},
-        TypingCase{"the row axis likewise", -60, 60, 5, 0, "250", "250", "250"}));
+        TypingCase{"the row axis likewise", -60, 60, 5, 0, "250", "250", "250"},
+        TypingCase{"an axis half goes to the even whole number", -60, 60, 0, 4, "12.5", "12.5",
+                   "12"},
+        TypingCase{"and upward when that one is even", -60, 60, 0, 4, "13.5", "13.5", "14"},
+        TypingCase{"on the row axis too", -60, 60, 5, 0, "2.5", "2.5", "2"}));
 
 TEST(MapGridTyping, EnterAsTheFirstKeyCommitsZeroClampedIntoTheRange) {
   MapPage page(10, 60);

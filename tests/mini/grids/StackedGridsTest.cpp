@@ -271,7 +271,8 @@ TEST_P(TrimTuningClamps, EachTableSettlesInsideItsRangeAndAxesAsWholeNumbers) {
 INSTANTIATE_TEST_SUITE_P(Cases, TrimTuningClamps,
                          ::testing::Values(ClampCase{0, 3, "45", "30"}, ClampCase{1, 3, "-7", "-5"},
                                            ClampCase{0, 3, "12.345", "12.34"},
-                                           ClampCase{0, 0, "8000.5", "8001"}));
+                                           ClampCase{0, 0, "8000.5", "8000"},  // "%.0f": a half to even
+                                           ClampCase{0, 0, "8001.5", "8002"}));
 
 TEST(TrimTuningGrid, AKeyIntoACellStoresTheTextAsTyped) {
   TuningPage page;

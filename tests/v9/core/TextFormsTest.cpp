@@ -18,22 +18,6 @@ TEST(TextForms, FormatTableIntShowsHundredthsWithTwoDecimalsOrWholeUnits) {
   for (auto [v, text] : cases) EXPECT_EQ(FormatTableInt(v), QString(text)) << v;
 }
 
-TEST(TextForms, FormatCellValueCutsAfterTwoDecimalsAndDropsDoubleZero) {
-  const std::pair<double, const char*> cases[] = {
-      {12.345, "12.34"}, {12.999999, "12.99"}, {12.9999996, "13"}, {-1.5, "-1.50"},
-      {0.004, "0"},      {-0.004, "-0"},       {-0.0, "-0"},       {100, "100"},
-  };
-  for (auto [v, text] : cases) EXPECT_EQ(FormatCellValue(v), QString(text)) << v;
-}
-
-TEST(TextForms, FormatValueGivesZeroForValuesThatPrintAsZero) {
-  const std::pair<double, const char*> cases[] = {
-      {0, "0"},      {12.5, "12.50"}, {12.999999, "12.99"}, {100, "100"},
-      {-5, "-5"},    {-0.5, "-0.50"}, {0.001, "0"},         {-0.001, "0"},
-  };
-  for (auto [v, text] : cases) EXPECT_EQ(FormatValue(v), QString(text)) << v;
-}
-
 TEST(TextForms, ParseCellValueCutsToHundredthsAndNeverRefusesAText) {
   const std::pair<const char*, int> cases[] = {
       {"12", 1200},   {"1.5", 150},  {"1.234", 123}, {"1.239", 123}, {"0.05", 5},
@@ -59,22 +43,6 @@ TEST(TextForms, FormatHundredthsAlwaysHasTwoDecimals) {
       {1200, "12.00"}, {-5, "-0.05"}, {-50, "-0.50"}, {-500, "-5.00"},
   };
   for (auto [v, text] : cases) EXPECT_EQ(FormatHundredths(v), QString(text)) << v;
-}
-
-TEST(TextForms, TextToDoubleReadsTheLeadingNumber) {
-  EXPECT_DOUBLE_EQ(TextToDouble("12.5abc"), 12.5);
-  EXPECT_DOUBLE_EQ(TextToDouble("-0.01"), -0.01);
-  EXPECT_DOUBLE_EQ(TextToDouble(""), 0.0);
-  EXPECT_DOUBLE_EQ(TextToDouble("abc"), 0.0);
-  EXPECT_DOUBLE_EQ(TextToDouble("  1e2x"), 100.0);
-  EXPECT_DOUBLE_EQ(TextToDouble("1,5"), 1.0);  // only '.' is a decimal point
-  // Only the plain decimal form is a number.
-  const std::pair<const char*, double> cases[] = {
-      {"nan", 0.0},   {"-nan", 0.0}, {"inf", 0.0},  {"-infinity", 0.0}, {"0x10", 0.0},
-      {"0x1p3", 0.0}, {"1e", 1.0},   {"2e+", 2.0},  {"-.5", -0.5},      {".", 0.0},
-      {"+7", 7.0},    {"1.5 ", 1.5}, {"\t3.25e-1", 0.325}, {"1.2.3", 1.2},
-  };
-  for (auto [text, v] : cases) EXPECT_DOUBLE_EQ(TextToDouble(QString::fromUtf8(text)), v) << text;
 }
 
 TEST(TextForms, SerialCharactersAreDigitsAndCapitalsOnly) {

@@ -157,6 +157,17 @@ TEST(GridTyping, NormaliseCellTextFollowsTheEditCellsPosition) {
   EXPECT_EQ(page.grid.NormaliseCellText("12.5", true), "12.50");
 }
 
+TEST(GridTyping, AnAxisTextSettlesOnTheNearestWholeNumberAHalfToEven) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"12.5", "12"}, {"13.5", "14"}, {"2.5", "2"}, {"1234.6", "1235"}, {"-0.4", "0"}};
+  PageGrid<MapGrid> page;
+  for (int column : {0, 3}) {
+    page.Click(column == 0 ? 3 : 0, column);  // the row axis, then the column axis
+    for (auto [text, settled] : cases)
+      EXPECT_EQ(page.grid.NormaliseCellText(text, true), settled) << text << " in column " << column;
+  }
+}
+
 // --- selection -------------------------------------------------------------
 
 TEST(GridSelection, AClickAnchorsTheCellUnderThePointer) {

@@ -6,6 +6,7 @@
 
 #include "PageFixture.h"
 #include "TestSupport.h"
+#include "platform/NumberText.h"
 #include "v9/core/TextForms.h"
 #include "v9/grids/CTB2Wnd.h"
 #include "v9/pages/CMsMap5View.h"
@@ -219,7 +220,7 @@ void ExpectOnlyNumbers(EnrichmentPage& page) {
         const QString& t = page.Text(b, r, c);
         EXPECT_FALSE(t.contains("nan", Qt::CaseInsensitive) || t.contains("inf", Qt::CaseInsensitive))
             << b << "," << r << "," << c << ": " << t.toStdString();
-        EXPECT_TRUE(std::isfinite(TextToDouble(t)));
+        EXPECT_TRUE(std::isfinite(platform::TextToDouble(t)));
       }
 }
 

@@ -66,12 +66,6 @@ TEST(FieldText, EveryStoredValueOfARangeComesBackFromItsText) {
       ASSERT_EQ(FieldValue({form, 0, 1000}, FieldText(form, v)), v) << static_cast<int>(form) << " " << v;
 }
 
-TEST(FormatTwoDecimals, CutsBehindTheSecondDecimal) {
-  EXPECT_EQ(FormatTwoDecimals(4.567891), "4.56");
-  EXPECT_EQ(FormatTwoDecimals(0.5), "0.50");
-  EXPECT_EQ(FormatTwoDecimals(0.0), "0.00");
-  EXPECT_EQ(FormatTwoDecimals(static_cast<float>(4.999)), "4.99");
-}
 
 // ---- Engine parameters -------------------------------------------------
 
