@@ -228,7 +228,7 @@ void TrimParameterGrid::CommitSelection(bool leaving) {
       }
       // Settled as the single cell's commit does, held to the row's range
       // (an axis cell to its whole degrees).
-      const float v = static_cast<float>(TextToDouble(cell));
+      const float v = static_cast<float>(platform::TextToDouble(cell));
       cell = row == 0 ? WholeWithin(v, 0, kAxisMax) : DataLeaving(v, Limits(ActiveBlock, row));
     }
   }
