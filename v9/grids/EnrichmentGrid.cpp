@@ -50,6 +50,8 @@ EnrichmentGrid::EnrichmentGrid()
   ColumnCount = 25;
   LeftMargin = 80;
   Rules.firstTableFromTop = true;
+  Keys.rowAxisMax = kAxisMax;
+  Keys.inclusiveMin = false;
   for (int b = 0; b < kBlocks; ++b) {
     GridBlock& g = Blocks[b];
     g.AnchorColumn = 1;
@@ -218,74 +220,6 @@ void EnrichmentGrid::DrawBlock(QPainter& p, int block) {
       cellTexts_.TextOut(p, x, y, text, colour);
     }
   }
-}
-
-void EnrichmentGrid::CommitCell(bool leaving) {
-  GridBlock& g = Active();
-  QString& cell = g.Cell(g.EditRow, g.EditColumn);
-  const float v = static_cast<float>(TextToDouble(cell));
-  const bool axis = g.EditRow == 0;
-  const ValueLimits lim = Limits(ActiveBlock, g.EditRow);
-
-  if (leaving) {
-    cell = axis ? WholeText(v) : DataLeaving(v, lim);
-    StorePage();
-    return;
-  }
-
-  ApplyMinusRules(cell, !axis && lim.min == 0.0f);
-  if (axis) {
-    if (IsMinusOnly(cell)) {
-      KeyCount = kStopTyping;
-      cell = FormatValue(0);
-    } else {
-      cell = WholeWithin(v, 0, kAxisMax);
-    }
-    StorePage();
-    RefreshPage();
-    return;
-  }
-  ApplyKeystroke(cell, DataKeystroke(cell, v, lim, false, false));
-}
-
-QString EnrichmentGrid::NormaliseCellText(const QString& text, bool leaving) {
-  const GridBlock& g = Active();
-  const float v = static_cast<float>(TextToDouble(text));
-  const bool axis = g.EditRow == 0;
-  const ValueLimits lim = Limits(ActiveBlock, g.EditRow);
-  QString result = text;
-  if (leaving) {
-    result = axis ? WholeText(v) : DataLeaving(v, lim);
-  } else {
-    if (!axis && lim.min == 0.0f && IsMinusOnly(text)) KeyCount = kStopTyping;
-    if (HasMisplacedMinus(text)) {
-      KeyCount = kStopTyping;
-      RefreshPage();
-      return FormatValue(0);
-    }
-    if (axis) {
-      result = WholeWithin(v, 0, kAxisMax);
-    } else {
-      const KeystrokeResult r = DataKeystroke(text, v, lim, true, false);
-      result = r.text;
-      if (r.stop) KeyCount = kStopTyping;
-    }
-  }
-  RefreshPage();
-  return result;
-}
-
-void EnrichmentGrid::CommitSelection(bool leaving) {
-  NormaliseSelection();
-  if (!RangeSelected) return;
-  GridBlock& g = Active();
-  const GridBlock::Range r = g.SelectionRange();
-  for (int row = r.firstRow; row <= r.lastRow; ++row)
-    for (int col = r.firstColumn; col <= r.lastColumn; ++col)
-      g.Cell(row, col) = NormaliseCellText(g.Cell(row, col), leaving);
-  // The range reaches the tables now, so a change of tab or set that
-  // reloads the page keeps it.
-  StorePage();
 }
 
 void EnrichmentGrid::StepSelection(double delta) {

@@ -39,6 +39,7 @@ TrimParameterGrid::TrimParameterGrid()
   Rules.commitRangeOnPress = false;
   Rules.rightEdgeInside = true;
   Rules.fixedAxisTable = 2;
+  Keys.rowAxisMax = kAxisMax;
   for (int b = 0; b < kBlocks; ++b) {
     GridBlock& g = Blocks[b];
     g.AnchorColumn = 1;
@@ -163,75 +164,6 @@ void TrimParameterGrid::DrawTable(QPainter& p, const QRect& client) {
     }
   }
   p.restore();
-}
-
-void TrimParameterGrid::CommitCell(bool leaving) {
-  GridBlock& g = Active();
-  QString& cell = g.Cell(g.EditRow, g.EditColumn);
-  const float v = static_cast<float>(TextToDouble(cell));
-  const bool axis = g.EditRow == 0;
-  const ValueLimits lim = Limits(ActiveBlock, g.EditRow);
-
-  if (leaving) {
-    cell = axis ? WholeText(v) : DataLeaving(v, lim);
-    StorePage();
-    return;
-  }
-  ApplyMinusRules(cell, !axis && lim.min == 0.0f);
-  if (axis) {
-    if (IsMinusOnly(cell)) {
-      KeyCount = kStopTyping;
-      cell = FormatValue(0);
-    } else {
-      cell = WholeWithin(v, 0, kAxisMax);
-    }
-    StorePage();
-    RefreshPage();
-    return;
-  }
-  ApplyKeystroke(cell, DataKeystroke(cell, v, lim, true, false));
-}
-
-QString TrimParameterGrid::NormaliseCellText(const QString& text) {
-  const GridBlock& g = Active();
-  const float v = static_cast<float>(TextToDouble(text));
-  const bool axis = g.EditRow == 0;
-  const ValueLimits lim = Limits(ActiveBlock, g.EditRow);
-  QString result = text;
-  if (!axis && lim.min == 0.0f && IsMinusOnly(text)) KeyCount = kStopTyping;
-  if (HasMisplacedMinus(text)) {
-    KeyCount = kStopTyping;
-    result = FormatValue(0);
-  } else if (axis) {
-    result = WholeWithin(v, 0, kAxisMax);
-  } else {
-    const KeystrokeResult r = DataKeystroke(text, v, lim, true, false);
-    result = r.text;
-    if (r.stop) KeyCount = kStopTyping;
-  }
-  RefreshPage();
-  return result;
-}
-
-void TrimParameterGrid::CommitSelection(bool leaving) {
-  NormaliseSelection();
-  if (!RangeSelected) return;
-  GridBlock& g = Active();
-  const GridBlock::Range r = g.SelectionRange();
-  for (int row = r.firstRow; row <= r.lastRow; ++row) {
-    for (int col = r.firstColumn; col <= r.lastColumn; ++col) {
-      QString& cell = g.Cell(row, col);
-      if (!leaving) {
-        cell = NormaliseCellText(cell);
-        continue;
-      }
-      // Settled as the single cell's commit does, held to the row's range
-      // (an axis cell to its whole degrees).
-      const float v = static_cast<float>(TextToDouble(cell));
-      cell = row == 0 ? WholeWithin(v, 0, kAxisMax) : DataLeaving(v, Limits(ActiveBlock, row));
-    }
-  }
-  StorePage();
 }
 
 }  // namespace v9

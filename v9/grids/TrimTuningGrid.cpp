@@ -43,6 +43,13 @@ TrimTuningGrid::TrimTuningGrid()
   Rules.labelColumnKeepsAnchor = false;
   Rules.rowLocked = false;
   Rules.raiseEndRowOne = false;
+  // The %TPS column is an axis too; a lone minus on either axis follows
+  // the block's limits.
+  Keys.rowAxisMax = kSpeedAxisMax;
+  Keys.columnAxis = true;
+  Keys.columnAxisMax = kTpsAxisMax;
+  Keys.axisMinusByLimits = true;
+  Keys.loneMinusStopsAxisCell = false;
   for (int b = 0; b < kBlocks; ++b) {
     GridBlock& g = Blocks[b];
     g.AnchorColumn = 1;
@@ -166,72 +173,6 @@ void TrimTuningGrid::DrawTable(QPainter& p, const QRect& client) {
     }
   }
   p.restore();
-}
-
-QString TrimTuningGrid::AxisText(const GridBlock& g, float v) const {
-  return g.EditRow == 0 ? WholeWithin(v, 0, kSpeedAxisMax) : WholeWithin(v, 0, kTpsAxisMax);
-}
-
-void TrimTuningGrid::CommitCell(bool leaving) {
-  GridBlock& g = Active();
-  QString& cell = g.Cell(g.EditRow, g.EditColumn);
-  const float v = static_cast<float>(TextToDouble(cell));
-  const bool axis = g.EditRow == 0 || g.EditColumn == 0;
-  const ValueLimits lim = RowLimits[GridBlock::Clamp(ActiveBlock, 0, kBlocks - 1)];
-
-  if (leaving) {
-    cell = axis ? WholeText(v) : DataLeaving(v, lim);
-    StorePage();
-    return;
-  }
-  ApplyMinusRules(cell, lim.min == 0.0f);
-  if (axis) {
-    cell = AxisText(g, v);
-    StorePage();
-    RefreshPage();
-    return;
-  }
-  ApplyKeystroke(cell, DataKeystroke(cell, v, lim, true, false));
-}
-
-QString TrimTuningGrid::NormaliseCellText(const QString& text, bool leaving) {
-  const GridBlock& g = Active();
-  const float v = static_cast<float>(TextToDouble(text));
-  const bool axis = g.EditRow == 0 || g.EditColumn == 0;
-  const ValueLimits lim = RowLimits[GridBlock::Clamp(ActiveBlock, 0, kBlocks - 1)];
-  QString result = text;
-  if (leaving) {
-    result = axis ? WholeText(v) : DataLeaving(v, lim);
-  } else {
-    if (lim.min == 0.0f && IsMinusOnly(text)) KeyCount = kStopTyping;
-    if (HasMisplacedMinus(text)) {
-      KeyCount = kStopTyping;
-      RefreshPage();
-      return FormatValue(0);
-    }
-    if (axis) {
-      result = AxisText(g, v);
-    } else {
-      const KeystrokeResult r = DataKeystroke(text, v, lim, true, false);
-      result = r.text;
-      if (r.stop) KeyCount = kStopTyping;
-    }
-  }
-  RefreshPage();
-  return result;
-}
-
-void TrimTuningGrid::CommitSelection(bool leaving) {
-  NormaliseSelection();
-  if (!RangeSelected) return;
-  GridBlock& g = Active();
-  const GridBlock::Range r = g.SelectionRange();
-  for (int row = r.firstRow; row <= r.lastRow; ++row)
-    for (int col = r.firstColumn; col <= r.lastColumn; ++col)
-      g.Cell(row, col) = NormaliseCellText(g.Cell(row, col), leaving);
-  // The range reaches the tables now, so a change of tab or set that
-  // reloads the page keeps it.
-  StorePage();
 }
 
 }  // namespace v9
