@@ -89,6 +89,14 @@ void StackedGrid::OnMouseMove(int x, int y) {
   }
 }
 
+void StackedGrid::FillSelection(QPainter& p, int block, int rangeTopInset) const {
+  if (block != ActiveBlock) return;
+  const GridBlock& g = Block(block);
+  const TableFrame t = FrameOf(block);
+  FillAnchorCell(p, t, g.AnchorRow, g.AnchorColumn);
+  if (RangeSelected) FillRangeCells(p, t, g.SelectionRange(), 1, rangeTopInset);
+}
+
 StackedGrid::Layout StackedGrid::CurrentLayout(const QRect& client, int columnWidth,
                                                int rowHeight) const {
   Layout l;

@@ -98,6 +98,11 @@ class StackedGrid : public GridEngine {
   // drawn from a few pixels right of their cells' left edges.
   void RememberShown(const QRect& client, const QFont& textFont, int textHeight);
 
+  // Fills the anchor cell and, with a range, the range of table `block`
+  // when it is the active one: the range one pixel inside its left edge
+  // and `rangeTopInset` pixels below its top edge.
+  void FillSelection(QPainter& p, int block, int rangeTopInset) const;
+
   // The column width for the client's left and right edges, the row
   // height for its top and bottom, and the tables' tops.
   virtual int ColumnWidthFor(int left, int right) const;

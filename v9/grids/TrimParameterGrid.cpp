@@ -11,17 +11,15 @@
 namespace v9 {
 
 using platform::COLORREF;
+using grids::kGridBlack;
+using grids::kGridLightPen;
+using grids::kGridMarkerRed;
+using grids::kGridWhite;
 
 namespace {
 
-constexpr COLORREF kLightPen = 0xE1E1E1;
-constexpr COLORREF kGreyPen = 0xC8C8C8;
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kBlack = 0x000000;
-constexpr COLORREF kSelection = 0x808000;
 constexpr COLORREF kAxisYellow = 0x00FFFF;
 constexpr COLORREF kLabelColumn = 0xF0B000;
-constexpr COLORREF kMarkerRed = 0x0000FF;
 
 }  // namespace
 
@@ -89,9 +87,11 @@ void TrimParameterGrid::DrawTable(QPainter& p, const QRect& client) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
 
-  platform::DrawRectangle(p, left, 0, right, BlockBottom(0), kLightPen, kWhite);
-  platform::DrawRectangle(p, left, Blocks[0].BlockTop, right, BlockBottom(1), kLightPen, kWhite);
-  platform::DrawRectangle(p, left, Blocks[1].BlockTop, right, BlockBottom(2), kLightPen, kWhite);
+  platform::DrawRectangle(p, left, 0, right, BlockBottom(0), kGridLightPen, kGridWhite);
+  platform::DrawRectangle(p, left, Blocks[0].BlockTop, right, BlockBottom(1), kGridLightPen,
+                          kGridWhite);
+  platform::DrawRectangle(p, left, Blocks[1].BlockTop, right, BlockBottom(2), kGridLightPen,
+                          kGridWhite);
 
   NormaliseSelection();
   for (int b = 0; b < kBlocks; ++b) {
@@ -101,7 +101,7 @@ void TrimParameterGrid::DrawTable(QPainter& p, const QRect& client) {
 
     platform::FillRect(p, X + W, top, right, top + H, kAxisYellow);
     platform::FillRect(p, 0, top, X + W, bottom, kLabelColumn);
-    labelTexts_.TextOut(p, 5, top - 18, QString::fromLatin1(kBlockCaptions[b]), kBlack);
+    labelTexts_.TextOut(p, 5, top - 18, QString::fromLatin1(kBlockCaptions[b]), kGridBlack);
 
     for (int r = 1; r <= rows; ++r) {
       for (int c = 1; c <= n; ++c) {
@@ -113,44 +113,20 @@ void TrimParameterGrid::DrawTable(QPainter& p, const QRect& client) {
     }
 
     const GridBlock::Range range = g.SelectionRange();
-    if (active) {
-      const int ar = GridBlock::Index(g.AnchorRow), ac = GridBlock::Index(g.AnchorColumn);
-      platform::DrawRectangle(p, X + ac * W + 1, top + ar * H + 1, X + (ac + 1) * W,
-                              top + (ar + 1) * H, kWhite, kSelection);
-      if (RangeSelected)
-        platform::DrawRectangle(p, X + range.firstColumn * W + 1, top + range.firstRow * H + 1,
-                                X + (range.lastColumn + 1) * W, top + (range.lastRow + 1) * H,
-                                kWhite, kSelection);
-    }
-
-    HLine(p, left, right, top, kBlack, 2);
-    for (int i = 0; i <= rows; ++i) {
-      const int y = top + (i + 1) * H;
-      if (i == rows)
-        platform::DrawLine(p, left, y, right + 1, y + 1, kBlack, 2);
-      else
-        HLine(p, left, right, y, kBlack, 2);
-    }
-    VLine(p, left + 1, top, bottom, kBlack, 2);
-    VLine(p, X + W, top, bottom, kBlack, 2);
-    for (int i = 1; i < n; ++i) {
-      const int x = X + (i + 1) * W;
-      VLine(p, x, top, top + H, kBlack, 2);
-      VLine(p, x, top + H, bottom, kGreyPen, 1);
-    }
-    platform::DrawLine(p, right, top, right + 1, bottom + 1, kBlack, 2);
+    FillSelection(p, b, 1);
+    grids::DrawRuling(p, grids::Ruling{FrameOf(b), left, top, top, false});
 
     for (int r = 0; r <= rows; ++r) {
       const int y = top + r * H;
       for (int c = 0; c <= n; ++c) {
         const QString& text = g.CellText[r][c];
         if (c == 0) {
-          labelTexts_.TextOut(p, 5, y, text, kBlack);
+          labelTexts_.TextOut(p, 5, y, text, kGridBlack);
           continue;
         }
-        COLORREF colour = kBlack;
+        COLORREF colour = kGridBlack;
         if (active && r != 0 && (g.IsAnchor(r, c) || (RangeSelected && range.Contains(r, c))))
-          colour = kWhite;
+          colour = kGridWhite;
         cellTexts_.TextOut(p, X + c * W + W / 2 - 4 * static_cast<int>(text.size()), y, text,
                            colour);
       }
@@ -160,7 +136,7 @@ void TrimParameterGrid::DrawTable(QPainter& p, const QRect& client) {
   if (LiveMarkerOn) {
     for (int b = 0; b < 2; ++b) {
       const Box m = MarkerBox(b);
-      DrawOutline(p, m.left, m.top, m.right, m.bottom, kMarkerRed, 3);
+      DrawOutline(p, m.left, m.top, m.right, m.bottom, kGridMarkerRed, 3);
     }
   }
   p.restore();
