@@ -57,6 +57,10 @@ class StackedGrid : public GridEngine {
     return Blocks[GridBlock::Clamp(index, 0, blocks_ - 1)];
   }
   using GridEngine::Block;
+  // Gives every table `rows` data rows and the grid's column count, its
+  // anchor on (anchorRow, 1), its edit cell on (editRow, 1) and no range
+  // end.
+  void StartTables(int rows, int anchorRow, int editRow);
   // Tables laid out, drawn and hit by presses.
   virtual int ShownBlocks() const { return blocks_; }
 

@@ -50,17 +50,9 @@ EnrichmentGrid::EnrichmentGrid()
   Rules.firstTableFromTop = true;
   Keys.rowAxisMax = kAxisMax;
   Keys.inclusiveMin = false;
-  for (int b = 0; b < kBlocks; ++b) {
-    GridBlock& g = Blocks[b];
-    g.AnchorColumn = 1;
-    g.AnchorRow = b == 0 ? 3 : 2;
-    g.CurrentColumn = 0;
-    g.CurrentRow = 0;
-    g.EditColumn = 1;
-    g.EditRow = 1;
-    g.ColumnCount = ColumnCount;
-    g.RowCount = b == 0 ? 3 : 2;
-  }
+  // The intake-air block has no idle-control row.
+  StartTables(kDataRows, kDataRows, 1);
+  Blocks[1].RowCount = Blocks[1].AnchorRow = 2;
 }
 
 EnrichmentGrid::~EnrichmentGrid() = default;

@@ -38,17 +38,7 @@ TrimParameterGrid::TrimParameterGrid()
   Rules.rightEdgeInside = true;
   Rules.fixedAxisTable = 2;
   Keys.rowAxisMax = kAxisMax;
-  for (int b = 0; b < kBlocks; ++b) {
-    GridBlock& g = Blocks[b];
-    g.AnchorColumn = 1;
-    g.AnchorRow = 2;
-    g.CurrentColumn = 0;
-    g.CurrentRow = 0;
-    g.EditColumn = 1;
-    g.EditRow = 1;
-    g.RowCount = 2;
-    g.ColumnCount = ColumnCount;
-  }
+  StartTables(kDataRows, 2, 1);
   Blocks[0].BlockTop = 20;
 }
 

@@ -48,17 +48,7 @@ TrimTuningGrid::TrimTuningGrid()
   Keys.columnAxisMax = kTpsAxisMax;
   Keys.axisMinusByLimits = true;
   Keys.loneMinusStopsAxisCell = false;
-  for (int b = 0; b < kBlocks; ++b) {
-    GridBlock& g = Blocks[b];
-    g.AnchorColumn = 1;
-    g.AnchorRow = 11;
-    g.CurrentColumn = 0;
-    g.CurrentRow = 0;
-    g.EditColumn = 1;
-    g.EditRow = 1;
-    g.ColumnCount = ColumnCount;
-    g.RowCount = 11;
-  }
+  StartTables(11, 11, 1);
   Blocks[0].BlockTop = 21;
 }
 
