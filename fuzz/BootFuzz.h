@@ -64,7 +64,7 @@ inline const firmware::FirmwareRecords& Records() {
   return *records;
 }
 
-class Host : public firmware::FirmwareHost {
+class Host : public common::TransferHost {
  public:
   const Bootloader* boot = nullptr;
   const firmware::BootSequence* seq = nullptr;

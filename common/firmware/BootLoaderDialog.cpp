@@ -46,7 +46,7 @@ BootLoaderDialog::BootLoaderDialog(BootDialogSetup setup, QWidget* parent)
 
 BootLoaderDialog::~BootLoaderDialog() = default;
 
-void BootLoaderDialog::Attach(FirmwareHost& host, const BootProtocol& protocol) {
+void BootLoaderDialog::Attach(common::TransferHost& host, const BootProtocol& protocol) {
   sequence_ = std::make_unique<BootSequence>(host, protocol, records_, setup_.settings, setup_.texts);
   ShowPort();
 }

@@ -98,7 +98,7 @@ class BootLoaderDialog : public QDialog {
   explicit BootLoaderDialog(BootDialogSetup setup, QWidget* parent);
 
   // Once the program's port exists: the sequence runs on it.
-  void Attach(FirmwareHost& host, const BootProtocol& protocol);
+  void Attach(common::TransferHost& host, const BootProtocol& protocol);
   // The port's handlers forward here.
   void OnPortBytes(const std::uint8_t* data, std::size_t count);
   void OnPortTimer(int id);

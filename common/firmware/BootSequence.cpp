@@ -6,7 +6,7 @@
 
 namespace firmware {
 
-BootSequence::BootSequence(FirmwareHost& host, const BootProtocol& protocol,
+BootSequence::BootSequence(common::TransferHost& host, const BootProtocol& protocol,
                            const FirmwareRecords& records, BootSettings settings, BootTexts texts)
     : host_(host),
       protocol_(protocol),

@@ -1,7 +1,7 @@
 #pragma once
 // The firmware update as a fed state machine: the dialog forwards its
 // timer ticks and received bytes, the machine opens the port, sends the
-// requests and records through FirmwareHost and keeps the state, the
+// requests and records through the dialog's TransferHost and keeps the state, the
 // status line and the progress that the dialog shows.
 //
 // Search: one port number tried per tick until a port opens, then the
@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "common/firmware/BootProtocol.h"
-#include "common/firmware/FirmwareHost.h"
+#include "common/transfer/Transfer.h"
 #include "common/firmware/FirmwareRecords.h"
 
 namespace firmware {
@@ -50,7 +50,8 @@ class BootSequence {
   static constexpr int kEraseTimer = 1;
   static constexpr int kAnswerTimer = 2;
 
-  BootSequence(FirmwareHost& host, const BootProtocol& protocol, const FirmwareRecords& records,
+  BootSequence(common::TransferHost& host, const BootProtocol& protocol,
+               const FirmwareRecords& records,
                BootSettings settings, BootTexts texts);
 
   // The dialog has opened: the port search starts.
@@ -92,7 +93,7 @@ class BootSequence {
   void Acknowledge();
   void Finish(BootPhase end);
 
-  FirmwareHost& host_;
+  common::TransferHost& host_;
   const BootProtocol& protocol_;
   const FirmwareRecords& records_;
   BootSettings settings_;

@@ -13,6 +13,18 @@ StackedGrid::StackedGrid(int blocks) : blocks_(std::clamp(blocks, 1, kMaxBlocks)
 
 StackedGrid::~StackedGrid() = default;
 
+void StackedGrid::StartTables(int rows, int anchorRow, int editRow) {
+  for (int b = 0; b < blocks_; ++b) {
+    GridBlock& g = Blocks[b];
+    g.AnchorColumn = g.EditColumn = 1;
+    g.AnchorRow = anchorRow;
+    g.EditRow = editRow;
+    g.CurrentColumn = g.CurrentRow = 0;
+    g.ColumnCount = ColumnCount;
+    g.RowCount = rows;
+  }
+}
+
 TableFrame StackedGrid::FrameOf(int block) const {
   const GridBlock& g = Block(block);
   return TableFrame{LeftMargin, g.BlockTop, ColumnWidth, RowHeight, Rows(block), Columns()};
@@ -87,6 +99,14 @@ void StackedGrid::OnMouseMove(int x, int y) {
     if (g.CurrentColumn == 0) g.CurrentColumn = 1;
     RefreshPage();
   }
+}
+
+void StackedGrid::FillSelection(QPainter& p, int block, int rangeTopInset) const {
+  if (block != ActiveBlock) return;
+  const GridBlock& g = Block(block);
+  const TableFrame t = FrameOf(block);
+  FillAnchorCell(p, t, g.AnchorRow, g.AnchorColumn);
+  if (RangeSelected) FillRangeCells(p, t, g.SelectionRange(), 1, rangeTopInset);
 }
 
 StackedGrid::Layout StackedGrid::CurrentLayout(const QRect& client, int columnWidth,

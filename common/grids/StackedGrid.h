@@ -57,6 +57,10 @@ class StackedGrid : public GridEngine {
     return Blocks[GridBlock::Clamp(index, 0, blocks_ - 1)];
   }
   using GridEngine::Block;
+  // Gives every table `rows` data rows and the grid's column count, its
+  // anchor on (anchorRow, 1), its edit cell on (editRow, 1) and no range
+  // end.
+  void StartTables(int rows, int anchorRow, int editRow);
   // Tables laid out, drawn and hit by presses.
   virtual int ShownBlocks() const { return blocks_; }
 
@@ -97,6 +101,11 @@ class StackedGrid : public GridEngine {
   // ChangedRegion. `textFont` and `textHeight` are those of its cell texts,
   // drawn from a few pixels right of their cells' left edges.
   void RememberShown(const QRect& client, const QFont& textFont, int textHeight);
+
+  // Fills the anchor cell and, with a range, the range of table `block`
+  // when it is the active one: the range one pixel inside its left edge
+  // and `rangeTopInset` pixels below its top edge.
+  void FillSelection(QPainter& p, int block, int rangeTopInset) const;
 
   // The column width for the client's left and right edges, the row
   // height for its top and bottom, and the tables' tops.

@@ -3,7 +3,6 @@
 // maximised.
 #include <memory>
 
-#include "mini/core/CMainDoc.h"
 #include "platform/CommControl.h"
 #include "platform/Profile.h"
 
@@ -28,7 +27,6 @@ class CMainApp {
   CMainFrame* MainWindow() const { return frame_.get(); }
 
  private:
-  CMainDoc document_;
   std::unique_ptr<CMainFrame> frame_;
 };
 

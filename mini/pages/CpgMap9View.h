@@ -4,8 +4,8 @@
 // the window-free page, and the page dialog that hosts it.
 #include <memory>
 
+#include "common/gauges/ValueBox.h"
 #include "mini/grids/CTableXWnd.h"
-#include "mini/live/CInfoMeter.h"
 #include "mini/pages/EnrichmentPage.h"
 #include "mini/pages/MapGridView.h"
 
@@ -32,7 +32,7 @@ class CpgMap9View : public MapGridView {
   std::unique_ptr<EnrichmentPageGrid> GridAccess;
   std::unique_ptr<EnrichmentPage> Page;
   // Draws the grid's value boxes.
-  CInfoMeter InfoMeter;
+  common::gauges::ValueBox InfoMeter;
 
  protected:
   bool TypingPending() const override { return Grid->RangeSelected && Grid->KeyCount > 0; }

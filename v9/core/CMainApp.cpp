@@ -19,7 +19,6 @@ bool CMainApp::InitInstance(std::unique_ptr<platform::Profile> profile, bool sho
     frame_.reset();
     return false;
   }
-  document_.OnNewDocument();
   auto* form = new CMainFormView(*frame_);
   frame_->setCentralWidget(form);
   form->OnInitialUpdate();

@@ -4,7 +4,6 @@
 #include <QString>
 #include <memory>
 
-#include "v9/core/CMainDoc.h"
 
 #include "platform/Profile.h"
 
@@ -26,7 +25,6 @@ class CMainApp {
   const QString AppId = QStringLiteral("Main.AppID.NoVersion");
 
  private:
-  CMainDoc document_;
   std::unique_ptr<CMainFrame> frame_;
 };
 

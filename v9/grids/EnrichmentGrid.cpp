@@ -13,16 +13,14 @@
 namespace v9 {
 
 using platform::COLORREF;
+using grids::kGridBlack;
+using grids::kGridLightPen;
+using grids::kGridMarkerRed;
+using grids::kGridWhite;
 using platform::RGB;
 
 namespace {
 
-constexpr COLORREF kBackgroundPen = RGB(225, 225, 225);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kSelection = RGB(0, 128, 128);
-constexpr COLORREF kInnerLine = RGB(200, 200, 200);
-constexpr COLORREF kMarkerRed = RGB(255, 0, 0);
 constexpr COLORREF kHeaderA = RGB(180, 180, 0);
 constexpr COLORREF kHeaderB = RGB(180, 108, 108);
 
@@ -50,17 +48,11 @@ EnrichmentGrid::EnrichmentGrid()
   ColumnCount = 25;
   LeftMargin = 80;
   Rules.firstTableFromTop = true;
-  for (int b = 0; b < kBlocks; ++b) {
-    GridBlock& g = Blocks[b];
-    g.AnchorColumn = 1;
-    g.AnchorRow = b == 0 ? 3 : 2;
-    g.CurrentColumn = 0;
-    g.CurrentRow = 0;
-    g.EditColumn = 1;
-    g.EditRow = 1;
-    g.ColumnCount = ColumnCount;
-    g.RowCount = b == 0 ? 3 : 2;
-  }
+  Keys.rowAxisMax = kAxisMax;
+  Keys.inclusiveMin = false;
+  // The intake-air block has no idle-control row.
+  StartTables(kDataRows, kDataRows, 1);
+  Blocks[1].RowCount = Blocks[1].AnchorRow = 2;
 }
 
 EnrichmentGrid::~EnrichmentGrid() = default;
@@ -127,20 +119,20 @@ void EnrichmentGrid::DrawTable(QPainter& p, const QRect& client) {
   if (LiveMarkerOn) {
     for (int b = 0; b < kBlocks; ++b) {
       const Box m = MarkerBox(b);
-      DrawOutline(p, m.left, m.top, m.right, m.bottom, kMarkerRed, 3);
+      DrawOutline(p, m.left, m.top, m.right, m.bottom, kGridMarkerRed, 3);
     }
   }
 
   // The value panes under each block, with white texts.
-  p.setPen(platform::ToQColor(kWhite));
+  p.setPen(platform::ToQColor(kGridWhite));
   for (int i = 0; i < kPanes; ++i) {
     const PaneSpec& s = kPaneSpecs[i];
-    CInfoValWnd& pane = ValuePane[i];
+    common::gauges::ValueBox& pane = ValuePane[i];
     pane.Text = QString::fromLatin1(s.caption);
     pane.FullScale = s.fullScale;
     pane.ScaleDivisor = 1.0;
     pane.TwoDecimals = s.twoDecimals ? 1 : 0;
-    pane.Colour = kMarkerRed;
+    pane.Colour = kGridMarkerRed;
     pane.Value = PaneValue[i];
     const Box r = PaneBox(i);
     pane.Draw(p, r.left, r.top, r.right, r.bottom);
@@ -157,7 +149,7 @@ void EnrichmentGrid::DrawBlock(QPainter& p, int block) {
   const int bottom = (rows + 1) * H + top;
   const bool active = block == ActiveBlock;
 
-  platform::DrawRectangle(p, 0, top, right, bottom, kBackgroundPen, kWhite);
+  platform::DrawRectangle(p, 0, top, right, bottom, kGridLightPen, kGridWhite);
   const COLORREF header = HeaderStyle == 1 ? kHeaderB : kHeaderA;
   platform::FillRect(p, 0, top, right, top + H, header);
   platform::FillRect(p, 0, top, W + X, bottom, header);
@@ -174,118 +166,23 @@ void EnrichmentGrid::DrawBlock(QPainter& p, int block) {
   }
 
   const GridBlock::Range range = g.SelectionRange();
-  if (active) {
-    const int ar = GridBlock::Index(g.AnchorRow), ac = GridBlock::Index(g.AnchorColumn);
-    platform::DrawRectangle(p, X + ac * W + 1, top + ar * H + 1, X + (ac + 1) * W,
-                            top + (ar + 1) * H, kWhite, kSelection);
-    if (RangeSelected)
-      platform::DrawRectangle(p, X + range.firstColumn * W + 1, top + range.firstRow * H,
-                              X + (range.lastColumn + 1) * W, top + (range.lastRow + 1) * H,
-                              kWhite, kSelection);
-  }
+  FillSelection(p, block, 0);
 
   // Every row line is black over the full width; the column lines inside
   // the data area are light grey.
-  HLine(p, 0, right, block == 0 ? 1 : top, kBlack, 2);
-  for (int i = 0; i <= rows; ++i) {
-    const int y = top + (i + 1) * H;
-    if (i == rows)
-      platform::DrawLine(p, 0, y, right + 1, y + 1, kBlack, 2);
-    else
-      HLine(p, 0, right, y, kBlack, 2);
-  }
-  VLine(p, 1, top, bottom, kBlack, 2);
-  for (int i = 0; i <= n; ++i) {
-    const int x = X + (i + 1) * W;
-    if (i == 0) {
-      VLine(p, x, top, bottom, kBlack, 2);
-    } else if (i == n) {
-      platform::DrawLine(p, x, top, x + 1, bottom + 1, kBlack, 2);
-    } else {
-      VLine(p, x, top, top + H, kBlack, 2);
-      VLine(p, x, top + H, bottom, kInnerLine, 1);
-    }
-  }
+  grids::DrawRuling(p, grids::Ruling{FrameOf(block), 0, block == 0 ? 1 : top, top, false});
 
   for (int r = 0; r <= rows; ++r) {
     const int y = TruncToward0(top + r * H - 0.5);
     for (int c = 0; c <= n; ++c) {
       const QString& text = g.CellText[r][c];
-      COLORREF colour = kBlack;
+      COLORREF colour = kGridBlack;
       if (active && r != 0 && c != 0 && (g.IsAnchor(r, c) || (RangeSelected && range.Contains(r, c))))
-        colour = kWhite;
+        colour = kGridWhite;
       const int x = c == 0 ? 5 : W / 2 - 4 * static_cast<int>(text.size()) + X + c * W;
       cellTexts_.TextOut(p, x, y, text, colour);
     }
   }
-}
-
-void EnrichmentGrid::CommitCell(bool leaving) {
-  GridBlock& g = Active();
-  QString& cell = g.Cell(g.EditRow, g.EditColumn);
-  const float v = static_cast<float>(platform::TextToDouble(cell));
-  const bool axis = g.EditRow == 0;
-  const ValueLimits lim = Limits(ActiveBlock, g.EditRow);
-
-  if (leaving) {
-    cell = axis ? WholeText(v) : DataLeaving(v, lim);
-    StorePage();
-    return;
-  }
-
-  ApplyMinusRules(cell, !axis && lim.min == 0.0f);
-  if (axis) {
-    if (IsMinusOnly(cell)) {
-      KeyCount = kStopTyping;
-      cell = platform::CutTwoDecimals(0, platform::Cut::TrimToZero);
-    } else {
-      cell = WholeWithin(v, 0, kAxisMax);
-    }
-    StorePage();
-    RefreshPage();
-    return;
-  }
-  ApplyKeystroke(cell, DataKeystroke(cell, v, lim, false, false));
-}
-
-QString EnrichmentGrid::NormaliseCellText(const QString& text, bool leaving) {
-  const GridBlock& g = Active();
-  const float v = static_cast<float>(platform::TextToDouble(text));
-  const bool axis = g.EditRow == 0;
-  const ValueLimits lim = Limits(ActiveBlock, g.EditRow);
-  QString result = text;
-  if (leaving) {
-    result = axis ? WholeText(v) : DataLeaving(v, lim);
-  } else {
-    if (!axis && lim.min == 0.0f && IsMinusOnly(text)) KeyCount = kStopTyping;
-    if (HasMisplacedMinus(text)) {
-      KeyCount = kStopTyping;
-      RefreshPage();
-      return platform::CutTwoDecimals(0, platform::Cut::TrimToZero);
-    }
-    if (axis) {
-      result = WholeWithin(v, 0, kAxisMax);
-    } else {
-      const KeystrokeResult r = DataKeystroke(text, v, lim, true, false);
-      result = r.text;
-      if (r.stop) KeyCount = kStopTyping;
-    }
-  }
-  RefreshPage();
-  return result;
-}
-
-void EnrichmentGrid::CommitSelection(bool leaving) {
-  NormaliseSelection();
-  if (!RangeSelected) return;
-  GridBlock& g = Active();
-  const GridBlock::Range r = g.SelectionRange();
-  for (int row = r.firstRow; row <= r.lastRow; ++row)
-    for (int col = r.firstColumn; col <= r.lastColumn; ++col)
-      g.Cell(row, col) = NormaliseCellText(g.Cell(row, col), leaving);
-  // The range reaches the tables now, so a change of tab or set that
-  // reloads the page keeps it.
-  StorePage();
 }
 
 void EnrichmentGrid::StepSelection(double delta) {

@@ -8,15 +8,15 @@
 // applies now. Column 0 is LeftMargin pixels wider than a data column
 // and never takes an anchor; a range always lies in its anchor's row once
 // the grid has repainted. Block 0 takes presses from the window's top.
-#include "common/grids/StackedGrid.h"
+#include "common/gauges/ValueBox.h"
+#include "common/grids/KeystrokeStackedGrid.h"
 #include "platform/TextCache.h"
 #include "v9/grids/CommitRules.h"
 #include "v9/grids/GridCore.h"
-#include "v9/live/CInfoValWnd.h"
 
 namespace v9 {
 
-class EnrichmentGrid : public FrameGrid<grids::StackedGrid> {
+class EnrichmentGrid : public FrameGrid<grids::KeystrokeStackedGrid> {
  public:
   static constexpr int kBlocks = 2;
   static constexpr int kDataRows = 3;  // rows of the engine-temperature block
@@ -37,7 +37,7 @@ class EnrichmentGrid : public FrameGrid<grids::StackedGrid> {
   // Values of the five panes: engine-temperature ignition, injection, idle
   // control; intake-air ignition, injection.
   float PaneValue[kPanes] = {};
-  CInfoValWnd ValuePane[kPanes];
+  common::gauges::ValueBox ValuePane[kPanes];
 
   int BlockTopOf(int block) const { return block == 0 ? 0 : IatBlockTop; }
   // Limits of a data row of a block (zero limits for a row without any).
@@ -55,10 +55,7 @@ class EnrichmentGrid : public FrameGrid<grids::StackedGrid> {
   // The rectangle of a value pane.
   Box PaneBox(int pane) const;
 
-  void CommitCell(bool leaving) override;
-  // Normalises the range of the active block and stores the page.
-  void CommitSelection(bool leaving) override;
-  QString NormaliseCellText(const QString& text, bool leaving);
+  ValueLimits CommitLimits(int block, int row) const override { return Limits(block, row); }
 
   // Adds `delta` to every cell of the active block's range (Increase and
   // Decrease): data cells within the limits of their own row, temperature

@@ -5,24 +5,22 @@
 #include <algorithm>
 
 #include "platform/Gdi.h"
-#include "platform/NumberText.h"
 #include "v9/core/TextForms.h"
 #include "v9/grids/HeatBands.h"
+#include "platform/NumberText.h"
 
 namespace v9 {
 
 using platform::COLORREF;
+using grids::kGridBlack;
+using grids::kGridLightPen;
+using grids::kGridMarkerRed;
+using grids::kGridWhite;
 
 namespace {
 
-constexpr COLORREF kLightPen = 0xE1E1E1;
-constexpr COLORREF kGreyPen = 0xC8C8C8;
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kBlack = 0x000000;
-constexpr COLORREF kSelection = 0x808000;
 constexpr COLORREF kAxisYellow = 0x00FFFF;
 constexpr COLORREF kLabelColumn = 0xF0B000;
-constexpr COLORREF kMarkerRed = 0x0000FF;
 
 }  // namespace
 
@@ -40,17 +38,8 @@ TrimParameterGrid::TrimParameterGrid()
   Rules.commitRangeOnPress = false;
   Rules.rightEdgeInside = true;
   Rules.fixedAxisTable = 2;
-  for (int b = 0; b < kBlocks; ++b) {
-    GridBlock& g = Blocks[b];
-    g.AnchorColumn = 1;
-    g.AnchorRow = 2;
-    g.CurrentColumn = 0;
-    g.CurrentRow = 0;
-    g.EditColumn = 1;
-    g.EditRow = 1;
-    g.RowCount = 2;
-    g.ColumnCount = ColumnCount;
-  }
+  Keys.rowAxisMax = kAxisMax;
+  StartTables(kDataRows, 2, 1);
   Blocks[0].BlockTop = 20;
 }
 
@@ -89,9 +78,11 @@ void TrimParameterGrid::DrawTable(QPainter& p, const QRect& client) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
 
-  platform::DrawRectangle(p, left, 0, right, BlockBottom(0), kLightPen, kWhite);
-  platform::DrawRectangle(p, left, Blocks[0].BlockTop, right, BlockBottom(1), kLightPen, kWhite);
-  platform::DrawRectangle(p, left, Blocks[1].BlockTop, right, BlockBottom(2), kLightPen, kWhite);
+  platform::DrawRectangle(p, left, 0, right, BlockBottom(0), kGridLightPen, kGridWhite);
+  platform::DrawRectangle(p, left, Blocks[0].BlockTop, right, BlockBottom(1), kGridLightPen,
+                          kGridWhite);
+  platform::DrawRectangle(p, left, Blocks[1].BlockTop, right, BlockBottom(2), kGridLightPen,
+                          kGridWhite);
 
   NormaliseSelection();
   for (int b = 0; b < kBlocks; ++b) {
@@ -101,7 +92,7 @@ void TrimParameterGrid::DrawTable(QPainter& p, const QRect& client) {
 
     platform::FillRect(p, X + W, top, right, top + H, kAxisYellow);
     platform::FillRect(p, 0, top, X + W, bottom, kLabelColumn);
-    labelTexts_.TextOut(p, 5, top - 18, QString::fromLatin1(kBlockCaptions[b]), kBlack);
+    labelTexts_.TextOut(p, 5, top - 18, QString::fromLatin1(kBlockCaptions[b]), kGridBlack);
 
     for (int r = 1; r <= rows; ++r) {
       for (int c = 1; c <= n; ++c) {
@@ -113,44 +104,20 @@ void TrimParameterGrid::DrawTable(QPainter& p, const QRect& client) {
     }
 
     const GridBlock::Range range = g.SelectionRange();
-    if (active) {
-      const int ar = GridBlock::Index(g.AnchorRow), ac = GridBlock::Index(g.AnchorColumn);
-      platform::DrawRectangle(p, X + ac * W + 1, top + ar * H + 1, X + (ac + 1) * W,
-                              top + (ar + 1) * H, kWhite, kSelection);
-      if (RangeSelected)
-        platform::DrawRectangle(p, X + range.firstColumn * W + 1, top + range.firstRow * H + 1,
-                                X + (range.lastColumn + 1) * W, top + (range.lastRow + 1) * H,
-                                kWhite, kSelection);
-    }
-
-    HLine(p, left, right, top, kBlack, 2);
-    for (int i = 0; i <= rows; ++i) {
-      const int y = top + (i + 1) * H;
-      if (i == rows)
-        platform::DrawLine(p, left, y, right + 1, y + 1, kBlack, 2);
-      else
-        HLine(p, left, right, y, kBlack, 2);
-    }
-    VLine(p, left + 1, top, bottom, kBlack, 2);
-    VLine(p, X + W, top, bottom, kBlack, 2);
-    for (int i = 1; i < n; ++i) {
-      const int x = X + (i + 1) * W;
-      VLine(p, x, top, top + H, kBlack, 2);
-      VLine(p, x, top + H, bottom, kGreyPen, 1);
-    }
-    platform::DrawLine(p, right, top, right + 1, bottom + 1, kBlack, 2);
+    FillSelection(p, b, 1);
+    grids::DrawRuling(p, grids::Ruling{FrameOf(b), left, top, top, false});
 
     for (int r = 0; r <= rows; ++r) {
       const int y = top + r * H;
       for (int c = 0; c <= n; ++c) {
         const QString& text = g.CellText[r][c];
         if (c == 0) {
-          labelTexts_.TextOut(p, 5, y, text, kBlack);
+          labelTexts_.TextOut(p, 5, y, text, kGridBlack);
           continue;
         }
-        COLORREF colour = kBlack;
+        COLORREF colour = kGridBlack;
         if (active && r != 0 && (g.IsAnchor(r, c) || (RangeSelected && range.Contains(r, c))))
-          colour = kWhite;
+          colour = kGridWhite;
         cellTexts_.TextOut(p, X + c * W + W / 2 - 4 * static_cast<int>(text.size()), y, text,
                            colour);
       }
@@ -160,79 +127,10 @@ void TrimParameterGrid::DrawTable(QPainter& p, const QRect& client) {
   if (LiveMarkerOn) {
     for (int b = 0; b < 2; ++b) {
       const Box m = MarkerBox(b);
-      DrawOutline(p, m.left, m.top, m.right, m.bottom, kMarkerRed, 3);
+      DrawOutline(p, m.left, m.top, m.right, m.bottom, kGridMarkerRed, 3);
     }
   }
   p.restore();
-}
-
-void TrimParameterGrid::CommitCell(bool leaving) {
-  GridBlock& g = Active();
-  QString& cell = g.Cell(g.EditRow, g.EditColumn);
-  const float v = static_cast<float>(platform::TextToDouble(cell));
-  const bool axis = g.EditRow == 0;
-  const ValueLimits lim = Limits(ActiveBlock, g.EditRow);
-
-  if (leaving) {
-    cell = axis ? WholeText(v) : DataLeaving(v, lim);
-    StorePage();
-    return;
-  }
-  ApplyMinusRules(cell, !axis && lim.min == 0.0f);
-  if (axis) {
-    if (IsMinusOnly(cell)) {
-      KeyCount = kStopTyping;
-      cell = platform::CutTwoDecimals(0, platform::Cut::TrimToZero);
-    } else {
-      cell = WholeWithin(v, 0, kAxisMax);
-    }
-    StorePage();
-    RefreshPage();
-    return;
-  }
-  ApplyKeystroke(cell, DataKeystroke(cell, v, lim, true, false));
-}
-
-QString TrimParameterGrid::NormaliseCellText(const QString& text) {
-  const GridBlock& g = Active();
-  const float v = static_cast<float>(platform::TextToDouble(text));
-  const bool axis = g.EditRow == 0;
-  const ValueLimits lim = Limits(ActiveBlock, g.EditRow);
-  QString result = text;
-  if (!axis && lim.min == 0.0f && IsMinusOnly(text)) KeyCount = kStopTyping;
-  if (HasMisplacedMinus(text)) {
-    KeyCount = kStopTyping;
-    result = platform::CutTwoDecimals(0, platform::Cut::TrimToZero);
-  } else if (axis) {
-    result = WholeWithin(v, 0, kAxisMax);
-  } else {
-    const KeystrokeResult r = DataKeystroke(text, v, lim, true, false);
-    result = r.text;
-    if (r.stop) KeyCount = kStopTyping;
-  }
-  RefreshPage();
-  return result;
-}
-
-void TrimParameterGrid::CommitSelection(bool leaving) {
-  NormaliseSelection();
-  if (!RangeSelected) return;
-  GridBlock& g = Active();
-  const GridBlock::Range r = g.SelectionRange();
-  for (int row = r.firstRow; row <= r.lastRow; ++row) {
-    for (int col = r.firstColumn; col <= r.lastColumn; ++col) {
-      QString& cell = g.Cell(row, col);
-      if (!leaving) {
-        cell = NormaliseCellText(cell);
-        continue;
-      }
-      // Settled as the single cell's commit does, held to the row's range
-      // (an axis cell to its whole degrees).
-      const float v = static_cast<float>(platform::TextToDouble(cell));
-      cell = row == 0 ? WholeWithin(v, 0, kAxisMax) : DataLeaving(v, Limits(ActiveBlock, row));
-    }
-  }
-  StorePage();
 }
 
 }  // namespace v9

@@ -9,14 +9,14 @@
 // markers show the engine temperature on blocks 0 and 1.
 #include <QString>
 
-#include "common/grids/StackedGrid.h"
+#include "common/grids/KeystrokeStackedGrid.h"
 #include "platform/TextCache.h"
 #include "v9/grids/CommitRules.h"
 #include "v9/grids/GridCore.h"
 
 namespace v9 {
 
-class TrimParameterGrid : public FrameGrid<grids::StackedGrid> {
+class TrimParameterGrid : public FrameGrid<grids::KeystrokeStackedGrid> {
  public:
   static constexpr int kBlocks = 3;
   static constexpr int kDataRows = 2;
@@ -43,14 +43,7 @@ class TrimParameterGrid : public FrameGrid<grids::StackedGrid> {
   // The live marker of block 0 or 1 as drawn.
   Box MarkerBox(int block) const;
 
-  void CommitCell(bool leaving) override;
-  // Normalises every cell of the active block's range and stores the
-  // page: after each key of range typing with the keystroke rules; with
-  // `leaving` (the end of the typing before a command) each cell held to
-  // its row's range. A click does not commit a range.
-  void CommitSelection(bool leaving) override;
-  // The keystroke rules applied to one text, by the edit cell's row.
-  QString NormaliseCellText(const QString& text);
+  ValueLimits CommitLimits(int block, int row) const override { return Limits(block, row); }
 
  protected:
   int RowHeightFor(int top, int bottom) const override;

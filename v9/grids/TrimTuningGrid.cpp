@@ -6,24 +6,22 @@
 #include <cmath>
 
 #include "platform/Gdi.h"
-#include "platform/NumberText.h"
 #include "v9/core/TextForms.h"
+#include "platform/NumberText.h"
 
 namespace v9 {
 
 using platform::COLORREF;
+using grids::kGridBlack;
+using grids::kGridBlue;
+using grids::kGridLightPen;
+using grids::kGridMarkerRed;
+using grids::kGridWhite;
 
 namespace {
 
-constexpr COLORREF kLightPen = 0xE1E1E1;
-constexpr COLORREF kGreyPen = 0xC8C8C8;
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kBlack = 0x000000;
-constexpr COLORREF kSelection = 0x808000;
 constexpr COLORREF kAxisYellow = 0x00FFFF;
 constexpr COLORREF kAxisColumn = 0xF0B000;
-constexpr COLORREF kBlue = 0xFF0000;
-constexpr COLORREF kMarkerRed = 0x0000FF;
 
 // The low 8 bits of a component truncated toward zero; a component that is
 // not a finite number gives 0.
@@ -44,17 +42,14 @@ TrimTuningGrid::TrimTuningGrid()
   Rules.labelColumnKeepsAnchor = false;
   Rules.rowLocked = false;
   Rules.raiseEndRowOne = false;
-  for (int b = 0; b < kBlocks; ++b) {
-    GridBlock& g = Blocks[b];
-    g.AnchorColumn = 1;
-    g.AnchorRow = 11;
-    g.CurrentColumn = 0;
-    g.CurrentRow = 0;
-    g.EditColumn = 1;
-    g.EditRow = 1;
-    g.ColumnCount = ColumnCount;
-    g.RowCount = 11;
-  }
+  // The %TPS column is an axis too; a lone minus on either axis follows
+  // the block's limits.
+  Keys.rowAxisMax = kSpeedAxisMax;
+  Keys.columnAxis = true;
+  Keys.columnAxisMax = kTpsAxisMax;
+  Keys.axisMinusByLimits = true;
+  Keys.loneMinusStopsAxisCell = false;
+  StartTables(11, 11, 1);
   Blocks[0].BlockTop = 21;
 }
 
@@ -97,9 +92,10 @@ void TrimTuningGrid::DrawTable(QPainter& p, const QRect& client) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
 
-  platform::DrawRectangle(p, left, 0, right, BlockBottom(0), kLightPen, kWhite);
+  platform::DrawRectangle(p, left, 0, right, BlockBottom(0), kGridLightPen, kGridWhite);
   if (TwoBlocks)
-    platform::DrawRectangle(p, left, Blocks[0].BlockTop, right, BlockBottom(1), kLightPen, kWhite);
+    platform::DrawRectangle(p, left, Blocks[0].BlockTop, right, BlockBottom(1), kGridLightPen,
+                            kGridWhite);
 
   NormaliseSelection();
   for (int b = 0; b < ShownBlocks(); ++b) {
@@ -110,7 +106,7 @@ void TrimTuningGrid::DrawTable(QPainter& p, const QRect& client) {
 
     platform::FillRect(p, W, top, right, top + H, kAxisYellow);
     platform::FillRect(p, 0, top, W, bottom, kAxisColumn);
-    texts_.TextOut(p, 5, top - 18, BlockCaption[b], kBlack);
+    texts_.TextOut(p, 5, top - 18, BlockCaption[b], kGridBlack);
 
     for (int r = 1; r <= rows; ++r)
       for (int c = 1; c <= n; ++c)
@@ -119,43 +115,19 @@ void TrimTuningGrid::DrawTable(QPainter& p, const QRect& client) {
                                        lim.min, lim.max));
 
     const GridBlock::Range range = g.SelectionRange();
-    if (active) {
-      const int ar = GridBlock::Index(g.AnchorRow), ac = GridBlock::Index(g.AnchorColumn);
-      platform::DrawRectangle(p, ac * W + 1, top + ar * H + 1, (ac + 1) * W, top + (ar + 1) * H,
-                              kWhite, kSelection);
-      if (RangeSelected)
-        platform::DrawRectangle(p, range.firstColumn * W + 1, top + range.firstRow * H + 1,
-                                (range.lastColumn + 1) * W, top + (range.lastRow + 1) * H, kWhite,
-                                kSelection);
-    }
-
-    HLine(p, left, right, top, kBlack, 2);
-    for (int i = 0; i <= rows; ++i) {
-      const int y = top + (i + 1) * H;
-      if (i == rows)
-        platform::DrawLine(p, left, y, right + 1, y + 1, kBlack, 2);
-      else
-        HLine(p, left, right, y, kBlack, 2);
-    }
-    VLine(p, left + 1, top, bottom, kBlack, 2);
-    VLine(p, W, top, bottom, kBlack, 2);
-    for (int i = 1; i < n; ++i) {
-      const int x = (i + 1) * W;
-      VLine(p, x, top, top + H, kBlack, 2);
-      VLine(p, x, top + H, bottom, kGreyPen, 1);
-    }
-    platform::DrawLine(p, right, top, right + 1, bottom + 1, kBlack, 2);
+    FillSelection(p, b, 1);
+    grids::DrawRuling(p, grids::Ruling{FrameOf(b), left, top, top, false});
 
     for (int r = 0; r <= rows; ++r) {
       const int y = top + r * H;
       for (int c = 0; c <= n; ++c) {
         const bool data = r != 0 && c != 0;
-        COLORREF colour = kBlack;
+        COLORREF colour = kGridBlack;
         if (active && data && (g.IsAnchor(r, c) || (RangeSelected && range.Contains(r, c))))
-          colour = kWhite;
+          colour = kGridWhite;
         texts_.TextOut(p, c == 0 ? 5 : c * W + 2, y, g.CellText[r][c], colour);
         if (data && g.AfrOverlay[r][c] != QLatin1String("0"))
-          texts_.TextOut(p, c * W + W - 22, y - 1, g.AfrOverlay[r][c], kBlue);
+          texts_.TextOut(p, c * W + W - 22, y - 1, g.AfrOverlay[r][c], kGridBlue);
       }
     }
   }
@@ -163,76 +135,10 @@ void TrimTuningGrid::DrawTable(QPainter& p, const QRect& client) {
   if (LiveMarkerOn) {
     for (int b = 0; b < ShownBlocks(); ++b) {
       const Box m = MarkerBox(b);
-      DrawOutline(p, m.left, m.top, m.right, m.bottom, kMarkerRed, 3);
+      DrawOutline(p, m.left, m.top, m.right, m.bottom, kGridMarkerRed, 3);
     }
   }
   p.restore();
-}
-
-QString TrimTuningGrid::AxisText(const GridBlock& g, float v) const {
-  return g.EditRow == 0 ? WholeWithin(v, 0, kSpeedAxisMax) : WholeWithin(v, 0, kTpsAxisMax);
-}
-
-void TrimTuningGrid::CommitCell(bool leaving) {
-  GridBlock& g = Active();
-  QString& cell = g.Cell(g.EditRow, g.EditColumn);
-  const float v = static_cast<float>(platform::TextToDouble(cell));
-  const bool axis = g.EditRow == 0 || g.EditColumn == 0;
-  const ValueLimits lim = RowLimits[GridBlock::Clamp(ActiveBlock, 0, kBlocks - 1)];
-
-  if (leaving) {
-    cell = axis ? WholeText(v) : DataLeaving(v, lim);
-    StorePage();
-    return;
-  }
-  ApplyMinusRules(cell, lim.min == 0.0f);
-  if (axis) {
-    cell = AxisText(g, v);
-    StorePage();
-    RefreshPage();
-    return;
-  }
-  ApplyKeystroke(cell, DataKeystroke(cell, v, lim, true, false));
-}
-
-QString TrimTuningGrid::NormaliseCellText(const QString& text, bool leaving) {
-  const GridBlock& g = Active();
-  const float v = static_cast<float>(platform::TextToDouble(text));
-  const bool axis = g.EditRow == 0 || g.EditColumn == 0;
-  const ValueLimits lim = RowLimits[GridBlock::Clamp(ActiveBlock, 0, kBlocks - 1)];
-  QString result = text;
-  if (leaving) {
-    result = axis ? WholeText(v) : DataLeaving(v, lim);
-  } else {
-    if (lim.min == 0.0f && IsMinusOnly(text)) KeyCount = kStopTyping;
-    if (HasMisplacedMinus(text)) {
-      KeyCount = kStopTyping;
-      RefreshPage();
-      return platform::CutTwoDecimals(0, platform::Cut::TrimToZero);
-    }
-    if (axis) {
-      result = AxisText(g, v);
-    } else {
-      const KeystrokeResult r = DataKeystroke(text, v, lim, true, false);
-      result = r.text;
-      if (r.stop) KeyCount = kStopTyping;
-    }
-  }
-  RefreshPage();
-  return result;
-}
-
-void TrimTuningGrid::CommitSelection(bool leaving) {
-  NormaliseSelection();
-  if (!RangeSelected) return;
-  GridBlock& g = Active();
-  const GridBlock::Range r = g.SelectionRange();
-  for (int row = r.firstRow; row <= r.lastRow; ++row)
-    for (int col = r.firstColumn; col <= r.lastColumn; ++col)
-      g.Cell(row, col) = NormaliseCellText(g.Cell(row, col), leaving);
-  // The range reaches the tables now, so a change of tab or set that
-  // reloads the page keeps it.
-  StorePage();
 }
 
 }  // namespace v9

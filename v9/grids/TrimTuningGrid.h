@@ -7,14 +7,14 @@
 // live marker per block.
 #include <QString>
 
-#include "common/grids/StackedGrid.h"
+#include "common/grids/KeystrokeStackedGrid.h"
 #include "platform/TextCache.h"
 #include "v9/grids/CommitRules.h"
 #include "v9/grids/GridCore.h"
 
 namespace v9 {
 
-class TrimTuningGrid : public FrameGrid<grids::StackedGrid> {
+class TrimTuningGrid : public FrameGrid<grids::KeystrokeStackedGrid> {
  public:
   static constexpr int kBlocks = 2;
   static constexpr int kSpeedAxisMax = 17000;
@@ -46,18 +46,16 @@ class TrimTuningGrid : public FrameGrid<grids::StackedGrid> {
   };
   Box MarkerBox(int block) const;
 
-  void CommitCell(bool leaving) override;
-  // Normalises the range of the active block and stores the page.
-  void CommitSelection(bool leaving) override;
-  QString NormaliseCellText(const QString& text, bool leaving);
+  // Every row of a block, its axes included, has the block's limits.
+  ValueLimits CommitLimits(int block, int) const override {
+    return RowLimits[GridBlock::Clamp(block, 0, kBlocks - 1)];
+  }
 
  protected:
   int RowHeightFor(int top, int bottom) const override;
   void PlaceBlocks() override;
 
  private:
-  QString AxisText(const GridBlock& g, float v) const;
-
   platform::TextCache texts_;
 };
 

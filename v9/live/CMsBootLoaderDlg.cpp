@@ -75,7 +75,7 @@ class LampButton : public QAbstractButton {
 }  // namespace
 
 // The dialog's serial port and timers as the update sequence's host.
-class CMsBootLoaderDlg::PortHost : public firmware::FirmwareHost {
+class CMsBootLoaderDlg::PortHost : public common::TransferHost {
  public:
   explicit PortHost(TransferPort& port) : port_(port) {}
   bool OpenPort(int portNumber, int baudRate) override { return port_.OpenPort(portNumber, baudRate); }

@@ -35,7 +35,7 @@ std::vector<std::uint8_t> Reply(int kind, std::uint8_t payload = 0) {
   return r;
 }
 
-class FakeHost : public FirmwareHost {
+class FakeHost : public common::TransferHost {
  public:
   bool OpenPort(int portNumber, int baudRate) override {
     opened.push_back(portNumber);

@@ -5,9 +5,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/gauges/ValueBox.h"
 #include "mini/core/FrameModel.h"
 #include "mini/live/CGaugeWnd.h"
-#include "mini/live/CInfoMeter.h"
 #include "mini/live/COutputView.h"
 
 namespace mini {
@@ -96,9 +96,9 @@ TEST(MiniDials, TheAfrDialsSquareTurnsRedWhileItsAlarmIsOn) {
 }
 
 TEST(ValueBox, ShowsTwoDecimalsCutOrARoundedWholeNumber) {
-  EXPECT_EQ(CInfoMeter::ValueText(12.3456, true), "12.34");
-  EXPECT_EQ(CInfoMeter::ValueText(0, true), "0.00");
-  EXPECT_EQ(CInfoMeter::ValueText(12.6, false), "13");
+  EXPECT_EQ(common::gauges::ValueBox::ValueText(12.3456, true), "12.34");
+  EXPECT_EQ(common::gauges::ValueBox::ValueText(0, true), "0.00");
+  EXPECT_EQ(common::gauges::ValueBox::ValueText(12.6, false), "13");
 }
 
 TEST(OutputView, ARowOf600By150PlacesTheInstrumentsAndDividers) {

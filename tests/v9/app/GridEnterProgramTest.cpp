@@ -70,7 +70,7 @@ class GridEnterOnTheEcu : public ::testing::Test {
     QTest::keyClick(grid, Qt::Key_Return);  // "Send Data..."
   }
   // The words the ECU holds in flash for page `id`.
-  PageWords EcuPage(int id) {
+  ecu9emu::PageWords EcuPage(int id) {
     ecu9emu::EcuPageStore pages;
     EXPECT_TRUE(emu.ReadPages(pages));
     return pages.Page(id);
@@ -166,7 +166,7 @@ TEST_F(GridEnterOnTheEcu, ARangeTypedBeyondItsRangeIsSettledBeforeEnterSendsIt) 
     ++sent;
     ASSERT_TRUE(emulink::EmulatorProcess::WaitFor(
         [&] { return emu.Count(QString("committed %1").arg(sent)) == 1; }, kWaitMs));
-    const PageWords words = EcuPage(pageId);
+    const ecu9emu::PageWords words = EcuPage(pageId);
     for (int c = first; c <= last; ++c) {
       EXPECT_EQ(words[firstWord + c - first], 0) << c;
       EXPECT_EQ(Engine(grid).Block(block).CellText[row][c], "-5") << c;

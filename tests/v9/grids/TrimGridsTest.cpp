@@ -187,6 +187,26 @@ TEST(TrimTuningGridTyping, AxesAndBlocksKeepTheirOwnLimits) {
   }
 }
 
+TEST(TrimTuningGridTyping, ALoneMinusOnAnAxisStopsTypingOnlyWhereTheBlockStartsAtZero) {
+  struct {
+    const char* what;
+    float min;
+    int row, column;
+    Steps steps;
+  } cases[] = {
+      {"speed axis, block -30..30", -30, 0, 3, {"0", "5"}},
+      {"%TPS axis, block -30..30", -30, 4, 0, {"0", "5"}},
+      {"speed axis, block 0..30", 0, 0, 3, {"0", "0"}},
+      {"%TPS axis, block 0..30", 0, 4, 0, {"0", "0"}},
+  };
+  for (const auto& c : cases) {
+    Stacked<TrimTuningGrid> g;
+    g.grid.RowLimits[0] = {c.min, 30};
+    g.Click(0, c.row, c.column);
+    EXPECT_EQ(TypeSteps(g, 0, c.row, c.column, "-5"), c.steps) << c.what;
+  }
+}
+
 TEST(TrimTuningGridMouse, TheTpsAxisTakesTheAnchorAndTheCaptionOnlyTheBlock) {
   Stacked<TrimTuningGrid> g;
   g.Click(0, 5, 0);

@@ -47,4 +47,28 @@ TEST(PendingEdit, ATypedRangeIsHeldToItsRowsRangeBeforeACommand) {
   }
 }
 
+// A range dragged from a row caption before any click into its row: the
+// keys still follow the edit cell's row, but each cell is held to the
+// range of its own row before the command.
+template <class Grid>
+void ExpectCaptionRangeSettled(int row, const char* typed, const char* settled) {
+  Stacked<Grid> g;
+  g.Drag(0, row, 0, row, 4);
+  g.Type(QString::fromLatin1(typed));
+  EXPECT_EQ(g.Text(0, row, 3), typed);
+  EXPECT_TRUE(v9::CommitPendingCell(g.grid));
+  for (int c = 1; c <= 4; ++c) EXPECT_EQ(g.Text(0, row, c), settled) << c;
+}
+
+TEST(PendingEdit, ARangeDraggedFromACaptionIsHeldToItsOwnRowsRange) {
+  {
+    SCOPED_TRACE("enrichment, idle control 0..100, keys by ignition -20..20");
+    ExpectCaptionRangeSettled<v9::EnrichmentGrid>(3, "-5", "0");
+  }
+  {
+    SCOPED_TRACE("trim parameters, cold start injection -5..5, keys by time off -60..60");
+    ExpectCaptionRangeSettled<v9::TrimParameterGrid>(2, "-50", "-5");
+  }
+}
+
 }  // namespace

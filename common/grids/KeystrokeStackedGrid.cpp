@@ -1,0 +1,90 @@
+#include "common/grids/KeystrokeStackedGrid.h"
+
+#include "common/grids/CellText.h"
+#include "platform/NumberText.h"
+
+namespace grids {
+
+QString KeystrokeStackedGrid::AxisText(int row, int column, float v) const {
+  return WholeWithin(v, 0, static_cast<float>(row == 0 ? Keys.rowAxisMax : Keys.columnAxisMax));
+}
+
+bool KeystrokeStackedGrid::LoneMinusStops(bool axis, const ValueLimits& limits) const {
+  return limits.min == 0.0f && (!axis || Keys.axisMinusByLimits);
+}
+
+void KeystrokeStackedGrid::CommitCell(bool leaving) {
+  GridBlock& g = Active();
+  const int row = g.EditRow, column = g.EditColumn;
+  QString& cell = g.Cell(row, column);
+  const float v = static_cast<float>(platform::TextToDouble(cell));
+  const bool axis = IsAxisCell(row, column);
+  const ValueLimits lim = CommitLimits(CommitBlock(), row);
+
+  if (leaving) {
+    cell = axis ? WholeText(v) : DataLeaving(v, lim);
+    StorePage();
+    return;
+  }
+  ApplyMinusRules(cell, LoneMinusStops(axis, lim));
+  if (axis) {
+    if (Keys.loneMinusStopsAxisCell && IsMinusOnly(cell)) {
+      KeyCount = kStopTyping;
+      cell = QStringLiteral("0");
+    } else {
+      cell = AxisText(row, column, v);
+    }
+    StorePage();
+    RefreshPage();
+    return;
+  }
+  ApplyKeystroke(cell, DataKeystroke(cell, v, lim, Keys.inclusiveMin, false));
+}
+
+QString KeystrokeStackedGrid::NormaliseCellText(const QString& text) {
+  const GridBlock& g = Active();
+  const int row = g.EditRow, column = g.EditColumn;
+  const float v = static_cast<float>(platform::TextToDouble(text));
+  const bool axis = IsAxisCell(row, column);
+  const ValueLimits lim = CommitLimits(CommitBlock(), row);
+  QString result;
+  if (LoneMinusStops(axis, lim) && IsMinusOnly(text)) KeyCount = kStopTyping;
+  if (HasMisplacedMinus(text)) {
+    KeyCount = kStopTyping;
+    result = QStringLiteral("0");
+  } else if (axis) {
+    result = AxisText(row, column, v);
+  } else {
+    const KeystrokeResult r = DataKeystroke(text, v, lim, Keys.inclusiveMin, false);
+    result = r.text;
+    if (r.stop) KeyCount = kStopTyping;
+  }
+  RefreshPage();
+  return result;
+}
+
+void KeystrokeStackedGrid::CommitSelection(bool leaving) {
+  NormaliseSelection();
+  if (!RangeSelected) return;
+  GridBlock& g = Active();
+  const GridBlock::Range r = g.SelectionRange();
+  for (int row = r.firstRow; row <= r.lastRow; ++row) {
+    for (int col = r.firstColumn; col <= r.lastColumn; ++col) {
+      QString& cell = g.Cell(row, col);
+      if (!leaving) {
+        cell = NormaliseCellText(cell);
+        continue;
+      }
+      // Settled as the single cell's commit does, held to the range of
+      // the cell's own row.
+      const float v = static_cast<float>(platform::TextToDouble(cell));
+      cell = IsAxisCell(row, col) ? WholeText(v) : DataLeaving(v, CommitLimits(CommitBlock(), row));
+    }
+  }
+  if (leaving) RefreshPage();
+  // The range reaches the tables now, so a change of tab or set that
+  // reloads the page keeps it.
+  StorePage();
+}
+
+}  // namespace grids
