@@ -10,13 +10,7 @@ const SurfaceLayout kSurfaceLayout{
     .heightSpan = &SurfaceData::ZSpan, .rowSpan = &SurfaceData::RowSpan,
     .columnLimit = Cpg3DView::kVertexColumns, .rowLimit = Cpg3DView::kVertexRows};
 
-void InitialSurface(SurfaceData& surface) { kSurfaceLayout.Reset(surface); }
-
-common::SurfaceSource SourceOf(const SurfaceData& surface) { return kSurfaceLayout.Read(surface); }
-
 Cpg3DView::Cpg3DView(FrameModel* frame, QWidget* parent)
     : common::BlockSurfaceView<FrameModel, SurfaceLayout>(frame, kSurfaceLayout, parent) {}
-
-Cpg3DView::~Cpg3DView() = default;
 
 }  // namespace mini

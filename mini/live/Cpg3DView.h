@@ -10,16 +10,10 @@ namespace mini {
 
 // Where SurfaceData keeps what the surface geometry reads: SurfaceMode is
 // the range mode, ZFrom the label base, ZTo the range top; at most 30
-// columns and 50 rows are placed (the view's vertex table).
+// columns and 50 rows are placed (the view's vertex table). The view starts
+// with the layout's initial block.
 using SurfaceLayout = common::SurfaceLayout<SurfaceData, int, float[SurfaceData::kMax][SurfaceData::kMax]>;
 extern const SurfaceLayout kSurfaceLayout;
-
-// The view's initial block: 15 columns 1000 .. 15000, 11 rows 100 .. 0, all
-// heights 0, range mode 0 over a height span of 20 labelled from -20, range
-// top 10, column span 14000, row span 100.
-void InitialSurface(SurfaceData& surface);
-// The block as the surface geometry reads it.
-common::SurfaceSource SourceOf(const SurfaceData& surface);
 
 class Cpg3DView : public common::BlockSurfaceView<FrameModel, SurfaceLayout> {
   Q_OBJECT
@@ -27,10 +21,9 @@ class Cpg3DView : public common::BlockSurfaceView<FrameModel, SurfaceLayout> {
   static constexpr int kVertexColumns = 30;
   static constexpr int kVertexRows = 50;
 
-  explicit Cpg3DView(FrameModel* frame, QWidget* parent = nullptr);
   // Going away it clears the frame's open flag and its pointer to Surface,
   // unless a window opened since holds them.
-  ~Cpg3DView() override;
+  explicit Cpg3DView(FrameModel* frame, QWidget* parent = nullptr);
 };
 
 }  // namespace mini

@@ -10,8 +10,6 @@ Cpg3DWnd::Cpg3DWnd(FrameModel& frame, QWidget* owner)
     : common::FrameSurfaceWindow<FrameModel, Cpg3DView>(frame, QStringLiteral("EFI-Torquill v8.8 - 3D View..."),
                                                         owner) {}
 
-Cpg3DWnd::~Cpg3DWnd() = default;
-
 void Cpg3DWnd::CreateFrame() {
   HostView(new Cpg3DView(MainFrame, this));
   WheelEnabled = 1;

@@ -12,7 +12,6 @@ class Cpg3DWnd : public common::FrameSurfaceWindow<FrameModel, Cpg3DView> {
  public:
   // `owner` is the main window (null in tests).
   Cpg3DWnd(FrameModel& frame, QWidget* owner);
-  ~Cpg3DWnd() override;
 
   // Creates the view and hands its block to the frame; the wheel works
   // from then on.

@@ -16,6 +16,4 @@ common::SurfaceSource SourceOf(const SurfaceData& surface) { return kSurfaceLayo
 CPage3DView::CPage3DView(FrameModel& frame, QWidget* parent)
     : common::BlockSurfaceView<FrameModel, SurfaceLayout>(&frame, kSurfaceLayout, parent) {}
 
-CPage3DView::~CPage3DView() = default;
-
 }  // namespace v9

@@ -26,10 +26,9 @@ common::SurfaceSource SourceOf(const SurfaceData& surface);
 class CPage3DView : public common::BlockSurfaceView<FrameModel, SurfaceLayout> {
   Q_OBJECT
  public:
-  CPage3DView(FrameModel& frame, QWidget* parent = nullptr);
   // Going away it clears the frame's open flag (and its pointer to Surface)
   // unless a window opened since holds them.
-  ~CPage3DView() override;
+  CPage3DView(FrameModel& frame, QWidget* parent = nullptr);
 
   float HeightMin = -1, HeightMax = 1;
   int GridBlack = 1;

@@ -10,8 +10,6 @@ CPage3DWnd::CPage3DWnd(FrameModel& frame, QWidget* owner)
     : common::FrameSurfaceWindow<FrameModel, CPage3DView>(frame, QStringLiteral("ECM-Torquill v9 - 3D View..."),
                                                           owner) {}
 
-CPage3DWnd::~CPage3DWnd() = default;
-
 void CPage3DWnd::CreateFrame() {
   HostView(new CPage3DView(*MainFrame, this));
   if (auto* main = dynamic_cast<CMainFrame*>(MainFrame)) main->Page3DView = View();

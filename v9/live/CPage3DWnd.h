@@ -13,7 +13,6 @@ class CPage3DWnd : public common::FrameSurfaceWindow<FrameModel, CPage3DView> {
  public:
   // `owner` is the main window (may be null in tests).
   CPage3DWnd(FrameModel& frame, QWidget* owner);
-  ~CPage3DWnd() override;
 
   // Creates the view and hands its data block to the frame.
   void CreateFrame();
