@@ -4,17 +4,13 @@
 // dragging with the left button and zoomed with the wheel. The frame and
 // the pages write Surface (through the frame's Page3DSurface) and repaint
 // the view.
-#include "common/view3d/SurfaceBlock.h"
-#include "v9/core/FrameModel.h"
+#include "common/view3d/SurfaceView.h"
 #include "v9/core/SurfaceData.h"
 #include "v9/live/CGraph3DView.h"
 
 namespace v9 {
 
-// Where SurfaceData keeps what the surface geometry reads: UpdateFlag is
-// the range mode, ZMin the label base, ZMax the range top.
-using SurfaceLayout = common::SurfaceLayout<SurfaceData, float, float[SurfaceData::kPoints * SurfaceData::kPoints]>;
-extern const SurfaceLayout kSurfaceLayout;
+class FrameModel;
 
 // The view's initial data block: 15 columns 1000 .. 15000, 11 rows 100 .. 0,
 // all heights 0, heights between 0 and ZSpan (UpdateFlag 0), ZMin -20,
@@ -23,15 +19,20 @@ void ResetSurface(SurfaceData& surface);
 // The block as the shared surface geometry reads it.
 common::SurfaceSource SourceOf(const SurfaceData& surface);
 
-class CPage3DView : public common::BlockSurfaceView<FrameModel, SurfaceLayout> {
+class CPage3DView : public common::SurfaceView {
   Q_OBJECT
  public:
-  // Going away it clears the frame's open flag (and its pointer to Surface)
-  // unless a window opened since holds them.
   CPage3DView(FrameModel& frame, QWidget* parent = nullptr);
+  // Clears the frame's open flag (and its pointer to Surface).
+  ~CPage3DView() override;
 
+  common::SurfaceSource Source() const override { return SourceOf(Surface); }
+
+  // Null once the main frame is going away (nothing to clear then).
+  FrameModel* MainFrame;
   float HeightMin = -1, HeightMax = 1;
   int GridBlack = 1;
+  SurfaceData Surface;
 };
 
 }  // namespace v9
