@@ -17,7 +17,7 @@
 
 #include "mini/core/CUSBallDlg.h"
 #include "mini/core/FrameModel.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "tools/emulink/EmulatorProcess.h"
 
 namespace {

@@ -17,7 +17,7 @@
 
 #include <memory>
 
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "tools/ecu9emu/EmulatorProcess.h"
 #include "v9/core/CUsbApDlg.h"
 #include "v9/core/Defaults.h"

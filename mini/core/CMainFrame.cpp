@@ -23,7 +23,7 @@
 #include "mini/core/PageTransferCommands.h"
 #include "mini/core/TextForms.h"
 #include "mini/res/Resources.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 
 namespace mini {
 

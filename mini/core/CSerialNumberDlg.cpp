@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "mini/core/FrameModel.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/NumberText.h"
 
 namespace mini {

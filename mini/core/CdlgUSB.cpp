@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "mini/core/CUSBallDlg.h"
+#include "platform/widgets/Dialogs.h"
 
 namespace mini {
 

@@ -10,7 +10,7 @@
 #include "mini/core/PageRoutines.h"
 #include "mini/core/SerialNumberPage.h"
 #include "mini/res/Resources.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 
 namespace mini {
 

@@ -16,7 +16,7 @@
 #include "mini/live/DatalogChannels.h"
 #include "mini/live/DatalogFile.h"
 #include "mini/res/Resources.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/NumberText.h"
 
 namespace mini {

@@ -3,7 +3,7 @@
 #include "mini/core/CMainFrame.h"
 #include "mini/live/CBootLoaderDlg.h"
 #include "mini/res/Resources.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 
 namespace mini {
 

@@ -7,7 +7,7 @@
 #include "mini/core/CMainFrame.h"
 #include "mini/res/Resources.h"
 #include "mini/trim/CSetupOxygenView.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 
 namespace mini {
 

@@ -6,7 +6,7 @@
 #include "mini/trim/CSetupMainDlg.h"
 #include "mini/trim/CSetupOxygenDlg.h"
 #include "mini/trim/CurveEditors.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 
 namespace mini {
 

@@ -17,7 +17,7 @@
 #include "mini/core/FrameModel.h"
 #include "mini/grids/CMapFillDataDlg.h"
 #include "mini/live/DatalogPanes.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/Gdi.h"
 
 namespace mini {

@@ -8,7 +8,7 @@
 #include <QToolBar>
 
 #include "common/view3d/SurfaceView.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "v9/core/CAboutDlg.h"
 #include "v9/core/CMainFormView.h"
 #include "v9/core/CMsUsartSetup.h"

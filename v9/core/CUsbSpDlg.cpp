@@ -3,7 +3,7 @@
 #include <QProgressBar>
 #include <algorithm>
 
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "v9/core/FrameModel.h"
 
 namespace v9 {

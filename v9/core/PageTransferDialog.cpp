@@ -1,6 +1,6 @@
 #include "v9/core/PageTransferDialog.h"
 
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 
 namespace v9 {
 

@@ -4,7 +4,7 @@
 // port back afterwards, so that only one of them holds it at a time.
 #include <QApplication>
 
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "v9/core/CMainFrame.h"
 #include "v9/core/CUsEcmInfoDlg.h"
 #include "v9/core/CUsbApDlg.h"

@@ -1,6 +1,6 @@
 #include "v9/trim/SetupDialogs.h"
 
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "v9/core/CMainFrame.h"
 #include "v9/res/Resources.h"
 #include "v9/trim/CMsMainDlg.h"

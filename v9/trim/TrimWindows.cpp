@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QPointer>
 
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "v9/core/CMainFrame.h"
 #include "v9/core/PopupWindows.h"
 #include "v9/res/Resources.h"

@@ -26,7 +26,7 @@
 #include "mini/res/Resources.h"
 #include "mini/trim/CSetupMainDlg.h"
 #include "mini/trim/TrimPageViews.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/Profile.h"
 #include "tools/ecu8emu/EcuPageStore.h"
 #include "tools/ecu8emu/FlashLog.h"

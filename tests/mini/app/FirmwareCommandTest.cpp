@@ -6,7 +6,7 @@
 #include "TestSupport.h"
 #include "mini/core/CMainFrame.h"
 #include "mini/live/CBootLoaderDlg.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 
 namespace mini {
 namespace {

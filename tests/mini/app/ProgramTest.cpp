@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "StartedProgram.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "TestSupport.h"
 #include "mini/core/CMainFormDlg.h"
 #include "mini/core/CMainFrame.h"

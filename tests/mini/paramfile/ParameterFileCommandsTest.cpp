@@ -12,7 +12,7 @@
 #include "mini/paramfile/ParameterFile.h"
 #include "mini/paramfile/ParameterFileCommands.h"
 #include "mini/paramfile/ParamFileFixtures.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "support/TestSupport.h"
 
 namespace mini {

@@ -17,7 +17,7 @@
 #include "mini/trim/CSetupOxygenDlg.h"
 #include "mini/trim/CSetupOxygenView.h"
 #include "mini/trim/TrimCommands.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/Profile.h"
 #include "tools/ecu8emu/EcuPageStore.h"
 #include "tools/emulink/EmulatorProcess.h"

@@ -12,7 +12,7 @@
 #include "FirmwareUpdateFixture.h"
 #include "TestSupport.h"
 #include "ModalLoop.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/Profile.h"
 #include "tools/ecu9emu/EmulatorProcess.h"
 #include "v9/Program.h"

@@ -17,7 +17,7 @@
 #include "v9/core/CMainFormView.h"
 #include "v9/core/CMainFrame.h"
 #include "v9/core/CTabCtrlEx.h"
-#include "v9/core/EcuPageStore.h"
+#include "tools/ecu9emu/EcuPageStore.h"
 #include "v9/core/PageImage.h"
 #include "v9/core/PageInterface.h"
 #include "v9/grids/GridCore.h"
@@ -71,7 +71,7 @@ class GridEnterOnTheEcu : public ::testing::Test {
   }
   // The words the ECU holds in flash for page `id`.
   PageWords EcuPage(int id) {
-    EcuPageStore pages;
+    ecu9emu::EcuPageStore pages;
     EXPECT_TRUE(emu.ReadPages(pages));
     return pages.Page(id);
   }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/Profile.h"
 #include "v9/core/CMainApp.h"
 #include "v9/core/CMainFrame.h"

@@ -4,21 +4,12 @@
 #include <QString>
 #include <functional>
 
+#include "platform/Boxes.h"
+
 class QDialog;
 class QWidget;
 
 namespace platform {
-
-enum class BoxIcon { None, Information, Warning, Error, Question };
-enum class BoxButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
-enum BoxResult { IDOK = 1, IDCANCEL = 2, IDRETRY = 4, IDYES = 6, IDNO = 7 };
-
-struct BoxRequest {
-  QString title;
-  QString text;
-  BoxIcon icon = BoxIcon::None;
-  BoxButtons buttons = BoxButtons::Ok;
-};
 
 // Shows a message box and returns the button pressed.
 int MessageBox(QWidget* parent, const QString& text, const QString& title,
