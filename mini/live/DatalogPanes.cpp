@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "mini/core/CMainFormDlg.h"
-#include "mini/core/CMainFrame.h"
-#include "mini/core/CTabCtrlEx.h"
+#include "mini/app/CMainFormDlg.h"
+#include "mini/app/CMainFrame.h"
+#include "mini/app/CTabCtrlEx.h"
 #include "mini/live/CSetupDataloggerDlg.h"
 #include "mini/live/DatalogChannels.h"
 #include "mini/live/DatalogFile.h"

@@ -1,6 +1,6 @@
 #include "mini/live/FirmwareCommand.h"
 
-#include "mini/core/CMainFrame.h"
+#include "mini/app/CMainFrame.h"
 #include "mini/live/CBootLoaderDlg.h"
 #include "mini/res/Resources.h"
 #include "platform/widgets/Dialogs.h"

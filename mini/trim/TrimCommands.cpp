@@ -1,7 +1,7 @@
 #include "mini/trim/TrimCommands.h"
 
-#include "mini/core/CMainFrame.h"
-#include "mini/core/PageInterface.h"
+#include "mini/app/CMainFrame.h"
+#include "mini/app/PageInterface.h"
 #include "mini/res/Resources.h"
 #include "mini/trim/CSetupMainDlg.h"
 #include "mini/trim/CSetupOxygenDlg.h"

@@ -7,7 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "v9/core/CMainFrame.h"
+#include "v9/app/CMainFrame.h"
 #include "v9/core/FrameModel.h"
 #include "v9/res/Resources.h"
 #include "platform/Gdi.h"

@@ -4,7 +4,7 @@
 
 #include "StartedProgram.h"
 #include "TestSupport.h"
-#include "mini/core/CMainFrame.h"
+#include "mini/app/CMainFrame.h"
 #include "mini/live/CBootLoaderDlg.h"
 #include "platform/widgets/Dialogs.h"
 

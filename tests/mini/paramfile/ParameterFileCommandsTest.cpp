@@ -8,7 +8,7 @@
 #include <random>
 
 #include "mini/core/FrameModel.h"
-#include "mini/core/PageInterface.h"
+#include "mini/app/PageInterface.h"
 #include "mini/paramfile/ParameterFile.h"
 #include "mini/paramfile/ParameterFileCommands.h"
 #include "mini/paramfile/ParamFileFixtures.h"

@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "TestSupport.h"
-#include "mini/core/CMainApp.h"
-#include "mini/core/CMainFrame.h"
+#include "mini/app/CMainApp.h"
+#include "mini/app/CMainFrame.h"
 #include "mini/core/EcuPages.h"
 #include "mini/res/Resources.h"
 #include "mini/trim/CSetupOxygenDlg.h"

@@ -1,0 +1,35 @@
+#pragma once
+// The application: creates the main frame with its form and shows it
+// maximised.
+#include <memory>
+
+#include "mini/app/CMainDoc.h"
+#include "platform/CommControl.h"
+#include "platform/Profile.h"
+
+namespace mini {
+
+class CMainFrame;
+
+class CMainApp {
+ public:
+  CMainApp();
+  ~CMainApp();
+
+  // Creates and shows the main window; false when it could not be created.
+  // Without a profile the user's own is used, without a serial control the
+  // real ports.
+  bool InitInstance(std::unique_ptr<platform::Profile> profile = nullptr, bool show = true,
+                    std::unique_ptr<platform::CommControl> comm = nullptr);
+  int ExitInstance();
+  // "&About Program...".
+  void OnAppAbout();
+
+  CMainFrame* MainWindow() const { return frame_.get(); }
+
+ private:
+  CMainDoc document_;
+  std::unique_ptr<CMainFrame> frame_;
+};
+
+}  // namespace mini
