@@ -9,7 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
-#include "mini/core/CMainFrame.h"
+#include "mini/app/CMainFrame.h"
 #include "mini/live/DatalogFile.h"
 #include "mini/live/DatalogPanes.h"
 #include "platform/Profile.h"

@@ -15,9 +15,9 @@
 
 #include <memory>
 
-#include "mini/core/CUSBallDlg.h"
+#include "mini/app/CUSBallDlg.h"
 #include "mini/core/FrameModel.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "tools/emulink/EmulatorProcess.h"
 
 namespace {

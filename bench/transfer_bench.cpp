@@ -17,9 +17,9 @@
 
 #include <memory>
 
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "tools/ecu9emu/EmulatorProcess.h"
-#include "v9/core/CUsbApDlg.h"
+#include "v9/app/CUsbApDlg.h"
 #include "v9/core/Defaults.h"
 #include "v9/core/FrameModel.h"
 

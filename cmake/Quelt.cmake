@@ -16,16 +16,21 @@ function(quelt_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# One test program per test folder: every .cpp of the folder.
+# One test program per test folder: every .cpp of the folder. WITHOUT_WIDGETS
+# builds it on the test support that links no widget library.
 function(quelt_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "WITHOUT_WIDGETS" "" "DEPS" ${ARGN})
+  set(support quelt_testsupport)
+  if(ARG_WITHOUT_WIDGETS)
+    set(support quelt_testsupport_core)
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} quelt_testsupport GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${support} GTest::gtest GTest::gmock)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUELT_BUILD_DIR=${PROJECT_BINARY_DIR};QUELT_SOURCE_DIR=${PROJECT_SOURCE_DIR}"

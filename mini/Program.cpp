@@ -2,9 +2,9 @@
 
 #include "common/shell/ProgramStart.h"
 
-#include "mini/core/CMainApp.h"
-#include "mini/core/CMainFrame.h"
-#include "mini/core/PageTransferCommands.h"
+#include "mini/app/CMainApp.h"
+#include "mini/app/CMainFrame.h"
+#include "mini/app/PageTransferCommands.h"
 #include "mini/live/COutputView.h"
 #include "mini/live/Cpg3DWnd.h"
 #include "mini/live/FirmwareCommand.h"

@@ -1,7 +1,5 @@
 #include "platform/Gdi.h"
 
-#include <QWidget>
-
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
@@ -88,10 +86,6 @@ void TextOut(QPainter& p, int x, int y, const QString& text, COLORREF colour) {
   QFontMetrics fm(p.font());
   p.drawText(x, y + fm.ascent(), text);
   p.restore();
-}
-
-void InvalidateChanged(QWidget& widget, const QRegion& changed) {
-  if (!changed.isEmpty()) widget.update(changed.boundingRect());
 }
 
 }  // namespace platform

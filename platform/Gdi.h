@@ -10,20 +10,11 @@
 #include <QString>
 #include <cstdint>
 
+#include "platform/Colour.h"
+
 class QPainter;
 
-class QWidget;
-
 namespace platform {
-
-using COLORREF = std::uint32_t;  // 0x00BBGGRR
-
-constexpr COLORREF RGB(int r, int g, int b) {
-  return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
-}
-constexpr int GetRValue(COLORREF c) { return static_cast<int>(c & 0xFF); }
-constexpr int GetGValue(COLORREF c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int GetBValue(COLORREF c) { return static_cast<int>((c >> 16) & 0xFF); }
 
 QColor ToQColor(COLORREF c);
 COLORREF FromQColor(const QColor& c);
@@ -50,11 +41,5 @@ void DrawLine(QPainter& p, int x1, int y1, int x2, int y2, COLORREF pen, int wid
 // Draws text with its cell's top-left corner at (x, y) in the painter's
 // current font.
 void TextOut(QPainter& p, int x, int y, const QString& text, COLORREF colour);
-
-// Asks `widget` to repaint what changed, as one rectangle around it (the
-// window system copies each rectangle of a region to the screen apart,
-// which costs more than what lies between them); nothing when nothing
-// changed.
-void InvalidateChanged(QWidget& widget, const QRegion& changed);
 
 }  // namespace platform

@@ -2,10 +2,10 @@
 
 #include "common/shell/ProgramStart.h"
 
-#include "v9/core/CMainApp.h"
-#include "v9/core/CMainFrame.h"
-#include "v9/core/LiveViewBase.h"
-#include "v9/core/PageInterface.h"
+#include "v9/app/CMainApp.h"
+#include "v9/app/CMainFrame.h"
+#include "v9/app/LiveViewBase.h"
+#include "v9/app/PageInterface.h"
 #include "v9/live/CHwAnalyzeDlg.h"
 #include "v9/live/AfrOverlay.h"
 #include "v9/live/CMornitorView.h"

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 
 namespace common {
 namespace {

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/Gdi.h"
 #include "platform/NumberText.h"
 

@@ -9,6 +9,7 @@
 
 #include "common/grids/GridEngine.h"
 #include "platform/Gdi.h"
+#include "platform/widgets/Repaint.h"
 
 namespace grids {
 

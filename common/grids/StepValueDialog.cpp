@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QValidator>
 
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/Gdi.h"
 
 namespace grids {

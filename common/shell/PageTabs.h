@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "common/forms/PageTabBar.h"
+#include "common/forms/widgets/PageTabBar.h"
 
 namespace common::shell {
 

@@ -12,7 +12,7 @@
 #include <QPainter>
 #include <vector>
 
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/NumberText.h"
 
 namespace common {

@@ -16,7 +16,7 @@
 #include "common/transfer/Transfer.h"
 #include "mini/core/EcuPages.h"
 #include "mini/core/PageExchange.h"
-#include "platform/Dialogs.h"
+#include "platform/Boxes.h"
 
 namespace mini {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "mini/core/AfrCapture.h"
-#include "mini/core/PageInterface.h"
+#include "mini/core/PageView.h"
 #include "mini/core/PageLabels.h"
 #include "mini/core/StaticTables.h"
 #include "mini/core/SurfaceData.h"

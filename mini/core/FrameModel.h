@@ -9,7 +9,7 @@
 #include "mini/core/EcuPages.h"
 #include "mini/core/LiveValues.h"
 #include "mini/core/ParameterImage.h"
-#include "platform/Gdi.h"
+#include "platform/Colour.h"
 
 namespace mini {
 

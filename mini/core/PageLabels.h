@@ -2,7 +2,7 @@
 // How each tab labels its page for table set A or B: header captions, the
 // grid's header colour value, the live poll's selector and the activity
 // text of status pane 1.
-#include "mini/core/PageInterface.h"
+#include "mini/core/PageView.h"
 
 namespace mini {
 

@@ -9,7 +9,7 @@
 // The right button only gives the grid the focus.
 #include <QRect>
 
-#include "mini/core/PageInterface.h"
+#include "mini/app/PageInterface.h"
 #include "mini/grids/GridFamily.h"
 #include "platform/TextCache.h"
 

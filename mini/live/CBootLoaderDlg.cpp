@@ -7,7 +7,7 @@
 #include "mini/core/StaticTables.h"
 #include "mini/core/TextForms.h"
 #include "mini/live/FirmwareFile.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/Gdi.h"
 #include "platform/NumberText.h"
 

@@ -10,6 +10,7 @@
 #include "mini/core/FrameModel.h"
 #include "mini/res/Resources.h"
 #include "platform/Gdi.h"
+#include "platform/widgets/Repaint.h"
 
 namespace mini {
 

@@ -9,7 +9,7 @@
 #include <array>
 #include <vector>
 
-#include "mini/core/LiveViewBase.h"
+#include "mini/app/LiveViewBase.h"
 #include "mini/live/CGaugeWnd.h"
 #include "mini/live/CInfoMapWnd.h"
 #include "mini/live/CInfoWnd.h"

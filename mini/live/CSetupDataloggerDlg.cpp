@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "mini/core/CMainFrame.h"
+#include "mini/app/CMainFrame.h"
 #include "mini/core/StaticTables.h"
 #include "mini/live/DatalogChannels.h"
 #include "platform/Gdi.h"

@@ -4,9 +4,9 @@
 #include <QGuiApplication>
 #include <QWheelEvent>
 
-#include "mini/core/CMainFormDlg.h"
-#include "mini/core/CMainFrame.h"
-#include "mini/core/LiveViewBase.h"
+#include "mini/app/CMainFormDlg.h"
+#include "mini/app/CMainFrame.h"
+#include "mini/app/LiveViewBase.h"
 #include "mini/live/Cpg3DView.h"
 
 namespace mini {

@@ -9,14 +9,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "mini/core/CMainFormDlg.h"
-#include "mini/core/CMainFrame.h"
-#include "mini/core/CTabCtrlEx.h"
+#include "mini/app/CMainFormDlg.h"
+#include "mini/app/CMainFrame.h"
+#include "mini/app/CTabCtrlEx.h"
 #include "mini/live/CSetupDataloggerDlg.h"
 #include "mini/live/DatalogChannels.h"
 #include "mini/live/DatalogFile.h"
 #include "mini/res/Resources.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/NumberText.h"
 
 namespace mini {

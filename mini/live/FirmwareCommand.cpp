@@ -1,9 +1,9 @@
 #include "mini/live/FirmwareCommand.h"
 
-#include "mini/core/CMainFrame.h"
+#include "mini/app/CMainFrame.h"
 #include "mini/live/CBootLoaderDlg.h"
 #include "mini/res/Resources.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 
 namespace mini {
 

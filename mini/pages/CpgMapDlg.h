@@ -2,7 +2,7 @@
 // The page dialogs of the map pages: each hosts one page view that fills
 // the page. The tabs create the dialogs of pages 1, 4, 5 (tabs 0 to 2),
 // 9 (tab 3, the enrichment corrections) and 10 (tab 4).
-#include "mini/core/PageInterface.h"
+#include "mini/app/PageInterface.h"
 #include "mini/pages/CpgMapView.h"
 
 namespace mini {

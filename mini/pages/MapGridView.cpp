@@ -6,7 +6,7 @@
 
 #include "mini/core/FrameModel.h"
 #include "mini/grids/CMapFillDataDlg.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 
 namespace mini {
 

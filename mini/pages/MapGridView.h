@@ -7,7 +7,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "mini/core/PageInterface.h"
+#include "mini/app/PageInterface.h"
 #include "mini/grids/GridFamily.h"
 
 namespace mini {

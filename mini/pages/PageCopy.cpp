@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "mini/core/FrameModel.h"
-#include "mini/core/PageInterface.h"
+#include "mini/app/PageInterface.h"
 #include "mini/core/TextForms.h"
 #include "mini/pages/EnrichmentPage.h"
 #include "mini/pages/MapPageExchange.h"

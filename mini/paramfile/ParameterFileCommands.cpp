@@ -3,7 +3,7 @@
 #include <string>
 
 #include "mini/core/FrameModel.h"
-#include "mini/core/PageInterface.h"
+#include "mini/app/PageInterface.h"
 #include "mini/paramfile/ParameterFile.h"
 #include "common/files/DocumentCommands.h"
 #include "common/files/SafeFile.h"

@@ -7,6 +7,7 @@
 #include <QTabBar>
 
 #include "mini/core/FrameModel.h"
+#include "platform/Gdi.h"
 #include "mini/trim/SetupMainFields.h"
 
 namespace mini {

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "common/forms/SetupControls.h"
+#include "common/forms/widgets/SetupControls.h"
 #include "platform/WindowTimers.h"
 
 class QPushButton;

@@ -4,10 +4,10 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
-#include "mini/core/CMainFrame.h"
+#include "mini/app/CMainFrame.h"
 #include "mini/res/Resources.h"
 #include "mini/trim/CSetupOxygenView.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 
 namespace mini {
 

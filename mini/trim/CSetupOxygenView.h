@@ -5,7 +5,7 @@
 // the frame's OxygenSensorTable through LoadTables and StoreTables.
 #include <functional>
 
-#include "mini/core/PageInterface.h"
+#include "mini/app/PageInterface.h"
 #include "mini/grids/CTableEditWnd.h"
 #include "mini/live/CGaugeWnd.h"
 #include "mini/live/CInfoWnd.h"

@@ -2,10 +2,10 @@
 
 #include <QKeyEvent>
 
-#include "mini/core/CMainFormDlg.h"
-#include "mini/core/CMainFrame.h"
+#include "mini/app/CMainFormDlg.h"
+#include "mini/app/CMainFrame.h"
 #include "mini/core/FrameModel.h"
-#include "mini/core/LiveViewBase.h"
+#include "mini/app/LiveViewBase.h"
 #include "mini/res/Resources.h"
 
 namespace mini {

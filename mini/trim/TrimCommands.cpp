@@ -1,12 +1,12 @@
 #include "mini/trim/TrimCommands.h"
 
-#include "mini/core/CMainFrame.h"
-#include "mini/core/PageInterface.h"
+#include "mini/app/CMainFrame.h"
+#include "mini/app/PageInterface.h"
 #include "mini/res/Resources.h"
 #include "mini/trim/CSetupMainDlg.h"
 #include "mini/trim/CSetupOxygenDlg.h"
 #include "mini/trim/CurveEditors.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 
 namespace mini {
 

@@ -10,14 +10,14 @@
 #include <algorithm>
 
 #include "common/forms/FieldRules.h"
-#include "common/forms/SetupControls.h"
-#include "mini/core/CMainFormDlg.h"
-#include "mini/core/CMainFrame.h"
-#include "mini/core/CTabCtrlEx.h"
+#include "common/forms/widgets/SetupControls.h"
+#include "mini/app/CMainFormDlg.h"
+#include "mini/app/CMainFrame.h"
+#include "mini/app/CTabCtrlEx.h"
 #include "mini/core/FrameModel.h"
 #include "mini/grids/CMapFillDataDlg.h"
 #include "mini/live/DatalogPanes.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/Gdi.h"
 #include "platform/NumberText.h"
 

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "mini/core/PageInterface.h"
+#include "mini/app/PageInterface.h"
 #include "mini/trim/TrimPages.h"
 #include "platform/WindowTimers.h"
 

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "TestSupport.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/Gdi.h"
 #include "platform/NumberText.h"
 #include "platform/Profile.h"

@@ -12,7 +12,7 @@
 
 #include "ModalLoop.h"
 #include "TestSupport.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 
 namespace testsupport {
 

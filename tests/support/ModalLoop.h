@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 
 namespace testsupport {
 

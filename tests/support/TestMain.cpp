@@ -1,7 +1,14 @@
-// One QApplication for every test program, offscreen, with the C numeric
+// One application object for every test program (a QGuiApplication for
+// the tests of the libraries without widgets), offscreen, with the C numeric
 // locale and a German user locale for Qt, so that a locale-dependent
 // number text shows up as a failure.
+#ifdef QUELT_TESTS_WITHOUT_WIDGETS
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#else
 #include <QApplication>
+using TestApplication = QApplication;
+#endif
 #include <QLocale>
 #include <clocale>
 #include <gtest/gtest.h>
@@ -17,7 +24,7 @@ int main(int argc, char** argv) {
   // A user locale with a decimal comma: number texts must not follow it.
   std::setlocale(LC_ALL, "de_DE.UTF-8");
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-  QApplication app(argc, argv);
+  TestApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

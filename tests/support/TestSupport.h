@@ -4,7 +4,7 @@
 #include <ostream>
 #include <vector>
 
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 

@@ -15,7 +15,7 @@
 #include <cstdint>
 
 #include "common/link/LinkHost.h"
-#include "platform/Gdi.h"
+#include "platform/Colour.h"
 #include "v9/core/FrameModel.h"
 
 namespace v9 {

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/NumberText.h"
 #include "v9/core/FrameModel.h"
 

@@ -7,10 +7,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "v9/core/CMainFrame.h"
+#include "v9/app/CMainFrame.h"
 #include "v9/core/FrameModel.h"
 #include "v9/res/Resources.h"
 #include "platform/Gdi.h"
+#include "platform/widgets/Repaint.h"
 
 namespace v9 {
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "v9/core/LiveViewBase.h"
+#include "v9/app/LiveViewBase.h"
 #include "v9/live/CInfoMapWnd.h"
 #include "v9/live/CInfoMeterWnd.h"
 #include "v9/live/DialGauges.h"

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/Gdi.h"
 #include "v9/core/FrameModel.h"
 #include "v9/core/LinkEngine.h"

@@ -8,7 +8,7 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/Gdi.h"
 #include "platform/NumberText.h"
 #include "v9/core/FrameModel.h"

@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "common/datalog/TraceRepaint.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/NumberText.h"
 #include "v9/core/Defaults.h"
 #include "v9/core/FrameModel.h"

@@ -4,10 +4,10 @@
 #include <QGuiApplication>
 #include <QWheelEvent>
 
-#include "v9/core/CMainFormView.h"
-#include "v9/core/CMainFrame.h"
+#include "v9/app/CMainFormView.h"
+#include "v9/app/CMainFrame.h"
 #include "v9/core/FrameModel.h"
-#include "v9/core/LiveViewBase.h"
+#include "v9/app/LiveViewBase.h"
 #include "v9/live/CPage3DView.h"
 
 namespace v9 {

@@ -4,8 +4,8 @@
 #include <QAbstractScrollArea>
 #include <QPointer>
 
-#include "v9/core/CMainFrame.h"
-#include "v9/core/PopupWindows.h"
+#include "v9/app/CMainFrame.h"
+#include "v9/app/PopupWindows.h"
 #include "v9/live/CMsDatalogWnd.h"
 #include "v9/res/Resources.h"
 

@@ -1,7 +1,7 @@
 #include "v9/live/FirmwareCommand.h"
 
-#include "platform/Dialogs.h"
-#include "v9/core/CMainFrame.h"
+#include "platform/widgets/Dialogs.h"
+#include "v9/app/CMainFrame.h"
 #include "v9/live/CMsBootLoaderDlg.h"
 #include "v9/res/Resources.h"
 

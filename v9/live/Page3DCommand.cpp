@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QPointer>
 
-#include "v9/core/CMainFrame.h"
-#include "v9/core/PopupWindows.h"
+#include "v9/app/CMainFrame.h"
+#include "v9/app/PopupWindows.h"
 #include "v9/live/CPage3DView.h"
 #include "v9/live/CPage3DWnd.h"
 #include "v9/res/Resources.h"

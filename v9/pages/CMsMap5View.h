@@ -5,7 +5,7 @@
 // value panes and the table-menu commands on the block of the last click.
 #include <QWidget>
 
-#include "v9/core/PageInterface.h"
+#include "v9/app/PageInterface.h"
 
 namespace v9 {
 

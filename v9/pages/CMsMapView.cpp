@@ -4,8 +4,8 @@
 #include <QResizeEvent>
 
 #include "common/mapedit/Steps.h"
-#include "platform/Dialogs.h"
 #include "platform/NumberText.h"
+#include "platform/widgets/Dialogs.h"
 #include "v9/core/FrameModel.h"
 #include "v9/core/TextForms.h"
 #include "v9/grids/CTB1Wnd.h"

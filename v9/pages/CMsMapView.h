@@ -4,7 +4,7 @@
 // operating point and answers the table-menu commands.
 #include <QWidget>
 
-#include "v9/core/PageInterface.h"
+#include "v9/app/PageInterface.h"
 #include "v9/pages/MapPageTable.h"
 
 namespace v9 {

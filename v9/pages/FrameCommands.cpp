@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "v9/core/CMainFrame.h"
-#include "v9/core/PageInterface.h"
+#include "v9/app/CMainFrame.h"
+#include "v9/app/PageInterface.h"
 #include "v9/pages/PageExchange.h"
 #include "v9/res/Resources.h"
 

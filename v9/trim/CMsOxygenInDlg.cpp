@@ -3,7 +3,7 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
-#include "v9/core/CMainFrame.h"
+#include "v9/app/CMainFrame.h"
 #include "v9/core/FrameModel.h"
 #include "v9/res/Resources.h"
 #include "v9/trim/CMsOxygenInView.h"

@@ -5,7 +5,7 @@
 // OxygenSensorTable through LoadTables and StoreTables.
 #include <QWidget>
 
-#include "v9/core/PageInterface.h"
+#include "v9/app/PageInterface.h"
 #include "v9/grids/CTB6Wnd.h"
 #include "v9/live/CInfoMeterWnd.h"
 #include "v9/live/DialGauges.h"

@@ -6,7 +6,7 @@
 // of four buttons that open the setup dialogs.
 #include <QWidget>
 
-#include "v9/core/PageInterface.h"
+#include "v9/app/PageInterface.h"
 
 class QPushButton;
 

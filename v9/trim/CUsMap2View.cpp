@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QResizeEvent>
 
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "v9/core/FrameModel.h"
 #include "v9/grids/CTB5Wnd.h"
 #include "v9/grids/TableMenu.h"

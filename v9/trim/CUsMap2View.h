@@ -6,7 +6,7 @@
 // While the 3D window is open every store shows the block being edited.
 #include <QWidget>
 
-#include "v9/core/PageInterface.h"
+#include "v9/app/PageInterface.h"
 
 namespace v9 {
 

@@ -3,10 +3,10 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
-#include "v9/core/CMainFormView.h"
-#include "v9/core/CMainFrame.h"
+#include "v9/app/CMainFormView.h"
+#include "v9/app/CMainFrame.h"
 #include "v9/core/FrameModel.h"
-#include "v9/core/LiveViewBase.h"
+#include "v9/app/LiveViewBase.h"
 #include "v9/res/Resources.h"
 
 namespace v9 {

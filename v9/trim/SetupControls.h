@@ -1,6 +1,6 @@
 #pragma once
 // The run-time controls of the setup dialogs come from the shared forms.
-#include "common/forms/SetupControls.h"
+#include "common/forms/widgets/SetupControls.h"
 
 namespace v9 {
 

@@ -1,7 +1,7 @@
 #include "v9/trim/SetupDialogs.h"
 
-#include "platform/Dialogs.h"
-#include "v9/core/CMainFrame.h"
+#include "platform/widgets/Dialogs.h"
+#include "v9/app/CMainFrame.h"
 #include "v9/res/Resources.h"
 #include "v9/trim/CMsMainDlg.h"
 #include "v9/trim/CUsPage1Dlg.h"

@@ -3,9 +3,9 @@
 #include <QAction>
 #include <QPointer>
 
-#include "platform/Dialogs.h"
-#include "v9/core/CMainFrame.h"
-#include "v9/core/PopupWindows.h"
+#include "platform/widgets/Dialogs.h"
+#include "v9/app/CMainFrame.h"
+#include "v9/app/PopupWindows.h"
 #include "v9/res/Resources.h"
 #include "v9/trim/CMsOxygenInDlg.h"
 #include "v9/trim/CMsOxygenInView.h"

@@ -4,9 +4,9 @@
 
 #include "StartedProgram.h"
 #include "TestSupport.h"
-#include "mini/core/CMainFrame.h"
+#include "mini/app/CMainFrame.h"
 #include "mini/live/CBootLoaderDlg.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 
 namespace mini {
 namespace {

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "mini/Program.h"
-#include "mini/core/CMainApp.h"
-#include "mini/core/CMainFrame.h"
+#include "mini/app/CMainApp.h"
+#include "mini/app/CMainFrame.h"
 #include "platform/Profile.h"
 #include "tools/emulink/EmulatorProcess.h"
 

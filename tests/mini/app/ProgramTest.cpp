@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "StartedProgram.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "TestSupport.h"
-#include "mini/core/CMainFormDlg.h"
-#include "mini/core/CMainFrame.h"
-#include "mini/core/CTabCtrlEx.h"
+#include "mini/app/CMainFormDlg.h"
+#include "mini/app/CMainFrame.h"
+#include "mini/app/CTabCtrlEx.h"
 #include "mini/live/Cpg3DWnd.h"
 #include "mini/live/Cpg3DView.h"
 #include "mini/live/DatalogPanes.h"

@@ -10,7 +10,7 @@
 
 #include "mini/core/FrameModel.h"
 #include "mini/core/LinkEngine.h"
-#include "mini/core/PageInterface.h"
+#include "mini/core/PageView.h"
 #include "platform/CommControl.h"
 #include "support/FakeComm.h"
 
@@ -34,6 +34,7 @@ class RecordingPage : public mini::PageView {
   int ActiveTable() const override { return activeTable; }
   void ShowTpsCalibration() override { ++calibrationShown; }
   QWidget* ViewWidget() override { return nullptr; }
+  void Repaint() override {}
 };
 
 // A frame model with pages on all eight tabs and a record of the window

@@ -10,7 +10,7 @@
 #include "GridDriver.h"
 
 #include "mini/core/FrameModel.h"
-#include "mini/core/PageInterface.h"
+#include "mini/app/PageInterface.h"
 
 namespace minigrid {
 

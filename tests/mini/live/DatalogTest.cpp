@@ -16,7 +16,7 @@
 #include <map>
 
 #include "TestSupport.h"
-#include "mini/core/CMainFrame.h"
+#include "mini/app/CMainFrame.h"
 #include "mini/live/CSetupDataloggerDlg.h"
 #include "mini/live/DatalogChannels.h"
 #include "mini/live/DatalogFile.h"

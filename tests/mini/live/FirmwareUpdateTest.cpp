@@ -14,7 +14,7 @@
 #include "FirmwareUpdateFixture.h"
 #include "TestSupport.h"
 #include "mini/live/CBootLoaderDlg.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "ModalLoop.h"
 
 namespace mini {

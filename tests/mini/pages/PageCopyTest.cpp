@@ -6,7 +6,7 @@
 
 #include "FakeEnrichmentGrid.h"
 #include "FakeMapGrid.h"
-#include "mini/core/PageInterface.h"
+#include "mini/app/PageInterface.h"
 #include "mini/pages/PageCopy.h"
 
 namespace mini {

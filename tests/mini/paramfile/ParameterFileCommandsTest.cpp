@@ -8,11 +8,11 @@
 #include <random>
 
 #include "mini/core/FrameModel.h"
-#include "mini/core/PageInterface.h"
+#include "mini/app/PageInterface.h"
 #include "mini/paramfile/ParameterFile.h"
 #include "mini/paramfile/ParameterFileCommands.h"
 #include "mini/paramfile/ParamFileFixtures.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "support/TestSupport.h"
 
 namespace mini {

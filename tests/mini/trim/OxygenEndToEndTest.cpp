@@ -10,14 +10,14 @@
 #include <memory>
 
 #include "TestSupport.h"
-#include "mini/core/CMainApp.h"
-#include "mini/core/CMainFrame.h"
+#include "mini/app/CMainApp.h"
+#include "mini/app/CMainFrame.h"
 #include "mini/core/EcuPages.h"
 #include "mini/res/Resources.h"
 #include "mini/trim/CSetupOxygenDlg.h"
 #include "mini/trim/CSetupOxygenView.h"
 #include "mini/trim/TrimCommands.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/Profile.h"
 #include "tools/ecu8emu/EcuPageStore.h"
 #include "tools/emulink/EmulatorProcess.h"

@@ -7,13 +7,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/Profile.h"
 #include "v9/Program.h"
-#include "v9/core/CMainApp.h"
-#include "v9/core/CMainFrame.h"
+#include "v9/app/CMainApp.h"
+#include "v9/app/CMainFrame.h"
 #include "v9/core/LiveFrame.h"
-#include "v9/core/PageInterface.h"
+#include "v9/app/PageInterface.h"
 #include "v9/grids/MapGrid.h"
 #include "v9/live/CMsDatalogWnd.h"
 #include "v9/live/DatalogGraph.h"

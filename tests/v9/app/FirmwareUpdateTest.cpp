@@ -12,14 +12,14 @@
 #include "FirmwareUpdateFixture.h"
 #include "TestSupport.h"
 #include "ModalLoop.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/Profile.h"
 #include "tools/ecu9emu/EmulatorProcess.h"
 #include "v9/Program.h"
-#include "v9/core/CMainApp.h"
-#include "v9/core/CMainFrame.h"
+#include "v9/app/CMainApp.h"
+#include "v9/app/CMainFrame.h"
 #include "v9/core/FrameModel.h"
-#include "v9/core/PageInterface.h"
+#include "v9/app/PageInterface.h"
 #include "v9/live/CMsBootLoaderDlg.h"
 
 namespace v9 {

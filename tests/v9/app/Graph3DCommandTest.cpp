@@ -7,9 +7,9 @@
 #include "TestSupport.h"
 #include "platform/Profile.h"
 #include "v9/Program.h"
-#include "v9/core/CMainApp.h"
-#include "v9/core/CMainFrame.h"
-#include "v9/core/PageInterface.h"
+#include "v9/app/CMainApp.h"
+#include "v9/app/CMainFrame.h"
+#include "v9/app/PageInterface.h"
 #include "v9/live/CPage3DView.h"
 #include "v9/live/CPage3DWnd.h"
 

@@ -8,10 +8,10 @@
 #include "platform/Profile.h"
 #include "tools/ecu9emu/EmulatorProcess.h"
 #include "v9/Program.h"
-#include "v9/core/CMainApp.h"
-#include "v9/core/CMainFrame.h"
-#include "v9/core/CStatusBarWnd.h"
-#include "v9/core/PageInterface.h"
+#include "v9/app/CMainApp.h"
+#include "v9/app/CMainFrame.h"
+#include "v9/app/CStatusBarWnd.h"
+#include "v9/app/PageInterface.h"
 #include "v9/core/TextForms.h"
 
 namespace v9 {

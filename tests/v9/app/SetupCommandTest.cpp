@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/Profile.h"
 #include "v9/Program.h"
-#include "v9/core/CMainApp.h"
-#include "v9/core/CMainFrame.h"
-#include "v9/core/PageInterface.h"
+#include "v9/app/CMainApp.h"
+#include "v9/app/CMainFrame.h"
+#include "v9/app/PageInterface.h"
 #include "v9/trim/CMsMainDlg.h"
 
 namespace v9 {

@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 
 #include "platform/Profile.h"
-#include "v9/core/CMainApp.h"
-#include "v9/core/CMainFrame.h"
+#include "v9/app/CMainApp.h"
+#include "v9/app/CMainFrame.h"
 #include "v9/live/CMsDatalogWnd.h"
 #include "v9/live/DatalogCommands.h"
 

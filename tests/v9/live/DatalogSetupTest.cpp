@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "support/TestSupport.h"
 #include "v9/core/Defaults.h"
 #include "v9/core/FrameModel.h"

@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "support/TestSupport.h"
 #include "v9/core/Defaults.h"
 #include "v9/core/FrameModel.h"

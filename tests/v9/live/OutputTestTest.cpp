@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "v9/core/FrameModel.h"
 #include "v9/live/CHwAnalyzeDlg.h"
 #include "v9/live/OutputTest.h"

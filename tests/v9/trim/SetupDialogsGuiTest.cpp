@@ -11,11 +11,11 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/Profile.h"
-#include "v9/core/CMainApp.h"
-#include "v9/core/CMainFrame.h"
-#include "v9/core/CUsbSpDlg.h"
+#include "v9/app/CMainApp.h"
+#include "v9/app/CMainFrame.h"
+#include "v9/app/CUsbSpDlg.h"
 #include "v9/core/Defaults.h"
 #include "v9/core/FrameModel.h"
 #include "v9/trim/CMsMainDlg.h"

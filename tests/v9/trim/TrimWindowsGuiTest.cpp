@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/Profile.h"
-#include "v9/core/CMainApp.h"
-#include "v9/core/CMainFrame.h"
-#include "v9/core/CUsbSpDlg.h"
+#include "v9/app/CMainApp.h"
+#include "v9/app/CMainFrame.h"
+#include "v9/app/CUsbSpDlg.h"
 #include "v9/trim/CMsOxygenInDlg.h"
 #include "v9/trim/CMsOxygenInView.h"
 #include "v9/trim/CUsManualView.h"

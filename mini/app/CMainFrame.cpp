@@ -1,0 +1,465 @@
+#include "mini/app/CMainFrame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusTipEvent>
+#include <QStyle>
+#include <QToolBar>
+
+#include "common/view3d/SurfaceView.h"
+#include "mini/app/CAboutDlg.h"
+#include "mini/app/CMainFormDlg.h"
+#include "mini/app/CMainSetupDlg.h"
+#include "mini/app/CSerialNumberDlg.h"
+#include "mini/app/CStatusBarWnd.h"
+#include "mini/app/CTabCtrlEx.h"
+#include "mini/core/FrameProfile.h"
+#include "mini/app/LiveViewBase.h"
+#include "mini/app/PageInterface.h"
+#include "mini/app/PageTransferCommands.h"
+#include "mini/core/TextForms.h"
+#include "mini/res/Resources.h"
+#include "platform/widgets/Dialogs.h"
+
+namespace mini {
+
+using namespace minires;
+
+int TabOfPageIndex(int index) {
+  static constexpr int kTabs[13] = {0, -1, -1, 1, 2, -1, -1, -1, 3, 4, 5, 6, 7};
+  return index >= 0 && index < 13 ? kTabs[index] : -1;
+}
+
+CMainFrame::CMainFrame(std::unique_ptr<platform::Profile> profile,
+                       std::unique_ptr<platform::CommControl> comm, QWidget* parent)
+    : QMainWindow(parent),
+      Timers([this](int id) { OnTimer(id); }),
+      CommControl(std::move(comm)),
+      profile_(std::move(profile)) {
+  setWindowTitle(MainWindowTitle());
+}
+
+CMainFrame::~CMainFrame() {
+  // The link goes before the control it listens to.
+  LinkHost.reset();
+  Link.reset();
+}
+
+bool CMainFrame::OnCreate() {
+  CreateMenusAndToolBar();
+
+  StatusBar = new CStatusBarWnd(this);
+  setStatusBar(StatusBar);
+  PostStatus(2, QString::fromLatin1(kEcuDisconnectText), kPaneDisconnected);
+  PostStatus(1, QStringLiteral("  Ignition degree [Tps] adjust..."), kPanePage);
+
+  if (!CommControl) CommControl = std::make_unique<platform::SerialCommControl>();
+  Link = std::make_unique<LinkEngine>(*this);
+  LinkHost = std::make_unique<common::link::LinkHost>(*CommControl, linkTimers_, *Link);
+  AttachPageTransfers(*this);
+
+  PortIndex = 0;
+  BaudRate = 19200;
+  ReadFrameProfile(*profile_, *this);
+  DefaultAll();
+  UpdateTitleByModel();
+  Timers.SetTimer(LinkEngine::kPollTimer, LinkEngine::kStartPeriodMs);
+  return true;
+}
+
+void CMainFrame::CreateMenusAndToolBar() {
+  for (const Menu& menu : MainMenu()) {
+    QMenu* m = menuBar()->addMenu(menu.title);
+    connect(m, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUi);
+    for (const MenuItem& item : menu.items) {
+      if (item.id == 0) {
+        m->addSeparator();
+        continue;
+      }
+      auto* a = new QAction(item.text, this);
+      a->setEnabled(false);  // until the command has a handler
+      const int id = item.id;
+      connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
+      m->addAction(a);
+      actions_[id] = a;
+    }
+  }
+  for (int id : {ID_OXYGEN_SENSOR_SETUP, ID_INJECTION_DEGREE_ADJUST, ID_GRAPH_3D_VIEW, ID_VIEW_TOOLBAR,
+                 ID_VIEW_STATUS_BAR})
+    actions_[id]->setCheckable(true);
+  actions_[ID_VIEW_TOOLBAR]->setStatusTip(QStringLiteral("Show or hide the toolbar"));
+  actions_[ID_VIEW_STATUS_BAR]->setStatusTip(QStringLiteral("Show or hide the status bar"));
+
+  // Commands on no menu: the keys, the live view's menu and the commands
+  // that only other windows send.
+  for (int id : {ID_SEND_ALL, ID_READ_ALL, ID_AFR_INTERNAL, ID_AFR_WIDEBAND, ID_IGNITION_PW_ADJUST,
+                 ID_SERIAL_NUMBER, ID_INTERPOLATE, ID_INCREASE, ID_DECREASE, ID_SETUP_INCDEC,
+                 ID_CLEAR_AFR_DISPLAY}) {
+    auto* a = new QAction(this);
+    a->setEnabled(false);
+    const int id2 = id;
+    connect(a, &QAction::triggered, this, [this, id2] { OnCommand(id2); });
+    actions_[id] = a;
+  }
+  for (int id : {ID_AFR_INTERNAL, ID_AFR_WIDEBAND, ID_IGNITION_PW_ADJUST}) actions_[id]->setCheckable(true);
+
+  // The accelerators: each key once (the first entry of the table takes
+  // it); keys of commands without a handler anywhere are not bound, so the
+  // focused window keeps them.
+  std::vector<QKeySequence> bound;
+  for (const Accelerator& acc : Accelerators()) {
+    if (std::find(bound.begin(), bound.end(), acc.key) != bound.end()) continue;
+    if (acc.id == ID_KEY_UP || acc.id == ID_KEY_DOWN || acc.id == ID_KEY_LEFT || acc.id == ID_KEY_RIGHT)
+      continue;
+    bound.push_back(acc.key);
+    auto* key = new QAction(this);
+    keyActions_[acc.id].push_back(key);
+    key->setShortcut(acc.key);
+    key->setShortcutContext(Qt::WindowShortcut);
+    const int id = acc.id;
+    connect(key, &QAction::triggered, this, [this, id] {
+      if (QAction* a = Action(id); a && a->isEnabled()) OnCommand(id);
+    });
+    addAction(key);
+  }
+
+  // The File menu shows Ctrl+N and Ctrl+O: the keys do what it says.
+  for (auto [id, sequence] : {std::pair{ID_FILE_NEW, QKeySequence(Qt::CTRL | Qt::Key_N)},
+                              std::pair{ID_FILE_OPEN, QKeySequence(Qt::CTRL | Qt::Key_O)}}) {
+    auto* key = new QAction(this);
+    key->setShortcut(sequence);
+    key->setShortcutContext(Qt::WindowShortcut);
+    const int cmd = id;
+    connect(key, &QAction::triggered, this, [this, cmd] {
+      if (QAction* a = Action(cmd); a && a->isEnabled()) OnCommand(cmd);
+    });
+    addAction(key);
+  }
+
+  ToolBar = addToolBar(QStringLiteral("Standard"));
+  ToolBar->setObjectName(QStringLiteral("ToolBar"));
+  QStyle* s = style();
+  const std::map<int, std::pair<QStyle::StandardPixmap, QString>> icons = {
+      {ID_FILE_NEW, {QStyle::SP_FileIcon, "New"}},
+      {ID_FILE_OPEN, {QStyle::SP_DialogOpenButton, "Open"}},
+      {ID_FILE_SAVE_AS, {QStyle::SP_DialogSaveButton, "Save As"}},
+      {ID_FILE_PRINT, {QStyle::SP_ComputerIcon, "Print"}},
+      {ID_APP_ABOUT, {QStyle::SP_MessageBoxInformation, "About"}},
+  };
+  for (int id : ToolBarButtons()) {
+    if (id == 0) {
+      ToolBar->addSeparator();
+      continue;
+    }
+    const auto& [pixmap, tip] = icons.at(id);
+    QAction* a = Action(id);
+    if (!a) {
+      // Print has no handler and stays grey.
+      a = new QAction(tip, this);
+      a->setEnabled(false);
+      actions_[id] = a;
+    }
+    auto* button = new QAction(s->standardIcon(pixmap), tip, this);
+    button->setEnabled(a->isEnabled());
+    connect(a, &QAction::changed, button, [a, button] { button->setEnabled(a->isEnabled()); });
+    connect(button, &QAction::triggered, a, &QAction::trigger);
+    ToolBar->addAction(button);
+  }
+
+  // The frame's own commands.
+  SetCommandHandler(ID_FILE_NEW, [this] { OnFileNew(); });
+  SetCommandHandler(ID_APP_EXIT, [this] { close(); });
+  SetCommandHandler(ID_APP_ABOUT, [this] { OnAppAbout(); });
+  SetCommandHandler(ID_COMMUNICATION_SETUP, [this] { OnCommunicationSetup(); });
+  SetCommandHandler(ID_VIEW_TOOLBAR, [this] { ToolBar->setVisible(!ToolBar->isVisible()); });
+  SetCommandHandler(ID_VIEW_STATUS_BAR, [this] { StatusBar->setVisible(!StatusBar->isVisible()); });
+  SetCommandHandler(ID_AFR_INTERNAL, [this] { OnAfrInternal(); });
+  SetCommandHandler(ID_AFR_WIDEBAND, [this] { OnAfrWideband(); });
+  SetCommandHandler(ID_SERIAL_NUMBER, [this] { OnSerialNumber(); });
+  // The table commands go to the page on show.
+  for (int id : {ID_INTERPOLATE, ID_INCREASE, ID_DECREASE, ID_SETUP_INCDEC, ID_CLEAR_AFR_DISPLAY})
+    actions_[id]->setEnabled(true);
+}
+
+QAction* CMainFrame::Action(int id) const {
+  auto it = actions_.find(id);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void CMainFrame::SetCommandHandler(int id, std::function<void()> handler) {
+  handlers_[id] = std::move(handler);
+  if (QAction* a = Action(id)) a->setEnabled(true);
+}
+
+void CMainFrame::OnSerialNumber() {
+  CSerialNumberDlg dlg(*this, [this] { SendSerialNumber(*this); }, this);
+  platform::RunModal(dlg);
+}
+
+namespace {
+// The frame commands that read or replace the whole parameter image; the
+// page on show commits what is typed into it first. "Send data...",
+// "Read data...", Copy and Paste do so in their own handlers, which other
+// windows call too.
+bool CommandReadsImage(int id) {
+  switch (id) {
+    case ID_SEND_ALL:
+    case ID_READ_ALL:
+    case ID_FILE_SAVE_AS:
+    case ID_GRAPH_3D_VIEW:
+    case ID_COMMUNICATION_SETUP:  // its READ reads every page
+      return true;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
+void CMainFrame::OnCommand(int id) {
+  if (CommandReadsImage(id)) CommitPendingEdit();
+  auto it = handlers_.find(id);
+  if (it != handlers_.end() && it->second) {
+    it->second();
+    return;
+  }
+  if (PageView* view = PageViewOf(CurrentTab())) view->OnCommand(id);
+}
+
+void CMainFrame::UpdateCommandUi() {
+  auto check = [this](int id, bool on) {
+    if (QAction* a = Action(id)) a->setChecked(on);
+  };
+  check(ID_OXYGEN_SENSOR_SETUP, OxygenDlgOpen);
+  check(ID_INJECTION_DEGREE_ADJUST, InjDegWndOpen);
+  check(ID_IGNITION_PW_ADJUST, IgnPwWndOpen);
+  check(ID_GRAPH_3D_VIEW, Page3DWndOpen);
+  check(ID_AFR_INTERNAL, AfrMeterSource == 0);
+  check(ID_AFR_WIDEBAND, AfrMeterSource == 1);
+  check(ID_VIEW_TOOLBAR, ToolBar && ToolBar->isVisible());
+  check(ID_VIEW_STATUS_BAR, StatusBar && StatusBar->isVisible());
+  if (QAction* paste = Action(ID_PASTE_PAGE)) paste->setEnabled(handlers_.count(ID_PASTE_PAGE) && CopyValid);
+}
+
+void CMainFrame::OnAppAbout() {
+  CAboutDlg dlg(this);
+  platform::RunModal(dlg);
+}
+
+void CMainFrame::RunWithLinkStopped(const std::function<void()>& dialog) {
+  ClosePort();
+  dialog();
+  if (LinkHost) LinkHost->ResumeAfterDialog(LinkEngine::kCountdownAfterDialog);
+}
+
+void CMainFrame::OnCommunicationSetup() {
+  RunWithLinkStopped([this] {
+    CMainSetupDlg dlg(*this, ReadAllPages, nullptr, this);
+    platform::RunModal(dlg);
+  });
+}
+
+void CMainFrame::SetPageRoutine(PageRoutine routine, bool send, std::function<void()> handler) {
+  routines_[{routine, send}] = std::move(handler);
+  SetCommandHandler(send ? ID_SEND_DATA : ID_READ_DATA, [this, send] {
+    if (send) OnSendData();
+    else OnReadData();
+  });
+}
+
+ActiveWindow CMainFrame::WhichWindowIsActive() const {
+  QWidget* active = QApplication::activeWindow();
+  if (!active || active == this) return ActiveWindow::Main;
+  if (IgnPwWnd && active == IgnPwWnd->window()) return ActiveWindow::IgnPwEditor;
+  if (InjDegWnd && active == InjDegWnd->window()) return ActiveWindow::InjDegEditor;
+  return ActiveWindow::Other;
+}
+
+void CMainFrame::RunRoutine(PageRoutine routine, bool send) {
+  auto it = routines_.find({routine, send});
+  if (it != routines_.end() && it->second) it->second();
+}
+
+void CMainFrame::OnReadData() {
+  const PageRoutine routine = ChoosePageRoutine(*this, CurrentTab(), WhichWindowIsActive());
+  // A failed read leaves the page as typed, committed with its rules.
+  if (!PopupHandled) CommitPendingEdit();
+  RunRoutine(routine, false);
+}
+
+void CMainFrame::OnSendData() {
+  const int tab = CurrentTab();
+  const PageRoutine routine = ChoosePageRoutine(*this, tab, WhichWindowIsActive());
+  if (!PopupHandled) {
+    // The page's pending edit first, with its grid's rules, also where the
+    // tab has no page to send; then the grid into the tables.
+    PageView* view = PageViewOf(tab);
+    if (view && tab == 5) view->StoreTpsCalibration();
+    CommitPendingEdit();
+    if (view && routine != PageRoutine::None) view->StoreTables();
+  }
+  if (routine == PageRoutine::None) return;
+  RunRoutine(routine, true);
+}
+
+void CMainFrame::SetPopupWindow(int commandId, std::function<QWidget*(CMainFrame&)> create) {
+  popups_[commandId] = std::move(create);
+  SetCommandHandler(commandId, [this, commandId] { OpenPopup(commandId); });
+}
+
+void CMainFrame::OpenPopup(int commandId) {
+  int* flag = nullptr;
+  QPointer<QWidget>* window = nullptr;
+  QSize size;
+  switch (commandId) {
+    case ID_GRAPH_3D_VIEW: flag = &Page3DWndOpen; window = &Page3DWnd; size = {500, 500}; break;
+    case ID_INJECTION_DEGREE_ADJUST: flag = &InjDegWndOpen; window = &InjDegWnd; size = {900, 500}; break;
+    case ID_IGNITION_PW_ADJUST: flag = &IgnPwWndOpen; window = &IgnPwWnd; size = {900, 500}; break;
+    default: return;
+  }
+  if (*flag && *window) {
+    QWidget* w = *window;
+    if (w->isMinimized()) w->showNormal();
+    w->raise();
+    w->activateWindow();
+    return;
+  }
+  auto it = popups_.find(commandId);
+  if (it == popups_.end() || !it->second) return;
+  QWidget* w = it->second(*this);
+  if (!w) return;
+  *flag = 1;
+  *window = w;
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  // The window's close clears its flag.
+  connect(w, &QObject::destroyed, this, [flag] { *flag = 0; });
+  // R and Enter read and send the editor's page from the editor too.
+  if (commandId != ID_GRAPH_3D_VIEW)
+    for (int id : {ID_READ_DATA, ID_SEND_DATA})
+      for (QAction* key : keyActions_[id]) w->addAction(key);
+  w->hide();
+  w->resize(size);
+  if (QScreen* screen = w->screen())
+    w->move(screen->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2));
+  w->show();
+  if (commandId == ID_GRAPH_3D_VIEW) ShowCurrentPage();
+}
+
+int CMainFrame::OpenAndPoll() {
+  if (!LinkHost) return 0;
+  LinkHost->OpenAndPoll();
+  return EcuConnected;
+}
+
+void CMainFrame::ClosePort() {
+  if (LinkHost) LinkHost->ClosePort();
+}
+
+void CMainFrame::OnTimer(int id) {
+  if (LinkHost) LinkHost->OnTimer(id);
+}
+
+void CMainFrame::ActivateFrame() {
+  if (MainView && MainView->PageTabs) {
+    for (int i = 0; i < 13; ++i) {
+      const int tab = TabOfPageIndex(i);
+      PageDialogs[i] = tab >= 0 ? MainView->PageTabs->Pages[tab] : nullptr;
+    }
+  }
+  PagesReady = 1;
+  if (MainView && MainView->LiveView) MainView->LiveView->LiveEnabled = true;
+  Datalog.TimeStep = TimeStepForInterval(MonitorInterval);
+}
+
+bool CMainFrame::OnClose() {
+  const int answer = platform::MessageBox(this, QStringLiteral("Do you want exit program?"),
+                                          QStringLiteral("TORQUILL v2015 < Exit program >"),
+                                          platform::BoxButtons::YesNo, platform::BoxIcon::Question);
+  if (answer != platform::IDYES) return false;
+  WriteFrameProfile(*profile_, *this);
+  if (CommControl && CommControl->PortOpen()) CommControl->SetPortOpen(false);
+  return true;
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (OnClose()) {
+    Timers.KillTimer(LinkEngine::kPollTimer);
+    Timers.KillTimer(LinkEngine::kWatchdogTimer);
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+bool CMainFrame::event(QEvent* e) {
+  if (e->type() == QEvent::StatusTip) {
+    if (StatusBar) StatusBar->SetPrompt(static_cast<QStatusTipEvent*>(e)->tip());
+    return true;
+  }
+  return QMainWindow::event(e);
+}
+
+int CMainFrame::CurrentTab() const {
+  if (MainView && MainView->PageTabs) return MainView->PageTabs->CurrentTab;
+  return 0;
+}
+
+PageView* CMainFrame::PageViewOf(int tab) const {
+  if (!MainView || !MainView->PageTabs || tab < 0 || tab >= CTabCtrlEx::kPageCount) return nullptr;
+  CPageDialog* page = MainView->PageTabs->Pages[tab];
+  return page ? page->View() : nullptr;
+}
+
+void CMainFrame::RepaintPage(int tab, bool withPanes) {
+  if (tab == 7 && withPanes && DatalogPanes) DatalogPanes->RepaintAll();
+  if (!MainView || !MainView->PageTabs || tab < 0 || tab >= CTabCtrlEx::kPageCount) return;
+  CPageDialog* page = MainView->PageTabs->Pages[tab];
+  if (!page) return;
+  if (PageView* view = page->View(); view && view->ViewWidget())
+    view->Repaint();
+  else
+    page->update();
+}
+
+void CMainFrame::ShowStatusPane(int pane, const QString& text, platform::COLORREF colour) {
+  if (StatusBar) StatusBar->SetPane(pane, text, colour);
+}
+
+void CMainFrame::UpdateLiveDisplays() {
+  for (auto& hook : liveHooks_) hook();
+  if (MainView && MainView->LiveView) MainView->LiveView->RefreshLive();
+}
+
+void CMainFrame::Invalidate3DView() {
+  if (!Page3DWnd) return;
+  // The view renders only when its block differs from what it drew; a
+  // repaint of the window around it would render it again.
+  for (auto* view : Page3DWnd->findChildren<common::SurfaceView*>()) view->Refresh();
+}
+
+void CMainFrame::AddLiveViewHook(std::function<void()> hook) { liveHooks_.push_back(std::move(hook)); }
+
+void CMainFrame::DatalogRecordAdded(int n) {
+  if (DatalogPanes) DatalogPanes->RecordAdded(n);
+}
+
+void CMainFrame::DatalogScrollTo(int n) {
+  if (DatalogPanes) DatalogPanes->ScrollTo(n);
+}
+
+void CMainFrame::DatalogRelayout() {
+  if (DatalogPanes) DatalogPanes->Relayout();
+}
+
+void CMainFrame::RepaintDatalog() {
+  if (DatalogPanes) DatalogPanes->RepaintGraphAndLegend();
+}
+
+void CMainFrame::RepaintDatalogValues() {
+  if (DatalogPanes) DatalogPanes->RepaintValues();
+}
+
+}  // namespace mini

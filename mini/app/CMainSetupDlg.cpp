@@ -1,0 +1,174 @@
+#include "mini/app/CMainSetupDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "mini/core/FrameModel.h"
+#include "mini/core/LinkSetupRules.h"
+#include "mini/core/StaticTables.h"
+#include "platform/Gdi.h"
+
+namespace mini {
+
+namespace {
+// Dialog units of the template ("MS Shell Dlg" 8) in pixels.
+QRect Du(int x, int y, int w, int h) { return QRect(x * 3 / 2, y * 13 / 8, w * 3 / 2, h * 13 / 8); }
+}  // namespace
+
+CMainSetupDlg::CMainSetupDlg(FrameModel& frame, std::function<void(int)> readAll,
+                             std::unique_ptr<platform::CommControl> comm, QWidget* parent)
+    : QDialog(parent),
+      MainFrame(&frame),
+      Timers([this](int id) { OnTimer(id); }),
+      SerialControl(std::move(comm)),
+      readAll_(std::move(readAll)) {
+  setWindowTitle(QStringLiteral("ECM parameter"));
+  const QRect size = Du(0, 0, 283, 206);
+  setFixedSize(size.width(), size.height());
+  ApplyButton = new QPushButton(QStringLiteral("APPLY"), this);
+  ApplyButton->setGeometry(Du(7, 179, 65, 22));
+  SendButton = new QPushButton(QStringLiteral("SEND"), this);
+  SendButton->setGeometry(Du(75, 179, 65, 22));
+  SendButton->setEnabled(false);
+  ReadButton = new QPushButton(QStringLiteral("READ"), this);
+  ReadButton->setGeometry(Du(143, 179, 65, 22));
+  CancelButton = new QPushButton(QStringLiteral("CANCEL"), this);
+  CancelButton->setGeometry(Du(211, 179, 65, 22));
+  auto edit = [this](QRect r) {
+    auto* e = new QLineEdit(this);
+    e->setGeometry(r);
+    e->setEnabled(false);
+    return e;
+  };
+  auto label = [this](const char* text, QRect r) {
+    auto* l = new QLabel(QString::fromLatin1(text), this);
+    l->setGeometry(r);
+  };
+  SerialEdit = edit(Du(62, 76, 109, 14));
+  label("Serial number", Du(8, 79, 50, 8));
+  label("Model", Du(8, 96, 20, 8));
+  ModelEdit = edit(Du(33, 93, 138, 14));
+  label("Unit Type", Du(177, 96, 34, 8));
+  UnitTypeEdit = edit(Du(214, 93, 61, 14));
+  auto* comment = new QGroupBox(QStringLiteral("Comment"), this);
+  comment->setGeometry(Du(8, 113, 267, 62));
+  label("-Pc software version 8.8", Du(17, 129, 249, 40));
+  label("Firmware version", Du(177, 79, 58, 8));
+  FirmwareEdit = edit(Du(235, 76, 40, 14));
+
+  connect(ApplyButton, &QPushButton::clicked, this, &CMainSetupDlg::OnApply);
+  connect(ReadButton, &QPushButton::clicked, this, &CMainSetupDlg::OnReadAll);
+  connect(CancelButton, &QPushButton::clicked, this, &CMainSetupDlg::OnCancel);
+  OnInitDialog();
+}
+
+CMainSetupDlg::~CMainSetupDlg() {
+  Search.reset();
+  if (SerialControl && SerialControl->PortOpen()) SerialControl->SetPortOpen(false);
+}
+
+void CMainSetupDlg::OnInitDialog() {
+  if (!SerialControl) SerialControl = std::make_unique<platform::SerialCommControl>();
+  Search = std::make_unique<IdentitySearch>(*SerialControl, timers_, MainFrame->PortFixed);
+  Search->onPortOpened = [this](int scanIndex) {
+    const int sel = PortSelectionFor(scanIndex);
+    if (sel >= 0) PortList->setCurrentIndex(sel);
+  };
+  Search->onIdentity = [this](const EcuIdentity& id) { ShowIdentity(id); };
+
+  CaptionFont = platform::MakeFont("Tahoma", 13, 700);
+  ListFont = platform::MakeFont("Arial", 14, 400);
+  auto* group = new QGroupBox(QStringLiteral("Communication port"), this);
+  group->setGeometry(platform::EdgeRect(5, 10, 417, 110));
+  group->setFont(CaptionFont);
+  group->lower();
+  auto label = [this](const char* text, QRect r) {
+    auto* l = new QLabel(QString::fromLatin1(text), this);
+    l->setGeometry(r);
+    l->setFont(ListFont);
+  };
+  auto list = [this](QRect r) {
+    auto* c = new QComboBox(this);
+    c->setGeometry(r);
+    c->setFont(ListFont);
+    connect(c, &QComboBox::activated, this, [this] { ApplyButton->setEnabled(true); });
+    return c;
+  };
+  label("Port number", platform::EdgeRect(20, 35, 180, 55));
+  PortList = list(platform::EdgeRect(200, 30, 260, 52));
+  label("Buard rate", platform::EdgeRect(20, 57, 180, 77));
+  BaudList = list(platform::EdgeRect(200, 52, 280, 74));
+  label("Mornitor time interval [x10 ms]", platform::EdgeRect(20, 79, 210, 99));
+  IntervalList = list(platform::EdgeRect(200, 75, 260, 97));
+  ManualSelect = new QCheckBox(QStringLiteral("Enable manual select"), this);
+  ManualSelect->setGeometry(platform::EdgeRect(290, 30, 410, 50));
+  ManualSelect->setFont(ListFont);
+  connect(ManualSelect, &QCheckBox::clicked, this, &CMainSetupDlg::OnManualSelect);
+  for (QLineEdit* e : {SerialEdit, ModelEdit, UnitTypeEdit, FirmwareEdit}) e->setFont(CaptionFont);
+
+  LoadSettings();
+  Timers.SetTimer(IdentitySearch::kTimer, IdentitySearch::kSearchMs);
+}
+
+void CMainSetupDlg::EnableLists(bool on) {
+  PortList->setEnabled(on);
+  BaudList->setEnabled(on);
+}
+
+void CMainSetupDlg::LoadSettings() {
+  FrameModel& f = *MainFrame;
+  PortList->addItems(PortNameTable());
+  PortList->setCurrentIndex(PortSelectionFor(f.PortIndex));
+  if (f.BaudRate == 0) f.BaudRate = 57600;
+  BaudList->addItems(BaudRateTable());
+  BaudList->setCurrentIndex(BaudSelectionFor(f.BaudRate));
+  IntervalList->addItems(MonitorIntervalTable());
+  IntervalList->setCurrentIndex(IntervalSelectionFor(f.MonitorInterval));
+  // The search starts at the frame's port (entries beyond the list count
+  // too).
+  Search->ScanIndex = f.PortIndex >= 0 && f.PortIndex < 256 ? f.PortIndex : 0;
+  ApplyButton->setEnabled(false);
+  IntervalAtOpen = f.MonitorInterval;
+  ManualSelect->setChecked(f.PortFixed != 0);
+  EnableLists(f.PortFixed != 0);
+  ReadButton->setEnabled(false);
+}
+
+void CMainSetupDlg::ShowIdentity(const EcuIdentity& id) {
+  if (!id.model.isEmpty()) ModelEdit->setText(id.model);
+  SerialEdit->setText(id.serial);
+  ReadButton->setEnabled(static_cast<bool>(readAll_));
+  UnitTypeEdit->setText(id.unitType);
+  FirmwareEdit->setText(id.firmware);
+}
+
+void CMainSetupDlg::OnApply() {
+  Search->ClosePort();
+  LinkSetupChoice choice{PortList->currentIndex(), BaudList->currentIndex(), IntervalList->currentIndex()};
+  if (choice.port >= 0) Search->ScanIndex = choice.port;
+  ApplyLinkSetup(*MainFrame, choice, IntervalAtOpen);
+  ApplyButton->setEnabled(false);
+  Search->Restart();
+}
+
+void CMainSetupDlg::OnReadAll() {
+  Search->Stop();
+  if (readAll_) readAll_(Search->ScanIndex + 1);
+}
+
+void CMainSetupDlg::OnCancel() {
+  Search->Stop();
+  QDialog::reject();
+}
+
+void CMainSetupDlg::OnManualSelect() {
+  MainFrame->PortFixed = !MainFrame->PortFixed;
+  ManualSelect->setChecked(MainFrame->PortFixed != 0);
+  EnableLists(MainFrame->PortFixed != 0);
+}
+
+}  // namespace mini

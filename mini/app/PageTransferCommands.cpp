@@ -1,0 +1,196 @@
+#include "mini/app/PageTransferCommands.h"
+
+#include <QFileInfo>
+
+#include "mini/app/CMainFrame.h"
+#include "mini/app/CUSBallDlg.h"
+#include "mini/app/CdlgUSB.h"
+#include "mini/core/FlashDatalogTransfer.h"
+#include "mini/app/PageInterface.h"
+#include "mini/core/PageRoutines.h"
+#include "mini/core/SerialNumberPage.h"
+#include "mini/res/Resources.h"
+#include "platform/widgets/Dialogs.h"
+
+namespace mini {
+
+namespace {
+
+constexpr int kEnginePageId = 0;
+
+int RunDialog(CMainFrame& frame, const EcuTransferDialog::MachineMaker& make, bool allPages) {
+  if (allPages) {
+    CUSBallDlg dlg(make, &frame);
+    return platform::RunModal(dlg);
+  }
+  CdlgUSB dlg(make, &frame);
+  return platform::RunModal(dlg);
+}
+
+// One page read into the image: the image changes only when the whole
+// page came.
+int ReadOnePage(CMainFrame& frame, int pageId) {
+  int result = 0;
+  frame.RunWithLinkStopped([&] {
+    const int port = frame.PortIndex + 1, baud = frame.BaudRate;
+    result = RunDialog(frame, [&](TransferHost& host) {
+      return std::make_unique<OnePageTransfer>(host, frame.Image(), pageId, port, baud);
+    }, false);
+  });
+  return result;
+}
+
+int SendOnePage(CMainFrame& frame, int pageId, const PageWords& words) {
+  if (!PageCommitReady(frame)) return 0;
+  const PageCommitCode commit = *frame.PageCommit;
+  int result = 0;
+  frame.RunWithLinkStopped([&] {
+    const int port = frame.PortIndex + 1, baud = frame.BaudRate;
+    result = RunDialog(frame, [&](TransferHost& host) {
+      return std::make_unique<OnePageTransfer>(host, frame.Image(), pageId, words, commit, port, baud);
+    }, false);
+  });
+  return result;
+}
+
+// The tab whose page view shows the routine's tables (-1: none).
+int TabOfRoutine(PageRoutine routine) {
+  switch (routine) {
+    case PageRoutine::IgnitionTps: return 0;
+    case PageRoutine::InjectionKpa: return 1;
+    case PageRoutine::InjectionTps: return 2;
+    case PageRoutine::Enrichment: return 3;
+    case PageRoutine::TrimSetup: return 5;
+    case PageRoutine::TrimTuning: return 6;
+    default: return -1;
+  }
+}
+
+}  // namespace
+
+QString PageCommitMissingText(const QString& profileLocation) {
+  return QStringLiteral(
+             "The ECU's page commit code is not set, so no page can be sent.\n"
+             "Set \"PageCommit\" in section \"General\" of the profile (%1) to the eight hex digits "
+             "of the page commit code of the ECU's firmware, then start the program again.")
+      .arg(profileLocation);
+}
+
+bool PageCommitReady(CMainFrame& frame) {
+  if (frame.PageCommit) return true;
+  platform::MessageBox(&frame, PageCommitMissingText(frame.ProfileStore().Location()),
+                       QStringLiteral("TORQUILL v2015 < Page commit code >"), platform::BoxButtons::Ok,
+                       platform::BoxIcon::Warning);
+  return false;
+}
+
+void ReadPageOfRoutine(CMainFrame& frame, PageRoutine routine) {
+  const int pageId = PageIdOfRoutine(routine, frame.MapSet);
+  if (pageId < 0) return;
+  if (ReadOnePage(frame, pageId) != QDialog::Accepted) return;
+  if (routine == PageRoutine::TrimSetup) {
+    if (PageView* view = frame.PageViewOf(5)) view->ShowTpsCalibration();
+  }
+  if (routine == PageRoutine::OxygenSensor && frame.OxygenDlgOpen && frame.OxygenView) {
+    frame.OxygenView->LoadTables();
+    if (QWidget* w = frame.OxygenView->ViewWidget()) w->update();
+  }
+  const int tab = TabOfRoutine(routine);
+  if (tab >= 0 && tab == frame.CurrentTab()) {
+    if (PageView* view = frame.PageViewOf(tab)) view->LoadTables();
+    frame.RepaintPage(tab, false);
+  }
+}
+
+void SendPageOfRoutine(CMainFrame& frame, PageRoutine routine) {
+  const int pageId = PageIdOfRoutine(routine, frame.MapSet);
+  if (pageId < 0) return;
+  SendOnePage(frame, pageId, PackPage(frame.Image(), pageId));
+}
+
+void ReadEngineParamPage(CMainFrame& frame) {
+  if (ReadOnePage(frame, kEnginePageId) == QDialog::Accepted) frame.EnginePageReadDone = 1;
+}
+
+void SendEngineParamPage(CMainFrame& frame) {
+  SendOnePage(frame, kEnginePageId, PackPage(frame.Image(), kEnginePageId));
+}
+
+void ReadAllOnPort(CMainFrame& frame, int portNumber) {
+  RunDialog(frame, [&](TransferHost& host) { return AllPagesTransfer::Read(host, frame, portNumber); }, true);
+  // Success or not, the page on show takes the tables as they now are, so
+  // no stale grid text is stored over them later.
+  frame.ShowCurrentPage();
+}
+
+void OnReadAll(CMainFrame& frame) {
+  frame.RunWithLinkStopped([&] { ReadAllOnPort(frame, frame.PortIndex + 1); });
+}
+
+void OnSendAll(CMainFrame& frame) {
+  if (!PageCommitReady(frame)) return;
+  const PageCommitCode commit = *frame.PageCommit;
+  frame.RunWithLinkStopped([&] {
+    const int port = frame.PortIndex + 1;
+    RunDialog(frame, [&](TransferHost& host) { return AllPagesTransfer::Write(host, frame, port, commit); },
+              true);
+    frame.ShowCurrentPage();
+  });
+}
+
+void SendSerialNumber(CMainFrame& frame) {
+  SendOnePage(frame, kSerialNumberPageId, SerialNumberPage(frame));
+}
+
+namespace {
+int RunFlash(CMainFrame& frame, FlashDatalogTransfer::Job job, int recordMaxIndex, int sampleTimeIndex) {
+  int result = 0;
+  frame.RunWithLinkStopped([&] {
+    const int port = frame.PortIndex + 1, baud = frame.BaudRate;
+    CdlgUSB dlg([&](TransferHost& host) {
+      return std::make_unique<FlashDatalogTransfer>(host, frame.Datalog, job, recordMaxIndex, sampleTimeIndex,
+                                                    port, baud);
+    }, &frame);
+    result = platform::RunModal(dlg);
+    if (job == FlashDatalogTransfer::Job::Read && result == QDialog::Accepted) {
+      // What the datalogger setup does after a read: the panes show the
+      // records at the ECU's sample time.
+      auto& m = static_cast<FlashDatalogTransfer&>(dlg.Machine());
+      frame.Datalog.RecordCount = static_cast<float>(m.SectorCount());
+      static constexpr float kSampleTimes[] = {0.05f, 0.1f, 0.2f, 0.25f, 0.5f, 1.0f};
+      // Settings the ECU gave outside their lists are left as they were.
+      const int t = m.SampleTimeIndex();
+      if (t >= 0 && t < 6) {
+        frame.Datalog.TimeStep = kSampleTimes[t];
+        frame.DatalogSettings[0] = t;
+      }
+      if (m.RecordMaxIndex() >= 0) frame.DatalogSettings[1] = m.RecordMaxIndex();
+      frame.DatalogRelayout();
+      frame.RepaintDatalog();
+    }
+  });
+  return result;
+}
+}  // namespace
+
+int EraseFlashDatalog(CMainFrame& frame, int recordMaxIndex, int sampleTimeIndex) {
+  return RunFlash(frame, FlashDatalogTransfer::Job::EraseConfig, recordMaxIndex, sampleTimeIndex);
+}
+
+int ReadFlashDatalog(CMainFrame& frame) {
+  return RunFlash(frame, FlashDatalogTransfer::Job::Read, 0, 0);
+}
+
+void AttachPageTransfers(CMainFrame& frame) {
+  for (PageRoutine r : {PageRoutine::IgnPwCurve, PageRoutine::InjDegCurve, PageRoutine::OxygenSensor,
+                        PageRoutine::IgnitionTps, PageRoutine::InjectionKpa, PageRoutine::InjectionTps,
+                        PageRoutine::Enrichment, PageRoutine::TrimSetup, PageRoutine::TrimTuning}) {
+    frame.SetPageRoutine(r, false, [&frame, r] { ReadPageOfRoutine(frame, r); });
+    frame.SetPageRoutine(r, true, [&frame, r] { SendPageOfRoutine(frame, r); });
+  }
+  frame.SetCommandHandler(minires::ID_READ_ALL, [&frame] { OnReadAll(frame); });
+  frame.SetCommandHandler(minires::ID_SEND_ALL, [&frame] { OnSendAll(frame); });
+  frame.ReadAllPages = [&frame](int portNumber) { ReadAllOnPort(frame, portNumber); };
+}
+
+}  // namespace mini

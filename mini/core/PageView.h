@@ -1,0 +1,58 @@
+#pragma once
+// What the frame model asks of the page views on the main form's tabs: the
+// labels of a page and the view's data exchange. The widgets that host the
+// views are in mini/app/PageInterface.h, which also repaints a view widget.
+#include <QString>
+#include <vector>
+
+class QWidget;
+
+namespace mini {
+
+// Asks a view widget to repaint (mini/app/PageInterface.cpp); nothing for
+// none.
+void RepaintViewWidget(QWidget* widget);
+
+// The labels of a page for one table set.
+struct PageLabel {
+  std::vector<QString> captions;  // header caption(s); empty: none
+  int gridValue = 0;              // PageCode or HeaderSet of the grid
+  int selector = -1;              // LiveViewSelector; -1 leaves it
+  QString status;                 // status pane 1 text (without blanks)
+};
+
+// The page interface every page view offers.
+class PageView {
+ public:
+  virtual ~PageView() = default;
+  // Frame tables into the grid.
+  virtual void LoadTables() {}
+  // Grid into the frame tables.
+  virtual void StoreTables() {}
+  // The live operating point onto the grid.
+  virtual void TrackLiveCell() {}
+  // Header caption(s) and the grid value of the set shown.
+  virtual void Relabel(const PageLabel& label) {}
+  // Commits a pending typed value or range selection and clears the range
+  // selection (before a page is sent).
+  virtual void CommitSelection() {}
+  // Ends a value being typed into one cell of the grid as a click on
+  // another cell would: the grid's own commit clamps it to its row's or
+  // page's range, rewrites the text and stores the page.
+  virtual void CommitPendingEdit() {}
+  // The grid's active table (the trim tuning page's two tables).
+  virtual int ActiveTable() const { return 0; }
+  // The throttle calibration edits of the trim setup page.
+  virtual void ShowTpsCalibration() {}
+  virtual void StoreTpsCalibration() {}
+  // A table-menu or accelerator command for the page (Interpolate,
+  // Increase, Decrease ...); false when the page does not take it.
+  virtual bool OnCommand(int commandId) { return false; }
+  // The view widget, repainted by RefreshPageViews.
+  virtual QWidget* ViewWidget() = 0;
+  // Repaints the view widget; a view that knows what it painted repaints
+  // only what changed since.
+  virtual void Repaint() { RepaintViewWidget(ViewWidget()); }
+};
+
+}  // namespace mini

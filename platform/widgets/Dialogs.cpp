@@ -1,0 +1,96 @@
+#include "platform/widgets/Dialogs.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace platform {
+namespace {
+BoxHandler& BoxHook() {
+  static BoxHandler h;
+  return h;
+}
+ModalHandler& ModalHook() {
+  static ModalHandler h;
+  return h;
+}
+FileHandler& FileHook() {
+  static FileHandler h;
+  return h;
+}
+
+QString RunFileDialog(QWidget* parent, bool save, const QString& caption, const QString& filter,
+                      const QString& defaultSuffix) {
+  if (FileHook()) return FileHook()(save, caption);
+  QFileDialog dialog(parent, caption, QString(), filter);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  // The program asks its own replace question.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+  dialog.setDefaultSuffix(defaultSuffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  return dialog.selectedFiles().first();
+}
+}  // namespace
+
+void SetFileHandlerForTest(FileHandler handler) { FileHook() = std::move(handler); }
+
+QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& filter,
+                        const QString& defaultSuffix) {
+  return RunFileDialog(parent, false, caption, filter, defaultSuffix);
+}
+
+QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& filter,
+                        const QString& defaultSuffix) {
+  return RunFileDialog(parent, true, caption, filter, defaultSuffix);
+}
+
+void SetBoxHandlerForTest(BoxHandler handler) { BoxHook() = std::move(handler); }
+void SetModalHandlerForTest(ModalHandler handler) { ModalHook() = std::move(handler); }
+
+int MessageBox(QWidget* parent, const QString& text, const QString& title, BoxButtons buttons,
+               BoxIcon icon) {
+  if (BoxHook()) return BoxHook()(BoxRequest{title, text, icon, buttons});
+
+  QMessageBox box(parent);
+  box.setWindowTitle(title);
+  box.setText(text);
+  switch (icon) {
+    case BoxIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case BoxIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case BoxIcon::Error: box.setIcon(QMessageBox::Critical); break;
+    case BoxIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case BoxIcon::None: break;
+  }
+  switch (buttons) {
+    case BoxButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case BoxButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case BoxButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case BoxButtons::YesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
+    case BoxButtons::RetryCancel:
+      box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
+      break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Ok: return IDOK;
+    case QMessageBox::Yes: return IDYES;
+    case QMessageBox::No: return IDNO;
+    case QMessageBox::Retry: return IDRETRY;
+    default: return IDCANCEL;
+  }
+}
+
+int RunModal(QDialog& dialog) {
+  if (ModalHook()) {
+    dialog.setModal(true);
+    dialog.show();
+    int r = ModalHook()(dialog);
+    dialog.hide();
+    return r;
+  }
+  return dialog.exec();
+}
+
+}  // namespace platform

@@ -1,0 +1,82 @@
+// The one-page dialog in memory mode against the ECU emulator on a
+// pseudo-terminal: its caption, progress bar and boxes.
+#include <QProgressBar>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ModalLoop.h"
+#include "TestSupport.h"
+#include "tools/ecu9emu/EmulatorProcess.h"
+#include "v9/app/CUsbSpDlg.h"
+#include "v9/core/FrameModel.h"
+
+namespace v9 {
+namespace {
+
+class DatalogMemoryDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pc->PortIndex = 0;
+    pc->BaudRate = 19200;
+  }
+  void TearDown() override { qputenv("QUELT_PORTS", savedPorts); }
+  void StartEcu(QStringList args) {
+    ASSERT_TRUE(emu.Start(args));
+    qputenv("QUELT_PORTS", emu.Link().toLocal8Bit());
+  }
+
+  const QByteArray savedPorts = qgetenv("QUELT_PORTS");
+  std::unique_ptr<FrameModel> pc = std::make_unique<FrameModel>();
+  ecu9emu::EmulatorProcess emu{ECU9EMU_PATH};
+  testsupport::BoxRecorder boxes;
+  testsupport::ModalLoop modal;
+};
+
+TEST_F(DatalogMemoryDialog, AReadShowsTheRecordsComingInAndEndsWithOk) {
+  StartEcu({"--datalog=12"});
+  CUsbSpDlg dlg(*pc, CUsbSpDlg::MemoryRequest{CUsbSpDlg::kReadLog});
+  EXPECT_EQ(dlg.windowTitle(), "Read flash memory......Prepare");
+  EXPECT_EQ(dlg.Progress->maximum(), 463);
+  EXPECT_EQ(dlg.MemoryMode, 1);
+  EXPECT_EQ(platform::RunModal(dlg), QDialog::Accepted);
+  EXPECT_EQ(dlg.windowTitle(), "Read flash memory sector = 11 [ 91 % ]");
+  EXPECT_EQ(dlg.Progress->maximum(), 12);
+  EXPECT_EQ(dlg.Progress->value(), 12);
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].text, "Read flash memory......Success");
+  EXPECT_EQ(boxes.boxes[0].icon, platform::BoxIcon::Information);
+  EXPECT_EQ(dlg.MemoryResult().recordsRead, 12);
+  EXPECT_EQ(pc->DatalogRecordCount, 12);
+  EXPECT_FALSE(dlg.Port().Comm().PortOpen());
+}
+
+TEST_F(DatalogMemoryDialog, AnEraseFillsTheBarAndEndsWithOk) {
+  StartEcu({"--datalog=70"});
+  CUsbSpDlg dlg(*pc, CUsbSpDlg::MemoryRequest{CUsbSpDlg::kEraseConfig, 4, 3});
+  EXPECT_EQ(dlg.windowTitle(), "Erase flash memory......Prepare");
+  EXPECT_EQ(platform::RunModal(dlg), QDialog::Accepted);
+  EXPECT_EQ(dlg.windowTitle(), "Erase flash memory......Success");
+  EXPECT_EQ(dlg.Progress->value(), 463);
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].title, "Erase flash memory");
+  EXPECT_EQ(emu.Count("datalog erased 4 3"), 1);
+  EXPECT_EQ(pc->DatalogRecordCount, 0);
+}
+
+TEST_F(DatalogMemoryDialog, ClosingTheDialogMidReadCancelsWithoutABox) {
+  StartEcu({"--datalog=60", "--fail=datalog-silent-mid-records", "--fault-record=20"});
+  CUsbSpDlg dlg(*pc, CUsbSpDlg::MemoryRequest{CUsbSpDlg::kReadLog});
+  modal.watch = [&](QDialog& d) {
+    if (dlg.Progress->maximum() == 60 && dlg.Progress->value() >= 5) d.close();
+  };
+  EXPECT_EQ(platform::RunModal(dlg), QDialog::Rejected);
+  EXPECT_FALSE(modal.timedOut);
+  EXPECT_EQ(dlg.Engine().Outcome(), TransferOutcome::Cancelled);
+  EXPECT_TRUE(boxes.boxes.empty());
+  EXPECT_EQ(pc->DatalogRecordCount, 0);
+  EXPECT_FALSE(dlg.Port().Comm().PortOpen());
+}
+
+}  // namespace
+}  // namespace v9

@@ -1,0 +1,302 @@
+#include "v9/app/CMainFrame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QStyle>
+#include <QToolBar>
+
+#include "common/view3d/SurfaceView.h"
+#include "platform/widgets/Dialogs.h"
+#include "v9/app/CAboutDlg.h"
+#include "v9/app/CMainFormView.h"
+#include "v9/app/CMsUsartSetup.h"
+#include "v9/app/CStatusBarWnd.h"
+#include "v9/app/CTabCtrlEx.h"
+#include "v9/core/Defaults.h"
+#include "v9/app/LiveViewBase.h"
+#include "v9/app/PageInterface.h"
+#include "v9/res/Resources.h"
+
+namespace v9 {
+
+using namespace v9res;
+
+CMainFrame::CMainFrame(std::unique_ptr<platform::Profile> profile, QWidget* parent)
+    : QMainWindow(parent), Timers([this](int id) { OnTimer(id); }), profile_(std::move(profile)) {
+  setWindowTitle(QStringLiteral("Untitled - Main"));
+}
+
+CMainFrame::~CMainFrame() = default;
+
+bool CMainFrame::OnCreate() {
+  CreateMenusAndToolBar();
+
+  StatusBar = new CStatusBarWnd(this);
+  setStatusBar(StatusBar);
+  BootModeStatusText = BootModeOffText();
+  LinkStatusText = LinkDisconnectedText();
+  SetStatusPane(1, kPaneRed);
+  SetStatusPane(2, kPaneRed);
+
+  // The Increase/Decrease step: the stored hundredths. Without a stored
+  // value the step is the documented 0.01.
+  if (profile_->Contains("General", "Map_IncDec")) {
+    MapIncDecStep = IncDecStepFromProfile(profile_->GetProfileInt("General", "Map_IncDec"));
+  } else {
+    MapIncDecStep = 0.01f;
+  }
+
+  CommControl = std::make_unique<platform::SerialCommControl>();
+  Link = std::make_unique<LinkEngine>(*this, *this);
+  LinkHost = std::make_unique<common::link::LinkHost>(*CommControl, linkTimers_, *Link);
+
+  ResetAllDefaults(*this);
+  ClearLiveValues(*this);
+
+  // Port 1 at 19200 baud with a 50 ms live period, whatever the profile
+  // holds; the poll and blink timers at 50 ms.
+  LinkHost->Apply(Link->Start());
+  return true;
+}
+
+void CMainFrame::CreateMenusAndToolBar() {
+  for (const Menu& menu : MainMenu()) {
+    QMenu* m = menuBar()->addMenu(menu.title);
+    for (const MenuItem& item : menu.items) {
+      if (item.id == 0) {
+        m->addSeparator();
+        continue;
+      }
+      QString text = item.text;
+      QAction* a = new QAction(text, this);
+      if (!item.key.isEmpty()) {
+        a->setShortcut(item.key);
+        a->setShortcutContext(Qt::WindowShortcut);
+      }
+      a->setEnabled(false);  // until the command has a handler
+      const int id = item.id;
+      connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
+      m->addAction(a);
+      actions_[id] = a;
+    }
+  }
+  // Accelerators without a menu item of their own: the keypad Enter also
+  // sends, and the table commands go to the page shown.
+  for (const MenuItem& item : ExtraAccelerators()) {
+    QAction* a = new QAction(item.text, this);
+    a->setShortcut(item.key);
+    a->setShortcutContext(Qt::WindowShortcut);
+    const int id = item.id;
+    connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
+    addAction(a);
+    if (!actions_.count(id)) actions_[id] = a;
+  }
+
+  ToolBar = addToolBar(QStringLiteral("Standard"));
+  ToolBar->setObjectName(QStringLiteral("ToolBar"));
+  ToolBar->setMovable(true);
+  QStyle* s = style();
+  const std::map<int, std::pair<QStyle::StandardPixmap, QString>> icons = {
+      {ID_FILE_NEW, {QStyle::SP_FileIcon, "New"}},
+      {ID_FILE_OPEN, {QStyle::SP_DialogOpenButton, "Open..."}},
+      {ID_FILE_SAVE_AS, {QStyle::SP_DialogSaveButton, "Save As..."}},
+      {ID_EDIT_COPY, {QStyle::SP_FileDialogDetailedView, "Copy"}},
+      {ID_EDIT_PASTE, {QStyle::SP_FileDialogContentsView, "Paste"}},
+      {ID_FILE_PRINT, {QStyle::SP_ComputerIcon, "Print"}},
+      {ID_APP_ABOUT, {QStyle::SP_MessageBoxInformation, "Program Information"}},
+  };
+  for (int id : ToolBarButtons()) {
+    if (id == 0) {
+      ToolBar->addSeparator();
+      continue;
+    }
+    const auto& [pixmap, tip] = icons.at(id);
+    QAction* a = actions_.count(id) ? actions_[id] : nullptr;
+    if (!a) {
+      // Copy, Paste and Print have no handler and stay grey.
+      a = new QAction(tip, this);
+      a->setEnabled(false);
+      actions_[id] = a;
+    }
+    a->setIcon(s->standardIcon(pixmap));
+    ToolBar->addAction(a);
+  }
+
+  // Commands of the frame itself.
+  SetCommandHandler(ID_APP_EXIT, [this] { close(); });
+  SetCommandHandler(ID_APP_ABOUT, [this] { OnAppAbout(); });
+  SetCommandHandler(ID_COMMUNICATION, [this] { OnCommunication(); });
+  SetCommandHandler(ID_VIEW_TOOLBAR, [this] { ToolBar->setVisible(!ToolBar->isVisible()); });
+  SetCommandHandler(ID_VIEW_STATUS_BAR, [this] {
+    if (StatusBar) StatusBar->setVisible(!StatusBar->isVisible());
+  });
+  SetCommandHandler(ID_AFR_METER_INTERNAL, [this] { AfrMeterSource = false; });
+  SetCommandHandler(ID_AFR_METER_WIDEBAND, [this] { AfrMeterSource = true; });
+  AttachTransferCommands();
+  // The table commands reach the page shown.
+  for (int id : {ID_INTERPOLATE, ID_INCREASE, ID_DECREASE})
+    if (QAction* a = Action(id)) a->setEnabled(true);
+}
+
+QAction* CMainFrame::Action(int id) const {
+  auto it = actions_.find(id);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void CMainFrame::SetCommandHandler(int id, std::function<void()> handler) {
+  handlers_[id] = std::move(handler);
+  if (QAction* a = Action(id)) a->setEnabled(true);
+}
+
+void CMainFrame::OnCommand(int id) {
+  CommitPendingEdit();
+  auto it = handlers_.find(id);
+  if (it != handlers_.end() && it->second) {
+    it->second();
+    return;
+  }
+  if (PageView* view = PageViewOf(CurrentTab())) view->OnCommand(id);
+}
+
+void CMainFrame::OnAppAbout() {
+  CAboutDlg dlg(this);
+  platform::RunModal(dlg);
+}
+
+void CMainFrame::ClosePort() {
+  if (LinkHost) LinkHost->ClosePort();
+}
+
+void CMainFrame::ResumeLink(int countdown) {
+  if (LinkHost) LinkHost->ResumeAfterDialog(countdown);
+}
+
+void CMainFrame::OnCommunication() {
+  ClosePort();
+  {
+    CMsUsartSetup dlg(*this, [this] { ClosePort(); }, this);
+    platform::RunModal(dlg);
+  }
+  ResumeLink(5);
+}
+
+void CMainFrame::OnTimer(int id) {
+  if (LinkHost) LinkHost->OnTimer(id);
+}
+
+void CMainFrame::SetStatusPane(int pane, platform::COLORREF colour) {
+  if (!StatusBar) return;
+  if (pane == 1) StatusBar->SetPane(1, BootModeStatusText, colour);
+  if (pane == 2) StatusBar->SetPane(2, LinkStatusText, colour);
+}
+
+void CMainFrame::ActivateFrame() {
+  if (MainView && MainView->TabControl) {
+    for (int i = 0; i < 10; ++i) PageDialogs[i] = MainView->TabControl->Pages[i];
+  }
+  PagesReady = true;
+  if (MainView && MainView->LiveView) MainView->LiveView->LiveEnabled = true;
+}
+
+bool CMainFrame::OnClose() {
+  const int answer = platform::MessageBox(this, QStringLiteral("Do you want exit program?"),
+                                          QStringLiteral("QueltECM v9.0 < Exit program >"),
+                                          platform::BoxButtons::YesNo,
+                                          platform::BoxIcon::Question);
+  if (answer != platform::IDYES) return false;
+  profile_->WriteProfileInt("General", "Comm", PortIndex);
+  profile_->WriteProfileInt("General", "Buardrate", BaudRate);
+  profile_->WriteProfileInt("General", "delay", MonitorInterval);
+  profile_->WriteProfileInt("General", "Map_IncDec", IncDecStepToProfile(MapIncDecStep));
+  profile_->Sync();
+  if (LinkHost) LinkHost->ClosePort();
+  Timers.KillTimer(5);
+  return true;
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (OnClose())
+    event->accept();
+  else
+    event->ignore();
+}
+
+int CMainFrame::CurrentTab() const {
+  if (MainView && MainView->TabControl) return MainView->TabControl->CurrentTab;
+  return 0;
+}
+
+PageView* CMainFrame::PageViewOf(int tab) const {
+  if (tab < 0 || tab >= 10 || !PageDialogs[tab]) return nullptr;
+  return PageDialogs[tab]->View();
+}
+
+void CMainFrame::AddLiveViewHook(std::function<void()> hook) { liveHooks_.push_back(std::move(hook)); }
+
+void CMainFrame::TrackLiveViews(int tab) {
+  // The live operating point on the page shown.
+  if (PageView* view = PageViewOf(tab)) {
+    view->TrackLiveCell();
+    RepaintView(view);
+  }
+  for (auto& hook : liveHooks_) hook();
+  if (MainView && MainView->LiveView) MainView->LiveView->RefreshLive();
+}
+
+void CMainFrame::StoreCurrentPage() {
+  // While the oxygen-sensor page is open its grid is the one edited.
+  if (OxygenDlgOpen && OxygenView) {
+    OxygenView->StoreTables();
+    RepaintView(OxygenView);
+    return;
+  }
+  if (!PagesReady) return;
+  // The AFR-analysis page is stored only by its own commands.
+  const int tab = CurrentTab();
+  if (tab == 6) return;
+  if (PageView* view = PageViewOf(tab)) view->StoreTables();
+}
+
+void CMainFrame::CommitPendingEdit() {
+  if (OxygenDlgOpen && OxygenView) {
+    OxygenView->CommitPendingEdit();
+    return;
+  }
+  if (!PagesReady) return;
+  if (PageView* view = PageViewOf(CurrentTab())) view->CommitPendingEdit();
+}
+
+void CMainFrame::RefreshPageViews() {
+  if (OxygenDlgOpen) RepaintView(OxygenView);
+  if (!PagesReady) return;
+  RepaintView(PageViewOf(CurrentTab()));
+}
+
+void CMainFrame::ShowCurrentPage() {
+  if (!PagesReady) return;
+  const int tab = CurrentTab();
+  if (PageView* view = PageViewOf(tab)) {
+    view->Relabel(MapSet);
+    view->LoadTables();
+    RepaintView(view);
+  }
+  Update3DData(tab);
+}
+
+void CMainFrame::Update3DData(int tab) {
+  if (!Page3DWndOpen || !Page3DSurface) return;
+  if (PageView* view = PageViewOf(tab))
+    if (view->Fill3DData(*Page3DSurface)) Invalidate3DView();
+}
+
+void CMainFrame::Invalidate3DView() {
+  // The view renders only when its block differs from what it drew.
+  if (auto* view = qobject_cast<common::SurfaceView*>(Page3DView.data()))
+    view->Refresh();
+  else if (Page3DView)
+    Page3DView->update();
+}
+
+}  // namespace v9

@@ -1,0 +1,113 @@
+#include "v9/app/CMsUsartSetup.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/Gdi.h"
+#include "v9/core/FrameModel.h"
+#include "v9/core/StaticTexts.h"
+
+namespace v9 {
+namespace {
+constexpr int kBauds[5] = {9600, 19200, 38400, 57600, 115200};
+constexpr int kIntervals[6] = {5, 10, 20, 25, 50, 100};
+}  // namespace
+
+int CMsUsartSetup::PortSelectionFor(int portIndex) {
+  const QStringList& names = PortNameTable();
+  if (portIndex < 0 || portIndex >= names.size()) return -1;
+  const QString wanted = names[portIndex];
+  for (int i = 0; i < names.size(); ++i)
+    if (names[i].startsWith(wanted)) return i;
+  return -1;
+}
+
+int CMsUsartSetup::BaudSelectionFor(int baudRate) {
+  for (int i = 0; i < 5; ++i)
+    if (kBauds[i] == baudRate) return i;
+  return -1;
+}
+
+int CMsUsartSetup::IntervalSelectionFor(int interval) {
+  for (int i = 1; i < 6; ++i)
+    if (kIntervals[i] == interval) return i;
+  return 0;  // any other value shows "50 ms"
+}
+
+int CMsUsartSetup::BaudOfSelection(int index) {
+  return index >= 0 && index < 5 ? kBauds[index] : 9600;
+}
+
+int CMsUsartSetup::IntervalOfSelection(int index) {
+  return index >= 0 && index < 6 ? kIntervals[index] : 5;
+}
+
+CMsUsartSetup::CMsUsartSetup(FrameModel& frame, std::function<void()> closePort, QWidget* parent)
+    : QDialog(parent), MainFrame(&frame), closePort_(std::move(closePort)) {
+  setWindowTitle(QStringLiteral("Usart Communication Setup..."));
+  setFixedSize(383, 236);
+  OnInitDialog();
+}
+
+void CMsUsartSetup::OnInitDialog() {
+  ListFont = platform::MakeFont("Arial", 14, 400);
+  CaptionFont = platform::MakeFont("Tahoma", 13, 700);
+  auto place = [](QWidget* w, int l, int t, int r, int b) { w->setGeometry(platform::EdgeRect(l, t, r, b)); };
+
+  auto* group = new QGroupBox(QStringLiteral("Communication port"), this);
+  group->setFont(CaptionFont);
+  place(group, 5, 10, 350, 110);
+  auto label = [&](const char* text, int l, int t, int r, int b) {
+    auto* s = new QLabel(QString::fromUtf8(text), this);
+    s->setFont(ListFont);
+    place(s, l, t, r, b);
+  };
+  auto list = [&](const QStringList& items, int l, int t, int r, int b) {
+    auto* c = new QComboBox(this);
+    c->setFont(ListFont);
+    c->addItems(items);
+    c->setCurrentIndex(-1);
+    place(c, l, t, r, b + 4);
+    return c;
+  };
+  label("Port number", 20, 35, 180, 55);
+  PortList = list(PortNameTable(), 220, 30, 280, 45);
+  label("Buard rate", 20, 57, 180, 77);
+  BaudList = list(BaudRateTable(), 220, 52, 300, 73);
+  label("Mornitor time interval [x10 ms]", 20, 79, 210, 99);
+  IntervalList = list(MonitorIntervalTable(), 220, 75, 280, 95);
+
+  ApplyButton = new QPushButton(QStringLiteral("Apply"), this);
+  ApplyButton->setFont(ListFont);
+  ApplyButton->setDefault(true);
+  place(ApplyButton, 10, 198, 90, 220);
+  ApplyButton->setEnabled(false);
+  OkButton = new QPushButton(QStringLiteral("OK"), this);
+  place(OkButton, 290, 198, 370, 220);
+  connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+  connect(ApplyButton, &QPushButton::clicked, this, &CMsUsartSetup::OnApply);
+
+  PortList->setCurrentIndex(PortSelectionFor(MainFrame->PortIndex));
+  if (MainFrame->BaudRate == 0) MainFrame->BaudRate = 57600;
+  BaudList->setCurrentIndex(BaudSelectionFor(MainFrame->BaudRate));
+  IntervalList->setCurrentIndex(IntervalSelectionFor(MainFrame->MonitorInterval));
+  InitialPortIndex = MainFrame->PortIndex;
+
+  // A choice by the user enables "Apply".
+  for (QComboBox* c : {PortList, BaudList, IntervalList})
+    connect(c, QOverload<int>::of(&QComboBox::activated), this, [this] { ApplyButton->setEnabled(true); });
+}
+
+void CMsUsartSetup::OnApply() {
+  if (closePort_) closePort_();
+  // With no port chosen the port stays as it was.
+  if (PortList->currentIndex() >= 0) MainFrame->PortIndex = PortList->currentIndex();
+  MainFrame->BaudRate = BaudOfSelection(BaudList->currentIndex());
+  MainFrame->MonitorInterval = IntervalOfSelection(IntervalList->currentIndex());
+  if (MainFrame->PortIndex != InitialPortIndex) MainFrame->PortFixed = true;
+  ApplyButton->setEnabled(false);
+}
+
+}  // namespace v9

@@ -1,0 +1,92 @@
+#include "v9/app/CUsEcmInfoDlg.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/Gdi.h"
+#include "v9/core/FrameModel.h"
+
+namespace v9 {
+
+namespace {
+constexpr int kInBufferSize = 4095;
+}  // namespace
+
+CUsEcmInfoDlg::CUsEcmInfoDlg(FrameModel& frame, QWidget* parent)
+    : QDialog(parent),
+      port_(
+          kInBufferSize,
+          [this](const std::uint8_t* data, std::size_t count) {
+            if (ended_) return;
+            request_.OnBytes(data, count);
+            ShowTexts();
+          },
+          [this](int id) {
+            if (!ended_) request_.OnTimer(id);
+          }),
+      request_(port_, frame) {
+  setWindowTitle(QStringLiteral("Ecm Infomation"));
+  setFixedSize(509, 317);
+  setModal(true);
+
+  TextFont = platform::MakeFont("Tahoma", 14, 700);
+  TextFont.setStyleHint(QFont::SansSerif);
+  auto label = [this](const char* text, int l, int t, int r, int b) {
+    auto* s = new QLabel(QString::fromUtf8(text), this);
+    s->setFont(TextFont);
+    s->setGeometry(platform::EdgeRect(l, t, r, b));
+  };
+  label("MODEL : ", 20, 15, 80, 35);
+  label("S/N : ", 20, 38, 80, 58);
+  label("Firmware version : ", 20, 62, 150, 82);
+  label("Hardware version : ", 20, 85, 150, 105);
+  auto edit = [this](int top) {
+    auto* e = new QLineEdit(this);
+    e->setFont(TextFont);
+    e->setReadOnly(true);
+    e->setEnabled(false);
+    e->setGeometry(155, top, 354, 23);
+    return e;
+  };
+  ModelEdit = edit(11);
+  SerialEdit = edit(34);
+  FirmwareEdit = edit(57);
+  HardwareEdit = edit(80);
+
+  OkButton = new QPushButton(QStringLiteral("OK"), this);
+  OkButton->setGeometry(419, 281, 80, 26);
+  OkButton->setDefault(true);
+  connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+CUsEcmInfoDlg::~CUsEcmInfoDlg() {
+  if (!ended_) request_.End();
+  port_.Stop();
+}
+
+void CUsEcmInfoDlg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (begun_) return;
+  begun_ = true;
+  request_.Begin();
+}
+
+void CUsEcmInfoDlg::ShowTexts() {
+  if (!request_.ReplyAccepted()) return;
+  ModelEdit->setText(request_.ModelText());
+  SerialEdit->setText(request_.SerialText());
+  FirmwareEdit->setText(request_.FirmwareText());
+  HardwareEdit->setText(request_.HardwareText());
+}
+
+void CUsEcmInfoDlg::done(int result) {
+  if (!ended_) {
+    ended_ = true;
+    request_.End();
+    port_.Stop();
+  }
+  QDialog::done(result);
+}
+
+}  // namespace v9

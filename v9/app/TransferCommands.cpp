@@ -1,0 +1,137 @@
+// The main frame's transfers with the ECU: one page at a time, all pages,
+// the ECU's identity and its datalog memory. Every one hands the frame's
+// port to a modal dialog that owns a serial port of its own and takes the
+// port back afterwards, so that only one of them holds it at a time.
+#include <QApplication>
+
+#include "platform/widgets/Dialogs.h"
+#include "v9/app/CMainFrame.h"
+#include "v9/app/CUsEcmInfoDlg.h"
+#include "v9/app/CUsbApDlg.h"
+#include "v9/app/CUsbSpDlg.h"
+#include "v9/core/PageImage.h"
+#include "v9/app/PageInterface.h"
+#include "v9/core/TransferRouting.h"
+#include "v9/res/Resources.h"
+
+namespace v9 {
+
+namespace {
+// The request countdown the link starts with after a transfer, and after
+// an exchange with the datalog memory.
+constexpr int kCountdownAfterTransfer = 5;
+constexpr int kCountdownAfterMemory = 10;
+}  // namespace
+
+void CMainFrame::AttachTransferCommands() {
+  SetCommandHandler(v9res::ID_SEND_DATA, [this] { OnSendData(); });
+  SetCommandHandler(v9res::ID_READ_DATA, [this] { OnReadData(); });
+  SetCommandHandler(v9res::ID_SEND_ALL_DATA, [this] { OnSendAllData(); });
+  SetCommandHandler(v9res::ID_READ_ALL_DATA, [this] { OnReadAllData(); });
+  SetCommandHandler(v9res::ID_ECM_INFORMATION, [this] { OnEcuInformation(); });
+}
+
+void CMainFrame::SendPage(int pageId) {
+  if (pageId < 0 || pageId >= kPageCount) return;
+  {
+    CUsbSpDlg dlg(*this, pageId, CUsbSpDlg::kWrite, this);
+    ClosePort();
+    platform::RunModal(dlg);
+  }
+  ResumeLink(kCountdownAfterTransfer);
+}
+
+bool CMainFrame::ReadPage(int pageId) {
+  if (pageId < 0 || pageId >= kPageCount) return false;
+  bool read = false;
+  {
+    // The dialog stores the page into the image only when all of it came.
+    CUsbSpDlg dlg(*this, pageId, CUsbSpDlg::kRead, this);
+    ClosePort();
+    read = platform::RunModal(dlg) == QDialog::Accepted && dlg.Machine().Succeeded();
+  }
+  ResumeLink(kCountdownAfterTransfer);
+  return read;
+}
+
+void CMainFrame::OnSendData() {
+  QWidget* active = QApplication::activeWindow();
+  const TransferRoute route = RouteTransfer(RouteInputOf(
+      *this, IgnPwWnd && active == IgnPwWnd, SpeedCorrWnd && active == SpeedCorrWnd));
+  for (const PageRoute& page : route.pages) {
+    if (page.source == PageSource::Tab)
+      if (PageView* view = PageViewOf(CurrentTab())) view->StoreTables();
+    SendPage(page.pageId);
+  }
+  if (route.repaintOnly) RepaintView(PageViewOf(CurrentTab()));
+}
+
+void CMainFrame::OnReadData() {
+  QWidget* active = QApplication::activeWindow();
+  const TransferRoute route = RouteTransfer(RouteInputOf(
+      *this, IgnPwWnd && active == IgnPwWnd, SpeedCorrWnd && active == SpeedCorrWnd));
+  for (const PageRoute& page : route.pages) {
+    ReadPage(page.pageId);
+    // The reload runs whatever the outcome: after a failed read it shows
+    // the unchanged tables.
+    PageView* view = page.source == PageSource::Tab          ? PageViewOf(CurrentTab())
+                     : page.source == PageSource::OxygenPage ? OxygenView
+                                                             : nullptr;
+    if (view) {
+      view->LoadTables();
+      RepaintView(view);
+    }
+  }
+  if (route.repaintOnly) RepaintView(PageViewOf(CurrentTab()));
+}
+
+void CMainFrame::OnSendAllData() {
+  // The pages go out as the image holds them.
+  {
+    CUsbApDlg dlg(*this, CUsbApDlg::kWrite, this);
+    ClosePort();
+    platform::RunModal(dlg);
+  }
+  ResumeLink(kCountdownAfterTransfer);
+}
+
+void CMainFrame::OnReadAllData() {
+  // After a complete read the transfer itself has the current tab
+  // relabelled and reloaded (ShowCurrentPage).
+  {
+    CUsbApDlg dlg(*this, CUsbApDlg::kRead, this);
+    ClosePort();
+    platform::RunModal(dlg);
+  }
+  ResumeLink(kCountdownAfterTransfer);
+}
+
+void CMainFrame::OnEcuInformation() {
+  {
+    CUsEcmInfoDlg dlg(*this, this);
+    ClosePort();
+    platform::RunModal(dlg);
+  }
+  // The poll timer restarts at 50 ms with the link.
+  ResumeLink(kCountdownAfterTransfer);
+}
+
+DatalogMemoryResult CMainFrame::RunDatalogMemory(int operation, int recordMaxIndex,
+                                                 int sampleTimeIndex, QWidget* parent) {
+  DatalogMemoryResult result;
+  {
+    CUsbSpDlg dlg(*this,
+                  CUsbSpDlg::MemoryRequest{operation == CUsbSpDlg::kEraseConfig
+                                               ? CUsbSpDlg::kEraseConfig
+                                               : CUsbSpDlg::kReadLog,
+                                           recordMaxIndex, sampleTimeIndex},
+                  parent ? parent : this);
+    ClosePort();
+    platform::RunModal(dlg);
+    result = dlg.MemoryResult();
+  }
+  ResumeLink(kCountdownAfterMemory);
+  return result;
+}
+
+}  // namespace v9
