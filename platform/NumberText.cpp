@@ -119,6 +119,15 @@ QString WholeNumber(double value, Halves halves) {
   return QFormat("%.0f", r);
 }
 
+QString FormatTableInt(std::int32_t v) {
+  if (v == 0) return QStringLiteral("0");
+  const long long value = v;
+  const long long magnitude = value < 0 ? -value : value;
+  const char* sign = value < 0 ? "-" : "";
+  if (magnitude % 100 == 0) return QFormat("%s%lld", sign, magnitude / 100);
+  return QFormat("%s%lld.%02lld", sign, magnitude / 100, magnitude % 100);
+}
+
 QString WholeNumber(int value) {
   std::string text;
   AppendInt(text, value);

@@ -4,6 +4,7 @@
 // must never reach a cell text or a file, so every printf-style number text
 // of the programs goes through here.
 #include <QString>
+#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -57,6 +58,10 @@ QString WholeNumberAs(double value) {
 }
 // "%d" of a stored whole number.
 QString WholeNumber(int value);
+// A stored value in hundredths as a cell text: "0" for zero, whole units
+// without decimals, all others with exactly two decimals (1234 -> "12.34",
+// 1200 -> "12", -5 -> "-0.05", 1250 -> "12.50").
+QString FormatTableInt(std::int32_t hundredths);
 
 // A text's leading number as atof reads it in the C locale: leading blanks skipped, optional sign, digits
 // with one '.', optional exponent; stops at the first other character; no

@@ -6,15 +6,15 @@
 #include <QString>
 #include <cstdint>
 
+#include "platform/NumberText.h"
+
 #include "common/mapedit/CellBlock.h"
 #include "mini/core/ParameterImage.h"
 #include "mini/pages/MapPageRules.h"
 
 namespace mini {
 
-// A stored value (hundredths) as its cell text: 0 "0", 5 "0.05", -5
-// "-0.05", 1250 "12.50", 6000 "60".
-QString FormatTableInt(std::int32_t hundredths);
+using platform::FormatTableInt;
 // A cell text as its stored value, the first two decimals kept (cut),
 // held inside the page's stored range.
 std::int32_t ParseCellValue(const QString& text, const MapPageRules& page);

@@ -5,15 +5,6 @@
 
 namespace v9 {
 
-QString FormatTableInt(std::int32_t v) {
-  if (v == 0) return QStringLiteral("0");
-  const long long value = v;
-  const long long magnitude = value < 0 ? -value : value;
-  const char* sign = value < 0 ? "-" : "";
-  if (magnitude % 100 == 0) return platform::QFormat("%s%lld", sign, magnitude / 100);
-  return platform::QFormat("%s%lld.%02lld", sign, magnitude / 100, magnitude % 100);
-}
-
 std::int32_t ParseCellValue(QString text) { return forms::ParseHundredths(std::move(text)); }
 
 QString FormatHundredths(std::int32_t v) { return forms::FormatHundredths(v); }

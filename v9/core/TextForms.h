@@ -5,12 +5,11 @@
 #include <QString>
 #include <cstdint>
 
+#include "platform/NumberText.h"
+
 namespace v9 {
 
-// A stored value in hundredths as a cell text: "0" for zero, whole units
-// without decimals, all others with exactly two decimals (1234 -> "12.34",
-// 1200 -> "12", -5 -> "-0.05").
-QString FormatTableInt(std::int32_t hundredths);
+using platform::FormatTableInt;
 
 // A cell or edit text as hundredths: white space around it ignored, the
 // digits after the first "." cut to two; read as a decimal integer,
