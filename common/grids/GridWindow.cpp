@@ -10,7 +10,7 @@
 #include "common/grids/GridEngine.h"
 #include "platform/Gdi.h"
 
-namespace grids {
+namespace common::grids {
 
 GridWindow::GridWindow(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -110,4 +110,4 @@ QMenu* GridWindow::OnContextMenu(const QPoint& globalPos) {
   return menu;
 }
 
-}  // namespace grids
+}  // namespace common::grids

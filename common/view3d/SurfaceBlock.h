@@ -8,7 +8,7 @@
 
 #include "common/view3d/SurfaceView.h"
 
-namespace common {
+namespace common::view3d {
 
 // Where a program's block keeps each field the surface geometry reads.
 // `Count` is the type of the column and row counts; `Heights` the array of
@@ -112,4 +112,4 @@ class BlockSurfaceView : public SurfaceView {
   Layout layout_;
 };
 
-}  // namespace common
+}  // namespace common::view3d

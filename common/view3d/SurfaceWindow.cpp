@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QWheelEvent>
 
-namespace common {
+namespace common::view3d {
 
 SurfaceWindow::SurfaceWindow(const QString& title, QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -50,4 +50,4 @@ void SurfaceWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
 }
 
-}  // namespace common
+}  // namespace common::view3d

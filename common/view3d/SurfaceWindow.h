@@ -11,7 +11,7 @@
 
 #include "common/view3d/SurfaceBlock.h"
 
-namespace common {
+namespace common::view3d {
 
 class SurfaceWindow : public QWidget {
   Q_OBJECT
@@ -77,4 +77,4 @@ class FrameSurfaceWindow : public SurfaceWindow {
   ViewType* view_ = nullptr;
 };
 
-}  // namespace common
+}  // namespace common::view3d

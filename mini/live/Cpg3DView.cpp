@@ -11,6 +11,6 @@ const SurfaceLayout kSurfaceLayout{
     .columnLimit = Cpg3DView::kVertexColumns, .rowLimit = Cpg3DView::kVertexRows};
 
 Cpg3DView::Cpg3DView(FrameModel* frame, QWidget* parent)
-    : common::BlockSurfaceView<FrameModel, SurfaceLayout>(frame, kSurfaceLayout, parent) {}
+    : common::view3d::BlockSurfaceView<FrameModel, SurfaceLayout>(frame, kSurfaceLayout, parent) {}
 
 }  // namespace mini

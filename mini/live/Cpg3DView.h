@@ -12,10 +12,10 @@ namespace mini {
 // the range mode, ZFrom the label base, ZTo the range top; at most 30
 // columns and 50 rows are placed (the view's vertex table). The view starts
 // with the layout's initial block.
-using SurfaceLayout = common::SurfaceLayout<SurfaceData, int, float[SurfaceData::kMax][SurfaceData::kMax]>;
+using SurfaceLayout = common::view3d::SurfaceLayout<SurfaceData, int, float[SurfaceData::kMax][SurfaceData::kMax]>;
 extern const SurfaceLayout kSurfaceLayout;
 
-class Cpg3DView : public common::BlockSurfaceView<FrameModel, SurfaceLayout> {
+class Cpg3DView : public common::view3d::BlockSurfaceView<FrameModel, SurfaceLayout> {
   Q_OBJECT
  public:
   static constexpr int kVertexColumns = 30;

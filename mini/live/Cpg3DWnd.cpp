@@ -7,7 +7,7 @@
 namespace mini {
 
 Cpg3DWnd::Cpg3DWnd(FrameModel& frame, QWidget* owner)
-    : common::FrameSurfaceWindow<FrameModel, Cpg3DView>(frame, QStringLiteral("EFI-Torquill v8.8 - 3D View..."),
+    : common::view3d::FrameSurfaceWindow<FrameModel, Cpg3DView>(frame, QStringLiteral("EFI-Torquill v8.8 - 3D View..."),
                                                         owner) {}
 
 void Cpg3DWnd::CreateFrame() {

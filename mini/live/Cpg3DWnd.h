@@ -7,7 +7,7 @@
 
 namespace mini {
 
-class Cpg3DWnd : public common::FrameSurfaceWindow<FrameModel, Cpg3DView> {
+class Cpg3DWnd : public common::view3d::FrameSurfaceWindow<FrameModel, Cpg3DView> {
   Q_OBJECT
  public:
   // `owner` is the main window (null in tests).

@@ -11,9 +11,9 @@ const SurfaceLayout kSurfaceLayout{
 
 void ResetSurface(SurfaceData& surface) { kSurfaceLayout.Reset(surface); }
 
-common::SurfaceSource SourceOf(const SurfaceData& surface) { return kSurfaceLayout.Read(surface); }
+common::view3d::SurfaceSource SourceOf(const SurfaceData& surface) { return kSurfaceLayout.Read(surface); }
 
 CPage3DView::CPage3DView(FrameModel& frame, QWidget* parent)
-    : common::BlockSurfaceView<FrameModel, SurfaceLayout>(&frame, kSurfaceLayout, parent) {}
+    : common::view3d::BlockSurfaceView<FrameModel, SurfaceLayout>(&frame, kSurfaceLayout, parent) {}
 
 }  // namespace v9

@@ -13,7 +13,7 @@ namespace v9 {
 
 // Where SurfaceData keeps what the surface geometry reads: UpdateFlag is
 // the range mode, ZMin the label base, ZMax the range top.
-using SurfaceLayout = common::SurfaceLayout<SurfaceData, float, float[SurfaceData::kPoints * SurfaceData::kPoints]>;
+using SurfaceLayout = common::view3d::SurfaceLayout<SurfaceData, float, float[SurfaceData::kPoints * SurfaceData::kPoints]>;
 extern const SurfaceLayout kSurfaceLayout;
 
 // The view's initial data block: 15 columns 1000 .. 15000, 11 rows 100 .. 0,
@@ -21,9 +21,9 @@ extern const SurfaceLayout kSurfaceLayout;
 // ZMax 10, ZSpan 20.
 void ResetSurface(SurfaceData& surface);
 // The block as the shared surface geometry reads it.
-common::SurfaceSource SourceOf(const SurfaceData& surface);
+common::view3d::SurfaceSource SourceOf(const SurfaceData& surface);
 
-class CPage3DView : public common::BlockSurfaceView<FrameModel, SurfaceLayout> {
+class CPage3DView : public common::view3d::BlockSurfaceView<FrameModel, SurfaceLayout> {
   Q_OBJECT
  public:
   // Going away it clears the frame's open flag (and its pointer to Surface)

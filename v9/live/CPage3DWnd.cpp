@@ -7,7 +7,7 @@
 namespace v9 {
 
 CPage3DWnd::CPage3DWnd(FrameModel& frame, QWidget* owner)
-    : common::FrameSurfaceWindow<FrameModel, CPage3DView>(frame, QStringLiteral("ECM-Torquill v9 - 3D View..."),
+    : common::view3d::FrameSurfaceWindow<FrameModel, CPage3DView>(frame, QStringLiteral("ECM-Torquill v9 - 3D View..."),
                                                           owner) {}
 
 void CPage3DWnd::CreateFrame() {

@@ -8,7 +8,7 @@
 
 namespace v9 {
 
-class CPage3DWnd : public common::FrameSurfaceWindow<FrameModel, CPage3DView> {
+class CPage3DWnd : public common::view3d::FrameSurfaceWindow<FrameModel, CPage3DView> {
   Q_OBJECT
  public:
   // `owner` is the main window (may be null in tests).

@@ -10,7 +10,7 @@
 
 #include "common/view3d/SurfaceWindow.h"
 
-namespace common {
+namespace common::view3d {
 namespace {
 
 // A block laid out in its own way: short counts, heights in two
@@ -162,4 +162,4 @@ TEST(SurfaceWindow, AWindowWhoseOwnerIsNoLongerTheFrameLeavesTheFrameAlone) {
 }
 
 }  // namespace
-}  // namespace common
+}  // namespace common::view3d
