@@ -62,7 +62,7 @@ void RunAllPages(benchmark::State& state, bool read) {
   for (auto _ : state) {
     QElapsedTimer clock;
     clock.start();
-    mini::CUSBallDlg dlg([&](common::TransferHost& host) -> std::unique_ptr<mini::EcuTransfer> {
+    mini::CUSBallDlg dlg([&](common::transfer::TransferHost& host) -> std::unique_ptr<mini::EcuTransfer> {
       if (read) return mini::AllPagesTransfer::Read(host, *frame, 1);
       return mini::AllPagesTransfer::Write(host, *frame, 1, commit);
     });

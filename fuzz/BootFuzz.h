@@ -39,7 +39,7 @@ constexpr int kSupplied = 64;
 
 // What a target tells of its bootloader.
 struct Bootloader {
-  const firmware::BootProtocol* protocol = nullptr;
+  const common::firmware::BootProtocol* protocol = nullptr;
   Bytes identity, eraseStarted, ack;
   std::function<Bytes(std::uint8_t kind)> other;
   // The 64 bytes are an acknowledgement, by the wire's own rules.
@@ -47,27 +47,27 @@ struct Bootloader {
 };
 
 // Record k of the file: its own first bytes, so every send can be told.
-inline firmware::Record RecordOf(int k) {
-  firmware::Record r{};
+inline common::firmware::Record RecordOf(int k) {
+  common::firmware::Record r{};
   r[0] = 0x5A;
   r[1] = static_cast<std::uint8_t>(k);
-  for (int i = 2; i < firmware::kRecordSize; ++i) r[i] = static_cast<std::uint8_t>(k * 7 + i);
+  for (int i = 2; i < common::firmware::kRecordSize; ++i) r[i] = static_cast<std::uint8_t>(k * 7 + i);
   return r;
 }
 
-inline const firmware::FirmwareRecords& Records() {
-  static const firmware::FirmwareRecords* records = [] {
-    auto* r = new firmware::FirmwareRecords;
+inline const common::firmware::FirmwareRecords& Records() {
+  static const common::firmware::FirmwareRecords* records = [] {
+    auto* r = new common::firmware::FirmwareRecords;
     for (int k = 0; k < kSupplied; ++k) r->Store(k, RecordOf(k));
     return r;
   }();
   return *records;
 }
 
-class Host : public common::TransferHost {
+class Host : public common::transfer::TransferHost {
  public:
   const Bootloader* boot = nullptr;
-  const firmware::BootSequence* seq = nullptr;
+  const common::firmware::BootSequence* seq = nullptr;
   int portCount = 8;
   int opens = 0;  // the port that opens (0: none)
   bool portOpen = false;
@@ -89,7 +89,7 @@ class Host : public common::TransferHost {
   void Send(const std::uint8_t* bytes, std::size_t count) override {
     FUZZ_CHECK(seq && !seq->Finished());
     FUZZ_CHECK(portOpen);
-    if (count == static_cast<std::size_t>(firmware::kRecordSize) && bytes[0] == 0x5A) {
+    if (count == static_cast<std::size_t>(common::firmware::kRecordSize) && bytes[0] == 0x5A) {
       const int k = bytes[1];
       FUZZ_CHECK(std::equal(bytes, bytes + count, RecordOf(k).begin()));
       FUZZ_CHECK(k == recordsSent && k < recordCount);
@@ -106,9 +106,9 @@ class Host : public common::TransferHost {
 
   void Arrived(const Bytes& b) {
     tail.insert(tail.end(), b.begin(), b.end());
-    for (std::size_t i = 0; i + firmware::kRecordSize <= tail.size() && !ackSince; ++i)
+    for (std::size_t i = 0; i + common::firmware::kRecordSize <= tail.size() && !ackSince; ++i)
       if (boot->isAck(tail.data() + i)) ackSince = true;
-    if (tail.size() >= firmware::kRecordSize) tail.erase(tail.begin(), tail.end() - (firmware::kRecordSize - 1));
+    if (tail.size() >= common::firmware::kRecordSize) tail.erase(tail.begin(), tail.end() - (common::firmware::kRecordSize - 1));
   }
   bool AckSince() const { return ackSince; }
   void Restart() {
@@ -118,7 +118,7 @@ class Host : public common::TransferHost {
 };
 
 inline int Run(const Bootloader& boot, const std::uint8_t* data, std::size_t size) {
-  using firmware::BootPhase;
+  using common::firmware::BootPhase;
   fuzzsupport::EnsureApplication();
   fuzzsupport::FuzzInput in(data, size);
   const int recordCount = in.Byte() % 72;
@@ -130,10 +130,10 @@ inline int Run(const Bootloader& boot, const std::uint8_t* data, std::size_t siz
   host.portCount = port & 0x80 ? 256 : 8;
   const int opens = (port & 0x7F) == 0 ? 0 : 1 + ((port & 0x7F) - 1) % host.portCount;
   host.opens = opens;
-  firmware::BootSettings settings;
+  common::firmware::BootSettings settings;
   settings.recordCount = recordCount;
   settings.portCount = host.portCount;
-  firmware::BootSequence seq(host, *boot.protocol, Records(), settings,
+  common::firmware::BootSequence seq(host, *boot.protocol, Records(), settings,
                              {"ready", "found", "erase", "erase start", "erase success", "%d %d"});
   host.seq = &seq;
   seq.Begin();
@@ -150,7 +150,7 @@ inline int Run(const Bootloader& boot, const std::uint8_t* data, std::size_t siz
       if (e.timer < 0) continue;
       const bool running = !seq.Finished();
       seq.OnTimer(e.timer);
-      if (running && e.timer == firmware::BootSequence::kAnswerTimer) FUZZ_CHECK(seq.Phase() == BootPhase::Failed);
+      if (running && e.timer == common::firmware::BootSequence::kAnswerTimer) FUZZ_CHECK(seq.Phase() == BootPhase::Failed);
     } else if (e.own == 0) {
       seq.Cancel();
       FUZZ_CHECK(seq.Finished());

@@ -93,8 +93,8 @@ inline QByteArray DatalogText(std::string_view input, std::uint8_t mode, std::ui
 }
 
 // The 64 bytes of a record as 128 upper-case hexadecimal digits.
-inline QByteArray RecordHex(const firmware::Record& r) {
-  return QByteArray(reinterpret_cast<const char*>(r.data()), firmware::kRecordSize).toHex().toUpper();
+inline QByteArray RecordHex(const common::firmware::Record& r) {
+  return QByteArray(reinterpret_cast<const char*>(r.data()), common::firmware::kRecordSize).toHex().toUpper();
 }
 
 inline bool IsHexDigit(char c) {
@@ -103,15 +103,15 @@ inline bool IsHexDigit(char c) {
 
 // A record text whose first 128 characters are all hexadecimal digits.
 inline bool IsRecordText(const QByteArray& text) {
-  const QByteArray read = text.left(2 * firmware::kRecordSize);
+  const QByteArray read = text.left(2 * common::firmware::kRecordSize);
   return std::all_of(read.begin(), read.end(), IsHexDigit);
 }
 
 // The record a valid record text stands for: its first 128 digits as
 // pairs, a lone last digit its own byte, the rest zero.
-inline firmware::Record ExpectedRecord(const QByteArray& text) {
-  firmware::Record r{};
-  const qsizetype n = std::min<qsizetype>(text.size(), 2 * firmware::kRecordSize);
+inline common::firmware::Record ExpectedRecord(const QByteArray& text) {
+  common::firmware::Record r{};
+  const qsizetype n = std::min<qsizetype>(text.size(), 2 * common::firmware::kRecordSize);
   for (qsizetype i = 0; i < n; ++i) {
     const char c = text[i];
     const int d = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
@@ -124,9 +124,9 @@ inline firmware::Record ExpectedRecord(const QByteArray& text) {
 inline const QList<QByteArray>& GeneratedRecordTexts() {
   static const QList<QByteArray> texts = [] {
     QList<QByteArray> out;
-    for (int j = 0; j < firmware::FirmwareRecords::kRows + 16; ++j) {
-      firmware::Record r;
-      for (int i = 0; i < firmware::kRecordSize; ++i) r[static_cast<size_t>(i)] = static_cast<std::uint8_t>(j * 7 + i);
+    for (int j = 0; j < common::firmware::FirmwareRecords::kRows + 16; ++j) {
+      common::firmware::Record r;
+      for (int i = 0; i < common::firmware::kRecordSize; ++i) r[static_cast<size_t>(i)] = static_cast<std::uint8_t>(j * 7 + i);
       out << RecordHex(r);
     }
     return out;
@@ -141,27 +141,27 @@ inline const QList<QByteArray>& GeneratedRecordTexts() {
 // at either. Otherwise the first of rows 0..count-1 without a text is
 // missing.
 struct ExpectedRecords {
-  firmware::FileProblem problem = firmware::FileProblem::None;
+  common::firmware::FileProblem problem = common::firmware::FileProblem::None;
   int missing = -1;
-  std::vector<bool> supplied = std::vector<bool>(firmware::FirmwareRecords::kRows, false);
+  std::vector<bool> supplied = std::vector<bool>(common::firmware::FirmwareRecords::kRows, false);
 };
 inline ExpectedRecords ExpectRecords(const QList<QByteArray>& texts, int count) {
   ExpectedRecords e;
   for (qsizetype row = 0; row < texts.size(); ++row) {
     if (texts[row].isEmpty()) continue;
-    if (row >= firmware::FirmwareRecords::kRows) {
-      e.problem = firmware::FileProblem::TooManyRecords;
+    if (row >= common::firmware::FirmwareRecords::kRows) {
+      e.problem = common::firmware::FileProblem::TooManyRecords;
       return e;
     }
     if (!IsRecordText(texts[row])) {
-      e.problem = firmware::FileProblem::BrokenRecord;
+      e.problem = common::firmware::FileProblem::BrokenRecord;
       return e;
     }
     e.supplied[static_cast<size_t>(row)] = true;
   }
   for (int row = 0; row < count; ++row)
     if (!e.supplied[static_cast<size_t>(row)]) {
-      e.problem = firmware::FileProblem::MissingRecords;
+      e.problem = common::firmware::FileProblem::MissingRecords;
       e.missing = row;
       break;
     }
@@ -170,10 +170,10 @@ inline ExpectedRecords ExpectRecords(const QList<QByteArray>& texts, int count) 
 
 // Rows hold the value `fill` and are marked supplied: what a store left
 // from an earlier file looks like.
-inline void FillRecords(firmware::FirmwareRecords& records, std::uint8_t fill) {
-  firmware::Record r;
+inline void FillRecords(common::firmware::FirmwareRecords& records, std::uint8_t fill) {
+  common::firmware::Record r;
   r.fill(fill);
-  for (int row = 0; row < firmware::FirmwareRecords::kRows; ++row) records.Store(row, r);
+  for (int row = 0; row < common::firmware::FirmwareRecords::kRows; ++row) records.Store(row, r);
 }
 
 // A file of the process's own that the readers can open.
@@ -199,24 +199,24 @@ inline QString ScratchFile(const QByteArray& bytes) {
 // what that read gave, and false when it refused the file (after checking
 // that it did so rightly and left no record marked).
 inline bool FirmwareLines(std::string_view input, int sent, std::uint8_t mode, std::uint8_t limit,
-                          std::uint16_t word, firmware::FirmwareRecords& records,
+                          std::uint16_t word, common::firmware::FirmwareRecords& records,
                           QList<QByteArray>& lines) {
   const QByteArray text(input.data(), static_cast<qsizetype>(input.size()));
-  const qsizetype maxBytes = mode & 0x20 ? 4 * limit : firmware::kMaxFirmwareFileBytes;
+  const qsizetype maxBytes = mode & 0x20 ? 4 * limit : common::firmware::kMaxFirmwareFileBytes;
   FillRecords(records, 0xEE);
-  const firmware::FileProblem p = firmware::ReadFirmwareTextLines(ScratchFile(text), lines, records, maxBytes);
-  for (int row = 0; row < firmware::FirmwareRecords::kRows; ++row) FUZZ_CHECK(!records.Supplied(row));
+  const common::firmware::FileProblem p = common::firmware::ReadFirmwareTextLines(ScratchFile(text), lines, records, maxBytes);
+  for (int row = 0; row < common::firmware::FirmwareRecords::kRows; ++row) FUZZ_CHECK(!records.Supplied(row));
   if (text.size() > maxBytes) {
-    FUZZ_CHECK(p == firmware::FileProblem::TooManyRecords);
+    FUZZ_CHECK(p == common::firmware::FileProblem::TooManyRecords);
     return false;
   }
-  FUZZ_CHECK(p == firmware::FileProblem::None);
+  FUZZ_CHECK(p == common::firmware::FileProblem::None);
   const bool lastEnded = text.isEmpty() || text.endsWith('\n');
   FUZZ_CHECK(lines.size() == text.count('\n') + (lastEnded ? 0 : 1));
   for (const QByteArray& line : lines) FUZZ_CHECK(!line.contains('\n'));
 
   const int kind = mode >> 6;
-  const int around = kind == 2 ? sent : firmware::FirmwareRecords::kRows;
+  const int around = kind == 2 ? sent : common::firmware::FirmwareRecords::kRows;
   const int extra = kind == 0 ? 0 : kind == 1 ? word % 64 : (mode & 7) == 7 ? around - 8 + word % 16 : 0;
   const QList<QByteArray>& generated = GeneratedRecordTexts();
   for (int j = 0; j < extra; ++j) lines << (mode & 0x10 ? QByteArray() : generated[j]);

@@ -16,11 +16,11 @@ using ReplyWords = std::array<std::uint16_t, 18>;
 
 // A host whose port opens when `opens` says so; a send needs the port open
 // and the transfer running.
-class TransferFuzzHost : public common::TransferHost {
+class TransferFuzzHost : public common::transfer::TransferHost {
  public:
   bool opens = true;
   bool portOpen = false;
-  const common::Transfer* transfer = nullptr;
+  const common::transfer::Transfer* transfer = nullptr;
   FuzzTimers timers;
   bool OpenPort(int, int) override {
     FUZZ_CHECK(!portOpen);

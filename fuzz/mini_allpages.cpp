@@ -61,7 +61,7 @@ PageWords StandInWords(int pageId, std::uint8_t salt) {
 // bytes are that page's words; bytes beyond them until the next request
 // are nobody's.
 struct Wire {
-  const common::Transfer* transfer = nullptr;
+  const common::transfer::Transfer* transfer = nullptr;
   bool portOpen = false;
   std::vector<int> readRequests, writeRequests;  // page ids in order
   Bytes collecting;

@@ -19,8 +19,8 @@
 
 namespace {
 
-using firmware::FileProblem;
-using firmware::FirmwareRecords;
+using common::firmware::FileProblem;
+using common::firmware::FirmwareRecords;
 
 constexpr int kSent = 5000;
 
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (supplied)
       FUZZ_CHECK(records->At(row) == fuzzsupport::ExpectedRecord(lines[row]));
     else
-      FUZZ_CHECK(records->At(row) == firmware::Record{});
+      FUZZ_CHECK(records->At(row) == common::firmware::Record{});
   }
   if (r.problem == FileProblem::None) FUZZ_CHECK(records->FirstMissing(kSent) == -1);
   return 0;

@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ReadParameterText(saved, second);
   FUZZ_CHECK(second.Done());
   FUZZ_CHECK(fuzzsupport::SameText(FormatParameterFile(again.image), saved));
-  FUZZ_CHECK(!common::CheckNumberText(saved, ParameterFileFormat()));
+  FUZZ_CHECK(!common::files::CheckNumberText(saved, ParameterFileFormat()));
 
   // What the rest of the program does with a loaded file.
   for (int page = 0; page < 40; ++page) PackPage(loaded.image, page);

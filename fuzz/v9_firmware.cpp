@@ -19,8 +19,8 @@
 
 namespace {
 
-using firmware::FileProblem;
-using firmware::FirmwareRecords;
+using common::firmware::FileProblem;
+using common::firmware::FirmwareRecords;
 
 constexpr int kSent = 4778;
 
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int v : {r.erase.first, r.erase.second, r.erase.third}) FUZZ_CHECK(v >= 0 && v <= 0xFFFF);
   for (int row = 0; row < FirmwareRecords::kRows; ++row) {
     FUZZ_CHECK(!records->Supplied(row) || (row < lines.size() && r.problem == FileProblem::None));
-    if (!records->Supplied(row)) FUZZ_CHECK(records->At(row) == firmware::Record{});
+    if (!records->Supplied(row)) FUZZ_CHECK(records->At(row) == common::firmware::Record{});
   }
   if (r.problem == FileProblem::None) FUZZ_CHECK(records->FirstMissing(kSent) == -1);
   FUZZ_CHECK(r.problem == FileProblem::MissingRecords ? r.missingRecord >= 0 && r.missingRecord < kSent

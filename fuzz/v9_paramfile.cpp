@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ReadParameterText(saved, second);
   FUZZ_CHECK(second.Done());
   FUZZ_CHECK(fuzzsupport::SameText(FormatParameterFile(again.ConstRef()), saved));
-  FUZZ_CHECK(!common::CheckNumberText(saved, ParameterFileFormat()));
+  FUZZ_CHECK(!common::files::CheckNumberText(saved, ParameterFileFormat()));
 
   for (int page = 0; page < kPageCount; ++page) {
     const PageWords words = PackPage(loaded.image, loaded.flags, page);

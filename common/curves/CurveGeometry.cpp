@@ -2,7 +2,7 @@
 
 #include "platform/NumberText.h"
 
-namespace curves {
+namespace common::curves {
 
 namespace {
 
@@ -104,4 +104,4 @@ LiveValueBox LiveValueBoxAt(int x, int y) {
   return {x - 40, y + 10, x + 40, y + 40, x - 38, y - 12};
 }
 
-}  // namespace curves
+}  // namespace common::curves

@@ -6,7 +6,7 @@
 // the mouse.
 #include <QString>
 
-namespace curves {
+namespace common::curves {
 
 // The most points an editor shows.
 inline constexpr int kMaxPoints = 16;
@@ -88,4 +88,4 @@ struct LiveValueBox {
 };
 LiveValueBox LiveValueBoxAt(int x, int y);
 
-}  // namespace curves
+}  // namespace common::curves

@@ -7,7 +7,7 @@
 #include "platform/Gdi.h"
 #include "platform/NumberText.h"
 
-namespace curves {
+namespace common::curves {
 
 using platform::COLORREF;
 using platform::RGB;
@@ -214,4 +214,4 @@ void RpmCurveView::DrawLiveMarker(QPainter& p) {
   p.setFont(old);
 }
 
-}  // namespace curves
+}  // namespace common::curves

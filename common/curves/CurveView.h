@@ -9,7 +9,7 @@
 
 #include "common/curves/CurveGeometry.h"
 
-namespace curves {
+namespace common::curves {
 
 class CurveView : public QWidget {
   Q_OBJECT
@@ -94,4 +94,4 @@ class RpmCurveView : public CurveView {
   const RpmCurveLook look_;
 };
 
-}  // namespace curves
+}  // namespace common::curves

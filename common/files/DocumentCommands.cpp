@@ -4,7 +4,7 @@
 
 #include "platform/widgets/Dialogs.h"
 
-namespace common {
+namespace common::files {
 namespace {
 
 void TellFailure(QWidget* parent, const DocumentKind& kind, const QString& text) {
@@ -54,4 +54,4 @@ void OpenDocument(QWidget* parent, const DocumentKind& kind,
                     .arg(kind.name, path, error));
 }
 
-}  // namespace common
+}  // namespace common::files

@@ -15,7 +15,7 @@
 
 class QWidget;
 
-namespace common {
+namespace common::files {
 
 namespace detail {
 // Hands one line on; false when `line` asks to stop.
@@ -110,4 +110,4 @@ void SaveDocumentAs(QWidget* parent, const DocumentKind& kind,
 void OpenDocument(QWidget* parent, const DocumentKind& kind,
                   const std::function<ReadOutcome(QIODevice& device)>& read, const std::function<void()>& shown);
 
-}  // namespace common
+}  // namespace common::files

@@ -1,6 +1,6 @@
 #include "common/files/NumberFileCheck.h"
 
-namespace common {
+namespace common::files {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -97,4 +97,4 @@ QString RefusalText(const LineRefusal& refusal, const QString& path, const QStri
       .arg(path, documentName, why);
 }
 
-}  // namespace common
+}  // namespace common::files

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace common {
+namespace common::files {
 
 // The numbers of one line.
 enum class LineNumbers {
@@ -68,4 +68,4 @@ std::optional<LineRefusal> CheckNumberText(std::string_view text, const NumberFi
 QString RefusalText(const LineRefusal& refusal, const QString& path, const QString& documentName,
                     const NumberFileFormat& format);
 
-}  // namespace common
+}  // namespace common::files

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 
-namespace common {
+namespace common::files {
 
 bool SaveFileSafely(const QString& path, QByteArrayView bytes, QString* error) {
   QSaveFile file(path);
@@ -37,4 +37,4 @@ bool ReadWholeFile(const QString& path, QByteArray* bytes, QString* error) {
   return true;
 }
 
-}  // namespace common
+}  // namespace common::files

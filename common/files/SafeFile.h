@@ -4,7 +4,7 @@
 #include <QByteArrayView>
 #include <QString>
 
-namespace common {
+namespace common::files {
 
 // Writes `bytes` to `path` in one write through a temporary file beside it,
 // flushed to the disk and renamed over the old file only when complete, so
@@ -27,4 +27,4 @@ bool ReadFileInto(const QString& path, Target& target, QString* error, Result* r
   return true;
 }
 
-}  // namespace common
+}  // namespace common::files

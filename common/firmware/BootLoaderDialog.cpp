@@ -13,7 +13,7 @@
 #include "platform/Gdi.h"
 #include "platform/NumberText.h"
 
-namespace firmware {
+namespace common::firmware {
 
 BootLoaderDialog::BootLoaderDialog(BootDialogSetup setup, QWidget* parent)
     : QDialog(parent), setup_(std::move(setup)) {
@@ -46,7 +46,7 @@ BootLoaderDialog::BootLoaderDialog(BootDialogSetup setup, QWidget* parent)
 
 BootLoaderDialog::~BootLoaderDialog() = default;
 
-void BootLoaderDialog::Attach(common::TransferHost& host, const BootProtocol& protocol) {
+void BootLoaderDialog::Attach(common::transfer::TransferHost& host, const BootProtocol& protocol) {
   sequence_ = std::make_unique<BootSequence>(host, protocol, records_, setup_.settings, setup_.texts);
   ShowPort();
 }
@@ -175,4 +175,4 @@ void BootLoaderDialog::paintEvent(QPaintEvent* event) {
              found ? setup_.foundText : setup_.notFoundText);
 }
 
-}  // namespace firmware
+}  // namespace common::firmware

@@ -28,7 +28,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 
-namespace firmware {
+namespace common::firmware {
 
 // The texts start as the bootloaders of both ECUs show them; a program
 // sets its titles, its layout and whatever else differs.
@@ -98,7 +98,7 @@ class BootLoaderDialog : public QDialog {
   explicit BootLoaderDialog(BootDialogSetup setup, QWidget* parent);
 
   // Once the program's port exists: the sequence runs on it.
-  void Attach(common::TransferHost& host, const BootProtocol& protocol);
+  void Attach(common::transfer::TransferHost& host, const BootProtocol& protocol);
   // The port's handlers forward here.
   void OnPortBytes(const std::uint8_t* data, std::size_t count);
   void OnPortTimer(int id);
@@ -142,4 +142,4 @@ class BootLoaderDialog : public QDialog {
   int shownPort_ = -1;
 };
 
-}  // namespace firmware
+}  // namespace common::firmware

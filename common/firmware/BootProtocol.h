@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace firmware {
+namespace common::firmware {
 
 class BootProtocol {
  public:
@@ -30,4 +30,4 @@ class BootProtocol {
   virtual Bytes EraseRequest() const = 0;
 };
 
-}  // namespace firmware
+}  // namespace common::firmware

@@ -4,9 +4,9 @@
 
 #include "platform/NumberText.h"
 
-namespace firmware {
+namespace common::firmware {
 
-BootSequence::BootSequence(common::TransferHost& host, const BootProtocol& protocol,
+BootSequence::BootSequence(common::transfer::TransferHost& host, const BootProtocol& protocol,
                            const FirmwareRecords& records, BootSettings settings, BootTexts texts)
     : host_(host),
       protocol_(protocol),
@@ -174,4 +174,4 @@ void BootSequence::Finish(BootPhase end) {
   phase_ = end;
 }
 
-}  // namespace firmware
+}  // namespace common::firmware

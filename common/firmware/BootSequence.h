@@ -20,7 +20,7 @@
 #include "common/transfer/Transfer.h"
 #include "common/firmware/FirmwareRecords.h"
 
-namespace firmware {
+namespace common::firmware {
 
 struct BootSettings {
   int recordCount = 0;         // records 0..recordCount-1 go out
@@ -50,7 +50,7 @@ class BootSequence {
   static constexpr int kEraseTimer = 1;
   static constexpr int kAnswerTimer = 2;
 
-  BootSequence(common::TransferHost& host, const BootProtocol& protocol,
+  BootSequence(common::transfer::TransferHost& host, const BootProtocol& protocol,
                const FirmwareRecords& records,
                BootSettings settings, BootTexts texts);
 
@@ -93,7 +93,7 @@ class BootSequence {
   void Acknowledge();
   void Finish(BootPhase end);
 
-  common::TransferHost& host_;
+  common::transfer::TransferHost& host_;
   const BootProtocol& protocol_;
   const FirmwareRecords& records_;
   BootSettings settings_;
@@ -111,4 +111,4 @@ class BootSequence {
   std::vector<std::uint8_t> rx_;
 };
 
-}  // namespace firmware
+}  // namespace common::firmware

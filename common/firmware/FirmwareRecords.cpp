@@ -3,7 +3,7 @@
 #include <QFile>
 #include <algorithm>
 
-namespace firmware {
+namespace common::firmware {
 
 namespace {
 int HexDigit(char c) {
@@ -101,4 +101,4 @@ FileResult JudgeRecords(const RecordLineReader& reader, FirmwareRecords& records
   return result;
 }
 
-}  // namespace firmware
+}  // namespace common::firmware

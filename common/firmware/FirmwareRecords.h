@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace firmware {
+namespace common::firmware {
 
 constexpr int kRecordSize = 64;
 using Record = std::array<std::uint8_t, kRecordSize>;
@@ -106,4 +106,4 @@ Result ReadFirmwareFileWith(const QString& path, FirmwareRecords& records, Parse
   return parse(lines, records);
 }
 
-}  // namespace firmware
+}  // namespace common::firmware

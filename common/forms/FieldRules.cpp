@@ -4,7 +4,7 @@
 
 #include "platform/NumberText.h"
 
-namespace forms {
+namespace common::forms {
 
 namespace {
 constexpr std::int32_t kOffsetZero = 500;
@@ -80,4 +80,4 @@ void StoreFieldTexts(std::span<const FieldEdit> edits, const QString* texts, std
   for (std::size_t i = 0; i < edits.size(); ++i) values[edits[i].valueIndex] = FieldValue(edits[i].spec, texts[i]);
 }
 
-}  // namespace forms
+}  // namespace common::forms

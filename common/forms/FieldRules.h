@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-namespace forms {
+namespace common::forms {
 
 // How a field is shown in its edit and read back from it.
 enum class FieldForm {
@@ -50,4 +50,4 @@ struct FieldEdit {
 void LoadFieldTexts(std::span<const FieldEdit> edits, const std::int32_t* values, QString* texts);
 void StoreFieldTexts(std::span<const FieldEdit> edits, const QString* texts, std::int32_t* values);
 
-}  // namespace forms
+}  // namespace common::forms

@@ -1,6 +1,6 @@
 #include "common/grids/CellText.h"
 
-namespace grids {
+namespace common::grids {
 
 double ClampValue(double v, double lo, double hi) {
   if (v > hi) return hi;
@@ -8,4 +8,4 @@ double ClampValue(double v, double lo, double hi) {
   return v;
 }
 
-}  // namespace grids
+}  // namespace common::grids

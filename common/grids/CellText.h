@@ -3,9 +3,9 @@
 // are the shared ones of platform/NumberText.
 #include <QString>
 
-namespace grids {
+namespace common::grids {
 
 // A value clamped to lo..hi (above hi gives hi, below lo gives lo).
 double ClampValue(double v, double lo, double hi);
 
-}  // namespace grids
+}  // namespace common::grids

@@ -3,7 +3,7 @@
 #include "platform/NumberText.h"
 #include "common/grids/GridEngine.h"
 
-namespace grids {
+namespace common::grids {
 
 KeystrokeResult DataKeystroke(const QString& text, float v, ValueLimits lim, bool inclusiveMin,
                               bool stopBelowWithoutPoint) {
@@ -39,4 +39,4 @@ QString WholeWithin(float v, float lo, float hi) {
   return GridEngine::WholeText(v);
 }
 
-}  // namespace grids
+}  // namespace common::grids

@@ -6,7 +6,7 @@
 // variant it uses.
 #include <QString>
 
-namespace grids {
+namespace common::grids {
 
 // Clamp limits of a data row (or of a whole block).
 struct ValueLimits {
@@ -38,4 +38,4 @@ QString DataLeaving(float v, ValueLimits limits);
 // A value limited to lo..hi as a whole number.
 QString WholeWithin(float v, float lo, float hi);
 
-}  // namespace grids
+}  // namespace common::grids

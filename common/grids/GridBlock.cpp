@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace grids {
+namespace common::grids {
 
 GridBlock::GridBlock() {
   const QString zero = QStringLiteral("0");
@@ -16,4 +16,4 @@ GridBlock::Range GridBlock::SelectionRange() const {
   return Range{std::min(ar, cr), std::max(ar, cr), std::min(ac, cc), std::max(ac, cc)};
 }
 
-}  // namespace grids
+}  // namespace common::grids

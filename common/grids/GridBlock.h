@@ -5,7 +5,7 @@
 // cell index is kept inside the texts before it reaches them.
 #include <QString>
 
-namespace grids {
+namespace common::grids {
 
 struct GridBlock {
   // The texts hold 40 x 40 cells with the axis row and column, so at most
@@ -70,4 +70,4 @@ struct GridBlock {
   static int Index(int i) { return Clamp(i, 0, kCells - 1); }
 };
 
-}  // namespace grids
+}  // namespace common::grids

@@ -8,7 +8,7 @@
 #include "platform/Gdi.h"
 #include "platform/NumberText.h"
 
-namespace grids {
+namespace common::grids {
 
 GridEngine::~GridEngine() = default;
 
@@ -158,4 +158,4 @@ void GridEngine::VLine(QPainter& p, int x, int y1, int y2, platform::COLORREF co
   platform::FillRect(p, x - before, y1 - before, x + after, y2 + after, colour);
 }
 
-}  // namespace grids
+}  // namespace common::grids

@@ -17,7 +17,7 @@
 class QPainter;
 class QRect;
 
-namespace grids {
+namespace common::grids {
 
 // How keys become text.
 struct TypingRules {
@@ -178,4 +178,4 @@ class FrameBound : public Engine {
   bool LiveValid() const override { return MainFrame && MainFrame->LiveValid; }
 };
 
-}  // namespace grids
+}  // namespace common::grids

@@ -7,7 +7,7 @@
 #include "common/grids/GridEngine.h"
 #include "platform/TextCache.h"
 
-namespace grids {
+namespace common::grids {
 
 using platform::COLORREF;
 
@@ -110,4 +110,4 @@ int CentredTextX(const TableFrame& t, int column, const QString& text) {
   return t.originX + column * t.columnWidth + t.columnWidth / 2 - 4 * static_cast<int>(text.size());
 }
 
-}  // namespace grids
+}  // namespace common::grids

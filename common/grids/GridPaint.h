@@ -17,7 +17,7 @@ namespace platform {
 class TextCache;
 }
 
-namespace grids {
+namespace common::grids {
 
 inline constexpr platform::COLORREF kGridWhite = platform::RGB(255, 255, 255);
 inline constexpr platform::COLORREF kGridBlack = platform::RGB(0, 0, 0);
@@ -94,4 +94,4 @@ void DrawCellTexts(QPainter& p, const TextPass& pass);
 // x of a text of n characters centred at 8 pixels a character in column c.
 int CentredTextX(const TableFrame& t, int column, const QString& text);
 
-}  // namespace grids
+}  // namespace common::grids

@@ -11,7 +11,7 @@
 #include "platform/Gdi.h"
 #include "platform/widgets/Repaint.h"
 
-namespace grids {
+namespace common::grids {
 
 GridWindow::GridWindow(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -111,4 +111,4 @@ QMenu* GridWindow::OnContextMenu(const QPoint& globalPos) {
   return menu;
 }
 
-}  // namespace grids
+}  // namespace common::grids

@@ -12,7 +12,7 @@
 class QKeyEvent;
 class QMenu;
 
-namespace grids {
+namespace common::grids {
 
 class GridEngine;
 
@@ -52,4 +52,4 @@ class GridWindow : public QWidget {
   void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
-}  // namespace grids
+}  // namespace common::grids

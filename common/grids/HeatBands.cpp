@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace grids {
+namespace common::grids {
 
 using platform::COLORREF;
 
@@ -100,4 +100,4 @@ int HeatBandPrecise(double v, double colourMin, double colourMax) {
   return v < threshold ? 12 : 0;
 }
 
-}  // namespace grids
+}  // namespace common::grids

@@ -4,7 +4,7 @@
 // and the blue-green-red colour ramp over a fixed range.
 #include "platform/Gdi.h"
 
-namespace grids {
+namespace common::grids {
 
 // The band 1 (highest) .. 12 (lowest, white) of v over the colour range
 // [colourMin, colourMax] split into twelve equal steps counted down from
@@ -32,4 +32,4 @@ platform::COLORREF RampColour(float v, float lo, float hi);
 // HeatBand with the band width and the thresholds in double precision.
 int HeatBandPrecise(double v, double colourMin, double colourMax);
 
-}  // namespace grids
+}  // namespace common::grids

@@ -3,7 +3,7 @@
 #include "common/grids/CellText.h"
 #include "platform/NumberText.h"
 
-namespace grids {
+namespace common::grids {
 
 QString KeystrokeStackedGrid::AxisText(int row, int column, float v) const {
   return WholeWithin(v, 0, static_cast<float>(row == 0 ? Keys.rowAxisMax : Keys.columnAxisMax));
@@ -87,4 +87,4 @@ void KeystrokeStackedGrid::CommitSelection(bool leaving) {
   StorePage();
 }
 
-}  // namespace grids
+}  // namespace common::grids

@@ -11,7 +11,7 @@
 #include "common/grids/CommitRules.h"
 #include "common/grids/StackedGrid.h"
 
-namespace grids {
+namespace common::grids {
 
 struct KeystrokeCommitRules {
   // The largest whole number of the row-0 axis.
@@ -58,4 +58,4 @@ class KeystrokeStackedGrid : public StackedGrid {
   bool LoneMinusStops(bool axis, const ValueLimits& limits) const;
 };
 
-}  // namespace grids
+}  // namespace common::grids

@@ -10,7 +10,7 @@
 #include "common/grids/GridPaint.h"
 #include "common/grids/HeatBands.h"
 
-namespace grids {
+namespace common::grids {
 
 using platform::COLORREF;
 
@@ -297,4 +297,4 @@ void MapGridBase::OnMouseMove(int x, int y) {
   }
 }
 
-}  // namespace grids
+}  // namespace common::grids

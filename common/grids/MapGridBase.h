@@ -15,7 +15,7 @@
 #include "common/grids/GridEngine.h"
 #include "platform/TextCache.h"
 
-namespace grids {
+namespace common::grids {
 
 // The row height of a layout: `height` when the client's bottom reaches
 // `fixedBottom` (or, with fixedBottom 0, (rows + 1) * 16 + 2); otherwise
@@ -128,4 +128,4 @@ class MapGridBase : public GridEngine, public GridBlock {
   platform::TextCache afrTexts_;
 };
 
-}  // namespace grids
+}  // namespace common::grids

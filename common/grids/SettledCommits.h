@@ -10,7 +10,7 @@
 #include "common/grids/GridEngine.h"
 #include "platform/NumberText.h"
 
-namespace grids {
+namespace common::grids {
 
 struct SettleRules {
   // Axis cells settle as whole numbers; otherwise with two decimals.
@@ -97,4 +97,4 @@ class Settled : public Engine {
   }
 };
 
-}  // namespace grids
+}  // namespace common::grids

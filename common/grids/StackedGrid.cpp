@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <optional>
 
-namespace grids {
+namespace common::grids {
 
 StackedGrid::StackedGrid(int blocks) : blocks_(std::clamp(blocks, 1, kMaxBlocks)) {
   for (GridBlock& g : Blocks) g.CountLimit = kMaxCount;
@@ -183,4 +183,4 @@ QRegion StackedGrid::ChangedRegion(const QRect& client) const {
   return region & client;
 }
 
-}  // namespace grids
+}  // namespace common::grids

@@ -13,7 +13,7 @@
 #include "common/grids/GridEngine.h"
 #include "common/grids/GridPaint.h"
 
-namespace grids {
+namespace common::grids {
 
 struct StackRules {
   // A press commits a pending range before it looks for a table.
@@ -144,4 +144,4 @@ class StackedGrid : public GridEngine {
   } shown_;
 };
 
-}  // namespace grids
+}  // namespace common::grids

@@ -7,7 +7,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/Gdi.h"
 
-namespace grids {
+namespace common::grids {
 
 namespace {
 
@@ -80,4 +80,4 @@ void StepValueDialog::accept() {
   QDialog::accept();
 }
 
-}  // namespace grids
+}  // namespace common::grids

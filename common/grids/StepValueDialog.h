@@ -11,7 +11,7 @@
 class QLineEdit;
 class QPushButton;
 
-namespace grids {
+namespace common::grids {
 
 // Sizes in dialog units.
 struct StepDialogLayout {
@@ -49,4 +49,4 @@ class StepValueDialog : public QDialog {
   QPushButton* ok_;
 };
 
-}  // namespace grids
+}  // namespace common::grids

@@ -2,7 +2,7 @@
 
 #include <QMenu>
 
-namespace grids {
+namespace common::grids {
 
 QMenu* BuildTableMenu(QWidget* parent, std::span<const TableMenuItem> items) {
   auto* menu = new QMenu(QStringLiteral("table menu"), parent);
@@ -17,4 +17,4 @@ QMenu* BuildTableMenu(QWidget* parent, std::span<const TableMenuItem> items) {
   return menu;
 }
 
-}  // namespace grids
+}  // namespace common::grids

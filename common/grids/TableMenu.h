@@ -7,7 +7,7 @@
 class QMenu;
 class QWidget;
 
-namespace grids {
+namespace common::grids {
 
 struct TableMenuItem {
   int commandId;  // 0 for a separator
@@ -18,4 +18,4 @@ struct TableMenuItem {
 // its command id. The caller owns the menu.
 QMenu* BuildTableMenu(QWidget* parent, std::span<const TableMenuItem> items);
 
-}  // namespace grids
+}  // namespace common::grids

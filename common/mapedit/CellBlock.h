@@ -4,7 +4,7 @@
 // caption; and the selected block between an anchor and a current cell.
 #include <QString>
 
-namespace common {
+namespace common::mapedit {
 
 inline constexpr int kGridTexts = 40;
 using GridTexts = QString[kGridTexts][kGridTexts];
@@ -39,4 +39,4 @@ struct CellFormats {
   QString (*columnAxis)(double);
 };
 
-}  // namespace common
+}  // namespace common::mapedit

@@ -5,7 +5,7 @@
 
 #include "platform/NumberText.h"
 
-namespace common {
+namespace common::mapedit {
 
 namespace {
 
@@ -85,4 +85,4 @@ bool InterpolateSelection(GridTexts& t, const BlockCorners& b, bool& rangeSelect
   return true;
 }
 
-}  // namespace common
+}  // namespace common::mapedit

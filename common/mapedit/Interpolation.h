@@ -8,7 +8,7 @@
 // onto its anchor) keeps its text.
 #include "common/mapedit/CellBlock.h"
 
-namespace common {
+namespace common::mapedit {
 
 // Fills the anchor row from the first to the last column: a line from the
 // anchor cell (the base) to the current cell.
@@ -30,4 +30,4 @@ void InterpolateBlock(GridTexts& texts, const BlockCorners& block, const CellFor
 bool InterpolateSelection(GridTexts& texts, const BlockCorners& block, bool& rangeSelected,
                           const CellFormats& formats);
 
-}  // namespace common
+}  // namespace common::mapedit

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace common {
+namespace common::mapedit {
 
 namespace {
 
@@ -89,4 +89,4 @@ LiveRow FindLiveRow(float v, const std::int32_t* r, int m, float h, LiveRow none
   return none;
 }
 
-}  // namespace common
+}  // namespace common::mapedit

@@ -14,7 +14,7 @@
 // conversion to an int truncates toward zero.
 #include <cstdint>
 
-namespace common {
+namespace common::mapedit {
 
 // How the column marker's position is summed from the slope: in single
 // precision throughout, or with the product and the sums in double
@@ -46,4 +46,4 @@ LiveColumn FindLiveColumnOfExactValue(double s, const std::int32_t* axis, int n,
 // Load `v` on the falling row axis axis[0..m-1], cells `h` pixels high.
 LiveRow FindLiveRow(float v, const std::int32_t* axis, int m, float h, LiveRow none = {});
 
-}  // namespace common
+}  // namespace common::mapedit

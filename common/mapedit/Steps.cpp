@@ -2,7 +2,7 @@
 
 #include "platform/NumberText.h"
 
-namespace common {
+namespace common::mapedit {
 
 double HoldInside(double v, const StepLimits& l) {
   if (v > l.max) return l.max;
@@ -26,4 +26,4 @@ void StepBlock(GridTexts& t, const BlockCorners& b, double delta, const StepRule
   }
 }
 
-}  // namespace common
+}  // namespace common::mapedit

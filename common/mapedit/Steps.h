@@ -7,7 +7,7 @@
 // text.
 #include "common/mapedit/CellBlock.h"
 
-namespace common {
+namespace common::mapedit {
 
 struct StepLimits {
   double min = 0, max = 0;
@@ -26,4 +26,4 @@ double HoldInside(double v, const StepLimits& limits);
 
 void StepBlock(GridTexts& texts, const BlockCorners& block, double delta, const StepRules& rules);
 
-}  // namespace common
+}  // namespace common::mapedit

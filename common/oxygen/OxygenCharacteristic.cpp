@@ -7,7 +7,7 @@
 
 #include "platform/Gdi.h"
 
-namespace common {
+namespace common::oxygen {
 
 OxygenPageLayout LayOutOxygenPage(int W, int H) {
   auto edges = [](int l, int t, int r, int b) { return QRect(QPoint(l, t), QPoint(r, b)); };
@@ -49,7 +49,7 @@ std::array<QPoint, kOxygenPoints> OxygenChartPoints(std::span<const std::int32_t
   return points;
 }
 
-bool InterpolateOxygenRange(const OxygenTexts& texts, const BlockCorners& block, int columns, int rows,
+bool InterpolateOxygenRange(const OxygenTexts& texts, const common::mapedit::BlockCorners& block, int columns, int rows,
                             bool& rangeSelected) {
   if (!rangeSelected) return false;
   const int ca = block.anchorColumn, cc = block.currentColumn;
@@ -86,4 +86,4 @@ void DrawOxygenChart(QPainter& p, const QRect& chart, const std::array<QPoint, k
   p.restore();
 }
 
-}  // namespace common
+}  // namespace common::oxygen

@@ -16,7 +16,7 @@
 
 class QPainter;
 
-namespace common {
+namespace common::oxygen {
 
 inline constexpr int kOxygenPoints = 30;
 
@@ -57,7 +57,7 @@ struct OxygenTexts {
 // in proportion to the point numbers; end columns with the same point
 // number keep every cell. The range is dropped and it returns true (the
 // page then stores itself).
-bool InterpolateOxygenRange(const OxygenTexts& texts, const BlockCorners& block, int columns, int rows,
+bool InterpolateOxygenRange(const OxygenTexts& texts, const common::mapedit::BlockCorners& block, int columns, int rows,
                             bool& rangeSelected);
 
-}  // namespace common
+}  // namespace common::oxygen

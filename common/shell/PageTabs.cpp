@@ -4,10 +4,10 @@
 
 namespace common::shell {
 
-PageTabs::PageTabs(const std::vector<QString>& captions, forms::TabColours (*colours)(int tab),
+PageTabs::PageTabs(const std::vector<QString>& captions, common::forms::TabColours (*colours)(int tab),
                    Hooks hooks, QWidget* parent)
     : QWidget(parent), hooks_(std::move(hooks)) {
-  bar_ = new forms::PageTabBar(QSize(kTabWidth, kTabHeight), colours, this);
+  bar_ = new common::forms::PageTabBar(QSize(kTabWidth, kTabHeight), colours, this);
   TabFont = platform::MakeFont("Tahoma", 12, 700);
   bar_->setFont(TabFont);
   for (const QString& caption : captions) bar_->addTab(caption);

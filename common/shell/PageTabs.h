@@ -23,13 +23,13 @@ class PageTabs : public QWidget {
     std::function<void()> shown;    // after the new page is on show
   };
 
-  PageTabs(const std::vector<QString>& captions, forms::TabColours (*colours)(int tab), Hooks hooks,
+  PageTabs(const std::vector<QString>& captions, common::forms::TabColours (*colours)(int tab), Hooks hooks,
            QWidget* parent);
 
   int CurrentTab = 0;
   QFont TabFont;
 
-  forms::PageTabBar* Bar() { return bar_; }
+  common::forms::PageTabBar* Bar() { return bar_; }
   // Shows the page of `tab` as a click on it does; the tab already shown
   // changes nothing.
   void SelectTab(int tab);
@@ -42,7 +42,7 @@ class PageTabs : public QWidget {
  private:
   void OnTabChanged(int index);
   void PositionPages();
-  forms::PageTabBar* bar_ = nullptr;
+  common::forms::PageTabBar* bar_ = nullptr;
   std::vector<QWidget*> pages_;
   Hooks hooks_;
 };

@@ -1,6 +1,6 @@
 #include "common/transfer/Transfer.h"
 
-namespace common {
+namespace common::transfer {
 
 void Transfer::Cancel() {
   if (Finished()) return;
@@ -14,4 +14,4 @@ void Transfer::Finish(TransferOutcome outcome, const QString& failureText) {
   failureText_ = failureText;
 }
 
-}  // namespace common
+}  // namespace common::transfer

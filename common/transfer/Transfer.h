@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace common {
+namespace common::transfer {
 
 // The dialog's side: its serial port and its timers.
 class TransferHost {
@@ -62,4 +62,4 @@ class Transfer {
   QString failureText_;
 };
 
-}  // namespace common
+}  // namespace common::transfer

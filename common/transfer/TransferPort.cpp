@@ -5,7 +5,7 @@
 
 #include "platform/NumberText.h"
 
-namespace common {
+namespace common::transfer {
 
 TransferPort::TransferPort(int inBufferSize, BytesHandler onBytes, TimerHandler onTimer)
     : inBufferSize_(inBufferSize), onBytes_(std::move(onBytes)), timers_(std::move(onTimer)) {
@@ -65,4 +65,4 @@ void TransferPort::OnCommEvent() {
   if (!bytes.empty() && onBytes_) onBytes_(bytes.data(), bytes.size());
 }
 
-}  // namespace common
+}  // namespace common::transfer

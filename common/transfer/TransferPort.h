@@ -12,7 +12,7 @@
 #include "platform/WindowTimers.h"
 #include "common/transfer/Transfer.h"
 
-namespace common {
+namespace common::transfer {
 
 class TransferPort : public TransferHost {
  public:
@@ -48,4 +48,4 @@ class TransferPort : public TransferHost {
   bool stopped_ = false;
 };
 
-}  // namespace common
+}  // namespace common::transfer

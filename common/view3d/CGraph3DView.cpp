@@ -15,7 +15,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/NumberText.h"
 
-namespace common {
+namespace common::view3d {
 
 QString GlErrorText(int code) {
   const GLubyte* text = gluErrorString(static_cast<GLenum>(code));
@@ -241,4 +241,4 @@ void CGraph3DView::ReleaseGl() {
   doneCurrent();
 }
 
-}  // namespace common
+}  // namespace common::view3d

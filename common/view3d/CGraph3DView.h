@@ -8,7 +8,7 @@
 #include <QOpenGLWidget>
 #include <QString>
 
-namespace common {
+namespace common::view3d {
 
 class CGraph3DView : public QOpenGLWidget {
   Q_OBJECT
@@ -74,4 +74,4 @@ class CGraph3DView : public QOpenGLWidget {
 // The text of an OpenGL error code.
 QString GlErrorText(int code);
 
-}  // namespace common
+}  // namespace common::view3d

@@ -5,7 +5,7 @@
 
 #include "platform/NumberText.h"
 
-namespace common {
+namespace common::view3d {
 
 namespace {
 
@@ -140,4 +140,4 @@ void ViewTurn::Zoom(int wheelDelta) {
   }
 }
 
-}  // namespace common
+}  // namespace common::view3d

@@ -6,7 +6,7 @@
 #include <QString>
 #include <vector>
 
-namespace common {
+namespace common::view3d {
 
 struct Vec3 {
   float x = 0, y = 0, z = 0;
@@ -109,4 +109,4 @@ struct ViewTurn {
   void Zoom(int wheelDelta);
 };
 
-}  // namespace common
+}  // namespace common::view3d

@@ -6,7 +6,7 @@
 #include <QWheelEvent>
 #include <cstring>
 
-namespace common {
+namespace common::view3d {
 
 namespace {
 void Vertex(const Vec3& p) { glVertex3f(p.x, p.y, p.z); }
@@ -168,4 +168,4 @@ void SurfaceView::wheelEvent(QWheelEvent* event) {
   event->accept();
 }
 
-}  // namespace common
+}  // namespace common::view3d

@@ -8,7 +8,7 @@
 #include "common/view3d/CGraph3DView.h"
 #include "common/view3d/SurfaceGeometry.h"
 
-namespace common {
+namespace common::view3d {
 
 class SurfaceView : public CGraph3DView {
   Q_OBJECT
@@ -65,4 +65,4 @@ class SurfaceView : public CGraph3DView {
   void DrawSurface();
 };
 
-}  // namespace common
+}  // namespace common::view3d

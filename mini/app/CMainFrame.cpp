@@ -437,7 +437,7 @@ void CMainFrame::Invalidate3DView() {
   if (!Page3DWnd) return;
   // The view renders only when its block differs from what it drew; a
   // repaint of the window around it would render it again.
-  for (auto* view : Page3DWnd->findChildren<common::SurfaceView*>()) view->Refresh();
+  for (auto* view : Page3DWnd->findChildren<common::view3d::SurfaceView*>()) view->Refresh();
 }
 
 void CMainFrame::AddLiveViewHook(std::function<void()> hook) { liveHooks_.push_back(std::move(hook)); }

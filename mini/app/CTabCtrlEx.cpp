@@ -22,7 +22,7 @@ std::vector<QString> Captions() {
 }  // namespace
 
 CTabCtrlEx::CTabCtrlEx(FrameModel& frame, QWidget* parent)
-    : PageTabs(Captions(), [](int tab) -> forms::TabColours { return {TabColour(tab), TabColour(tab)}; },
+    : PageTabs(Captions(), [](int tab) -> common::forms::TabColours { return {TabColour(tab), TabColour(tab)}; },
                {[&frame] { frame.CommitPendingEdit(); }, [&frame] { frame.ShowCurrentPage(); }}, parent),
       MainFrame(&frame) {
   std::vector<QWidget*> pages;

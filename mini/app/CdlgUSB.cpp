@@ -9,8 +9,8 @@
 namespace mini {
 
 EcuTransferDialog::EcuTransferDialog(int inBufferSize, const MachineMaker& make, QWidget* parent)
-    : common::TransferDialog(
-          inBufferSize, [make](TransferHost& host) -> std::unique_ptr<common::Transfer> { return make(host); },
+    : common::transfer::TransferDialog(
+          inBufferSize, [make](TransferHost& host) -> std::unique_ptr<common::transfer::Transfer> { return make(host); },
           parent) {}
 
 void EcuTransferDialog::ShowEndMessage() {

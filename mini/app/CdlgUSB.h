@@ -14,7 +14,7 @@ class QProgressBar;
 
 namespace mini {
 
-class EcuTransferDialog : public common::TransferDialog {
+class EcuTransferDialog : public common::transfer::TransferDialog {
   Q_OBJECT
  public:
   using MachineMaker = std::function<std::unique_ptr<EcuTransfer>(TransferHost& host)>;

@@ -21,8 +21,8 @@
 namespace mini {
 
 class FrameModel;
-using common::TransferHost;
-using common::TransferOutcome;
+using common::transfer::TransferHost;
+using common::transfer::TransferOutcome;
 
 // A box a transfer dialog shows at its end.
 struct TransferBox {
@@ -32,9 +32,9 @@ struct TransferBox {
 };
 
 // What a transfer dialog shows of its machine.
-class EcuTransfer : public common::Transfer {
+class EcuTransfer : public common::transfer::Transfer {
  public:
-  using common::Transfer::Transfer;
+  using common::transfer::Transfer::Transfer;
   virtual QString Caption() const = 0;
   virtual int Progress() const = 0;
   virtual int ProgressMax() const = 0;

@@ -4,10 +4,10 @@ namespace mini {
 
 namespace {
 // 132 x 52 dialog units: the edit over the top 35, OK centred below.
-constexpr grids::StepDialogLayout kLayout{132, 52, 131, 35, 41, 37, 50, 14};
+constexpr common::grids::StepDialogLayout kLayout{132, 52, 131, 35, 41, 37, 50, 14};
 }  // namespace
 
 CMapFillDataDlg::CMapFillDataDlg(QWidget* parent)
-    : grids::StepValueDialog(kLayout, QStringLiteral("QueltEFI8"), parent) {}
+    : common::grids::StepValueDialog(kLayout, QStringLiteral("QueltEFI8"), parent) {}
 
 }  // namespace mini

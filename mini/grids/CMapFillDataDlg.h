@@ -5,7 +5,7 @@
 
 namespace mini {
 
-struct CMapFillDataDlg : grids::StepValueDialog {
+struct CMapFillDataDlg : common::grids::StepValueDialog {
   explicit CMapFillDataDlg(QWidget* parent = nullptr);
 };
 

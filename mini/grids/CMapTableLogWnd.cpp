@@ -5,7 +5,7 @@
 namespace mini {
 
 MapTableLogGrid::MapTableLogGrid() {
-  RowHeightOf = grids::RowHeightRule{16, 500, false};
+  RowHeightOf = common::grids::RowHeightRule{16, 500, false};
   BackgroundBrush = platform::RGB(245, 245, 245);
   DrawsSelection = false;
   DrawsTrail = false;
@@ -25,7 +25,7 @@ bool MapTableLogGrid::HeaderFill(platform::COLORREF& colour) const {
 }
 
 bool MapTableLogGrid::HeatFill(double value, platform::COLORREF& colour) const {
-  return grids::AfrBandColour(value, colour);
+  return common::grids::AfrBandColour(value, colour);
 }
 
 }  // namespace mini

@@ -25,7 +25,7 @@ class CMapTableLogWnd : public GridWindow, public MapTableLogGrid {
   Q_OBJECT
  public:
   explicit CMapTableLogWnd(QWidget* parent = nullptr) : GridWindow(parent) {}
-  grids::GridEngine& Core() override { return *this; }
+  common::grids::GridEngine& Core() override { return *this; }
 };
 
 }  // namespace mini

@@ -5,13 +5,13 @@
 namespace mini {
 
 MapTableGrid::MapTableGrid() {
-  RowHeightOf = grids::RowHeightRule{16, 0, false};
+  RowHeightOf = common::grids::RowHeightRule{16, 0, false};
   RangeTopByDirection = true;
   MarkerRestRow = 31;
   Typing = kFamilyTyping;
 }
 
-grids::ValueLimits MapTableGrid::RowLimits(int) const {
+common::grids::ValueLimits MapTableGrid::RowLimits(int) const {
   return {static_cast<float>(ValueMin), static_cast<float>(ValueMax)};
 }
 
@@ -21,9 +21,9 @@ bool MapTableGrid::HeaderFill(platform::COLORREF& colour) const {
 }
 
 bool MapTableGrid::HeatFill(double value, platform::COLORREF& colour) const {
-  const int band = grids::HeatBandPrecise(value, ColourMin, ColourMax);
+  const int band = common::grids::HeatBandPrecise(value, ColourMin, ColourMax);
   if (band == 0) return false;
-  colour = grids::HeatBandColour(band);
+  colour = common::grids::HeatBandColour(band);
   return true;
 }
 

@@ -12,7 +12,7 @@
 
 namespace mini {
 
-class MapTableGrid : public FrameGrid<grids::Settled<grids::MapGridBase>> {
+class MapTableGrid : public FrameGrid<common::grids::Settled<common::grids::MapGridBase>> {
  public:
   MapTableGrid();
 
@@ -21,9 +21,9 @@ class MapTableGrid : public FrameGrid<grids::Settled<grids::MapGridBase>> {
   // Header colour, 0..13.
   int PageCode = 0;
 
-  using grids::Settled<grids::MapGridBase>::CommitCell;
-  using grids::Settled<grids::MapGridBase>::CommitSelection;
-  grids::ValueLimits RowLimits(int row) const override;
+  using common::grids::Settled<common::grids::MapGridBase>::CommitCell;
+  using common::grids::Settled<common::grids::MapGridBase>::CommitSelection;
+  common::grids::ValueLimits RowLimits(int row) const override;
   int GetColumnWidth() const { return ColumnWidth; }
   int GetRowHeight() const { return RowHeight; }
 
@@ -36,7 +36,7 @@ class CMapTableWnd : public GridWindow, public MapTableGrid {
   Q_OBJECT
  public:
   explicit CMapTableWnd(QWidget* parent = nullptr) : GridWindow(parent) {}
-  grids::GridEngine& Core() override { return *this; }
+  common::grids::GridEngine& Core() override { return *this; }
 };
 
 }  // namespace mini

@@ -21,7 +21,7 @@ OxygenTableGrid::OxygenTableGrid()
   ColumnCount = 30;
   LeftMargin = MarginX;
   Typing = kFamilyTyping;
-  Settle = grids::SettleRules{false, false};
+  Settle = common::grids::SettleRules{false, false};
   Rules.firstTableFromTop = true;
   Rules.rightEdgeInside = true;
   Rules.fixedAxisTable = 0;
@@ -41,7 +41,7 @@ void OxygenTableGrid::PlaceBlocks() {
   Blocks[0].BlockTop = DrawRect.isNull() ? MarginY : DrawRect.top();
 }
 
-grids::ValueLimits OxygenTableGrid::RowLimits(int row) const {
+common::grids::ValueLimits OxygenTableGrid::RowLimits(int row) const {
   if (ClampMode == 1 || row == 1) return RowValueRange[0];
   if (row == 2 || row == 3) return RowValueRange[row - 1];
   constexpr float kAny = std::numeric_limits<float>::max();
@@ -69,44 +69,44 @@ void OxygenTableGrid::DrawTable(QPainter& p, const QRect& client) {
                           client.top() + client.height() - MarginY));
   LeftMargin = DrawRect.left();
   LayoutCells(client);
-  const grids::TableFrame t = FrameOf(0);
+  const common::grids::TableFrame t = FrameOf(0);
   const int L = t.originX, T = t.cellsTop, W = t.Right(), H = t.Bottom();
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
-  platform::DrawRectangle(p, L, T, W, H, grids::kGridLightPen, grids::kGridWhite);
+  platform::DrawRectangle(p, L, T, W, H, common::grids::kGridLightPen, common::grids::kGridWhite);
   static constexpr COLORREF kHeaders[3] = {RGB(0, 255, 255), RGB(255, 0, 255), RGB(180, 255, 220)};
   const COLORREF header = kHeaders[GridBlock::Clamp(PageCode, 0, 2)];
   platform::FillRect(p, L, T, W, T + RowHeight, header);
   platform::FillRect(p, L, T, L + ColumnWidth, H, header);
   GridBlock& g = Blocks[0];
-  grids::FillAnchorCell(p, t, g.AnchorRow, g.AnchorColumn);
+  common::grids::FillAnchorCell(p, t, g.AnchorRow, g.AnchorColumn);
   if (g.AnchorRow == 0 && g.AnchorColumn == 0) {
     g.CurrentRow = g.CurrentColumn = 0;
     RangeSelected = false;
   }
   NormaliseSelection();
-  if (RangeSelected) grids::FillRangeCells(p, t, g.SelectionRange(), 1, grids::DirectionalTopInset(g));
+  if (RangeSelected) common::grids::FillRangeCells(p, t, g.SelectionRange(), 1, common::grids::DirectionalTopInset(g));
 
   // The rules: black row lines; the first and the 30th column line black
   // down to the table's bottom, the others black through the point row
   // and light grey below.
-  HLine(p, L, W, T, grids::kGridBlack, 2);
-  for (int k = 0; k <= t.rows; ++k) HLine(p, L, W, T + (k + 1) * RowHeight, grids::kGridBlack, 2);
-  VLine(p, L + 1, T, H, grids::kGridBlack, 2);
+  HLine(p, L, W, T, common::grids::kGridBlack, 2);
+  for (int k = 0; k <= t.rows; ++k) HLine(p, L, W, T + (k + 1) * RowHeight, common::grids::kGridBlack, 2);
+  VLine(p, L + 1, T, H, common::grids::kGridBlack, 2);
   for (int k = 0; k <= t.columns; ++k) {
     const int x = L + (k + 1) * ColumnWidth;
     if (k == 0 || k == 30) {
-      VLine(p, x, T, H - 1, grids::kGridBlack, 2);
+      VLine(p, x, T, H - 1, common::grids::kGridBlack, 2);
     } else {
-      VLine(p, x, T, T + RowHeight - 1, grids::kGridBlack, 2);
-      VLine(p, x, T + RowHeight - 1, H, grids::kGridInnerLine, 1);
+      VLine(p, x, T, T + RowHeight - 1, common::grids::kGridBlack, 2);
+      VLine(p, x, T + RowHeight - 1, H, common::grids::kGridInnerLine, 1);
     }
   }
-  grids::DrawCellTexts(p, grids::TextPass{&t, &g, true, RangeSelected, RowHeight / 7, &texts_,
+  common::grids::DrawCellTexts(p, common::grids::TextPass{&t, &g, true, RangeSelected, RowHeight / 7, &texts_,
                                           nullptr,
                                           [&t](int c, const QString& text) {
                                             return c == 0 ? t.originX + 5
-                                                          : grids::CentredTextX(t, c, text);
+                                                          : common::grids::CentredTextX(t, c, text);
                                           },
                                           {}});
   p.restore();

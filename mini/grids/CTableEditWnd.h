@@ -25,7 +25,7 @@ class OxygenTableGrid : public StackedFrameGrid {
   // 1: every data row clamped to RowValueRange[0]; otherwise each row to
   // its own.
   int ClampMode = 1;
-  grids::ValueLimits RowValueRange[3];
+  common::grids::ValueLimits RowValueRange[3];
   // Header colour 0, 1 or 2.
   int PageCode = 0;
   // The view whose StoreTables takes the grid and which repaints.
@@ -37,7 +37,7 @@ class OxygenTableGrid : public StackedFrameGrid {
   void OnLButtonDown(int x, int y) override;
   void StorePage() override;
   void RefreshPage() override;
-  grids::ValueLimits RowLimits(int row) const override;
+  common::grids::ValueLimits RowLimits(int row) const override;
   void DrawTable(QPainter& painter, const QRect& client) override;
 
  protected:
@@ -49,11 +49,11 @@ class OxygenTableGrid : public StackedFrameGrid {
   platform::TextCache texts_;
 };
 
-class CTableEditWnd : public grids::GridWindow, public OxygenTableGrid {
+class CTableEditWnd : public common::grids::GridWindow, public OxygenTableGrid {
   Q_OBJECT
  public:
-  explicit CTableEditWnd(QWidget* parent = nullptr) : grids::GridWindow(parent) {}
-  grids::GridEngine& Core() override { return *this; }
+  explicit CTableEditWnd(QWidget* parent = nullptr) : common::grids::GridWindow(parent) {}
+  common::grids::GridEngine& Core() override { return *this; }
 };
 
 }  // namespace mini

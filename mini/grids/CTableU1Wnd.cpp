@@ -19,7 +19,7 @@ TrimSetupGrid::TrimSetupGrid()
   ColumnCount = 15;
   Typing = kFamilyTyping;
   Typing.storeRangeKeysOfBlock = 0;
-  Settle = grids::SettleRules{false, true};
+  Settle = common::grids::SettleRules{false, true};
   Rules.fixedAxisTable = 2;
   Rules.raiseEndRowZero = false;
   Rules.raiseEndRowOne = false;
@@ -44,7 +44,7 @@ void TrimSetupGrid::PlaceBlocks() {
   Blocks[2].BlockTop = 7 * RowHeight + 70;
 }
 
-grids::ValueLimits TrimSetupGrid::RowLimits(int row) const {
+common::grids::ValueLimits TrimSetupGrid::RowLimits(int row) const {
   return RowValueRange[GridBlock::Clamp(ActiveBlock, 0, kTables - 1)][row == 2 ? 1 : 0];
 }
 
@@ -64,13 +64,13 @@ void TrimSetupGrid::DrawTable(QPainter& p, const QRect& client) {
   const int left = client.left(), top = client.top(), X = GridRight();
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
-  platform::DrawRectangle(p, left, 0, X, BlockBottom(0), grids::kGridLightPen, grids::kGridWhite);
+  platform::DrawRectangle(p, left, 0, X, BlockBottom(0), common::grids::kGridLightPen, common::grids::kGridWhite);
   for (int k = 1; k < kTables; ++k)
-    platform::DrawRectangle(p, left, TableTop(k - 1), X, BlockBottom(k), grids::kGridLightPen,
-                            grids::kGridWhite);
+    platform::DrawRectangle(p, left, TableTop(k - 1), X, BlockBottom(k), common::grids::kGridLightPen,
+                            common::grids::kGridWhite);
   NormaliseSelection();
   for (int k = 0; k < kTables; ++k) {
-    const grids::TableFrame t = FrameOf(k);
+    const common::grids::TableFrame t = FrameOf(k);
     const GridBlock& g = Blocks[k];
     PaintTableHead(p, t, labelTexts_, QString::fromLatin1(kCaptions[k]));
     PaintHeatBands(p, t, g);
@@ -78,13 +78,13 @@ void TrimSetupGrid::DrawTable(QPainter& p, const QRect& client) {
   const int active = GridBlock::Clamp(ActiveBlock, 0, kTables - 1);
   PaintSelection(p, FrameOf(active), Blocks[active], RangeSelected);
   for (int k = 0; k < kTables; ++k) {
-    const grids::TableFrame t = FrameOf(k);
-    grids::DrawRuling(p, grids::Ruling{t, left, t.cellsTop, top + t.cellsTop, false});
-    grids::DrawCellTexts(
-        p, grids::TextPass{&t, &Blocks[k], k == active, RangeSelected, 0, &cellTexts_,
+    const common::grids::TableFrame t = FrameOf(k);
+    common::grids::DrawRuling(p, common::grids::Ruling{t, left, t.cellsTop, top + t.cellsTop, false});
+    common::grids::DrawCellTexts(
+        p, common::grids::TextPass{&t, &Blocks[k], k == active, RangeSelected, 0, &cellTexts_,
                            &labelTexts_,
                            [&t](int c, const QString& text) {
-                             return c == 0 ? 5 : grids::CentredTextX(t, c, text);
+                             return c == 0 ? 5 : common::grids::CentredTextX(t, c, text);
                            },
                            {}});
   }

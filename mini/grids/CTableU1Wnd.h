@@ -18,14 +18,14 @@ class TrimSetupGrid : public StackedFrameGrid {
   TrimSetupGrid();
 
   // Clamp ranges of data rows 1 and 2 of each table.
-  grids::ValueLimits RowValueRange[kTables][2];
+  common::grids::ValueLimits RowValueRange[kTables][2];
 
   int TableTop(int k) const { return Blocks[GridBlock::Clamp(k, 0, kTables - 1)].BlockTop; }
   QRect MarkerRect(int k) const;
   int GetColumnWidth() const { return ColumnWidth; }
   int GetRowHeight() const { return RowHeight; }
 
-  grids::ValueLimits RowLimits(int row) const override;
+  common::grids::ValueLimits RowLimits(int row) const override;
   void DrawTable(QPainter& painter, const QRect& client) override;
 
  protected:
@@ -41,7 +41,7 @@ class CTableU1Wnd : public GridWindow, public TrimSetupGrid {
   Q_OBJECT
  public:
   explicit CTableU1Wnd(QWidget* parent = nullptr) : GridWindow(parent) {}
-  grids::GridEngine& Core() override { return *this; }
+  common::grids::GridEngine& Core() override { return *this; }
 };
 
 }  // namespace mini

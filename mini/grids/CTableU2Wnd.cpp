@@ -14,7 +14,7 @@ TrimTuningTablesGrid::TrimTuningTablesGrid()
   ColumnCount = 15;
   Typing = kFamilyTyping;
   Typing.storeRangeKeysOfBlock = 0;
-  Settle = grids::SettleRules{true, true};
+  Settle = common::grids::SettleRules{true, true};
   Rules.labelColumnKeepsAnchor = false;
   Rules.rowLocked = false;
   Rules.raiseEndRowOne = false;
@@ -38,14 +38,14 @@ void TrimTuningTablesGrid::PlaceBlocks() {
   if (SecondTableShown) Blocks[1].BlockTop = 11 * RowHeight + 65;
 }
 
-grids::ValueLimits TrimTuningTablesGrid::RowLimits(int) const {
+common::grids::ValueLimits TrimTuningTablesGrid::RowLimits(int) const {
   const int t = GridBlock::Clamp(ActiveBlock, 0, kTables - 1);
   return {ValueMin[t], ValueMax[t]};
 }
 
 COLORREF TrimTuningTablesGrid::ColourRamp(float v, int t) const {
   t = GridBlock::Clamp(t, 0, kTables - 1);
-  return grids::RampColour(v, ValueMin[t], ValueMax[t]);
+  return common::grids::RampColour(v, ValueMin[t], ValueMax[t]);
 }
 
 QRect TrimTuningTablesGrid::MarkerRect(int k) const {
@@ -63,15 +63,15 @@ void TrimTuningTablesGrid::DrawTable(QPainter& p, const QRect& client) {
   const int left = client.left(), top = client.top(), R = GridRight(), W = ColumnWidth;
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
-  platform::DrawRectangle(p, left, 0, R, BlockBottom(0), grids::kGridLightPen, grids::kGridWhite);
+  platform::DrawRectangle(p, left, 0, R, BlockBottom(0), common::grids::kGridLightPen, common::grids::kGridWhite);
   if (SecondTableShown)
-    platform::DrawRectangle(p, left, TableTop(0), R, BlockBottom(1), grids::kGridLightPen,
-                            grids::kGridWhite);
+    platform::DrawRectangle(p, left, TableTop(0), R, BlockBottom(1), common::grids::kGridLightPen,
+                            common::grids::kGridWhite);
   NormaliseSelection();
   for (int k = 0; k < ShownBlocks(); ++k) {
-    const grids::TableFrame t = FrameOf(k);
+    const common::grids::TableFrame t = FrameOf(k);
     PaintTableHead(p, t, texts_, Caption[k]);
-    grids::FillDataCells(p, t, Blocks[k], -1, [this, k](double v, COLORREF& colour) {
+    common::grids::FillDataCells(p, t, Blocks[k], -1, [this, k](double v, COLORREF& colour) {
       colour = ColourRamp(static_cast<float>(v), k);
       return true;
     });
@@ -79,16 +79,16 @@ void TrimTuningTablesGrid::DrawTable(QPainter& p, const QRect& client) {
   const int active = GridBlock::Clamp(ActiveBlock, 0, ShownBlocks() - 1);
   PaintSelection(p, FrameOf(active), Blocks[active], RangeSelected);
   for (int k = 0; k < ShownBlocks(); ++k) {
-    const grids::TableFrame t = FrameOf(k);
+    const common::grids::TableFrame t = FrameOf(k);
     const GridBlock& g = Blocks[k];
-    grids::DrawRuling(p, grids::Ruling{t, left, t.cellsTop, top + t.cellsTop, false});
-    grids::DrawCellTexts(
-        p, grids::TextPass{&t, &g, k == active, RangeSelected, 0, &texts_, nullptr,
+    common::grids::DrawRuling(p, common::grids::Ruling{t, left, t.cellsTop, top + t.cellsTop, false});
+    common::grids::DrawCellTexts(
+        p, common::grids::TextPass{&t, &g, k == active, RangeSelected, 0, &texts_, nullptr,
                            [W](int c, const QString&) { return c * W + (c == 0 ? 5 : 2); },
                            [&](int r, int c) {
                              if (r != 0 && c != 0 && g.AfrOverlay[r][c] != QLatin1String("0"))
                                texts_.TextOut(p, c * W + W - 22, t.cellsTop + r * RowHeight - 1,
-                                              g.AfrOverlay[r][c], grids::kGridBlue);
+                                              g.AfrOverlay[r][c], common::grids::kGridBlue);
                            }});
   }
   if (LiveMarkerOn)

@@ -29,7 +29,7 @@ class TrimTuningTablesGrid : public StackedFrameGrid {
   // The ramp colour of a value in table t.
   platform::COLORREF ColourRamp(float v, int t) const;
 
-  grids::ValueLimits RowLimits(int row) const override;
+  common::grids::ValueLimits RowLimits(int row) const override;
   void DrawTable(QPainter& painter, const QRect& client) override;
 
  protected:
@@ -44,7 +44,7 @@ class CTableU2Wnd : public GridWindow, public TrimTuningTablesGrid {
   Q_OBJECT
  public:
   explicit CTableU2Wnd(QWidget* parent = nullptr) : GridWindow(parent) {}
-  grids::GridEngine& Core() override { return *this; }
+  common::grids::GridEngine& Core() override { return *this; }
 };
 
 }  // namespace mini

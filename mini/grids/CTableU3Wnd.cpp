@@ -30,7 +30,7 @@ int TrimDatalogGrid::RowHeightFor(int top, int bottom) const {
 void TrimDatalogGrid::OnLButtonDown(int, int) { StorePage(); }
 
 COLORREF TrimDatalogGrid::ColourRamp(float v, int) const {
-  return grids::RampColour(v, ValueMin, ValueMax);
+  return common::grids::RampColour(v, ValueMin, ValueMax);
 }
 
 QRect TrimDatalogGrid::MarkerRect() const {
@@ -60,7 +60,7 @@ QRegion TrimDatalogGrid::ChangedRegion(const QRect& client) const {
   // length: a clip that cuts one of them cuts it at a rounded point and
   // moves its step by a pixel, so a repaint that reaches one takes it
   // whole (pen included). The window repaints the bounding rectangle.
-  const grids::TableFrame t = FrameOf(0);
+  const common::grids::TableFrame t = FrameOf(0);
   const QRect rules[] = {QRect(QPoint(client.left() - 3, t.Bottom() - 3),
                                QPoint(t.Right() + 4, t.Bottom() + 4)),
                          QRect(QPoint(t.Right() - 3, client.top() + t.cellsTop - 3),
@@ -77,20 +77,20 @@ void TrimDatalogGrid::DrawTable(QPainter& p, const QRect& client) {
   const QRect clipRect = p.hasClipping() ? p.clipBoundingRect().toAlignedRect() : QRect();
   const QRect* clip = p.hasClipping() ? &clipRect : nullptr;
   const int left = client.left(), top = client.top(), W = ColumnWidth;
-  const grids::TableFrame t = FrameOf(0);
+  const common::grids::TableFrame t = FrameOf(0);
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
-  platform::DrawRectangle(p, left, 0, t.Right(), t.Bottom(), grids::kGridLightPen,
-                          grids::kGridWhite);
+  platform::DrawRectangle(p, left, 0, t.Right(), t.Bottom(), common::grids::kGridLightPen,
+                          common::grids::kGridWhite);
   TableHeight = t.Bottom();
   PaintTableHead(p, t, texts_, Caption);
-  grids::FillDataCells(p, t, Blocks[0], -1, [this](double v, COLORREF& colour) {
+  common::grids::FillDataCells(p, t, Blocks[0], -1, [this](double v, COLORREF& colour) {
     const float f = static_cast<float>(v);
     colour = f == 0.0f ? platform::RGB(245, 245, 245) : ColourRamp(f);
     return true;
   }, clip);
-  grids::DrawRuling(p, grids::Ruling{t, left, t.cellsTop, top + t.cellsTop, false});
-  grids::DrawCellTexts(p, grids::TextPass{&t, &Blocks[0], false, false, 0, &texts_, nullptr,
+  common::grids::DrawRuling(p, common::grids::Ruling{t, left, t.cellsTop, top + t.cellsTop, false});
+  common::grids::DrawCellTexts(p, common::grids::TextPass{&t, &Blocks[0], false, false, 0, &texts_, nullptr,
                                           [W](int c, const QString&) {
                                             return c * W + (c == 0 ? 5 : 4);
                                           },

@@ -38,7 +38,7 @@ class TrimDatalogGrid : public StackedFrameGrid {
   void OnMouseMove(int, int) override {}
   void OnLButtonUp(int, int) override {}
 
-  grids::ValueLimits RowLimits(int) const override { return {ValueMin, ValueMax}; }
+  common::grids::ValueLimits RowLimits(int) const override { return {ValueMin, ValueMax}; }
   void DrawTable(QPainter& painter, const QRect& client) override;
   // As the stacked grid's, but a repaint that reaches the table's last
   // row rule or last column rule takes the whole rule.
@@ -59,7 +59,7 @@ class CTableU3Wnd : public GridWindow, public TrimDatalogGrid {
   Q_OBJECT
  public:
   explicit CTableU3Wnd(QWidget* parent = nullptr) : GridWindow(parent) {}
-  grids::GridEngine& Core() override { return *this; }
+  common::grids::GridEngine& Core() override { return *this; }
 };
 
 }  // namespace mini

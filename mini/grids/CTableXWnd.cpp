@@ -43,7 +43,7 @@ EnrichmentTablesGrid::EnrichmentTablesGrid()
   ColumnCount = 25;
   Typing = kFamilyTyping;
   Typing.storeRangeKeysOfBlock = 0;
-  Settle = grids::SettleRules{false, true, true};
+  Settle = common::grids::SettleRules{false, true, true};
   Rules.firstTableFromTop = true;
   const int anchorRows[kTables] = {3, 2, 2, 2, 1};
   for (int k = 0; k < kTables; ++k) {
@@ -67,9 +67,9 @@ void EnrichmentTablesGrid::PlaceBlocks() {
   for (int k = 1; k < kTables; ++k) Blocks[k].BlockTop = RowHeight * (6 * k - 3) + 55;
 }
 
-grids::ValueLimits EnrichmentTablesGrid::RowLimits(int row) const { return BlockRowLimits(ActiveBlock, row); }
+common::grids::ValueLimits EnrichmentTablesGrid::RowLimits(int row) const { return BlockRowLimits(ActiveBlock, row); }
 
-grids::ValueLimits EnrichmentTablesGrid::BlockRowLimits(int block, int row) const {
+common::grids::ValueLimits EnrichmentTablesGrid::BlockRowLimits(int block, int row) const {
   if (ClampMode != 2) return RowValueRange[0];
   if (block == 4 || row >= 3) return RowValueRange[2];
   return RowValueRange[row == 2 ? 1 : 0];
@@ -104,9 +104,9 @@ void EnrichmentTablesGrid::DrawTable(QPainter& p, const QRect& client) {
   p.setRenderHint(QPainter::Antialiasing, false);
   NormaliseSelection();
   for (int k = 0; k < kTables; ++k) {
-    const grids::TableFrame t = FrameOf(k);
+    const common::grids::TableFrame t = FrameOf(k);
     const int T = k == 0 ? top : t.cellsTop;
-    platform::DrawRectangle(p, left, T, R, t.Bottom(), grids::kGridLightPen, grids::kGridWhite);
+    platform::DrawRectangle(p, left, T, R, t.Bottom(), common::grids::kGridLightPen, common::grids::kGridWhite);
     const COLORREF header = kHeader[k][HeaderSet == 1 ? 1 : 0];
     platform::FillRect(p, left, T, R, t.cellsTop + RowHeight, header);
     platform::FillRect(p, left, T, LeftMargin + W, t.Bottom(), header);
@@ -114,28 +114,28 @@ void EnrichmentTablesGrid::DrawTable(QPainter& p, const QRect& client) {
     PaintHeatBands(p, t, g);
   }
   const int k0 = GridBlock::Clamp(ActiveBlock, 0, kTables - 1);
-  const grids::TableFrame active = FrameOf(k0);
+  const common::grids::TableFrame active = FrameOf(k0);
   PaintSelection(p, active, Blocks[k0], RangeSelected);
   for (int k = 0; k < kTables; ++k) {
-    const grids::TableFrame t = FrameOf(k);
-    grids::DrawRuling(p, grids::Ruling{t, left, k == 0 ? 1 : t.cellsTop, top + t.cellsTop, false});
-    grids::DrawCellTexts(
-        p, grids::TextPass{&t, &Blocks[k], k == k0, RangeSelected, 0, &cellTexts_, nullptr,
+    const common::grids::TableFrame t = FrameOf(k);
+    common::grids::DrawRuling(p, common::grids::Ruling{t, left, k == 0 ? 1 : t.cellsTop, top + t.cellsTop, false});
+    common::grids::DrawCellTexts(
+        p, common::grids::TextPass{&t, &Blocks[k], k == k0, RangeSelected, 0, &cellTexts_, nullptr,
                            [&t](int c, const QString& text) {
-                             return c == 0 ? 5 : grids::CentredTextX(t, c, text);
+                             return c == 0 ? 5 : common::grids::CentredTextX(t, c, text);
                            },
                            {}});
   }
   if (LiveMarkerOn)
     for (int k = 0; k < kTables; ++k) PaintMarker(p, MarkerRect(k));
-  p.setPen(platform::ToQColor(grids::kGridWhite));
+  p.setPen(platform::ToQColor(common::grids::kGridWhite));
   for (int i = 0; i < kBoxes && DrawValueBox; ++i) {
     ValueBox& box = ValueBoxes[i];
     box.Text = QString::fromUtf8(kBoxSpecs[i].caption);
     box.TwoDecimals = kBoxSpecs[i].twoDecimals ? 1 : 0;
     box.FullScale = kBoxSpecs[i].fullScale;
     box.Scale = 1.0;
-    box.BarColour = grids::kGridMarkerRed;
+    box.BarColour = common::grids::kGridMarkerRed;
     box.Value = BoxValues[i];
     DrawValueBox(p, box, BoxRect(i));
   }

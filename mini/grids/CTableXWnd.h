@@ -36,7 +36,7 @@ class EnrichmentTablesGrid : public StackedFrameGrid {
   // 1: every data cell uses RowValueRange[0]; 2: by the row's meaning.
   int ClampMode = 1;
   // [0] ignition rows, [1] injection rows, [2] idle-control rows.
-  grids::ValueLimits RowValueRange[3];
+  common::grids::ValueLimits RowValueRange[3];
   // The set shown: 0 set A header colours, 1 set B.
   int HeaderSet = 0;
   double BoxValues[kBoxes] = {};
@@ -53,8 +53,8 @@ class EnrichmentTablesGrid : public StackedFrameGrid {
   int GetColumnWidth() const { return ColumnWidth; }
   int GetRowHeight() const { return RowHeight; }
 
-  grids::ValueLimits RowLimits(int row) const override;
-  grids::ValueLimits BlockRowLimits(int block, int row) const override;
+  common::grids::ValueLimits RowLimits(int row) const override;
+  common::grids::ValueLimits BlockRowLimits(int block, int row) const override;
   void DrawTable(QPainter& painter, const QRect& client) override;
 
  protected:
@@ -69,7 +69,7 @@ class CTableXWnd : public GridWindow, public EnrichmentTablesGrid {
   Q_OBJECT
  public:
   explicit CTableXWnd(QWidget* parent = nullptr) : GridWindow(parent) {}
-  grids::GridEngine& Core() override { return *this; }
+  common::grids::GridEngine& Core() override { return *this; }
 };
 
 }  // namespace mini

@@ -4,7 +4,7 @@
 
 namespace mini {
 
-const grids::TableMenuItem kTableMenuItems[8] = {
+const common::grids::TableMenuItem kTableMenuItems[8] = {
     {minires::ID_INTERPOLATE, "Interpolate\tI"},
     {0, nullptr},
     {minires::ID_INCREASE, "Increase\tPage Up"},

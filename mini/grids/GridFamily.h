@@ -12,22 +12,22 @@
 
 namespace mini {
 
-using grids::GridBlock;
+using common::grids::GridBlock;
 
 template <class Engine>
-using FrameGrid = grids::FrameBound<FrameModel, Engine>;
+using FrameGrid = common::grids::FrameBound<FrameModel, Engine>;
 // The stacked tables of the family, committed by settling.
-using StackedFrameGrid = FrameGrid<grids::Settled<grids::StackedGrid>>;
+using StackedFrameGrid = FrameGrid<common::grids::Settled<common::grids::StackedGrid>>;
 
-inline constexpr grids::TypingRules kFamilyTyping{false, 6, 5, false, -1};
+inline constexpr common::grids::TypingRules kFamilyTyping{false, 6, 5, false, -1};
 
 // The table menu (resource 134), in menu order.
-extern const grids::TableMenuItem kTableMenuItems[8];
+extern const common::grids::TableMenuItem kTableMenuItems[8];
 
-class GridWindow : public grids::GridWindow {
+class GridWindow : public common::grids::GridWindow {
  public:
-  using grids::GridWindow::GridWindow;
-  std::span<const grids::TableMenuItem> MenuItems() const override { return kTableMenuItems; }
+  using common::grids::GridWindow::GridWindow;
+  std::span<const common::grids::TableMenuItem> MenuItems() const override { return kTableMenuItems; }
 };
 
 // The header colour of a PageCode 0..13 of the map grid.

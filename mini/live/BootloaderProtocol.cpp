@@ -12,7 +12,7 @@ constexpr std::uint8_t kErase = 2;
 constexpr int kRequestSize = 28;
 }  // namespace
 
-firmware::BootProtocol::Bytes BootloaderProtocol::Request(std::uint8_t command) {
+common::firmware::BootProtocol::Bytes BootloaderProtocol::Request(std::uint8_t command) {
   Bytes r(kRequestSize, 0);
   r[0] = 0x01;
   r[1] = command;
@@ -37,8 +37,8 @@ bool BootloaderProtocol::IsRecordAck(const std::uint8_t* r) const {
   return IsReply(r) && r[1] == kAcknowledged;
 }
 
-firmware::BootProtocol::Bytes BootloaderProtocol::IdentifyRequest() const { return Request(kIdentify); }
-firmware::BootProtocol::Bytes BootloaderProtocol::PrepareRequest() const { return Request(kPrepare); }
-firmware::BootProtocol::Bytes BootloaderProtocol::EraseRequest() const { return Request(kErase); }
+common::firmware::BootProtocol::Bytes BootloaderProtocol::IdentifyRequest() const { return Request(kIdentify); }
+common::firmware::BootProtocol::Bytes BootloaderProtocol::PrepareRequest() const { return Request(kPrepare); }
+common::firmware::BootProtocol::Bytes BootloaderProtocol::EraseRequest() const { return Request(kErase); }
 
 }  // namespace mini

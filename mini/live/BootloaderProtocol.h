@@ -12,7 +12,7 @@
 
 namespace mini {
 
-class BootloaderProtocol : public firmware::BootProtocol {
+class BootloaderProtocol : public common::firmware::BootProtocol {
  public:
   std::uint8_t ReplyStart() const override;
   bool IsReply(const std::uint8_t* reply) const override;

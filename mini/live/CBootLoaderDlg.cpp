@@ -21,9 +21,9 @@ constexpr int kInBufferSize = 4095;
 const char* const kErrorTitle = "Quelt.Bootloader v1.0 < Bootloader Error >";
 const char* const kNoFileText = "No firmware file!..., Please open a firmware file and try again...";
 
-firmware::BootDialogSetup DialogSetup() {
-  using D = firmware::BootLoaderDialog;
-  firmware::BootDialogSetup s;
+common::firmware::BootDialogSetup DialogSetup() {
+  using D = common::firmware::BootLoaderDialog;
+  common::firmware::BootDialogSetup s;
   s.title = QStringLiteral("Quelt. Bootloader v1.0");
   s.size = D::Dlu(0, 0, 380, 215).size();
   s.settings.recordCount = kFirmwareRecordCount;
@@ -44,7 +44,7 @@ firmware::BootDialogSetup DialogSetup() {
 }
 
 QString FileProblemText(const FirmwareFileResult& r) {
-  using firmware::FileProblem;
+  using common::firmware::FileProblem;
   switch (r.problem) {
     case FileProblem::BrokenRecord:
       return QStringLiteral("Can not open firmware file!..., The file holds a broken firmware record...");
@@ -116,10 +116,10 @@ void CBootLoaderDlg::ShowIdentity(const std::vector<std::uint8_t>& reply) {
 
 void CBootLoaderDlg::LoadFile(const QString& path) {
   const FirmwareFileResult result = ReadFirmwareFile(path, MutableRecords());
-  if (result.problem == firmware::FileProblem::CannotOpen) return;
+  if (result.problem == common::firmware::FileProblem::CannotOpen) return;
   FileEdit->setText(path);
-  fileRead_ = result.problem == firmware::FileProblem::None ||
-              result.problem == firmware::FileProblem::MissingRecords;
+  fileRead_ = result.problem == common::firmware::FileProblem::None ||
+              result.problem == common::firmware::FileProblem::MissingRecords;
   fileMissing_ = result.missingRecord;
   // A short file is told about when Download is pressed; a broken or an
   // over-long one now.
@@ -129,10 +129,10 @@ void CBootLoaderDlg::LoadFile(const QString& path) {
 }
 
 bool CBootLoaderDlg::MayUpdate() {
-  if (!Sequence().DeviceFound() || Sequence().Phase() != firmware::BootPhase::Found) return false;
+  if (!Sequence().DeviceFound() || Sequence().Phase() != common::firmware::BootPhase::Found) return false;
   if (fileRead_ && fileMissing_ < 0) return true;
   FirmwareFileResult r;
-  r.problem = fileRead_ ? firmware::FileProblem::MissingRecords : firmware::FileProblem::None;
+  r.problem = fileRead_ ? common::firmware::FileProblem::MissingRecords : common::firmware::FileProblem::None;
   r.missingRecord = fileMissing_;
   platform::MessageBox(this, fileRead_ ? FileProblemText(r) : QString::fromUtf8(kNoFileText),
                        QString::fromUtf8(kErrorTitle), platform::BoxButtons::Ok,

@@ -11,13 +11,13 @@
 
 namespace mini {
 
-class CBootLoaderDlg : public firmware::BootLoaderDialog {
+class CBootLoaderDlg : public common::firmware::BootLoaderDialog {
   Q_OBJECT
  public:
   explicit CBootLoaderDlg(QWidget* parent = nullptr);
   ~CBootLoaderDlg() override;
 
-  common::TransferPort& Port() { return port_; }
+  common::transfer::TransferPort& Port() { return port_; }
 
   QLineEdit* ModelEdit = nullptr;
   QLineEdit* SerialEdit = nullptr;
@@ -32,7 +32,7 @@ class CBootLoaderDlg : public firmware::BootLoaderDialog {
   bool MayUpdate() override;
 
  private:
-  common::TransferPort port_;
+  common::transfer::TransferPort port_;
   BootloaderProtocol protocol_;
   int fileMissing_ = -1;   // the first record the loaded file lacks
   bool fileRead_ = false;  // a file was read (complete or not)

@@ -5,7 +5,7 @@
 namespace mini {
 
 static_assert(sizeof(SurfaceData::Heights) ==
-                  sizeof(float) * common::SurfaceSource::kPoints * common::SurfaceSource::kPoints,
+                  sizeof(float) * common::view3d::SurfaceSource::kPoints * common::view3d::SurfaceSource::kPoints,
               "heights are 50 per column, column after column");
 
 void InitialSurface(SurfaceData& s) {
@@ -22,8 +22,8 @@ void InitialSurface(SurfaceData& s) {
   s.RowSpan = 100;
 }
 
-common::SurfaceSource SourceOf(const SurfaceData& s) {
-  common::SurfaceSource source;
+common::view3d::SurfaceSource SourceOf(const SurfaceData& s) {
+  common::view3d::SurfaceSource source;
   source.columnCount = static_cast<float>(s.ColumnCount);
   source.rowCount = static_cast<float>(s.RowCount);
   source.columnAxis = s.ColumnAxis;
@@ -40,7 +40,7 @@ common::SurfaceSource SourceOf(const SurfaceData& s) {
   return source;
 }
 
-Cpg3DView::Cpg3DView(FrameModel* frame, QWidget* parent) : common::SurfaceView(parent), MainFrame(frame) {
+Cpg3DView::Cpg3DView(FrameModel* frame, QWidget* parent) : common::view3d::SurfaceView(parent), MainFrame(frame) {
   InitialSurface(Surface);
 }
 

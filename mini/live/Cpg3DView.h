@@ -15,9 +15,9 @@ class FrameModel;
 void InitialSurface(SurfaceData& surface);
 // The block as the surface geometry reads it: at most 30 columns and 50
 // rows are placed (the view's vertex table).
-common::SurfaceSource SourceOf(const SurfaceData& surface);
+common::view3d::SurfaceSource SourceOf(const SurfaceData& surface);
 
-class Cpg3DView : public common::SurfaceView {
+class Cpg3DView : public common::view3d::SurfaceView {
   Q_OBJECT
  public:
   static constexpr int kVertexColumns = 30;
@@ -28,7 +28,7 @@ class Cpg3DView : public common::SurfaceView {
   // window opened since holds them.
   ~Cpg3DView() override;
 
-  common::SurfaceSource Source() const override { return SourceOf(Surface); }
+  common::view3d::SurfaceSource Source() const override { return SourceOf(Surface); }
 
   // Null while the main frame is going away (nothing to clear then).
   FrameModel* MainFrame;

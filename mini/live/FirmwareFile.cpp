@@ -2,16 +2,16 @@
 
 namespace mini {
 
-FirmwareFileResult ReadFirmwareLines(const QList<QByteArray>& lines, firmware::FirmwareRecords& records) {
+FirmwareFileResult ReadFirmwareLines(const QList<QByteArray>& lines, common::firmware::FirmwareRecords& records) {
   records.Clear();
-  firmware::RecordLineReader reader(records);
+  common::firmware::RecordLineReader reader(records);
   for (const QByteArray& line : lines)
     if (!reader.Add(line)) break;
-  return firmware::JudgeRecords(reader, records, kFirmwareRecordCount);
+  return common::firmware::JudgeRecords(reader, records, kFirmwareRecordCount);
 }
 
-FirmwareFileResult ReadFirmwareFile(const QString& path, firmware::FirmwareRecords& records) {
-  return firmware::ReadFirmwareFileWith<FirmwareFileResult>(path, records, ReadFirmwareLines);
+FirmwareFileResult ReadFirmwareFile(const QString& path, common::firmware::FirmwareRecords& records) {
+  return common::firmware::ReadFirmwareFileWith<FirmwareFileResult>(path, records, ReadFirmwareLines);
 }
 
 }  // namespace mini

@@ -12,14 +12,14 @@ namespace mini {
 
 constexpr int kFirmwareRecordCount = 5000;
 
-using FirmwareFileResult = firmware::FileResult;
+using FirmwareFileResult = common::firmware::FileResult;
 
 // The lines into `records`, which are cleared first. A file with too many
 // records or a broken one is refused (Problem set, `records` cleared); a
 // short one is read, with the first missing record noted.
-FirmwareFileResult ReadFirmwareLines(const QList<QByteArray>& lines, firmware::FirmwareRecords& records);
+FirmwareFileResult ReadFirmwareLines(const QList<QByteArray>& lines, common::firmware::FirmwareRecords& records);
 // The same from a file; CannotOpen (with `records` untouched) when it does
 // not open.
-FirmwareFileResult ReadFirmwareFile(const QString& path, firmware::FirmwareRecords& records);
+FirmwareFileResult ReadFirmwareFile(const QString& path, common::firmware::FirmwareRecords& records);
 
 }  // namespace mini

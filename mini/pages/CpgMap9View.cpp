@@ -12,7 +12,7 @@ namespace {
 class TableXGridAccess : public EnrichmentPageGrid {
  public:
   explicit TableXGridAccess(EnrichmentTablesGrid& grid) : g_(grid) {}
-  common::GridTexts& Texts(int group) override { return Block(group).CellText; }
+  common::mapedit::GridTexts& Texts(int group) override { return Block(group).CellText; }
   int Columns() const override { return g_.ColumnCount; }
   void SetColumns(int columns) override { g_.ColumnCount = columns; }
   int GroupRows(int group) const override { return g_.Blocks[Index(group)].RowCount; }
@@ -23,7 +23,7 @@ class TableXGridAccess : public EnrichmentPageGrid {
   }
   bool& RangeSelected() override { return g_.RangeSelected; }
   int CurrentGroup() const override { return Index(g_.ActiveBlock); }
-  common::BlockCorners Corners(int group) const override {
+  common::mapedit::BlockCorners Corners(int group) const override {
     const GridBlock& b = g_.Blocks[Index(group)];
     return {b.AnchorRow, b.AnchorColumn, b.CurrentRow, b.CurrentColumn};
   }

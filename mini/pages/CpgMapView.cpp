@@ -12,8 +12,8 @@ namespace {
 class MapTableGridAccess : public MapPageGrid {
  public:
   MapTableGridAccess(MapTableGrid& grid, bool withAfrTexts) : g_(grid), withAfr_(withAfrTexts) {}
-  common::GridTexts& Texts() override { return g_.CellText; }
-  common::GridTexts* AfrTexts() override { return withAfr_ ? &g_.AfrOverlay : nullptr; }
+  common::mapedit::GridTexts& Texts() override { return g_.CellText; }
+  common::mapedit::GridTexts* AfrTexts() override { return withAfr_ ? &g_.AfrOverlay : nullptr; }
   int Columns() const override { return g_.Columns(); }
   int Rows() const override { return g_.Rows(); }
   void SetCounts(int columns, int rows) override {
@@ -25,7 +25,7 @@ class MapTableGridAccess : public MapPageGrid {
     g_.ColourMax = static_cast<float>(high);
   }
   bool& RangeSelected() override { return g_.RangeSelected; }
-  common::BlockCorners Corners() const override {
+  common::mapedit::BlockCorners Corners() const override {
     return {g_.AnchorRow, g_.AnchorColumn, g_.CurrentRow, g_.CurrentColumn};
   }
   int ColumnWidth() const override { return g_.GetColumnWidth(); }

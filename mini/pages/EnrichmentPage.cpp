@@ -44,8 +44,8 @@ class RangeTracker {
 QString TwoDecimals(double v) { return platform::QFormat("%.2f", v); }
 
 constexpr auto kCutText = &platform::CutTwoDecimalsAs<platform::Cut::Trim>;
-const common::CellFormats kInterpolateFormats{kCutText, &TwoDecimals, &TwoDecimals};
-const common::CellFormats kStepFormats{kCutText, kCutText, kCutText};
+const common::mapedit::CellFormats kInterpolateFormats{kCutText, &TwoDecimals, &TwoDecimals};
+const common::mapedit::CellFormats kStepFormats{kCutText, kCutText, kCutText};
 
 // Reads a text into a stored value held inside `range`; a text whose value
 // was changed is rewritten.
@@ -89,7 +89,7 @@ void EnrichmentPage::SetUpGrid() {
   }
   Grid.SetTypedLimits(2, ranges);
   for (int g = 0; g < kGroups; ++g) {
-    common::GridTexts& t = Grid.Texts(g);
+    common::mapedit::GridTexts& t = Grid.Texts(g);
     t[0][0] = QString::fromUtf8(kTitles[g]);
     if (g == 4) {
       t[1][0] = QStringLiteral("Idle control");
@@ -106,7 +106,7 @@ void EnrichmentPage::LoadTables() {
   const std::array<MapTable*, 5> tables = EnrichmentTablesOfSet(Frame, Frame.MapSet);
   for (int g = 0; g < kGroups && tables[g]; ++g) {
     const MapTable& t = *tables[g];
-    common::GridTexts& texts = Grid.Texts(g);
+    common::mapedit::GridTexts& texts = Grid.Texts(g);
     const int columns = TextCount(t.ColumnCount), rows = TextCount(t.RowCount);
     RangeTracker range;
     for (int r = 1; r <= rows; ++r) {
@@ -130,7 +130,7 @@ void EnrichmentPage::StoreTables() {
   const std::array<MapTable*, 5> tables = EnrichmentTablesOfSet(Frame, Frame.MapSet);
   for (int g = 0; g < kGroups && tables[g]; ++g) {
     MapTable& t = *tables[g];
-    common::GridTexts& texts = Grid.Texts(g);
+    common::mapedit::GridTexts& texts = Grid.Texts(g);
     const int columns = TextCount(t.ColumnCount), rows = TextCount(t.RowCount);
     RangeTracker range;
     for (int r = 1; r <= rows; ++r) {
@@ -166,7 +166,7 @@ void EnrichmentPage::TrackLiveCell() {
     // The reading in hundredths as it is, not rounded to single precision:
     // a reading such as 6.2 lands one pixel further left than 620 does.
     const double value = static_cast<double>(located[g]) * 100.0;
-    const common::LiveColumn column = common::FindLiveColumnOfExactValue(value, t.ColumnAxis, n, w);
+    const common::mapedit::LiveColumn column = common::mapedit::FindLiveColumnOfExactValue(value, t.ColumnAxis, n, w);
     Grid.SetLiveCursor(g, column.x, static_cast<int>((g == 4 ? 2 : 3) * h));
   }
   const float boxes[EnrichmentPageGrid::kBoxes] = {
@@ -187,8 +187,8 @@ bool EnrichmentPage::OnCommand(int id) {
   }
 }
 
-common::BlockCorners EnrichmentPage::Selection() const {
-  common::BlockCorners b = Grid.Corners(std::clamp(Grid.CurrentGroup(), 0, kGroups - 1));
+common::mapedit::BlockCorners EnrichmentPage::Selection() const {
+  common::mapedit::BlockCorners b = Grid.Corners(std::clamp(Grid.CurrentGroup(), 0, kGroups - 1));
   // The grid keeps a range in the row of its anchor, also before it paints,
   // and out of the label column.
   b.currentRow = b.anchorRow;
@@ -199,15 +199,15 @@ common::BlockCorners EnrichmentPage::Selection() const {
 
 void EnrichmentPage::OnInterpolate() {
   if (!Grid.RangeSelected()) return;
-  const common::BlockCorners b = Selection();
-  common::GridTexts& texts = Grid.Texts(Grid.CurrentGroup());
+  const common::mapedit::BlockCorners b = Selection();
+  common::mapedit::GridTexts& texts = Grid.Texts(Grid.CurrentGroup());
   if (b.anchorRow == 0) {
-    common::InterpolateAxis(texts, false, b.FirstColumn(), b.LastColumn(), kInterpolateFormats);
+    common::mapedit::InterpolateAxis(texts, false, b.FirstColumn(), b.LastColumn(), kInterpolateFormats);
   } else {
     // Two ends over one axis value give no line: the row keeps its cells.
-    const double xa = platform::TextToDouble(common::TextAt(texts, 0, b.anchorColumn));
-    const double xc = platform::TextToDouble(common::TextAt(texts, 0, b.currentColumn));
-    if (xa != xc) common::InterpolateRow(texts, b, b.FirstColumn(), b.LastColumn(), kInterpolateFormats);
+    const double xa = platform::TextToDouble(common::mapedit::TextAt(texts, 0, b.anchorColumn));
+    const double xc = platform::TextToDouble(common::mapedit::TextAt(texts, 0, b.currentColumn));
+    if (xa != xc) common::mapedit::InterpolateRow(texts, b, b.FirstColumn(), b.LastColumn(), kInterpolateFormats);
   }
   Grid.RangeSelected() = false;
   StoreTables();
@@ -215,15 +215,15 @@ void EnrichmentPage::OnInterpolate() {
 
 void EnrichmentPage::Step(double delta) {
   if (Grid.RangeSelected()) {
-    const common::BlockCorners b = Selection();
+    const common::mapedit::BlockCorners b = Selection();
     const int g = std::clamp(Grid.CurrentGroup(), 0, kGroups - 1);
-    constexpr common::StepLimits kNone{-1e300, 1e300};
-    common::StepLimits data = kNone;
+    constexpr common::mapedit::StepLimits kNone{-1e300, 1e300};
+    common::mapedit::StepLimits data = kNone;
     if (b.anchorRow > 0) {
       const HundredthsRange r = RangeOf(CorrectionRowOf(g, b.anchorRow));
       data = {r.low / 100.0, r.high / 100.0};
     }
-    common::StepBlock(Grid.Texts(g), b, delta, common::StepRules{data, kNone, kNone, kStepFormats});
+    common::mapedit::StepBlock(Grid.Texts(g), b, delta, common::mapedit::StepRules{data, kNone, kNone, kStepFormats});
   }
   StoreTables();
 }

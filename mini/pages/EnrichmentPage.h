@@ -65,7 +65,7 @@ class EnrichmentPage {
  private:
   void Step(double delta);
   // The active group's range, kept in its anchor's row.
-  common::BlockCorners Selection() const;
+  common::mapedit::BlockCorners Selection() const;
 };
 
 }  // namespace mini

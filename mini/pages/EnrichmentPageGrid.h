@@ -20,7 +20,7 @@ class EnrichmentPageGrid {
 
   // Group g's texts: row 0 the axis (column 0 the title), column 0 the row
   // labels, rows and columns from 1 the cells.
-  virtual common::GridTexts& Texts(int group) = 0;
+  virtual common::mapedit::GridTexts& Texts(int group) = 0;
   virtual int Columns() const = 0;
   virtual void SetColumns(int columns) = 0;
   virtual int GroupRows(int group) const = 0;
@@ -29,7 +29,7 @@ class EnrichmentPageGrid {
   virtual bool& RangeSelected() = 0;
   // The group of the last press.
   virtual int CurrentGroup() const = 0;
-  virtual common::BlockCorners Corners(int group) const = 0;
+  virtual common::mapedit::BlockCorners Corners(int group) const = 0;
   // Cell size of the last paint.
   virtual int ColumnWidth() const = 0;
   virtual int RowHeight() const = 0;

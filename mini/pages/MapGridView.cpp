@@ -25,7 +25,7 @@ void MapGridView::AdoptGrid(GridWindow* grid) {
   grid->installEventFilter(this);
   // The table menu's commands go where the frame sends its accelerators:
   // to the page of the current tab.
-  connect(grid, &grids::GridWindow::TableCommand, this, [this](int id) {
+  connect(grid, &common::grids::GridWindow::TableCommand, this, [this](int id) {
     if (MainFrame->PageViewOf(MainFrame->CurrentTab()) == this) OnCommand(id);
   });
 }

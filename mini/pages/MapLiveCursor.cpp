@@ -10,9 +10,9 @@ namespace mini {
 
 LiveCellPlace LocateLiveCell(const MapTable& t, float rpm, float load, int columnWidth, int rowHeight) {
   const float w = static_cast<float>(columnWidth), h = static_cast<float>(rowHeight);
-  const common::LiveColumn c = common::FindLiveColumn(rpm, t.ColumnAxis, GridCount(t.ColumnCount), w,
-                                                      common::MarkerArithmetic::Double);
-  const common::LiveRow r = common::FindLiveRow(load, t.RowAxis, GridCount(t.RowCount), h);
+  const common::mapedit::LiveColumn c = common::mapedit::FindLiveColumn(rpm, t.ColumnAxis, GridCount(t.ColumnCount), w,
+                                                      common::mapedit::MarkerArithmetic::Double);
+  const common::mapedit::LiveRow r = common::mapedit::FindLiveRow(load, t.RowAxis, GridCount(t.RowCount), h);
   LiveCellPlace place;
   place.found = c.found && r.found;
   if (!place.found) return place;

@@ -60,7 +60,7 @@ void MapPage::TrackLiveCell() {
       cell = AfrCellValue(Frame.LiveAfr);
       Grid.Texts()[place.row][place.column] = FormatTableInt(cell);
     }
-  } else if (common::GridTexts* afr = Grid.AfrTexts()) {
+  } else if (common::mapedit::GridTexts* afr = Grid.AfrTexts()) {
     (*afr)[place.row][place.column] = AfrOverlayText(Frame.LiveAfr);
   }
   Grid.SetLiveMarker(place.left, place.bottom);
@@ -108,7 +108,7 @@ void MapPage::OnClearAfrDisplay() {
     Frame.OnFileNew();
     return;
   }
-  if (common::GridTexts* afr = Grid.AfrTexts()) ClearAfrTexts(*afr);
+  if (common::mapedit::GridTexts* afr = Grid.AfrTexts()) ClearAfrTexts(*afr);
 }
 
 }  // namespace mini

@@ -7,22 +7,22 @@
 
 namespace mini {
 
-bool InterpolatePage(common::GridTexts& texts, const common::BlockCorners& block, bool& rangeSelected,
+bool InterpolatePage(common::mapedit::GridTexts& texts, const common::mapedit::BlockCorners& block, bool& rangeSelected,
                      const MapPageRules& page) {
-  return common::InterpolateSelection(texts, block.OnAxisLine(), rangeSelected, EditFormats(page));
+  return common::mapedit::InterpolateSelection(texts, block.OnAxisLine(), rangeSelected, EditFormats(page));
 }
 
-void StepPage(common::GridTexts& texts, const common::BlockCorners& block, bool rangeSelected, double delta,
+void StepPage(common::mapedit::GridTexts& texts, const common::mapedit::BlockCorners& block, bool rangeSelected, double delta,
               const MapPageRules& page) {
   if (!rangeSelected) return;
-  common::StepBlock(texts, block.OnAxisLine(), delta, StepRulesOf(page));
+  common::mapedit::StepBlock(texts, block.OnAxisLine(), delta, StepRulesOf(page));
 }
 
 QString StepText(double step) { return platform::CutTwoDecimals(step, platform::Cut::Trim); }
 
 double StepOfText(const QString& text) { return platform::TextToDouble(text); }
 
-void ClearAfrTexts(common::GridTexts& overlay) {
+void ClearAfrTexts(common::mapedit::GridTexts& overlay) {
   const QString none = QStringLiteral("0");
   for (auto& row : overlay)
     for (QString& t : row) t = none;

@@ -13,12 +13,12 @@ namespace mini {
 // Interpolate: nothing without a block (false, nothing to store); else the
 // fill the block calls for (a block that started on an axis stays on it),
 // `rangeSelected` cleared, true.
-bool InterpolatePage(common::GridTexts& texts, const common::BlockCorners& block, bool& rangeSelected,
+bool InterpolatePage(common::mapedit::GridTexts& texts, const common::mapedit::BlockCorners& block, bool& rangeSelected,
                      const MapPageRules& page);
 
 // Increase (a positive delta) or Decrease: the block's cells by the step,
 // only while a block is selected; the block stays selected.
-void StepPage(common::GridTexts& texts, const common::BlockCorners& block, bool rangeSelected, double delta,
+void StepPage(common::mapedit::GridTexts& texts, const common::mapedit::BlockCorners& block, bool rangeSelected, double delta,
               const MapPageRules& page);
 
 // The step as the step dialog shows it (two decimals, cut) and the step a
@@ -27,6 +27,6 @@ QString StepText(double step);
 double StepOfText(const QString& text);
 
 // Every AFR text to "0" (none shown).
-void ClearAfrTexts(common::GridTexts& overlay);
+void ClearAfrTexts(common::mapedit::GridTexts& overlay);
 
 }  // namespace mini

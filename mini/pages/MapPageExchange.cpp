@@ -9,7 +9,7 @@ namespace mini {
 
 namespace {
 
-constexpr int kMaxGridCount = common::kGridTexts - 1;
+constexpr int kMaxGridCount = common::mapedit::kGridTexts - 1;
 
 
 class RangeTracker {
@@ -35,7 +35,7 @@ int GridCount(int n) { return std::clamp(n, 1, kMaxGridCount); }
 
 ColourRange EmptyColourRange(const MapPageRules& page) { return RangeTracker(page.colourStart).Range(); }
 
-LoadedPage LoadPageTexts(const MapTable& table, common::GridTexts& texts, const MapPageRules& page) {
+LoadedPage LoadPageTexts(const MapTable& table, common::mapedit::GridTexts& texts, const MapPageRules& page) {
   const int columns = GridCount(table.ColumnCount), rows = GridCount(table.RowCount);
   RangeTracker range(page.colourStart);
   for (int r = 1; r <= rows; ++r) {
@@ -49,7 +49,7 @@ LoadedPage LoadPageTexts(const MapTable& table, common::GridTexts& texts, const 
   return LoadedPage{range.Range(), columns, rows};
 }
 
-ColourRange StorePageTexts(common::GridTexts& texts, int gridColumns, int gridRows, MapTable& table,
+ColourRange StorePageTexts(common::mapedit::GridTexts& texts, int gridColumns, int gridRows, MapTable& table,
                            const MapPageRules& page) {
   const int columns = GridCount(table.ColumnCount), rows = GridCount(table.RowCount);
   RangeTracker range(page.colourStart);

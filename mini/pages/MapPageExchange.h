@@ -37,13 +37,13 @@ struct LoadedPage {
 // The table into the texts (the caption, the AFR texts and the texts beyond
 // the counts stay); the colour range spreads over the stored values held
 // inside the page's range.
-LoadedPage LoadPageTexts(const MapTable& table, common::GridTexts& texts, const MapPageRules& page);
+LoadedPage LoadPageTexts(const MapTable& table, common::mapedit::GridTexts& texts, const MapPageRules& page);
 
 // The texts back into the table over the table's counts: cells held inside
 // the page's range, axes read as whole numbers, a row-axis value above the
 // page's limit stored as the limit and its text rewritten; then the grid's
 // counts become the table's.
-ColourRange StorePageTexts(common::GridTexts& texts, int gridColumns, int gridRows, MapTable& table,
+ColourRange StorePageTexts(common::mapedit::GridTexts& texts, int gridColumns, int gridRows, MapTable& table,
                            const MapPageRules& page);
 
 // The AFR monitor's table takes the axes of the "INJ VE [Tps]" table of its

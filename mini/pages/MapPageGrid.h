@@ -13,15 +13,15 @@ class MapPageGrid {
  public:
   virtual ~MapPageGrid() = default;
 
-  virtual common::GridTexts& Texts() = 0;
+  virtual common::mapedit::GridTexts& Texts() = 0;
   // The AFR texts over the data cells; null for a grid without them.
-  virtual common::GridTexts* AfrTexts() = 0;
+  virtual common::mapedit::GridTexts* AfrTexts() = 0;
   virtual int Columns() const = 0;
   virtual int Rows() const = 0;
   virtual void SetCounts(int columns, int rows) = 0;
   virtual void SetColourRange(double low, double high) = 0;
   virtual bool& RangeSelected() = 0;
-  virtual common::BlockCorners Corners() const = 0;
+  virtual common::mapedit::BlockCorners Corners() const = 0;
   // Cell size of the last paint.
   virtual int ColumnWidth() const = 0;
   virtual int RowHeight() const = 0;

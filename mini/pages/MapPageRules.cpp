@@ -39,8 +39,8 @@ const std::array<MapPageRules, 9> kPages = {{
 constexpr auto kCutText = &platform::CutTwoDecimalsAs<platform::Cut::Trim>;
 constexpr auto kWholeText = &platform::WholeNumberAs<platform::Halves::ToEven>;
 
-const common::CellFormats kFormats{kCutText, kWholeText, kWholeText};
-const common::CellFormats kDecimalRowAxisFormats{kCutText, kCutText, kWholeText};
+const common::mapedit::CellFormats kFormats{kCutText, kWholeText, kWholeText};
+const common::mapedit::CellFormats kDecimalRowAxisFormats{kCutText, kCutText, kWholeText};
 
 // The values an axis word of an ECU page can carry.
 constexpr double kAxisWordMax = 65535;
@@ -66,13 +66,13 @@ MapTable* PageTable(ParameterImage& image, const MapPageRules& page, int mapSet)
   return nullptr;
 }
 
-const common::CellFormats& EditFormats(const MapPageRules& page) {
+const common::mapedit::CellFormats& EditFormats(const MapPageRules& page) {
   return page.decimalRowAxis ? kDecimalRowAxisFormats : kFormats;
 }
 
-common::StepRules StepRulesOf(const MapPageRules& page) {
+common::mapedit::StepRules StepRulesOf(const MapPageRules& page) {
   const double rowMax = page.rowAxisLimited ? page.rowAxisLimit : kAxisWordMax;
-  return common::StepRules{{page.cellMin, page.cellMax}, {0, rowMax}, {0, kAxisWordMax}, EditFormats(page)};
+  return common::mapedit::StepRules{{page.cellMin, page.cellMax}, {0, rowMax}, {0, kAxisWordMax}, EditFormats(page)};
 }
 
 }  // namespace mini

@@ -45,11 +45,11 @@ MapTable* PageTable(ParameterImage& image, const MapPageRules& page, int mapSet)
 
 // The texts the page's commands write: data cells as cell texts, axis cells
 // as whole numbers (page 8's row axis as cell texts).
-const common::CellFormats& EditFormats(const MapPageRules& page);
+const common::mapedit::CellFormats& EditFormats(const MapPageRules& page);
 
 // Increase and Decrease: data cells within the page's limits; axis cells
 // within the values a page carries (0..65535 for the speed axis, 0 to the
 // row-axis limit for the load axis), written as a typed axis value is.
-common::StepRules StepRulesOf(const MapPageRules& page);
+common::mapedit::StepRules StepRulesOf(const MapPageRules& page);
 
 }  // namespace mini

@@ -11,7 +11,7 @@
 namespace mini {
 namespace {
 
-const common::DocumentKind kParameterFile{QStringLiteral("File Parameter(*.cfg)"),
+const common::files::DocumentKind kParameterFile{QStringLiteral("File Parameter(*.cfg)"),
                                           QStringLiteral("cfg"),
                                           QStringLiteral("parameter file"),
                                           QStringLiteral("QueltEFI8"),
@@ -23,11 +23,11 @@ constexpr int kTrimSetupTab = 5;
 
 bool WriteParameterFile(const QString& path, const FrameModel& frame, QString* error) {
   const std::string text = FormatParameterFile(frame);
-  return common::SaveFileSafely(path, text, error);
+  return common::files::SaveFileSafely(path, text, error);
 }
 
-common::ReadOutcome ReadParameterFile(QIODevice& device, FrameModel& frame) {
-  return common::ReadIntoCopy(device, kParameterFile.format, frame.Image(),
+common::files::ReadOutcome ReadParameterFile(QIODevice& device, FrameModel& frame) {
+  return common::files::ReadIntoCopy(device, kParameterFile.format, frame.Image(),
                               [](ParameterImage& copy) { return ParameterFileReader(copy); });
 }
 
@@ -41,13 +41,13 @@ void ReloadCurrentPage(FrameModel& frame) {
 }
 
 void OnFileSaveAs(QWidget* parent, FrameModel& frame) {
-  common::SaveDocumentAs(parent, kParameterFile, [&frame](const QString& path, QString* error) {
+  common::files::SaveDocumentAs(parent, kParameterFile, [&frame](const QString& path, QString* error) {
     return WriteParameterFile(path, frame, error);
   });
 }
 
 void OnFileOpen(QWidget* parent, FrameModel& frame) {
-  common::OpenDocument(
+  common::files::OpenDocument(
       parent, kParameterFile, [&frame](QIODevice& device) { return ReadParameterFile(device, frame); },
       // The lines are read without a message in between, so one reload
       // after the last line shows the page as a reload after every line

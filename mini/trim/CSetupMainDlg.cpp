@@ -34,9 +34,9 @@ class FixedTabBar : public QTabBar {
 // ---- Page "Main parameter" ------------------------------------------------
 
 CSetupMain1Dlg::CSetupMain1Dlg(FrameModel& frame, QWidget* parent) : QWidget(parent), MainFrame(&frame) {
-  GroupFont = forms::TahomaFont(13, 700);
-  LabelFont = forms::TahomaFont(14, 400);
-  forms::SetupControls& c = Controls;
+  GroupFont = common::forms::TahomaFont(13, 700);
+  LabelFont = common::forms::TahomaFont(14, 400);
+  common::forms::SetupControls& c = Controls;
   auto single = [&](int labelId, const char* text, int top, int editId, int right = 335) {
     c.Label(labelId, U(text), 15, top, right, top + 20, LabelFont);
     c.Edit(editId, 340, top - 2, 390, top + 15, GroupFont);
@@ -87,8 +87,8 @@ void CSetupMain1Dlg::StoreControls() {
 // ---- Page "Acceleration" ----------------------------------------------------
 
 CSetupMain2Dlg::CSetupMain2Dlg(FrameModel& frame, QWidget* parent) : QWidget(parent), MainFrame(&frame) {
-  GroupFont = forms::TahomaFont(13, 700);
-  LabelFont = forms::TahomaFont(13, 400);
+  GroupFont = common::forms::TahomaFont(13, 700);
+  LabelFont = common::forms::TahomaFont(13, 400);
   Controls.Group(1, U("Acceleration setup..."), 5, 10, 350, 110, GroupFont);
   Controls.Label(2, U("Number of needle acceleration [ 0=Min / 50=Max ]"), 20, 40, 290, 60, LabelFont);
   Controls.Edit(3, 295, 37, 335, 55, GroupFont);
@@ -153,12 +153,12 @@ CSetupMainDlg::CSetupMainDlg(FrameModel& frame, std::function<void()> readPage0,
       sendPage0_(std::move(sendPage0)) {
   setWindowTitle(QStringLiteral("Parameter setup..."));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  setFixedSize(forms::DluX(441), forms::DluY(356));
+  setFixedSize(common::forms::DluX(441), common::forms::DluY(356));
   TabControl = new CTabCtrlSetup(frame, this);
-  TabControl->setGeometry(0, forms::DluY(2), forms::DluX(441), forms::DluY(335));
-  SendButton = forms::TemplateButton(this, QStringLiteral("Send"), 0, 340, 50, 14);
-  ReadButton = forms::TemplateButton(this, QStringLiteral("Read"), 195, 340, 50, 14);
-  OkButton = forms::TemplateButton(this, QStringLiteral("OK"), 391, 340, 50, 14, true);
+  TabControl->setGeometry(0, common::forms::DluY(2), common::forms::DluX(441), common::forms::DluY(335));
+  SendButton = common::forms::TemplateButton(this, QStringLiteral("Send"), 0, 340, 50, 14);
+  ReadButton = common::forms::TemplateButton(this, QStringLiteral("Read"), 195, 340, 50, 14);
+  OkButton = common::forms::TemplateButton(this, QStringLiteral("OK"), 391, 340, 50, 14, true);
   connect(SendButton, &QPushButton::clicked, this, &CSetupMainDlg::OnSendParameters);
   connect(ReadButton, &QPushButton::clicked, this, &CSetupMainDlg::OnReadParameters);
   connect(OkButton, &QPushButton::clicked, this, &CSetupMainDlg::accept);

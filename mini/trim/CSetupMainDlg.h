@@ -31,7 +31,7 @@ class CSetupMain1Dlg : public QWidget {
   QLineEdit* EditFor(int id) const { return Controls.EditAt(id); }
   FrameModel* MainFrame;
   QFont GroupFont, LabelFont;
-  forms::SetupControls Controls{this};
+  common::forms::SetupControls Controls{this};
 };
 
 // Page "Acceleration": the needle-acceleration count.
@@ -44,7 +44,7 @@ class CSetupMain2Dlg : public QWidget {
   QLineEdit* EditFor(int id) const { return Controls.EditAt(id); }
   FrameModel* MainFrame;
   QFont GroupFont, LabelFont;
-  forms::SetupControls Controls{this};
+  common::forms::SetupControls Controls{this};
 };
 
 // The tab control of the two pages: 120 x 20 items, one page shown.

@@ -80,7 +80,7 @@ void CSetupOxygenView::OnDraw(QPainter& p) {
 void CSetupOxygenView::DrawCharacteristic(QPainter& p) {
   const int W = Grid->width(), H = Grid->height();
   if (GridCreated) frame_.OxygenDlgOpen = 1;
-  const common::OxygenPageLayout layout = common::LayOutOxygenPage(W, H);
+  const common::oxygen::OxygenPageLayout layout = common::oxygen::LayOutOxygenPage(W, H);
 
   AfrGauge.Caption = QStringLiteral("AFR ratio");
   AfrGauge.ScaleStart = 10;
@@ -102,7 +102,7 @@ void CSetupOxygenView::DrawCharacteristic(QPainter& p) {
   AfVoltBar.Draw(p, b.left(), b.top(), b.right(), b.bottom());
 
   const QRect& chart = layout.chart;
-  common::DrawOxygenChart(
+  common::oxygen::DrawOxygenChart(
       p, chart, OxygenChartPoints(frame_.OxygenSensorTable, chart.left(), chart.top(), chart.right(), chart.bottom()));
 }
 

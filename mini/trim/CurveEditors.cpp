@@ -13,34 +13,34 @@ namespace mini {
 namespace {
 
 constexpr int kPoints = ParameterImage::kCurvePoints;
-constexpr curves::RpmCurveLook kInjDegLook{33, 50, 10, "Deg.", 5, 1};
-constexpr curves::RpmCurveLook kIgnPwLook{15, 0, 1, "Pulse Width [ms]", 50, 2};
+constexpr common::curves::RpmCurveLook kInjDegLook{33, 50, 10, "Deg.", 5, 1};
+constexpr common::curves::RpmCurveLook kIgnPwLook{15, 0, 1, "Pulse Width [ms]", 50, 2};
 
 float LiveInjDegreeOf(const FrameModel& f) { return f.LiveInjDegree; }
 float LiveIgnitionPwOf(const FrameModel& f) { return f.LiveIgnitionPw; }
 
 }  // namespace
 
-void DragCurvePoint(CurvePoint (&curve)[kPoints], int index, const curves::CurveScale& scale,
-                    const curves::PlotArea& plot, int x, int y) {
+void DragCurvePoint(CurvePoint (&curve)[kPoints], int index, const common::curves::CurveScale& scale,
+                    const common::curves::PlotArea& plot, int x, int y) {
   if (index < 0 || index >= kPoints) return;
   const double prevX = index > 0 ? curve[index - 1].rpm : 0;
   const double nextX = index + 1 < kPoints ? curve[index + 1].rpm : 0;
-  curves::Point moved;
-  if (curves::DraggedPoint(scale, plot, index, kPoints, prevX, nextX, x, y, moved))
+  common::curves::Point moved;
+  if (common::curves::DraggedPoint(scale, plot, index, kPoints, prevX, nextX, x, y, moved))
     curve[index] = {moved.x, moved.y};
 }
 
 CurveEditorView::CurveEditorView(FrameModel& frame, CurvePoint (&curve)[kPoints],
-                                 const curves::CurveScale& scale, const curves::RpmCurveLook& look,
+                                 const common::curves::CurveScale& scale, const common::curves::RpmCurveLook& look,
                                  float (*liveValue)(const FrameModel&), QWidget* parent)
-    : curves::RpmCurveView(scale, look, parent), frame_(frame), curve_(curve), liveValue_(liveValue) {}
+    : common::curves::RpmCurveView(scale, look, parent), frame_(frame), curve_(curve), liveValue_(liveValue) {}
 
-void CurveEditorView::SetLiveRpm(float rpm) { LiveRpm = curves::KeepOnScale(scale_, rpm); }
+void CurveEditorView::SetLiveRpm(float rpm) { LiveRpm = common::curves::KeepOnScale(scale_, rpm); }
 
-curves::Point CurveEditorView::PointAt(int i) const { return {curve_[i].rpm, curve_[i].value}; }
+common::curves::Point CurveEditorView::PointAt(int i) const { return {curve_[i].rpm, curve_[i].value}; }
 
-void CurveEditorView::SetPoint(int i, const curves::Point& p) { curve_[i] = {p.x, p.y}; }
+void CurveEditorView::SetPoint(int i, const common::curves::Point& p) { curve_[i] = {p.x, p.y}; }
 
 bool CurveEditorView::LiveShown() const { return frame_.LiveValid; }
 

@@ -14,21 +14,21 @@ namespace mini {
 
 class FrameModel;
 
-inline constexpr curves::CurveScale kInjDegScale{600.0, 15400.0, 330.0, 330.0f, 50.0f};
-inline constexpr curves::CurveScale kIgnPwScale{600.0, 15400.0, 15.0, 15.0f, 0.0f};
+inline constexpr common::curves::CurveScale kInjDegScale{600.0, 15400.0, 330.0, 330.0f, 50.0f};
+inline constexpr common::curves::CurveScale kIgnPwScale{600.0, 15400.0, 15.0, 15.0f, 0.0f};
 
 // Moves point `index` of a 16-point curve to the pixel: the value limited
 // to the scale, the rpm to 600..16000 and between its neighbours; point 0
 // stays at 600 rpm and point 15 at 16000. Nothing on a plot with no room.
 void DragCurvePoint(CurvePoint (&curve)[ParameterImage::kCurvePoints], int index,
-                    const curves::CurveScale& scale, const curves::PlotArea& plot, int x, int y);
+                    const common::curves::CurveScale& scale, const common::curves::PlotArea& plot, int x, int y);
 
 // The view of one editor: the frame's curve and its live value.
-class CurveEditorView : public curves::RpmCurveView {
+class CurveEditorView : public common::curves::RpmCurveView {
   Q_OBJECT
  public:
   CurveEditorView(FrameModel& frame, CurvePoint (&curve)[ParameterImage::kCurvePoints],
-                  const curves::CurveScale& scale, const curves::RpmCurveLook& look,
+                  const common::curves::CurveScale& scale, const common::curves::RpmCurveLook& look,
                   float (*liveValue)(const FrameModel&), QWidget* parent = nullptr);
 
   // Binds the view to the frame.
@@ -40,8 +40,8 @@ class CurveEditorView : public curves::RpmCurveView {
   FrameModel* MainFrame = nullptr;
 
  protected:
-  curves::Point PointAt(int i) const override;
-  void SetPoint(int i, const curves::Point& p) override;
+  common::curves::Point PointAt(int i) const override;
+  void SetPoint(int i, const common::curves::Point& p) override;
   bool LiveShown() const override;
   float LiveX() const override { return LiveRpm; }
   float LiveValue() const override;

@@ -38,17 +38,17 @@ void StoreOxygenGrid(OxygenTableGrid& grid, MapTable& table) {
 
 bool InterpolateOxygenSelection(OxygenTableGrid& grid) {
   GridBlock& g = grid.Blocks[0];
-  const common::OxygenTexts texts{[&g](int r, int c) -> QString& { return g.Cell(r, c); }, &platform::TextToDouble,
+  const common::oxygen::OxygenTexts texts{[&g](int r, int c) -> QString& { return g.Cell(r, c); }, &platform::TextToDouble,
                                   &platform::CutTwoDecimalsAs<platform::Cut::Trim>};
-  const common::BlockCorners block{g.AnchorRow, g.AnchorColumn, g.CurrentRow, g.CurrentColumn};
-  return common::InterpolateOxygenRange(texts, block, grid.Columns(), g.Rows(), grid.RangeSelected);
+  const common::mapedit::BlockCorners block{g.AnchorRow, g.AnchorColumn, g.CurrentRow, g.CurrentColumn};
+  return common::oxygen::InterpolateOxygenRange(texts, block, grid.Columns(), g.Rows(), grid.RangeSelected);
 }
 
-std::array<QPoint, common::kOxygenPoints> OxygenChartPoints(const MapTable& table, int left, int top,
+std::array<QPoint, common::oxygen::kOxygenPoints> OxygenChartPoints(const MapTable& table, int left, int top,
                                                             int right, int bottom) {
-  using Row = std::span<const std::int32_t, common::kOxygenPoints>;
-  return common::OxygenChartPoints(Row(table.Cells[0], common::kOxygenPoints),
-                                   Row(table.Cells[1], common::kOxygenPoints), left, top, right, bottom);
+  using Row = std::span<const std::int32_t, common::oxygen::kOxygenPoints>;
+  return common::oxygen::OxygenChartPoints(Row(table.Cells[0], common::oxygen::kOxygenPoints),
+                                   Row(table.Cells[1], common::oxygen::kOxygenPoints), left, top, right, bottom);
 }
 
 }  // namespace mini

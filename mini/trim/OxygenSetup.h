@@ -28,7 +28,7 @@ void StoreOxygenGrid(OxygenTableGrid& grid, MapTable& table);
 // is filled along its columns and the range is dropped.
 bool InterpolateOxygenSelection(OxygenTableGrid& grid);
 // The chart's points of the table in the frame (left, top, right, bottom).
-std::array<QPoint, common::kOxygenPoints> OxygenChartPoints(const MapTable& table, int left, int top,
+std::array<QPoint, common::oxygen::kOxygenPoints> OxygenChartPoints(const MapTable& table, int left, int top,
                                                             int right, int bottom);
 
 }  // namespace mini

@@ -6,9 +6,9 @@ namespace mini {
 
 namespace {
 
-using forms::FieldEdit;
-using forms::FieldForm;
-using forms::FieldSpec;
+using common::forms::FieldEdit;
+using common::forms::FieldForm;
+using common::forms::FieldSpec;
 
 constexpr FieldSpec H(int hi) { return {FieldForm::Hundredths, 0, hi}; }
 constexpr FieldSpec I(int hi) { return {FieldForm::Integer, 0, hi}; }
@@ -49,22 +49,22 @@ const FieldEdit& AccelerationEdit() { return kAcceleration; }
 
 MainParamTexts LoadMainParamTexts(const ParameterImage& image) {
   MainParamTexts texts;
-  forms::LoadFieldTexts(MainParamEdits(), image.EngineParams, texts.data());
+  common::forms::LoadFieldTexts(MainParamEdits(), image.EngineParams, texts.data());
   return texts;
 }
 
 void StoreMainParamTexts(const MainParamTexts& texts, ParameterImage& image) {
-  forms::StoreFieldTexts(MainParamEdits(), texts.data(), image.EngineParams);
+  common::forms::StoreFieldTexts(MainParamEdits(), texts.data(), image.EngineParams);
 }
 
 QString LoadAccelerationText(const ParameterImage& image) {
   QString text;
-  forms::LoadFieldTexts({&kAcceleration, 1}, image.EngineParamsExtra, &text);
+  common::forms::LoadFieldTexts({&kAcceleration, 1}, image.EngineParamsExtra, &text);
   return text;
 }
 
 void StoreAccelerationText(const QString& text, ParameterImage& image) {
-  forms::StoreFieldTexts({&kAcceleration, 1}, &text, image.EngineParamsExtra);
+  common::forms::StoreFieldTexts({&kAcceleration, 1}, &text, image.EngineParamsExtra);
 }
 
 }  // namespace mini

@@ -16,10 +16,10 @@ struct ParameterImage;
 inline constexpr int kMainParamEditCount = 34;
 // The edits of page "Main parameter" in store order; valueIndex is the
 // index into EngineParams.
-std::span<const forms::FieldEdit> MainParamEdits();
+std::span<const common::forms::FieldEdit> MainParamEdits();
 // The edit of page "Acceleration"; valueIndex is the index into
 // EngineParamsExtra.
-const forms::FieldEdit& AccelerationEdit();
+const common::forms::FieldEdit& AccelerationEdit();
 
 using MainParamTexts = std::array<QString, kMainParamEditCount>;
 MainParamTexts LoadMainParamTexts(const ParameterImage& image);

@@ -43,14 +43,14 @@ AskStepText StepDialogOf(QWidget* owner) {
 
 TrimViewBase::TrimViewBase(FrameModel& frame, QWidget* parent) : QWidget(parent), MainFrame(&frame) {}
 
-void TrimViewBase::AdoptGrid(grids::GridWindow* grid) {
+void TrimViewBase::AdoptGrid(common::grids::GridWindow* grid) {
   GridWnd = grid;
   GridWnd->setObjectName(QStringLiteral("Grid%1").arg(kGridId));
   GridWnd->setGeometry(rect());
   GridWnd->setFont(parentWidget() ? parentWidget()->font() : font());
   GridWnd->setFocus();
   GridWnd->installEventFilter(this);
-  connect(GridWnd, &grids::GridWindow::TableCommand, this, [this](int id) {
+  connect(GridWnd, &common::grids::GridWindow::TableCommand, this, [this](int id) {
     if (MainFrame->PageViewOf(MainFrame->CurrentTab()) == this) Command(id);
   });
 }
@@ -142,7 +142,7 @@ void CpgMap13View::OnInitialUpdate() {
 
 // ---- Trim setup dialog -------------------------------------------------------
 
-int TpsCalibrationValue(const QString& text) { return forms::FieldValue({forms::FieldForm::Hundredths, 0, 500}, text); }
+int TpsCalibrationValue(const QString& text) { return common::forms::FieldValue({common::forms::FieldForm::Hundredths, 0, 500}, text); }
 
 QString LiveVoltText(float volts) { return platform::CutTwoDecimals(static_cast<double>(volts), platform::Cut::Fixed); }
 
@@ -155,8 +155,8 @@ CpgMap11Dlg::CpgMap11Dlg(FrameModel& frame, QWidget* parent)
   PageView->ShowCalibration = [this] { ShowTpsCalibration(); };
   PageView->StoreCalibration = [this] { StoreTpsCalibration(); };
 
-  const QFont f1 = forms::TahomaFont(13, 400), f2 = forms::TahomaFont(13, 700);
-  auto* strip = new forms::SetupControls(this);
+  const QFont f1 = common::forms::TahomaFont(13, 400), f2 = common::forms::TahomaFont(13, 700);
+  auto* strip = new common::forms::SetupControls(this);
   strip->Group(1, QStringLiteral("Voltage input setup [%]"), 5, 10, 450, 80, f2);
   strip->Group(2, QStringLiteral("now [v.]"), 140, 25, 200, 80, f2);
   strip->Group(3, QStringLiteral("min [v.]"), 210, 25, 270, 80, f2);
@@ -179,8 +179,8 @@ CpgMap11Dlg::CpgMap11Dlg(FrameModel& frame, QWidget* parent)
 }
 
 void CpgMap11Dlg::ShowTpsCalibration() {
-  TpsMinEdit->setText(forms::FormatHundredths(MainFrame->TpsVoltMin));
-  TpsMaxEdit->setText(forms::FormatHundredths(MainFrame->TpsVoltMax));
+  TpsMinEdit->setText(common::forms::FormatHundredths(MainFrame->TpsVoltMin));
+  TpsMaxEdit->setText(common::forms::FormatHundredths(MainFrame->TpsVoltMax));
 }
 
 void CpgMap11Dlg::StoreTpsCalibration() {

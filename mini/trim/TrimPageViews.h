@@ -29,12 +29,12 @@ class TrimViewBase : public QWidget, public PageView {
   // Only what the grid changed since its last paint.
   void Repaint() override;
   FrameModel* MainFrame;
-  grids::GridWindow* GridWnd = nullptr;
+  common::grids::GridWindow* GridWnd = nullptr;
   bool GridReady = false;
 
  protected:
   // Places the grid window and routes its table menu.
-  void AdoptGrid(grids::GridWindow* grid);
+  void AdoptGrid(common::grids::GridWindow* grid);
   virtual bool Command(int id) = 0;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

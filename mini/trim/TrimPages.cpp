@@ -22,7 +22,7 @@ namespace {
 using namespace minires;
 
 // Hundredths a text stores: two decimals cut, saturated at 32 bits.
-std::int32_t Hundredths(const QString& text) { return forms::ParseHundredths(text); }
+std::int32_t Hundredths(const QString& text) { return common::forms::ParseHundredths(text); }
 
 // A stored value held inside a range given in shown units, as the grid's
 // commit holds a typed one.
@@ -36,12 +36,12 @@ int Fit(int count, int cap) { return std::clamp(count, 1, cap); }
 
 // The stored limits of a cell in shown units: any int32 of hundredths.
 constexpr double kStoredMax = std::numeric_limits<std::int32_t>::max() / 100.0;
-constexpr common::StepLimits kAnyStored{-kStoredMax, kStoredMax};
+constexpr common::mapedit::StepLimits kAnyStored{-kStoredMax, kStoredMax};
 
 constexpr auto kCutText = &platform::CutTwoDecimalsAs<platform::Cut::Trim>;
-const common::CellFormats kCutFormats{kCutText, kCutText, kCutText};
+const common::mapedit::CellFormats kCutFormats{kCutText, kCutText, kCutText};
 
-common::BlockCorners CornersOf(const GridBlock& b) {
+common::mapedit::BlockCorners CornersOf(const GridBlock& b) {
   return {b.AnchorRow, b.AnchorColumn, b.CurrentRow, b.CurrentColumn};
 }
 
@@ -85,8 +85,8 @@ int TrimSetupMarkerX(float t, const std::int32_t* a, int n, float w) {
   // The map pages' column search: the same first match, single-precision
   // centres and slope, and no overflow between axis values far apart.
   if (n < 1) return static_cast<int>(w);
-  const common::LiveColumn none{0, static_cast<int>(static_cast<float>(n) * w), false};
-  return common::FindLiveColumn(t, a, n, w, common::MarkerArithmetic::Single, none).x;
+  const common::mapedit::LiveColumn none{0, static_cast<int>(static_cast<float>(n) * w), false};
+  return common::mapedit::FindLiveColumn(t, a, n, w, common::mapedit::MarkerArithmetic::Single, none).x;
 }
 
 // ---- Trim setup -------------------------------------------------------------
@@ -172,18 +172,18 @@ void TrimSetupPage::Step(int sign) {
   if (Grid.RangeSelected) {
     const int b = std::clamp(Grid.ActiveBlock, 0, TrimSetupGrid::kTables - 1);
     GridBlock& g = Grid.Blocks[b];
-    const common::BlockCorners corners = CornersOf(g);
+    const common::mapedit::BlockCorners corners = CornersOf(g);
     // Row by row, each within the range of its own row; the axis row has
     // no range of its own.
     for (int r = corners.FirstRow(); r <= corners.LastRow(); ++r) {
-      common::BlockCorners row = corners;
+      common::mapedit::BlockCorners row = corners;
       row.anchorRow = row.currentRow = r;
-      common::StepRules rules{kAnyStored, kAnyStored, kAnyStored, kCutFormats};
+      common::mapedit::StepRules rules{kAnyStored, kAnyStored, kAnyStored, kCutFormats};
       if (r >= 1) {
         const RowRange range = TrimSetupRowRange(b, r);
         rules.data = {range.min, range.max};
       }
-      common::StepBlock(g.CellText, row, sign * Frame.MapIncDecStep, rules);
+      common::mapedit::StepBlock(g.CellText, row, sign * Frame.MapIncDecStep, rules);
     }
   }
   StoreTables();
@@ -192,14 +192,14 @@ void TrimSetupPage::Step(int sign) {
 void TrimSetupPage::OnInterpolate() {
   if (!Grid.RangeSelected) return;
   GridBlock& g = Grid.Blocks[std::clamp(Grid.ActiveBlock, 0, TrimSetupGrid::kTables - 1)];
-  const common::BlockCorners corners = CornersOf(g);
+  const common::mapedit::BlockCorners corners = CornersOf(g);
   // Each selected data row along its columns, between its own cells at the
   // anchor's and the current cell's column; the caption column holds no
   // positions to fill a column by, and the axis row is not filled.
   for (int r = std::max(corners.FirstRow(), 1); r <= std::min(corners.LastRow(), 2); ++r) {
-    common::BlockCorners row = corners;
+    common::mapedit::BlockCorners row = corners;
     row.anchorRow = row.currentRow = r;
-    common::InterpolateRow(g.CellText, row, row.FirstColumn(), row.LastColumn(), kCutFormats);
+    common::mapedit::InterpolateRow(g.CellText, row, row.FirstColumn(), row.LastColumn(), kCutFormats);
   }
   Grid.RangeSelected = false;
   StoreTables();
@@ -301,9 +301,9 @@ void TrimTuningPage::TrackLiveCell() {
     if (!t) return;
     GridBlock& g = Grid.Blocks[b];
     const float w = static_cast<float>(Grid.GetColumnWidth()), h = static_cast<float>(Grid.GetRowHeight());
-    const common::LiveColumn c = common::FindLiveColumn(Frame.LiveRpm, t->ColumnAxis, Fit(t->ColumnCount, g.CountCap()),
-                                                        w, common::MarkerArithmetic::Single);
-    const common::LiveRow r = common::FindLiveRow(Frame.LiveTps, t->RowAxis, Fit(t->RowCount, g.CountCap()), h);
+    const common::mapedit::LiveColumn c = common::mapedit::FindLiveColumn(Frame.LiveRpm, t->ColumnAxis, Fit(t->ColumnCount, g.CountCap()),
+                                                        w, common::mapedit::MarkerArithmetic::Single);
+    const common::mapedit::LiveRow r = common::mapedit::FindLiveRow(Frame.LiveTps, t->RowAxis, Fit(t->RowCount, g.CountCap()), h);
     // An axis out of order matches no cell: that block keeps what it shows.
     if (!c.found || !r.found) continue;
     g.AfrOverlay[GridBlock::Index(r.row)][GridBlock::Index(c.column)] = AfrOverlayText(Frame.LiveAfr);
@@ -326,8 +326,8 @@ bool TrimTuningPage::OnCommand(int id) {
 
 namespace {
 // The selection of a block without its axis cells.
-common::BlockCorners DataCorners(const GridBlock& g) {
-  common::BlockCorners c = CornersOf(g);
+common::mapedit::BlockCorners DataCorners(const GridBlock& g) {
+  common::mapedit::BlockCorners c = CornersOf(g);
   c.anchorRow = std::max(c.anchorRow, 1);
   c.currentRow = std::max(c.currentRow, 1);
   c.anchorColumn = std::max(c.anchorColumn, 1);
@@ -339,9 +339,9 @@ common::BlockCorners DataCorners(const GridBlock& g) {
 void TrimTuningPage::Step(int sign) {
   if (Grid.RangeSelected && (Grid.ActiveBlock == 0 || Grid.ActiveBlock == 1)) {
     const int b = Grid.ActiveBlock;
-    const common::StepLimits limits{-kTuningLimit[b], kTuningLimit[b]};
-    const common::StepRules rules{limits, kAnyStored, kAnyStored, kCutFormats};
-    common::StepBlock(Grid.Blocks[b].CellText, DataCorners(Grid.Blocks[b]), sign * Frame.MapIncDecStep, rules);
+    const common::mapedit::StepLimits limits{-kTuningLimit[b], kTuningLimit[b]};
+    const common::mapedit::StepRules rules{limits, kAnyStored, kAnyStored, kCutFormats};
+    common::mapedit::StepBlock(Grid.Blocks[b].CellText, DataCorners(Grid.Blocks[b]), sign * Frame.MapIncDecStep, rules);
   }
   StoreTables();
 }
@@ -350,7 +350,7 @@ void TrimTuningPage::OnInterpolate() {
   if (!Grid.RangeSelected) return;
   if (Grid.ActiveBlock == 0 || Grid.ActiveBlock == 1) {
     GridBlock& g = Grid.Blocks[Grid.ActiveBlock];
-    common::InterpolateSelection(g.CellText, DataCorners(g), Grid.RangeSelected, kCutFormats);
+    common::mapedit::InterpolateSelection(g.CellText, DataCorners(g), Grid.RangeSelected, kCutFormats);
   }
   Grid.RangeSelected = false;
   StoreTables();
@@ -434,9 +434,9 @@ void TrimDatalogPage::TrackLiveCell() {
   GridBlock& g = Grid.Blocks[0];
   const int columns = Fit(t->ColumnCount, g.CountCap()), rows = Fit(t->RowCount, g.CountCap());
   const float w = static_cast<float>(Grid.GetColumnWidth()), h = static_cast<float>(Grid.GetRowHeight());
-  const common::LiveColumn c =
-      common::FindLiveColumn(Frame.LiveRpm, t->ColumnAxis, columns, w, common::MarkerArithmetic::Single);
-  const common::LiveRow r = common::FindLiveRow(Frame.LiveTps, t->RowAxis, rows, h);
+  const common::mapedit::LiveColumn c =
+      common::mapedit::FindLiveColumn(Frame.LiveRpm, t->ColumnAxis, columns, w, common::mapedit::MarkerArithmetic::Single);
+  const common::mapedit::LiveRow r = common::mapedit::FindLiveRow(Frame.LiveTps, t->RowAxis, rows, h);
   // No matching cell (axes out of order): nothing is captured.
   if (!c.found || !r.found || c.column < 1 || r.row < 1 || c.column > columns || r.row > rows) return;
   std::int32_t& cell = t->Cells[r.row - 1][c.column - 1];

@@ -293,7 +293,7 @@ void CMainFrame::Update3DData(int tab) {
 
 void CMainFrame::Invalidate3DView() {
   // The view renders only when its block differs from what it drew.
-  if (auto* view = qobject_cast<common::SurfaceView*>(Page3DView.data()))
+  if (auto* view = qobject_cast<common::view3d::SurfaceView*>(Page3DView.data()))
     view->Refresh();
   else if (Page3DView)
     Page3DView->update();

@@ -16,7 +16,7 @@ const std::array<const char*, 10>& TabCaptions() {
 }
 
 namespace {
-forms::TabColours ColoursOf(int tab) {
+common::forms::TabColours ColoursOf(int tab) {
   if (tab == 0) return {RGB(0, 128, 200), RGB(0, 128, 255)};
   if (tab <= 3) return {RGB(255, 128, 128), RGB(255, 128, 128)};
   if (tab <= 5) return {RGB(255, 255, 128), RGB(255, 255, 128)};

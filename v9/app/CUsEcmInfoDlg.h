@@ -16,7 +16,7 @@ class QPushButton;
 
 namespace v9 {
 
-using common::TransferPort;
+using common::transfer::TransferPort;
 
 class FrameModel;
 

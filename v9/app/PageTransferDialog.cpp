@@ -5,7 +5,7 @@
 namespace v9 {
 
 PageTransferDialog::PageTransferDialog(int inBufferSize, const MachineMaker& make, QWidget* parent)
-    : common::TransferDialog(
+    : common::transfer::TransferDialog(
           inBufferSize, [make](TransferHost& host) -> std::unique_ptr<Transfer> { return make(host); },
           parent) {}
 

@@ -13,9 +13,9 @@
 
 namespace v9 {
 
-using common::TransferPort;
+using common::transfer::TransferPort;
 
-class PageTransferDialog : public common::TransferDialog {
+class PageTransferDialog : public common::transfer::TransferDialog {
   Q_OBJECT
  public:
   using MachineMaker = std::function<std::unique_ptr<Transfer>(TransferHost& host)>;

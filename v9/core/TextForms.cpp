@@ -5,9 +5,9 @@
 
 namespace v9 {
 
-std::int32_t ParseCellValue(QString text) { return forms::ParseHundredths(std::move(text)); }
+std::int32_t ParseCellValue(QString text) { return common::forms::ParseHundredths(std::move(text)); }
 
-QString FormatHundredths(std::int32_t v) { return forms::FormatHundredths(v); }
+QString FormatHundredths(std::int32_t v) { return common::forms::FormatHundredths(v); }
 
 QString ByteToSerialChar(std::uint8_t b) {
   if ((b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z')) return QString(QChar(b));

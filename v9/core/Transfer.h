@@ -6,9 +6,9 @@
 namespace v9 {
 
 // The transfer machine, its host and its outcome are the shared ones.
-using common::Transfer;
-using common::TransferHost;
-using common::TransferOutcome;
+using common::transfer::Transfer;
+using common::transfer::TransferHost;
+using common::transfer::TransferOutcome;
 
 // Message texts of the transfers (shown in a box titled
 // kCommunicationErrorTitle with the exclamation icon).

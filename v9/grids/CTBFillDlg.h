@@ -5,11 +5,11 @@
 
 namespace v9 {
 
-class CTBFillDlg : public grids::StepValueDialog {
+class CTBFillDlg : public common::grids::StepValueDialog {
   Q_OBJECT
  public:
   explicit CTBFillDlg(QWidget* parent = nullptr)
-      : grids::StepValueDialog({133, 52, 132, 36, 41, 38, 50, 14}, QStringLiteral("QueltECM9"),
+      : common::grids::StepValueDialog({133, 52, 132, 36, 41, 38, 50, 14}, QStringLiteral("QueltECM9"),
                                parent) {}
 };
 

@@ -7,11 +7,11 @@
 #include "common/grids/CommitRules.h"
 
 namespace v9 {
-using grids::DataKeystroke;
-using grids::DataLeaving;
-using grids::KeystrokeResult;
-using grids::ValueLimits;
-using grids::WholeWithin;
+using common::grids::DataKeystroke;
+using common::grids::DataLeaving;
+using common::grids::KeystrokeResult;
+using common::grids::ValueLimits;
+using common::grids::WholeWithin;
 
 // A table value in hundredths held to limits given in shown units, as a
 // store keeps a cell of a row with those limits.

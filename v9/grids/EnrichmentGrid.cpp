@@ -13,10 +13,10 @@
 namespace v9 {
 
 using platform::COLORREF;
-using grids::kGridBlack;
-using grids::kGridLightPen;
-using grids::kGridMarkerRed;
-using grids::kGridWhite;
+using common::grids::kGridBlack;
+using common::grids::kGridLightPen;
+using common::grids::kGridMarkerRed;
+using common::grids::kGridWhite;
 using platform::RGB;
 
 namespace {
@@ -170,7 +170,7 @@ void EnrichmentGrid::DrawBlock(QPainter& p, int block) {
 
   // Every row line is black over the full width; the column lines inside
   // the data area are light grey.
-  grids::DrawRuling(p, grids::Ruling{FrameOf(block), 0, block == 0 ? 1 : top, top, false});
+  common::grids::DrawRuling(p, common::grids::Ruling{FrameOf(block), 0, block == 0 ? 1 : top, top, false});
 
   for (int r = 0; r <= rows; ++r) {
     const int y = TruncToward0(top + r * H - 0.5);

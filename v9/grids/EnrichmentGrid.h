@@ -16,7 +16,7 @@
 
 namespace v9 {
 
-class EnrichmentGrid : public FrameGrid<grids::KeystrokeStackedGrid> {
+class EnrichmentGrid : public FrameGrid<common::grids::KeystrokeStackedGrid> {
  public:
   static constexpr int kBlocks = 2;
   static constexpr int kDataRows = 3;  // rows of the engine-temperature block

@@ -2,5 +2,5 @@
 #include "common/grids/GridBlock.h"
 
 namespace v9 {
-using GridBlock = grids::GridBlock;
+using GridBlock = common::grids::GridBlock;
 }  // namespace v9

@@ -8,10 +8,10 @@
 
 namespace v9 {
 
-using GridCore = grids::GridEngine;
+using GridCore = common::grids::GridEngine;
 
 // An engine of the shared grids bound to this program's main frame.
 template <class Engine>
-using FrameGrid = grids::FrameBound<FrameModel, Engine>;
+using FrameGrid = common::grids::FrameBound<FrameModel, Engine>;
 
 }  // namespace v9

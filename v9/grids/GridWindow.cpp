@@ -4,6 +4,6 @@
 
 namespace v9 {
 
-std::span<const grids::TableMenuItem> GridWindow::MenuItems() const { return kTableMenuItems; }
+std::span<const common::grids::TableMenuItem> GridWindow::MenuItems() const { return kTableMenuItems; }
 
 }  // namespace v9

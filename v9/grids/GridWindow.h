@@ -5,10 +5,10 @@
 
 namespace v9 {
 
-class GridWindow : public grids::GridWindow {
+class GridWindow : public common::grids::GridWindow {
  public:
-  using grids::GridWindow::GridWindow;
-  std::span<const grids::TableMenuItem> MenuItems() const override;
+  using common::grids::GridWindow::GridWindow;
+  std::span<const common::grids::TableMenuItem> MenuItems() const override;
 };
 
 }  // namespace v9

@@ -5,10 +5,10 @@
 
 namespace v9 {
 
-using grids::AfrBandColour;
-using grids::HeatBand;
-using grids::HeatBandColour;
-using grids::HeatBandPrecise;
+using common::grids::AfrBandColour;
+using common::grids::HeatBand;
+using common::grids::HeatBandColour;
+using common::grids::HeatBandPrecise;
 
 // The axis header colour of a header style 0..13.
 platform::COLORREF HeaderColour(int style);

@@ -23,7 +23,7 @@ float Limit(float v, float lo, float hi) {
 
 }  // namespace
 
-MapGrid::MapGrid() { RowHeightOf = grids::RowHeightRule{15, 0, true}; }
+MapGrid::MapGrid() { RowHeightOf = common::grids::RowHeightRule{15, 0, true}; }
 
 MapGrid::~MapGrid() = default;
 

@@ -10,7 +10,7 @@
 
 namespace v9 {
 
-class MapGrid : public FrameGrid<grids::MapGridBase> {
+class MapGrid : public FrameGrid<common::grids::MapGridBase> {
  public:
   MapGrid();
   ~MapGrid() override;

@@ -17,6 +17,6 @@ const TableMenuItem kTableMenuItems[10] = {
     {ID_TABLE_CLEAR_AFR, "Clear data afr display..."},
 };
 
-QMenu* TableMenu(QWidget* parent) { return grids::BuildTableMenu(parent, kTableMenuItems); }
+QMenu* TableMenu(QWidget* parent) { return common::grids::BuildTableMenu(parent, kTableMenuItems); }
 
 }  // namespace v9

@@ -21,7 +21,7 @@ enum TableCommandId : int {
   ID_TABLE_COPY_TO_OTHER_MAP = v9res::ID_COPY_TO_ANOTHER_MAP,
 };
 
-using TableMenuItem = grids::TableMenuItem;
+using TableMenuItem = common::grids::TableMenuItem;
 
 // The items in menu order, separators included.
 extern const TableMenuItem kTableMenuItems[10];

@@ -16,7 +16,7 @@
 
 namespace v9 {
 
-class TrimParameterGrid : public FrameGrid<grids::KeystrokeStackedGrid> {
+class TrimParameterGrid : public FrameGrid<common::grids::KeystrokeStackedGrid> {
  public:
   static constexpr int kBlocks = 3;
   static constexpr int kDataRows = 2;

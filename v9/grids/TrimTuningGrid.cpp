@@ -12,11 +12,11 @@
 namespace v9 {
 
 using platform::COLORREF;
-using grids::kGridBlack;
-using grids::kGridBlue;
-using grids::kGridLightPen;
-using grids::kGridMarkerRed;
-using grids::kGridWhite;
+using common::grids::kGridBlack;
+using common::grids::kGridBlue;
+using common::grids::kGridLightPen;
+using common::grids::kGridMarkerRed;
+using common::grids::kGridWhite;
 
 namespace {
 
@@ -116,7 +116,7 @@ void TrimTuningGrid::DrawTable(QPainter& p, const QRect& client) {
 
     const GridBlock::Range range = g.SelectionRange();
     FillSelection(p, b, 1);
-    grids::DrawRuling(p, grids::Ruling{FrameOf(b), left, top, top, false});
+    common::grids::DrawRuling(p, common::grids::Ruling{FrameOf(b), left, top, top, false});
 
     for (int r = 0; r <= rows; ++r) {
       const int y = top + r * H;

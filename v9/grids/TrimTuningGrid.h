@@ -14,7 +14,7 @@
 
 namespace v9 {
 
-class TrimTuningGrid : public FrameGrid<grids::KeystrokeStackedGrid> {
+class TrimTuningGrid : public FrameGrid<common::grids::KeystrokeStackedGrid> {
  public:
   static constexpr int kBlocks = 2;
   static constexpr int kSpeedAxisMax = 17000;

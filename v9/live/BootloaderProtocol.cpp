@@ -3,7 +3,7 @@
 namespace v9 {
 
 namespace {
-firmware::BootProtocol::Bytes ToBytes(const FrameBytes& f) { return {f.begin(), f.end()}; }
+common::firmware::BootProtocol::Bytes ToBytes(const FrameBytes& f) { return {f.begin(), f.end()}; }
 }  // namespace
 
 bool BootloaderProtocol::IsReply(const std::uint8_t* r) const {
@@ -24,15 +24,15 @@ bool BootloaderProtocol::IsRecordAck(const std::uint8_t* r) const {
   return IsFrame(r, wire::kFromEcu, wire::kBootAckCommand, wire::kBootReplyTrailer);
 }
 
-firmware::BootProtocol::Bytes BootloaderProtocol::IdentifyRequest() const {
+common::firmware::BootProtocol::Bytes BootloaderProtocol::IdentifyRequest() const {
   return ToBytes(LinkRequestFrame());
 }
 
-firmware::BootProtocol::Bytes BootloaderProtocol::PrepareRequest() const {
+common::firmware::BootProtocol::Bytes BootloaderProtocol::PrepareRequest() const {
   return ToBytes(BuildFrame(wire::kFromPc, wire::kBootPrepareCommand, wire::kBootRequestTrailer));
 }
 
-firmware::BootProtocol::Bytes BootloaderProtocol::EraseRequest() const {
+common::firmware::BootProtocol::Bytes BootloaderProtocol::EraseRequest() const {
   const std::uint8_t payload[3] = {static_cast<std::uint8_t>(erase_.first & 0xFF),
                                    static_cast<std::uint8_t>(erase_.second & 0xFF),
                                    static_cast<std::uint8_t>(erase_.third & 0xFF)};

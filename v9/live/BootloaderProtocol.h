@@ -16,7 +16,7 @@ struct EraseParameters {
   int first = 0, second = 0, third = 0;
 };
 
-class BootloaderProtocol : public firmware::BootProtocol {
+class BootloaderProtocol : public common::firmware::BootProtocol {
  public:
   void SetEraseParameters(const EraseParameters& p) { erase_ = p; }
 

@@ -3,6 +3,6 @@
 #include "common/view3d/CGraph3DView.h"
 
 namespace v9 {
-using common::CGraph3DView;
-using common::GlErrorText;
+using common::view3d::CGraph3DView;
+using common::view3d::GlErrorText;
 }  // namespace v9

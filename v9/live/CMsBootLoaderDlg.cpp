@@ -28,9 +28,9 @@ const char* const kNotBootloaderText =
 const char* const kBootloaderErrorTitle = "Quelt.Bootloader v2 < Bootloader Error >";
 const char* const kFileErrorTitle = "TORQUILL v9 < Bootloader error >";
 
-firmware::BootDialogSetup DialogSetup() {
-  using D = firmware::BootLoaderDialog;
-  firmware::BootDialogSetup s;
+common::firmware::BootDialogSetup DialogSetup() {
+  using D = common::firmware::BootLoaderDialog;
+  common::firmware::BootDialogSetup s;
   s.title = QStringLiteral("Bootloader v2");
   s.size = D::Dlu(0, 0, 381, 265).size();
   s.settings.recordCount = kFirmwareRecordCount;
@@ -75,7 +75,7 @@ class LampButton : public QAbstractButton {
 }  // namespace
 
 // The dialog's serial port and timers as the update sequence's host.
-class CMsBootLoaderDlg::PortHost : public common::TransferHost {
+class CMsBootLoaderDlg::PortHost : public common::transfer::TransferHost {
  public:
   explicit PortHost(TransferPort& port) : port_(port) {}
   bool OpenPort(int portNumber, int baudRate) override { return port_.OpenPort(portNumber, baudRate); }
@@ -169,9 +169,9 @@ bool CMsBootLoaderDlg::CheckBootloaderMode() {
 
 void CMsBootLoaderDlg::LoadFile(const QString& path) {
   const FirmwareFileResult result = ReadFirmwareFile(path, MutableRecords());
-  if (result.problem == firmware::FileProblem::CannotOpen) return;
+  if (result.problem == common::firmware::FileProblem::CannotOpen) return;
   FileEdit->setText(path);
-  fileLoaded_ = result.problem == firmware::FileProblem::None;
+  fileLoaded_ = result.problem == common::firmware::FileProblem::None;
   protocol_.SetEraseParameters(result.erase);
   UpdateButton->setEnabled(fileLoaded_);
   if (!fileLoaded_)

@@ -13,12 +13,12 @@
 
 namespace v9 {
 
-using common::TransferPort;
+using common::transfer::TransferPort;
 
 class FrameModel;
 class LinkStatusPanes;
 
-class CMsBootLoaderDlg : public firmware::BootLoaderDialog {
+class CMsBootLoaderDlg : public common::firmware::BootLoaderDialog {
   Q_OBJECT
  public:
   // `panes` shows the bootloader mode in the frame's status bar (may be

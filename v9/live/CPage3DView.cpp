@@ -19,8 +19,8 @@ void ResetSurface(SurfaceData& s) {
   s.RowSpan = 100;
 }
 
-common::SurfaceSource SourceOf(const SurfaceData& s) {
-  common::SurfaceSource source;
+common::view3d::SurfaceSource SourceOf(const SurfaceData& s) {
+  common::view3d::SurfaceSource source;
   source.columnCount = s.ColumnCount;
   source.rowCount = s.RowCount;
   source.columnAxis = s.ColumnAxis;
@@ -36,7 +36,7 @@ common::SurfaceSource SourceOf(const SurfaceData& s) {
 }
 
 CPage3DView::CPage3DView(FrameModel& frame, QWidget* parent)
-    : common::SurfaceView(parent), MainFrame(&frame) {
+    : common::view3d::SurfaceView(parent), MainFrame(&frame) {
   ResetSurface(Surface);
 }
 

@@ -17,16 +17,16 @@ class FrameModel;
 // ZMax 10, ZSpan 20.
 void ResetSurface(SurfaceData& surface);
 // The block as the shared surface geometry reads it.
-common::SurfaceSource SourceOf(const SurfaceData& surface);
+common::view3d::SurfaceSource SourceOf(const SurfaceData& surface);
 
-class CPage3DView : public common::SurfaceView {
+class CPage3DView : public common::view3d::SurfaceView {
   Q_OBJECT
  public:
   CPage3DView(FrameModel& frame, QWidget* parent = nullptr);
   // Clears the frame's open flag (and its pointer to Surface).
   ~CPage3DView() override;
 
-  common::SurfaceSource Source() const override { return SourceOf(Surface); }
+  common::view3d::SurfaceSource Source() const override { return SourceOf(Surface); }
 
   // Null once the main frame is going away (nothing to clear then).
   FrameModel* MainFrame;

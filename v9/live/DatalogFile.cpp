@@ -52,12 +52,12 @@ DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store) {
 }
 
 bool SaveDatalogFile(const QString& path, const DatalogStore& store, QString* error) {
-  return common::SaveFileSafely(path, WriteDatalogText(store), error);
+  return common::files::SaveFileSafely(path, WriteDatalogText(store), error);
 }
 
 bool OpenDatalogFile(const QString& path, DatalogStore& store, QString* error,
                      DatalogReadResult* result) {
-  return common::ReadFileInto(path, store, error, result, &ReadDatalogText);
+  return common::files::ReadFileInto(path, store, error, result, &ReadDatalogText);
 }
 
 }  // namespace v9

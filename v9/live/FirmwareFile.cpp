@@ -34,10 +34,10 @@ int LeadingHex(QByteArrayView field) {
 }  // namespace
 
 FirmwareFileResult ReadFirmwareLines(const QList<QByteArray>& lines,
-                                     firmware::FirmwareRecords& records) {
+                                     common::firmware::FirmwareRecords& records) {
   records.Clear();
   FirmwareFileResult result;
-  firmware::RecordLineReader reader(records);
+  common::firmware::RecordLineReader reader(records);
   bool headerDone = false;
   int step = kStepStart;
   int parameters[3] = {};
@@ -69,20 +69,20 @@ FirmwareFileResult ReadFirmwareLines(const QList<QByteArray>& lines,
   }
   result.erase = {parameters[0], parameters[1], parameters[2]};
   if (!headerDone)
-    result.problem = firmware::FileProblem::NoHeader;
+    result.problem = common::firmware::FileProblem::NoHeader;
   else
-    static_cast<firmware::FileResult&>(result) = firmware::JudgeRecords(reader, records, kFirmwareRecordCount);
+    static_cast<common::firmware::FileResult&>(result) = common::firmware::JudgeRecords(reader, records, kFirmwareRecordCount);
   // A short file is refused as well: none of its records may go out.
-  if (result.problem != firmware::FileProblem::None) records.Clear();
+  if (result.problem != common::firmware::FileProblem::None) records.Clear();
   return result;
 }
 
-FirmwareFileResult ReadFirmwareFile(const QString& path, firmware::FirmwareRecords& records) {
-  return firmware::ReadFirmwareFileWith<FirmwareFileResult>(path, records, ReadFirmwareLines);
+FirmwareFileResult ReadFirmwareFile(const QString& path, common::firmware::FirmwareRecords& records) {
+  return common::firmware::ReadFirmwareFileWith<FirmwareFileResult>(path, records, ReadFirmwareLines);
 }
 
 QString FirmwareFileProblemText(const FirmwareFileResult& result) {
-  using firmware::FileProblem;
+  using common::firmware::FileProblem;
   switch (result.problem) {
     case FileProblem::None: return {};
     case FileProblem::CannotOpen:

@@ -17,17 +17,17 @@ namespace v9 {
 // The records the update sends.
 constexpr int kFirmwareRecordCount = 4778;
 
-struct FirmwareFileResult : firmware::FileResult {
+struct FirmwareFileResult : common::firmware::FileResult {
   EraseParameters erase;
 };
 
 // The lines of a firmware file into `records`, which are cleared first,
 // and again when the file is refused.
 FirmwareFileResult ReadFirmwareLines(const QList<QByteArray>& lines,
-                                     firmware::FirmwareRecords& records);
+                                     common::firmware::FirmwareRecords& records);
 // The same from a file; CannotOpen (with `records` untouched) when it
 // does not open.
-FirmwareFileResult ReadFirmwareFile(const QString& path, firmware::FirmwareRecords& records);
+FirmwareFileResult ReadFirmwareFile(const QString& path, common::firmware::FirmwareRecords& records);
 
 // The text of the box that refuses a file.
 QString FirmwareFileProblemText(const FirmwareFileResult& result);

@@ -187,11 +187,11 @@ void CMsMapView::StepSelection(double delta) {
   // within the axis limits, data cells within the page's range.
   Grid->NormaliseSelection();
   if (Grid->RangeSelected) {
-    const common::StepRules rules{{Page.valueMin, Page.valueMax},
+    const common::mapedit::StepRules rules{{Page.valueMin, Page.valueMax},
                                   {0, MapGrid::kRowAxisMax},
                                   {0, MapGrid::kColumnAxisMax},
                                   InterpolationFormats()};
-    common::StepBlock(Grid->CellText, CornersOf(*Grid), delta, rules);
+    common::mapedit::StepBlock(Grid->CellText, CornersOf(*Grid), delta, rules);
   }
   GridWnd->update();
   StoreTables();

@@ -4,35 +4,35 @@
 
 namespace v9 {
 
-const common::CellFormats& InterpolationFormats() {
+const common::mapedit::CellFormats& InterpolationFormats() {
   // Axis cells take a half away from zero here: 0 to 5 over three cells
   // gives 0, 3, 5.
-  static const common::CellFormats formats{&platform::CutTwoDecimalsAs<platform::Cut::Trim>,
+  static const common::mapedit::CellFormats formats{&platform::CutTwoDecimalsAs<platform::Cut::Trim>,
                                            &platform::WholeNumberAs<platform::Halves::AwayFromZero>,
                                            &platform::WholeNumberAs<platform::Halves::AwayFromZero>};
   return formats;
 }
 
-common::BlockCorners CornersOf(const GridBlock& g) {
-  return common::BlockCorners{g.AnchorRow, g.AnchorColumn, g.CurrentRow, g.CurrentColumn};
+common::mapedit::BlockCorners CornersOf(const GridBlock& g) {
+  return common::mapedit::BlockCorners{g.AnchorRow, g.AnchorColumn, g.CurrentRow, g.CurrentColumn};
 }
 
 void InterpolateRow(GridBlock& g, int first, int last) {
-  common::InterpolateRow(g.CellText, CornersOf(g), first, last, InterpolationFormats());
+  common::mapedit::InterpolateRow(g.CellText, CornersOf(g), first, last, InterpolationFormats());
 }
 
 void InterpolateColumn(GridBlock& g, int first, int last) {
-  common::InterpolateColumn(g.CellText, CornersOf(g), first, last, InterpolationFormats());
+  common::mapedit::InterpolateColumn(g.CellText, CornersOf(g), first, last, InterpolationFormats());
 }
 
 void InterpolateAxis(GridBlock& g, bool rowAxis, int lo, int hi) {
-  common::InterpolateAxis(g.CellText, rowAxis, lo, hi, InterpolationFormats());
+  common::mapedit::InterpolateAxis(g.CellText, rowAxis, lo, hi, InterpolationFormats());
 }
 
-void InterpolateBlock(GridBlock& g) { common::InterpolateBlock(g.CellText, CornersOf(g), InterpolationFormats()); }
+void InterpolateBlock(GridBlock& g) { common::mapedit::InterpolateBlock(g.CellText, CornersOf(g), InterpolationFormats()); }
 
 bool InterpolateSelection(GridBlock& g, bool& rangeSelected) {
-  return common::InterpolateSelection(g.CellText, CornersOf(g), rangeSelected, InterpolationFormats());
+  return common::mapedit::InterpolateSelection(g.CellText, CornersOf(g), rangeSelected, InterpolationFormats());
 }
 
 }  // namespace v9

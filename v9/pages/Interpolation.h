@@ -7,8 +7,8 @@
 
 namespace v9 {
 
-const common::CellFormats& InterpolationFormats();
-common::BlockCorners CornersOf(const GridBlock& grid);
+const common::mapedit::CellFormats& InterpolationFormats();
+common::mapedit::BlockCorners CornersOf(const GridBlock& grid);
 
 // Fills the anchor row from the first to the last column.
 void InterpolateRow(GridBlock& grid, int firstColumn, int lastColumn);

@@ -5,11 +5,11 @@
 namespace v9 {
 
 LiveColumn FindLiveColumn(float s, const std::int32_t* a, int n, float w) {
-  return common::FindLiveColumn(s, a, n, w, common::MarkerArithmetic::Single);
+  return common::mapedit::FindLiveColumn(s, a, n, w, common::mapedit::MarkerArithmetic::Single);
 }
 
 LiveRow FindLiveRow(float v, const std::int32_t* r, int m, float h) {
-  return common::FindLiveRow(v, r, m, h, LiveRow{19, 0, false});
+  return common::mapedit::FindLiveRow(v, r, m, h, LiveRow{19, 0, false});
 }
 
 void PlaceLiveCell(GridBlock& grid, const MapTable& table, float rpm, float load, float afr,

@@ -10,8 +10,8 @@
 
 namespace v9 {
 
-using LiveColumn = common::LiveColumn;
-using LiveRow = common::LiveRow;
+using LiveColumn = common::mapedit::LiveColumn;
+using LiveRow = common::mapedit::LiveRow;
 
 // Engine speed `s` on the rising column axis axis[0..n-1], cells `w` pixels
 // wide; column 0 and x 0 when no breakpoint matches.

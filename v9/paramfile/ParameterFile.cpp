@@ -365,9 +365,9 @@ bool IsCurveLine(int index) {
   return false;
 }
 
-common::NumberFileFormat ParameterFileFormat() {
+common::files::NumberFileFormat ParameterFileFormat() {
   return {kParameterFileLines, [](int index) {
-            return IsCurveLine(index) ? common::LineNumbers::Decimals : common::LineNumbers::Integers;
+            return IsCurveLine(index) ? common::files::LineNumbers::Decimals : common::files::LineNumbers::Integers;
           }};
 }
 

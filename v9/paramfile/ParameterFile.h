@@ -46,7 +46,7 @@ bool IsCurveLine(int index);
 
 // What a line of the file may hold, for the check that Open makes before
 // it reads a line: the file's lines, the curve lines' numbers decimals.
-common::NumberFileFormat ParameterFileFormat();
+common::files::NumberFileFormat ParameterFileFormat();
 
 // The positional reader. Each ReadLine takes the next line of the file
 // with its line end removed; lines after the last section are ignored.

@@ -12,7 +12,7 @@
 namespace v9 {
 namespace {
 
-const common::DocumentKind kParameterFile{QStringLiteral("File Parameter(*.cfg)"),
+const common::files::DocumentKind kParameterFile{QStringLiteral("File Parameter(*.cfg)"),
                                           QStringLiteral("cfg"),
                                           QStringLiteral("parameter file"),
                                           QStringLiteral("QueltECM9"),
@@ -29,15 +29,15 @@ struct FileContents {
 
 bool WriteParameterFile(const QString& path, const FrameModel& frame, QString* error) {
   const std::string text = FormatParameterFile(frame);
-  return common::SaveFileSafely(path, text, error);
+  return common::files::SaveFileSafely(path, text, error);
 }
 
-common::ReadOutcome ReadParameterFile(QIODevice& device, FrameModel& frame) {
+common::files::ReadOutcome ReadParameterFile(QIODevice& device, FrameModel& frame) {
   auto contents = std::make_unique<FileContents>();
   contents->image = frame.Image();
   std::copy(std::begin(frame.ProcessEnableFlags), std::end(frame.ProcessEnableFlags), contents->flags);
-  const common::ReadOutcome outcome =
-      common::ReadIntoCopy(device, kParameterFile.format, *contents, [](FileContents& copy) {
+  const common::files::ReadOutcome outcome =
+      common::files::ReadIntoCopy(device, kParameterFile.format, *contents, [](FileContents& copy) {
         return ParameterFileReader(ParameterFileFields{copy.image, copy.flags});
       });
   if (outcome.refusal) return outcome;
@@ -47,13 +47,13 @@ common::ReadOutcome ReadParameterFile(QIODevice& device, FrameModel& frame) {
 }
 
 void OnFileSaveAs(QWidget* parent, FrameModel& frame) {
-  common::SaveDocumentAs(parent, kParameterFile, [&frame](const QString& path, QString* error) {
+  common::files::SaveDocumentAs(parent, kParameterFile, [&frame](const QString& path, QString* error) {
     return WriteParameterFile(path, frame, error);
   });
 }
 
 void OnFileOpen(QWidget* parent, FrameModel& frame) {
-  common::OpenDocument(
+  common::files::OpenDocument(
       parent, kParameterFile, [&frame](QIODevice& device) { return ReadParameterFile(device, frame); },
       // The page shows whatever was read, also when the file failed part-way.
       [&frame] { frame.ShowCurrentPage(); });

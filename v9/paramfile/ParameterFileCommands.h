@@ -32,7 +32,7 @@ void OnFileOpen(QWidget* parent, FrameModel& frame);
 // place unless a line does not fit. Converts to false when the device
 // failed before its end (the lines read until then stay loaded) or a line
 // was refused (nothing changed).
-common::ReadOutcome ReadParameterFile(QIODevice& device, FrameModel& frame);
+common::files::ReadOutcome ReadParameterFile(QIODevice& device, FrameModel& frame);
 
 // The writing part of Save As: the image to `path` through a temporary file
 // in the same folder. On failure returns false with the reason in *error;

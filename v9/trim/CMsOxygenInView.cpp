@@ -105,7 +105,7 @@ void CMsOxygenInView::DrawCharacteristic(QPainter& p) {
   AfVoltBar.DrawBar(p, b.left(), b.top(), b.right(), b.bottom());
 
   const QRect& chart = layout.chart;
-  common::DrawOxygenChart(
+  common::oxygen::DrawOxygenChart(
       p, chart, OxygenChartPoints(frame_.OxygenSensorTable, chart.left(), chart.top(), chart.right(), chart.bottom()));
 }
 

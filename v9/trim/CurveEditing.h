@@ -7,16 +7,16 @@
 
 namespace v9 {
 
-using curves::CurveScale;
-using curves::DragLabel;
-using curves::DragLabelPosition;
-using curves::HitHandle;
-using curves::LiveMarkerX;
-using curves::LiveMarkerY;
-using curves::LiveValueBox;
-using curves::LiveValueBoxAt;
-using curves::PixelPoint;
-using curves::PlotArea;
+using common::curves::CurveScale;
+using common::curves::DragLabel;
+using common::curves::DragLabelPosition;
+using common::curves::HitHandle;
+using common::curves::LiveMarkerX;
+using common::curves::LiveMarkerY;
+using common::curves::LiveValueBox;
+using common::curves::LiveValueBoxAt;
+using common::curves::PixelPoint;
+using common::curves::PlotArea;
 
 // x from 600 to 16000 rpm, 0..15 ms; the speed editor's value 0..200 is
 // labelled from -1 to 1 (0 as -1, 100 as 0, 200 as 1).
@@ -25,16 +25,16 @@ inline constexpr CurveScale kSpeedCorrScale{0.0, 200.0, 200.0, 2.0f, -1.0f};
 
 inline constexpr int kCurvePoints = 16;
 
-inline curves::Point ToCurvePoint(const CurvePoint& p) { return {p.x, p.y}; }
+inline common::curves::Point ToCurvePoint(const CurvePoint& p) { return {p.x, p.y}; }
 
 // A curve point at its pixel; a point outside the scale (or no number)
 // stands on the plot's edge.
 inline PixelPoint PointToPixel(const CurveScale& scale, const PlotArea& plot, const CurvePoint& p) {
-  return curves::PointToPixel(scale, plot, ToCurvePoint(p));
+  return common::curves::PointToPixel(scale, plot, ToCurvePoint(p));
 }
 
 // Moves point `index` of the 16-point curve to the pixel (see
-// curves::DraggedPoint). Does nothing on a plot too small to map pixels.
+// common::curves::DraggedPoint). Does nothing on a plot too small to map pixels.
 void DragCurvePoint(CurveArea& curve, int index, const CurveScale& scale, const PlotArea& plot,
                     int x, int y);
 

@@ -17,7 +17,7 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kGrey = RGB(192, 192, 192);
 
-constexpr curves::RpmCurveLook kIgnPwLook{15, 0, 1, "Pulse Width [ms]", 50, 2};
+constexpr common::curves::RpmCurveLook kIgnPwLook{15, 0, 1, "Pulse Width [ms]", 50, 2};
 
 }  // namespace
 
@@ -26,7 +26,7 @@ bool CurveEditorView::LiveOn() const { return frame_.LiveValid; }
 // ---------------------------------------------------------------------------
 
 CMsIgnPwView::CMsIgnPwView(FrameModel& frame, QWidget* parent)
-    : curves::RpmCurveView(kIgnPwScale, kIgnPwLook, parent), CurveEditorView(frame, frame.IgnPwCurve) {}
+    : common::curves::RpmCurveView(kIgnPwScale, kIgnPwLook, parent), CurveEditorView(frame, frame.IgnPwCurve) {}
 
 float CMsIgnPwView::LiveX() const { return frame_.LiveRpm; }
 float CMsIgnPwView::LiveValue() const { return frame_.LiveIgnitionPw; }
@@ -34,7 +34,7 @@ float CMsIgnPwView::LiveValue() const { return frame_.LiveIgnitionPw; }
 // ---------------------------------------------------------------------------
 
 CMsSpeedCrrView::CMsSpeedCrrView(FrameModel& frame, QWidget* parent)
-    : curves::CurveView(kSpeedCorrScale, kCurvePoints, parent),
+    : common::curves::CurveView(kSpeedCorrScale, kCurvePoints, parent),
       CurveEditorView(frame, frame.SpeedCorrCurve) {}
 
 void CMsSpeedCrrView::DrawYAxis(QPainter& p) {

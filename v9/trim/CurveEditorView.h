@@ -19,8 +19,8 @@ class CurveEditorView {
   FrameModel* Frame = nullptr;
 
  protected:
-  curves::Point CurvePointAt(int i) const { return ToCurvePoint(curve_[i]); }
-  void SetCurvePoint(int i, const curves::Point& p) { curve_[i] = {p.x, p.y}; }
+  common::curves::Point CurvePointAt(int i) const { return ToCurvePoint(curve_[i]); }
+  void SetCurvePoint(int i, const common::curves::Point& p) { curve_[i] = {p.x, p.y}; }
   bool LiveOn() const;
 
   FrameModel& frame_;
@@ -29,7 +29,7 @@ class CurveEditorView {
 
 // The ignition pulse-width curve: 600..16000 rpm by 0..15 ms, with a
 // cross-hair and value box at the live rpm and pulse width.
-class CMsIgnPwView : public curves::RpmCurveView, public CurveEditorView {
+class CMsIgnPwView : public common::curves::RpmCurveView, public CurveEditorView {
   Q_OBJECT
  public:
   CMsIgnPwView(FrameModel& frame, QWidget* parent = nullptr);
@@ -37,8 +37,8 @@ class CMsIgnPwView : public curves::RpmCurveView, public CurveEditorView {
   float LiveRpmMarker = 0;
 
  protected:
-  curves::Point PointAt(int i) const override { return CurvePointAt(i); }
-  void SetPoint(int i, const curves::Point& p) override { SetCurvePoint(i, p); }
+  common::curves::Point PointAt(int i) const override { return CurvePointAt(i); }
+  void SetPoint(int i, const common::curves::Point& p) override { SetCurvePoint(i, p); }
   bool LiveShown() const override { return LiveOn(); }
   float LiveX() const override;
   float LiveValue() const override;
@@ -46,14 +46,14 @@ class CMsIgnPwView : public curves::RpmCurveView, public CurveEditorView {
 
 // The speed-correction curve: 0..200 km/h by 0..200 (shown as -1..1), with
 // a vertical line at the live speed input.
-class CMsSpeedCrrView : public curves::CurveView, public CurveEditorView {
+class CMsSpeedCrrView : public common::curves::CurveView, public CurveEditorView {
   Q_OBJECT
  public:
   CMsSpeedCrrView(FrameModel& frame, QWidget* parent = nullptr);
 
  protected:
-  curves::Point PointAt(int i) const override { return CurvePointAt(i); }
-  void SetPoint(int i, const curves::Point& p) override { SetCurvePoint(i, p); }
+  common::curves::Point PointAt(int i) const override { return CurvePointAt(i); }
+  void SetPoint(int i, const common::curves::Point& p) override { SetCurvePoint(i, p); }
   bool LiveShown() const override { return LiveOn(); }
   void DrawYAxis(QPainter& p) override;
   void DrawXAxis(QPainter& p) override;

@@ -35,16 +35,16 @@ void StoreOxygenGrid(const OxygenGrid& grid, MapTable& table) {
 }
 
 bool InterpolateOxygenSelection(OxygenGrid& grid) {
-  const common::OxygenTexts texts{[&grid](int r, int c) -> QString& { return grid.Cell(r, c); },
+  const common::oxygen::OxygenTexts texts{[&grid](int r, int c) -> QString& { return grid.Cell(r, c); },
                                   &platform::TextToDouble,
                                   &platform::CutTwoDecimalsAs<platform::Cut::Trim>};
-  const common::BlockCorners block{grid.AnchorRow, grid.AnchorColumn, grid.CurrentRow, grid.CurrentColumn};
-  return common::InterpolateOxygenRange(texts, block, grid.Columns(), grid.Rows(), grid.RangeSelected);
+  const common::mapedit::BlockCorners block{grid.AnchorRow, grid.AnchorColumn, grid.CurrentRow, grid.CurrentColumn};
+  return common::oxygen::InterpolateOxygenRange(texts, block, grid.Columns(), grid.Rows(), grid.RangeSelected);
 }
 
 std::array<QPoint, kOxygenPoints> OxygenChartPoints(const MapTable& table, int left, int top,
                                                     int right, int bottom) {
-  return common::OxygenChartPoints(std::span<const std::int32_t, kOxygenPoints>(table.Cells[0], kOxygenPoints),
+  return common::oxygen::OxygenChartPoints(std::span<const std::int32_t, kOxygenPoints>(table.Cells[0], kOxygenPoints),
                                    std::span<const std::int32_t, kOxygenPoints>(table.Cells[1], kOxygenPoints),
                                    left, top, right, bottom);
 }

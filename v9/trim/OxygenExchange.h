@@ -12,7 +12,7 @@ namespace v9 {
 
 class OxygenGrid;
 
-using common::kOxygenPoints;
+using common::oxygen::kOxygenPoints;
 
 // Table to grid: the cells as hundredths texts, the row labels " Volt."
 // and " AFR", the point numbers on the axis row, the counts; the range
@@ -30,8 +30,8 @@ void StoreOxygenGrid(const OxygenGrid& grid, MapTable& table);
 bool InterpolateOxygenSelection(OxygenGrid& grid);
 
 // Where the page draws the dial, the bar and the chart.
-using common::LayOutOxygenPage;
-using common::OxygenPageLayout;
+using common::oxygen::LayOutOxygenPage;
+using common::oxygen::OxygenPageLayout;
 
 // The chart of the table's characteristic inside the frame (left, top,
 // right, bottom): cell row 0 the voltages, row 1 the AFRs.

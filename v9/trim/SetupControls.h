@@ -4,11 +4,11 @@
 
 namespace v9 {
 
-using forms::DluX;
-using forms::DluY;
-using forms::LimitTypedChars;
-using forms::SetupControls;
-using forms::TahomaFont;
-using forms::TemplateButton;
+using common::forms::DluX;
+using common::forms::DluY;
+using common::forms::LimitTypedChars;
+using common::forms::SetupControls;
+using common::forms::TahomaFont;
+using common::forms::TemplateButton;
 
 }  // namespace v9

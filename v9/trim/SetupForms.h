@@ -14,11 +14,11 @@ namespace v9 {
 class FrameModel;
 struct ParameterImage;
 
-using forms::ClampField;
-using forms::FieldForm;
-using forms::FieldSpec;
-using forms::FieldText;
-using forms::FieldValue;
+using common::forms::ClampField;
+using common::forms::FieldForm;
+using common::forms::FieldSpec;
+using common::forms::FieldText;
+using common::forms::FieldValue;
 
 // ---- Engine parameters ---------------------------------------------------
 

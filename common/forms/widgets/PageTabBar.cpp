@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-namespace forms {
+namespace common::forms {
 
 PageTabBar::PageTabBar(QSize tabSize, TabColours (*colours)(int tab), QWidget* parent)
     : QTabBar(parent), tabSize_(tabSize), colours_(colours) {
@@ -35,4 +35,4 @@ void PageTabBar::paintEvent(QPaintEvent*) {
   }
 }
 
-}  // namespace forms
+}  // namespace common::forms

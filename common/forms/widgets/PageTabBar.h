@@ -5,7 +5,7 @@
 
 #include "platform/Gdi.h"
 
-namespace forms {
+namespace common::forms {
 
 struct TabColours {
   platform::COLORREF pen, brush;
@@ -27,4 +27,4 @@ class PageTabBar : public QTabBar {
   TabColours (*colours_)(int tab);
 };
 
-}  // namespace forms
+}  // namespace common::forms

@@ -10,7 +10,7 @@
 
 #include "platform/Gdi.h"
 
-namespace forms {
+namespace common::forms {
 
 namespace {
 // Refuses a longer text that no longer fits the edit's width; a text set
@@ -123,4 +123,4 @@ QPushButton* TemplateButton(QWidget* owner, const QString& text, int x, int y, i
   return b;
 }
 
-}  // namespace forms
+}  // namespace common::forms

@@ -15,7 +15,7 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
-namespace forms {
+namespace common::forms {
 
 // Dialog units of the dialogs' 8-point font to pixels.
 int DluX(int d);
@@ -60,4 +60,4 @@ void LimitTypedChars(QLineEdit* edit, int max);
 // Tahoma of a cell height in pixels.
 QFont TahomaFont(int height, int weight);
 
-}  // namespace forms
+}  // namespace common::forms

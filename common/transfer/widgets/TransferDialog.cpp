@@ -1,6 +1,6 @@
 #include "common/transfer/widgets/TransferDialog.h"
 
-namespace common {
+namespace common::transfer {
 
 TransferDialog::TransferDialog(int inBufferSize, const MachineMaker& make, QWidget* parent)
     : QDialog(parent),
@@ -52,4 +52,4 @@ void TransferDialog::reject() {
   QDialog::reject();
 }
 
-}  // namespace common
+}  // namespace common::transfer

@@ -13,7 +13,7 @@
 #include "common/transfer/Transfer.h"
 #include "common/transfer/TransferPort.h"
 
-namespace common {
+namespace common::transfer {
 
 class TransferDialog : public QDialog {
   Q_OBJECT
@@ -48,4 +48,4 @@ class TransferDialog : public QDialog {
   bool ended_ = false;
 };
 
-}  // namespace common
+}  // namespace common::transfer

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace common {
+namespace common::files {
 namespace {
 
 std::vector<std::string> LinesOf(const QByteArray& bytes) {
@@ -54,4 +54,4 @@ TEST(ReadDeviceLines, AFailingDeviceIsReportedAfterTheLinesBeforeTheFailure) {
 }
 
 }  // namespace
-}  // namespace common
+}  // namespace common::files

@@ -8,7 +8,7 @@
 
 #include "common/files/DocumentCommands.h"
 
-namespace common {
+namespace common::files {
 namespace {
 
 // Three lines; the second holds decimals.
@@ -134,4 +134,4 @@ TEST(ReadDeviceLines, ALineHandlerThatAnswersFalseEndsTheReading) {
 }
 
 }  // namespace
-}  // namespace common
+}  // namespace common::files

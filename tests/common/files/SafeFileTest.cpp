@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace common {
+namespace common::files {
 namespace {
 
 TEST(SafeSave, AFailedSaveLeavesTheOldFileAndAFailedReadSaysWhy) {
@@ -26,4 +26,4 @@ TEST(SafeSave, AFailedSaveLeavesTheOldFileAndAFailedReadSaysWhy) {
 }
 
 }  // namespace
-}  // namespace common
+}  // namespace common::files

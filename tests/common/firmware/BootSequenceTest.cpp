@@ -9,7 +9,7 @@
 
 #include "TestSupport.h"
 
-namespace firmware {
+namespace common::firmware {
 namespace {
 
 // A bootloader of the test's own: replies start with 0xB0 and end with
@@ -35,7 +35,7 @@ std::vector<std::uint8_t> Reply(int kind, std::uint8_t payload = 0) {
   return r;
 }
 
-class FakeHost : public common::TransferHost {
+class FakeHost : public common::transfer::TransferHost {
  public:
   bool OpenPort(int portNumber, int baudRate) override {
     opened.push_back(portNumber);
@@ -264,4 +264,4 @@ TEST_F(BootSequenceTest, CancelStopsEverythingAndClosesThePort) {
 }
 
 }  // namespace
-}  // namespace firmware
+}  // namespace common::firmware

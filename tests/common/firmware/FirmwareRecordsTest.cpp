@@ -5,7 +5,7 @@
 
 #include "TestSupport.h"
 
-namespace firmware {
+namespace common::firmware {
 namespace {
 
 QByteArray Digits(int bytes, const char* pair = "A5") { return QByteArray(pair).repeated(bytes); }
@@ -97,4 +97,4 @@ TEST(TextLines, LineEndsAreRemovedTooLargeFilesRefusedAndRecordsClearedForANewFi
 }
 
 }  // namespace
-}  // namespace firmware
+}  // namespace common::firmware

@@ -18,7 +18,7 @@ class HeatBands : public ::testing::TestWithParam<BandCase> {};
 
 TEST_P(HeatBands, AValueFallsInItsBand) {
   const BandCase& c = GetParam();
-  EXPECT_EQ(grids::HeatBand(c.value, c.colourMin, c.colourMax), c.band) << c.value;
+  EXPECT_EQ(common::grids::HeatBand(c.value, c.colourMin, c.colourMax), c.band) << c.value;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HeatBands,
@@ -31,9 +31,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeatBands,
                                            BandCase{-35, 0, 0, 1}, BandCase{0, 11, 10.1, 1}));
 
 TEST(HeatBandColours, MatchTheTwelveBands) {
-  EXPECT_EQ(grids::HeatBandColour(1), platform::RGB(255, 120, 120));
-  EXPECT_EQ(grids::HeatBandColour(6), platform::RGB(100, 235, 235));
-  EXPECT_EQ(grids::HeatBandColour(12), platform::RGB(255, 255, 255));
+  EXPECT_EQ(common::grids::HeatBandColour(1), platform::RGB(255, 120, 120));
+  EXPECT_EQ(common::grids::HeatBandColour(6), platform::RGB(100, 235, 235));
+  EXPECT_EQ(common::grids::HeatBandColour(12), platform::RGB(255, 255, 255));
 }
 
 TEST(AfrBands, ARatioTakesTheColourOfItsBand) {
@@ -47,7 +47,7 @@ TEST(AfrBands, ARatioTakesTheColourOfItsBand) {
                {10.0, true, platform::RGB(18, 166, 238)}, {9.9, false, 0}};
   for (const auto& c : cases) {
     platform::COLORREF colour = 0;
-    EXPECT_EQ(grids::AfrBandColour(c.v, colour), c.filled) << c.v;
+    EXPECT_EQ(common::grids::AfrBandColour(c.v, colour), c.filled) << c.v;
     if (c.filled) {
       EXPECT_EQ(colour, c.colour) << c.v;
     }
@@ -63,7 +63,7 @@ class ColourRamp : public ::testing::TestWithParam<RampCase> {};
 
 TEST_P(ColourRamp, RunsFromBlueOverGreenToRedAndWrapsOutsideItsRange) {
   const RampCase& c = GetParam();
-  EXPECT_EQ(grids::RampColour(c.v, c.lo, c.hi), platform::RGB(c.red, c.green, c.blue)) << c.v;
+  EXPECT_EQ(common::grids::RampColour(c.v, c.lo, c.hi), platform::RGB(c.red, c.green, c.blue)) << c.v;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,9 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RampCase{7, 7, 7, 0, 0, 0}));
 
 TEST(ColourRamp, ComponentsAreCutTowardZeroBeforeTheyWrap) {
-  EXPECT_EQ(grids::RampRed(31, -30, 30), 259);
-  EXPECT_EQ(grids::RampBlue(31, -30, 30), -4);
-  EXPECT_EQ(grids::RampGreen(-15, -30, 30), 127);
+  EXPECT_EQ(common::grids::RampRed(31, -30, 30), 259);
+  EXPECT_EQ(common::grids::RampBlue(31, -30, 30), -4);
+  EXPECT_EQ(common::grids::RampGreen(-15, -30, 30), 127);
 }
 
 

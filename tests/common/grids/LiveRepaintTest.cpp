@@ -13,7 +13,7 @@
 
 namespace {
 
-class LiveGrid : public grids::MapGridBase {
+class LiveGrid : public common::grids::MapGridBase {
  public:
   LiveGrid() {
     ColumnCount = 12;
@@ -44,16 +44,16 @@ class LiveGrid : public grids::MapGridBase {
   }
 };
 
-class LiveGridWindow : public grids::GridWindow {
+class LiveGridWindow : public common::grids::GridWindow {
  public:
   LiveGrid grid;
   int paints = 0;
-  grids::GridEngine& Core() override { return grid; }
+  common::grids::GridEngine& Core() override { return grid; }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
     ++paints;
-    grids::GridWindow::paintEvent(event);
+    common::grids::GridWindow::paintEvent(event);
   }
 };
 
@@ -151,7 +151,7 @@ class UntrackedGridWindow : public LiveGridWindow {
     QRegion ChangedRegion(const QRect& client) const override { return client; }
     bool TracksPaint() const override { return false; }
   } untracked;
-  grids::GridEngine& Core() override { return untracked; }
+  common::grids::GridEngine& Core() override { return untracked; }
 };
 
 TEST(LiveGridRepaint, APartialExposeIsPaintedOnceWhetherTheGridTracksItsPaintsOrNot) {

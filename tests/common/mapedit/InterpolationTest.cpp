@@ -8,7 +8,7 @@
 #include "common/mapedit/Interpolation.h"
 #include "platform/NumberText.h"
 
-namespace common {
+namespace common::mapedit {
 namespace {
 
 // A grid's texts and selection: "0" everywhere, as a grid starts.
@@ -189,4 +189,4 @@ TEST_F(InterpolationTest, ABlockOverEqualRowAxisValuesStillFillsItsRows) {
 }
 
 }  // namespace
-}  // namespace common
+}  // namespace common::mapedit

@@ -7,7 +7,7 @@
 #include "TestSupport.h"
 #include "common/mapedit/LiveCell.h"
 
-namespace common {
+namespace common::mapedit {
 namespace {
 
 const std::int32_t kRpm[] = {1000, 1500, 1751, 3000};
@@ -93,4 +93,4 @@ TEST(LiveSearch, TheMarkerArithmeticDecidesAPixelOnABreakpoint) {
 }
 
 }  // namespace
-}  // namespace common
+}  // namespace common::mapedit

@@ -6,7 +6,7 @@
 #include "common/mapedit/Steps.h"
 #include "platform/NumberText.h"
 
-namespace common {
+namespace common::mapedit {
 namespace {
 
 constexpr auto kCutText = &platform::CutTwoDecimalsAs<platform::Cut::Trim>;
@@ -73,4 +73,4 @@ TEST(StepBlock, AxisCellsStepWithinTheirOwnLimitsInTheirOwnText) {
 }
 
 }  // namespace
-}  // namespace common
+}  // namespace common::mapedit

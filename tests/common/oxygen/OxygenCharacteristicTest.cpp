@@ -7,7 +7,7 @@
 #include "common/oxygen/OxygenCharacteristic.h"
 #include "platform/NumberText.h"
 
-namespace common {
+namespace common::oxygen {
 namespace {
 
 struct Characteristic {
@@ -105,7 +105,7 @@ struct Texts {
     return {[this](int r, int c) -> QString& { return cells[r][c]; },
             [](const QString& t) { return t.trimmed().toDouble(); }, &platform::CutTwoDecimalsAs<platform::Cut::Trim>};
   }
-  bool Interpolate(BlockCorners block, bool selected = true) {
+  bool Interpolate(common::mapedit::BlockCorners block, bool selected = true) {
     range = selected;
     return InterpolateOxygenRange(Access(), block, 30, 2, range);
   }
@@ -164,4 +164,4 @@ TEST(OxygenInterpolation, WithoutARangeNothingChanges) {
 }
 
 }  // namespace
-}  // namespace common
+}  // namespace common::oxygen

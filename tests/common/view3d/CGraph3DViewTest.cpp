@@ -7,7 +7,7 @@
 
 #include "common/view3d/CGraph3DView.h"
 
-namespace common {
+namespace common::view3d {
 namespace {
 
 TEST(CGraph3DView, AsksForTwentyFourBitColourSixteenBitDepthAndDoubleBuffering) {
@@ -51,4 +51,4 @@ TEST(CGraph3DView, DrawsRedGreenAndBlueAxesOnBlack) {
 }
 
 }  // namespace
-}  // namespace common
+}  // namespace common::view3d

@@ -7,7 +7,7 @@
 
 #include "common/view3d/SurfaceGeometry.h"
 
-namespace common {
+namespace common::view3d {
 namespace {
 
 // A block with its own arrays, as a program's view hands it over.
@@ -264,4 +264,4 @@ TEST(SurfaceGeometry, TheBoxOutlineRunsAlongTheRightWallBackWallAndFloor) {
 }
 
 }  // namespace
-}  // namespace common
+}  // namespace common::view3d

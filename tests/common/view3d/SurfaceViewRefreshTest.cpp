@@ -7,7 +7,7 @@
 
 #include "common/view3d/SurfaceView.h"
 
-namespace common {
+namespace common::view3d {
 namespace {
 
 // A view over a 3 x 2 block of its own.
@@ -84,4 +84,4 @@ TEST(SurfaceViewRefresh, TurningAndZoomingRenderWhateverTheBlock) {
 }
 
 }  // namespace
-}  // namespace common
+}  // namespace common::view3d

@@ -48,18 +48,18 @@ class TypedValueOnTheEcu : public ::testing::Test {
 
   // The grid window of the page on `tab` for map set `set`, painted once so
   // that it knows its cell size.
-  grids::GridWindow* ShowTab(int tab, int set) {
+  common::grids::GridWindow* ShowTab(int tab, int set) {
     frame->MapSet = set;
     frame->MainView->PageTabs->SelectTab(tab);
     frame->ShowCurrentPage();
     PageView* view = frame->PageViewOf(tab);
-    auto* grid = view ? dynamic_cast<grids::GridWindow*>(view->ViewWidget()) : nullptr;
+    auto* grid = view ? dynamic_cast<common::grids::GridWindow*>(view->ViewWidget()) : nullptr;
     if (grid) grid->repaint();
     return grid;
   }
-  static QPoint At(grids::GridWindow* grid, int block, int row, int column) {
-    const grids::GridEngine& g = grid->Core();
-    const grids::GridBlock& b = g.Block(block);
+  static QPoint At(common::grids::GridWindow* grid, int block, int row, int column) {
+    const common::grids::GridEngine& g = grid->Core();
+    const common::grids::GridBlock& b = g.Block(block);
     return QPoint(b.BlockLeft + column * g.ColumnWidth + g.ColumnWidth / 2,
                   b.BlockTop + row * g.RowHeight + g.RowHeight / 2);
   }
@@ -109,7 +109,7 @@ const EnterCase kEnterCases[] = {
 TEST_F(TypedValueOnTheEcu, EnterOnEveryGridTabSendsAValueTypedOutOfRangeHeldAndShowsIt) {
   int sent = 0;
   for (const EnterCase& c : kEnterCases) {
-    grids::GridWindow* grid = ShowTab(c.tab, c.set);
+    common::grids::GridWindow* grid = ShowTab(c.tab, c.set);
     ASSERT_NE(grid, nullptr) << c.what;
     // The transfer dialog of the last send had the focus; the window
     // manager gives it back to the main window, here the test does.
@@ -145,20 +145,20 @@ TEST_F(TypedValueBeforeACommand, CopyAndATabChangeCommitTheTypedCellWithItsRange
   };
   const Cell cells[] = {{0, 0, 2, 3, "60", &frame->IgnitionTpsMapA.Cells[1][2]},
                         {6, 0, 3, 4, "30", &frame->TrimInjectionMapA.Cells[2][3]}};
-  const std::pair<const char*, std::function<void(grids::GridWindow*, int)>> commands[] = {
-      {"Ctrl+C", [](grids::GridWindow* grid, int) { QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier); }},
-      {"another tab", [this](grids::GridWindow*, int tab) { frame->MainView->PageTabs->SelectTab(tab == 0 ? 1 : 0); }},
+  const std::pair<const char*, std::function<void(common::grids::GridWindow*, int)>> commands[] = {
+      {"Ctrl+C", [](common::grids::GridWindow* grid, int) { QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier); }},
+      {"another tab", [this](common::grids::GridWindow*, int tab) { frame->MainView->PageTabs->SelectTab(tab == 0 ? 1 : 0); }},
   };
   for (const auto& [what, command] : commands) {
     for (const Cell& c : cells) {
       frame->MainView->PageTabs->SelectTab(c.tab);
-      auto* grid = dynamic_cast<grids::GridWindow*>(frame->PageViewOf(c.tab)->ViewWidget());
+      auto* grid = dynamic_cast<common::grids::GridWindow*>(frame->PageViewOf(c.tab)->ViewWidget());
       ASSERT_NE(grid, nullptr);
       grid->repaint();
       frame->activateWindow();
       ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-      const grids::GridEngine& g = grid->Core();
-      const grids::GridBlock& b = g.Block(c.block);
+      const common::grids::GridEngine& g = grid->Core();
+      const common::grids::GridBlock& b = g.Block(c.block);
       QTest::mouseClick(grid, Qt::LeftButton, {},
                         QPoint(b.BlockLeft + c.column * g.ColumnWidth + g.ColumnWidth / 2,
                                b.BlockTop + c.row * g.RowHeight + g.RowHeight / 2));
@@ -173,13 +173,13 @@ TEST_F(TypedValueBeforeACommand, CopyAndATabChangeCommitTheTypedCellWithItsRange
 TEST_F(TypedValueBeforeACommand, EnterOnTheDatalogTabPutsTheLoggedValueBackOverWhatWasTyped) {
   frame->AfrDatalogTableA.Cells[2][3] = 1470;
   frame->MainView->PageTabs->SelectTab(7);
-  auto* grid = dynamic_cast<grids::GridWindow*>(frame->PageViewOf(7)->ViewWidget());
+  auto* grid = dynamic_cast<common::grids::GridWindow*>(frame->PageViewOf(7)->ViewWidget());
   ASSERT_NE(grid, nullptr);
   grid->repaint();
   frame->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-  const grids::GridEngine& g = grid->Core();
-  const grids::GridBlock& b = g.Block(0);
+  const common::grids::GridEngine& g = grid->Core();
+  const common::grids::GridBlock& b = g.Block(0);
   QTest::mouseClick(grid, Qt::LeftButton, {},
                     QPoint(b.BlockLeft + 4 * g.ColumnWidth + g.ColumnWidth / 2,
                            b.BlockTop + 3 * g.RowHeight + g.RowHeight / 2));

@@ -47,7 +47,7 @@ class Line : public TransferHost {
   void KillTimer(int id) override { timers.erase(id); }
 
   // Runs until the machine ends or `untilMs`.
-  void Run(common::Transfer& m, long untilMs = 600000) {
+  void Run(common::transfer::Transfer& m, long untilMs = 600000) {
     while (!m.Finished() && now < untilMs) {
       long due = untilMs;
       int timer = -1;

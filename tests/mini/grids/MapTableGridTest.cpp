@@ -12,7 +12,7 @@
 using minigrid::Bound;
 using mini::MapTableGrid;
 using mini::MapTableLogGrid;
-using grids::GridBlock;
+using common::grids::GridBlock;
 
 namespace {
 

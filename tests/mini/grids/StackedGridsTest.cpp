@@ -10,7 +10,7 @@
 #include "mini/grids/CTableXWnd.h"
 
 using minigrid::Bound;
-using grids::GridBlock;
+using common::grids::GridBlock;
 
 namespace {
 
@@ -30,7 +30,7 @@ struct EnrichmentPage : Bound<mini::EnrichmentTablesGrid> {
 struct SetupPage : Bound<mini::TrimSetupGrid> {
   SetupPage() {
     grid.ColumnCount = 10;
-    const grids::ValueLimits limits[3][2] = {{{-60, 60}, {-5, 5}}, {{-10, 10}, {-100, 100}},
+    const common::grids::ValueLimits limits[3][2] = {{{-60, 60}, {-5, 5}}, {{-10, 10}, {-100, 100}},
                                              {{0, 5}, {0, 20}}};
     for (int k = 0; k < 3; ++k)
       for (int r = 0; r < 2; ++r) grid.RowValueRange[k][r] = limits[k][r];

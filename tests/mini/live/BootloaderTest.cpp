@@ -72,7 +72,7 @@ QList<QByteArray> Lines(int n) {
 }
 
 TEST(MiniFirmwareFile, LineNHoldsRecordNAndTheFileMustSupplyAllFiveThousand) {
-  using firmware::FileProblem;
+  using common::firmware::FileProblem;
   QList<QByteArray> gap = Lines(5000);
   gap[2500] = "";
   QList<QByteArray> broken = Lines(5001);
@@ -92,7 +92,7 @@ TEST(MiniFirmwareFile, LineNHoldsRecordNAndTheFileMustSupplyAllFiveThousand) {
       {"a broken record after all 5000", broken, FileProblem::BrokenRecord, -1},
   };
   for (const auto& c : cases) {
-    firmware::FirmwareRecords records;
+    common::firmware::FirmwareRecords records;
     const FirmwareFileResult r = ReadFirmwareLines(c.lines, records);
     EXPECT_EQ(r.problem, c.problem) << c.name;
     EXPECT_EQ(r.missingRecord, c.missing) << c.name;
@@ -100,10 +100,10 @@ TEST(MiniFirmwareFile, LineNHoldsRecordNAndTheFileMustSupplyAllFiveThousand) {
     // refused one leaves nothing an update could send.
     const bool refused = c.problem != FileProblem::None && c.problem != FileProblem::MissingRecords;
     if (refused)
-      for (int row = 0; row < firmware::FirmwareRecords::kRows; ++row)
+      for (int row = 0; row < common::firmware::FirmwareRecords::kRows; ++row)
         ASSERT_FALSE(records.Supplied(row)) << c.name << ", row " << row;
   }
-  firmware::FirmwareRecords records;
+  common::firmware::FirmwareRecords records;
   ASSERT_EQ(ReadFirmwareLines(Lines(5000), records).problem, FileProblem::None);
   EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(records.At(4999).data()), 64).toHex(), RecordText(4999));
   // A shorter second file leaves nothing of the first behind.

@@ -45,16 +45,16 @@ TEST(Map3DView, AFilledMapReachesTheGeometryAsTheFrameWroteIt) {
   image->InjectionTpsMapA.Cells[0][0] = -10000;  // the bottom
   Cpg3DView view(nullptr);
   ASSERT_TRUE(FillSurface(*image, 2, 0, 0, view.Surface));
-  const common::SurfaceSource source = view.Source();
-  common::SurfaceVertices v;
-  common::BuildVertices(source, common::BoxDepth(source), v);
+  const common::view3d::SurfaceSource source = view.Source();
+  common::view3d::SurfaceVertices v;
+  common::view3d::BuildVertices(source, common::view3d::BoxDepth(source), v);
   ASSERT_EQ(v.columns, image->InjectionTpsMapA.Columns());
   ASSERT_EQ(v.rows, image->InjectionTpsMapA.Rows());
   EXPECT_FLOAT_EQ(v.At(3, 2).y, 1);
   EXPECT_FLOAT_EQ(v.At(0, 0).y, -1);
   EXPECT_FLOAT_EQ(v.At(0, 0).x, -1);
   EXPECT_FLOAT_EQ(v.At(v.columns - 1, 0).x, 1);
-  EXPECT_FLOAT_EQ(v.At(0, 0).z, -common::BoxDepth(source) / 2);  // first row at the back
+  EXPECT_FLOAT_EQ(v.At(0, 0).z, -common::view3d::BoxDepth(source) / 2);  // first row at the back
 }
 
 TEST(Map3DView, AWideTablePlacesNoMoreThanThirtyColumnsAndNoNaN) {
@@ -68,16 +68,16 @@ TEST(Map3DView, AWideTablePlacesNoMoreThanThirtyColumnsAndNoNaN) {
   Cpg3DView view(nullptr);
   ASSERT_TRUE(FillSurface(*image, 0, 0, 0, view.Surface));
   EXPECT_EQ(view.Surface.ColumnCount, 40);
-  const common::SurfaceSource source = view.Source();
-  EXPECT_EQ(common::UsedColumns(source), 30);
-  EXPECT_EQ(common::UsedRows(source), 40);
-  common::SurfaceVertices v;
-  const float depth = common::BoxDepth(source);
-  common::BuildVertices(source, depth, v);
-  const common::AxisScene scene = common::BuildAxes(source, v, depth);
+  const common::view3d::SurfaceSource source = view.Source();
+  EXPECT_EQ(common::view3d::UsedColumns(source), 30);
+  EXPECT_EQ(common::view3d::UsedRows(source), 40);
+  common::view3d::SurfaceVertices v;
+  const float depth = common::view3d::BoxDepth(source);
+  common::view3d::BuildVertices(source, depth, v);
+  const common::view3d::AxisScene scene = common::view3d::BuildAxes(source, v, depth);
   for (int i = 0; i < v.columns; ++i)
     for (int j = 0; j < v.rows; ++j) ASSERT_TRUE(std::isfinite(v.At(i, j).x + v.At(i, j).y + v.At(i, j).z));
-  for (const common::LineSegment& l : scene.lines) ASSERT_TRUE(std::isfinite(l.a.x + l.a.z + l.b.x + l.b.z));
+  for (const common::view3d::LineSegment& l : scene.lines) ASSERT_TRUE(std::isfinite(l.a.x + l.a.z + l.b.x + l.b.z));
 }
 
 TEST(Map3DView, AOneColumnTableDrawsAFlatBox) {
@@ -87,7 +87,7 @@ TEST(Map3DView, AOneColumnTableDrawsAFlatBox) {
   Cpg3DView view(nullptr);
   ASSERT_TRUE(FillSurface(*image, 7, 1, 0, view.Surface));
   EXPECT_FLOAT_EQ(view.Surface.ColumnSpan, 0);
-  EXPECT_FLOAT_EQ(common::BoxDepth(view.Source()), 0);
+  EXPECT_FLOAT_EQ(common::view3d::BoxDepth(view.Source()), 0);
 }
 
 TEST(Map3DWnd, HandsItsViewsBlockToTheFrameUntilItCloses) {

@@ -14,7 +14,7 @@ class FakeEnrichmentGrid : public mini::EnrichmentPageGrid {
       for (auto& row : block)
         for (QString& s : row) s = QStringLiteral("0");
   }
-  common::GridTexts& Texts(int g) override { return texts[g]; }
+  common::mapedit::GridTexts& Texts(int g) override { return texts[g]; }
   int Columns() const override { return columns; }
   void SetColumns(int c) override { columns = c; }
   int GroupRows(int g) const override { return rows[g]; }
@@ -22,7 +22,7 @@ class FakeEnrichmentGrid : public mini::EnrichmentPageGrid {
   void SetColourRange(int g, double low, double high) override { colour[g][0] = low, colour[g][1] = high; }
   bool& RangeSelected() override { return selected; }
   int CurrentGroup() const override { return group; }
-  common::BlockCorners Corners(int g) const override { return corners[g]; }
+  common::mapedit::BlockCorners Corners(int g) const override { return corners[g]; }
   int ColumnWidth() const override { return width; }
   int RowHeight() const override { return 14; }
   void SetLiveCursor(int g, int x, int y) override { cursorX[g] = x, cursorY[g] = y; }
@@ -40,12 +40,12 @@ class FakeEnrichmentGrid : public mini::EnrichmentPageGrid {
     selected = true;
   }
 
-  common::GridTexts texts[5];
+  common::mapedit::GridTexts texts[5];
   int columns = 0, rows[5] = {};
   double colour[5][2] = {};
   bool selected = false;
   int group = 0;
-  common::BlockCorners corners[5];
+  common::mapedit::BlockCorners corners[5];
   int width = 30;
   int cursorX[5] = {-1, -1, -1, -1, -1}, cursorY[5] = {-1, -1, -1, -1, -1};
   double boxes[12] = {};

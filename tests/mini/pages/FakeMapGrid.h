@@ -14,14 +14,14 @@ class FakeMapGrid : public mini::MapPageGrid {
       for (auto& row : *t)
         for (QString& s : row) s = QStringLiteral("0");
   }
-  common::GridTexts& Texts() override { return texts; }
-  common::GridTexts* AfrTexts() override { return withAfr ? &afr : nullptr; }
+  common::mapedit::GridTexts& Texts() override { return texts; }
+  common::mapedit::GridTexts* AfrTexts() override { return withAfr ? &afr : nullptr; }
   int Columns() const override { return columns; }
   int Rows() const override { return rows; }
   void SetCounts(int c, int r) override { columns = c, rows = r; }
   void SetColourRange(double low, double high) override { colourLow = low, colourHigh = high; }
   bool& RangeSelected() override { return selected; }
-  common::BlockCorners Corners() const override { return corners; }
+  common::mapedit::BlockCorners Corners() const override { return corners; }
   int ColumnWidth() const override { return 30; }
   int RowHeight() const override { return 16; }
   void SetLiveMarker(int left, int bottom) override { markerLeft = left, markerBottom = bottom; }
@@ -34,12 +34,12 @@ class FakeMapGrid : public mini::MapPageGrid {
     selected = true;
   }
 
-  common::GridTexts texts, afr;
+  common::mapedit::GridTexts texts, afr;
   bool withAfr = true;
   int columns = 0, rows = 0;
   double colourLow = -1, colourHigh = -1;
   bool selected = false;
-  common::BlockCorners corners;
+  common::mapedit::BlockCorners corners;
   int markerLeft = 1, markerBottom = 1;
   int headerCode = -1;
   double cellMin = 0, cellMax = 0;

@@ -21,11 +21,11 @@ class PageCommands : public ::testing::Test {
     LoadPageTexts(image.IgnitionTpsMapA, texts, page());
   }
   const MapPageRules& page() const { return *PageRules(pageNumber); }
-  bool Interpolate(common::BlockCorners b) {
+  bool Interpolate(common::mapedit::BlockCorners b) {
     selected = true;
     return InterpolatePage(texts, b, selected, page());
   }
-  void Step(common::BlockCorners b, double delta) { StepPage(texts, b, true, delta, page()); }
+  void Step(common::mapedit::BlockCorners b, double delta) { StepPage(texts, b, true, delta, page()); }
   Texts Row(int r, int from, int to) {
     Texts out;
     for (int c = from; c <= to; ++c) out.push_back(texts[r][c]);
@@ -34,7 +34,7 @@ class PageCommands : public ::testing::Test {
 
   int pageNumber = 1;
   ParameterImage image;
-  common::GridTexts texts;
+  common::mapedit::GridTexts texts;
   bool selected = false;
 };
 
@@ -59,8 +59,8 @@ TEST_F(PageCommands, ARectangleIsTheBilinearSurfaceOfItsCornersFromAnyCorner) {
   texts[1][0] = "100";
   texts[2][0] = "96";
   texts[3][0] = "92";
-  for (common::BlockCorners b : {common::BlockCorners{1, 1, 3, 3}, common::BlockCorners{3, 3, 1, 1},
-                                 common::BlockCorners{1, 3, 3, 1}, common::BlockCorners{3, 1, 1, 3}}) {
+  for (common::mapedit::BlockCorners b : {common::mapedit::BlockCorners{1, 1, 3, 3}, common::mapedit::BlockCorners{3, 3, 1, 1},
+                                 common::mapedit::BlockCorners{1, 3, 3, 1}, common::mapedit::BlockCorners{3, 1, 1, 3}}) {
     for (int r = 1; r <= 3; ++r)
       for (int c = 1; c <= 3; ++c) texts[r][c] = "7";
     texts[1][1] = "10";
@@ -116,7 +116,7 @@ TEST_F(PageCommands, ABlockAnchoredOnTheAxisRowStaysOnIt) {
 }
 
 TEST(Page8Commands, TheRowAxisIsInterpolatedAsCellTexts) {
-  common::GridTexts texts;
+  common::mapedit::GridTexts texts;
   texts[1][0] = "10";
   texts[4][0] = "11";
   bool selected = true;
@@ -136,7 +136,7 @@ class StepOnPage : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(StepOnPage, StepsDataCellsWithinThePagesLimits) {
   const StepCase c = GetParam();
-  common::GridTexts texts;
+  common::mapedit::GridTexts texts;
   texts[2][2] = texts[3][3] = c.before;
   StepPage(texts, {3, 3, 2, 2}, true, c.delta, *PageRules(c.page));
   EXPECT_EQ(texts[2][2], c.after);
@@ -196,7 +196,7 @@ TEST(StepDialogTexts, ShowTheStepCutAndReadTheConfirmedText) {
 }
 
 TEST(ClearAfrTexts, EveryTextBecomesNone) {
-  common::GridTexts overlay;
+  common::mapedit::GridTexts overlay;
   overlay[2][2] = "14.7";
   overlay[39][39] = "13.1";
   ClearAfrTexts(overlay);

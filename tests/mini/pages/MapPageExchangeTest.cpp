@@ -44,7 +44,7 @@ class Exchange : public ::testing::Test {
  protected:
   void SetUp() override { image.DefaultAll(); }
   ParameterImage image;
-  common::GridTexts texts;
+  common::mapedit::GridTexts texts;
 };
 
 TEST_F(Exchange, LoadThenStoreKeepsEveryTableOfEveryPageInBothSets) {
@@ -96,7 +96,7 @@ TEST_P(StoreRowAxis, LimitsTheRowAxisAndRewritesALimitedText) {
   image.DefaultAll();
   const MapPageRules& page = *PageRules(c.page);
   MapTable& t = *PageTable(image, page, 0);
-  common::GridTexts texts;
+  common::mapedit::GridTexts texts;
   const LoadedPage loaded = LoadPageTexts(t, texts, page);
   texts[3][0] = c.text;
   StorePageTexts(texts, loaded.columns, loaded.rows, t, page);
@@ -134,7 +134,7 @@ TEST_P(ColourRanges, SpreadOverTheWholeUnitsOfTheCellsWithTheStartIncluded) {
   MapTable& t = *PageTable(image, page, 0);
   for (int r = 0; r < t.RowCount; ++r)
     for (int col = 0; col < t.ColumnCount; ++col) t.Cells[r][col] = (r + col) % 2 ? c.low : c.high;
-  common::GridTexts texts;
+  common::mapedit::GridTexts texts;
   const LoadedPage loaded = LoadPageTexts(t, texts, page);
   EXPECT_EQ(loaded.colours.low, c.shownLow);
   EXPECT_EQ(loaded.colours.high, c.shownHigh);
@@ -161,7 +161,7 @@ TEST_F(Exchange, CountsFromAFileAreHeldInsideTheGrid) {
     MapTable t = image.IgnitionTpsMapA;
     t.ColumnCount = count;
     t.RowCount = count;
-    common::GridTexts texts;
+    common::mapedit::GridTexts texts;
     const LoadedPage loaded = LoadPageTexts(t, texts, page);
     EXPECT_EQ(loaded.columns, shown);
     EXPECT_EQ(loaded.rows, shown);

@@ -12,7 +12,7 @@ namespace mini {
 namespace {
 
 // left 40, top 20, right 860, bottom 475: 820 x 455 pixels of plot.
-const curves::PlotArea kPlot = curves::PlotArea::OfClient(900, 500);
+const common::curves::PlotArea kPlot = common::curves::PlotArea::OfClient(900, 500);
 
 class CurveEditorsTest : public ::testing::Test {
  protected:
@@ -52,16 +52,16 @@ TEST_F(CurveEditorsTest, DraggingKeepsTheEndsPinnedAndInnerPointsBetweenTheirNei
 TEST_F(CurveEditorsTest, APlotWithNoRoomOrAnIndexOutsideTheCurveChangesNothing) {
   CurvePoint curve[16];
   std::copy(std::begin(frame.InjDegCurve), std::end(frame.InjDegCurve), curve);
-  DragCurvePoint(curve, 4, kInjDegScale, curves::PlotArea::OfClient(80, 45), 10, 10);
+  DragCurvePoint(curve, 4, kInjDegScale, common::curves::PlotArea::OfClient(80, 45), 10, 10);
   DragCurvePoint(curve, 16, kInjDegScale, kPlot, 10, 10);
   DragCurvePoint(curve, -1, kInjDegScale, kPlot, 10, 10);
   for (int i = 0; i < 16; ++i) EXPECT_EQ(curve[i], frame.InjDegCurve[i]) << i;
 }
 
 TEST_F(CurveEditorsTest, TheDragLabelShowsTheDegreeWithFiftyAddedAndThePulseWidthAsItIs) {
-  EXPECT_EQ(curves::DragLabel(kInjDegScale, kPlot, {860, 20}), "380.00, 16000");
-  EXPECT_EQ(curves::DragLabel(kInjDegScale, kPlot, {40, 475}), "50.00, 600");
-  EXPECT_EQ(curves::DragLabel(kIgnPwScale, kPlot, {860, 20}), "15.00, 16000");
+  EXPECT_EQ(common::curves::DragLabel(kInjDegScale, kPlot, {860, 20}), "380.00, 16000");
+  EXPECT_EQ(common::curves::DragLabel(kInjDegScale, kPlot, {40, 475}), "50.00, 600");
+  EXPECT_EQ(common::curves::DragLabel(kIgnPwScale, kPlot, {860, 20}), "15.00, 16000");
 }
 
 TEST_F(CurveEditorsTest, TheViewDragsTheFramesCurveAndRepaintsOnEveryMove) {
@@ -71,7 +71,7 @@ TEST_F(CurveEditorsTest, TheViewDragsTheFramesCurveAndRepaintsOnEveryMove) {
   wnd.show();
   CurveEditorView* view = wnd.View();
   view->Layout();
-  const curves::PixelPoint p3 = view->PointPixel(3);
+  const common::curves::PixelPoint p3 = view->PointPixel(3);
   QTest::mousePress(view, Qt::LeftButton, {}, QPoint(p3.x, p3.y));
   EXPECT_TRUE(view->Dragging);
   EXPECT_EQ(view->DragIndex, 3);

@@ -110,7 +110,7 @@ TEST_P(BootloaderFailure, EndsWithTheErrorBoxAndNeverWithSuccess) {
   EXPECT_EQ(BoxesTitled(kSuccessTitle), 0);
   ASSERT_EQ(BoxesTitled(kErrorTitle), 1);
   EXPECT_EQ(boxes.boxes.back().text, kNoAnswer);
-  EXPECT_EQ(dlg.Sequence().Phase(), firmware::BootPhase::Failed);
+  EXPECT_EQ(dlg.Sequence().Phase(), common::firmware::BootPhase::Failed);
   EXPECT_FALSE(dlg.Port().Comm().PortOpen());
 }
 

@@ -80,10 +80,10 @@ QList<QByteArray> Lines(int records) {
   return lines;
 }
 
-using firmware::FileProblem;
+using common::firmware::FileProblem;
 
 TEST(FirmwareFile, AFileWithItsHeaderAndEveryRecordIsTaken) {
-  firmware::FirmwareRecords records;
+  common::firmware::FirmwareRecords records;
   const FirmwareFileResult r = ReadFirmwareLines(Lines(4778), records);
   EXPECT_EQ(r.problem, FileProblem::None);
   EXPECT_EQ(r.erase.first, 0x12);
@@ -123,20 +123,20 @@ TEST(FirmwareFile, RefusesFilesThatAreShortLongBrokenOrWithoutHeader) {
       {"6000 records are fine", Lines(6000), FileProblem::None, -1},
   };
   for (const Case& c : cases) {
-    firmware::FirmwareRecords records;
+    common::firmware::FirmwareRecords records;
     const FirmwareFileResult r = ReadFirmwareLines(c.lines, records);
     EXPECT_EQ(r.problem, c.problem) << c.name;
     if (c.missing >= 0) EXPECT_EQ(r.missingRecord, c.missing) << c.name;
     EXPECT_FALSE(FirmwareFileProblemText(r).isEmpty() && c.problem != FileProblem::None) << c.name;
     // A refused file leaves nothing an update could send.
     if (c.problem != FileProblem::None)
-      for (int row = 0; row < firmware::FirmwareRecords::kRows; ++row)
+      for (int row = 0; row < common::firmware::FirmwareRecords::kRows; ++row)
         ASSERT_FALSE(records.Supplied(row)) << c.name << ", row " << row;
   }
 }
 
 TEST(FirmwareFile, TheHeaderStepsCarryOverFromOneLineToTheNext) {
-  firmware::FirmwareRecords records;
+  common::firmware::FirmwareRecords records;
   // The parameters end one line; the next line's first field is "3FFF"
   // and the characters after its 36th are record 0.
   QList<QByteArray> split = {"3000AAAABBBBCCCCDDDD" "00120034" "0056" "1234",
@@ -163,7 +163,7 @@ TEST(FirmwareFile, TheHeaderStepsCarryOverFromOneLineToTheNext) {
 }
 
 TEST(FirmwareFile, RecordsOfAnEarlierFileAreGoneBeforeANewOneIsRead) {
-  firmware::FirmwareRecords records;
+  common::firmware::FirmwareRecords records;
   ASSERT_EQ(ReadFirmwareLines(Lines(4778), records).problem, FileProblem::None);
   QList<QByteArray> shorter = Lines(4000);
   EXPECT_EQ(ReadFirmwareLines(shorter, records).problem, FileProblem::MissingRecords);
@@ -178,7 +178,7 @@ TEST(FirmwareFile, AFileOnDiskWithWindowsLineEndsIsRead) {
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   for (const QByteArray& line : Lines(4778)) f.write(line + "\r\n");
   f.close();
-  firmware::FirmwareRecords records;
+  common::firmware::FirmwareRecords records;
   EXPECT_EQ(ReadFirmwareFile(path, records).problem, FileProblem::None);
   EXPECT_EQ(ReadFirmwareFile(dir.filePath("missing.bin"), records).problem, FileProblem::CannotOpen);
   EXPECT_TRUE(records.Supplied(4777));  // a file that does not open changes nothing

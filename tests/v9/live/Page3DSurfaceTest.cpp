@@ -20,10 +20,10 @@ TEST(Page3DSurface, TheInitialBlockIsAFlatFifteenByElevenSurface) {
   EXPECT_FLOAT_EQ(s.ZSpan, 20);
   EXPECT_FLOAT_EQ(s.ColumnSpan, 14000);
   EXPECT_FLOAT_EQ(s.RowSpan, 100);
-  const common::SurfaceSource source = SourceOf(s);
-  EXPECT_EQ(common::UsedColumns(source), 15);
-  EXPECT_EQ(common::UsedRows(source), 11);
-  EXPECT_NEAR(common::BoxDepth(source), 22.0f / 15, 1e-6);
+  const common::view3d::SurfaceSource source = SourceOf(s);
+  EXPECT_EQ(common::view3d::UsedColumns(source), 15);
+  EXPECT_EQ(common::view3d::UsedRows(source), 11);
+  EXPECT_NEAR(common::view3d::BoxDepth(source), 22.0f / 15, 1e-6);
 }
 
 TEST(Page3DSurface, TheBlocksFieldsReachTheGeometry) {
@@ -34,7 +34,7 @@ TEST(Page3DSurface, TheBlocksFieldsReachTheGeometry) {
   s.ZMax = 5;
   s.ZSpan = 10;
   s.Height(2, 3) = 5;
-  const common::SurfaceSource source = SourceOf(s);
+  const common::view3d::SurfaceSource source = SourceOf(s);
   EXPECT_EQ(source.rangeMode, 1);
   EXPECT_FLOAT_EQ(source.labelBase, -5);
   EXPECT_FLOAT_EQ(source.rangeTop, 5);

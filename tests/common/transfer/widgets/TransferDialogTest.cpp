@@ -5,7 +5,7 @@
 
 #include "common/transfer/widgets/TransferDialog.h"
 
-namespace common {
+namespace common::transfer {
 namespace {
 
 class OneTickMachine : public Transfer {
@@ -71,4 +71,4 @@ TEST(TransferDialog, ClosingItCancelsTheMachineAndShowsNoMessage) {
 }
 
 }  // namespace
-}  // namespace common
+}  // namespace common::transfer
