@@ -4,10 +4,11 @@
 #include "common/grids/GridEngine.h"
 #include "v9/core/FrameModel.h"
 #include "v9/grids/CommitRules.h"
-#include "v9/grids/GridBlock.h"
+#include "common/grids/GridBlock.h"
 
 namespace v9 {
 
+using GridBlock = common::grids::GridBlock;
 using GridCore = common::grids::GridEngine;
 
 // An engine of the shared grids bound to this program's main frame.

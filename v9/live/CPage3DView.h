@@ -6,7 +6,6 @@
 // the view.
 #include "common/view3d/SurfaceView.h"
 #include "v9/core/SurfaceData.h"
-#include "v9/live/CGraph3DView.h"
 
 namespace v9 {
 

@@ -3,7 +3,7 @@
 // straight-line fills with this program's texts (data cells with at most
 // two decimals, cut; axis cells as whole numbers).
 #include "common/mapedit/Interpolation.h"
-#include "v9/grids/GridBlock.h"
+#include "v9/grids/GridCore.h"
 
 namespace v9 {
 

@@ -6,7 +6,7 @@
 
 #include "common/mapedit/LiveCell.h"
 #include "v9/core/ParameterImage.h"
-#include "v9/grids/GridBlock.h"
+#include "v9/grids/GridCore.h"
 
 namespace v9 {
 

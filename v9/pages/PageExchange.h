@@ -4,7 +4,7 @@
 // copy of the AFR-Analyze page and the 3D surface of a table.
 #include "v9/core/ParameterImage.h"
 #include "v9/core/SurfaceData.h"
-#include "v9/grids/GridBlock.h"
+#include "v9/grids/GridCore.h"
 
 namespace v9 {
 
