@@ -7,6 +7,14 @@
 
 namespace common::link {
 
+LinkActions LinkMachine::ClosePort() {
+  LinkActions a;
+  a.Kill(PollTimer());
+  a.Kill(WatchdogTimer());
+  a.closePort = true;
+  return a;
+}
+
 LinkHost::LinkHost(platform::CommControl& comm, LinkTimers& timers, LinkMachine& machine)
     : comm_(comm), timers_(timers), machine_(machine) {
   comm_.SetOnComm([this] { OnCommEvent(); });

@@ -22,6 +22,8 @@ class LinkMachine {
 
   // The timer whose tick polls; a closed port is opened (scanning) first.
   virtual int PollTimer() const = 0;
+  // The timer that notices a silent link.
+  virtual int WatchdogTimer() const = 0;
   // The scan's place: the index (port number - 1) it moves on, whether the
   // user fixed the port, and the baud rate the port is set up with.
   virtual int& ScanIndex() = 0;
@@ -34,8 +36,9 @@ class LinkMachine {
   virtual LinkActions OnBytes(const std::uint8_t* data, std::size_t count) = 0;
   // The port's device went away (the control has closed the port).
   virtual LinkActions OnPortRemoved(bool portOpen) = 0;
-  // The port goes to a dialog: the link stops and the port closes.
-  virtual LinkActions ClosePort() = 0;
+  // The port goes to a dialog: the poll and watchdog timers stop and the
+  // port closes.
+  virtual LinkActions ClosePort();
   // The port comes back from a dialog, after a scan step: the poll, the
   // request countdown and the tick running again.
   virtual LinkActions ResumeAfterDialog(int countdown, bool portOpen) = 0;

@@ -30,14 +30,6 @@ void LinkEngine::LinkTick(bool portOpen, Actions& a) {
   frame_.EcuConnectedShown = frame_.EcuConnected;
 }
 
-LinkEngine::Actions LinkEngine::ClosePort() {
-  Actions a;
-  a.Kill(kPollTimer);
-  a.Kill(kWatchdogTimer);
-  a.closePort = true;
-  return a;
-}
-
 LinkEngine::Actions LinkEngine::ResumeAfterDialog(int countdown, bool portOpen) {
   Actions a;
   LinkTick(portOpen, a);

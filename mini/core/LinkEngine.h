@@ -34,6 +34,7 @@ class LinkEngine : public common::link::LinkMachine {
 
   // The scan: PortIndex, PortFixed, BaudRate.
   int PollTimer() const override { return kPollTimer; }
+  int WatchdogTimer() const override { return kWatchdogTimer; }
   int& ScanIndex() override { return frame_.PortIndex; }
   bool ScanFixed() const override { return frame_.PortFixed != 0; }
   int ScanBaudRate() const override { return frame_.BaudRate; }
@@ -50,8 +51,6 @@ class LinkEngine : public common::link::LinkMachine {
   // is armed here in case a poll had just stopped it, so that the link
   // loss (status, cleared values, the port search) follows within 2 s.
   Actions OnPortRemoved(bool portOpen) override;
-  // Hands the port over: stops timers 0 and 1 and closes the port.
-  Actions ClosePort() override;
   // Takes the port back after a dialog had it (the host has scanned): the
   // link tick, then PollCountdown := countdown (kCountdownAfterDialog) and
   // the tick running at 50 ms.

@@ -47,14 +47,6 @@ LinkEngine::Actions LinkEngine::OnTimer(int id, bool portOpen) {
   return a;
 }
 
-LinkEngine::Actions LinkEngine::ClosePort() {
-  Actions a;
-  a.Kill(kPollTimer);
-  a.Kill(kWatchdogTimer);
-  a.closePort = true;
-  return a;
-}
-
 LinkEngine::Actions LinkEngine::ResumeAfterDialog(int countdown, bool portOpen) {
   Actions a;
   PollEcu(portOpen, a);

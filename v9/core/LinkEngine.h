@@ -60,6 +60,7 @@ class LinkEngine : public common::link::LinkMachine {
 
   // The scan: PortIndex, PortFixed, BaudRate.
   int PollTimer() const override { return kPollTimer; }
+  int WatchdogTimer() const override { return kWatchdogTimer; }
   int& ScanIndex() override { return frame_.PortIndex; }
   bool ScanFixed() const override { return frame_.PortFixed; }
   int ScanBaudRate() const override { return frame_.BaudRate; }
@@ -73,8 +74,6 @@ class LinkEngine : public common::link::LinkMachine {
   Actions OnPortRemoved(bool portOpen) override {
     return OnDeviceChange(DeviceChange::RemoveComplete, portOpen);
   }
-  // Hands the port over: kills timers 0 and 1 and closes the port.
-  Actions ClosePort() override;
   // Takes the port back after a dialog had it (the host has scanned): the
   // poll, PollCountdown := countdown (5 after transfers and setup, 10 after
   // the datalogger memory), and timer 0 running at 50 ms whatever happened.

@@ -103,6 +103,7 @@ class ScriptedMachine : public LinkMachine {
   LinkActions answer;
 
   int PollTimer() const override { return 0; }
+  int WatchdogTimer() const override { return 1; }
   int& ScanIndex() override { return index; }
   bool ScanFixed() const override { return fixed; }
   int ScanBaudRate() const override { return 19200; }
