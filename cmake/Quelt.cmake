@@ -36,3 +36,25 @@ function(quelt_tests name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUELT_BUILD_DIR=${PROJECT_BINARY_DIR};QUELT_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# A program of its own folder: the source folders in build order (one
+# library each), the program's assembly (every .cpp and .h of the folder
+# but main.cpp) linked to every folder's library but res and core (which
+# come with app), and the executable of main.cpp.
+function(quelt_program prefix executable)
+  cmake_parse_arguments(ARG "" "" "FOLDERS" ${ARGN})
+  set(libs)
+  foreach(folder ${ARG_FOLDERS})
+    add_subdirectory(${folder})
+    if(NOT folder STREQUAL "res" AND NOT folder STREQUAL "core")
+      list(APPEND libs ${prefix}_${folder})
+    endif()
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  add_library(${prefix}_program STATIC ${sources})
+  target_include_directories(${prefix}_program PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${prefix}_program PUBLIC ${libs})
+  add_executable(${executable} main.cpp)
+  target_link_libraries(${executable} PRIVATE ${prefix}_program)
+endfunction()

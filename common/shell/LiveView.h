@@ -2,6 +2,7 @@
 // The live view above the page tabs, as the main form sees it: the flag
 // that lets it show live values, the width it needs and the form's layout
 // to run when that width or its size changed.
+#include <QPainter>
 #include <QWidget>
 #include <functional>
 
@@ -20,6 +21,58 @@ class LiveView : public QWidget {
   // Repaints for new live values; a view that knows what it painted
   // repaints only what they change.
   virtual void RefreshLive() { update(); }
+};
+
+// The width of the dark panel that stands in for the live display: a fixed
+// width, or (perHeight > 0) the width the instruments would take at the
+// panel's height.
+struct StandInWidth {
+  int fixed = 200;
+  double perHeight = 0;
+};
+
+// A dark panel in the place of the live display, on the program's own live
+// view class.
+template <class View>
+class DarkLiveView : public View {
+ public:
+  using View::View;
+  double WidthPerHeight = 0;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(this->rect(), QColor(20, 20, 20));
+    if (WidthPerHeight <= 0) return;
+    const int wanted = static_cast<int>(this->height() * WidthPerHeight);
+    if (wanted != this->PreferredWidth) {
+      this->PreferredWidth = wanted;
+      if (this->Relayout) this->Relayout();
+    }
+  }
+};
+
+// Where a program's live display registers the view it makes; until it
+// does, the form gets the dark panel.
+template <class View, class Frame>
+class LiveViewSlot {
+ public:
+  using Factory = View* (*)(Frame& frame, QWidget* parent);
+  explicit constexpr LiveViewSlot(StandInWidth width) : width_(width) {}
+
+  void Set(Factory factory) { factory_ = factory; }
+  View* Create(Frame& frame, QWidget* parent) const {
+    if (factory_)
+      if (View* view = factory_(frame, parent)) return view;
+    auto* view = new DarkLiveView<View>(parent);
+    view->PreferredWidth = width_.fixed;
+    view->WidthPerHeight = width_.perHeight;
+    return view;
+  }
+
+ private:
+  Factory factory_ = nullptr;
+  StandInWidth width_;
 };
 
 }  // namespace common::shell

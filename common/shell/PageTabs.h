@@ -5,6 +5,7 @@
 // shows the new page's tables.
 #include <QFont>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -45,6 +46,36 @@ class PageTabs : public QWidget {
   common::forms::PageTabBar* bar_ = nullptr;
   std::vector<QWidget*> pages_;
   Hooks hooks_;
+};
+
+// A program's page tabs over its frame: `Count` tabs with their captions
+// and colours, and the page dialog of each tab as `create` makes it. The
+// frame commits what was typed before another page is shown and shows the
+// new page's tables after.
+template <class Page, class Frame, int Count>
+class PageTabSet : public PageTabs {
+ public:
+  static constexpr int kPageCount = Count;
+  using PageFactory = Page* (*)(int tab, Frame& frame, QWidget* parent);
+
+  PageTabSet(Frame& frame, const std::array<const char*, Count>& captions,
+             common::forms::TabColours (*colours)(int tab), PageFactory create, QWidget* parent)
+      : PageTabs(Texts(captions), colours,
+                 {[&frame] { frame.CommitPendingEdit(); }, [&frame] { frame.ShowCurrentPage(); }}, parent),
+        MainFrame(&frame) {
+    std::vector<QWidget*> pages;
+    for (int i = 0; i < Count; ++i) pages.push_back(Pages[i] = create(i, frame, this));
+    SetPages(pages);
+  }
+
+  int PageCount = Count;
+  Frame* MainFrame = nullptr;
+  std::array<Page*, Count> Pages{};
+
+ private:
+  static std::vector<QString> Texts(const std::array<const char*, Count>& captions) {
+    return std::vector<QString>(captions.begin(), captions.end());
+  }
 };
 
 }  // namespace common::shell

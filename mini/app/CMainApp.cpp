@@ -1,8 +1,5 @@
 #include "mini/app/CMainApp.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include "mini/app/CMainFormDlg.h"
 #include "mini/app/CMainFrame.h"
 
@@ -14,24 +11,9 @@ CMainApp::~CMainApp() = default;
 bool CMainApp::InitInstance(std::unique_ptr<platform::Profile> profile, bool show,
                             std::unique_ptr<platform::CommControl> comm) {
   if (!profile) profile = std::make_unique<platform::Profile>(QStringLiteral("QueltEFI8"));
-  frame_ = std::make_unique<CMainFrame>(std::move(profile), std::move(comm));
-  if (!frame_->OnCreate()) {
-    frame_.reset();
-    return false;
-  }
-  auto* form = new CMainFormDlg(*frame_);
-  frame_->setCentralWidget(form);
-  form->OnInitialUpdate();
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    frame_->resize(screen->availableGeometry().size());
-  frame_->ActivateFrame();
-  if (show) frame_->showMaximized();
-  return true;
-}
-
-int CMainApp::ExitInstance() {
-  frame_.reset();
-  return 0;
+  // The frame takes its pages before it is shown.
+  return OpenMainWindow(std::make_unique<CMainFrame>(std::move(profile), std::move(comm)), show,
+                        {.acceptDrops = false, .activateBeforeShow = true});
 }
 
 void CMainApp::OnAppAbout() {

@@ -3,14 +3,16 @@
 // maximised.
 #include <memory>
 
+#include "common/shell/MainApp.h"
 #include "platform/CommControl.h"
 #include "platform/Profile.h"
 
 namespace mini {
 
 class CMainFrame;
+class CMainFormDlg;
 
-class CMainApp {
+class CMainApp : public common::shell::MainApp<CMainFrame, CMainFormDlg> {
  public:
   CMainApp();
   ~CMainApp();
@@ -20,14 +22,8 @@ class CMainApp {
   // real ports.
   bool InitInstance(std::unique_ptr<platform::Profile> profile = nullptr, bool show = true,
                     std::unique_ptr<platform::CommControl> comm = nullptr);
-  int ExitInstance();
   // "&About Program...".
   void OnAppAbout();
-
-  CMainFrame* MainWindow() const { return frame_.get(); }
-
- private:
-  std::unique_ptr<CMainFrame> frame_;
 };
 
 }  // namespace mini

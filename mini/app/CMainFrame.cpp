@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QMenuBar>
+#include <QMenu>
 #include <QScreen>
 #include <QStatusTipEvent>
 #include <QStyle>
@@ -36,7 +36,7 @@ int TabOfPageIndex(int index) {
 
 CMainFrame::CMainFrame(std::unique_ptr<platform::Profile> profile,
                        std::unique_ptr<platform::CommControl> comm, QWidget* parent)
-    : QMainWindow(parent),
+    : CommandWindow(parent),
       Timers([this](int id) { OnTimer(id); }),
       CommControl(std::move(comm)),
       profile_(std::move(profile)) {
@@ -71,104 +71,51 @@ bool CMainFrame::OnCreate() {
   return true;
 }
 
-void CMainFrame::CreateMenusAndToolBar() {
-  for (const Menu& menu : MainMenu()) {
-    QMenu* m = menuBar()->addMenu(menu.title);
-    connect(m, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUi);
-    for (const MenuItem& item : menu.items) {
-      if (item.id == 0) {
-        m->addSeparator();
-        continue;
-      }
-      auto* a = new QAction(item.text, this);
-      a->setEnabled(false);  // until the command has a handler
-      const int id = item.id;
-      connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
-      m->addAction(a);
-      actions_[id] = a;
-    }
-  }
-  for (int id : {ID_OXYGEN_SENSOR_SETUP, ID_INJECTION_DEGREE_ADJUST, ID_GRAPH_3D_VIEW, ID_VIEW_TOOLBAR,
-                 ID_VIEW_STATUS_BAR})
-    actions_[id]->setCheckable(true);
-  actions_[ID_VIEW_TOOLBAR]->setStatusTip(QStringLiteral("Show or hide the toolbar"));
-  actions_[ID_VIEW_STATUS_BAR]->setStatusTip(QStringLiteral("Show or hide the status bar"));
-
-  // Commands on no menu: the keys, the live view's menu and the commands
-  // that only other windows send.
-  for (int id : {ID_SEND_ALL, ID_READ_ALL, ID_AFR_INTERNAL, ID_AFR_WIDEBAND, ID_IGNITION_PW_ADJUST,
-                 ID_SERIAL_NUMBER, ID_INTERPOLATE, ID_INCREASE, ID_DECREASE, ID_SETUP_INCDEC,
-                 ID_CLEAR_AFR_DISPLAY}) {
-    auto* a = new QAction(this);
-    a->setEnabled(false);
-    const int id2 = id;
-    connect(a, &QAction::triggered, this, [this, id2] { OnCommand(id2); });
-    actions_[id] = a;
-  }
-  for (int id : {ID_AFR_INTERNAL, ID_AFR_WIDEBAND, ID_IGNITION_PW_ADJUST}) actions_[id]->setCheckable(true);
-
-  // The accelerators: each key once (the first entry of the table takes
-  // it); keys of commands without a handler anywhere are not bound, so the
-  // focused window keeps them.
-  std::vector<QKeySequence> bound;
-  for (const Accelerator& acc : Accelerators()) {
-    if (std::find(bound.begin(), bound.end(), acc.key) != bound.end()) continue;
-    if (acc.id == ID_KEY_UP || acc.id == ID_KEY_DOWN || acc.id == ID_KEY_LEFT || acc.id == ID_KEY_RIGHT)
-      continue;
-    bound.push_back(acc.key);
-    auto* key = new QAction(this);
-    keyActions_[acc.id].push_back(key);
-    key->setShortcut(acc.key);
-    key->setShortcutContext(Qt::WindowShortcut);
-    const int id = acc.id;
-    connect(key, &QAction::triggered, this, [this, id] {
-      if (QAction* a = Action(id); a && a->isEnabled()) OnCommand(id);
-    });
-    addAction(key);
-  }
-
-  // The File menu shows Ctrl+N and Ctrl+O: the keys do what it says.
-  for (auto [id, sequence] : {std::pair{ID_FILE_NEW, QKeySequence(Qt::CTRL | Qt::Key_N)},
-                              std::pair{ID_FILE_OPEN, QKeySequence(Qt::CTRL | Qt::Key_O)}}) {
-    auto* key = new QAction(this);
-    key->setShortcut(sequence);
-    key->setShortcutContext(Qt::WindowShortcut);
-    const int cmd = id;
-    connect(key, &QAction::triggered, this, [this, cmd] {
-      if (QAction* a = Action(cmd); a && a->isEnabled()) OnCommand(cmd);
-    });
-    addAction(key);
-  }
-
-  ToolBar = addToolBar(QStringLiteral("Standard"));
-  ToolBar->setObjectName(QStringLiteral("ToolBar"));
-  QStyle* s = style();
-  const std::map<int, std::pair<QStyle::StandardPixmap, QString>> icons = {
+namespace {
+// The tool bar's icons and tips.
+const std::map<int, common::shell::ToolIcon>& ToolIcons() {
+  static const std::map<int, common::shell::ToolIcon> icons = {
       {ID_FILE_NEW, {QStyle::SP_FileIcon, "New"}},
       {ID_FILE_OPEN, {QStyle::SP_DialogOpenButton, "Open"}},
       {ID_FILE_SAVE_AS, {QStyle::SP_DialogSaveButton, "Save As"}},
       {ID_FILE_PRINT, {QStyle::SP_ComputerIcon, "Print"}},
       {ID_APP_ABOUT, {QStyle::SP_MessageBoxInformation, "About"}},
   };
-  for (int id : ToolBarButtons()) {
-    if (id == 0) {
-      ToolBar->addSeparator();
-      continue;
-    }
-    const auto& [pixmap, tip] = icons.at(id);
-    QAction* a = Action(id);
-    if (!a) {
-      // Print has no handler and stays grey.
-      a = new QAction(tip, this);
-      a->setEnabled(false);
-      actions_[id] = a;
-    }
-    auto* button = new QAction(s->standardIcon(pixmap), tip, this);
-    button->setEnabled(a->isEnabled());
-    connect(a, &QAction::changed, button, [a, button] { button->setEnabled(a->isEnabled()); });
-    connect(button, &QAction::triggered, a, &QAction::trigger);
-    ToolBar->addAction(button);
-  }
+  return icons;
+}
+}  // namespace
+
+void CMainFrame::CreateMenusAndToolBar() {
+  using common::shell::KeyRule;
+  // The menu texts show their keys after a tab; the keys themselves are
+  // the accelerators below.
+  for (QMenu* menu : Commands.AddMenus(MainMenu()))
+    connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUi);
+  for (int id : {ID_OXYGEN_SENSOR_SETUP, ID_INJECTION_DEGREE_ADJUST, ID_GRAPH_3D_VIEW, ID_VIEW_TOOLBAR,
+                 ID_VIEW_STATUS_BAR})
+    Action(id)->setCheckable(true);
+  Action(ID_VIEW_TOOLBAR)->setStatusTip(QStringLiteral("Show or hide the toolbar"));
+  Action(ID_VIEW_STATUS_BAR)->setStatusTip(QStringLiteral("Show or hide the status bar"));
+
+  // Commands on no menu: the keys, the live view's menu and the commands
+  // that only other windows send.
+  for (int id : {ID_SEND_ALL, ID_READ_ALL, ID_AFR_INTERNAL, ID_AFR_WIDEBAND, ID_IGNITION_PW_ADJUST,
+                 ID_SERIAL_NUMBER, ID_INTERPOLATE, ID_INCREASE, ID_DECREASE, ID_SETUP_INCDEC,
+                 ID_CLEAR_AFR_DISPLAY})
+    Commands.AddCommand(id);
+  for (int id : {ID_AFR_INTERNAL, ID_AFR_WIDEBAND, ID_IGNITION_PW_ADJUST}) Action(id)->setCheckable(true);
+
+  // The accelerators: each key once (the first entry of the table takes
+  // it), each only while its command is enabled; the arrow keys have no
+  // handler anywhere and are not bound, so the focused window keeps them.
+  Commands.AddKeys(Accelerators(), KeyRule::WhileEnabled, {ID_KEY_UP, ID_KEY_DOWN, ID_KEY_LEFT, ID_KEY_RIGHT});
+  // The File menu shows Ctrl+N and Ctrl+O: the keys do what it says.
+  Commands.AddKey(ID_FILE_NEW, QKeySequence(Qt::CTRL | Qt::Key_N), KeyRule::WhileEnabled);
+  Commands.AddKey(ID_FILE_OPEN, QKeySequence(Qt::CTRL | Qt::Key_O), KeyRule::WhileEnabled);
+
+  // Buttons of their own that follow their commands; Print has no handler
+  // and stays grey.
+  ToolBar = Commands.AddToolBar(ToolBarButtons(), ToolIcons(), common::shell::ButtonRule::OwnAction);
 
   // The frame's own commands.
   SetCommandHandler(ID_FILE_NEW, [this] { OnFileNew(); });
@@ -181,18 +128,7 @@ void CMainFrame::CreateMenusAndToolBar() {
   SetCommandHandler(ID_AFR_WIDEBAND, [this] { OnAfrWideband(); });
   SetCommandHandler(ID_SERIAL_NUMBER, [this] { OnSerialNumber(); });
   // The table commands go to the page on show.
-  for (int id : {ID_INTERPOLATE, ID_INCREASE, ID_DECREASE, ID_SETUP_INCDEC, ID_CLEAR_AFR_DISPLAY})
-    actions_[id]->setEnabled(true);
-}
-
-QAction* CMainFrame::Action(int id) const {
-  auto it = actions_.find(id);
-  return it == actions_.end() ? nullptr : it->second;
-}
-
-void CMainFrame::SetCommandHandler(int id, std::function<void()> handler) {
-  handlers_[id] = std::move(handler);
-  if (QAction* a = Action(id)) a->setEnabled(true);
+  Commands.Enable({ID_INTERPOLATE, ID_INCREASE, ID_DECREASE, ID_SETUP_INCDEC, ID_CLEAR_AFR_DISPLAY});
 }
 
 void CMainFrame::OnSerialNumber() {
@@ -221,11 +157,7 @@ bool CommandReadsImage(int id) {
 
 void CMainFrame::OnCommand(int id) {
   if (CommandReadsImage(id)) CommitPendingEdit();
-  auto it = handlers_.find(id);
-  if (it != handlers_.end() && it->second) {
-    it->second();
-    return;
-  }
+  if (Commands.RunHandler(id)) return;
   if (PageView* view = PageViewOf(CurrentTab())) view->OnCommand(id);
 }
 
@@ -241,7 +173,7 @@ void CMainFrame::UpdateCommandUi() {
   check(ID_AFR_WIDEBAND, AfrMeterSource == 1);
   check(ID_VIEW_TOOLBAR, ToolBar && ToolBar->isVisible());
   check(ID_VIEW_STATUS_BAR, StatusBar && StatusBar->isVisible());
-  if (QAction* paste = Action(ID_PASTE_PAGE)) paste->setEnabled(handlers_.count(ID_PASTE_PAGE) && CopyValid);
+  if (QAction* paste = Action(ID_PASTE_PAGE)) paste->setEnabled(Commands.HasHandler(ID_PASTE_PAGE) && CopyValid);
 }
 
 void CMainFrame::OnAppAbout() {
@@ -339,7 +271,7 @@ void CMainFrame::OpenPopup(int commandId) {
   // R and Enter read and send the editor's page from the editor too.
   if (commandId != ID_GRAPH_3D_VIEW)
     for (int id : {ID_READ_DATA, ID_SEND_DATA})
-      for (QAction* key : keyActions_[id]) w->addAction(key);
+      for (QAction* key : Commands.KeyActions(id)) w->addAction(key);
   w->hide();
   w->resize(size);
   if (QScreen* screen = w->screen())
@@ -399,7 +331,7 @@ bool CMainFrame::event(QEvent* e) {
     if (StatusBar) StatusBar->SetPrompt(static_cast<QStatusTipEvent*>(e)->tip());
     return true;
   }
-  return QMainWindow::event(e);
+  return CommandWindow::event(e);
 }
 
 int CMainFrame::CurrentTab() const {

@@ -3,7 +3,6 @@
 // the parameter image, the live values and the link state (all in
 // FrameModel), the tool bar, the status bar, the page dialogs and the
 // commands.
-#include <QMainWindow>
 #include <QPointer>
 #include <array>
 #include <functional>
@@ -11,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/shell/CommandWindow.h"
 #include "mini/core/DatalogPanesHost.h"
 #include "mini/core/FrameCommands.h"
 #include "mini/core/FrameModel.h"
@@ -18,9 +18,7 @@
 #include "platform/Profile.h"
 #include "platform/WindowTimers.h"
 
-class QAction;
 class QDialog;
-class QToolBar;
 
 namespace mini {
 
@@ -28,7 +26,7 @@ class CMainFormDlg;
 class CPageDialog;
 class CStatusBarWnd;
 
-class CMainFrame : public QMainWindow, public FrameModel {
+class CMainFrame : public common::shell::CommandWindow, public FrameModel {
   Q_OBJECT
  public:
   // Control ids of the frame's serial control and of the status bar.
@@ -52,13 +50,9 @@ class CMainFrame : public QMainWindow, public FrameModel {
   void OnTimer(int id);
 
   // --- Commands of the menu, the accelerators, the tool bar and the live
-  // view's menu.
-  QAction* Action(int commandId) const;
-  // Gives a command its handler (and enables it).
-  void SetCommandHandler(int commandId, std::function<void()> handler);
-  // Runs a command as its menu item or accelerator does; a command without
-  // a handler of its own goes to the page on show.
-  void OnCommand(int commandId);
+  // view's menu. Runs a command as its menu item or accelerator does; a
+  // command without a handler of its own goes to the page on show.
+  void OnCommand(int commandId) override;
   // Check marks and enabled states from the frame's flags.
   void UpdateCommandUi();
 
@@ -117,7 +111,6 @@ class CMainFrame : public QMainWindow, public FrameModel {
   std::function<void(int recordMaxIndex, int sampleTimeIndex)> EraseFlashDatalog;
   std::function<void()> ReadFlashDatalog;
 
-  QToolBar* ToolBar = nullptr;
   CStatusBarWnd* StatusBar = nullptr;
   CMainFormDlg* MainView = nullptr;
   std::array<CPageDialog*, 13> PageDialogs{};
@@ -142,10 +135,6 @@ class CMainFrame : public QMainWindow, public FrameModel {
 
   std::unique_ptr<platform::Profile> profile_;
   common::link::WindowLinkTimers linkTimers_{Timers};
-  std::map<int, QAction*> actions_;
-  // The accelerator actions of each command.
-  std::map<int, std::vector<QAction*>> keyActions_;
-  std::map<int, std::function<void()>> handlers_;
   std::map<std::pair<PageRoutine, bool>, std::function<void()>> routines_;
   std::vector<std::function<void()>> liveHooks_;
   std::map<int, std::function<QWidget*(CMainFrame&)>> popups_;

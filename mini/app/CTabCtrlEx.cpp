@@ -14,20 +14,10 @@ const std::array<const char*, 8>& TabCaptions() {
 platform::COLORREF TabColour(int tab) { return tab <= 2 ? 0x00FF00 : 0x8080FF; }
 
 namespace {
-std::vector<QString> Captions() {
-  std::vector<QString> texts;
-  for (const char* caption : TabCaptions()) texts.push_back(QString::fromLatin1(caption));
-  return texts;
-}
+common::forms::TabColours ColoursOf(int tab) { return {TabColour(tab), TabColour(tab)}; }
 }  // namespace
 
 CTabCtrlEx::CTabCtrlEx(FrameModel& frame, QWidget* parent)
-    : PageTabs(Captions(), [](int tab) -> common::forms::TabColours { return {TabColour(tab), TabColour(tab)}; },
-               {[&frame] { frame.CommitPendingEdit(); }, [&frame] { frame.ShowCurrentPage(); }}, parent),
-      MainFrame(&frame) {
-  std::vector<QWidget*> pages;
-  for (int i = 0; i < kPageCount; ++i) pages.push_back(Pages[i] = CreatePageDialog(i, frame, this));
-  SetPages(pages);
-}
+    : PageTabSet(frame, TabCaptions(), &ColoursOf, &CreatePageDialog, parent) {}
 
 }  // namespace mini

@@ -17,16 +17,10 @@ const std::array<const char*, 8>& TabCaptions();
 // for the others.
 platform::COLORREF TabColour(int tab);
 
-class CTabCtrlEx : public common::shell::PageTabs {
+class CTabCtrlEx : public common::shell::PageTabSet<CPageDialog, FrameModel, 8> {
   Q_OBJECT
  public:
-  static constexpr int kPageCount = 8;
-
   CTabCtrlEx(FrameModel& frame, QWidget* parent);
-
-  int PageCount = kPageCount;
-  FrameModel* MainFrame = nullptr;
-  std::array<CPageDialog*, kPageCount> Pages{};
 };
 
 }  // namespace mini

@@ -2,7 +2,6 @@
 
 #include <QContextMenuEvent>
 #include <QMenu>
-#include <QPainter>
 
 #include "mini/core/FrameModel.h"
 #include "mini/res/Resources.h"
@@ -26,31 +25,12 @@ void CLiveViewBase::contextMenuEvent(QContextMenuEvent* e) {
 }
 
 namespace {
-
-// The strip until the live display is built: a dark face.
-class PlainLiveView : public CLiveViewBase {
- public:
-  using CLiveViewBase::CLiveViewBase;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.fillRect(rect(), QColor(20, 20, 20));
-  }
-};
-
-LiveViewFactory gFactory = nullptr;
-
+// Until the live display registers, a dark strip.
+common::shell::LiveViewSlot<CLiveViewBase, FrameModel> gLiveView({600, 0});
 }  // namespace
 
-void SetLiveViewFactory(LiveViewFactory factory) { gFactory = factory; }
+void SetLiveViewFactory(LiveViewFactory factory) { gLiveView.Set(factory); }
 
-CLiveViewBase* CreateLiveView(FrameModel& frame, QWidget* parent) {
-  if (gFactory)
-    if (CLiveViewBase* view = gFactory(frame, parent)) return view;
-  auto* view = new PlainLiveView(parent);
-  view->PreferredWidth = 600;
-  return view;
-}
+CLiveViewBase* CreateLiveView(FrameModel& frame, QWidget* parent) { return gLiveView.Create(frame, parent); }
 
 }  // namespace mini

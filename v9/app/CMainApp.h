@@ -4,14 +4,15 @@
 #include <QString>
 #include <memory>
 
-
+#include "common/shell/MainApp.h"
 #include "platform/Profile.h"
 
 namespace v9 {
 
 class CMainFrame;
+class CMainFormView;
 
-class CMainApp {
+class CMainApp : public common::shell::MainApp<CMainFrame, CMainFormView> {
  public:
   CMainApp();
   ~CMainApp();
@@ -19,13 +20,8 @@ class CMainApp {
   // Creates and shows the main window; false when it could not be created.
   // Without a profile the user's own is used.
   bool InitInstance(std::unique_ptr<platform::Profile> profile = nullptr, bool show = true);
-  int ExitInstance();
 
-  CMainFrame* MainWindow() const { return frame_.get(); }
   const QString AppId = QStringLiteral("Main.AppID.NoVersion");
-
- private:
-  std::unique_ptr<CMainFrame> frame_;
 };
 
 }  // namespace v9

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMenuBar>
 #include <QStyle>
 #include <QToolBar>
 
@@ -24,7 +23,7 @@ namespace v9 {
 using namespace v9res;
 
 CMainFrame::CMainFrame(std::unique_ptr<platform::Profile> profile, QWidget* parent)
-    : QMainWindow(parent), Timers([this](int id) { OnTimer(id); }), profile_(std::move(profile)) {
+    : CommandWindow(parent), Timers([this](int id) { OnTimer(id); }), profile_(std::move(profile)) {
   setWindowTitle(QStringLiteral("Untitled - Main"));
 }
 
@@ -61,44 +60,10 @@ bool CMainFrame::OnCreate() {
   return true;
 }
 
-void CMainFrame::CreateMenusAndToolBar() {
-  for (const Menu& menu : MainMenu()) {
-    QMenu* m = menuBar()->addMenu(menu.title);
-    for (const MenuItem& item : menu.items) {
-      if (item.id == 0) {
-        m->addSeparator();
-        continue;
-      }
-      QString text = item.text;
-      QAction* a = new QAction(text, this);
-      if (!item.key.isEmpty()) {
-        a->setShortcut(item.key);
-        a->setShortcutContext(Qt::WindowShortcut);
-      }
-      a->setEnabled(false);  // until the command has a handler
-      const int id = item.id;
-      connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
-      m->addAction(a);
-      actions_[id] = a;
-    }
-  }
-  // Accelerators without a menu item of their own: the keypad Enter also
-  // sends, and the table commands go to the page shown.
-  for (const MenuItem& item : ExtraAccelerators()) {
-    QAction* a = new QAction(item.text, this);
-    a->setShortcut(item.key);
-    a->setShortcutContext(Qt::WindowShortcut);
-    const int id = item.id;
-    connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
-    addAction(a);
-    if (!actions_.count(id)) actions_[id] = a;
-  }
-
-  ToolBar = addToolBar(QStringLiteral("Standard"));
-  ToolBar->setObjectName(QStringLiteral("ToolBar"));
-  ToolBar->setMovable(true);
-  QStyle* s = style();
-  const std::map<int, std::pair<QStyle::StandardPixmap, QString>> icons = {
+namespace {
+// The tool bar's icons and the tips of its buttons without a menu item.
+const std::map<int, common::shell::ToolIcon>& ToolIcons() {
+  static const std::map<int, common::shell::ToolIcon> icons = {
       {ID_FILE_NEW, {QStyle::SP_FileIcon, "New"}},
       {ID_FILE_OPEN, {QStyle::SP_DialogOpenButton, "Open..."}},
       {ID_FILE_SAVE_AS, {QStyle::SP_DialogSaveButton, "Save As..."}},
@@ -107,22 +72,19 @@ void CMainFrame::CreateMenusAndToolBar() {
       {ID_FILE_PRINT, {QStyle::SP_ComputerIcon, "Print"}},
       {ID_APP_ABOUT, {QStyle::SP_MessageBoxInformation, "Program Information"}},
   };
-  for (int id : ToolBarButtons()) {
-    if (id == 0) {
-      ToolBar->addSeparator();
-      continue;
-    }
-    const auto& [pixmap, tip] = icons.at(id);
-    QAction* a = actions_.count(id) ? actions_[id] : nullptr;
-    if (!a) {
-      // Copy, Paste and Print have no handler and stay grey.
-      a = new QAction(tip, this);
-      a->setEnabled(false);
-      actions_[id] = a;
-    }
-    a->setIcon(s->standardIcon(pixmap));
-    ToolBar->addAction(a);
-  }
+  return icons;
+}
+}  // namespace
+
+void CMainFrame::CreateMenusAndToolBar() {
+  // The menu items carry their keys.
+  Commands.AddMenus(MainMenu());
+  // Accelerators without a menu item of their own: the keypad Enter also
+  // sends, and the table commands go to the page shown.
+  Commands.AddKeys(ExtraAccelerators(), common::shell::KeyRule::Always);
+  // The buttons are the menu's own commands; Copy, Paste and Print have no
+  // handler and stay grey.
+  ToolBar = Commands.AddToolBar(ToolBarButtons(), ToolIcons(), common::shell::ButtonRule::CommandAction);
 
   // Commands of the frame itself.
   SetCommandHandler(ID_APP_EXIT, [this] { close(); });
@@ -136,27 +98,12 @@ void CMainFrame::CreateMenusAndToolBar() {
   SetCommandHandler(ID_AFR_METER_WIDEBAND, [this] { AfrMeterSource = true; });
   AttachTransferCommands();
   // The table commands reach the page shown.
-  for (int id : {ID_INTERPOLATE, ID_INCREASE, ID_DECREASE})
-    if (QAction* a = Action(id)) a->setEnabled(true);
-}
-
-QAction* CMainFrame::Action(int id) const {
-  auto it = actions_.find(id);
-  return it == actions_.end() ? nullptr : it->second;
-}
-
-void CMainFrame::SetCommandHandler(int id, std::function<void()> handler) {
-  handlers_[id] = std::move(handler);
-  if (QAction* a = Action(id)) a->setEnabled(true);
+  Commands.Enable({ID_INTERPOLATE, ID_INCREASE, ID_DECREASE});
 }
 
 void CMainFrame::OnCommand(int id) {
   CommitPendingEdit();
-  auto it = handlers_.find(id);
-  if (it != handlers_.end() && it->second) {
-    it->second();
-    return;
-  }
+  if (Commands.RunHandler(id)) return;
   if (PageView* view = PageViewOf(CurrentTab())) view->OnCommand(id);
 }
 

@@ -3,7 +3,6 @@
 // parameter image, the live values, the link state and the PC datalog (all
 // in FrameModel), the tool bar, the status bar, the page dialogs and the
 // commands.
-#include <QMainWindow>
 #include <QPointer>
 #include <array>
 #include <functional>
@@ -11,15 +10,13 @@
 #include <memory>
 #include <vector>
 
+#include "common/shell/CommandWindow.h"
 #include "platform/Gdi.h"
 #include "platform/Profile.h"
 #include "platform/WindowTimers.h"
 #include "v9/core/DatalogMemoryTransfer.h"
 #include "v9/core/FrameModel.h"
 #include "v9/core/LinkEngine.h"
-
-class QAction;
-class QToolBar;
 
 namespace v9 {
 
@@ -28,7 +25,7 @@ class CPageDialog;
 class CStatusBarWnd;
 class PageView;
 
-class CMainFrame : public QMainWindow, public FrameModel, public LinkStatusPanes {
+class CMainFrame : public common::shell::CommandWindow, public FrameModel, public LinkStatusPanes {
   Q_OBJECT
  public:
   // The frame keeps its profile values in `profile`.
@@ -44,13 +41,10 @@ class CMainFrame : public QMainWindow, public FrameModel, public LinkStatusPanes
   bool OnClose();
   void OnTimer(int id);
 
-  // Commands of the menu, the accelerators and the tool bar.
-  QAction* Action(int commandId) const;
-  // Gives a command its handler (and enables it).
-  void SetCommandHandler(int commandId, std::function<void()> handler);
   // Runs a command as its menu item or accelerator does, after committing
-  // a value being typed (CommitPendingEdit).
-  void OnCommand(int commandId);
+  // a value being typed (CommitPendingEdit); a command without a handler
+  // goes to the page shown.
+  void OnCommand(int commandId) override;
 
   void OnAppAbout();
   void OnCommunication();
@@ -106,7 +100,6 @@ class CMainFrame : public QMainWindow, public FrameModel, public LinkStatusPanes
   QWidget* SpeedCorrWnd = nullptr;
   PageView* OxygenView = nullptr;
 
-  QToolBar* ToolBar = nullptr;
   CStatusBarWnd* StatusBar = nullptr;
   CMainFormView* MainView = nullptr;
   std::array<CPageDialog*, 10> PageDialogs{};
@@ -129,8 +122,6 @@ class CMainFrame : public QMainWindow, public FrameModel, public LinkStatusPanes
   void AttachTransferCommands();
   std::unique_ptr<platform::Profile> profile_;
   common::link::WindowLinkTimers linkTimers_{Timers};
-  std::map<int, QAction*> actions_;
-  std::map<int, std::function<void()>> handlers_;
   std::vector<std::function<void()>> liveHooks_;
 };
 

@@ -23,21 +23,9 @@ common::forms::TabColours ColoursOf(int tab) {
   if (tab == 6) return {RGB(192, 192, 192), RGB(192, 192, 192)};
   return {RGB(0, 255, 0), RGB(0, 255, 0)};
 }
-
-std::vector<QString> Captions() {
-  std::vector<QString> texts;
-  for (const char* caption : TabCaptions()) texts.push_back(QString::fromUtf8(caption));
-  return texts;
-}
 }  // namespace
 
 CTabCtrlEx::CTabCtrlEx(FrameModel& frame, QWidget* parent)
-    : PageTabs(Captions(), &ColoursOf,
-               {[&frame] { frame.CommitPendingEdit(); }, [&frame] { frame.ShowCurrentPage(); }}, parent),
-      MainFrame(&frame) {
-  std::vector<QWidget*> pages;
-  for (int i = 0; i < kPageCount; ++i) pages.push_back(Pages[i] = CreatePageDialog(i, frame, this));
-  SetPages(pages);
-}
+    : PageTabSet(frame, TabCaptions(), &ColoursOf, &CreatePageDialog, parent) {}
 
 }  // namespace v9

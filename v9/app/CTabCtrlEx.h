@@ -13,16 +13,10 @@ class FrameModel;
 // Tab captions in tab order.
 const std::array<const char*, 10>& TabCaptions();
 
-class CTabCtrlEx : public common::shell::PageTabs {
+class CTabCtrlEx : public common::shell::PageTabSet<CPageDialog, FrameModel, 10> {
   Q_OBJECT
  public:
-  static constexpr int kPageCount = 10;
-
   CTabCtrlEx(FrameModel& frame, QWidget* parent);
-
-  int PageCount = kPageCount;
-  FrameModel* MainFrame = nullptr;
-  std::array<CPageDialog*, kPageCount> Pages{};
 };
 
 }  // namespace v9

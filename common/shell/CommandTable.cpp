@@ -1,0 +1,125 @@
+#include "common/shell/CommandTable.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QToolBar>
+#include <algorithm>
+
+namespace common::shell {
+
+CommandTable::CommandTable(QMainWindow& window, std::function<void(int id)> run)
+    : window_(window), run_(std::move(run)) {}
+
+QAction* CommandTable::NewAction(int id, const QString& text) {
+  auto* a = new QAction(text, &window_);
+  QObject::connect(a, &QAction::triggered, &window_, [this, id] { run_(id); });
+  return a;
+}
+
+QMenu* CommandTable::AddMenu(const QString& title) { return window_.menuBar()->addMenu(title); }
+
+void CommandTable::AddMenuItem(QMenu* menu, int id, const QString& text, const QKeySequence& key) {
+  if (id == 0) {
+    menu->addSeparator();
+    return;
+  }
+  QAction* a = NewAction(id, text);
+  if (!key.isEmpty()) {
+    a->setShortcut(key);
+    a->setShortcutContext(Qt::WindowShortcut);
+  }
+  a->setEnabled(false);  // until the command has a handler
+  menu->addAction(a);
+  actions_[id] = a;
+}
+
+QAction* CommandTable::AddCommand(int id) {
+  QAction* a = NewAction(id, {});
+  a->setEnabled(false);
+  actions_[id] = a;
+  return a;
+}
+
+bool CommandTable::BoundKey(const QKeySequence& key) const {
+  return std::find(keys_.begin(), keys_.end(), key) != keys_.end();
+}
+
+QAction* CommandTable::AddKey(int id, const QKeySequence& key, KeyRule rule, const QString& text) {
+  QAction* a = nullptr;
+  if (rule == KeyRule::Always) {
+    a = NewAction(id, text);
+    if (!actions_.count(id)) actions_[id] = a;
+  } else {
+    a = new QAction(text, &window_);
+    QObject::connect(a, &QAction::triggered, &window_, [this, id] {
+      if (QAction* command = Action(id); command && command->isEnabled()) run_(id);
+    });
+  }
+  a->setShortcut(key);
+  a->setShortcutContext(Qt::WindowShortcut);
+  window_.addAction(a);
+  keys_.push_back(key);
+  keyActions_[id].push_back(a);
+  return a;
+}
+
+QToolBar* CommandTable::AddToolBar(const std::vector<int>& buttons, const std::map<int, ToolIcon>& icons,
+                                   ButtonRule rule) {
+  QToolBar* bar = window_.addToolBar(QStringLiteral("Standard"));
+  bar->setObjectName(QStringLiteral("ToolBar"));
+  QStyle* style = window_.style();
+  for (int id : buttons) {
+    if (id == 0) {
+      bar->addSeparator();
+      continue;
+    }
+    const ToolIcon& icon = icons.at(id);
+    QAction* a = Action(id);
+    if (!a) {
+      // A button without a command of the window's stays grey.
+      a = new QAction(icon.tip, &window_);
+      a->setEnabled(false);
+      actions_[id] = a;
+    }
+    if (rule == ButtonRule::CommandAction) {
+      a->setIcon(style->standardIcon(icon.pixmap));
+      bar->addAction(a);
+      continue;
+    }
+    auto* button = new QAction(style->standardIcon(icon.pixmap), icon.tip, &window_);
+    button->setEnabled(a->isEnabled());
+    QObject::connect(a, &QAction::changed, button, [a, button] { button->setEnabled(a->isEnabled()); });
+    QObject::connect(button, &QAction::triggered, a, &QAction::trigger);
+    bar->addAction(button);
+  }
+  return bar;
+}
+
+QAction* CommandTable::Action(int id) const {
+  auto it = actions_.find(id);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+const std::vector<QAction*>& CommandTable::KeyActions(int id) { return keyActions_[id]; }
+
+void CommandTable::SetHandler(int id, std::function<void()> handler) {
+  handlers_[id] = std::move(handler);
+  if (QAction* a = Action(id)) a->setEnabled(true);
+}
+
+bool CommandTable::HasHandler(int id) const { return handlers_.count(id) > 0; }
+
+bool CommandTable::RunHandler(int id) const {
+  auto it = handlers_.find(id);
+  if (it == handlers_.end() || !it->second) return false;
+  it->second();
+  return true;
+}
+
+void CommandTable::Enable(std::initializer_list<int> ids) {
+  for (int id : ids)
+    if (QAction* a = Action(id)) a->setEnabled(true);
+}
+
+}  // namespace common::shell
