@@ -13,13 +13,8 @@
 namespace v9 {
 namespace {
 
-using common::curves::DragLabel;
-using common::curves::DragLabelPosition;
-using common::curves::HitHandle;
-using common::curves::LiveMarkerX;
-using common::curves::LiveMarkerY;
-using common::curves::LiveValueBox;
-using common::curves::LiveValueBoxAt;
+// The shared curve arithmetic the editors draw and drag with.
+using namespace common::curves;
 
 // left 40, top 20, right 860, bottom 475: 820 x 455 pixels of plot.
 const PlotArea kPlot = PlotArea::OfClient(900, 500);
