@@ -66,6 +66,22 @@ int HitHandle(const PixelPoint* pixels, int count, int x, int y);
 bool DraggedPoint(const CurveScale& scale, const PlotArea& plot, int index, int count, double prevX,
                   double nextX, int x, int y, Point& out);
 
+// The drag of point `index` of a program's curve of `count` points, each
+// holding its x in member `xOf` and its value in `yOf`: the point moves as
+// DraggedPoint says; nothing moves for an index outside the curve or a
+// plot too small to map pixels.
+template <class P>
+void DragCurvePointTo(P* curve, int count, double P::*xOf, double P::*yOf, int index, const CurveScale& scale,
+                      const PlotArea& plot, int x, int y) {
+  if (index < 0 || index >= count) return;
+  const double prevX = index > 0 ? curve[index - 1].*xOf : 0;
+  const double nextX = index + 1 < count ? curve[index + 1].*xOf : 0;
+  Point moved;
+  if (!DraggedPoint(scale, plot, index, count, prevX, nextX, x, y, moved)) return;
+  curve[index].*xOf = moved.x;
+  curve[index].*yOf = moved.y;
+}
+
 // The label of the dragged point: the value and x worked out from its pixel
 // ("%.2f, %.0f"); empty for a plot with no room.
 QString DragLabel(const CurveScale& scale, const PlotArea& plot, const PixelPoint& pixel);

@@ -4,27 +4,21 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "common/curves/CurvePens.h"
 #include "platform/Gdi.h"
 #include "platform/NumberText.h"
 
 namespace common::curves {
 
-using platform::COLORREF;
-using platform::RGB;
-
-namespace {
-
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kGrey = RGB(192, 192, 192);
-
-}  // namespace
+void DrawLine(QPainter& p, int x1, int y1, int x2, int y2, platform::COLORREF colour, int width,
+              Qt::PenStyle style) {
+  p.setPen(QPen(platform::ToQColor(colour), width, style));
+  p.drawLine(x1, y1, x2, y2);
+}
 
 void CurveView::Line(QPainter& p, int x1, int y1, int x2, int y2, unsigned colour, int width,
                      Qt::PenStyle style) {
-  p.setPen(QPen(platform::ToQColor(colour), width, style));
-  p.drawLine(x1, y1, x2, y2);
+  DrawLine(p, x1, y1, x2, y2, colour, width, style);
 }
 
 CurveView::CurveView(const CurveScale& scale, int pointCount, QWidget* parent)
@@ -191,7 +185,7 @@ void RpmCurveView::DrawLiveMarker(QPainter& p) {
   platform::DrawRectangle(p, x - 5, y - 5, x + 5, y + 5, kRed, kRed);
 
   const LiveValueBox box = LiveValueBoxAt(x, y);
-  const QColor boxColour = platform::ToQColor(RGB(120, 120, 180));
+  const QColor boxColour = platform::ToQColor(platform::RGB(120, 120, 180));
   p.setPen(boxColour);
   p.setBrush(boxColour);
   p.drawRoundedRect(QRect(box.left, box.top, box.right - box.left, box.bottom - box.top), 1, 1);
@@ -202,7 +196,7 @@ void RpmCurveView::DrawLiveMarker(QPainter& p) {
   if (QFontInfo(platform::MakeFont(QStringLiteral("AngsanaUPC"), 70, 700)).family() ==
       QStringLiteral("AngsanaUPC")) {
     p.setFont(platform::MakeFont(QStringLiteral("AngsanaUPC"), 70, 700));
-    platform::TextOut(p, box.textX, box.textY, text, RGB(255, 255, 255));
+    platform::TextOut(p, box.textX, box.textY, text, platform::RGB(255, 255, 255));
   } else {
     // The tall-cell face draws its digits inside the box; a stand-in face
     // of ordinary proportions is fitted into the box instead.

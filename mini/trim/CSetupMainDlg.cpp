@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QTabBar>
 
+#include "common/forms/widgets/SetupDialogFrame.h"
 #include "mini/core/FrameModel.h"
 #include "platform/Gdi.h"
 #include "mini/trim/SetupMainFields.h"
@@ -19,8 +20,6 @@ constexpr int kReloadDelayMs = 100;
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
-const char* const kTemperatures[6] = {"0°c", "10°c", "20°c", "30°c", "40°c", "50°c"};
-
 // Tabs of a fixed 120 x 20 pixels.
 class FixedTabBar : public QTabBar {
  public:
@@ -33,41 +32,20 @@ class FixedTabBar : public QTabBar {
 
 // ---- Page "Main parameter" ------------------------------------------------
 
-CSetupMain1Dlg::CSetupMain1Dlg(FrameModel& frame, QWidget* parent) : QWidget(parent), MainFrame(&frame) {
+CSetupMain1Dlg::CSetupMain1Dlg(FrameModel& frame, QWidget* parent) : SetupMainPage(frame, parent) {
   GroupFont = common::forms::TahomaFont(13, 700);
   LabelFont = common::forms::TahomaFont(14, 400);
   common::forms::SetupControls& c = Controls;
-  auto single = [&](int labelId, const char* text, int top, int editId, int right = 335) {
-    c.Label(labelId, U(text), 15, top, right, top + 20, LabelFont);
-    c.Edit(editId, 340, top - 2, 390, top + 15, GroupFont);
-  };
-  c.Group(1, U("Engine parameter setup"), 5, 5, 500, 95, GroupFont);
-  single(2, "Injection pulse width max [ms.]", 30, 3);
-  single(4, "Ignition pulse width proportional to battery voltage", 50, 5);
-  single(6, "Injection pulse width proportional to battery voltage", 70, 7);
-  c.Group(8, U("Injection start initial setup"), 5, 100, 500, 185, GroupFont);
-  single(9, "Injection start pulse width [ms.]", 120, 10);
-  single(11, "Turn off Injection start at rpm above [rpm]", 140, 12);
-  single(13, "Turn off Injection start at time above [second]", 160, 14);
+  const common::forms::SetupFonts fonts{GroupFont, LabelFont, GroupFont};
+  common::forms::AddEngineStartGroups(c, 500, fonts);
   c.Group(15, U("Injection auto control idle setup"), 5, 190, 500, 255, GroupFont);
-  single(16, "Auto add injection time when rpm below [rpm]", 210, 17);
-  single(18, "Injection time to add [ms.]", 230, 19);
-  c.Group(20, U("Other parameter setup"), 5, 260, 500, 325, GroupFont);
-  single(21, "Turn on fan at engine temperature above °c", 280, 22, 275);
-  single(23, "Turn on lamp coolant at engine temperature above °c", 300, 24);
-
-  auto modeTable = [&](int groupId, const char* caption, int top, int injectionLabelBottom) {
-    c.Group(groupId, U(caption), 5, top, 500, top + 85, GroupFont);
-    for (int k = 0; k < 6; ++k)
-      c.Group(groupId + 1 + k, U(kTemperatures[k]), 105 + 60 * k, top + 20, 160 + 60 * k, top + 85, GroupFont);
-    c.Label(groupId + 7, U("Time off [Sec]"), 15, top + 40, 105, top + 60, LabelFont);
-    for (int k = 0; k < 6; ++k) c.Edit(groupId + 8 + k, 115 + 60 * k, top + 38, 150 + 60 * k, top + 55, GroupFont);
-    c.Label(groupId + 14, U("Injection [mS]"), 15, top + 60, 105, injectionLabelBottom, LabelFont);
-    for (int k = 0; k < 6; ++k)
-      c.Edit(groupId + 15 + k, 115 + 60 * k, top + 58, 150 + 60 * k, top + 75, GroupFont);
-  };
-  modeTable(25, "Injection time start setup [ Mode 1 ]", 330, 418);
-  modeTable(46, "Injection time start setup [ Mode 2 ]", 420, 500);
+  common::forms::AddParameterRow(c, 16, U("Auto add injection time when rpm below [rpm]"), 210, 17, fonts);
+  common::forms::AddParameterRow(c, 18, U("Injection time to add [ms.]"), 230, 19, fonts);
+  common::forms::AddOtherParameterGroup(c, 260, 500, 325, fonts);
+  common::forms::AddStartModeTable(c, 25, QStringLiteral("Injection time start setup [ Mode 1 ]"), 330, 500, 418,
+                                   fonts);
+  common::forms::AddStartModeTable(c, 46, QStringLiteral("Injection time start setup [ Mode 2 ]"), 420, 500, 500,
+                                   fonts);
   LoadControls();
 }
 
@@ -86,7 +64,7 @@ void CSetupMain1Dlg::StoreControls() {
 
 // ---- Page "Acceleration" ----------------------------------------------------
 
-CSetupMain2Dlg::CSetupMain2Dlg(FrameModel& frame, QWidget* parent) : QWidget(parent), MainFrame(&frame) {
+CSetupMain2Dlg::CSetupMain2Dlg(FrameModel& frame, QWidget* parent) : SetupMainPage(frame, parent) {
   GroupFont = common::forms::TahomaFont(13, 700);
   LabelFont = common::forms::TahomaFont(13, 400);
   Controls.Group(1, U("Acceleration setup..."), 5, 10, 350, 110, GroupFont);
@@ -151,9 +129,7 @@ CSetupMainDlg::CSetupMainDlg(FrameModel& frame, std::function<void()> readPage0,
       Timers([this](int id) { OnTimer(id); }, this),
       readPage0_(std::move(readPage0)),
       sendPage0_(std::move(sendPage0)) {
-  setWindowTitle(QStringLiteral("Parameter setup..."));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  setFixedSize(common::forms::DluX(441), common::forms::DluY(356));
+  common::forms::FixDialogFrame(*this, QStringLiteral("Parameter setup..."), 441, 356);
   TabControl = new CTabCtrlSetup(frame, this);
   TabControl->setGeometry(0, common::forms::DluY(2), common::forms::DluX(441), common::forms::DluY(335));
   SendButton = common::forms::TemplateButton(this, QStringLiteral("Send"), 0, 340, 50, 14);

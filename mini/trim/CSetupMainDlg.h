@@ -20,31 +20,37 @@ namespace mini {
 
 class FrameModel;
 
-// Page "Main parameter": injection, start, idle, fan, lamp and the two
-// start-mode tables.
-class CSetupMain1Dlg : public QWidget {
+// A page of the dialog: its controls and fonts and the frame it edits.
+class SetupMainPage : public QWidget {
   Q_OBJECT
  public:
-  CSetupMain1Dlg(FrameModel& frame, QWidget* parent);
-  void LoadControls();
-  void StoreControls();
+  SetupMainPage(FrameModel& frame, QWidget* parent) : QWidget(parent), MainFrame(&frame) {}
+  // Frame to controls, and controls to frame (clamped).
+  virtual void LoadControls() = 0;
+  virtual void StoreControls() = 0;
   QLineEdit* EditFor(int id) const { return Controls.EditAt(id); }
   FrameModel* MainFrame;
   QFont GroupFont, LabelFont;
   common::forms::SetupControls Controls{this};
 };
 
+// Page "Main parameter": injection, start, idle, fan, lamp and the two
+// start-mode tables.
+class CSetupMain1Dlg : public SetupMainPage {
+  Q_OBJECT
+ public:
+  CSetupMain1Dlg(FrameModel& frame, QWidget* parent);
+  void LoadControls() override;
+  void StoreControls() override;
+};
+
 // Page "Acceleration": the needle-acceleration count.
-class CSetupMain2Dlg : public QWidget {
+class CSetupMain2Dlg : public SetupMainPage {
   Q_OBJECT
  public:
   CSetupMain2Dlg(FrameModel& frame, QWidget* parent);
-  void LoadControls();
-  void StoreControls();
-  QLineEdit* EditFor(int id) const { return Controls.EditAt(id); }
-  FrameModel* MainFrame;
-  QFont GroupFont, LabelFont;
-  common::forms::SetupControls Controls{this};
+  void LoadControls() override;
+  void StoreControls() override;
 };
 
 // The tab control of the two pages: 120 x 20 items, one page shown.

@@ -1,7 +1,6 @@
 #include "mini/trim/CSetupOxygenDlg.h"
 
 #include <QKeyEvent>
-#include <QMenuBar>
 #include <QVBoxLayout>
 
 #include "mini/app/CMainFrame.h"
@@ -13,23 +12,15 @@ namespace mini {
 
 CSetupOxygenDlg::CSetupOxygenDlg(FrameModel& frame, std::function<void()> read, std::function<void()> send,
                                  QWidget* parent)
-    : QDialog(parent), frame_(frame), read_data_(std::move(read)), send_data_(std::move(send)) {
-  setWindowTitle(QStringLiteral("MINI TORQUILL v8.8 - Oxygen sensor characteristics setup."));
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  auto* menu = new QMenuBar(this);
-  QMenu* setup = menu->addMenu(QStringLiteral("Setup"));
-  send_ = setup->addAction(QStringLiteral("Send data to Ecu..."), this, &CSetupOxygenDlg::OnSendData);
-  setup->addSeparator();
-  read_ = setup->addAction(QStringLiteral("Read data from Ecu..."), this, &CSetupOxygenDlg::OnReadData);
-  QMenu* table = menu->addMenu(QStringLiteral("Table"));
-  interpolate_ = table->addAction(QStringLiteral("Interpolate"), this, &CSetupOxygenDlg::OnInterpolate);
-  layout->setMenuBar(menu);
-  // 881 x 238 dialog units of an 8-point dialog font.
-  resize(1322, 387);
+    // 881 x 238 dialog units of an 8-point dialog font.
+    : OxygenSetupDialog(QStringLiteral("MINI TORQUILL v8.8 - Oxygen sensor characteristics setup."),
+                        {minires::ID_OXYGEN_SEND, minires::ID_OXYGEN_READ, minires::ID_INTERPOLATE}, 1322, 387, parent),
+      frame_(frame),
+      read_data_(std::move(read)),
+      send_data_(std::move(send)) {
   MainFrame = &frame;
   if (CreateView()) {
-    layout->addWidget(View);
+    ViewLayout()->addWidget(View);
     View->OnInitialUpdate();
   }
 }
@@ -42,15 +33,6 @@ CSetupOxygenView* CSetupOxygenDlg::CreateView() {
   View = new CSetupOxygenView(frame_, this);
   frame_.OxygenView = View;
   return View;
-}
-
-QAction* CSetupOxygenDlg::MenuAction(int commandId) const {
-  switch (commandId) {
-    case minires::ID_OXYGEN_SEND: return send_;
-    case minires::ID_OXYGEN_READ: return read_;
-    case minires::ID_INTERPOLATE: return interpolate_;
-    default: return nullptr;
-  }
 }
 
 void CSetupOxygenDlg::OnSendData() {

@@ -4,10 +4,9 @@
 // window's Send data and Read data) and "Table" (Interpolate). Keys go to
 // the grid: Enter settles the value being typed and Esc does not close the
 // dialog; the close box does.
-#include <QDialog>
 #include <functional>
 
-class QAction;
+#include "common/oxygen/OxygenSetupDialog.h"
 
 namespace mini {
 
@@ -15,7 +14,7 @@ class CMainFrame;
 class FrameModel;
 class CSetupOxygenView;
 
-class CSetupOxygenDlg : public QDialog {
+class CSetupOxygenDlg : public common::oxygen::OxygenSetupDialog {
   Q_OBJECT
  public:
   // `read` and `send` are the main window's Read data and Send data.
@@ -29,12 +28,10 @@ class CSetupOxygenDlg : public QDialog {
   // Menu commands: a value being typed is settled first, then the main
   // window's Send data or Read data, which move the oxygen page while the
   // dialog is open; and the view's Interpolate.
-  void OnSendData();
-  void OnReadData();
-  void OnInterpolate();
-
-  // The menu item of a command id (32798, 32799, 32771), or null.
-  QAction* MenuAction(int commandId) const;
+  // MenuAction gives their items by command id (32798, 32799, 32771).
+  void OnSendData() override;
+  void OnReadData() override;
+  void OnInterpolate() override;
 
   // Closing keeps a value being typed: it is settled into the table.
   void done(int result) override;
@@ -48,9 +45,6 @@ class CSetupOxygenDlg : public QDialog {
  private:
   FrameModel& frame_;
   std::function<void()> read_data_, send_data_;
-  QAction* send_ = nullptr;
-  QAction* read_ = nullptr;
-  QAction* interpolate_ = nullptr;
 };
 
 // The frame's command "Oxygen sensor characteristics setup": runs the

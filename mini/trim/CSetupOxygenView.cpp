@@ -5,23 +5,11 @@
 
 #include "mini/core/FrameModel.h"
 #include "mini/trim/OxygenSetup.h"
-#include "platform/Gdi.h"
 
 namespace mini {
 
-using platform::RGB;
-
 namespace {
 constexpr int kGridId = 2009;
-}
-
-void OxygenEditWnd::paintEvent(QPaintEvent* event) {
-  if (!PaintPage) {
-    CTableEditWnd::paintEvent(event);
-    return;
-  }
-  QPainter p(this);
-  PaintPage(p);
 }
 
 CSetupOxygenView::CSetupOxygenView(FrameModel& frame, QWidget* parent) : QWidget(parent), frame_(frame) {
@@ -78,32 +66,11 @@ void CSetupOxygenView::OnDraw(QPainter& p) {
 }
 
 void CSetupOxygenView::DrawCharacteristic(QPainter& p) {
-  const int W = Grid->width(), H = Grid->height();
   if (GridCreated) frame_.OxygenDlgOpen = 1;
-  const common::oxygen::OxygenPageLayout layout = common::oxygen::LayOutOxygenPage(W, H);
-
-  AfrGauge.Caption = QStringLiteral("AFR ratio");
-  AfrGauge.ScaleStart = 10;
-  AfrGauge.Divisions = 8;
-  AfrGauge.ScaleEnd = 18;
-  AfrGauge.LabelDivisor = 1;
-  AfrGauge.Value = GridCreated ? frame_.LiveAfr : 0.0f;
-  const QRect& d = layout.dial;
-  AfrGauge.Draw(p, d.left(), d.top(), d.right(), d.bottom());
-
-  AfVoltBar.Mode = 0;
-  AfVoltBar.UnitKind = 1;
-  AfVoltBar.Caption = QStringLiteral("AF adc");
-  AfVoltBar.FullScale = 5.0;
-  AfVoltBar.ScaleDivisor = 1.0;
-  AfVoltBar.Colour = RGB(255, 0, 0);
-  AfVoltBar.Value = GridCreated ? frame_.LiveAfVolt : 0.0;
-  const QRect& b = layout.bar;
-  AfVoltBar.Draw(p, b.left(), b.top(), b.right(), b.bottom());
-
-  const QRect& chart = layout.chart;
-  common::oxygen::DrawOxygenChart(
-      p, chart, OxygenChartPoints(frame_.OxygenSensorTable, chart.left(), chart.top(), chart.right(), chart.bottom()));
+  const common::oxygen::OxygenLive live =
+      GridCreated ? common::oxygen::OxygenLive{frame_.LiveAfr, frame_.LiveAfVolt} : common::oxygen::OxygenLive{};
+  common::oxygen::DrawOxygenPage(p, Grid->width(), Grid->height(), AfrGauge, AfVoltBar, live,
+                                 frame_.OxygenSensorTable);
 }
 
 }  // namespace mini

@@ -3,8 +3,7 @@
 // points over its top, the live AFR dial, the sensor-voltage bar and the
 // chart of the characteristic (AFR across, voltage up) below it. It edits
 // the frame's OxygenSensorTable through LoadTables and StoreTables.
-#include <functional>
-
+#include "common/oxygen/OxygenPage.h"
 #include "mini/app/PageInterface.h"
 #include "mini/grids/CTableEditWnd.h"
 #include "mini/live/CGaugeWnd.h"
@@ -16,15 +15,7 @@ class FrameModel;
 
 // The grid window of the view: it covers the whole view and lets the view
 // paint the dial, the bar and the chart under the table.
-class OxygenEditWnd : public CTableEditWnd {
-  Q_OBJECT
- public:
-  using CTableEditWnd::CTableEditWnd;
-  std::function<void(QPainter&)> PaintPage;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-};
+using OxygenEditWnd = common::oxygen::PagePaintedGrid<CTableEditWnd>;
 
 class CSetupOxygenView : public QWidget, public PageView {
   Q_OBJECT

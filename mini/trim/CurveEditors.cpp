@@ -23,12 +23,7 @@ float LiveIgnitionPwOf(const FrameModel& f) { return f.LiveIgnitionPw; }
 
 void DragCurvePoint(CurvePoint (&curve)[kPoints], int index, const common::curves::CurveScale& scale,
                     const common::curves::PlotArea& plot, int x, int y) {
-  if (index < 0 || index >= kPoints) return;
-  const double prevX = index > 0 ? curve[index - 1].rpm : 0;
-  const double nextX = index + 1 < kPoints ? curve[index + 1].rpm : 0;
-  common::curves::Point moved;
-  if (common::curves::DraggedPoint(scale, plot, index, kPoints, prevX, nextX, x, y, moved))
-    curve[index] = {moved.x, moved.y};
+  common::curves::DragCurvePointTo(curve, kPoints, &CurvePoint::rpm, &CurvePoint::value, index, scale, plot, x, y);
 }
 
 CurveEditorView::CurveEditorView(FrameModel& frame, CurvePoint (&curve)[kPoints],

@@ -5,7 +5,7 @@
 #include <QPoint>
 #include <array>
 
-#include "common/oxygen/OxygenCharacteristic.h"
+#include "common/oxygen/OxygenPage.h"
 #include "mini/core/ParameterImage.h"
 
 namespace mini {
@@ -28,7 +28,6 @@ void StoreOxygenGrid(OxygenTableGrid& grid, MapTable& table);
 // is filled along its columns and the range is dropped.
 bool InterpolateOxygenSelection(OxygenTableGrid& grid);
 // The chart's points of the table in the frame (left, top, right, bottom).
-std::array<QPoint, common::oxygen::kOxygenPoints> OxygenChartPoints(const MapTable& table, int left, int top,
-                                                            int right, int bottom);
+using common::oxygen::OxygenChartPoints;
 
 }  // namespace mini

@@ -1,5 +1,6 @@
 #include "mini/trim/SetupMainFields.h"
 
+#include "common/forms/EngineFields.h"
 #include "mini/core/ParameterImage.h"
 
 namespace mini {
@@ -8,31 +9,17 @@ namespace {
 
 using common::forms::FieldEdit;
 using common::forms::FieldForm;
-using common::forms::FieldSpec;
-
-constexpr FieldSpec H(int hi) { return {FieldForm::Hundredths, 0, hi}; }
-constexpr FieldSpec I(int hi) { return {FieldForm::Integer, 0, hi}; }
 
 // EngineParams: 0..7 words 0..7, 10 the fan, 12 the lamp, 13..18 and
 // 19..24 the Mode 1 rows, 25..30 and 31..36 the Mode 2 rows.
-std::array<FieldEdit, kMainParamEditCount> MakeMainEdits() {
-  std::array<FieldEdit, kMainParamEditCount> e{};
-  int n = 0;
-  auto add = [&](int id, int index, FieldSpec spec) { e[n++] = {id, index, spec}; };
-  add(3, 0, H(3000));   // injection pulse width max
-  add(5, 1, H(500));    // ignition pulse width by battery voltage
-  add(7, 2, H(500));    // injection pulse width by battery voltage
-  add(10, 3, H(1500));  // start-injection pulse width
-  add(12, 4, I(3000));  // start injection off above rpm
-  add(14, 5, I(60));    // start injection off after seconds
-  add(17, 6, I(1000));  // idle: add injection below rpm
-  add(19, 7, H(1500));  // idle: injection time to add
-  add(22, 10, I(140));  // fan on
-  add(24, 12, I(150));  // coolant lamp on
-  for (int k = 0; k < 6; ++k) add(33 + k, 13 + k, I(120));   // Mode 1 time off
-  for (int k = 0; k < 6; ++k) add(40 + k, 19 + k, H(1500));  // Mode 1 injection
-  for (int k = 0; k < 6; ++k) add(54 + k, 25 + k, I(120));   // Mode 2 time off
-  for (int k = 0; k < 6; ++k) add(61 + k, 31 + k, H(1500));  // Mode 2 injection
+std::vector<FieldEdit> MakeMainEdits() {
+  std::vector<FieldEdit> e;
+  common::forms::AddEngineStartEdits(e);
+  e.push_back({17, 6, common::forms::IntegerUpTo(1000)});     // idle: add injection below rpm
+  e.push_back({19, 7, common::forms::HundredthsUpTo(1500)});  // idle: injection time to add
+  common::forms::AddTemperatureEdits(e);
+  common::forms::AddStartModeEdits(e, 13, 25);
+  Q_ASSERT(static_cast<int>(e.size()) == kMainParamEditCount);
   return e;
 }
 
@@ -41,7 +28,7 @@ constexpr FieldEdit kAcceleration{3, 1, {FieldForm::Integer, 0, 50}};
 }  // namespace
 
 std::span<const FieldEdit> MainParamEdits() {
-  static const std::array<FieldEdit, kMainParamEditCount> edits = MakeMainEdits();
+  static const std::vector<FieldEdit> edits = MakeMainEdits();
   return edits;
 }
 

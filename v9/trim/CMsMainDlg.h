@@ -7,8 +7,8 @@
 #include <QFont>
 #include <functional>
 
+#include "common/forms/widgets/SetupControls.h"
 #include "platform/WindowTimers.h"
-#include "v9/trim/SetupControls.h"
 #include "v9/trim/SetupForms.h"
 
 class QPushButton;
@@ -45,7 +45,7 @@ class CMsMainDlg : public QDialog {
 
   FrameModel* MainFrame = nullptr;
   QFont LabelFont, GroupFont, EditFont;
-  SetupControls Controls{this};
+  common::forms::SetupControls Controls{this};
   QPushButton* SendButton = nullptr;
   QPushButton* OkButton = nullptr;
   QPushButton* ReadButton = nullptr;

@@ -1,6 +1,5 @@
 #include "v9/trim/CMsOxygenInDlg.h"
 
-#include <QMenuBar>
 #include <QVBoxLayout>
 
 #include "v9/app/CMainFrame.h"
@@ -16,36 +15,13 @@ constexpr int kReadDataFromEcu = 32824;
 }  // namespace
 
 CMsOxygenInDlg::CMsOxygenInDlg(FrameModel& frame, QWidget* parent)
-    : QDialog(parent), Frame(frame) {
-  setWindowTitle(QStringLiteral("Oxygen sensor internal characteristics setup."));
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  auto* menu = new QMenuBar(this);
-  QMenu* setup = menu->addMenu(QStringLiteral("Setup"));
-  send_ = setup->addAction(QStringLiteral("Send data to Ecu..."), this, &CMsOxygenInDlg::OnSendData);
-  setup->addSeparator();
-  read_ = setup->addAction(QStringLiteral("Read data from Ecu..."), this, &CMsOxygenInDlg::OnReadData);
-  QMenu* table = menu->addMenu(QStringLiteral("Table"));
-  interpolate_ = table->addAction(QStringLiteral("Interpolate"), this, &CMsOxygenInDlg::OnInterpolate);
-  layout->setMenuBar(menu);
+    // 841 x 238 dialog units of an 8-point dialog font.
+    : OxygenSetupDialog(QStringLiteral("Oxygen sensor internal characteristics setup."),
+                        {kSendDataToEcu, kReadDataFromEcu, v9res::ID_INTERPOLATE}, 1262, 387, parent),
+      Frame(frame) {
   View = new CMsOxygenInView(frame, this);
-  layout->addWidget(View);
-  // 841 x 238 dialog units of an 8-point dialog font.
-  resize(1262, 387);
+  ViewLayout()->addWidget(View);
   View->OnInitialUpdate();
-}
-
-QAction* CMsOxygenInDlg::MenuAction(int commandId) const {
-  switch (commandId) {
-    case kSendDataToEcu:
-      return send_;
-    case kReadDataFromEcu:
-      return read_;
-    case v9res::ID_INTERPOLATE:
-      return interpolate_;
-    default:
-      return nullptr;
-  }
 }
 
 void CMsOxygenInDlg::showEvent(QShowEvent* event) {

@@ -3,29 +3,24 @@
 // own menu ("Setup": send and read the page, "Table": Interpolate). The
 // main window runs a new one modally for each "Oxygen sensor
 // characteristics".
-#include <QDialog>
-
-class QAction;
+#include "common/oxygen/OxygenSetupDialog.h"
 
 namespace v9 {
 
 class FrameModel;
 class CMsOxygenInView;
 
-class CMsOxygenInDlg : public QDialog {
+class CMsOxygenInDlg : public common::oxygen::OxygenSetupDialog {
   Q_OBJECT
  public:
   explicit CMsOxygenInDlg(FrameModel& frame, QWidget* parent = nullptr);
 
   // Menu commands: the main window's "Send Data..." and "Read Data...",
   // which move the oxygen page while the dialog is open, and the view's
-  // Interpolate.
-  void OnSendData();
-  void OnReadData();
-  void OnInterpolate();
-
-  // The menu item of a command id (32823, 32824, 32771), or null.
-  QAction* MenuAction(int commandId) const;
+  // Interpolate; MenuAction gives their items by command id (32823, 32824, 32771).
+  void OnSendData() override;
+  void OnReadData() override;
+  void OnInterpolate() override;
 
   // Closing the dialog (OK, Cancel, Esc, the close box) keeps a value
   // being typed: it is committed and the page stored first.
@@ -36,11 +31,6 @@ class CMsOxygenInDlg : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-
- private:
-  QAction* send_ = nullptr;
-  QAction* read_ = nullptr;
-  QAction* interpolate_ = nullptr;
 };
 
 }  // namespace v9

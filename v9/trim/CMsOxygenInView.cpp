@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QResizeEvent>
-#include <algorithm>
 
 #include "v9/core/FrameModel.h"
 #include "v9/pages/PendingEdit.h"
@@ -10,17 +9,6 @@
 #include "v9/trim/OxygenExchange.h"
 
 namespace v9 {
-
-using platform::RGB;
-
-void OxygenGridWnd::paintEvent(QPaintEvent* event) {
-  if (!PaintPage) {
-    CTB6Wnd::paintEvent(event);
-    return;
-  }
-  QPainter p(this);
-  PaintPage(p);
-}
 
 CMsOxygenInView::CMsOxygenInView(FrameModel& frame, QWidget* parent)
     : QWidget(parent), frame_(frame) {
@@ -81,32 +69,11 @@ void CMsOxygenInView::OnDraw(QPainter& p) {
 }
 
 void CMsOxygenInView::DrawCharacteristic(QPainter& p) {
-  const int W = Grid->width(), H = Grid->height();
   if (GridCreated) frame_.OxygenDlgOpen = true;
-
-  AfrDial.Caption = QStringLiteral("AFR ratio");
-  AfrDial.ScaleStart = 10;
-  AfrDial.ScaleEnd = 18.0f;
-  AfrDial.Divisions = 8;
-  AfrDial.LabelDivisor = 1.0f;
-  AfrDial.Value = GridCreated ? frame_.LiveAfr : 0.0f;
-  const OxygenPageLayout layout = LayOutOxygenPage(W, H);
-  const QRect& d = layout.dial;
-  AfrDial.Draw(p, d.left(), d.top(), d.right(), d.bottom());
-
-  AfVoltBar.Caption = QStringLiteral("AF adc");
-  AfVoltBar.Mode = 0;
-  AfVoltBar.FullScale = 5.0;
-  AfVoltBar.ScaleDivisor = 1.0;
-  AfVoltBar.Colour = RGB(255, 0, 0);
-  AfVoltBar.UnitKind = 1;
-  AfVoltBar.Value = GridCreated ? frame_.LiveAfVolt : 0.0;
-  const QRect& b = layout.bar;
-  AfVoltBar.DrawBar(p, b.left(), b.top(), b.right(), b.bottom());
-
-  const QRect& chart = layout.chart;
-  common::oxygen::DrawOxygenChart(
-      p, chart, OxygenChartPoints(frame_.OxygenSensorTable, chart.left(), chart.top(), chart.right(), chart.bottom()));
+  const common::oxygen::OxygenLive live =
+      GridCreated ? common::oxygen::OxygenLive{frame_.LiveAfr, frame_.LiveAfVolt} : common::oxygen::OxygenLive{};
+  common::oxygen::DrawOxygenPage(p, Grid->width(), Grid->height(), AfrDial, AfVoltBar, live,
+                                 frame_.OxygenSensorTable);
 }
 
 }  // namespace v9

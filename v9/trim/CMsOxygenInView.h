@@ -5,6 +5,7 @@
 // OxygenSensorTable through LoadTables and StoreTables.
 #include <QWidget>
 
+#include "common/oxygen/OxygenPage.h"
 #include "v9/app/PageInterface.h"
 #include "v9/grids/CTB6Wnd.h"
 #include "v9/live/CInfoMeterWnd.h"
@@ -16,15 +17,7 @@ class FrameModel;
 
 // The grid window of the page: it covers the whole view and lets the view
 // paint the page under the table.
-class OxygenGridWnd : public CTB6Wnd {
-  Q_OBJECT
- public:
-  using CTB6Wnd::CTB6Wnd;
-  std::function<void(QPainter&)> PaintPage;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-};
+using OxygenGridWnd = common::oxygen::PagePaintedGrid<CTB6Wnd>;
 
 class CMsOxygenInView : public QWidget, public PageView {
   Q_OBJECT

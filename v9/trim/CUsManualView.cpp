@@ -2,28 +2,24 @@
 
 #include <QPainter>
 
+#include "common/curves/CurvePens.h"
 #include "platform/Gdi.h"
 #include "platform/NumberText.h"
 #include "v9/core/FrameModel.h"
 
 namespace v9 {
 
+using common::curves::DrawLine;
+using common::curves::kBlack;
+using common::curves::kBlue;
+using common::curves::kGrey;
+using common::curves::kRed;
 using platform::COLORREF;
 using platform::RGB;
 
 namespace {
 
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kGrey = RGB(192, 192, 192);
 constexpr COLORREF kYellow = RGB(255, 255, 0);
-
-void Line(QPainter& p, int x1, int y1, int x2, int y2, COLORREF colour, int width = 1,
-          Qt::PenStyle style = Qt::SolidLine) {
-  p.setPen(QPen(platform::ToQColor(colour), width, style));
-  p.drawLine(x1, y1, x2, y2);
-}
 
 QFont CaptionFont(int height) { return platform::MakeFont(QStringLiteral("Cordia New"), height, 700); }
 
@@ -123,7 +119,7 @@ void CUsManualView::DrawTrimChart(QPainter& p, const Edges& c) {
   drawCurve(InjectionPoints, kBlue);
   if (frame_.LiveValid) {
     const int x = ManualCursorX(frame_.LiveRpm, c);
-    Line(p, x, c.top, x, c.bottom, kRed);
+    DrawLine(p, x, c.top, x, c.bottom, kRed);
   }
   p.setFont(CaptionFont(16));
   platform::TextOut(p, 125, 410, QStringLiteral("------------------ Ignition ------------------"), kYellow);
@@ -148,12 +144,12 @@ void CUsManualView::DrawRpmGrid(QPainter& p, const Edges& c) {
     platform::TextOut(p, xi - 15, c.bottom + 10, platform::QFormat("%d", i * 1000), kBlack);
     const bool solid = i == 1 || i == 2 || i == 9;
     if (solid)
-      Line(p, xi, c.top, xi, c.bottom + 10, kBlack);
+      DrawLine(p, xi, c.top, xi, c.bottom + 10, kBlack);
     else
-      Line(p, xi, c.top, xi, c.bottom + 10, kGrey, 1, Qt::DotLine);
+      DrawLine(p, xi, c.top, xi, c.bottom + 10, kGrey, 1, Qt::DotLine);
     if (i == 5) {
       const int half = static_cast<int>(x + step / 2);
-      Line(p, half, c.top, half, c.bottom + 10, kBlack);
+      DrawLine(p, half, c.top, half, c.bottom + 10, kBlack);
     }
     x += step;
   }
@@ -170,13 +166,13 @@ void CUsManualView::DrawTrimGrid(QPainter& p, const Edges& c) {
     const int yi = static_cast<int>(y);
     if (level % 10 == 0) {
       platform::TextOut(p, c.left - 30, yi - 5, platform::QFormat("%d", value), kBlack);
-      Line(p, c.left - 15, yi, c.left, yi, kBlack);
+      DrawLine(p, c.left - 15, yi, c.left, yi, kBlack);
       if (value == 0)
-        Line(p, c.left, yi, c.right, yi, kBlack);
+        DrawLine(p, c.left, yi, c.right, yi, kBlack);
       else
-        Line(p, c.left, yi, c.right, yi, kGrey, 1, Qt::DotLine);
+        DrawLine(p, c.left, yi, c.right, yi, kGrey, 1, Qt::DotLine);
     } else {
-      Line(p, c.left - 5, yi, c.left, yi, kBlack);
+      DrawLine(p, c.left - 5, yi, c.left, yi, kBlack);
     }
     y -= step;
   }

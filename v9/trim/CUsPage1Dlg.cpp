@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/forms/widgets/SetupDialogFrame.h"
 #include "platform/NumberText.h"
 #include "v9/core/FrameModel.h"
 #include "v9/trim/SetupForms.h"
@@ -17,13 +18,8 @@ constexpr int kLivePeriodMs = 100;
 
 CUsPage1Dlg::CUsPage1Dlg(FrameModel& frame, QWidget* parent)
     : QDialog(parent), MainFrame(&frame), Timers([this](int id) { OnTimer(id); }, this) {
-  setWindowTitle(QStringLiteral("Voltage Input Setup"));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  setFixedSize(DluX(279), DluY(120));
-  auto* ok = TemplateButton(this, QStringLiteral("OK"), 177, 106, 50, 14, true);
-  auto* cancel = TemplateButton(this, QStringLiteral("Cancel"), 229, 106, 50, 14);
-  connect(ok, &QPushButton::clicked, this, &CUsPage1Dlg::accept);
-  connect(cancel, &QPushButton::clicked, this, &CUsPage1Dlg::reject);
+  common::forms::FixDialogFrame(*this, QStringLiteral("Voltage Input Setup"), 279, 120);
+  common::forms::AddOkCancelButtons(*this, 177, 229, 106);
   OnInitDialog();
 }
 
@@ -32,12 +28,12 @@ CUsPage1Dlg::~CUsPage1Dlg() = default;
 QLineEdit* CUsPage1Dlg::VoltageEdit(int index) const { return Controls.EditAt(kVoltageEditIds[index]); }
 
 void CUsPage1Dlg::OnInitDialog() {
-  LabelFont = TahomaFont(13, 400);
-  GroupFont = TahomaFont(13, 700);
-  EditFont = TahomaFont(13, 700);
+  LabelFont = common::forms::TahomaFont(13, 400);
+  GroupFont = common::forms::TahomaFont(13, 700);
+  EditFont = common::forms::TahomaFont(13, 700);
   for (int i = 0; i < kVoltageEditCount; ++i) opened_[i] = VoltageField(*MainFrame, i);
 
-  SetupControls& c = Controls;
+  common::forms::SetupControls& c = Controls;
   c.Group(1, QStringLiteral("Voltage input setup [%]"), 5, 10, 410, 100, GroupFont);
   c.Group(2, QStringLiteral("now [v.]"), 140, 25, 200, 100, GroupFont);
   c.Group(3, QStringLiteral("min [v.]"), 210, 25, 270, 100, GroupFont);

@@ -4,8 +4,8 @@
 #include <QDialog>
 #include <QFont>
 
+#include "common/forms/widgets/SetupControls.h"
 #include "platform/WindowTimers.h"
-#include "v9/trim/SetupControls.h"
 
 class QLabel;
 class QLineEdit;
@@ -37,7 +37,7 @@ class CUsPage1Dlg : public QDialog {
 
   FrameModel* MainFrame = nullptr;
   QFont LabelFont, GroupFont, EditFont;
-  SetupControls Controls{this};
+  common::forms::SetupControls Controls{this};
   platform::WindowTimers Timers;
 
  private:

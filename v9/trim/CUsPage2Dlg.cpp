@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/forms/widgets/SetupDialogFrame.h"
 #include "platform/NumberText.h"
 #include "v9/core/FrameModel.h"
 
@@ -14,22 +15,17 @@ constexpr int kRatioEdit = 5, kTimebaseEdit = 9, kGapEdit = 11, kFirstInjectionE
 }
 
 CUsPage2Dlg::CUsPage2Dlg(FrameModel& frame, QWidget* parent) : QDialog(parent), MainFrame(&frame) {
-  setWindowTitle(QStringLiteral("Acceleration Setup"));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  setFixedSize(DluX(451), DluY(167));
-  auto* ok = TemplateButton(this, QStringLiteral("OK"), 349, 150, 50, 14, true);
-  auto* cancel = TemplateButton(this, QStringLiteral("Cancel"), 401, 150, 50, 14);
-  connect(ok, &QPushButton::clicked, this, &CUsPage2Dlg::accept);
-  connect(cancel, &QPushButton::clicked, this, &CUsPage2Dlg::reject);
+  common::forms::FixDialogFrame(*this, QStringLiteral("Acceleration Setup"), 451, 167);
+  common::forms::AddOkCancelButtons(*this, 349, 401, 150);
   OnInitDialog();
 }
 
 CUsPage2Dlg::~CUsPage2Dlg() = default;
 
 void CUsPage2Dlg::OnInitDialog() {
-  NormalFont = TahomaFont(13, 400);
-  BoldFont = TahomaFont(13, 700);
-  SetupControls& c = Controls;
+  NormalFont = common::forms::TahomaFont(13, 400);
+  BoldFont = common::forms::TahomaFont(13, 700);
+  common::forms::SetupControls& c = Controls;
   c.Group(1, QStringLiteral("Acceleration setup..."), 5, 10, 670, 235, BoldFont);
   c.Group(2, QStringLiteral("Mode1 : Injection Acceleration Main Pulse..."), 5, 30, 670, 100, BoldFont);
   c.Check(3, QStringLiteral("Enable Mode"), 30, 50, 400, 70, NormalFont);

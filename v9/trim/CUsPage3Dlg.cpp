@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/forms/widgets/SetupDialogFrame.h"
 #include "platform/Gdi.h"
 #include "v9/core/FrameModel.h"
-#include "v9/trim/SetupControls.h"
 #include "v9/trim/SetupForms.h"
 
 namespace v9 {
@@ -16,24 +16,19 @@ constexpr int kRevLimitChars = 5;
 }
 
 CUsPage3Dlg::CUsPage3Dlg(FrameModel& frame, QWidget* parent) : QDialog(parent), MainFrame(&frame) {
-  setWindowTitle(QStringLiteral("Engine rev limiter"));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  setFixedSize(DluX(219), DluY(77));
+  common::forms::FixDialogFrame(*this, QStringLiteral("Engine rev limiter"), 219, 77);
   RevLimitEdit = new QLineEdit(this);
-  RevLimitEdit->setGeometry(DluX(130), DluY(16), DluX(72), DluY(27));
-  LimitTypedChars(RevLimitEdit, kRevLimitChars);
-  auto* ok = TemplateButton(this, QStringLiteral("OK"), 117, 63, 50, 14, true);
-  auto* cancel = TemplateButton(this, QStringLiteral("Cancel"), 169, 63, 50, 14);
-  connect(ok, &QPushButton::clicked, this, &CUsPage3Dlg::accept);
-  connect(cancel, &QPushButton::clicked, this, &CUsPage3Dlg::reject);
+  RevLimitEdit->setGeometry(common::forms::DluX(130), common::forms::DluY(16), common::forms::DluX(72), common::forms::DluY(27));
+  common::forms::LimitTypedChars(RevLimitEdit, kRevLimitChars);
+  common::forms::AddOkCancelButtons(*this, 117, 169, 63);
   OnInitDialog();
 }
 
 CUsPage3Dlg::~CUsPage3Dlg() = default;
 
 void CUsPage3Dlg::OnInitDialog() {
-  LabelFont = TahomaFont(15, 400);
-  EditFont = TahomaFont(35, 700);
+  LabelFont = common::forms::TahomaFont(15, 400);
+  EditFont = common::forms::TahomaFont(35, 700);
   Caption = new QLabel(QStringLiteral("Engine Rev Limiter"), this);
   Caption->setGeometry(platform::EdgeRect(20, 40, 180, 60));
   Caption->setFont(LabelFont);

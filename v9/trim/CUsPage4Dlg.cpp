@@ -4,28 +4,23 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/forms/widgets/SetupDialogFrame.h"
 #include "v9/core/FrameModel.h"
 
 namespace v9 {
 
 CUsPage4Dlg::CUsPage4Dlg(FrameModel& frame, QWidget* parent) : QDialog(parent), MainFrame(&frame) {
-  setWindowTitle(QStringLiteral("Sw-Mode Setup"));
-  // A caption without a system menu, so without a close box.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setFixedSize(DluX(309), DluY(238));
-  auto* ok = TemplateButton(this, QStringLiteral("OK"), 199, 217, 50, 14, true);
-  auto* cancel = TemplateButton(this, QStringLiteral("Cancel"), 252, 217, 50, 14);
-  connect(ok, &QPushButton::clicked, this, &CUsPage4Dlg::accept);
-  connect(cancel, &QPushButton::clicked, this, &CUsPage4Dlg::reject);
+  common::forms::FixDialogFrame(*this, QStringLiteral("Sw-Mode Setup"), 309, 238, false);
+  common::forms::AddOkCancelButtons(*this, 199, 252, 217);
   OnInitDialog();
 }
 
 CUsPage4Dlg::~CUsPage4Dlg() = default;
 
 void CUsPage4Dlg::OnInitDialog() {
-  NormalFont = TahomaFont(13, 400);
-  BoldFont = TahomaFont(13, 700);
-  SetupControls& c = Controls;
+  NormalFont = common::forms::TahomaFont(13, 400);
+  BoldFont = common::forms::TahomaFont(13, 700);
+  common::forms::SetupControls& c = Controls;
   c.Group(1, QStringLiteral("Sw-Mode Select"), 5, 10, 459, 90, BoldFont);
   c.Radio(kMapSwitchRadio, QStringLiteral("Sw-Mode select to Map1 and Map2"), 20, 30, 400, 50, NormalFont);
   c.Radio(3, QStringLiteral("Sw-Mode select to Launch control and Pit lane"), 20, 50, 400, 70, NormalFont);

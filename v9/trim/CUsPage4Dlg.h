@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <QFont>
 
-#include "v9/trim/SetupControls.h"
+#include "common/forms/widgets/SetupControls.h"
 #include "v9/trim/SetupForms.h"
 
 class QLineEdit;
@@ -38,7 +38,7 @@ class CUsPage4Dlg : public QDialog {
 
   FrameModel* MainFrame = nullptr;
   QFont NormalFont, BoldFont;
-  SetupControls Controls{this};
+  common::forms::SetupControls Controls{this};
 
  private:
   void OnInitDialog();

@@ -8,13 +8,6 @@
 namespace v9 {
 
 using common::curves::CurveScale;
-using common::curves::DragLabel;
-using common::curves::DragLabelPosition;
-using common::curves::HitHandle;
-using common::curves::LiveMarkerX;
-using common::curves::LiveMarkerY;
-using common::curves::LiveValueBox;
-using common::curves::LiveValueBoxAt;
 using common::curves::PixelPoint;
 using common::curves::PlotArea;
 

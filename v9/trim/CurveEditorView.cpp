@@ -2,20 +2,18 @@
 
 #include <QPainter>
 
+#include "common/curves/CurvePens.h"
 #include "platform/Gdi.h"
 #include "platform/NumberText.h"
 #include "v9/core/FrameModel.h"
 
 namespace v9 {
 
-using platform::COLORREF;
-using platform::RGB;
+using common::curves::kBlack;
+using common::curves::kGrey;
+using common::curves::kRed;
 
 namespace {
-
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kGrey = RGB(192, 192, 192);
 
 constexpr common::curves::RpmCurveLook kIgnPwLook{15, 0, 1, "Pulse Width [ms]", 50, 2};
 
@@ -72,7 +70,7 @@ void CMsSpeedCrrView::DrawXAxis(QPainter& p) {
 }
 
 void CMsSpeedCrrView::DrawLiveMarker(QPainter& p) {
-  const int x = LiveMarkerX(scale_, plot_, frame_.LiveSpeedInput);
+  const int x = common::curves::LiveMarkerX(scale_, plot_, frame_.LiveSpeedInput);
   Line(p, x, plot_.top, x, plot_.bottom, kRed);
 }
 

@@ -5,28 +5,10 @@
 namespace v9 {
 
 CMsIgnPwWnd::CMsIgnPwWnd(FrameModel& frame, QWidget* owner)
-    : PopupFrameWnd(frame, frame.IgnPwWndOpen, owner) {
-  setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-}
-
-void CMsIgnPwWnd::CreateFrame() {
-  view_ = new CMsIgnPwView(Frame, this);
-  PopupFrameWnd::CreateFrame(
-      QStringLiteral("EFI-Torquill v9 - Ignition pulse width adjust view..."), view_);
-  view_->OnInitialUpdate();
-  view_->setFocus();
-}
+    : CurveEditorPopup(frame, frame.IgnPwWndOpen, owner,
+                       QStringLiteral("EFI-Torquill v9 - Ignition pulse width adjust view...")) {}
 
 CMsSpeedCrrWnd::CMsSpeedCrrWnd(FrameModel& frame, QWidget* owner)
-    : PopupFrameWnd(frame, frame.SpeedCorrWndOpen, owner) {
-  setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-}
-
-void CMsSpeedCrrWnd::CreateFrame() {
-  view_ = new CMsSpeedCrrView(Frame, this);
-  PopupFrameWnd::CreateFrame(QStringLiteral("Speed Correction Adjust View..."), view_);
-  view_->OnInitialUpdate();
-  view_->setFocus();
-}
+    : CurveEditorPopup(frame, frame.SpeedCorrWndOpen, owner, QStringLiteral("Speed Correction Adjust View...")) {}
 
 }  // namespace v9

@@ -5,27 +5,39 @@
 
 namespace v9 {
 
-class CMsIgnPwWnd : public PopupFrameWnd {
+// A curve editor's pop-up: resizable and maximizable, its view of type
+// EditorViewT made by CreateFrame, bound to the frame and given the focus.
+template <class EditorViewT>
+class CurveEditorPopup : public PopupFrameWnd {
+ public:
+  CurveEditorPopup(FrameModel& frame, bool& open, QWidget* owner, const QString& title)
+      : PopupFrameWnd(frame, open, owner), title_(title) {
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+  }
+  // Creates the view and binds it to the frame.
+  void CreateFrame() {
+    view_ = new EditorViewT(Frame, this);
+    PopupFrameWnd::CreateFrame(title_, view_);
+    view_->OnInitialUpdate();
+    view_->setFocus();
+  }
+  EditorViewT* EditorView() const { return view_; }
+
+ private:
+  QString title_;
+  EditorViewT* view_ = nullptr;
+};
+
+class CMsIgnPwWnd : public CurveEditorPopup<CMsIgnPwView> {
   Q_OBJECT
  public:
   CMsIgnPwWnd(FrameModel& frame, QWidget* owner);
-  // Creates the view and binds it to the frame.
-  void CreateFrame();
-  CMsIgnPwView* EditorView() const { return view_; }
-
- private:
-  CMsIgnPwView* view_ = nullptr;
 };
 
-class CMsSpeedCrrWnd : public PopupFrameWnd {
+class CMsSpeedCrrWnd : public CurveEditorPopup<CMsSpeedCrrView> {
   Q_OBJECT
  public:
   CMsSpeedCrrWnd(FrameModel& frame, QWidget* owner);
-  void CreateFrame();
-  CMsSpeedCrrView* EditorView() const { return view_; }
-
- private:
-  CMsSpeedCrrView* view_ = nullptr;
 };
 
 }  // namespace v9

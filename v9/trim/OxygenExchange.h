@@ -5,7 +5,7 @@
 #include <QPoint>
 #include <array>
 
-#include "common/oxygen/OxygenCharacteristic.h"
+#include "common/oxygen/OxygenPage.h"
 #include "v9/core/ParameterImage.h"
 
 namespace v9 {
@@ -35,7 +35,6 @@ using common::oxygen::OxygenPageLayout;
 
 // The chart of the table's characteristic inside the frame (left, top,
 // right, bottom): cell row 0 the voltages, row 1 the AFRs.
-std::array<QPoint, kOxygenPoints> OxygenChartPoints(const MapTable& table, int left, int top,
-                                                    int right, int bottom);
+using common::oxygen::OxygenChartPoints;
 
 }  // namespace v9

@@ -16,25 +16,19 @@ void OnSetupParameter(CMainFrame& frame) {
   platform::RunModal(dlg);
 }
 
-void RunVoltageInputSetup(FrameModel& frame) {
-  CUsPage1Dlg dlg(frame);
+namespace {
+// A setup dialog on the frame, without a parent window, run modally.
+template <class Dialog>
+void RunSetupDialog(FrameModel& frame) {
+  Dialog dlg(frame);
   platform::RunModal(dlg);
 }
+}  // namespace
 
-void RunRevLimiterSetup(FrameModel& frame) {
-  CUsPage3Dlg dlg(frame);
-  platform::RunModal(dlg);
-}
-
-void RunSwModeSetup(FrameModel& frame) {
-  CUsPage4Dlg dlg(frame);
-  platform::RunModal(dlg);
-}
-
-void RunAccelerationSetup(FrameModel& frame) {
-  CUsPage2Dlg dlg(frame);
-  platform::RunModal(dlg);
-}
+void RunVoltageInputSetup(FrameModel& frame) { RunSetupDialog<CUsPage1Dlg>(frame); }
+void RunRevLimiterSetup(FrameModel& frame) { RunSetupDialog<CUsPage3Dlg>(frame); }
+void RunSwModeSetup(FrameModel& frame) { RunSetupDialog<CUsPage4Dlg>(frame); }
+void RunAccelerationSetup(FrameModel& frame) { RunSetupDialog<CUsPage2Dlg>(frame); }
 
 void AttachSetupDialogs(CMainFrame& frame) {
   frame.SetCommandHandler(v9res::ID_SETUP_PARAMETER, [&frame] { OnSetupParameter(frame); });

@@ -1,35 +1,25 @@
 #include "v9/trim/SetupForms.h"
 
+#include "common/forms/EngineFields.h"
 #include "v9/core/FrameModel.h"
 
 namespace v9 {
 
 namespace {
-constexpr FieldSpec H(std::int32_t hi) { return {FieldForm::Hundredths, 0, hi}; }
-constexpr FieldSpec I(std::int32_t hi) { return {FieldForm::Integer, 0, hi}; }
 constexpr FieldSpec kOffset{FieldForm::Offset, 0, 1000};
 
 std::array<EngineEdit, kEngineEditCount> MakeEngineEdits() {
+  std::vector<common::forms::FieldEdit> shared;
+  common::forms::AddEngineStartEdits(shared);
+  common::forms::AddTemperatureEdits(shared);
+  common::forms::AddStartModeEdits(shared, 17, 29);
+  shared.push_back({69, 13, kOffset});  // ignition 1
+  shared.push_back({71, 14, kOffset});  // ignition 2
+  shared.push_back({74, 15, kOffset});  // injection 1
+  shared.push_back({76, 16, kOffset});  // injection 2
+  Q_ASSERT(static_cast<int>(shared.size()) == kEngineEditCount);
   std::array<EngineEdit, kEngineEditCount> e{};
-  int n = 0;
-  auto add = [&](int id, int index, FieldSpec spec) { e[n++] = {id, index, spec}; };
-  add(3, 0, H(3000));   // injection pulse width max
-  add(5, 1, H(500));    // ignition pulse width by battery voltage
-  add(7, 2, H(500));    // injection pulse width by battery voltage
-  add(10, 3, H(1500));  // start-injection pulse width
-  add(12, 4, I(3000));  // start injection off above rpm
-  add(14, 5, I(60));    // start injection off after seconds
-  add(22, 10, I(140));  // fan on
-  add(24, 12, I(150));  // coolant lamp on
-  for (int k = 0; k < 6; ++k) add(33 + k, 17 + k, I(120));   // Mode 1 time off
-  for (int k = 0; k < 6; ++k) add(40 + k, 23 + k, H(1500));  // Mode 1 injection
-  for (int k = 0; k < 6; ++k) add(54 + k, 29 + k, I(120));   // Mode 2 time off
-  for (int k = 0; k < 6; ++k) add(61 + k, 35 + k, H(1500));  // Mode 2 injection
-  add(69, 13, kOffset);  // ignition 1
-  add(71, 14, kOffset);  // ignition 2
-  add(74, 15, kOffset);  // injection 1
-  add(76, 16, kOffset);  // injection 2
-  Q_ASSERT(n == kEngineEditCount);
+  for (int i = 0; i < kEngineEditCount; ++i) e[i] = {shared[i].editId, shared[i].valueIndex, shared[i].spec};
   return e;
 }
 }  // namespace

@@ -60,6 +60,23 @@ void RepaintOpenPopups(CMainFrame& frame) {
     if (auto* view = static_cast<CUsManualWnd*>(w.manual.data())->MonitorView()) view->update();
 }
 
+// A curve editor's pop-up: shown again while open, otherwise made, noted
+// in the frame and checked in the menu until it closes.
+template <class Wnd>
+void ShowCurveEditor(CMainFrame& frame, bool& open, QPointer<QWidget>& slot, QWidget*& current, int commandId) {
+  ShowPopup(open, slot, [&frame, &current, commandId]() -> QWidget* {
+    auto* wnd = new Wnd(frame, &frame);
+    wnd->CreateFrame();
+    current = wnd;
+    wnd->Closed = [&frame, &current, wnd, commandId] {
+      if (current == wnd) current = nullptr;
+      CheckItem(frame, commandId, false);
+    };
+    CheckItem(frame, commandId, true);
+    return wnd;
+  }, QSize(900, 500));
+}
+
 }  // namespace
 
 void OnOxygenSensor(CMainFrame& frame) {
@@ -72,33 +89,13 @@ void OnOxygenSensor(CMainFrame& frame) {
 }
 
 void OnPulseWidthAdjust(CMainFrame& frame) {
-  TrimPopups& w = PopupsOf(frame);
-  ShowPopup(frame.IgnPwWndOpen, w.ignPw, [&frame]() -> QWidget* {
-    auto* wnd = new CMsIgnPwWnd(frame, &frame);
-    wnd->CreateFrame();
-    frame.IgnPwWnd = wnd;
-    wnd->Closed = [&frame, wnd] {
-      if (frame.IgnPwWnd == wnd) frame.IgnPwWnd = nullptr;
-      CheckItem(frame, v9res::ID_PULSE_WIDTH_ADJUST, false);
-    };
-    CheckItem(frame, v9res::ID_PULSE_WIDTH_ADJUST, true);
-    return wnd;
-  }, QSize(900, 500));
+  ShowCurveEditor<CMsIgnPwWnd>(frame, frame.IgnPwWndOpen, PopupsOf(frame).ignPw, frame.IgnPwWnd,
+                               v9res::ID_PULSE_WIDTH_ADJUST);
 }
 
 void OnSpeedCorrection(CMainFrame& frame) {
-  TrimPopups& w = PopupsOf(frame);
-  ShowPopup(frame.SpeedCorrWndOpen, w.speedCorr, [&frame]() -> QWidget* {
-    auto* wnd = new CMsSpeedCrrWnd(frame, &frame);
-    wnd->CreateFrame();
-    frame.SpeedCorrWnd = wnd;
-    wnd->Closed = [&frame, wnd] {
-      if (frame.SpeedCorrWnd == wnd) frame.SpeedCorrWnd = nullptr;
-      CheckItem(frame, v9res::ID_SPEED_CORRECTION_ADJUST, false);
-    };
-    CheckItem(frame, v9res::ID_SPEED_CORRECTION_ADJUST, true);
-    return wnd;
-  }, QSize(900, 500));
+  ShowCurveEditor<CMsSpeedCrrWnd>(frame, frame.SpeedCorrWndOpen, PopupsOf(frame).speedCorr, frame.SpeedCorrWnd,
+                                  v9res::ID_SPEED_CORRECTION_ADJUST);
 }
 
 void OnManualSetup(CMainFrame& frame) {

@@ -13,6 +13,9 @@
 namespace v9 {
 namespace {
 
+// The shared curve arithmetic the editors draw and drag with.
+using namespace common::curves;
+
 // left 40, top 20, right 860, bottom 475: 820 x 455 pixels of plot.
 const PlotArea kPlot = PlotArea::OfClient(900, 500);
 
