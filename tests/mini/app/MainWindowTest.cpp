@@ -82,8 +82,10 @@ TEST_F(MainWindow, StartsDisconnectedWithItsPanesDefaultsAndTheLinkTick) {
 TEST_F(MainWindow, ThePageTitlesTheWindowWithTheModelText) {
   Start();
   frame->EcuModelText = ModelTitle(4);
-  Tabs().Pages[0]->repaint();
-  EXPECT_EQ(frame->windowTitle(), ModelTitle(4));
+  // The page names the window when it paints; a loaded machine may show the
+  // page a moment later, so wait for the paint rather than assume it.
+  Tabs().Pages[0]->update();
+  QTRY_COMPARE(frame->windowTitle(), ModelTitle(4));
 }
 
 TEST_F(MainWindow, EightTabsAndThePageDialogsAtTheirPageNumbers) {
