@@ -1,37 +1,28 @@
 #pragma once
 // The pop-up window of the 3D map view ("EFI-Torquill v8.8 - 3D View..."),
-// owned by the main window, with one Cpg3DView filling it. While it is open
-// the frame's Page3DSurface points at the view's block.
-#include <QWidget>
+// owned by the main window, with one Cpg3DView filling it; the wheel over it
+// steps the zoom in or out. While it is open the frame's Page3DSurface
+// points at the view's block; closing it clears that pointer and the open
+// flag while the pointer is the view's own.
+#include "common/view3d/SurfaceWindow.h"
+#include "mini/live/Cpg3DView.h"
 
 namespace mini {
 
-class FrameModel;
-class Cpg3DView;
-
-class Cpg3DWnd : public QWidget {
+class Cpg3DWnd : public common::view3d::SurfaceWindow<Cpg3DView> {
   Q_OBJECT
  public:
   // `owner` is the main window (null in tests).
   Cpg3DWnd(FrameModel& frame, QWidget* owner);
-  ~Cpg3DWnd() override;
 
   // Creates the view and hands its block to the frame; the wheel works
   // from then on.
   void CreateFrame();
-  Cpg3DView* View() const { return view_; }
 
   int WheelEnabled = 0;
-  FrameModel* MainFrame;
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
-  void wheelEvent(QWheelEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-
- private:
-  Cpg3DView* view_ = nullptr;
+  QWidget* LiveView() const override;
 };
 
 }  // namespace mini

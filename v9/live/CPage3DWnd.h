@@ -1,41 +1,29 @@
 #pragma once
 // The pop-up window of the 3D map view: an owned top-level window of the
 // main window ("ECM-Torquill v9 - 3D View...") hosting one CPage3DView that
-// fills it. While it is open the frame's Page3DSurface and Page3DView point
-// at its view; closing it clears them and the open flag.
-#include <QWidget>
-#include <functional>
+// fills it; the wheel over it turns the zoom by the wheel's delta. While it
+// is open the frame's Page3DSurface and Page3DView point at its view;
+// closing it clears them and the open flag, then runs Closed.
+#include "common/view3d/SurfaceWindow.h"
+#include "v9/live/CPage3DView.h"
 
 namespace v9 {
 
-class FrameModel;
-class CPage3DView;
-
-class CPage3DWnd : public QWidget {
+class CPage3DWnd : public common::view3d::SurfaceWindow<CPage3DView> {
   Q_OBJECT
  public:
   // `owner` is the main window (may be null in tests).
   CPage3DWnd(FrameModel& frame, QWidget* owner);
-  ~CPage3DWnd() override;
 
   // Creates the view and hands its data block to the frame.
   void CreateFrame();
-  CPage3DView* View() const { return view_; }
 
-  FrameModel* MainFrame;
   int Created = 0;
-  // Run when the window closes, after the frame's fields were cleared.
-  std::function<void()> Closed;
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
-  void wheelEvent(QWheelEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-
- private:
-  void ReleaseFrame();
-  CPage3DView* view_ = nullptr;
+  QWidget* LiveView() const override;
+  // Also lets go of the frame's Page3DView.
+  void ReleaseFrame() override;
 };
 
 }  // namespace v9

@@ -1,6 +1,5 @@
 #include "v9/trim/PopupFrameWnd.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 
 #include "v9/app/CMainFormView.h"
@@ -12,43 +11,15 @@
 namespace v9 {
 
 PopupFrameWnd::PopupFrameWnd(FrameModel& frame, bool& openFlag, QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      Frame(frame),
-      openFlag_(openFlag) {
-  setAttribute(Qt::WA_DeleteOnClose);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Qt::white);
-  setPalette(pal);
-}
+    : PopupHost(owner, Qt::WindowMinimizeButtonHint, true), Frame(frame), openFlag_(openFlag) {}
 
 void PopupFrameWnd::CreateFrame(const QString& title, QWidget* view) {
   setWindowTitle(title);
   View = view;
-  if (View) {
-    View->setParent(this);
-    View->setGeometry(rect());
-    View->show();
-  }
+  Host(view, true);
 }
 
-void PopupFrameWnd::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  if (View) View->setGeometry(0, 0, width(), height());
-}
-
-void PopupFrameWnd::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
-  if (auto* main = dynamic_cast<CMainFrame*>(&Frame))
-    if (main->MainView && main->MainView->LiveView) main->MainView->LiveView->update();
-  if (View) View->update();
-}
-
-void PopupFrameWnd::closeEvent(QCloseEvent* event) {
-  openFlag_ = false;
-  if (Closed) Closed();
-  QWidget::closeEvent(event);
-}
+QWidget* PopupFrameWnd::LiveView() const { return common::view3d::MainFormLiveView<CMainFrame>(&Frame); }
 
 void PopupFrameWnd::keyPressEvent(QKeyEvent* event) {
   auto* main = dynamic_cast<CMainFrame*>(&Frame);

@@ -4,15 +4,13 @@
 // its client area, clears its open flag when it closes and is deleted then.
 // Enter and R pressed in it run the main window's "Send Data..." and
 // "Read Data..." with the pop-up still the active window.
-#include <QPointer>
-#include <QWidget>
-#include <functional>
+#include "common/view3d/PopupHost.h"
 
 namespace v9 {
 
 class FrameModel;
 
-class PopupFrameWnd : public QWidget {
+class PopupFrameWnd : public common::view3d::PopupHost {
   Q_OBJECT
  public:
   // `openFlag` is the frame's flag of this window; `owner` the main window
@@ -24,13 +22,10 @@ class PopupFrameWnd : public QWidget {
 
   FrameModel& Frame;
   QWidget* View = nullptr;
-  // Run when the window closes, after its open flag was cleared.
-  std::function<void()> Closed;
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  QWidget* LiveView() const override;
+  void ReleaseFrame() override { openFlag_ = false; }
   void keyPressEvent(QKeyEvent* event) override;
 
  private:

@@ -1,0 +1,52 @@
+#pragma once
+// A pop-up window of the main window: an owned top-level window, white,
+// with one view filling its client area. Moving it repaints the main
+// form's live view (which it may have covered) and the hosted view;
+// closing it first hands the frame's fields back (ReleaseFrame), then runs
+// Closed.
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+namespace common::view3d {
+
+class PopupHost : public QWidget {
+  Q_OBJECT
+ public:
+  // `buttons` are the title-bar buttons beside the close box
+  // (Qt::WindowMinimizeButtonHint, Qt::WindowMinMaxButtonsHint);
+  // `owner` is the main window (may be null in tests). A window deleted on
+  // close goes as soon as it has closed.
+  PopupHost(QWidget* owner, Qt::WindowFlags buttons, bool deleteOnClose);
+
+  // Run when the window closes, after the frame's fields were handed back.
+  std::function<void()> Closed;
+
+ protected:
+  // Puts `view` in the window (its child from now on), filling it; shows
+  // it when `show` is set.
+  void Host(QWidget* view, bool show);
+  QWidget* Hosted() const { return hosted_; }
+
+  // The main form's live view; null when there is none.
+  virtual QWidget* LiveView() const { return nullptr; }
+  // Hands the frame's fields of this window back.
+  virtual void ReleaseFrame() {}
+
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QPointer<QWidget> hosted_;
+};
+
+// The live view of the main form when `frame` is the main window `Main`
+// (a frame model alone has none).
+template <class Main, class Frame>
+QWidget* MainFormLiveView(Frame* frame) {
+  auto* main = dynamic_cast<Main*>(frame);
+  return main && main->MainView ? main->MainView->LiveView : nullptr;
+}
+
+}  // namespace common::view3d
