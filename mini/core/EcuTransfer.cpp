@@ -69,10 +69,14 @@ void OnePageTransfer::OnBytes(const std::uint8_t* data, std::size_t count) {
   if (!Finished()) Apply(exchange_->OnBytes(data, count));
 }
 
-void OnePageTransfer::Apply(const PageExchange::Actions& a) {
+void EcuTransfer::Forward(const PageExchange::Actions& a) {
   for (int id : a.killTimers) host_.KillTimer(id);
   for (auto [id, ms] : a.setTimers) host_.SetTimer(id, ms);
   if (!a.send.empty()) host_.Send(a.send.data(), a.send.size());
+}
+
+void OnePageTransfer::Apply(const PageExchange::Actions& a) {
+  Forward(a);
   if (!exchange_->Finished()) return;
   if (exchange_->Result() == PageExchange::Outcome::Done) Finish(TransferOutcome::Succeeded);
   else Finish(TransferOutcome::Failed, exchange_->FailureText());
@@ -146,9 +150,7 @@ void AllPagesTransfer::OnBytes(const std::uint8_t* data, std::size_t count) {
 }
 
 void AllPagesTransfer::Apply(const PageExchange::Actions& a) {
-  for (int id : a.killTimers) host_.KillTimer(id);
-  for (auto [id, ms] : a.setTimers) host_.SetTimer(id, ms);
-  if (!a.send.empty()) host_.Send(a.send.data(), a.send.size());
+  Forward(a);
   if (exchange_->Finished()) PageEnded();
 }
 

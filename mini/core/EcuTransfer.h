@@ -42,6 +42,10 @@ class EcuTransfer : public common::transfer::Transfer {
   virtual int PagePosition() const { return -1; }
   // The box to show once finished (none: no box).
   virtual std::optional<TransferBox> EndBox() const = 0;
+
+ protected:
+  // What a page exchange asked for, to the dialog's timers and port.
+  void Forward(const PageExchange::Actions& a);
 };
 
 // The titles of the two dialogs' boxes ("<prefix> < Communication error >").
