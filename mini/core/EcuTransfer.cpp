@@ -54,13 +54,9 @@ void OnePageTransfer::Begin() { Apply(exchange_->Begin()); }
 
 void OnePageTransfer::OnTimer(int id) {
   if (Finished()) return;
-  if (id == PageExchange::kStartTimer && !portTried_) {
-    portTried_ = true;
-    if (!host_.OpenPort(portNumber_, baudRate_)) {
-      portFailed_ = true;
-      Finish(TransferOutcome::Failed, QString::fromLatin1(PageExchange::kNoResponseText));
-      return;
-    }
+  if (!PortOpensAtStart(id, portNumber_, baudRate_)) {
+    portFailed_ = true;
+    return;
   }
   Apply(exchange_->OnTimer(id));
 }
@@ -73,6 +69,14 @@ void EcuTransfer::Forward(const PageExchange::Actions& a) {
   for (int id : a.killTimers) host_.KillTimer(id);
   for (auto [id, ms] : a.setTimers) host_.SetTimer(id, ms);
   if (!a.send.empty()) host_.Send(a.send.data(), a.send.size());
+}
+
+bool EcuTransfer::PortOpensAtStart(int timerId, int portNumber, int baudRate) {
+  if (timerId != PageExchange::kStartTimer || portTried_) return true;
+  portTried_ = true;
+  if (host_.OpenPort(portNumber, baudRate)) return true;
+  Finish(TransferOutcome::Failed, QString::fromLatin1(PageExchange::kNoResponseText));
+  return false;
 }
 
 void OnePageTransfer::Apply(const PageExchange::Actions& a) {
@@ -134,13 +138,9 @@ void AllPagesTransfer::StartPage(int delayMs) {
 
 void AllPagesTransfer::OnTimer(int id) {
   if (Finished() || !exchange_) return;
-  if (id == PageExchange::kStartTimer && !portTried_) {
-    portTried_ = true;
-    if (!host_.OpenPort(portNumber_, kBaudRate)) {
-      failure_ = PageExchange::Outcome::NoResponse;
-      Finish(TransferOutcome::Failed, QString::fromLatin1(PageExchange::kNoResponseText));
-      return;
-    }
+  if (!PortOpensAtStart(id, portNumber_, kBaudRate)) {
+    failure_ = PageExchange::Outcome::NoResponse;
+    return;
   }
   Apply(exchange_->OnTimer(id));
 }
