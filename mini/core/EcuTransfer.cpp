@@ -54,13 +54,9 @@ void OnePageTransfer::Begin() { Apply(exchange_->Begin()); }
 
 void OnePageTransfer::OnTimer(int id) {
   if (Finished()) return;
-  if (id == PageExchange::kStartTimer && !portTried_) {
-    portTried_ = true;
-    if (!host_.OpenPort(portNumber_, baudRate_)) {
-      portFailed_ = true;
-      Finish(TransferOutcome::Failed, QString::fromLatin1(PageExchange::kNoResponseText));
-      return;
-    }
+  if (!PortOpensAtStart(id, portNumber_, baudRate_)) {
+    portFailed_ = true;
+    return;
   }
   Apply(exchange_->OnTimer(id));
 }
@@ -69,10 +65,22 @@ void OnePageTransfer::OnBytes(const std::uint8_t* data, std::size_t count) {
   if (!Finished()) Apply(exchange_->OnBytes(data, count));
 }
 
-void OnePageTransfer::Apply(const PageExchange::Actions& a) {
+void EcuTransfer::Forward(const PageExchange::Actions& a) {
   for (int id : a.killTimers) host_.KillTimer(id);
   for (auto [id, ms] : a.setTimers) host_.SetTimer(id, ms);
   if (!a.send.empty()) host_.Send(a.send.data(), a.send.size());
+}
+
+bool EcuTransfer::PortOpensAtStart(int timerId, int portNumber, int baudRate) {
+  if (timerId != PageExchange::kStartTimer || portTried_) return true;
+  portTried_ = true;
+  if (host_.OpenPort(portNumber, baudRate)) return true;
+  Finish(TransferOutcome::Failed, QString::fromLatin1(PageExchange::kNoResponseText));
+  return false;
+}
+
+void OnePageTransfer::Apply(const PageExchange::Actions& a) {
+  Forward(a);
   if (!exchange_->Finished()) return;
   if (exchange_->Result() == PageExchange::Outcome::Done) Finish(TransferOutcome::Succeeded);
   else Finish(TransferOutcome::Failed, exchange_->FailureText());
@@ -130,13 +138,9 @@ void AllPagesTransfer::StartPage(int delayMs) {
 
 void AllPagesTransfer::OnTimer(int id) {
   if (Finished() || !exchange_) return;
-  if (id == PageExchange::kStartTimer && !portTried_) {
-    portTried_ = true;
-    if (!host_.OpenPort(portNumber_, kBaudRate)) {
-      failure_ = PageExchange::Outcome::NoResponse;
-      Finish(TransferOutcome::Failed, QString::fromLatin1(PageExchange::kNoResponseText));
-      return;
-    }
+  if (!PortOpensAtStart(id, portNumber_, kBaudRate)) {
+    failure_ = PageExchange::Outcome::NoResponse;
+    return;
   }
   Apply(exchange_->OnTimer(id));
 }
@@ -146,9 +150,7 @@ void AllPagesTransfer::OnBytes(const std::uint8_t* data, std::size_t count) {
 }
 
 void AllPagesTransfer::Apply(const PageExchange::Actions& a) {
-  for (int id : a.killTimers) host_.KillTimer(id);
-  for (auto [id, ms] : a.setTimers) host_.SetTimer(id, ms);
-  if (!a.send.empty()) host_.Send(a.send.data(), a.send.size());
+  Forward(a);
   if (exchange_->Finished()) PageEnded();
 }
 

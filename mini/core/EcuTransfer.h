@@ -42,6 +42,17 @@ class EcuTransfer : public common::transfer::Transfer {
   virtual int PagePosition() const { return -1; }
   // The box to show once finished (none: no box).
   virtual std::optional<TransferBox> EndBox() const = 0;
+
+ protected:
+  // What a page exchange asked for, to the dialog's timers and port.
+  void Forward(const PageExchange::Actions& a);
+  // The dialog's port opens at the exchange's first start tick; when it
+  // does not, the transfer fails with the no-response message and this
+  // is false.
+  bool PortOpensAtStart(int timerId, int portNumber, int baudRate);
+
+ private:
+  bool portTried_ = false;
 };
 
 // The titles of the two dialogs' boxes ("<prefix> < Communication error >").
@@ -75,7 +86,6 @@ class OnePageTransfer : public EcuTransfer {
   std::unique_ptr<PageExchange> exchange_;
   int portNumber_;
   int baudRate_;
-  bool portTried_ = false;
   bool portFailed_ = false;
 };
 
@@ -120,7 +130,6 @@ class AllPagesTransfer : public EcuTransfer {
   int position_ = 0;  // sequence position of the page in transfer (16: all done)
   std::unique_ptr<PageExchange> exchange_;
   PageExchange::Outcome failure_ = PageExchange::Outcome::Running;
-  bool portTried_ = false;
 };
 
 }  // namespace mini

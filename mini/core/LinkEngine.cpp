@@ -10,7 +10,7 @@ constexpr std::uint8_t kPollThird = 0x89;
 constexpr std::uint8_t kPollLast = 0xB8;
 }  // namespace
 
-LinkEngine::LinkEngine(FrameModel& frame) : frame_(frame) {}
+LinkEngine::LinkEngine(FrameModel& frame) : PolledLink(frame), frame_(frame) {}
 
 LinkEngine::Actions LinkEngine::OnTimer(int id, bool portOpen) {
   Actions a;
@@ -28,16 +28,6 @@ void LinkEngine::LinkTick(bool portOpen, Actions& a) {
       frame_.PostStatus(2, QString::fromLatin1(kEcmDisconnectText), kPaneDisconnected);
   }
   frame_.EcuConnectedShown = frame_.EcuConnected;
-}
-
-LinkEngine::Actions LinkEngine::ResumeAfterDialog(int countdown, bool portOpen) {
-  Actions a;
-  LinkTick(portOpen, a);
-  frame_.PollCountdown = countdown;
-  // Without a port that opens no poll restarts the tick; the link must go
-  // on scanning.
-  a.Set(kPollTimer, kStartPeriodMs);
-  return a;
 }
 
 LinkEngine::Actions LinkEngine::PollEcu(bool portOpen) {
@@ -58,16 +48,12 @@ void LinkEngine::SendLiveRequest(Actions& a) {
   a.Send(kPollThird);
   a.Send(kPollLast);
   frame_.RxPhase = 0;
-  a.Kill(kPollTimer);
-  a.Kill(kWatchdogTimer);
-  --frame_.PollCountdown;
-  if (frame_.PollCountdown <= 0) {
-    frame_.PollCountdown = 0;
+  if (RequestSent(a)) {
     frame_.EcuConnected = 0;
     frame_.ClearLiveValues();
     frame_.UpdateLiveViews();
   }
-  a.Set(kPollTimer, frame_.MonitorInterval * 10);
+  a.Set(kPollTimer, LivePeriodMs());
   frame_.RxWordCount = 0;
 }
 

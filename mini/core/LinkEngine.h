@@ -11,33 +11,20 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "common/link/LinkHost.h"
+#include "common/link/PolledLink.h"
 #include "mini/core/FrameModel.h"
 #include "mini/core/LiveFrame.h"
 
 namespace mini {
 
-class LinkEngine : public common::link::LinkMachine {
+class LinkEngine : public common::link::PolledLink<LinkState> {
  public:
-  using Actions = common::link::LinkActions;
-
-  static constexpr int kPollTimer = 0;
-  static constexpr int kWatchdogTimer = 1;
   static constexpr int kStartPeriodMs = 50;
   static constexpr int kWatchdogMs = 2000;
   static constexpr int kCountdownPerByte = 20;
   static constexpr int kCountdownAfterDialog = 5;
 
   explicit LinkEngine(FrameModel& frame);
-  LinkEngine(const LinkEngine&) = delete;
-  LinkEngine& operator=(const LinkEngine&) = delete;
-
-  // The scan: PortIndex, PortFixed, BaudRate.
-  int PollTimer() const override { return kPollTimer; }
-  int WatchdogTimer() const override { return kWatchdogTimer; }
-  int& ScanIndex() override { return frame_.PortIndex; }
-  bool ScanFixed() const override { return frame_.PortFixed != 0; }
-  int ScanBaudRate() const override { return frame_.BaudRate; }
 
   // Timer 0 is the link tick (the host has opened the port if it could):
   // the poll, and a change of EcuConnected shown. Timer 1 is the watchdog;
@@ -51,10 +38,9 @@ class LinkEngine : public common::link::LinkMachine {
   // is armed here in case a poll had just stopped it, so that the link
   // loss (status, cleared values, the port search) follows within 2 s.
   Actions OnPortRemoved(bool portOpen) override;
-  // Takes the port back after a dialog had it (the host has scanned): the
-  // link tick, then PollCountdown := countdown (kCountdownAfterDialog) and
-  // the tick running at 50 ms.
-  Actions ResumeAfterDialog(int countdown, bool portOpen) override;
+  // (A dialog gives the port back with ResumeAfterDialog's countdown
+  // kCountdownAfterDialog.)
+
   // The live poll alone, when the port is open.
   Actions PollEcu(bool portOpen);
 

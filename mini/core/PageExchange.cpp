@@ -17,11 +17,6 @@ PageExchange::PageExchange(ParameterImage& image, int pageId, const PageWords& w
     : image_(image), pageId_(pageId), direction_(Direction::Write), startDelayMs_(startDelayMs),
       commit_(commit), tx_(words) {}
 
-void PageExchange::Arm(Actions& a, int id, int ms) {
-  std::erase_if(a.setTimers, [id](const std::pair<int, int>& t) { return t.first == id; });
-  a.setTimers.push_back({id, ms});
-}
-
 std::pair<std::uint8_t, std::uint8_t> PageExchange::SplitWord(std::uint16_t word) {
   return {static_cast<std::uint8_t>(word & 0xFF), static_cast<std::uint8_t>(word >> 8)};
 }
@@ -30,15 +25,15 @@ PageExchange::Actions PageExchange::Begin() {
   Actions a;
   if (phase_ != Phase::Idle) return a;
   phase_ = Phase::Started;
-  a.setTimers.push_back({kStartTimer, startDelayMs_});
+  a.Set(kStartTimer, startDelayMs_);
   return a;
 }
 
 void PageExchange::SendRequest(Actions& a) {
-  a.send.push_back(direction_ == Direction::Read ? 0x72 : 0x52);
-  if (pageId_ >= 0 && pageId_ <= 33) a.send.push_back(static_cast<std::uint8_t>(0xA0 + pageId_));
-  a.send.push_back(0x00);
-  a.send.push_back(0xBA);
+  a.Send(direction_ == Direction::Read ? std::uint8_t{0x72} : std::uint8_t{0x52});
+  if (pageId_ >= 0 && pageId_ <= 33) a.Send(static_cast<std::uint8_t>(0xA0 + pageId_));
+  a.Send(0x00);
+  a.Send(0xBA);
   wordIndex_ = 0;
   bytePhase_ = 0;
   if (direction_ == Direction::Read) {
@@ -48,14 +43,13 @@ void PageExchange::SendRequest(Actions& a) {
     lastReply_ = -1;
     phase_ = Phase::FirstReply;
   }
-  Arm(a, kResponseTimer, kResponseTimeoutMs);
+  a.Set(kResponseTimer, kResponseTimeoutMs);
 }
 
 void PageExchange::Finish(Outcome outcome, Actions& a) {
   outcome_ = outcome;
   phase_ = Phase::Over;
-  a.setTimers.clear();
-  for (int id : {kStartTimer, kResponseTimer, kFirstReplyTimer, kReadBackTimer}) a.killTimers.push_back(id);
+  for (int id : {kStartTimer, kResponseTimer, kFirstReplyTimer, kReadBackTimer}) a.Kill(id);
 }
 
 PageExchange::Actions PageExchange::OnTimer(int id) {
@@ -63,37 +57,37 @@ PageExchange::Actions PageExchange::OnTimer(int id) {
   if (phase_ == Phase::Over || phase_ == Phase::Idle) return a;
   switch (id) {
     case kStartTimer:
-      a.killTimers.push_back(kStartTimer);
+      a.Kill(kStartTimer);
       if (phase_ == Phase::Started) SendRequest(a);
       break;
     case kResponseTimer:
       Finish(Outcome::NoResponse, a);
       break;
     case kFirstReplyTimer:
-      a.killTimers.push_back(kFirstReplyTimer);
+      a.Kill(kFirstReplyTimer);
       if (phase_ != Phase::FirstReply) break;
       if (lastReply_ == 0x4E) {
         for (std::uint16_t w : tx_) {
           const auto [lo, hi] = SplitWord(w);
-          a.send.push_back(lo);
-          a.send.push_back(hi);
+          a.Send(lo);
+          a.Send(hi);
         }
         phase_ = Phase::DataSent;
-        a.setTimers.push_back({kReadBackTimer, kBeforeReadBackMs});
+        a.Set(kReadBackTimer, kBeforeReadBackMs);
       } else if (lastReply_ == 0x5F) {
         Finish(Outcome::PageFull, a);
       }
       // Any other byte: wait on; the response time-out ends it.
       break;
     case kReadBackTimer:
-      a.killTimers.push_back(kReadBackTimer);
+      a.Kill(kReadBackTimer);
       if (phase_ != Phase::DataSent) break;
-      a.send.insert(a.send.end(), {0x62, 0xE1, 0xF2, 0xBA});
+      a.SendAll(std::array<std::uint8_t, 4>{0x62, 0xE1, 0xF2, 0xBA});
       wordIndex_ = 0;
       bytePhase_ = 0;
       rx_.fill(0);
       phase_ = Phase::ReadBack;
-      a.setTimers.push_back({kResponseTimer, kResponseTimeoutMs});
+      a.Set(kResponseTimer, kResponseTimeoutMs);
       break;
     default:
       break;
@@ -113,15 +107,15 @@ void PageExchange::TakeByte(std::uint8_t b, Actions& a) {
       // Every byte shows the ECU is there: the no-response time starts
       // again, and the answer is judged once it has been quiet a while.
       lastReply_ = b;
-      Arm(a, kResponseTimer, kResponseTimeoutMs);
-      Arm(a, kFirstReplyTimer, kFirstReplyMs);
+      a.Set(kResponseTimer, kResponseTimeoutMs);
+      a.Set(kFirstReplyTimer, kFirstReplyMs);
       return;
     case Phase::Receiving:
     case Phase::ReadBack:
       if (bytePhase_ == 0) {
         lowByte_ = b;
         bytePhase_ = 1;
-        Arm(a, kResponseTimer, kResponseTimeoutMs);
+        a.Set(kResponseTimer, kResponseTimeoutMs);
         return;
       }
       bytePhase_ = 0;
@@ -129,7 +123,7 @@ void PageExchange::TakeByte(std::uint8_t b, Actions& a) {
       if (wordIndex_ == kPageWordCount) {
         PageReceived(a);
       } else {
-        Arm(a, kResponseTimer, kResponseTimeoutMs);
+        a.Set(kResponseTimer, kResponseTimeoutMs);
       }
       return;
     default:
@@ -147,7 +141,7 @@ void PageExchange::PageReceived(Actions& a) {
     Finish(Outcome::VerifyFailed, a);
     return;
   }
-  a.send.insert(a.send.end(), commit_.begin(), commit_.end());
+  a.SendAll(commit_);
   Finish(Outcome::Done, a);
 }
 

@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/link/LinkActions.h"
 #include "mini/core/EcuPages.h"
 #include "mini/core/ParameterImage.h"
 
@@ -42,13 +43,9 @@ class PageExchange {
   static constexpr int kOnePageStartMs = 50;
   static constexpr int kAllPagesStartMs = 5;
 
-  // Stop the timers of killTimers first, then set those of setTimers, then
-  // send the bytes.
-  struct Actions {
-    std::vector<std::uint8_t> send;
-    std::vector<std::pair<int, int>> setTimers;  // id, milliseconds
-    std::vector<int> killTimers;
-  };
+  // What to send and which timers to stop and set, as a link engine
+  // answers (the exchange never closes the port).
+  using Actions = common::link::LinkActions;
 
   static const char* const kNoResponseText;
   static const char* const kPageFullText;
@@ -93,7 +90,6 @@ class PageExchange {
   void Finish(Outcome outcome, Actions& a);
   void TakeByte(std::uint8_t b, Actions& a);
   void PageReceived(Actions& a);
-  static void Arm(Actions& a, int id, int ms);
 
   ParameterImage& image_;
   int pageId_;

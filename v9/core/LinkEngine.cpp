@@ -14,7 +14,6 @@ constexpr int kStartPeriodMs = 50;
 constexpr int kLostPeriodMs = 200;
 constexpr int kWatchdogPeriodMs = 2000;
 constexpr int kAfterWatchdogMs = 250;
-constexpr int kResumePeriodMs = 50;
 constexpr int kLinkRequestEvery = 21;
 constexpr int kCountdownPerByte = 30;
 constexpr int kBlinkHalfPeriodTicks = 10;
@@ -24,7 +23,8 @@ QString StatusPaneText(const char* text) {
   return QString::fromLatin1(text) + QString(500, QLatin1Char(' '));
 }
 
-LinkEngine::LinkEngine(FrameModel& frame, LinkStatusPanes& panes) : frame_(frame), panes_(panes) {}
+LinkEngine::LinkEngine(FrameModel& frame, LinkStatusPanes& panes)
+    : PolledLink(frame), frame_(frame), panes_(panes) {}
 
 LinkEngine::Actions LinkEngine::Start() {
   Actions a;
@@ -44,16 +44,6 @@ LinkEngine::Actions LinkEngine::OnTimer(int id, bool portOpen) {
     case kBlinkTimer: Blink(); break;
     default: break;
   }
-  return a;
-}
-
-LinkEngine::Actions LinkEngine::ResumeAfterDialog(int countdown, bool portOpen) {
-  Actions a;
-  PollEcu(portOpen, a);
-  frame_.PollCountdown = countdown;
-  // Without an ECU, or with a port that did not open, nothing above starts
-  // the poll timer again; the link must go on scanning and polling.
-  a.Set(kPollTimer, kResumePeriodMs);
   return a;
 }
 
@@ -86,12 +76,8 @@ void LinkEngine::SendLiveRequest(Actions& a) {
   std::copy(request.begin(), request.end(), frame_.TxFrame);
   SendTxFrame(a);
   frame_.RxInFrame = false;
-  a.Kill(kPollTimer);
-  a.Kill(kWatchdogTimer);
-  --frame_.PollCountdown;
-  int period = LivePeriod();
-  if (frame_.PollCountdown <= 0) {
-    frame_.PollCountdown = 0;
+  int period = LivePeriodMs();
+  if (RequestSent(a)) {
     ShowLinkLost();
     frame_.LinkMode = 0;
     ClearLiveValues(frame_);
@@ -104,15 +90,7 @@ void LinkEngine::SendOutputTest(Actions& a) {
   std::fill(std::begin(frame_.TxFrame), std::end(frame_.TxFrame), std::uint8_t{0});
   a.SendAll(OutputTestBytes(frame_.TestCommand, frame_.TestOutput));
   frame_.RxInFrame = false;
-  a.Kill(kPollTimer);
-  a.Kill(kWatchdogTimer);
-  --frame_.PollCountdown;
-  if (frame_.PollCountdown <= 0) {
-    frame_.PollCountdown = 0;
-    a.Set(kPollTimer, kLostPeriodMs);
-  } else {
-    a.Set(kPollTimer, LivePeriod());
-  }
+  a.Set(kPollTimer, RequestSent(a) ? kLostPeriodMs : LivePeriodMs());
 }
 
 LinkEngine::Actions LinkEngine::OnBytes(const std::uint8_t* data, std::size_t count) {
@@ -160,7 +138,7 @@ void LinkEngine::DecodeLiveFrame(Actions& a) {
   frame_.LinkMode = 1;
   DecodeLiveValues(frame_.RxFrame, frame_);
   frame_.UpdateLiveViewsForFrame();
-  a.Set(kPollTimer, LivePeriod());
+  a.Set(kPollTimer, LivePeriodMs());
 }
 
 void LinkEngine::ShowLinkLost() {

@@ -14,7 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "common/link/LinkHost.h"
+#include "common/link/PolledLink.h"
 #include "platform/Colour.h"
 #include "v9/core/FrameModel.h"
 
@@ -38,12 +38,8 @@ inline QString LinkConnectedText() { return StatusPaneText(" Usart commuication 
 
 enum class DeviceChange { Arrival, RemoveComplete };
 
-class LinkEngine : public common::link::LinkMachine {
+class LinkEngine : public common::link::PolledLink<LinkState> {
  public:
-  using Actions = common::link::LinkActions;
-
-  static constexpr int kPollTimer = 0;
-  static constexpr int kWatchdogTimer = 1;
   static constexpr int kBlinkTimer = 5;
   static constexpr int kBootModePane = 1;
   static constexpr int kLinkPane = 2;
@@ -51,19 +47,10 @@ class LinkEngine : public common::link::LinkMachine {
   static constexpr platform::COLORREF kGreen = platform::RGB(0, 255, 0);
 
   LinkEngine(FrameModel& frame, LinkStatusPanes& panes);
-  LinkEngine(const LinkEngine&) = delete;
-  LinkEngine& operator=(const LinkEngine&) = delete;
 
   // The start of the link at frame creation: port 1, 19200 baud, 50 ms live
   // period; timers 0 (poll) and 5 (blink) at 50 ms.
   Actions Start();
-
-  // The scan: PortIndex, PortFixed, BaudRate.
-  int PollTimer() const override { return kPollTimer; }
-  int WatchdogTimer() const override { return kWatchdogTimer; }
-  int& ScanIndex() override { return frame_.PortIndex; }
-  bool ScanFixed() const override { return frame_.PortFixed; }
-  int ScanBaudRate() const override { return frame_.BaudRate; }
 
   // Timer 0 polls (the host has opened the port if it could), 1 is the
   // watchdog, 5 the blink; other ids are ignored.
@@ -74,10 +61,9 @@ class LinkEngine : public common::link::LinkMachine {
   Actions OnPortRemoved(bool portOpen) override {
     return OnDeviceChange(DeviceChange::RemoveComplete, portOpen);
   }
-  // Takes the port back after a dialog had it (the host has scanned): the
-  // poll, PollCountdown := countdown (5 after transfers and setup, 10 after
-  // the datalogger memory), and timer 0 running at 50 ms whatever happened.
-  Actions ResumeAfterDialog(int countdown, bool portOpen) override;
+  // (ResumeAfterDialog's countdown is 5 after transfers and setup, 10
+  // after the datalogger memory.)
+
   // A device notice; a removal clears the live values (the port stays as
   // it is). When the removed device was the port's own, the control has
   // closed the port and the watchdog is armed, so the link loss follows
@@ -101,7 +87,6 @@ class LinkEngine : public common::link::LinkMachine {
   void Blink();
   void ShowLinkLost();
   void SetBootModePane(bool on);
-  int LivePeriod() const { return frame_.MonitorInterval * 10; }
 
   FrameModel& frame_;
   LinkStatusPanes& panes_;

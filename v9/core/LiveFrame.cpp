@@ -17,6 +17,23 @@ float Byte(const std::uint8_t* f, int i) { return static_cast<float>(f[i]); }
 // Indices of the manual trim curve points by engine speed.
 constexpr int kTrim1000 = 0, kTrim2000 = 1, kTrim5500 = 2, kTrim9000 = 3, kTrimLast = 8;
 
+// The datalogger's channels that a captured record fills from the live
+// values, each kept as the value times its factor; the other channels
+// stay 0.
+struct LoggedChannel {
+  int channel;
+  float LiveValues::*value;
+  double factor;
+};
+constexpr LoggedChannel kLoggedChannels[] = {
+    {0, &LiveValues::LiveRpm, 1},          {1, &LiveValues::LiveTps, 1},
+    {3, &LiveValues::LiveEct, 100},        {4, &LiveValues::LiveMap, 1},
+    {5, &LiveValues::LiveIat, 3},          {6, &LiveValues::LiveSpeed, 1},
+    {8, &LiveValues::LiveBattery, 10},     {9, &LiveValues::LiveIgnitionPw, 10},
+    {10, &LiveValues::LiveAfrInternal, 10}, {11, &LiveValues::LiveAfrWideband, 10},
+    {12, &LiveValues::LiveIgnition, 100},  {15, &LiveValues::LiveInjection, 10},
+};
+
 }  // namespace
 
 void DecodeLiveValues(const std::uint8_t* f, FrameModel& m) {
@@ -126,25 +143,14 @@ void CaptureDatalogRecord(FrameModel& f) {
   }
   if (f.DatalogWriteIndex < 0) f.DatalogWriteIndex = 0;
   const int i = f.DatalogWriteIndex;
+  for (int ch = 0; ch < DatalogStore::kChannels; ++ch) f.Sample(ch, i) = 0;
   // Each live value goes back to the integer the datalogger's channel keeps
   // (the graph divides by the same factor). The live values come from whole
   // frame bytes, so rounding gives that integer exactly.
-  auto scaled = [](float v, double factor) {
-    return static_cast<std::int32_t>(std::lround(static_cast<double>(v) * factor));
-  };
-  for (int ch = 0; ch < DatalogStore::kChannels; ++ch) f.Sample(ch, i) = 0;
-  f.Sample(0, i) = scaled(f.LiveRpm, 1);
-  f.Sample(1, i) = scaled(f.LiveTps, 1);
-  f.Sample(3, i) = scaled(f.LiveEct, 100);
-  f.Sample(4, i) = scaled(f.LiveMap, 1);
-  f.Sample(5, i) = scaled(f.LiveIat, 3);
-  f.Sample(6, i) = scaled(f.LiveSpeed, 1);
-  f.Sample(8, i) = scaled(f.LiveBattery, 10);
-  f.Sample(9, i) = scaled(f.LiveIgnitionPw, 10);
-  f.Sample(10, i) = scaled(f.LiveAfrInternal, 10);
-  f.Sample(11, i) = scaled(f.LiveAfrWideband, 10);
-  f.Sample(12, i) = scaled(f.LiveIgnition, 100);
-  f.Sample(15, i) = scaled(f.LiveInjection, 10);
+  for (const LoggedChannel& c : kLoggedChannels) {
+    const double scaled = static_cast<double>(f.*c.value) * c.factor;
+    f.Sample(c.channel, i) = static_cast<std::int32_t>(std::lround(scaled));
+  }
   f.DatalogWriteIndex = i + 1;
   f.DatalogRecordCount = f.DatalogWriteIndex;
 }

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "LinkOnPort.h"
 #include "mini/core/FakeLink.h"
 #include "mini/core/IdentitySearch.h"
 #include "mini/core/LinkEngine.h"
@@ -26,35 +27,20 @@ struct Emulator : emulink::EmulatorProcess {
   Emulator() : emulink::EmulatorProcess(ECU8EMU_PATH) {}
 };
 
-class EndToEnd : public ::testing::Test {
+class EndToEnd : public testsupport::LinkOnPort<LinkEngine, Emulator> {
  protected:
   void SetUp() override {
     f->BaudRate = 19200;
     f->MonitorInterval = 5;
     f->PagesReady = 1;
   }
-  void TearDown() override {
-    link.reset();
-    engine.reset();
-    qunsetenv("QUELT_PORTS");
-  }
   void StartLink(const QString& ports) {
-    qputenv("QUELT_PORTS", ports.toLocal8Bit());
-    engine = std::make_unique<LinkEngine>(*f);
-    link = std::make_unique<common::link::LinkHost>(comm, timers, *engine);
+    OfferPorts(ports);
+    Attach(std::make_unique<LinkEngine>(*f));
     windowTimers.SetTimer(LinkEngine::kPollTimer, LinkEngine::kStartPeriodMs);
   }
-  bool WaitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, kWaitMs); }
 
   std::unique_ptr<minitest::RecordingFrame> f = std::make_unique<minitest::RecordingFrame>();
-  platform::SerialCommControl comm;
-  platform::WindowTimers windowTimers{[this](int id) {
-    if (link) link->OnTimer(id);
-  }};
-  common::link::WindowLinkTimers timers{windowTimers};
-  std::unique_ptr<LinkEngine> engine;
-  std::unique_ptr<common::link::LinkHost> link;
-  Emulator emu;
 };
 
 TEST_F(EndToEnd, FindsTheEcuOnTheSecondPortAndLiveValuesArriveAndChange) {

@@ -1,44 +1,21 @@
 // The map pages against the ECU emulator: what is typed into a page (a
 // single cell and a block), kept through a tab and a set change, reaches
 // the ECU when Enter sends the page of the tab shown.
-#include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
-#include "mini/Program.h"
-#include "mini/app/CMainApp.h"
+#include "ProgramOnTheEcu.h"
 #include "mini/app/CMainFormDlg.h"
 #include "mini/app/CMainFrame.h"
 #include "mini/app/CTabCtrlEx.h"
 #include "mini/grids/CMapTableWnd.h"
 #include "mini/pages/CpgMapDlg.h"
-#include "platform/Profile.h"
-#include "tools/ecu8emu/EcuPageStore.h"
-#include "tools/emulink/EmulatorProcess.h"
 
 namespace mini {
 namespace {
 
-class MapPagesOnTheEcu : public ::testing::Test {
+class MapPagesOnTheEcu : public ProgramOnTheEcu {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(emu.Start({"--page-commit=0A0B0C0D"}));
-    qputenv("QUELT_PORTS", emu.Link().toLocal8Bit());
-    auto profile = std::make_unique<platform::Profile>(platform::Profile::AtFile(emu.Dir() + "/profile.ini"));
-    profile->WriteProfileString("General", "PageCommit", "0A0B0C0D");
-    profile->Sync();
-    ASSERT_TRUE(StartProgram(app, std::move(profile), false));
-    frame = app.MainWindow();
-    frame->resize(1600, 1000);
-    frame->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
-  }
-  void TearDown() override {
-    app.ExitInstance();
-    qunsetenv("QUELT_PORTS");
-  }
-
   CpgMapView* ShowTab(int tab) {
     frame->MainView->PageTabs->SelectTab(tab);
     const int index = tab == 0 ? 0 : tab == 1 ? 3 : 4;
@@ -52,22 +29,6 @@ class MapPagesOnTheEcu : public ::testing::Test {
     const MapTableGrid& g = *v->Grid;
     return QPoint(column * g.ColumnWidth + g.ColumnWidth / 2, row * g.RowHeight + g.RowHeight / 2);
   }
-  // The page words the emulator keeps for `id`, through its pages file.
-  std::array<std::uint16_t, 808> EcuPage(int id) {
-    ecu8emu::Ecu8Peer peer;
-    ecu8emu::EcuPageStore store{peer};
-    QFile f(emu.PagesFile());
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly) && store.FromText(f.readAll()));
-    std::array<std::uint16_t, 808> words{};
-    const auto& page = store.Page(id);
-    std::copy(page.begin(), page.end(), words.begin());
-    return words;
-  }
-
-  emulink::EmulatorProcess emu{ECU8EMU_PATH};
-  testsupport::BoxRecorder boxes;
-  CMainApp app;
-  CMainFrame* frame = nullptr;
 };
 
 struct SentCase {

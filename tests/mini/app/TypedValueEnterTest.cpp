@@ -4,48 +4,25 @@
 // cell's row or page, and the cell shows what was sent. Copy and a change
 // of tab commit the typed value the same way; on the datalogger tab, whose
 // table only the live capture writes, Enter puts the logged value back.
-#include <QFile>
 #include <functional>
 #include <string>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "ProgramOnTheEcu.h"
 #include "StartedProgram.h"
-#include "TestSupport.h"
 #include "common/grids/GridEngine.h"
 #include "common/grids/GridWindow.h"
-#include "mini/Program.h"
-#include "mini/app/CMainApp.h"
 #include "mini/app/CMainFormDlg.h"
 #include "mini/app/CMainFrame.h"
 #include "mini/app/CTabCtrlEx.h"
 #include "mini/app/PageInterface.h"
-#include "platform/Profile.h"
-#include "tools/ecu8emu/EcuPageStore.h"
-#include "tools/emulink/EmulatorProcess.h"
 
 namespace mini {
 namespace {
 
-class TypedValueOnTheEcu : public ::testing::Test {
+class TypedValueOnTheEcu : public ProgramOnTheEcu {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(emu.Start({"--page-commit=0A0B0C0D"}));
-    qputenv("QUELT_PORTS", emu.Link().toLocal8Bit());
-    auto profile = std::make_unique<platform::Profile>(platform::Profile::AtFile(emu.Dir() + "/profile.ini"));
-    profile->WriteProfileString("General", "PageCommit", "0A0B0C0D");
-    profile->Sync();
-    ASSERT_TRUE(StartProgram(app, std::move(profile), false));
-    frame = app.MainWindow();
-    frame->resize(1600, 1000);
-    frame->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
-  }
-  void TearDown() override {
-    app.ExitInstance();
-    qunsetenv("QUELT_PORTS");
-  }
-
   // The grid window of the page on `tab` for map set `set`, painted once so
   // that it knows its cell size.
   common::grids::GridWindow* ShowTab(int tab, int set) {
@@ -63,20 +40,6 @@ class TypedValueOnTheEcu : public ::testing::Test {
     return QPoint(b.BlockLeft + column * g.ColumnWidth + g.ColumnWidth / 2,
                   b.BlockTop + row * g.RowHeight + g.RowHeight / 2);
   }
-  // The page words the emulator keeps for `id`, through its pages file.
-  std::vector<std::uint16_t> EcuPage(int id) {
-    ecu8emu::Ecu8Peer peer;
-    ecu8emu::EcuPageStore store{peer};
-    QFile f(emu.PagesFile());
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly) && store.FromText(f.readAll()));
-    const auto& page = store.Page(id);
-    return std::vector<std::uint16_t>(page.begin(), page.end());
-  }
-
-  emulink::EmulatorProcess emu{ECU8EMU_PATH};
-  testsupport::BoxRecorder boxes;
-  CMainApp app;
-  CMainFrame* frame = nullptr;
 };
 
 struct EnterCase {

@@ -4,14 +4,12 @@
 // window would do.
 #include <QByteArray>
 #include <map>
-#include <set>
 #include <utility>
 #include <vector>
 
 #include "mini/core/FrameModel.h"
 #include "mini/core/LinkEngine.h"
 #include "mini/core/PageView.h"
-#include "platform/CommControl.h"
 #include "support/FakeComm.h"
 
 namespace minitest {

@@ -8,16 +8,14 @@
 
 #include "v9/core/FakeLink.h"
 #include "tools/ecu9emu/EmulatorProcess.h"
+#include "LinkOnPort.h"
 #include "TestSupport.h"
-#include "platform/CommControl.h"
-#include "platform/WindowTimers.h"
 #include "v9/core/Defaults.h"
 #include "v9/core/LinkEngine.h"
 #include "v9/core/TextForms.h"
 
 namespace {
 
-constexpr int kWaitMs = 15000;
 constexpr platform::COLORREF kRed = 0x0000FF;
 constexpr platform::COLORREF kGreen = 0x00FF00;
 
@@ -26,34 +24,19 @@ struct Emulator : ecu9emu::EmulatorProcess {
   Emulator() : ecu9emu::EmulatorProcess(ECU9EMU_PATH) {}
 };
 
-class EndToEnd : public ::testing::Test {
+class EndToEnd : public testsupport::LinkOnPort<v9::LinkEngine, Emulator> {
  protected:
   void SetUp() override {
     v9::ResetAllDefaults(f);
-    engine = std::make_unique<v9::LinkEngine>(f, panes);
-    link = std::make_unique<common::link::LinkHost>(comm, timers, *engine);
-  }
-  void TearDown() override {
-    link.reset();
-    engine.reset();
-    qunsetenv("QUELT_PORTS");
+    Attach(std::make_unique<v9::LinkEngine>(f, panes));
   }
   void StartLink(const QString& ports) {
-    qputenv("QUELT_PORTS", ports.toLocal8Bit());
+    OfferPorts(ports);
     link->Apply(engine->Start());
   }
-  bool WaitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, kWaitMs); }
 
   v9::FrameModel f;
-  platform::SerialCommControl comm;
   linktest::RecordingPanes panes;
-  platform::WindowTimers windowTimers{[this](int id) {
-    if (link) link->OnTimer(id);
-  }};
-  common::link::WindowLinkTimers timers{windowTimers};
-  std::unique_ptr<v9::LinkEngine> engine;
-  std::unique_ptr<common::link::LinkHost> link;
-  Emulator emu;
 };
 
 TEST_F(EndToEnd, FindsTheEcuOnTheSecondPortAndShowsItsIdentity) {

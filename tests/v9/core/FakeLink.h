@@ -3,11 +3,7 @@
 // device, timers that only record, and status panes that only record.
 #include <QByteArray>
 #include <map>
-#include <set>
-#include <utility>
-#include <vector>
 
-#include "platform/CommControl.h"
 #include "support/FakeComm.h"
 #include "v9/core/LinkEngine.h"
 

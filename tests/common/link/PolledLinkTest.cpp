@@ -1,0 +1,92 @@
+// The polled link both programs' engines are built on: the port scan's
+// place in the program's data, the countdown of requests without a reply
+// and the resume after a dialog gave the port back.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "common/link/PolledLink.h"
+
+namespace common::link {
+namespace {
+
+// Link data as a program keeps it (PortFixed as a number, as one of them
+// stores it).
+struct State {
+  int PortIndex = 0;
+  int PortFixed = 0;
+  int BaudRate = 0;
+  int MonitorInterval = 0;
+  int PollCountdown = 0;
+};
+
+// An engine whose poll tick sends one request and restarts the poll at the
+// live period, or at 200 ms once the countdown ran out.
+class TickingLink : public PolledLink<State> {
+ public:
+  using PolledLink::PolledLink;
+  std::vector<bool> ticks;  // portOpen of every poll tick
+  std::vector<bool> exhausted;
+
+  LinkActions OnTimer(int id, bool portOpen) override {
+    LinkActions a;
+    if (id != kPollTimer) return a;
+    ticks.push_back(portOpen);
+    if (!portOpen) return a;
+    a.Send(0x55);
+    exhausted.push_back(RequestSent(a));
+    a.Set(kPollTimer, exhausted.back() ? 200 : LivePeriodMs());
+    return a;
+  }
+  LinkActions OnBytes(const std::uint8_t*, std::size_t) override { return {}; }
+  LinkActions OnPortRemoved(bool) override { return {}; }
+};
+
+TEST(PolledLink, TheScanMovesOnTheProgramsPortIndexWithItsFixAndBaudRate) {
+  State s{.PortIndex = 4, .PortFixed = 2, .BaudRate = 38400};
+  TickingLink link(s);
+  EXPECT_EQ(link.PollTimer(), 0);
+  EXPECT_EQ(link.WatchdogTimer(), 1);
+  EXPECT_TRUE(link.ScanFixed());
+  EXPECT_EQ(link.ScanBaudRate(), 38400);
+  link.ScanIndex() = 7;
+  EXPECT_EQ(s.PortIndex, 7);
+  s.PortFixed = 0;
+  EXPECT_FALSE(link.ScanFixed());
+}
+
+TEST(PolledLink, EveryRequestStopsBothTimersAndTheCountdownRunsOutOnceAndStaysAtZero) {
+  State s{.MonitorInterval = 7, .PollCountdown = 2};
+  TickingLink link(s);
+  struct Step {
+    int countdownAfter;
+    bool exhausted;
+    int pollPeriod;
+  };
+  const Step steps[] = {{1, false, 70}, {0, true, 200}, {0, true, 200}};
+  for (const Step& step : steps) {
+    const LinkActions a = link.OnTimer(0, true);
+    EXPECT_TRUE(a.Kills(0));
+    EXPECT_TRUE(a.Kills(1));
+    EXPECT_EQ(a.PeriodSet(1), -1);
+    EXPECT_EQ(s.PollCountdown, step.countdownAfter);
+    EXPECT_EQ(link.exhausted.back(), step.exhausted);
+    EXPECT_EQ(a.PeriodSet(0), step.pollPeriod);
+  }
+}
+
+TEST(PolledLink, ResumeAfterADialogTicksOnceThenTakesTheCountdownAndPollsAt50Ms) {
+  for (bool portOpen : {true, false}) {
+    State s{.MonitorInterval = 5, .PollCountdown = 1};
+    TickingLink link(s);
+    const LinkActions a = link.ResumeAfterDialog(10, portOpen);
+    EXPECT_EQ(link.ticks, std::vector<bool>{portOpen});
+    // The tick's own request does not eat into the new countdown.
+    EXPECT_EQ(s.PollCountdown, 10) << portOpen;
+    EXPECT_EQ(a.PeriodSet(0), 50) << portOpen;
+    EXPECT_EQ(a.send.size(), portOpen ? 1u : 0u);
+  }
+}
+
+}  // namespace
+}  // namespace common::link
