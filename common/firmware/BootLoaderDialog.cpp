@@ -15,6 +15,30 @@
 
 namespace common::firmware {
 
+void BootDialogSetup::SizeInDlu(int width, int height) {
+  size = BootLoaderDialog::Dlu(0, 0, width, height).size();
+  progress = BootLoaderDialog::Dlu(0, height - 14, width, 14);
+}
+
+void BootDialogSetup::PlaceFileButtons(int openFileTop, int portListTop) {
+  openFile = BootLoaderDialog::Dlu(273, openFileTop, 85, 12);
+  portCombo = BootLoaderDialog::Dlu(273, portListTop, 85, 12);
+}
+
+void BootDialogSetup::PlaceStatusLine(int top) { statusLine = platform::EdgeRect(15, top, 550, top + 20); }
+
+void BootDialogSetup::PlaceLamp(int top, int bottom, int captionTop) {
+  lamp = platform::EdgeRect(412, top, 537, bottom);
+  foundAt = {430, captionTop};
+  notFoundAt = {440, captionTop};
+}
+
+void BootDialogSetup::TitleBoxes(const QString& version) {
+  confirmTitle = QStringLiteral("Quelt.Bootloader %1 < Prepare to update firmware >").arg(version);
+  successTitle = QStringLiteral("Quelt. Bootloader %1 < New frimware update. >").arg(version);
+  noAnswerTitle = QStringLiteral("Quelt.Bootloader %1 < Bootloader Error >").arg(version);
+}
+
 BootLoaderDialog::BootLoaderDialog(BootDialogSetup setup, QWidget* parent)
     : QDialog(parent), setup_(std::move(setup)) {
   setWindowTitle(setup_.title);

@@ -63,6 +63,20 @@ struct BootDialogSetup {
   // The bootloader fell silent.
   QString noAnswerText = QStringLiteral("No response from hardware, Please retry again.");
   QString noAnswerTitle;
+
+  // The layout both bootloaders share, in the units of their templates:
+  // the dialog of `width` x `height` dialog units with the progress bar
+  // along its bottom edge;
+  void SizeInDlu(int width, int height);
+  // "Open File" and the port list in the right-hand column, at their tops
+  // in dialog units;
+  void PlaceFileButtons(int openFileTop, int portListTop);
+  // the status line at `top` pixels, and the lamp at the right from `top`
+  // to `bottom` pixels with its captions at `captionTop`.
+  void PlaceStatusLine(int top);
+  void PlaceLamp(int top, int bottom, int captionTop);
+  // The boxes' titles name the bootloader's `version` ("v2").
+  void TitleBoxes(const QString& version);
 };
 
 class BootLoaderDialog : public QDialog {

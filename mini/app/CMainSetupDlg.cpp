@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/forms/widgets/LinkSetupLists.h"
 #include "mini/core/FrameModel.h"
 #include "mini/core/LinkSetupRules.h"
 #include "mini/core/StaticTables.h"
@@ -82,28 +83,15 @@ void CMainSetupDlg::OnInitDialog() {
 
   CaptionFont = platform::MakeFont("Tahoma", 13, 700);
   ListFont = platform::MakeFont("Arial", 14, 400);
-  auto* group = new QGroupBox(QStringLiteral("Communication port"), this);
-  group->setGeometry(platform::EdgeRect(5, 10, 417, 110));
-  group->setFont(CaptionFont);
-  group->lower();
-  auto label = [this](const char* text, QRect r) {
-    auto* l = new QLabel(QString::fromLatin1(text), this);
-    l->setGeometry(r);
-    l->setFont(ListFont);
-  };
-  auto list = [this](QRect r) {
-    auto* c = new QComboBox(this);
-    c->setGeometry(r);
-    c->setFont(ListFont);
-    connect(c, &QComboBox::activated, this, [this] { ApplyButton->setEnabled(true); });
-    return c;
-  };
-  label("Port number", platform::EdgeRect(20, 35, 180, 55));
-  PortList = list(platform::EdgeRect(200, 30, 260, 52));
-  label("Buard rate", platform::EdgeRect(20, 57, 180, 77));
-  BaudList = list(platform::EdgeRect(200, 52, 280, 74));
-  label("Mornitor time interval [x10 ms]", platform::EdgeRect(20, 79, 210, 99));
-  IntervalList = list(platform::EdgeRect(200, 75, 260, 97));
+  lists_ = common::forms::AddLinkLists(
+      this,
+      {platform::EdgeRect(5, 10, 417, 110), platform::EdgeRect(200, 30, 260, 52),
+       platform::EdgeRect(200, 52, 280, 74), platform::EdgeRect(200, 75, 260, 97)},
+      {PortNameTable(), BaudRateTable(), MonitorIntervalTable()}, CaptionFont, ListFont,
+      [this] { ApplyButton->setEnabled(true); });
+  PortList = lists_.port;
+  BaudList = lists_.baud;
+  IntervalList = lists_.interval;
   ManualSelect = new QCheckBox(QStringLiteral("Enable manual select"), this);
   ManualSelect->setGeometry(platform::EdgeRect(290, 30, 410, 50));
   ManualSelect->setFont(ListFont);
@@ -121,13 +109,7 @@ void CMainSetupDlg::EnableLists(bool on) {
 
 void CMainSetupDlg::LoadSettings() {
   FrameModel& f = *MainFrame;
-  PortList->addItems(PortNameTable());
-  PortList->setCurrentIndex(PortSelectionFor(f.PortIndex));
-  if (f.BaudRate == 0) f.BaudRate = 57600;
-  BaudList->addItems(BaudRateTable());
-  BaudList->setCurrentIndex(BaudSelectionFor(f.BaudRate));
-  IntervalList->addItems(MonitorIntervalTable());
-  IntervalList->setCurrentIndex(IntervalSelectionFor(f.MonitorInterval));
+  common::forms::ShowLinkSettings(lists_, {PortSelectionFor, BaudSelectionFor, IntervalSelectionFor}, f);
   // The search starts at the frame's port (entries beyond the list count
   // too).
   Search->ScanIndex = f.PortIndex >= 0 && f.PortIndex < 256 ? f.PortIndex : 0;

@@ -7,8 +7,9 @@
 #include <functional>
 #include <memory>
 
-#include "mini/core/IdentitySearch.h"
+#include "common/forms/widgets/LinkSetupLists.h"
 #include "common/link/LinkTimers.h"
+#include "mini/core/IdentitySearch.h"
 #include "platform/CommControl.h"
 #include "platform/WindowTimers.h"
 
@@ -69,6 +70,7 @@ class CMainSetupDlg : public QDialog {
   void EnableLists(bool on);
 
   common::link::WindowLinkTimers timers_{Timers};
+  common::forms::LinkLists lists_;
   std::function<void(int)> readAll_;
 };
 

@@ -13,9 +13,6 @@ class CUSBallDlg : public EcuTransferDialog {
 
   QProgressBar* WordBar = nullptr;
   QProgressBar* PageBar = nullptr;
-
- protected:
-  void ShowProgress() override;
 };
 
 }  // namespace mini

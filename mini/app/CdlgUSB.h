@@ -4,25 +4,18 @@
 // it has finished. CdlgUSB moves one page or the flash datalog with one
 // bar; CUSBallDlg (its own header) moves all pages with a word bar and a
 // page bar.
-#include <functional>
-#include <memory>
-
 #include "common/transfer/widgets/TransferDialog.h"
 #include "mini/core/EcuTransfer.h"
 
-class QProgressBar;
-
 namespace mini {
 
-class EcuTransferDialog : public common::transfer::TransferDialog {
+class EcuTransferDialog : public common::transfer::MachineDialog<EcuTransfer> {
   Q_OBJECT
- public:
-  using MachineMaker = std::function<std::unique_ptr<EcuTransfer>(TransferHost& host)>;
-  EcuTransfer& Machine() { return static_cast<EcuTransfer&>(BaseMachine()); }
-  const EcuTransfer& Machine() const { return static_cast<const EcuTransfer&>(BaseMachine()); }
-
  protected:
+  // The caption follows the machine.
   EcuTransferDialog(int inBufferSize, const MachineMaker& make, QWidget* parent);
+  // A bar of the dialog's width for the words of the page.
+  QProgressBar* AddWordBar(int top, int height);
   void ShowEndMessage() override;
 };
 
@@ -33,9 +26,6 @@ class CdlgUSB : public EcuTransferDialog {
   CdlgUSB(const MachineMaker& make, QWidget* parent = nullptr);
 
   QProgressBar* Progress = nullptr;
-
- protected:
-  void ShowProgress() override;
 };
 
 }  // namespace mini

@@ -7,6 +7,7 @@
 #include "mini/core/StaticTables.h"
 #include "mini/core/TextForms.h"
 #include "mini/live/FirmwareFile.h"
+#include "common/forms/widgets/EdgedButton.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/Gdi.h"
 #include "platform/NumberText.h"
@@ -22,24 +23,17 @@ const char* const kErrorTitle = "Quelt.Bootloader v1.0 < Bootloader Error >";
 const char* const kNoFileText = "No firmware file!..., Please open a firmware file and try again...";
 
 common::firmware::BootDialogSetup DialogSetup() {
-  using D = common::firmware::BootLoaderDialog;
   common::firmware::BootDialogSetup s;
   s.title = QStringLiteral("Quelt. Bootloader v1.0");
-  s.size = D::Dlu(0, 0, 380, 215).size();
+  s.TitleBoxes(QStringLiteral("v1.0"));
   s.settings.recordCount = kFirmwareRecordCount;
   s.settings.identifyMs = 500;
   s.portNames = BootPortNameTable();
-  s.fileEdit = D::Dlu(74, 35, 304, 14);
-  s.openFile = D::Dlu(273, 65, 85, 12);
-  s.portCombo = D::Dlu(273, 78, 85, 12);
-  s.progress = D::Dlu(0, 201, 380, 14);
-  s.statusLine = platform::EdgeRect(15, 302, 550, 322);
-  s.lamp = platform::EdgeRect(412, 155, 537, 210);
-  s.foundAt = {430, 172};
-  s.notFoundAt = {440, 172};
-  s.confirmTitle = QStringLiteral("Quelt.Bootloader v1.0 < Prepare to update firmware >");
-  s.successTitle = QStringLiteral("Quelt. Bootloader v1.0 < New frimware update. >");
-  s.noAnswerTitle = QString::fromUtf8(kErrorTitle);
+  s.SizeInDlu(380, 215);
+  s.fileEdit = common::firmware::BootLoaderDialog::Dlu(74, 35, 304, 14);
+  s.PlaceFileButtons(65, 78);
+  s.PlaceStatusLine(302);
+  s.PlaceLamp(155, 210, 172);
   return s;
 }
 
@@ -67,16 +61,9 @@ class DownloadButton : public QAbstractButton {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    p.fillRect(rect(), QColor(255, 0, 0));
-    const QColor light(255, 255, 255), dark(128, 128, 128);
-    p.setPen(isDown() ? dark : light);
-    p.drawLine(0, 0, width() - 1, 0);
-    p.drawLine(0, 0, 0, height() - 1);
-    p.setPen(isDown() ? light : dark);
-    p.drawLine(0, height() - 1, width() - 1, height() - 1);
-    p.drawLine(width() - 1, 0, width() - 1, height() - 1);
-    p.setPen(QColor(255, 255, 255));
-    p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
+    common::forms::EdgedLook look{QColor(255, 0, 0)};
+    look.dark = QColor(128, 128, 128);
+    common::forms::PaintEdgedButton(p, rect(), look, isDown(), text());
   }
 };
 

@@ -2,11 +2,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
 
+#include "common/forms/widgets/DatalogSetupControls.h"
 #include "mini/app/CMainFrame.h"
 #include "mini/core/StaticTables.h"
 #include "mini/live/DatalogChannels.h"
@@ -37,45 +37,20 @@ int CSetupDataloggerDlg::ChannelMaxFromText(int channel, const QString& text) {
 
 CSetupDataloggerDlg::CSetupDataloggerDlg(CMainFrame& frame, QWidget* parent)
     : QDialog(parent), frame_(frame) {
-  setWindowTitle(QStringLiteral("Datalogger setup..."));
-  setFixedSize(561, 388);
-  const QFont normal = platform::MakeFont(QStringLiteral("Tahoma"), 15, 400);
-  const QFont bold = platform::MakeFont(QStringLiteral("Tahoma"), 12, 700);
-  auto group = [&](const char* title, QRect r) {
-    auto* g = new QGroupBox(QString::fromLatin1(title), this);
-    g->setGeometry(r);
-    g->setFont(bold);
-    g->lower();
-  };
-  group("Datalogger mode", Edges(4, 2, 300, 45));
-  ModeList = new QComboBox(this);
-  ModeList->setGeometry(Edges(16, 20, 288, 40));
-  ModeList->setFont(normal);
-  group("Show/Hide all data display....Max data graph", Edges(4, 50, 300, 380));
-  for (int k = 0; k < DatalogStore::kChannels; ++k) {
-    ShowChecks[k] = new QCheckBox(QString::fromLatin1(DatalogChannel(k).setupName), this);
-    ShowChecks[k]->setGeometry(Edges(20, 70 + 20 * k, 165, 90 + 20 * k));
-    ShowChecks[k]->setFont(normal);
-    MaxEdits[k] = new QLineEdit(this);
-    MaxEdits[k]->setGeometry(Edges(170, 70 + 20 * k, 230, 87 + 20 * k));
-    MaxEdits[k]->setFont(bold);
-  }
-  group("Ecm memory mode", Edges(305, 2, 555, 120));
-  group("Sample time", Edges(310, 20, 420, 60));
-  SampleTimeList = new QComboBox(this);
-  SampleTimeList->setGeometry(Edges(322, 35, 408, 55));
-  SampleTimeList->setFont(normal);
-  group("Record max", Edges(440, 20, 550, 60));
-  RecordMaxList = new QComboBox(this);
-  RecordMaxList->setGeometry(Edges(452, 35, 538, 55));
-  RecordMaxList->setFont(normal);
+  QStringList names;
+  for (int k = 0; k < DatalogStore::kChannels; ++k) names << QString::fromLatin1(DatalogChannel(k).setupName);
+  const common::forms::DatalogSetupControls controls =
+      common::forms::AddDatalogSetupControls(this, {QSize(561, 388), names, 380, 170, DatalogStore::kChannels});
+  ModeList = controls.modeList;
+  std::copy(controls.shown.begin(), controls.shown.end(), ShowChecks.begin());
+  std::copy(controls.max.begin(), controls.max.end(), MaxEdits.begin());
+  SampleTimeList = controls.sampleTimeList;
+  RecordMaxList = controls.recordMaxList;
   EraseConfigButton = ColouredButton(QStringLiteral("Erase/Config"), "#ff0000", this);
   EraseConfigButton->setGeometry(Edges(318, 73, 402, 115));
   ReadButton = ColouredButton(QStringLiteral("Read"), "#0000ff", this);
   ReadButton->setGeometry(Edges(458, 73, 542, 115));
-  OkButton = new QPushButton(QStringLiteral("OK"), this);
-  OkButton->setGeometry(Edges(476, 352, 551, 375));
-  OkButton->setDefault(true);
+  OkButton = common::forms::AddOkButton(this, Edges(476, 352, 551, 375));
 
   connect(OkButton, &QPushButton::clicked, this, [this] { OnOK(); });
   connect(ModeList, &QComboBox::currentIndexChanged, this, [this] { EnableMemoryControls(); });

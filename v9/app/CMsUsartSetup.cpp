@@ -1,10 +1,9 @@
 #include "v9/app/CMsUsartSetup.h"
 
 #include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
 
+#include "common/forms/widgets/LinkSetupLists.h"
 #include "platform/Gdi.h"
 #include "v9/core/FrameModel.h"
 #include "v9/core/StaticTexts.h"
@@ -55,29 +54,16 @@ void CMsUsartSetup::OnInitDialog() {
   ListFont = platform::MakeFont("Arial", 14, 400);
   CaptionFont = platform::MakeFont("Tahoma", 13, 700);
   auto place = [](QWidget* w, int l, int t, int r, int b) { w->setGeometry(platform::EdgeRect(l, t, r, b)); };
-
-  auto* group = new QGroupBox(QStringLiteral("Communication port"), this);
-  group->setFont(CaptionFont);
-  place(group, 5, 10, 350, 110);
-  auto label = [&](const char* text, int l, int t, int r, int b) {
-    auto* s = new QLabel(QString::fromUtf8(text), this);
-    s->setFont(ListFont);
-    place(s, l, t, r, b);
-  };
-  auto list = [&](const QStringList& items, int l, int t, int r, int b) {
-    auto* c = new QComboBox(this);
-    c->setFont(ListFont);
-    c->addItems(items);
-    c->setCurrentIndex(-1);
-    place(c, l, t, r, b + 4);
-    return c;
-  };
-  label("Port number", 20, 35, 180, 55);
-  PortList = list(PortNameTable(), 220, 30, 280, 45);
-  label("Buard rate", 20, 57, 180, 77);
-  BaudList = list(BaudRateTable(), 220, 52, 300, 73);
-  label("Mornitor time interval [x10 ms]", 20, 79, 210, 99);
-  IntervalList = list(MonitorIntervalTable(), 220, 75, 280, 95);
+  // The lists reach 4 pixels below their edit line.
+  const common::forms::LinkLists lists = common::forms::AddLinkLists(
+      this,
+      {platform::EdgeRect(5, 10, 350, 110), platform::EdgeRect(220, 30, 280, 49),
+       platform::EdgeRect(220, 52, 300, 77), platform::EdgeRect(220, 75, 280, 99)},
+      {PortNameTable(), BaudRateTable(), MonitorIntervalTable()}, CaptionFont, ListFont,
+      [this] { ApplyButton->setEnabled(true); });
+  PortList = lists.port;
+  BaudList = lists.baud;
+  IntervalList = lists.interval;
 
   ApplyButton = new QPushButton(QStringLiteral("Apply"), this);
   ApplyButton->setFont(ListFont);
@@ -89,15 +75,8 @@ void CMsUsartSetup::OnInitDialog() {
   connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
   connect(ApplyButton, &QPushButton::clicked, this, &CMsUsartSetup::OnApply);
 
-  PortList->setCurrentIndex(PortSelectionFor(MainFrame->PortIndex));
-  if (MainFrame->BaudRate == 0) MainFrame->BaudRate = 57600;
-  BaudList->setCurrentIndex(BaudSelectionFor(MainFrame->BaudRate));
-  IntervalList->setCurrentIndex(IntervalSelectionFor(MainFrame->MonitorInterval));
+  common::forms::ShowLinkSettings(lists, {PortSelectionFor, BaudSelectionFor, IntervalSelectionFor}, *MainFrame);
   InitialPortIndex = MainFrame->PortIndex;
-
-  // A choice by the user enables "Apply".
-  for (QComboBox* c : {PortList, BaudList, IntervalList})
-    connect(c, QOverload<int>::of(&QComboBox::activated), this, [this] { ApplyButton->setEnabled(true); });
 }
 
 void CMsUsartSetup::OnApply() {

@@ -1,15 +1,11 @@
 #include "v9/app/CUsbApDlg.h"
 
-#include <QProgressBar>
-#include <algorithm>
-
 #include "v9/core/FrameModel.h"
 
 namespace v9 {
 
 namespace {
 constexpr int kInBufferSize = 2048;
-constexpr int kLastBlock = 27;
 constexpr int kPages = 18;
 }  // namespace
 
@@ -23,24 +19,9 @@ CUsbApDlg::CUsbApDlg(FrameModel& frame, int transferMode, QWidget* parent)
           parent),
       TransferMode(transferMode == kRead ? kRead : kWrite),
       PortNumber(frame.PortIndex + 1) {
-  setFixedSize(308, 36);
-  BlockBar = new QProgressBar(this);
-  BlockBar->setGeometry(0, 0, 308, 18);
-  BlockBar->setRange(0, kLastBlock);
-  BlockBar->setTextVisible(false);
-  PageBar = new QProgressBar(this);
-  PageBar->setGeometry(0, 18, 308, 18);
-  PageBar->setRange(0, kPages);
-  PageBar->setTextVisible(false);
-  BlockBar->setValue(0);
-  PageBar->setValue(0);
+  BlockBar = AddBlockBar(0, 18);
+  PageBar = AddBar(QRect(0, 18, width(), 18), [] { return kPages; }, [this] { return Machine().PagePosition(); });
   ShowProgress();
-}
-
-void CUsbApDlg::ShowProgress() {
-  setWindowTitle(Machine().Caption());
-  if (BlockBar) BlockBar->setValue(std::clamp(Machine().BlockPosition(), 0, kLastBlock));
-  if (PageBar) PageBar->setValue(std::clamp(Machine().PagePosition(), 0, kPages));
 }
 
 }  // namespace v9

@@ -6,9 +6,6 @@
 // image only when every page arrived complete.
 #include "v9/app/PageTransferDialog.h"
 
-class QLabel;
-class QProgressBar;
-
 namespace v9 {
 
 class FrameModel;
@@ -27,9 +24,6 @@ class CUsbApDlg : public PageTransferDialog {
   int PortNumber;
   QProgressBar* BlockBar = nullptr;
   QProgressBar* PageBar = nullptr;
-
- protected:
-  void ShowProgress() override;
 };
 
 }  // namespace v9

@@ -1,8 +1,5 @@
 #include "v9/app/CUsbSpDlg.h"
 
-#include <QProgressBar>
-#include <algorithm>
-
 #include "platform/widgets/Dialogs.h"
 #include "v9/core/FrameModel.h"
 
@@ -10,7 +7,6 @@ namespace v9 {
 
 namespace {
 constexpr int kInBufferSize = 2048;
-constexpr int kLastBlock = 27;
 }  // namespace
 
 CUsbSpDlg::CUsbSpDlg(FrameModel& frame, int pageId, int transferMode, QWidget* parent)
@@ -25,7 +21,8 @@ CUsbSpDlg::CUsbSpDlg(FrameModel& frame, int pageId, int transferMode, QWidget* p
       TransferMode(transferMode == kRead ? kRead : kWrite),
       PortNumber(frame.PortIndex + 1),
       PortBaud(frame.BaudRate) {
-  CreateProgress(kLastBlock);
+  Progress = AddBlockBar(0, height());
+  ShowProgress();
 }
 
 CUsbSpDlg::CUsbSpDlg(FrameModel& frame, const MemoryRequest& request, QWidget* parent)
@@ -44,36 +41,15 @@ CUsbSpDlg::CUsbSpDlg(FrameModel& frame, const MemoryRequest& request, QWidget* p
       PortNumber(frame.PortIndex + 1),
       PortBaud(frame.BaudRate),
       MemoryMode(1) {
-  CreateProgress(Memory().ProgressMaximum());
-}
-
-void CUsbSpDlg::CreateProgress(int maximum) {
-  setFixedSize(308, 36);
-  Progress = new QProgressBar(this);
-  Progress->setGeometry(0, 0, 308, 36);
-  Progress->setRange(0, maximum);
-  Progress->setValue(0);
-  Progress->setTextVisible(false);
+  SetCaption([this] { return Memory().Caption(); });
+  Progress = AddBar(rect(), [this] { return Memory().ProgressMaximum(); },
+                    [this] { return Memory().ProgressPosition(); });
   ShowProgress();
 }
 
 DatalogMemoryResult CUsbSpDlg::MemoryResult() const {
   if (!MemoryMode) return {};
   return static_cast<const DatalogMemoryTransfer&>(Engine()).Result();
-}
-
-void CUsbSpDlg::ShowProgress() {
-  if (MemoryMode) {
-    const DatalogMemoryTransfer& memory = Memory();
-    setWindowTitle(memory.Caption());
-    if (!Progress) return;
-    if (Progress->maximum() != memory.ProgressMaximum()) Progress->setRange(0, memory.ProgressMaximum());
-    Progress->setValue(std::clamp(memory.ProgressPosition(), 0, Progress->maximum()));
-    return;
-  }
-  setWindowTitle(Machine().Caption());
-  // The end block (28) lies beyond the range and shows the bar full.
-  if (Progress) Progress->setValue(std::clamp(Machine().BlockPosition(), 0, kLastBlock));
 }
 
 void CUsbSpDlg::ShowEndBoxes() {

@@ -9,8 +9,6 @@
 #include "v9/core/DatalogMemoryTransfer.h"
 #include "v9/app/PageTransferDialog.h"
 
-class QProgressBar;
-
 namespace v9 {
 
 class FrameModel;
@@ -50,11 +48,7 @@ class CUsbSpDlg : public PageTransferDialog {
   QProgressBar* Progress = nullptr;
 
  protected:
-  void ShowProgress() override;
   void ShowEndBoxes() override;
-
- private:
-  void CreateProgress(int maximum);
 };
 
 }  // namespace v9

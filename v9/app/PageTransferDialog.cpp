@@ -4,10 +4,20 @@
 
 namespace v9 {
 
+namespace {
+constexpr int kLastBlock = 27;
+}  // namespace
+
 PageTransferDialog::PageTransferDialog(int inBufferSize, const MachineMaker& make, QWidget* parent)
-    : common::transfer::TransferDialog(
-          inBufferSize, [make](TransferHost& host) -> std::unique_ptr<Transfer> { return make(host); },
-          parent) {}
+    : MachineDialog(inBufferSize, make, parent) {
+  setFixedSize(308, 36);
+  SetCaption([this] { return Machine().Caption(); });
+}
+
+QProgressBar* PageTransferDialog::AddBlockBar(int top, int height) {
+  return AddBar(QRect(0, top, width(), height), [] { return kLastBlock; },
+                [this] { return Machine().BlockPosition(); });
+}
 
 void PageTransferDialog::ShowEndBoxes() {
   if (Engine().Outcome() == TransferOutcome::Failed)

@@ -5,9 +5,6 @@
 // failure the dialog shows the machine's message in a box (or the boxes
 // the dialog's ShowEndBoxes chooses); closing the dialog cancels the
 // transfer, which then changes nothing.
-#include <functional>
-#include <memory>
-
 #include "common/transfer/widgets/TransferDialog.h"
 #include "v9/core/PageTransfer.h"
 
@@ -15,23 +12,23 @@ namespace v9 {
 
 using common::transfer::TransferPort;
 
-class PageTransferDialog : public common::transfer::TransferDialog {
+// Machine() is the page transfer (not in memory mode).
+class PageTransferDialog : public common::transfer::MachineDialog<PageTransfer, Transfer> {
   Q_OBJECT
  public:
-  using MachineMaker = std::function<std::unique_ptr<Transfer>(TransferHost& host)>;
-
-  // The page transfer (not in memory mode).
-  PageTransfer& Machine() { return static_cast<PageTransfer&>(BaseMachine()); }
-  const PageTransfer& Machine() const { return static_cast<const PageTransfer&>(BaseMachine()); }
   Transfer& Engine() { return BaseMachine(); }
   const Transfer& Engine() const { return BaseMachine(); }
 
  protected:
+  // 308 pixels wide, 36 high, captioned by the page transfer.
   PageTransferDialog(int inBufferSize, const MachineMaker& make, QWidget* parent);
   // The boxes shown once the machine has ended: by default its failure
   // message, titled as a communication error.
   virtual void ShowEndBoxes();
   void ShowEndMessage() override { ShowEndBoxes(); }
+  // A bar of the dialog's width for the page's blocks (the end block lies
+  // beyond the range and shows the bar full).
+  QProgressBar* AddBlockBar(int top, int height);
 };
 
 }  // namespace v9

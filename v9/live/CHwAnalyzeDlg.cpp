@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
+#include "common/forms/widgets/EdgedButton.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/NumberText.h"
 #include "v9/core/FrameModel.h"
@@ -38,19 +39,9 @@ StateButton::StateButton(const QString& text, std::function<OutputTest::Look()> 
 void StateButton::paintEvent(QPaintEvent*) {
   const OutputTest::Look look = look_();
   QPainter p(this);
-  const QRect r = rect();
-  p.fillRect(r, platform::ToQColor(look.face));
   // The edge: sunken while pressed, raised otherwise.
-  const QColor light(255, 255, 255), dark(64, 64, 64);
-  const bool down = isDown();
-  p.setPen(down ? dark : light);
-  p.drawLine(r.topLeft(), r.topRight());
-  p.drawLine(r.topLeft(), r.bottomLeft());
-  p.setPen(down ? light : dark);
-  p.drawLine(r.bottomLeft(), r.bottomRight());
-  p.drawLine(r.topRight(), r.bottomRight());
-  p.setPen(platform::ToQColor(look.text));
-  p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, text().left(260));
+  common::forms::PaintEdgedButton(p, rect(), {platform::ToQColor(look.face), platform::ToQColor(look.text)},
+                                  isDown(), text());
 }
 
 CHwAnalyzeDlg::CHwAnalyzeDlg(FrameModel& frame, QWidget* parent)

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "common/forms/widgets/EdgedButton.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/Gdi.h"
 #include "v9/core/FrameModel.h"
@@ -29,24 +30,17 @@ const char* const kBootloaderErrorTitle = "Quelt.Bootloader v2 < Bootloader Erro
 const char* const kFileErrorTitle = "TORQUILL v9 < Bootloader error >";
 
 common::firmware::BootDialogSetup DialogSetup() {
-  using D = common::firmware::BootLoaderDialog;
   common::firmware::BootDialogSetup s;
   s.title = QStringLiteral("Bootloader v2");
-  s.size = D::Dlu(0, 0, 381, 265).size();
+  s.TitleBoxes(QStringLiteral("v2"));
   s.settings.recordCount = kFirmwareRecordCount;
   s.settings.identifyMs = 100;
   s.portNames = BootPortNameTable();
-  s.fileEdit = D::Dlu(116, 103, 265, 14);
-  s.openFile = D::Dlu(273, 129, 85, 12);
-  s.portCombo = D::Dlu(273, 143, 85, 12);
-  s.progress = D::Dlu(0, 251, 381, 14);
-  s.statusLine = platform::EdgeRect(15, 385, 550, 405);
-  s.lamp = platform::EdgeRect(412, 265, 537, 310);
-  s.foundAt = {430, 280};
-  s.notFoundAt = {440, 280};
-  s.confirmTitle = QStringLiteral("Quelt.Bootloader v2 < Prepare to update firmware >");
-  s.successTitle = QStringLiteral("Quelt. Bootloader v2 < New frimware update. >");
-  s.noAnswerTitle = QString::fromUtf8(kBootloaderErrorTitle);
+  s.SizeInDlu(381, 265);
+  s.fileEdit = common::firmware::BootLoaderDialog::Dlu(116, 103, 265, 14);
+  s.PlaceFileButtons(129, 143);
+  s.PlaceStatusLine(385);
+  s.PlaceLamp(265, 310, 280);
   return s;
 }
 
@@ -60,15 +54,9 @@ class LampButton : public QAbstractButton {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    const QColor fill = on ? QColor(0, 255, 0) : QColor(255, 0, 0);
-    p.fillRect(rect(), fill);
-    p.setPen(QColor(128, 128, 128));
-    p.drawLine(0, 0, width() - 1, 0);
-    p.drawLine(0, 0, 0, height() - 1);
-    p.setPen(QColor(255, 255, 255));
-    p.drawLine(0, height() - 1, width() - 1, height() - 1);
-    p.drawLine(width() - 1, 0, width() - 1, height() - 1);
-    p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
+    common::forms::EdgedLook look{on ? QColor(0, 255, 0) : QColor(255, 0, 0)};
+    look.dark = QColor(128, 128, 128);
+    common::forms::PaintEdgedButton(p, rect(), look, true, text());
   }
 };
 

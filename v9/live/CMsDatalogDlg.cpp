@@ -8,6 +8,8 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 
+#include "common/forms/widgets/DatalogSetupControls.h"
+#include "common/forms/widgets/EdgedButton.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/Gdi.h"
 #include "platform/NumberText.h"
@@ -40,63 +42,30 @@ int ClampDatalogChannelMax(int channel, const QString& text) {
 
 void DatalogColourButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  const QRect r = rect();
-  p.fillRect(r, Colour);
-  const QColor light(255, 255, 255), dark(64, 64, 64);
-  const bool down = isDown();
-  p.setPen(down ? dark : light);
-  p.drawLine(r.topLeft(), r.topRight());
-  p.drawLine(r.topLeft(), r.bottomLeft());
-  p.setPen(down ? light : dark);
-  p.drawLine(r.bottomLeft(), r.bottomRight());
-  p.drawLine(r.topRight(), r.bottomRight());
-  p.setPen(Qt::white);
-  p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, text().left(260));
+  common::forms::PaintEdgedButton(p, rect(), {Colour}, isDown(), text());
 }
 
 CMsDatalogDlg::CMsDatalogDlg(FrameModel& frame, QWidget* parent) : QDialog(parent), Frame(frame) {
-  setWindowTitle(QStringLiteral("Datalogger setup..."));
-  setFixedSize(563, 471);
-  const QFont normal = platform::MakeFont(QStringLiteral("Tahoma"), 15, 400);
-  const QFont bold = platform::MakeFont(QStringLiteral("Tahoma"), 12, 700);
-  auto group = [&](const char* text, QRect r) {
-    auto* g = new QGroupBox(QString::fromUtf8(text), this);
-    g->setFont(bold);
-    g->setGeometry(r);
-    g->lower();
-  };
-  auto combo = [&](QRect r) {
-    auto* c = new QComboBox(this);
-    c->setFont(normal);
-    c->setGeometry(r.x(), r.y(), r.width(), std::max(r.height(), 20));
-    return c;
-  };
-  group("Datalogger mode", Ltrb(4, 2, 300, 45));
-  ModeList = combo(Ltrb(16, 20, 288, 40));
-  group("Show/Hide all data display....Max data graph", Ltrb(4, 50, 300, 460));
-  for (int c = 0; c < kDatalogGraphChannels; ++c) {
-    ChannelShown[c] = new QCheckBox(QString::fromUtf8(DatalogChannel(c).setupName), this);
-    ChannelShown[c]->setFont(normal);
-    ChannelShown[c]->setGeometry(Ltrb(20, 70 + 20 * c, c >= 15 ? 190 : 165, 90 + 20 * c));
-    ChannelMax[c] = new QLineEdit(this);
-    ChannelMax[c]->setFont(bold);
-    ChannelMax[c]->setGeometry(Ltrb(200, 70 + 20 * c, 260, 87 + 20 * c));
-  }
-  group("Ecm memory mode", Ltrb(305, 2, 555, 120));
-  group("Sample time", Ltrb(310, 20, 420, 60));
-  SampleTimeList = combo(Ltrb(322, 35, 408, 55));
-  group("Record max", Ltrb(440, 20, 550, 60));
-  RecordMaxList = combo(Ltrb(452, 35, 538, 55));
-  group("Select AFR to display on Table", Ltrb(305, 122, 555, 180));
-  AfrSourceList = combo(Ltrb(360, 145, 500, 165));
+  QStringList names;
+  for (int c = 0; c < kDatalogGraphChannels; ++c) names << QString::fromUtf8(DatalogChannel(c).setupName);
+  const common::forms::DatalogSetupControls controls =
+      common::forms::AddDatalogSetupControls(this, {QSize(563, 471), names, 460, 200, 15});
+  ModeList = controls.modeList;
+  std::copy(controls.shown.begin(), controls.shown.end(), ChannelShown);
+  std::copy(controls.max.begin(), controls.max.end(), ChannelMax);
+  SampleTimeList = controls.sampleTimeList;
+  RecordMaxList = controls.recordMaxList;
+  common::forms::AddGroup(this, QStringLiteral("Select AFR to display on Table"), Ltrb(305, 122, 555, 180),
+                          controls.bold);
+  AfrSourceList = new QComboBox(this);
+  AfrSourceList->setFont(controls.normal);
+  AfrSourceList->setGeometry(Ltrb(360, 145, 500, 165));
 
   EraseButton = new DatalogColourButton(QStringLiteral("Erase/Config"), this);
   EraseButton->setGeometry(318, 73, 84, 42);
   ReadButton = new DatalogColourButton(QStringLiteral("Read"), this);
   ReadButton->setGeometry(458, 73, 84, 42);
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setDefault(true);
-  ok->setGeometry(477, 437, 75, 23);
+  QPushButton* ok = common::forms::AddOkButton(this, QRect(477, 437, 75, 23));
 
   SampleTimeList->addItems(SampleTimeTable());
   SampleTimeList->setCurrentIndex(std::clamp(Frame.DatalogSampleTimeIndex, 0, 5));

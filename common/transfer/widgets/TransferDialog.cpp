@@ -1,5 +1,8 @@
 #include "common/transfer/widgets/TransferDialog.h"
 
+#include <QProgressBar>
+#include <algorithm>
+
 namespace common::transfer {
 
 TransferDialog::TransferDialog(int inBufferSize, const MachineMaker& make, QWidget* parent)
@@ -23,6 +26,25 @@ TransferDialog::TransferDialog(int inBufferSize, const MachineMaker& make, QWidg
 TransferDialog::~TransferDialog() {
   if (machine_ && !machine_->Finished()) machine_->Cancel();
   port_.Stop();
+}
+
+QProgressBar* TransferDialog::AddBar(const QRect& geometry, std::function<int()> maximum,
+                                     std::function<int()> position) {
+  auto* bar = new QProgressBar(this);
+  bar->setGeometry(geometry);
+  bar->setTextVisible(false);
+  bar->setRange(0, maximum());
+  bar->setValue(0);
+  bars_.push_back({bar, std::move(maximum), std::move(position)});
+  return bar;
+}
+
+void TransferDialog::ShowProgress() {
+  if (caption_) setWindowTitle(caption_());
+  for (const Bar& b : bars_) {
+    b.bar->setRange(0, b.maximum());
+    b.bar->setValue(std::clamp(b.position(), 0, b.bar->maximum()));
+  }
 }
 
 void TransferDialog::showEvent(QShowEvent* event) {

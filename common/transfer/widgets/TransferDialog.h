@@ -6,12 +6,19 @@
 // port, lets the subclass show its closing message and ends with OK on
 // success, with cancel otherwise. Closing the dialog cancels the transfer,
 // which then changes nothing.
+//
+// Its look is a table: the caption and the progress bars, each read from
+// the machine after every event.
 #include <QDialog>
+#include <QRect>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "common/transfer/Transfer.h"
 #include "common/transfer/TransferPort.h"
+
+class QProgressBar;
 
 namespace common::transfer {
 
@@ -32,8 +39,15 @@ class TransferDialog : public QDialog {
 
  protected:
   TransferDialog(int inBufferSize, const MachineMaker& make, QWidget* parent);
+
+  // The caption shown after every event.
+  void SetCaption(std::function<QString()> caption) { caption_ = std::move(caption); }
+  // A progress bar without text at `geometry`: its range is 0..maximum()
+  // and its position position() kept inside that range, both read after
+  // every event.
+  QProgressBar* AddBar(const QRect& geometry, std::function<int()> maximum, std::function<int()> position);
   // Caption and progress bars from the machine.
-  virtual void ShowProgress() = 0;
+  virtual void ShowProgress();
   // The box after the machine finished (port already closed); nothing by
   // default.
   virtual void ShowEndMessage() {}
@@ -42,10 +56,34 @@ class TransferDialog : public QDialog {
  private:
   void AfterEvent();
 
+  struct Bar {
+    QProgressBar* bar;
+    std::function<int()> maximum, position;
+  };
+
   TransferPort port_;
   std::unique_ptr<Transfer> machine_;
   bool begun_ = false;
   bool ended_ = false;
+  std::function<QString()> caption_;
+  std::vector<Bar> bars_;
+};
+
+// The shell over the program's kind of machine `M`, made as a `Made`:
+// Machine() is the machine as the program's dialogs know it.
+template <class M, class Made = M>
+class MachineDialog : public TransferDialog {
+ public:
+  using MachineMaker = std::function<std::unique_ptr<Made>(TransferHost& host)>;
+
+  M& Machine() { return static_cast<M&>(BaseMachine()); }
+  const M& Machine() const { return static_cast<const M&>(BaseMachine()); }
+
+ protected:
+  MachineDialog(int inBufferSize, const MachineMaker& make, QWidget* parent)
+      : TransferDialog(
+            inBufferSize, [make](TransferHost& host) -> std::unique_ptr<Transfer> { return make(host); },
+            parent) {}
 };
 
 }  // namespace common::transfer

@@ -1,5 +1,6 @@
 // The transfer dialog shell with a machine that ends on its first timer
 // tick: the dialog ends as the machine ends and cancels it when closed.
+#include <QProgressBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -68,6 +69,38 @@ TEST(TransferDialog, ClosingItCancelsTheMachineAndShowsNoMessage) {
   QTest::qWait(20);
   EXPECT_TRUE(dlg.endMessages.isEmpty());
   EXPECT_EQ(dlg.BaseMachine().Outcome(), TransferOutcome::Cancelled);
+}
+
+// The shell's own look: a caption and a bar read from the machine's side.
+class BarDialog : public TransferDialog {
+ public:
+  BarDialog()
+      : TransferDialog(
+            64, [](TransferHost& h) { return std::make_unique<OneTickMachine>(h, TransferOutcome::Succeeded); },
+            nullptr) {
+    SetCaption([this] { return QStringLiteral("Read %1").arg(position); });
+    bar = AddBar(QRect(0, 0, 300, 34), [this] { return maximum; }, [this] { return position; });
+  }
+  int maximum = 27, position = 0;
+  QProgressBar* bar;
+  using TransferDialog::ShowProgress;
+};
+
+TEST(TransferDialog, ShowsTheCaptionAndEachBarWithItsPositionKeptInsideItsRange) {
+  BarDialog dlg;
+  struct Step {
+    int maximum, position, shown;
+  };
+  for (const Step s : {Step{27, 5, 5}, Step{27, 28, 27}, Step{27, -1, 0}, Step{64, 40, 40}}) {
+    dlg.maximum = s.maximum;
+    dlg.position = s.position;
+    dlg.ShowProgress();
+    EXPECT_EQ(dlg.bar->maximum(), s.maximum);
+    EXPECT_EQ(dlg.bar->value(), s.shown) << s.position;
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Read %1").arg(s.position));
+  }
+  EXPECT_FALSE(dlg.bar->isTextVisible());
+  EXPECT_EQ(dlg.bar->geometry(), QRect(0, 0, 300, 34));
 }
 
 }  // namespace
