@@ -29,8 +29,6 @@ class TrimDatalogGrid : public StackedFrameGrid {
   std::function<void()> RelayoutPanes;
 
   int GetTableHeight() const { return TableHeight; }
-  int GetColumnWidth() const { return ColumnWidth; }
-  int GetRowHeight() const { return RowHeight; }
   QRect MarkerRect() const;
   platform::COLORREF ColourRamp(float v, int = 0) const;
 
@@ -55,11 +53,10 @@ class TrimDatalogGrid : public StackedFrameGrid {
   platform::TextCache texts_;
 };
 
-class CTableU3Wnd : public GridWindow, public TrimDatalogGrid {
+class CTableU3Wnd : public common::grids::GridWindowOf<GridWindow, TrimDatalogGrid> {
   Q_OBJECT
  public:
-  explicit CTableU3Wnd(QWidget* parent = nullptr) : GridWindow(parent) {}
-  common::grids::GridEngine& Core() override { return *this; }
+  using GridWindowOf::GridWindowOf;
 };
 
 }  // namespace mini

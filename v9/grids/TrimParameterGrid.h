@@ -36,10 +36,7 @@ class TrimParameterGrid : public FrameGrid<common::grids::KeystrokeStackedGrid> 
 
   void DrawTable(QPainter& painter, const QRect& client) override;
 
-  struct Box {
-    int left, top, right, bottom;
-    bool operator==(const Box&) const = default;
-  };
+  using Box = common::grids::PixelBox;
   // The live marker of block 0 or 1 as drawn.
   Box MarkerBox(int block) const;
 
