@@ -1,6 +1,7 @@
 #include "common/grids/GridEngine.h"
 
 #include <QRect>
+#include <algorithm>
 
 #include <utility>
 
@@ -13,6 +14,13 @@ namespace common::grids {
 GridEngine::~GridEngine() = default;
 
 QRegion GridEngine::ChangedRegion(const QRect& client) const { return client; }
+
+int RowHeightRule::For(int top, int bottom, int rows) const {
+  const int threshold = fixedBottom > 0 ? fixedBottom : (rows + 1) * 16 + 2;
+  if (bottom >= threshold) return height;
+  const int shared = (bottom - top) / (rows + 1);
+  return capped ? std::min(shared, height) : shared;
+}
 
 void GridEngine::OnLButtonUp(int, int) {
   Dragging = false;

@@ -14,13 +14,6 @@ namespace common::grids {
 
 using platform::COLORREF;
 
-int RowHeightRule::For(int top, int bottom, int rows) const {
-  const int threshold = fixedBottom > 0 ? fixedBottom : (rows + 1) * 16 + 2;
-  if (bottom >= threshold) return height;
-  const int shared = (bottom - top) / (rows + 1);
-  return capped ? std::min(shared, height) : shared;
-}
-
 MapGridBase::MapGridBase()
     : cellTexts_(platform::MakeFont(QStringLiteral("Tahoma"), 14, 400)),
       afrTexts_(platform::MakeFont(QStringLiteral("Tahoma"), 11, 400)) {}

@@ -16,10 +16,7 @@ StackedGrid::~StackedGrid() = default;
 void StackedGrid::StartTables(int rows, int anchorRow, int editRow) {
   for (int b = 0; b < blocks_; ++b) {
     GridBlock& g = Blocks[b];
-    g.AnchorColumn = g.EditColumn = 1;
-    g.AnchorRow = anchorRow;
-    g.EditRow = editRow;
-    g.CurrentColumn = g.CurrentRow = 0;
+    g.StartAt(anchorRow, editRow);
     g.ColumnCount = ColumnCount;
     g.RowCount = rows;
   }

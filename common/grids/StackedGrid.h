@@ -51,6 +51,9 @@ class StackedGrid : public GridEngine {
   int ColumnCount = 1;
   int LeftMargin = 0;
   StackRules Rules;
+  // The row height of every table: 16 pixels once the client reaches
+  // down to 52, otherwise the client shared by the first table's rows.
+  RowHeightRule RowHeightOf{16, 52, false};
 
   int BlockCount() const override { return blocks_; }
   GridBlock& Block(int index) override {
@@ -110,7 +113,7 @@ class StackedGrid : public GridEngine {
   // The column width for the client's left and right edges, the row
   // height for its top and bottom, and the tables' tops.
   virtual int ColumnWidthFor(int left, int right) const;
-  virtual int RowHeightFor(int top, int bottom) const = 0;
+  virtual int RowHeightFor(int top, int bottom) const { return RowHeightOf.For(top, bottom, Rows(0)); }
   virtual void PlaceBlocks() = 0;
 
  private:

@@ -29,10 +29,6 @@ TrimSetupGrid::TrimSetupGrid()
   Blocks[0].BlockTop = 20;
 }
 
-int TrimSetupGrid::RowHeightFor(int top, int bottom) const {
-  return bottom >= 52 ? 16 : (bottom - top) / (Rows(0) + 1);
-}
-
 void TrimSetupGrid::PlaceBlocks() {
   Blocks[0].BlockTop = 20;
   Blocks[1].BlockTop = 3 * RowHeight + 55;

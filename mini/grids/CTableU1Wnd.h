@@ -26,7 +26,6 @@ class TrimSetupGrid : public StackedFrameGrid {
   void DrawTable(QPainter& painter, const QRect& client) override;
 
  protected:
-  int RowHeightFor(int top, int bottom) const override;
   void PlaceBlocks() override;
 
  private:

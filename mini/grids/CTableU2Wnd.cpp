@@ -24,10 +24,6 @@ TrimTuningTablesGrid::TrimTuningTablesGrid()
   Blocks[0].BlockTop = 21;
 }
 
-int TrimTuningTablesGrid::RowHeightFor(int top, int bottom) const {
-  return bottom >= 52 ? 16 : (bottom - top) / (Rows(0) + 1);
-}
-
 void TrimTuningTablesGrid::PlaceBlocks() {
   Blocks[0].BlockTop = 21;
   if (SecondTableShown) Blocks[1].BlockTop = 11 * RowHeight + 65;

@@ -30,7 +30,6 @@ class TrimTuningTablesGrid : public StackedFrameGrid {
   void DrawTable(QPainter& painter, const QRect& client) override;
 
  protected:
-  int RowHeightFor(int top, int bottom) const override;
   void PlaceBlocks() override;
 
  private:

@@ -19,10 +19,6 @@ TrimDatalogGrid::TrimDatalogGrid()
   Blocks[0].BlockTop = 20;
 }
 
-int TrimDatalogGrid::RowHeightFor(int top, int bottom) const {
-  return bottom < 52 ? (bottom - top) / (Rows(0) + 1) : 16;
-}
-
 void TrimDatalogGrid::OnLButtonDown(int, int) { StorePage(); }
 
 COLORREF TrimDatalogGrid::ColourRamp(float v, int) const {

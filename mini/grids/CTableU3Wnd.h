@@ -43,7 +43,6 @@ class TrimDatalogGrid : public StackedFrameGrid {
   QRegion ChangedRegion(const QRect& client) const override;
 
  protected:
-  int RowHeightFor(int top, int bottom) const override;
   void PlaceBlocks() override {}
   // The live box from the second paint on.
   QRect LiveBoxArea(int block) const override;

@@ -41,6 +41,7 @@ EnrichmentTablesGrid::EnrichmentTablesGrid()
     : StackedFrameGrid(kTables), cellTexts_(platform::MakeFont(QStringLiteral("Tahoma"), 14, 400)) {
   LeftMargin = 80;
   ColumnCount = 25;
+  RowHeightOf.height = 14;
   Typing = kFamilyTyping;
   Typing.storeRangeKeysOfBlock = 0;
   Settle = common::grids::SettleRules{false, true, true};
@@ -53,10 +54,6 @@ EnrichmentTablesGrid::EnrichmentTablesGrid()
     g.RowCount = g.AnchorRow = g.EditRow = kTableRows[k];
   }
   Blocks[1].BlockTop = 60;
-}
-
-int EnrichmentTablesGrid::RowHeightFor(int top, int bottom) const {
-  return bottom >= 52 ? 14 : (bottom - top) / (Rows(0) + 1);
 }
 
 void EnrichmentTablesGrid::PlaceBlocks() {

@@ -54,7 +54,6 @@ class EnrichmentTablesGrid : public StackedFrameGrid {
   void DrawTable(QPainter& painter, const QRect& client) override;
 
  protected:
-  int RowHeightFor(int top, int bottom) const override;
   void PlaceBlocks() override;
 
  private:

@@ -47,6 +47,7 @@ int TruncToward0(double v) { return static_cast<int>(std::trunc(v)); }
 EnrichmentGrid::EnrichmentGrid()
     : FrameBound(kBlocks), cellTexts_(platform::MakeFont(QStringLiteral("Tahoma"), 14, 400)) {
   ColumnCount = 25;
+  RowHeightOf.height = 14;
   LeftMargin = 80;
   Rules.firstTableFromTop = true;
   Keys.rowAxisMax = kAxisMax;
@@ -65,10 +66,6 @@ ValueLimits EnrichmentGrid::Limits(int block, int row) const {
 
 int EnrichmentGrid::ColumnWidthFor(int left, int right) const {
   return std::min(StackedGrid::ColumnWidthFor(left, right), 70);
-}
-
-int EnrichmentGrid::RowHeightFor(int top, int bottom) const {
-  return bottom >= 52 ? 14 : (bottom - top) / (Rows(0) + 1);
 }
 
 void EnrichmentGrid::PlaceBlocks() {

@@ -61,7 +61,6 @@ class EnrichmentGrid : public FrameGrid<common::grids::KeystrokeStackedGrid> {
 
  protected:
   int ColumnWidthFor(int left, int right) const override;
-  int RowHeightFor(int top, int bottom) const override;
   void PlaceBlocks() override;
 
  private:

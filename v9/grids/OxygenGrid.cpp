@@ -23,12 +23,7 @@ constexpr COLORREF kSelection = 0x808000;
 
 OxygenGrid::OxygenGrid() : texts_(platform::MakeFont(QStringLiteral("Tahoma"), 14, 400)) {
   Typing.maxCellText = 6;
-  AnchorColumn = 1;
-  AnchorRow = 2;
-  CurrentColumn = 0;
-  CurrentRow = 0;
-  EditColumn = 1;
-  EditRow = 1;
+  StartAt(2, 1);
   ColumnWidth = kCellWidth;
   RowHeight = kCellHeight;
 }

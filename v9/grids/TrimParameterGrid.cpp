@@ -37,10 +37,6 @@ ValueLimits TrimParameterGrid::Limits(int block, int row) const {
   return RowLimits[block][row - 1];
 }
 
-int TrimParameterGrid::RowHeightFor(int top, int bottom) const {
-  return bottom > 51 ? 16 : (bottom - top) / (Rows(0) + 1);
-}
-
 void TrimParameterGrid::PlaceBlocks() {
   const int tops[kBlocks] = {20, 3 * RowHeight + 55, 7 * (RowHeight + 10)};
   for (int b = 0; b < kBlocks; ++b) Blocks[b].BlockTop = tops[b];

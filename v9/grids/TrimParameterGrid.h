@@ -43,7 +43,6 @@ class TrimParameterGrid : public FrameGrid<common::grids::KeystrokeStackedGrid> 
   ValueLimits CommitLimits(int block, int row) const override { return Limits(block, row); }
 
  protected:
-  int RowHeightFor(int top, int bottom) const override;
   void PlaceBlocks() override;
 
  private:

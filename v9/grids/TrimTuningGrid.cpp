@@ -58,10 +58,6 @@ COLORREF TrimTuningGrid::ScaleColour(float v, float min, float max) {
   return platform::RGB(Component(red), Component(green), Component(blue));
 }
 
-int TrimTuningGrid::RowHeightFor(int top, int bottom) const {
-  return bottom > 51 ? 16 : (bottom - top) / (Rows(0) + 1);
-}
-
 void TrimTuningGrid::PlaceBlocks() {
   Blocks[0].BlockTop = 21;
   Blocks[1].BlockTop = 11 * RowHeight + 65;

@@ -49,7 +49,6 @@ class TrimTuningGrid : public FrameGrid<common::grids::KeystrokeStackedGrid> {
   }
 
  protected:
-  int RowHeightFor(int top, int bottom) const override;
   void PlaceBlocks() override;
 
  private:
