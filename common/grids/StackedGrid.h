@@ -4,8 +4,9 @@
 // edge, texts, selection, colour range and live marker, and the table last
 // clicked is the active one, which alone shows a selection and takes keys.
 // Columns start LeftMargin pixels right of the window's left edge; column
-// 0 (the labels) reaches back to the edge. A grid supplies its layout (the
-// row height and the table tops) and its painting.
+// 0 (the labels) reaches back to the edge. A grid supplies its table tops
+// and its painting; its row height follows RowHeightOf unless it lays its
+// rows out otherwise.
 #include <QFont>
 #include <QRect>
 #include <vector>
