@@ -16,4 +16,11 @@ GridBlock::Range GridBlock::SelectionRange() const {
   return Range{std::min(ar, cr), std::max(ar, cr), std::min(ac, cc), std::max(ac, cc)};
 }
 
+void GridBlock::StartAt(int anchorRow, int editRow) {
+  AnchorColumn = EditColumn = 1;
+  AnchorRow = anchorRow;
+  EditRow = editRow;
+  CurrentColumn = CurrentRow = 0;
+}
+
 }  // namespace common::grids

@@ -63,6 +63,9 @@ struct GridBlock {
     }
   };
   Range SelectionRange() const;
+  // Puts the anchor on (anchorRow, 1) and the edit cell on (editRow, 1),
+  // with no range end.
+  void StartAt(int anchorRow, int editRow);
 
   bool IsAnchor(int row, int column) const { return row == AnchorRow && column == AnchorColumn; }
 

@@ -1,6 +1,7 @@
 #include "common/grids/GridEngine.h"
 
 #include <QRect>
+#include <algorithm>
 
 #include <utility>
 
@@ -14,9 +15,48 @@ GridEngine::~GridEngine() = default;
 
 QRegion GridEngine::ChangedRegion(const QRect& client) const { return client; }
 
+int RowHeightRule::For(int top, int bottom, int rows) const {
+  const int threshold = fixedBottom > 0 ? fixedBottom : (rows + 1) * 16 + 2;
+  if (bottom >= threshold) return height;
+  const int shared = (bottom - top) / (rows + 1);
+  return capped ? std::min(shared, height) : shared;
+}
+
 void GridEngine::OnLButtonUp(int, int) {
   Dragging = false;
   RefreshPage();
+}
+
+void GridEngine::BeginPress(bool commitRange) {
+  if (commitRange && RangeSelected) CommitSelection(true);
+  Dragging = true;
+  RangeSelected = false;
+  CellEmptied = false;
+}
+
+void GridEngine::PlaceAnchor(GridBlock& g, int row, int column) {
+  g.AnchorColumn = column;
+  g.AnchorRow = row;
+  if (column != g.EditColumn || row != g.EditRow) CommitCell(true);
+  g.EditColumn = g.AnchorColumn;
+  g.EditRow = g.AnchorRow;
+}
+
+bool GridEngine::DragEndTo(GridBlock& g, int row, int column) {
+  if (column >= 0) g.CurrentColumn = column;
+  if (row >= 0) g.CurrentRow = row;
+  if (g.CurrentColumn != g.AnchorColumn || g.CurrentRow != g.AnchorRow) RangeSelected = true;
+  return RangeSelected;
+}
+
+bool GridEngine::EditRange(const std::function<void(int, int, QString&)>& edit) {
+  NormaliseSelection();
+  if (!RangeSelected) return false;
+  GridBlock& g = Active();
+  const GridBlock::Range r = g.SelectionRange();
+  for (int row = r.firstRow; row <= r.lastRow; ++row)
+    for (int col = r.firstColumn; col <= r.lastColumn; ++col) edit(row, col, g.Cell(row, col));
+  return true;
 }
 
 bool GridEngine::CommitPendingCell() {

@@ -9,6 +9,7 @@
 // main frame.
 #include <QRegion>
 #include <QString>
+#include <functional>
 
 #include "common/grids/CommitRules.h"
 #include "common/grids/GridBlock.h"
@@ -34,6 +35,17 @@ struct TypingRules {
   // in the others.
   bool commitEveryKey = true;
   int storeRangeKeysOfBlock = -1;
+};
+
+// The row height of a layout: `height` when the client's bottom reaches
+// `fixedBottom` (or, with fixedBottom 0, (rows + 1) * 16 + 2); otherwise
+// the client height shared by the rows and the axis row, at most `height`
+// when `capped`.
+struct RowHeightRule {
+  int height = 15;
+  int fixedBottom = 0;
+  bool capped = true;
+  int For(int top, int bottom, int rows) const;
 };
 
 class GridEngine {
@@ -87,6 +99,10 @@ class GridEngine {
   // Puts a range back where the grid keeps it (the axis line or the row
   // of its anchor), as every paint does.
   virtual void NormaliseSelection() = 0;
+  // Puts the range where the grid keeps it, then calls `edit` with every
+  // cell of the active block's range, row by row. False, without a call,
+  // when no range is selected.
+  bool EditRange(const std::function<void(int row, int column, QString& cell)>& edit);
 
   // Paints the whole grid; `client` is the owner's client rectangle.
   virtual void DrawTable(QPainter& painter, const QRect& client) = 0;
@@ -126,6 +142,17 @@ class GridEngine {
   // The first row k in 0..last whose bottom edge is at or below y; -1 when
   // there is none.
   int RowAt(const GridBlock& block, int y, int last) const;
+
+  // The start of every press: a selected range is committed when
+  // `commitRange`, a drag begins, and neither a range nor typing is left.
+  void BeginPress(bool commitRange);
+  // Puts block g's anchor on a pressed cell; a press off the edit cell
+  // commits what was typed there, and the edit cell follows the anchor.
+  void PlaceAnchor(GridBlock& g, int row, int column);
+  // Moves block g's range end to the cell the drag is over (a row or
+  // column of -1: the hit found none) and selects the range once the end
+  // leaves the anchor. Returns whether a range is selected.
+  bool DragEndTo(GridBlock& g, int row, int column);
 
   // Single-cell typing into the anchor cell of the active block.
   virtual void TypeIntoCell(int key);

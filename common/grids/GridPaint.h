@@ -27,6 +27,12 @@ inline constexpr platform::COLORREF kGridSelection = platform::RGB(0, 128, 128);
 inline constexpr platform::COLORREF kGridMarkerRed = platform::RGB(255, 0, 0);
 inline constexpr platform::COLORREF kGridBlue = platform::RGB(0, 0, 255);
 
+// A rectangle by its four edges (a live marker as drawn, a value box).
+struct PixelBox {
+  int left, top, right, bottom;
+  bool operator==(const PixelBox&) const = default;
+};
+
 // Where one table sits.
 struct TableFrame {
   int originX = 0, cellsTop = 0;

@@ -7,14 +7,13 @@
 #include <QWidget>
 #include <span>
 
+#include "common/grids/GridEngine.h"
 #include "common/grids/TableMenu.h"
 
 class QKeyEvent;
 class QMenu;
 
 namespace common::grids {
-
-class GridEngine;
 
 class GridWindow : public QWidget {
   Q_OBJECT
@@ -50,6 +49,17 @@ class GridWindow : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+};
+
+// A grid window that holds the grid it shows: `Window` is a grid window
+// (a program's, with its table menu, or the plain one without a menu) and
+// `Engine` the grid. The program's window classes derive from it and keep
+// their own names.
+template <class Window, class Engine>
+class GridWindowOf : public Window, public Engine {
+ public:
+  explicit GridWindowOf(QWidget* parent = nullptr) : Window(parent) {}
+  GridEngine& Core() override { return *this; }
 };
 
 }  // namespace common::grids

@@ -64,23 +64,17 @@ QString KeystrokeStackedGrid::NormaliseCellText(const QString& text) {
 }
 
 void KeystrokeStackedGrid::CommitSelection(bool leaving) {
-  NormaliseSelection();
-  if (!RangeSelected) return;
-  GridBlock& g = Active();
-  const GridBlock::Range r = g.SelectionRange();
-  for (int row = r.firstRow; row <= r.lastRow; ++row) {
-    for (int col = r.firstColumn; col <= r.lastColumn; ++col) {
-      QString& cell = g.Cell(row, col);
-      if (!leaving) {
-        cell = NormaliseCellText(cell);
-        continue;
-      }
-      // Settled as the single cell's commit does, held to the range of
-      // the cell's own row.
-      const float v = static_cast<float>(platform::TextToDouble(cell));
-      cell = IsAxisCell(row, col) ? WholeText(v) : DataLeaving(v, CommitLimits(CommitBlock(), row));
+  const bool edited = EditRange([this, leaving](int row, int col, QString& cell) {
+    if (!leaving) {
+      cell = NormaliseCellText(cell);
+      return;
     }
-  }
+    // Settled as the single cell's commit does, held to the range of the
+    // cell's own row.
+    const float v = static_cast<float>(platform::TextToDouble(cell));
+    cell = IsAxisCell(row, col) ? WholeText(v) : DataLeaving(v, CommitLimits(CommitBlock(), row));
+  });
+  if (!edited) return;
   if (leaving) RefreshPage();
   // The range reaches the tables now, so a change of tab or set that
   // reloads the page keeps it.

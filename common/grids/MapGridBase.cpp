@@ -14,13 +14,6 @@ namespace common::grids {
 
 using platform::COLORREF;
 
-int RowHeightRule::For(int top, int bottom, int rows) const {
-  const int threshold = fixedBottom > 0 ? fixedBottom : (rows + 1) * 16 + 2;
-  if (bottom >= threshold) return height;
-  const int shared = (bottom - top) / (rows + 1);
-  return capped ? std::min(shared, height) : shared;
-}
-
 MapGridBase::MapGridBase()
     : cellTexts_(platform::MakeFont(QStringLiteral("Tahoma"), 14, 400)),
       afrTexts_(platform::MakeFont(QStringLiteral("Tahoma"), 11, 400)) {}
@@ -267,30 +260,18 @@ QRegion MapGridBase::ChangedRegion(const QRect& client) const {
 void MapGridBase::OnLButtonDown(int x, int y) {
   const int columns = Columns(), rows = Rows();
   if (x > (columns + 1) * ColumnWidth || y > (rows + 1) * RowHeight) return;
-  if (RangeSelected) CommitSelection(true);
-  Dragging = true;
-  RangeSelected = false;
-  CellEmptied = false;
+  BeginPress(true);
   KeyCount = 0;
   RefreshPage();
   const int c = std::max(ColumnAt(*this, x, columns), 0);
   const int r = std::max(RowAt(*this, y, rows), 0);
   if (c == 0 && r == 0) return;
-  AnchorColumn = c;
-  AnchorRow = r;
-  if (c != EditColumn || r != EditRow) CommitCell(true);
-  EditColumn = AnchorColumn;
-  EditRow = AnchorRow;
+  PlaceAnchor(*this, r, c);
 }
 
 void MapGridBase::OnMouseMove(int x, int y) {
   if (!Dragging) return;
-  const int c = ColumnAt(*this, x, Columns());
-  const int r = RowAt(*this, y, Rows());
-  if (c >= 0) CurrentColumn = c;
-  if (r >= 0) CurrentRow = r;
-  if (CurrentColumn != AnchorColumn || CurrentRow != AnchorRow) RangeSelected = true;
-  if (RangeSelected) {
+  if (DragEndTo(*this, RowAt(*this, y, Rows()), ColumnAt(*this, x, Columns()))) {
     if (CurrentRow == 0) CurrentRow = 1;
     if (CurrentColumn == 0) CurrentColumn = 1;
     RefreshPage();

@@ -17,17 +17,6 @@
 
 namespace common::grids {
 
-// The row height of a layout: `height` when the client's bottom reaches
-// `fixedBottom` (or, with fixedBottom 0, (rows + 1) * 16 + 2); otherwise
-// the client height shared by the rows and the axis row, at most `height`
-// when `capped`.
-struct RowHeightRule {
-  int height = 15;
-  int fixedBottom = 0;
-  bool capped = true;
-  int For(int top, int bottom, int rows) const;
-};
-
 class MapGridBase : public GridEngine, public GridBlock {
  public:
   MapGridBase();

@@ -67,16 +67,8 @@ class Settled : public Engine {
   }
 
   void CommitSelection(bool = true) override {
-    this->NormaliseSelection();
-    if (this->RangeSelected) {
-      GridBlock& g = this->Active();
-      const GridBlock::Range r = g.SelectionRange();
-      for (int row = r.firstRow; row <= r.lastRow; ++row)
-        for (int col = r.firstColumn; col <= r.lastColumn; ++col)
-          g.Cell(row, col) = NormaliseCellText(g.Cell(row, col));
-    } else if (!Settle.storeWithoutRange) {
-      return;
-    }
+    const bool edited = this->EditRange([this](int, int, QString& cell) { cell = NormaliseCellText(cell); });
+    if (!edited && !Settle.storeWithoutRange) return;
     this->RangeSelected = false;
     this->StorePage();
   }

@@ -16,10 +16,7 @@ StackedGrid::~StackedGrid() = default;
 void StackedGrid::StartTables(int rows, int anchorRow, int editRow) {
   for (int b = 0; b < blocks_; ++b) {
     GridBlock& g = Blocks[b];
-    g.AnchorColumn = g.EditColumn = 1;
-    g.AnchorRow = anchorRow;
-    g.EditRow = editRow;
-    g.CurrentColumn = g.CurrentRow = 0;
+    g.StartAt(anchorRow, editRow);
     g.ColumnCount = ColumnCount;
     g.RowCount = rows;
   }
@@ -64,10 +61,7 @@ void StackedGrid::NormaliseSelection() {
 }
 
 void StackedGrid::OnLButtonDown(int x, int y) {
-  if (Rules.commitRangeOnPress && RangeSelected) CommitSelection(true);
-  Dragging = true;
-  RangeSelected = false;
-  CellEmptied = false;
+  BeginPress(Rules.commitRangeOnPress);
   const int block = BlockAt(x, y);
   if (block < 0) return;
   ActiveBlock = block;
@@ -78,22 +72,13 @@ void StackedGrid::OnLButtonDown(int x, int y) {
   const int r = std::max(RowAt(g, y, Rows(block)), 0);
   if (c == 0 && (Rules.labelColumnKeepsAnchor || r == 0)) return;
   if (block == Rules.fixedAxisTable && r == 0) return;
-  g.AnchorColumn = c;
-  g.AnchorRow = r;
-  if (c != g.EditColumn || r != g.EditRow) CommitCell(true);
-  g.EditColumn = g.AnchorColumn;
-  g.EditRow = g.AnchorRow;
+  PlaceAnchor(g, r, c);
 }
 
 void StackedGrid::OnMouseMove(int x, int y) {
   if (!Dragging) return;
   GridBlock& g = Active();
-  const int c = ColumnAt(g, x, Columns());
-  const int r = RowAt(g, y, Rows(ActiveBlock));
-  if (c >= 0) g.CurrentColumn = c;
-  if (r >= 0) g.CurrentRow = r;
-  if (g.CurrentColumn != g.AnchorColumn || g.CurrentRow != g.AnchorRow) RangeSelected = true;
-  if (RangeSelected) {
+  if (DragEndTo(g, RowAt(g, y, Rows(ActiveBlock)), ColumnAt(g, x, Columns()))) {
     if (Rules.raiseEndRowZero && g.CurrentRow == 0) g.CurrentRow = 1;
     if (Rules.raiseEndRowOne && g.CurrentRow == 1) g.CurrentRow = 2;
     if (g.CurrentColumn == 0) g.CurrentColumn = 1;

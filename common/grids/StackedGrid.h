@@ -4,8 +4,9 @@
 // edge, texts, selection, colour range and live marker, and the table last
 // clicked is the active one, which alone shows a selection and takes keys.
 // Columns start LeftMargin pixels right of the window's left edge; column
-// 0 (the labels) reaches back to the edge. A grid supplies its layout (the
-// row height and the table tops) and its painting.
+// 0 (the labels) reaches back to the edge. A grid supplies its table tops
+// and its painting; its row height follows RowHeightOf unless it lays its
+// rows out otherwise.
 #include <QFont>
 #include <QRect>
 #include <vector>
@@ -51,6 +52,9 @@ class StackedGrid : public GridEngine {
   int ColumnCount = 1;
   int LeftMargin = 0;
   StackRules Rules;
+  // The row height of every table: 16 pixels once the client reaches
+  // down to 52, otherwise the client shared by the first table's rows.
+  RowHeightRule RowHeightOf{16, 52, false};
 
   int BlockCount() const override { return blocks_; }
   GridBlock& Block(int index) override {
@@ -110,7 +114,7 @@ class StackedGrid : public GridEngine {
   // The column width for the client's left and right edges, the row
   // height for its top and bottom, and the tables' tops.
   virtual int ColumnWidthFor(int left, int right) const;
-  virtual int RowHeightFor(int top, int bottom) const = 0;
+  virtual int RowHeightFor(int top, int bottom) const { return RowHeightOf.For(top, bottom, Rows(0)); }
   virtual void PlaceBlocks() = 0;
 
  private:

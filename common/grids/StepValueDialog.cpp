@@ -2,33 +2,14 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QValidator>
 
+#include "common/forms/widgets/SetupControls.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/Gdi.h"
 
 namespace common::grids {
 
 namespace {
-
-// Refuses any edit that makes the text longer than the limit, typed or
-// pasted. A longer text set by the program stays until the user shortens
-// it, and OK refuses it.
-class MaxCharsValidator : public QValidator {
- public:
-  MaxCharsValidator(int maxChars, QLineEdit* edit) : QValidator(edit), max_(maxChars) {
-    QObject::connect(edit, &QLineEdit::textChanged, this,
-                     [this](const QString& text) { shown_ = static_cast<int>(text.size()); });
-  }
-  State validate(QString& input, int&) const override {
-    const int n = static_cast<int>(input.size());
-    return (n > max_ && n > shown_) ? Invalid : Acceptable;
-  }
-
- private:
-  int max_;
-  int shown_ = 0;
-};
 
 // Dialog units of the dialog font to pixels.
 int DluX(int d) { return d * 3 / 2; }
@@ -49,7 +30,9 @@ StepValueDialog::StepValueDialog(const StepDialogLayout& layout, const QString& 
   setFixedSize(DluX(layout.width), DluY(layout.height));
   edit_->setGeometry(0, 0, DluX(layout.editWidth), DluY(layout.editHeight));
   edit_->setFont(EditFont);
-  edit_->setValidator(new MaxCharsValidator(kMaxChars, edit_));
+  // Typed or pasted text stops at the limit; a longer text set by the
+  // program stays until the user shortens it, and OK refuses it.
+  common::forms::LimitTypedChars(edit_, kMaxChars);
   ok_->setGeometry(DluX(layout.okX), DluY(layout.okY), DluX(layout.okWidth),
                    DluY(layout.okHeight));
   ok_->setDefault(true);

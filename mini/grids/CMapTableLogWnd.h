@@ -21,11 +21,10 @@ class MapTableLogGrid : public MapTableGrid {
   bool HeatFill(double value, platform::COLORREF& colour) const override;
 };
 
-class CMapTableLogWnd : public GridWindow, public MapTableLogGrid {
+class CMapTableLogWnd : public common::grids::GridWindowOf<GridWindow, MapTableLogGrid> {
   Q_OBJECT
  public:
-  explicit CMapTableLogWnd(QWidget* parent = nullptr) : GridWindow(parent) {}
-  common::grids::GridEngine& Core() override { return *this; }
+  using GridWindowOf::GridWindowOf;
 };
 
 }  // namespace mini

@@ -24,19 +24,16 @@ class MapTableGrid : public FrameGrid<common::grids::Settled<common::grids::MapG
   using common::grids::Settled<common::grids::MapGridBase>::CommitCell;
   using common::grids::Settled<common::grids::MapGridBase>::CommitSelection;
   common::grids::ValueLimits RowLimits(int row) const override;
-  int GetColumnWidth() const { return ColumnWidth; }
-  int GetRowHeight() const { return RowHeight; }
 
  protected:
   bool HeaderFill(platform::COLORREF& colour) const override;
   bool HeatFill(double value, platform::COLORREF& colour) const override;
 };
 
-class CMapTableWnd : public GridWindow, public MapTableGrid {
+class CMapTableWnd : public common::grids::GridWindowOf<GridWindow, MapTableGrid> {
   Q_OBJECT
  public:
-  explicit CMapTableWnd(QWidget* parent = nullptr) : GridWindow(parent) {}
-  common::grids::GridEngine& Core() override { return *this; }
+  using GridWindowOf::GridWindowOf;
 };
 
 }  // namespace mini

@@ -10,15 +10,11 @@ using platform::RGB;
 
 OxygenTableGrid::OxygenTableGrid()
     : StackedFrameGrid(1), texts_(platform::MakeFont(QStringLiteral("Tahoma"), 14, 400)) {
-  GridBlock& g = Blocks[0];
-  g.CountLimit = GridBlock::kMaxCount;
-  g.RowCount = 2;
-  g.AnchorColumn = g.EditColumn = 1;
+  Blocks[0].CountLimit = GridBlock::kMaxCount;
+  ColumnCount = 30;
   // The edit cell starts on the anchor, so Enter before any click commits
   // the cell the keys went into.
-  g.AnchorRow = g.EditRow = 2;
-  g.CurrentColumn = g.CurrentRow = 0;
-  ColumnCount = 30;
+  StartTables(2, 2, 2);
   LeftMargin = MarginX;
   Typing = kFamilyTyping;
   Settle = common::grids::SettleRules{false, false};

@@ -31,8 +31,6 @@ class OxygenTableGrid : public StackedFrameGrid {
   // The view whose StoreTables takes the grid and which repaints.
   PageView* OwnerView = nullptr;
 
-  int GetColumnWidth() const { return ColumnWidth; }
-  int GetRowHeight() const { return RowHeight; }
 
   void OnLButtonDown(int x, int y) override;
   void StorePage() override;
@@ -49,11 +47,10 @@ class OxygenTableGrid : public StackedFrameGrid {
   platform::TextCache texts_;
 };
 
-class CTableEditWnd : public common::grids::GridWindow, public OxygenTableGrid {
+class CTableEditWnd : public common::grids::GridWindowOf<common::grids::GridWindow, OxygenTableGrid> {
   Q_OBJECT
  public:
-  explicit CTableEditWnd(QWidget* parent = nullptr) : common::grids::GridWindow(parent) {}
-  common::grids::GridEngine& Core() override { return *this; }
+  using GridWindowOf::GridWindowOf;
 };
 
 }  // namespace mini

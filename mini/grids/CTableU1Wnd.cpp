@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "common/grids/HeatBands.h"
-#include "mini/grids/StackPaint.h"
+#include "common/grids/StackPaint.h"
 
 namespace mini {
 
@@ -23,19 +23,10 @@ TrimSetupGrid::TrimSetupGrid()
   Rules.fixedAxisTable = 2;
   Rules.raiseEndRowZero = false;
   Rules.raiseEndRowOne = false;
-  for (GridBlock& g : Blocks) {
-    g.RowCount = 2;
-    g.AnchorColumn = g.EditColumn = 1;
-    // The edit cell starts on the anchor, so Enter before any click
-    // commits the cell the keys went into.
-    g.AnchorRow = g.EditRow = 2;
-    g.CurrentColumn = g.CurrentRow = 0;
-  }
+  // The edit cell starts on the anchor, so Enter before any click commits
+  // the cell the keys went into.
+  StartTables(2, 2, 2);
   Blocks[0].BlockTop = 20;
-}
-
-int TrimSetupGrid::RowHeightFor(int top, int bottom) const {
-  return bottom >= 52 ? 16 : (bottom - top) / (Rows(0) + 1);
 }
 
 void TrimSetupGrid::PlaceBlocks() {
@@ -72,11 +63,11 @@ void TrimSetupGrid::DrawTable(QPainter& p, const QRect& client) {
   for (int k = 0; k < kTables; ++k) {
     const common::grids::TableFrame t = FrameOf(k);
     const GridBlock& g = Blocks[k];
-    PaintTableHead(p, t, labelTexts_, QString::fromLatin1(kCaptions[k]));
-    PaintHeatBands(p, t, g);
+    common::grids::PaintTableHead(p, t, labelTexts_, QString::fromLatin1(kCaptions[k]));
+    common::grids::PaintHeatBands(p, t, g, 3);
   }
   const int active = GridBlock::Clamp(ActiveBlock, 0, kTables - 1);
-  PaintSelection(p, FrameOf(active), Blocks[active], RangeSelected);
+  common::grids::PaintSelection(p, FrameOf(active), Blocks[active], RangeSelected);
   for (int k = 0; k < kTables; ++k) {
     const common::grids::TableFrame t = FrameOf(k);
     common::grids::DrawRuling(p, common::grids::Ruling{t, left, t.cellsTop, top + t.cellsTop, false});
@@ -89,7 +80,7 @@ void TrimSetupGrid::DrawTable(QPainter& p, const QRect& client) {
                            {}});
   }
   if (LiveMarkerOn)
-    for (int k = 0; k < 2; ++k) PaintMarker(p, MarkerRect(k));
+    for (int k = 0; k < 2; ++k) common::grids::PaintMarker(p, MarkerRect(k));
   p.restore();
 }
 

@@ -20,16 +20,12 @@ class TrimSetupGrid : public StackedFrameGrid {
   // Clamp ranges of data rows 1 and 2 of each table.
   common::grids::ValueLimits RowValueRange[kTables][2];
 
-  int TableTop(int k) const { return Blocks[GridBlock::Clamp(k, 0, kTables - 1)].BlockTop; }
   QRect MarkerRect(int k) const;
-  int GetColumnWidth() const { return ColumnWidth; }
-  int GetRowHeight() const { return RowHeight; }
 
   common::grids::ValueLimits RowLimits(int row) const override;
   void DrawTable(QPainter& painter, const QRect& client) override;
 
  protected:
-  int RowHeightFor(int top, int bottom) const override;
   void PlaceBlocks() override;
 
  private:
@@ -37,11 +33,10 @@ class TrimSetupGrid : public StackedFrameGrid {
   platform::TextCache labelTexts_;
 };
 
-class CTableU1Wnd : public GridWindow, public TrimSetupGrid {
+class CTableU1Wnd : public common::grids::GridWindowOf<GridWindow, TrimSetupGrid> {
   Q_OBJECT
  public:
-  explicit CTableU1Wnd(QWidget* parent = nullptr) : GridWindow(parent) {}
-  common::grids::GridEngine& Core() override { return *this; }
+  using GridWindowOf::GridWindowOf;
 };
 
 }  // namespace mini

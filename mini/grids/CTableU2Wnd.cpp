@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "common/grids/HeatBands.h"
-#include "mini/grids/StackPaint.h"
+#include "common/grids/StackPaint.h"
 
 namespace mini {
 
@@ -18,19 +18,10 @@ TrimTuningTablesGrid::TrimTuningTablesGrid()
   Rules.labelColumnKeepsAnchor = false;
   Rules.rowLocked = false;
   Rules.raiseEndRowOne = false;
-  for (GridBlock& g : Blocks) {
-    g.RowCount = 11;
-    g.AnchorColumn = g.EditColumn = 1;
-    // The edit cell starts on the anchor, so Enter before any click
-    // commits the cell the keys went into.
-    g.AnchorRow = g.EditRow = 11;
-    g.CurrentColumn = g.CurrentRow = 0;
-  }
+  // The edit cell starts on the anchor, so Enter before any click commits
+  // the cell the keys went into.
+  StartTables(11, 11, 11);
   Blocks[0].BlockTop = 21;
-}
-
-int TrimTuningTablesGrid::RowHeightFor(int top, int bottom) const {
-  return bottom >= 52 ? 16 : (bottom - top) / (Rows(0) + 1);
 }
 
 void TrimTuningTablesGrid::PlaceBlocks() {
@@ -70,14 +61,14 @@ void TrimTuningTablesGrid::DrawTable(QPainter& p, const QRect& client) {
   NormaliseSelection();
   for (int k = 0; k < ShownBlocks(); ++k) {
     const common::grids::TableFrame t = FrameOf(k);
-    PaintTableHead(p, t, texts_, Caption[k]);
+    common::grids::PaintTableHead(p, t, texts_, Caption[k]);
     common::grids::FillDataCells(p, t, Blocks[k], -1, [this, k](double v, COLORREF& colour) {
       colour = ColourRamp(static_cast<float>(v), k);
       return true;
     });
   }
   const int active = GridBlock::Clamp(ActiveBlock, 0, ShownBlocks() - 1);
-  PaintSelection(p, FrameOf(active), Blocks[active], RangeSelected);
+  common::grids::PaintSelection(p, FrameOf(active), Blocks[active], RangeSelected);
   for (int k = 0; k < ShownBlocks(); ++k) {
     const common::grids::TableFrame t = FrameOf(k);
     const GridBlock& g = Blocks[k];
@@ -92,7 +83,7 @@ void TrimTuningTablesGrid::DrawTable(QPainter& p, const QRect& client) {
                            }});
   }
   if (LiveMarkerOn)
-    for (int k = 0; k < ShownBlocks(); ++k) PaintMarker(p, MarkerRect(k));
+    for (int k = 0; k < ShownBlocks(); ++k) common::grids::PaintMarker(p, MarkerRect(k));
   p.restore();
 }
 

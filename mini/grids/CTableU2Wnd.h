@@ -22,10 +22,7 @@ class TrimTuningTablesGrid : public StackedFrameGrid {
   QString Caption[kTables];
 
   int ShownBlocks() const override { return SecondTableShown ? 2 : 1; }
-  int TableTop(int k) const { return Blocks[GridBlock::Clamp(k, 0, kTables - 1)].BlockTop; }
   QRect MarkerRect(int k) const;
-  int GetColumnWidth() const { return ColumnWidth; }
-  int GetRowHeight() const { return RowHeight; }
   // The ramp colour of a value in table t.
   platform::COLORREF ColourRamp(float v, int t) const;
 
@@ -33,18 +30,16 @@ class TrimTuningTablesGrid : public StackedFrameGrid {
   void DrawTable(QPainter& painter, const QRect& client) override;
 
  protected:
-  int RowHeightFor(int top, int bottom) const override;
   void PlaceBlocks() override;
 
  private:
   platform::TextCache texts_;
 };
 
-class CTableU2Wnd : public GridWindow, public TrimTuningTablesGrid {
+class CTableU2Wnd : public common::grids::GridWindowOf<GridWindow, TrimTuningTablesGrid> {
   Q_OBJECT
  public:
-  explicit CTableU2Wnd(QWidget* parent = nullptr) : GridWindow(parent) {}
-  common::grids::GridEngine& Core() override { return *this; }
+  using GridWindowOf::GridWindowOf;
 };
 
 }  // namespace mini

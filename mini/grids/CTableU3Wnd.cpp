@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "common/grids/HeatBands.h"
-#include "mini/grids/StackPaint.h"
+#include "common/grids/StackPaint.h"
 
 namespace mini {
 
@@ -13,18 +13,10 @@ TrimDatalogGrid::TrimDatalogGrid()
     : StackedFrameGrid(1), texts_(platform::MakeFont(QStringLiteral("Tahoma"), 13, 700)) {
   ColumnCount = 15;
   Typing = kFamilyTyping;
-  GridBlock& g = Blocks[0];
-  g.RowCount = 11;
-  g.AnchorColumn = g.EditColumn = 1;
   // The edit cell starts on the anchor, so Enter commits the cell the keys
   // went into.
-  g.AnchorRow = g.EditRow = 11;
-  g.CurrentColumn = g.CurrentRow = 0;
-  g.BlockTop = 20;
-}
-
-int TrimDatalogGrid::RowHeightFor(int top, int bottom) const {
-  return bottom < 52 ? (bottom - top) / (Rows(0) + 1) : 16;
+  StartTables(11, 11, 11);
+  Blocks[0].BlockTop = 20;
 }
 
 void TrimDatalogGrid::OnLButtonDown(int, int) { StorePage(); }
@@ -83,7 +75,7 @@ void TrimDatalogGrid::DrawTable(QPainter& p, const QRect& client) {
   platform::DrawRectangle(p, left, 0, t.Right(), t.Bottom(), common::grids::kGridLightPen,
                           common::grids::kGridWhite);
   TableHeight = t.Bottom();
-  PaintTableHead(p, t, texts_, Caption);
+  common::grids::PaintTableHead(p, t, texts_, Caption);
   common::grids::FillDataCells(p, t, Blocks[0], -1, [this](double v, COLORREF& colour) {
     const float f = static_cast<float>(v);
     colour = f == 0.0f ? platform::RGB(245, 245, 245) : ColourRamp(f);
@@ -95,7 +87,7 @@ void TrimDatalogGrid::DrawTable(QPainter& p, const QRect& client) {
                                             return c * W + (c == 0 ? 5 : 4);
                                           },
                                           {}, clip});
-  if (FirstPaintDone) PaintMarker(p, MarkerRect());
+  if (FirstPaintDone) common::grids::PaintMarker(p, MarkerRect());
   p.restore();
   RememberShown(client, texts_.Font(), texts_.Height());
   if (!FirstPaintDone) {

@@ -29,8 +29,6 @@ class TrimDatalogGrid : public StackedFrameGrid {
   std::function<void()> RelayoutPanes;
 
   int GetTableHeight() const { return TableHeight; }
-  int GetColumnWidth() const { return ColumnWidth; }
-  int GetRowHeight() const { return RowHeight; }
   QRect MarkerRect() const;
   platform::COLORREF ColourRamp(float v, int = 0) const;
 
@@ -45,7 +43,6 @@ class TrimDatalogGrid : public StackedFrameGrid {
   QRegion ChangedRegion(const QRect& client) const override;
 
  protected:
-  int RowHeightFor(int top, int bottom) const override;
   void PlaceBlocks() override {}
   // The live box from the second paint on.
   QRect LiveBoxArea(int block) const override;
@@ -55,11 +52,10 @@ class TrimDatalogGrid : public StackedFrameGrid {
   platform::TextCache texts_;
 };
 
-class CTableU3Wnd : public GridWindow, public TrimDatalogGrid {
+class CTableU3Wnd : public common::grids::GridWindowOf<GridWindow, TrimDatalogGrid> {
   Q_OBJECT
  public:
-  explicit CTableU3Wnd(QWidget* parent = nullptr) : GridWindow(parent) {}
-  common::grids::GridEngine& Core() override { return *this; }
+  using GridWindowOf::GridWindowOf;
 };
 
 }  // namespace mini

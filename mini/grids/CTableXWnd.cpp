@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "common/grids/HeatBands.h"
-#include "mini/grids/StackPaint.h"
+#include "common/grids/StackPaint.h"
 
 namespace mini {
 
@@ -18,8 +18,8 @@ constexpr COLORREF kHeader[EnrichmentTablesGrid::kTables][2] = {
     {RGB(200, 150, 150), RGB(180, 108, 108)}, {RGB(128, 128, 192), RGB(100, 100, 180)},
     {RGB(128, 255, 0), RGB(100, 200, 0)},     {RGB(255, 255, 0), RGB(200, 200, 0)},
     {RGB(128, 255, 255), RGB(0, 230, 230)}};
-// Rows of each table's live marker.
-constexpr int kMarkerRows[EnrichmentTablesGrid::kTables] = {3, 2, 2, 2, 1};
+// Data rows of each table; its live marker spans them.
+constexpr int kTableRows[EnrichmentTablesGrid::kTables] = {3, 2, 2, 2, 1};
 
 struct BoxSpec {
   const char* caption;
@@ -41,25 +41,19 @@ EnrichmentTablesGrid::EnrichmentTablesGrid()
     : StackedFrameGrid(kTables), cellTexts_(platform::MakeFont(QStringLiteral("Tahoma"), 14, 400)) {
   LeftMargin = 80;
   ColumnCount = 25;
+  RowHeightOf.height = 14;
   Typing = kFamilyTyping;
   Typing.storeRangeKeysOfBlock = 0;
   Settle = common::grids::SettleRules{false, true, true};
   Rules.firstTableFromTop = true;
-  const int anchorRows[kTables] = {3, 2, 2, 2, 1};
-  for (int k = 0; k < kTables; ++k) {
+  // The edit cell starts on the anchor (the table's last row), so Enter
+  // before any click commits the cell the keys went into.
+  StartTables(3, 3, 3);
+  for (int k = 1; k < kTables; ++k) {
     GridBlock& g = Blocks[k];
-    g.RowCount = anchorRows[k];
-    g.AnchorColumn = g.EditColumn = 1;
-    // The edit cell starts on the anchor, so Enter before any click
-    // commits the cell the keys went into.
-    g.AnchorRow = g.EditRow = anchorRows[k];
-    g.CurrentColumn = g.CurrentRow = 0;
+    g.RowCount = g.AnchorRow = g.EditRow = kTableRows[k];
   }
   Blocks[1].BlockTop = 60;
-}
-
-int EnrichmentTablesGrid::RowHeightFor(int top, int bottom) const {
-  return bottom >= 52 ? 14 : (bottom - top) / (Rows(0) + 1);
 }
 
 void EnrichmentTablesGrid::PlaceBlocks() {
@@ -76,7 +70,7 @@ common::grids::ValueLimits EnrichmentTablesGrid::BlockRowLimits(int block, int r
 }
 
 QRect EnrichmentTablesGrid::MarkerRect(int k) const {
-  const int n = kMarkerRows[k], W = ColumnWidth, H = RowHeight, T = TableTop(k);
+  const int n = kTableRows[k], W = ColumnWidth, H = RowHeight, T = TableTop(k);
   int left, top, bottom;
   if (LiveValid()) {
     left = LeftMargin + Blocks[k].LiveMarkerX;
@@ -111,11 +105,11 @@ void EnrichmentTablesGrid::DrawTable(QPainter& p, const QRect& client) {
     platform::FillRect(p, left, T, R, t.cellsTop + RowHeight, header);
     platform::FillRect(p, left, T, LeftMargin + W, t.Bottom(), header);
     const GridBlock& g = Blocks[k];
-    PaintHeatBands(p, t, g);
+    common::grids::PaintHeatBands(p, t, g, 3);
   }
   const int k0 = GridBlock::Clamp(ActiveBlock, 0, kTables - 1);
   const common::grids::TableFrame active = FrameOf(k0);
-  PaintSelection(p, active, Blocks[k0], RangeSelected);
+  common::grids::PaintSelection(p, active, Blocks[k0], RangeSelected);
   for (int k = 0; k < kTables; ++k) {
     const common::grids::TableFrame t = FrameOf(k);
     common::grids::DrawRuling(p, common::grids::Ruling{t, left, k == 0 ? 1 : t.cellsTop, top + t.cellsTop, false});
@@ -127,7 +121,7 @@ void EnrichmentTablesGrid::DrawTable(QPainter& p, const QRect& client) {
                            {}});
   }
   if (LiveMarkerOn)
-    for (int k = 0; k < kTables; ++k) PaintMarker(p, MarkerRect(k));
+    for (int k = 0; k < kTables; ++k) common::grids::PaintMarker(p, MarkerRect(k));
   p.setPen(platform::ToQColor(common::grids::kGridWhite));
   for (int i = 0; i < kBoxes && DrawValueBox; ++i) {
     ValueBox& box = ValueBoxes[i];

@@ -44,32 +44,26 @@ class EnrichmentTablesGrid : public StackedFrameGrid {
   // Draws a value box (the page's box widget); no boxes without it.
   std::function<void(QPainter&, ValueBox&, const QRect&)> DrawValueBox;
 
-  // The top of table k (table 0 at the area's top).
-  int TableTop(int k) const { return Blocks[GridBlock::Clamp(k, 0, kTables - 1)].BlockTop; }
   // Table k's live-marker rectangle as drawn.
   QRect MarkerRect(int k) const;
   // Value box i's rectangle.
   QRect BoxRect(int i) const;
-  int GetColumnWidth() const { return ColumnWidth; }
-  int GetRowHeight() const { return RowHeight; }
 
   common::grids::ValueLimits RowLimits(int row) const override;
   common::grids::ValueLimits BlockRowLimits(int block, int row) const override;
   void DrawTable(QPainter& painter, const QRect& client) override;
 
  protected:
-  int RowHeightFor(int top, int bottom) const override;
   void PlaceBlocks() override;
 
  private:
   platform::TextCache cellTexts_;
 };
 
-class CTableXWnd : public GridWindow, public EnrichmentTablesGrid {
+class CTableXWnd : public common::grids::GridWindowOf<GridWindow, EnrichmentTablesGrid> {
   Q_OBJECT
  public:
-  explicit CTableXWnd(QWidget* parent = nullptr) : GridWindow(parent) {}
-  common::grids::GridEngine& Core() override { return *this; }
+  using GridWindowOf::GridWindowOf;
 };
 
 }  // namespace mini

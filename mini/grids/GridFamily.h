@@ -14,10 +14,23 @@ namespace mini {
 
 using common::grids::GridBlock;
 
+// An engine of the shared grids bound to the program's main frame, with
+// the cell size of its last layout.
 template <class Engine>
-using FrameGrid = common::grids::FrameBound<FrameModel, Engine>;
+class FrameGrid : public common::grids::FrameBound<FrameModel, Engine> {
+ public:
+  using common::grids::FrameBound<FrameModel, Engine>::FrameBound;
+  int GetColumnWidth() const { return this->ColumnWidth; }
+  int GetRowHeight() const { return this->RowHeight; }
+};
+
 // The stacked tables of the family, committed by settling.
-using StackedFrameGrid = FrameGrid<common::grids::Settled<common::grids::StackedGrid>>;
+class StackedFrameGrid : public FrameGrid<common::grids::Settled<common::grids::StackedGrid>> {
+ public:
+  using FrameGrid::FrameGrid;
+  // The top of table k (kept inside the tables).
+  int TableTop(int k) const { return Block(k).BlockTop; }
+};
 
 inline constexpr common::grids::TypingRules kFamilyTyping{false, 6, 5, false, -1};
 

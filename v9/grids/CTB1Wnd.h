@@ -5,11 +5,10 @@
 
 namespace v9 {
 
-class CTB1Wnd : public GridWindow, public MapGrid {
+class CTB1Wnd : public common::grids::GridWindowOf<GridWindow, MapGrid> {
   Q_OBJECT
  public:
-  explicit CTB1Wnd(QWidget* parent = nullptr) : GridWindow(parent) {}
-  GridCore& Core() override { return *this; }
+  using GridWindowOf::GridWindowOf;
 };
 
 }  // namespace v9

@@ -6,11 +6,10 @@
 
 namespace v9 {
 
-class CTB2Wnd : public GridWindow, public EnrichmentGrid {
+class CTB2Wnd : public common::grids::GridWindowOf<GridWindow, EnrichmentGrid> {
   Q_OBJECT
  public:
-  explicit CTB2Wnd(QWidget* parent = nullptr) : GridWindow(parent) {}
-  GridCore& Core() override { return *this; }
+  using GridWindowOf::GridWindowOf;
 };
 
 }  // namespace v9

@@ -6,11 +6,10 @@
 
 namespace v9 {
 
-class CTB3Wnd : public GridWindow, public AfrMapGrid {
+class CTB3Wnd : public common::grids::GridWindowOf<GridWindow, AfrMapGrid> {
   Q_OBJECT
  public:
-  explicit CTB3Wnd(QWidget* parent = nullptr) : GridWindow(parent) {}
-  GridCore& Core() override { return *this; }
+  using GridWindowOf::GridWindowOf;
 };
 
 }  // namespace v9

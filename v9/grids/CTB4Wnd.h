@@ -6,11 +6,10 @@
 
 namespace v9 {
 
-class CTB4Wnd : public GridWindow, public TrimParameterGrid {
+class CTB4Wnd : public common::grids::GridWindowOf<GridWindow, TrimParameterGrid> {
   Q_OBJECT
  public:
-  explicit CTB4Wnd(QWidget* parent = nullptr) : GridWindow(parent) {}
-  GridCore& Core() override { return *this; }
+  using GridWindowOf::GridWindowOf;
 };
 
 }  // namespace v9

@@ -6,11 +6,10 @@
 
 namespace v9 {
 
-class CTB5Wnd : public GridWindow, public TrimTuningGrid {
+class CTB5Wnd : public common::grids::GridWindowOf<GridWindow, TrimTuningGrid> {
   Q_OBJECT
  public:
-  explicit CTB5Wnd(QWidget* parent = nullptr) : GridWindow(parent) {}
-  GridCore& Core() override { return *this; }
+  using GridWindowOf::GridWindowOf;
 };
 
 }  // namespace v9

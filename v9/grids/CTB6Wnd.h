@@ -1,20 +1,17 @@
 #pragma once
 // The table window of the oxygen-sensor page: an OxygenGrid in a child
-// window. The right mouse button only gives it the focus.
+// window. It has no table menu: the right mouse button only gives it the
+// focus.
 #include "v9/grids/GridWindow.h"
 #include "v9/grids/OxygenGrid.h"
 
 namespace v9 {
 
-class CTB6Wnd : public GridWindow, public OxygenGrid {
+class CTB6Wnd : public common::grids::GridWindowOf<GridWindow, OxygenGrid> {
   Q_OBJECT
  public:
-  explicit CTB6Wnd(QWidget* parent = nullptr) : GridWindow(parent) {}
-  GridCore& Core() override { return *this; }
-  QMenu* OnContextMenu(const QPoint&) override {
-    setFocus(Qt::PopupFocusReason);
-    return nullptr;
-  }
+  using GridWindowOf::GridWindowOf;
+  std::span<const common::grids::TableMenuItem> MenuItems() const override { return {}; }
 };
 
 }  // namespace v9

@@ -8,6 +8,7 @@
 #include "platform/Gdi.h"
 #include "platform/NumberText.h"
 #include "v9/core/TextForms.h"
+#include "common/grids/StackPaint.h"
 #include "v9/grids/HeatBands.h"
 
 namespace v9 {
@@ -46,6 +47,7 @@ int TruncToward0(double v) { return static_cast<int>(std::trunc(v)); }
 EnrichmentGrid::EnrichmentGrid()
     : FrameBound(kBlocks), cellTexts_(platform::MakeFont(QStringLiteral("Tahoma"), 14, 400)) {
   ColumnCount = 25;
+  RowHeightOf.height = 14;
   LeftMargin = 80;
   Rules.firstTableFromTop = true;
   Keys.rowAxisMax = kAxisMax;
@@ -64,10 +66,6 @@ ValueLimits EnrichmentGrid::Limits(int block, int row) const {
 
 int EnrichmentGrid::ColumnWidthFor(int left, int right) const {
   return std::min(StackedGrid::ColumnWidthFor(left, right), 70);
-}
-
-int EnrichmentGrid::RowHeightFor(int top, int bottom) const {
-  return bottom >= 52 ? 14 : (bottom - top) / (Rows(0) + 1);
 }
 
 void EnrichmentGrid::PlaceBlocks() {
@@ -116,12 +114,8 @@ void EnrichmentGrid::DrawTable(QPainter& p, const QRect& client) {
   NormaliseSelection();
   for (int b = 0; b < kBlocks; ++b) DrawBlock(p, b);
 
-  if (LiveMarkerOn) {
-    for (int b = 0; b < kBlocks; ++b) {
-      const Box m = MarkerBox(b);
-      DrawOutline(p, m.left, m.top, m.right, m.bottom, kGridMarkerRed, 3);
-    }
-  }
+  if (LiveMarkerOn)
+    for (int b = 0; b < kBlocks; ++b) common::grids::PaintMarker(p, MarkerBox(b));
 
   // The value panes under each block, with white texts.
   p.setPen(platform::ToQColor(kGridWhite));
@@ -155,22 +149,19 @@ void EnrichmentGrid::DrawBlock(QPainter& p, int block) {
   platform::FillRect(p, 0, top, W + X, bottom, header);
 
   // Heat colours; the idle-control row is never coloured.
-  for (int r = 1; r <= rows; ++r) {
-    if (r == 3) continue;
-    for (int c = 1; c <= n; ++c) {
-      const int band = HeatBand(platform::TextToDouble(g.CellText[r][c]), g.ColourMin, g.ColourMax);
-      if (band != 0)
-        platform::FillRect(p, X + c * W, top + r * H, X + (c + 1) * W, top + (r + 1) * H,
-                           HeatBandColour(band));
-    }
-  }
+  const common::grids::TableFrame t = FrameOf(block);
+  common::grids::FillDataCells(p, t, g, 3, [&g](double v, COLORREF& colour) {
+    const int band = HeatBand(v, g.ColourMin, g.ColourMax);
+    if (band != 0) colour = HeatBandColour(band);
+    return band != 0;
+  });
 
   const GridBlock::Range range = g.SelectionRange();
   FillSelection(p, block, 0);
 
   // Every row line is black over the full width; the column lines inside
   // the data area are light grey.
-  common::grids::DrawRuling(p, common::grids::Ruling{FrameOf(block), 0, block == 0 ? 1 : top, top, false});
+  common::grids::DrawRuling(p, common::grids::Ruling{t, 0, block == 0 ? 1 : top, top, false});
 
   for (int r = 0; r <= rows; ++r) {
     const int y = TruncToward0(top + r * H - 0.5);
@@ -186,25 +177,18 @@ void EnrichmentGrid::DrawBlock(QPainter& p, int block) {
 }
 
 void EnrichmentGrid::StepSelection(double delta) {
-  NormaliseSelection();
-  if (!RangeSelected) return;
-  GridBlock& g = Active();
-  const GridBlock::Range r = g.SelectionRange();
-  for (int row = r.firstRow; row <= r.lastRow; ++row) {
-    for (int col = r.firstColumn; col <= r.lastColumn; ++col) {
-      if (col == 0) continue;  // the row captions
-      QString& cell = g.Cell(row, col);
-      double v = platform::TextToDouble(cell) + delta;
-      if (row == 0) {
-        cell = platform::QFormat("%.2f", v);
-      } else {
-        const ValueLimits lim = Limits(ActiveBlock, row);
-        if (v > lim.max) v = lim.max;
-        else if (v < lim.min) v = lim.min;
-        cell = platform::CutTwoDecimals(v, platform::Cut::Trim);
-      }
+  EditRange([this, delta](int row, int col, QString& cell) {
+    if (col == 0) return;  // the row captions
+    double v = platform::TextToDouble(cell) + delta;
+    if (row == 0) {
+      cell = platform::QFormat("%.2f", v);
+    } else {
+      const ValueLimits lim = Limits(ActiveBlock, row);
+      if (v > lim.max) v = lim.max;
+      else if (v < lim.min) v = lim.min;
+      cell = platform::CutTwoDecimals(v, platform::Cut::Trim);
     }
-  }
+  });
 }
 
 }  // namespace v9

@@ -47,10 +47,7 @@ class EnrichmentGrid : public FrameGrid<common::grids::KeystrokeStackedGrid> {
   void DrawTable(QPainter& painter, const QRect& client) override;
 
   // The live marker of a block as drawn: left, top, right, bottom.
-  struct Box {
-    int left, top, right, bottom;
-    bool operator==(const Box&) const = default;
-  };
+  using Box = common::grids::PixelBox;
   Box MarkerBox(int block) const;
   // The rectangle of a value pane.
   Box PaneBox(int pane) const;
@@ -64,7 +61,6 @@ class EnrichmentGrid : public FrameGrid<common::grids::KeystrokeStackedGrid> {
 
  protected:
   int ColumnWidthFor(int left, int right) const override;
-  int RowHeightFor(int top, int bottom) const override;
   void PlaceBlocks() override;
 
  private:

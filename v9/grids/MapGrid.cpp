@@ -125,34 +125,25 @@ QString MapGrid::NormaliseCellText(const QString& text, bool leaving, int row, i
 }
 
 void MapGrid::CommitSelection(bool leaving) {
-  NormaliseSelection();
-  if (!RangeSelected) return;
-  const Range r = SelectionRange();
-  for (int row = r.firstRow; row <= r.lastRow; ++row)
-    for (int col = r.firstColumn; col <= r.lastColumn; ++col)
-      Cell(row, col) = NormaliseCellText(Cell(row, col), leaving, row, col);
-  StorePage();
+  const bool edited = EditRange([this, leaving](int row, int col, QString& cell) {
+    cell = NormaliseCellText(cell, leaving, row, col);
+  });
+  if (edited) StorePage();
 }
 
 void MapGrid::StepSelection(double delta, float min, float max) {
-  NormaliseSelection();
-  if (!RangeSelected) return;
-  const Range r = SelectionRange();
-  for (int row = r.firstRow; row <= r.lastRow; ++row) {
-    for (int col = r.firstColumn; col <= r.lastColumn; ++col) {
-      if (row == 0 && col == 0) continue;  // the caption
-      QString& cell = Cell(row, col);
-      double v = platform::TextToDouble(cell) + delta;
-      if (row == 0 || col == 0) {
-        const double axisMax = row == 0 ? kColumnAxisMax : kRowAxisMax;
-        cell = WholeText(std::clamp(v, 0.0, axisMax));
-      } else {
-        if (v > max) v = max;
-        else if (v < min) v = min;
-        cell = platform::CutTwoDecimals(v, platform::Cut::Trim);
-      }
+  EditRange([delta, min, max](int row, int col, QString& cell) {
+    if (row == 0 && col == 0) return;  // the caption
+    double v = platform::TextToDouble(cell) + delta;
+    if (row == 0 || col == 0) {
+      const double axisMax = row == 0 ? kColumnAxisMax : kRowAxisMax;
+      cell = WholeText(std::clamp(v, 0.0, axisMax));
+    } else {
+      if (v > max) v = max;
+      else if (v < min) v = min;
+      cell = platform::CutTwoDecimals(v, platform::Cut::Trim);
     }
-  }
+  });
 }
 
 }  // namespace v9

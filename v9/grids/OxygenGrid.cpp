@@ -23,12 +23,7 @@ constexpr COLORREF kSelection = 0x808000;
 
 OxygenGrid::OxygenGrid() : texts_(platform::MakeFont(QStringLiteral("Tahoma"), 14, 400)) {
   Typing.maxCellText = 6;
-  AnchorColumn = 1;
-  AnchorRow = 2;
-  CurrentColumn = 0;
-  CurrentRow = 0;
-  EditColumn = 1;
-  EditRow = 1;
+  StartAt(2, 1);
   ColumnWidth = kCellWidth;
   RowHeight = kCellHeight;
 }
@@ -111,30 +106,18 @@ void OxygenGrid::DrawTable(QPainter& p, const QRect& client) {
 
 void OxygenGrid::OnLButtonDown(int x, int y) {
   if (x > TableRight() || y > TableBottom()) return;
-  if (RangeSelected) CommitSelection(true);
-  Dragging = true;
-  RangeSelected = false;
-  CellEmptied = false;
+  BeginPress(true);
   KeyCount = 0;
   RefreshPage();
   const int c = std::max(ColumnAt(*this, x, Columns()), 0);
   const int r = std::max(RowAt(*this, y, Rows() + 1), 0);
   if (c == 0 || r == 0) return;
-  AnchorColumn = c;
-  AnchorRow = r;
-  if (c != EditColumn || r != EditRow) CommitCell(true);
-  EditColumn = AnchorColumn;
-  EditRow = AnchorRow;
+  PlaceAnchor(*this, r, c);
 }
 
 void OxygenGrid::OnMouseMove(int x, int y) {
   if (!Dragging) return;
-  const int c = ColumnAt(*this, x, Columns());
-  const int r = RowAt(*this, y, Rows());
-  if (c >= 0) CurrentColumn = c;
-  if (r >= 0) CurrentRow = r;
-  if (CurrentColumn != AnchorColumn || CurrentRow != AnchorRow) RangeSelected = true;
-  if (RangeSelected) {
+  if (DragEndTo(*this, RowAt(*this, y, Rows()), ColumnAt(*this, x, Columns()))) {
     if (CurrentRow == 0) CurrentRow = 1;
     if (CurrentRow == 1) CurrentRow = 2;
     if (CurrentColumn == 0) CurrentColumn = 1;
@@ -175,13 +158,9 @@ QString OxygenGrid::NormaliseCellText(const QString& text, bool leaving) {
 }
 
 void OxygenGrid::CommitSelection(bool leaving) {
-  NormaliseSelection();
-  if (!RangeSelected) return;
-  const Range r = SelectionRange();
-  for (int row = r.firstRow; row <= r.lastRow; ++row)
-    for (int col = r.firstColumn; col <= r.lastColumn; ++col)
-      Cell(row, col) = NormaliseCellText(Cell(row, col), leaving);
-  StorePage();
+  const bool edited =
+      EditRange([this, leaving](int, int, QString& cell) { cell = NormaliseCellText(cell, leaving); });
+  if (edited) StorePage();
 }
 
 }  // namespace v9

@@ -2,27 +2,14 @@
 
 #include <QPainter>
 #include <QRect>
-#include <algorithm>
 
+#include "common/grids/StackPaint.h"
 #include "platform/Gdi.h"
-#include "v9/core/TextForms.h"
-#include "v9/grids/HeatBands.h"
-#include "platform/NumberText.h"
 
 namespace v9 {
 
-using platform::COLORREF;
-using common::grids::kGridBlack;
 using common::grids::kGridLightPen;
-using common::grids::kGridMarkerRed;
 using common::grids::kGridWhite;
-
-namespace {
-
-constexpr COLORREF kAxisYellow = 0x00FFFF;
-constexpr COLORREF kLabelColumn = 0xF0B000;
-
-}  // namespace
 
 const char* const TrimParameterGrid::kBlockCaptions[kBlocks] = {"Cold Start", "Idle Start",
                                                                 "WB-AFR"};
@@ -50,10 +37,6 @@ ValueLimits TrimParameterGrid::Limits(int block, int row) const {
   return RowLimits[block][row - 1];
 }
 
-int TrimParameterGrid::RowHeightFor(int top, int bottom) const {
-  return bottom > 51 ? 16 : (bottom - top) / (Rows(0) + 1);
-}
-
 void TrimParameterGrid::PlaceBlocks() {
   const int tops[kBlocks] = {20, 3 * RowHeight + 55, 7 * (RowHeight + 10)};
   for (int b = 0; b < kBlocks; ++b) Blocks[b].BlockTop = tops[b];
@@ -72,8 +55,6 @@ TrimParameterGrid::Box TrimParameterGrid::MarkerBox(int block) const {
 void TrimParameterGrid::DrawTable(QPainter& p, const QRect& client) {
   LayoutCells(client);
   const int left = client.left();
-  const int X = LeftMargin, W = ColumnWidth, H = RowHeight;
-  const int n = Columns();
   const int right = GridRight();
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
@@ -86,50 +67,21 @@ void TrimParameterGrid::DrawTable(QPainter& p, const QRect& client) {
 
   NormaliseSelection();
   for (int b = 0; b < kBlocks; ++b) {
-    const GridBlock& g = Blocks[b];
-    const int top = g.BlockTop, bottom = BlockBottom(b), rows = Rows(b);
-    const bool active = b == ActiveBlock;
-
-    platform::FillRect(p, X + W, top, right, top + H, kAxisYellow);
-    platform::FillRect(p, 0, top, X + W, bottom, kLabelColumn);
-    labelTexts_.TextOut(p, 5, top - 18, QString::fromLatin1(kBlockCaptions[b]), kGridBlack);
-
-    for (int r = 1; r <= rows; ++r) {
-      for (int c = 1; c <= n; ++c) {
-        const int band = HeatBandPrecise(platform::TextToDouble(g.CellText[r][c]), g.ColourMin, g.ColourMax);
-        if (band != 0)
-          platform::FillRect(p, X + c * W, top + r * H, X + (c + 1) * W, top + (r + 1) * H,
-                             HeatBandColour(band));
-      }
-    }
-
-    const GridBlock::Range range = g.SelectionRange();
+    const common::grids::TableFrame t = FrameOf(b);
+    common::grids::PaintTableHead(p, t, labelTexts_, QString::fromLatin1(kBlockCaptions[b]));
+    common::grids::PaintHeatBands(p, t, Blocks[b], -1);
     FillSelection(p, b, 1);
-    common::grids::DrawRuling(p, common::grids::Ruling{FrameOf(b), left, top, top, false});
-
-    for (int r = 0; r <= rows; ++r) {
-      const int y = top + r * H;
-      for (int c = 0; c <= n; ++c) {
-        const QString& text = g.CellText[r][c];
-        if (c == 0) {
-          labelTexts_.TextOut(p, 5, y, text, kGridBlack);
-          continue;
-        }
-        COLORREF colour = kGridBlack;
-        if (active && r != 0 && (g.IsAnchor(r, c) || (RangeSelected && range.Contains(r, c))))
-          colour = kGridWhite;
-        cellTexts_.TextOut(p, X + c * W + W / 2 - 4 * static_cast<int>(text.size()), y, text,
-                           colour);
-      }
-    }
+    common::grids::DrawRuling(p, common::grids::Ruling{t, left, t.cellsTop, t.cellsTop, false});
+    common::grids::DrawCellTexts(
+        p, common::grids::TextPass{&t, &Blocks[b], b == ActiveBlock, RangeSelected, 0, &cellTexts_, &labelTexts_,
+                                   [&t](int c, const QString& text) {
+                                     return c == 0 ? 5 : common::grids::CentredTextX(t, c, text);
+                                   },
+                                   {}});
   }
 
-  if (LiveMarkerOn) {
-    for (int b = 0; b < 2; ++b) {
-      const Box m = MarkerBox(b);
-      DrawOutline(p, m.left, m.top, m.right, m.bottom, kGridMarkerRed, 3);
-    }
-  }
+  if (LiveMarkerOn)
+    for (int b = 0; b < 2; ++b) common::grids::PaintMarker(p, MarkerBox(b));
   p.restore();
 }
 

@@ -36,17 +36,13 @@ class TrimParameterGrid : public FrameGrid<common::grids::KeystrokeStackedGrid> 
 
   void DrawTable(QPainter& painter, const QRect& client) override;
 
-  struct Box {
-    int left, top, right, bottom;
-    bool operator==(const Box&) const = default;
-  };
+  using Box = common::grids::PixelBox;
   // The live marker of block 0 or 1 as drawn.
   Box MarkerBox(int block) const;
 
   ValueLimits CommitLimits(int block, int row) const override { return Limits(block, row); }
 
  protected:
-  int RowHeightFor(int top, int bottom) const override;
   void PlaceBlocks() override;
 
  private:

@@ -2,26 +2,19 @@
 
 #include <QPainter>
 #include <QRect>
-#include <algorithm>
 #include <cmath>
 
+#include "common/grids/StackPaint.h"
 #include "platform/Gdi.h"
-#include "v9/core/TextForms.h"
-#include "platform/NumberText.h"
 
 namespace v9 {
 
 using platform::COLORREF;
-using common::grids::kGridBlack;
 using common::grids::kGridBlue;
 using common::grids::kGridLightPen;
-using common::grids::kGridMarkerRed;
 using common::grids::kGridWhite;
 
 namespace {
-
-constexpr COLORREF kAxisYellow = 0x00FFFF;
-constexpr COLORREF kAxisColumn = 0xF0B000;
 
 // The low 8 bits of a component truncated toward zero; a component that is
 // not a finite number gives 0.
@@ -65,10 +58,6 @@ COLORREF TrimTuningGrid::ScaleColour(float v, float min, float max) {
   return platform::RGB(Component(red), Component(green), Component(blue));
 }
 
-int TrimTuningGrid::RowHeightFor(int top, int bottom) const {
-  return bottom > 51 ? 16 : (bottom - top) / (Rows(0) + 1);
-}
-
 void TrimTuningGrid::PlaceBlocks() {
   Blocks[0].BlockTop = 21;
   Blocks[1].BlockTop = 11 * RowHeight + 65;
@@ -87,7 +76,6 @@ void TrimTuningGrid::DrawTable(QPainter& p, const QRect& client) {
   LayoutCells(client);
   const int left = client.left();
   const int W = ColumnWidth, H = RowHeight;
-  const int n = Columns();
   const int right = GridRight();
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
@@ -100,44 +88,27 @@ void TrimTuningGrid::DrawTable(QPainter& p, const QRect& client) {
   NormaliseSelection();
   for (int b = 0; b < ShownBlocks(); ++b) {
     const GridBlock& g = Blocks[b];
-    const int top = g.BlockTop, bottom = BlockBottom(b), rows = Rows(b);
-    const bool active = b == ActiveBlock;
+    const common::grids::TableFrame t = FrameOf(b);
     const ValueLimits lim = RowLimits[b];
-
-    platform::FillRect(p, W, top, right, top + H, kAxisYellow);
-    platform::FillRect(p, 0, top, W, bottom, kAxisColumn);
-    texts_.TextOut(p, 5, top - 18, BlockCaption[b], kGridBlack);
-
-    for (int r = 1; r <= rows; ++r)
-      for (int c = 1; c <= n; ++c)
-        platform::FillRect(p, c * W, top + r * H, (c + 1) * W, top + (r + 1) * H,
-                           ScaleColour(static_cast<float>(platform::TextToDouble(g.CellText[r][c])),
-                                       lim.min, lim.max));
-
-    const GridBlock::Range range = g.SelectionRange();
+    common::grids::PaintTableHead(p, t, texts_, BlockCaption[b]);
+    common::grids::FillDataCells(p, t, g, -1, [lim](double v, COLORREF& colour) {
+      colour = ScaleColour(static_cast<float>(v), lim.min, lim.max);
+      return true;
+    });
     FillSelection(p, b, 1);
-    common::grids::DrawRuling(p, common::grids::Ruling{FrameOf(b), left, top, top, false});
-
-    for (int r = 0; r <= rows; ++r) {
-      const int y = top + r * H;
-      for (int c = 0; c <= n; ++c) {
-        const bool data = r != 0 && c != 0;
-        COLORREF colour = kGridBlack;
-        if (active && data && (g.IsAnchor(r, c) || (RangeSelected && range.Contains(r, c))))
-          colour = kGridWhite;
-        texts_.TextOut(p, c == 0 ? 5 : c * W + 2, y, g.CellText[r][c], colour);
-        if (data && g.AfrOverlay[r][c] != QLatin1String("0"))
-          texts_.TextOut(p, c * W + W - 22, y - 1, g.AfrOverlay[r][c], kGridBlue);
-      }
-    }
+    common::grids::DrawRuling(p, common::grids::Ruling{t, left, t.cellsTop, t.cellsTop, false});
+    common::grids::DrawCellTexts(
+        p, common::grids::TextPass{&t, &g, b == ActiveBlock, RangeSelected, 0, &texts_, nullptr,
+                                   [W](int c, const QString&) { return c == 0 ? 5 : c * W + 2; },
+                                   [&](int r, int c) {
+                                     if (r != 0 && c != 0 && g.AfrOverlay[r][c] != QLatin1String("0"))
+                                       texts_.TextOut(p, c * W + W - 22, t.cellsTop + r * H - 1,
+                                                      g.AfrOverlay[r][c], kGridBlue);
+                                   }});
   }
 
-  if (LiveMarkerOn) {
-    for (int b = 0; b < ShownBlocks(); ++b) {
-      const Box m = MarkerBox(b);
-      DrawOutline(p, m.left, m.top, m.right, m.bottom, kGridMarkerRed, 3);
-    }
-  }
+  if (LiveMarkerOn)
+    for (int b = 0; b < ShownBlocks(); ++b) common::grids::PaintMarker(p, MarkerBox(b));
   p.restore();
 }
 

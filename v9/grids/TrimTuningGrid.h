@@ -40,10 +40,7 @@ class TrimTuningGrid : public FrameGrid<common::grids::KeystrokeStackedGrid> {
 
   void DrawTable(QPainter& painter, const QRect& client) override;
 
-  struct Box {
-    int left, top, right, bottom;
-    bool operator==(const Box&) const = default;
-  };
+  using Box = common::grids::PixelBox;
   Box MarkerBox(int block) const;
 
   // Every row of a block, its axes included, has the block's limits.
@@ -52,7 +49,6 @@ class TrimTuningGrid : public FrameGrid<common::grids::KeystrokeStackedGrid> {
   }
 
  protected:
-  int RowHeightFor(int top, int bottom) const override;
   void PlaceBlocks() override;
 
  private:
