@@ -37,6 +37,15 @@ class BarMeter {
   QString Caption;
   platform::COLORREF Colour = platform::RGB(255, 0, 0);
 
+  // The fixed settings of a meter of a live strip; its scale divisor 1.
+  void SetUp(const QString& caption, double fullScale, int unitKind, platform::COLORREF colour) {
+    Caption = caption;
+    FullScale = fullScale;
+    UnitKind = unitKind;
+    Colour = colour;
+    ScaleDivisor = 1.0;
+  }
+
   // A rectangle by its edges (right and bottom exclusive).
   struct Edges {
     int left, top, right, bottom;

@@ -69,13 +69,7 @@ COutputView::COutputView(FrameModel& frame, QWidget* parent)
       {&VeBar, "VE", 100, 0, platform::RGB(255, 0, 0)},
       {&TableMeter, "Table", 300, 0, platform::RGB(128, 64, 0)},
   };
-  for (const Bar& b : bars) {
-    b.meter->Caption = QString::fromLatin1(b.caption);
-    b.meter->FullScale = b.max;
-    b.meter->UnitKind = b.unit;
-    b.meter->Colour = b.colour;
-    b.meter->ScaleDivisor = 1.0;
-  }
+  for (const Bar& b : bars) b.meter->SetUp(QString::fromLatin1(b.caption), b.max, b.unit, b.colour);
   TableMeter.Mode = 1;
   TableMeter.Offset = 150;
   RpmGauge.SetScale(QStringLiteral("RPM x1000"), 15, 1000, 0, 15000);
@@ -94,20 +88,19 @@ void COutputView::SetInstruments() {
   RpmGauge.Value = value(f.LiveRpm);
   AfrGauge.Value = value(f.LiveAfr);
   AfrGauge.Alarm = alarm(16);
-  TpsBar.Value = value(f.LiveTps);
-  TpsBar.Alert = alarm(1);
-  MapBar.Value = value(f.LiveMap);
-  MapBar.Alert = alarm(2);
-  EctBar.Value = value(f.LiveEct);
-  EctBar.Alert = alarm(4);
-  IatBar.Value = value(f.LiveIat);
-  IatBar.Alert = alarm(8);
-  BatteryBar.Value = value(f.LiveBattery);
-  IgnitionBar.Value = value(f.LiveIgnition);
-  IgnitionBar.Alert = alarm(32);
-  InjectionBar.Value = value(f.LiveInjection);
-  InjectionBar.Alert = alarm(64);
-  VeBar.Value = value(f.LiveVe);
+  // Each bar's value and the error bit that makes it blink (0: none).
+  const struct {
+    CInfoWnd* bar;
+    float value;
+    int alertBit;
+  } bars[] = {{&TpsBar, f.LiveTps, 1},          {&MapBar, f.LiveMap, 2},
+              {&EctBar, f.LiveEct, 4},          {&IatBar, f.LiveIat, 8},
+              {&BatteryBar, f.LiveBattery, 0},  {&IgnitionBar, f.LiveIgnition, 32},
+              {&InjectionBar, f.LiveInjection, 64}, {&VeBar, f.LiveVe, 0}};
+  for (const auto& b : bars) {
+    b.bar->Value = value(b.value);
+    if (b.alertBit) b.bar->Alert = alarm(b.alertBit);
+  }
   TableMeter.Value = f.LiveTableValue;
   if (on) {
     StatusPanel.SelectedSet = f.MapSet;

@@ -33,13 +33,8 @@ CMornitorView::CMornitorView(FrameModel& frame, QWidget* parent)
   AfrDial.SetScale(QStringLiteral("AFR ratio"), 8, 1, 10, 18);
   for (int bar = 0; bar < kBarCount; ++bar) {
     const BarSettings& s = MonitorBarSettings(bar);
-    CInfoMeterWnd& m = Bars[bar];
-    m.Caption = QString::fromLatin1(s.caption);
-    m.FullScale = s.fullScale;
-    m.UnitKind = s.unitKind;
-    m.Colour = s.colour;
-    m.ScaleDivisor = 1.0;
-    m.Mode = bar == kTableBar ? 1 : 0;
+    Bars[bar].SetUp(QString::fromLatin1(s.caption), s.fullScale, s.unitKind, s.colour);
+    Bars[bar].Mode = bar == kTableBar ? 1 : 0;
   }
   Bars[kTableBar].Offset = 150;
 }
