@@ -8,27 +8,17 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
 #include "common/files/NumberFileCheck.h"
+#include "common/files/SafeFile.h"
+#include "common/files/TextLines.h"
 
 class QWidget;
 
 namespace common::files {
-
-namespace detail {
-// Hands one line on; false when `line` asks to stop.
-template <typename OnLine>
-bool HandLine(OnLine& line, std::string_view text) {
-  if constexpr (std::is_same_v<std::invoke_result_t<OnLine&, std::string_view>, bool>) {
-    return line(text);
-  } else {
-    line(text);
-    return true;
-  }
-}
-}  // namespace detail
 
 // Every line of `device` (open for reading) to `line`, without its LF or
 // CR LF; the last line's end may be missing. False when the device failed
@@ -109,5 +99,37 @@ void SaveDocumentAs(QWidget* parent, const DocumentKind& kind,
 // run. A file that cannot be opened changes nothing and shows nothing.
 void OpenDocument(QWidget* parent, const DocumentKind& kind,
                   const std::function<ReadOutcome(QIODevice& device)>& read, const std::function<void()>& shown);
+
+// A program's document that lives whole in a file of one kind and is read
+// into and written from its frame: the kind, the text of the file, the
+// reading of Open and what shows the document once Open has read it.
+template <typename Frame>
+struct FrameDocument {
+  DocumentKind kind;
+  std::string (*text)(const Frame& frame);
+  ReadOutcome (*read)(QIODevice& device, Frame& frame);  // ReadIntoCopy with kind.format
+  void (*shown)(Frame& frame);
+
+  // The text to `path` through a temporary file in the same folder. On
+  // failure false with the reason in *error; the file at `path` is then as
+  // it was.
+  bool Write(const QString& path, const Frame& frame, QString* error) const {
+    return SaveFileSafely(path, text(frame), error);
+  }
+  // Save As (SaveDocumentAs); changes nothing in the frame.
+  void SaveAs(QWidget* parent, const Frame& frame) const {
+    SaveDocumentAs(parent, kind, [this, &frame](const QString& path, QString* error) {
+      return Write(path, frame, error);
+    });
+  }
+  // Open (OpenDocument): the lines are read without a message in between,
+  // so one showing after the last line shows what a showing after every
+  // line would.
+  void Open(QWidget* parent, Frame& frame) const {
+    OpenDocument(
+        parent, kind, [this, &frame](QIODevice& device) { return read(device, frame); },
+        [this, &frame] { shown(frame); });
+  }
+};
 
 }  // namespace common::files

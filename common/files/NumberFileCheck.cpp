@@ -1,5 +1,7 @@
 #include "common/files/NumberFileCheck.h"
 
+#include "common/files/TextLines.h"
+
 namespace common::files {
 namespace {
 
@@ -54,16 +56,7 @@ bool NumberFileCheck::Fits(std::string_view line) {
 
 std::optional<LineRefusal> CheckNumberText(std::string_view text, const NumberFileFormat& format) {
   NumberFileCheck check(format);
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    const size_t next = end == std::string_view::npos ? text.size() : end + 1;
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (end < text.size() && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (!check.Fits(line)) break;
-    start = next;
-  }
+  ForEachTextLine(text, [&check](std::string_view line) { return check.Fits(line); });
   return check.Refusal();
 }
 

@@ -24,6 +24,13 @@ struct NumberFileFormat {
   LineNumbers (*numbersOfLine)(int index) = nullptr;  // index from 0; null: all integers
 };
 
+// The format of `lines` lines whose lines IsDecimalLine(index) holds
+// decimals, every other line integers.
+template <bool (*IsDecimalLine)(int index)>
+NumberFileFormat DecimalLinesFormat(int lines) {
+  return {lines, [](int index) { return IsDecimalLine(index) ? LineNumbers::Decimals : LineNumbers::Integers; }};
+}
+
 enum class LineFault {
   ForeignByte,  // NUL or another control byte than TAB and CR
   LineTooMany,  // a line after the format's last that holds something

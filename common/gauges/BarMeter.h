@@ -3,8 +3,8 @@
 // ticks, a column, a caption and a readout. In bar mode the column fills
 // from the bottom up to the value; in marker mode a 4-pixel marker stands
 // at the value on a scale shifted down by Offset. The owner keeps it as a
-// member, sets its fields before every paint and calls DrawBar (Mode 0) or
-// DrawMarker (any other Mode). The frame, the scale, the readout box and
+// member, sets its fields before every paint and calls Draw, which draws
+// the bar in Mode 0 and the marker in any other Mode. The frame, the scale, the readout box and
 // the caption are kept as an image while they stay the same.
 #include <QString>
 #include <array>
@@ -37,6 +37,15 @@ class BarMeter {
   QString Caption;
   platform::COLORREF Colour = platform::RGB(255, 0, 0);
 
+  // The fixed settings of a meter of a live strip; its scale divisor 1.
+  void SetUp(const QString& caption, double fullScale, int unitKind, platform::COLORREF colour) {
+    Caption = caption;
+    FullScale = fullScale;
+    UnitKind = unitKind;
+    Colour = colour;
+    ScaleDivisor = 1.0;
+  }
+
   // A rectangle by its edges (right and bottom exclusive).
   struct Edges {
     int left, top, right, bottom;
@@ -59,6 +68,10 @@ class BarMeter {
 
   void DrawBar(QPainter& painter, int left, int top, int right, int bottom);
   void DrawMarker(QPainter& painter, int left, int top, int right, int bottom);
+  // DrawBar in Mode 0, DrawMarker otherwise.
+  void Draw(QPainter& painter, int left, int top, int right, int bottom) {
+    Paint(painter, left, top, right, bottom, Mode != 0);
+  }
 
   // What a draw into the rectangle shows.
   ShownState Shown(int left, int top, int right, int bottom) const;

@@ -112,22 +112,27 @@ QString Dial::ReadoutText() const {
   return style_->readoutText ? style_->readoutText(Value) : WholeNumberText(Value);
 }
 
-void Dial::Draw(QPainter& p, int left, int top, int right, int bottom) {
-  const DialBox box = FitDial(left, top, right, bottom);
+void BeginDialPaint(QPainter& p, const DialBox& box, FaceCache& face, const QString& key,
+                    const std::function<void(QPainter&)>& drawFace) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setRenderHint(QPainter::TextAntialiasing, true);
   const QRect area(Trunc(box.x) - 2, Trunc(box.y) - 2, Trunc(box.w) + 5, Trunc(box.h) + 5);
+  face.Draw(p, area, key, [&](QPainter& fp) {
+    fp.setRenderHint(QPainter::Antialiasing, true);
+    fp.setRenderHint(QPainter::TextAntialiasing, true);
+    drawFace(fp);
+  });
+}
+
+void Dial::Draw(QPainter& p, int left, int top, int right, int bottom) {
+  const DialBox box = FitDial(left, top, right, bottom);
   const QString key =
       platform::QFormat("%d %g %g %g %d %d %d", Divisions, static_cast<double>(LabelDivisor),
                         static_cast<double>(ScaleStart), static_cast<double>(ScaleEnd),
                         right - left, bottom - top, style_->alarmBackdrop && Alarm != 0) +
       Caption;
-  Face.Draw(p, area, key, [&](QPainter& fp) {
-    fp.setRenderHint(QPainter::Antialiasing, true);
-    fp.setRenderHint(QPainter::TextAntialiasing, true);
-    DrawFace(fp, box);
-  });
+  BeginDialPaint(p, box, Face, key, [&](QPainter& fp) { DrawFace(fp, box); });
   DrawReadout(p, box);
   DrawNeedle(p, box);
   // The hub.

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QPointF>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "common/gauges/PaintHelpers.h"
@@ -116,6 +117,17 @@ class Dial {
   const DialStyle& Style() const { return *style_; }
   QString ReadoutText() const;
 
+  // The caption and the scale: `divisions` major divisions, label k
+  // standing for k x `labelDivisor` from `start`, the scale ending at the
+  // value `end`.
+  void SetScale(const QString& caption, int divisions, float labelDivisor, float start, float end) {
+    Caption = caption;
+    Divisions = divisions;
+    LabelDivisor = labelDivisor;
+    ScaleStart = start;
+    ScaleEnd = end;
+  }
+
   // Paints the dial into the rectangle (right and bottom exclusive) and
   // updates NeedleAngle. The bezel, the caption and the scale are kept as
   // an image while the settings and the size stay the same.
@@ -131,6 +143,12 @@ class Dial {
   void DrawNeedle(QPainter& p, const DialBox& box);
   const DialStyle* style_;
 };
+
+// The start of a round instrument's paint: saves `p` (the caller restores
+// it) with antialiasing on, then draws the face, kept in `face` while `key`
+// stays the same, through drawFace into the box and two pixels around it.
+void BeginDialPaint(QPainter& p, const DialBox& box, FaceCache& face, const QString& key,
+                    const std::function<void(QPainter&)>& drawFace);
 
 // Writes a dial text.
 void DrawDialText(QPainter& p, const DialText& t, const QString& text, const QColor& colour);

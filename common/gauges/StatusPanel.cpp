@@ -118,4 +118,15 @@ ShownState StatusPanel::Shown(int left, int top, int right, int bottom) const {
           {}};
 }
 
+int StatusPanel::MarkerAt(QPoint p) const {
+  int hit = -1;
+  for (int marker = 0; marker < 2; ++marker) {
+    const QPoint c = MarkerCentre[marker];
+    // The square's right and bottom edges are outside it.
+    if (p.x() >= c.x() - 18 && p.x() < c.x() + 18 && p.y() >= c.y() - 18 && p.y() < c.y() + 18)
+      hit = marker;
+  }
+  return hit;
+}
+
 }  // namespace common::gauges

@@ -28,6 +28,10 @@ class StatusPanel {
   int ErrorCode = 0;    // the number of the code line
   QPoint MarkerCentre[2] = {};  // written by Draw, in the owner's coordinates
 
+  // The marker (0 set A, 1 set B) whose 36 x 36 square around its centre
+  // holds the point, -1 when none; where the squares overlap, marker 1.
+  int MarkerAt(QPoint p) const;
+
   // Where one draw puts things.
   struct Layout {
     int boxLeft, boxTop, boxRight, boxBottom;  // the status box

@@ -15,11 +15,4 @@ QString CInfoWnd::UnitText(double v, int unitCode) {
   }
 }
 
-void CInfoWnd::Draw(QPainter& painter, int left, int top, int right, int bottom) {
-  if (Mode == 0)
-    DrawBar(painter, left, top, right, bottom);
-  else
-    DrawMarker(painter, left, top, right, bottom);
-}
-
 }  // namespace mini

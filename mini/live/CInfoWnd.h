@@ -12,8 +12,6 @@ class CInfoWnd : public common::gauges::BarMeter {
   // 0 "%.2f", 1 volts "v.", 2 degrees "d.", 3 "°c" with one decimal, 4 "%"
   // with one decimal, any other "ms".
   static QString UnitText(double value, int unitCode);
-  // DrawBar in Mode 0, DrawMarker otherwise.
-  void Draw(QPainter& painter, int left, int top, int right, int bottom);
 };
 
 }  // namespace mini

@@ -6,7 +6,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "common/gauges/BarMeter.h"
+#include "common/gauges/StripRow.h"
 #include "mini/core/FrameModel.h"
 #include "mini/res/Resources.h"
 #include "platform/Gdi.h"
@@ -14,47 +17,39 @@
 
 namespace mini {
 
+namespace {
+
+// TPS to Battery, Ignition and Injection, VE and Table, each group closed
+// by a divider.
+const common::gauges::StripRowShape& OutputRowShape() {
+  static const common::gauges::StripRowShape shape{{5, 2, 2}, true};
+  return shape;
+}
+
+}  // namespace
+
 OutputLayout ComputeOutputLayout(int w, int h) {
+  const common::gauges::StripRow row = common::gauges::LayOutStripRow(w, h, OutputRowShape());
+  auto span = [&row](const common::gauges::StripSpan& s) { return QRect(s.left, 0, s.right - s.left, row.D); };
   OutputLayout l;
-  const int S = std::max(std::min(w, h), 0);
-  const int bw = common::gauges::Trunc(S / 2.83);
-  l.S = S;
-  l.barWidth = bw;
-  auto span = [S](int x, int width) { return QRect(x, 0, width, S); };
-  int x = 0;
-  l.rpm = span(x, S);
-  x = S + 4;
-  l.afr = span(x, S);
-  x += S + 4;
-  l.dividers[0] = x;
-  x += 5;
-  int bar = 0;
-  for (int i = 0; i < 5; ++i) {
-    l.bars[bar++] = span(x, bw);
-    x += i < 4 ? bw + 2 : bw + 4;
-  }
-  l.dividers[1] = x;
-  x += 5;
-  l.bars[bar++] = span(x, bw);
-  x += bw + 2;
-  l.bars[bar++] = span(x, bw);
-  x += bw + 4;
-  l.dividers[2] = x;
-  x += 5;
-  l.bars[bar++] = span(x, bw);
-  x += bw + 2;
-  l.bars[bar++] = span(x, bw);
-  x += bw + 4;
-  l.dividers[3] = x;
-  x += 5;
-  l.status = span(x, bw);
-  x += bw + 4;
-  l.rowWidth = x;
+  l.S = row.D;
+  l.barWidth = row.W;
+  l.rpm = span(row.rpm);
+  l.afr = span(row.afr);
+  for (size_t i = 0; i < l.bars.size(); ++i) l.bars[i] = span(row.bars[i]);
+  std::copy_n(row.dividers.begin(), l.dividers.size(), l.dividers.begin());
+  l.status = span(row.panel);
+  l.rowWidth = row.width;
   return l;
 }
 
 COutputView::COutputView(FrameModel& frame, QWidget* parent)
-    : CLiveViewBase(parent), Frame(&frame), timers_([this](int id) { OnTimer(id); }) {
+    : CLiveViewBase(parent),
+      Frame(&frame),
+      strip_(OutputRowShape(), RpmGauge, AfrGauge,
+             {&TpsBar, &MapBar, &EctBar, &IatBar, &BatteryBar, &IgnitionBar, &InjectionBar, &VeBar, &TableMeter},
+             StatusPanel, [this] { SetInstruments(); }),
+      timers_([this](int id) { OnTimer(id); }) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   struct Bar {
     CInfoWnd* meter;
@@ -74,25 +69,11 @@ COutputView::COutputView(FrameModel& frame, QWidget* parent)
       {&VeBar, "VE", 100, 0, platform::RGB(255, 0, 0)},
       {&TableMeter, "Table", 300, 0, platform::RGB(128, 64, 0)},
   };
-  for (const Bar& b : bars) {
-    b.meter->Caption = QString::fromLatin1(b.caption);
-    b.meter->FullScale = b.max;
-    b.meter->UnitKind = b.unit;
-    b.meter->Colour = b.colour;
-    b.meter->ScaleDivisor = 1.0;
-  }
+  for (const Bar& b : bars) b.meter->SetUp(QString::fromLatin1(b.caption), b.max, b.unit, b.colour);
   TableMeter.Mode = 1;
   TableMeter.Offset = 150;
-  RpmGauge.Caption = QStringLiteral("RPM x1000");
-  RpmGauge.Divisions = 15;
-  RpmGauge.LabelDivisor = 1000;
-  RpmGauge.ScaleStart = 0;
-  RpmGauge.ScaleEnd = 15000;
-  AfrGauge.Caption = QStringLiteral("AFR ratio");
-  AfrGauge.Divisions = 8;
-  AfrGauge.LabelDivisor = 1;
-  AfrGauge.ScaleStart = 10;
-  AfrGauge.ScaleEnd = 18;
+  RpmGauge.SetScale(QStringLiteral("RPM x1000"), 15, 1000, 0, 15000);
+  AfrGauge.SetScale(QStringLiteral("AFR ratio"), 8, 1, 10, 18);
   timers_.SetTimer(0, 1000);
 }
 
@@ -107,20 +88,19 @@ void COutputView::SetInstruments() {
   RpmGauge.Value = value(f.LiveRpm);
   AfrGauge.Value = value(f.LiveAfr);
   AfrGauge.Alarm = alarm(16);
-  TpsBar.Value = value(f.LiveTps);
-  TpsBar.Alert = alarm(1);
-  MapBar.Value = value(f.LiveMap);
-  MapBar.Alert = alarm(2);
-  EctBar.Value = value(f.LiveEct);
-  EctBar.Alert = alarm(4);
-  IatBar.Value = value(f.LiveIat);
-  IatBar.Alert = alarm(8);
-  BatteryBar.Value = value(f.LiveBattery);
-  IgnitionBar.Value = value(f.LiveIgnition);
-  IgnitionBar.Alert = alarm(32);
-  InjectionBar.Value = value(f.LiveInjection);
-  InjectionBar.Alert = alarm(64);
-  VeBar.Value = value(f.LiveVe);
+  // Each bar's value and the error bit that makes it blink (0: none).
+  const struct {
+    CInfoWnd* bar;
+    float value;
+    int alertBit;
+  } bars[] = {{&TpsBar, f.LiveTps, 1},          {&MapBar, f.LiveMap, 2},
+              {&EctBar, f.LiveEct, 4},          {&IatBar, f.LiveIat, 8},
+              {&BatteryBar, f.LiveBattery, 0},  {&IgnitionBar, f.LiveIgnition, 32},
+              {&InjectionBar, f.LiveInjection, 64}, {&VeBar, f.LiveVe, 0}};
+  for (const auto& b : bars) {
+    b.bar->Value = value(b.value);
+    if (b.alertBit) b.bar->Alert = alarm(b.alertBit);
+  }
   TableMeter.Value = f.LiveTableValue;
   if (on) {
     StatusPanel.SelectedSet = f.MapSet;
@@ -132,54 +112,10 @@ void COutputView::SetInstruments() {
   }
 }
 
-namespace {
-
-std::array<int, 4> Edges(const QRect& r) {
-  return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
-}
-
-}  // namespace
-
-std::vector<common::gauges::ShownState> COutputView::ShownStates(const OutputLayout& l) const {
-  std::vector<common::gauges::ShownState> shown;
-  shown.reserve(12);
-  auto add = [&](const auto& instrument, const QRect& r) {
-    const auto e = Edges(r);
-    shown.push_back(instrument.Shown(e[0], e[1], e[2], e[3]));
-  };
-  add(RpmGauge, l.rpm);
-  add(AfrGauge, l.afr);
-  const CInfoWnd* bars[9] = {&TpsBar, &MapBar, &EctBar, &IatBar, &BatteryBar,
-                             &IgnitionBar, &InjectionBar, &VeBar, &TableMeter};
-  for (int i = 0; i < 9; ++i) add(*bars[i], l.bars[i]);
-  add(StatusPanel, l.status);
-  return shown;
-}
-
 void COutputView::DrawInstruments(QPainter& p) { DrawInstruments(p, QRegion(rect())); }
 
 void COutputView::DrawInstruments(QPainter& p, const QRegion& region) {
-  const OutputLayout l = ComputeOutputLayout(width(), height());
-  SetInstruments();
-  const std::vector<common::gauges::ShownState> shown = ShownStates(l);
-  int index = 0;
-  // Draws the next instrument when the paint reaches it, and notes what it
-  // showed.
-  auto draw = [&](auto& instrument, const QRect& r) {
-    const int i = index++;
-    if (!common::gauges::StripRepaint::Reaches(region, shown[i].area)) return;
-    strip_.Painted(i, shown[i]);
-    const auto e = Edges(r);
-    instrument.Draw(p, e[0], e[1], e[2], e[3]);
-  };
-  draw(RpmGauge, l.rpm);
-  draw(AfrGauge, l.afr);
-  CInfoWnd* bars[9] = {&TpsBar, &MapBar, &EctBar, &IatBar, &BatteryBar,
-                       &IgnitionBar, &InjectionBar, &VeBar, &TableMeter};
-  for (int i = 0; i < 9; ++i) draw(*bars[i], l.bars[i]);
-  draw(StatusPanel, l.status);
-  for (int x : l.dividers) platform::DrawLine(p, x, 0, x, l.S, platform::RGB(128, 0, 255), 2);
-  RowWidth = l.rowWidth;
+  RowWidth = strip_.Draw(p, width(), height(), region);
   if (RowWidth != LastRowWidth) {
     LastRowWidth = RowWidth;
     PreferredWidth = RowWidth;
@@ -189,10 +125,7 @@ void COutputView::DrawInstruments(QPainter& p, const QRegion& region) {
   }
 }
 
-QRegion COutputView::ChangedRegion() {
-  SetInstruments();
-  return strip_.Changed(ShownStates(ComputeOutputLayout(width(), height())));
-}
+QRegion COutputView::ChangedRegion() { return strip_.Changed(width(), height()); }
 
 void COutputView::RefreshLive() {
   platform::InvalidateChanged(*this, ChangedRegion());
@@ -205,14 +138,11 @@ void COutputView::paintEvent(QPaintEvent* event) {
 }
 
 void COutputView::mousePressEvent(QMouseEvent* e) {
-  const QPoint at = e->position().toPoint();
-  for (int i = 0; i < 2; ++i) {
-    const QPoint c = StatusPanel.MarkerCentre[i];
-    if (QRect(c.x() - 18, c.y() - 18, 36, 36).contains(at)) {
-      Dragging = 1;
-      DragMarker = i;
-      setCursor(Qt::PointingHandCursor);
-    }
+  const int marker = StatusPanel.MarkerAt(e->position().toPoint());
+  if (marker >= 0) {
+    Dragging = 1;
+    DragMarker = marker;
+    setCursor(Qt::PointingHandCursor);
   }
   update();
 }

@@ -9,6 +9,7 @@
 #include <array>
 #include <vector>
 
+#include "common/gauges/InstrumentStrip.h"
 #include "mini/app/LiveViewBase.h"
 #include "mini/live/CGaugeWnd.h"
 #include "mini/live/CInfoMapWnd.h"
@@ -71,10 +72,7 @@ class COutputView : public CLiveViewBase {
   void contextMenuEvent(QContextMenuEvent* e) override;
 
  private:
-  // What each instrument shows for the layout once SetInstruments has run:
-  // rpm, AFR, the nine bars in layout order, the status panel.
-  std::vector<common::gauges::ShownState> ShownStates(const OutputLayout& l) const;
-  common::gauges::StripRepaint strip_;
+  common::gauges::InstrumentStrip strip_;
   platform::WindowTimers timers_;
 };
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "common/files/TextLines.h"
 #include "platform/NumberText.h"
 
 namespace mini {
@@ -244,9 +245,7 @@ bool IsCurveLine(int index) {
 }
 
 common::files::NumberFileFormat ParameterFileFormat() {
-  return {kParameterFileLines, [](int index) {
-            return IsCurveLine(index) ? common::files::LineNumbers::Decimals : common::files::LineNumbers::Integers;
-          }};
+  return common::files::DecimalLinesFormat<&IsCurveLine>(kParameterFileLines);
 }
 
 void ParameterFileReader::ReadLine(std::string_view text) {
@@ -293,17 +292,7 @@ void ParameterFileReader::ReadLine(std::string_view text) {
 }
 
 void ReadParameterText(std::string_view text, ParameterFileReader& reader) {
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    const bool last = end == std::string_view::npos;
-    if (last) end = text.size();
-    std::size_t length = end - start;
-    if (length > 0 && text[end - 1] == '\r') --length;
-    reader.ReadLine(text.substr(start, length));
-    if (last) return;
-    start = end + 1;
-  }
+  common::files::ForEachTextLine(text, [&reader](std::string_view line) { reader.ReadLine(line); });
 }
 
 }  // namespace mini

@@ -29,19 +29,11 @@ CGuageMnWnd::Readout CGuageMnWnd::PlaceReadout(const DialBox& b) {
 
 void CGuageMnWnd::Draw(QPainter& p, int left, int top, int right, int bottom) {
   const DialBox box = FitDial(left, top, right, bottom);
-  p.save();
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setRenderHint(QPainter::TextAntialiasing, true);
-  const QRect area(Trunc(box.x) - 2, Trunc(box.y) - 2, Trunc(box.w) + 5, Trunc(box.h) + 5);
   const QString key = platform::QFormat("%d %d %d %d %g %g %d %d", FaceFlag1, FaceFlag2,
                                         FaceFlag3, Divisions, static_cast<double>(LabelStep),
                                         static_cast<double>(ScaleStart), right - left,
                                         bottom - top);
-  Face.Draw(p, area, key, [&](QPainter& fp) {
-    fp.setRenderHint(QPainter::Antialiasing, true);
-    fp.setRenderHint(QPainter::TextAntialiasing, true);
-    DrawFace(fp, box);
-  });
+  common::gauges::BeginDialPaint(p, box, Face, key, [&](QPainter& fp) { DrawFace(fp, box); });
 
   // Readout: a small black box with the value in green.
   const Readout r = PlaceReadout(box);

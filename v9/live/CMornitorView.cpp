@@ -15,31 +15,26 @@
 
 namespace v9 {
 
-using platform::RGB;
+namespace {
+std::vector<common::gauges::BarMeter*> BarPointers(std::array<CInfoMeterWnd, kBarCount>& bars) {
+  std::vector<common::gauges::BarMeter*> pointers;
+  for (CInfoMeterWnd& bar : bars) pointers.push_back(&bar);
+  return pointers;
+}
+}  // namespace
 
 CMornitorView::CMornitorView(FrameModel& frame, QWidget* parent)
-    : CLiveViewBase(parent), Frame(&frame) {
+    : CLiveViewBase(parent),
+      Frame(&frame),
+      strip_(MonitorRowShape(), RpmDial, AfrDial, BarPointers(Bars), StatusPanel, [this] { SetInstruments(); }) {
   PreferredWidth = MonitorWidth;
   setAttribute(Qt::WA_OpaquePaintEvent);
-  RpmDial.Caption = QStringLiteral("RPM x1000");
-  RpmDial.Divisions = 15;
-  RpmDial.LabelDivisor = 1000;
-  RpmDial.ScaleStart = 0;
-  RpmDial.ScaleEnd = 15000;
-  AfrDial.Caption = QStringLiteral("AFR ratio");
-  AfrDial.Divisions = 8;
-  AfrDial.LabelDivisor = 1.0f;
-  AfrDial.ScaleStart = 10;
-  AfrDial.ScaleEnd = 18;
+  RpmDial.SetScale(QStringLiteral("RPM x1000"), 15, 1000, 0, 15000);
+  AfrDial.SetScale(QStringLiteral("AFR ratio"), 8, 1, 10, 18);
   for (int bar = 0; bar < kBarCount; ++bar) {
     const BarSettings& s = MonitorBarSettings(bar);
-    CInfoMeterWnd& m = Bars[bar];
-    m.Caption = QString::fromLatin1(s.caption);
-    m.FullScale = s.fullScale;
-    m.UnitKind = s.unitKind;
-    m.Colour = s.colour;
-    m.ScaleDivisor = 1.0;
-    m.Mode = bar == kTableBar ? 1 : 0;
+    Bars[bar].SetUp(QString::fromLatin1(s.caption), s.fullScale, s.unitKind, s.colour);
+    Bars[bar].Mode = bar == kTableBar ? 1 : 0;
   }
   Bars[kTableBar].Offset = 150;
 }
@@ -51,61 +46,25 @@ void CMornitorView::SetFaceCaching(bool on) {
   StatusPanel.Face.Enabled = on;
 }
 
-std::vector<common::gauges::ShownState> CMornitorView::SetInstruments(const MonitorLayout& m) {
+void CMornitorView::SetInstruments() {
   const bool ready = LiveEnabled;
   const MonitorReadings r = ReadMonitor(*Frame, ready);
-  const int D = m.D;
-  std::vector<common::gauges::ShownState> shown;
-  shown.reserve(kBarCount + 3);
   RpmDial.Value = r.rpm;
-  shown.push_back(RpmDial.Shown(m.rpm.left, 0, m.rpm.right, D));
   AfrDial.Value = r.afr;
-  shown.push_back(AfrDial.Shown(m.afr.left, 0, m.afr.right, D));
   for (int bar = 0; bar < kBarCount; ++bar) {
-    CInfoMeterWnd& meter = Bars[bar];
-    meter.Value = r.values[bar];
-    meter.Alert = r.alerts[bar];
-    shown.push_back(meter.Shown(m.bars[bar].left, 0, m.bars[bar].right, D));
+    Bars[bar].Value = r.values[bar];
+    Bars[bar].Alert = r.alerts[bar];
   }
   FeedStatusPanel(StatusPanel, *Frame, ready);
-  shown.push_back(StatusPanel.Shown(m.panel.left, 0, m.panel.right, D));
-  return shown;
 }
 
 void CMornitorView::DrawInstruments(QPainter& p) { DrawInstruments(p, QRegion(rect())); }
 
 void CMornitorView::DrawInstruments(QPainter& p, const QRegion& region) {
-  const MonitorLayout m = ComputeMonitorLayout(width(), height());
-  const std::vector<common::gauges::ShownState> shown = SetInstruments(m);
-  const int D = m.D;
-  // Draws instrument `index` when the paint reaches it, and notes what it
-  // showed.
-  auto reaches = [&](int index) {
-    if (!common::gauges::StripRepaint::Reaches(region, shown[index].area)) return false;
-    strip_.Painted(index, shown[index]);
-    return true;
-  };
-
-  if (reaches(0)) RpmDial.Draw(p, m.rpm.left, 0, m.rpm.right, D);
-  if (reaches(1)) AfrDial.Draw(p, m.afr.left, 0, m.afr.right, D);
-  for (int bar = 0; bar < kBarCount; ++bar) {
-    if (!reaches(2 + bar)) continue;
-    CInfoMeterWnd& meter = Bars[bar];
-    if (meter.Mode == 0)
-      meter.DrawBar(p, m.bars[bar].left, 0, m.bars[bar].right, D);
-    else
-      meter.DrawMarker(p, m.bars[bar].left, 0, m.bars[bar].right, D);
-  }
-  if (reaches(2 + kBarCount)) StatusPanel.Draw(p, m.panel.left, 0, m.panel.right, D);
-
-  for (int x : m.dividers) platform::DrawLine(p, x, 0, x, D, RGB(128, 0, 255), 2);
-
-  MonitorWidth = m.monitorWidth;
+  MonitorWidth = strip_.Draw(p, width(), height(), region);
 }
 
-QRegion CMornitorView::ChangedRegion() {
-  return strip_.Changed(SetInstruments(ComputeMonitorLayout(width(), height())));
-}
+QRegion CMornitorView::ChangedRegion() { return strip_.Changed(width(), height()); }
 
 void CMornitorView::RefreshLive() {
   platform::InvalidateChanged(*this, ChangedRegion());
@@ -124,16 +83,7 @@ void CMornitorView::paintEvent(QPaintEvent* event) {
   }
 }
 
-int CMornitorView::MarkerAt(QPoint p) const {
-  int hit = -1;
-  for (int marker = 0; marker < 2; ++marker) {
-    const QPoint c = StatusPanel.MarkerCentre[marker];
-    // The square's right and bottom edges are outside it.
-    if (p.x() >= c.x() - 18 && p.x() < c.x() + 18 && p.y() >= c.y() - 18 && p.y() < c.y() + 18)
-      hit = marker;
-  }
-  return hit;
-}
+int CMornitorView::MarkerAt(QPoint p) const { return StatusPanel.MarkerAt(p); }
 
 void CMornitorView::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/gauges/InstrumentStrip.h"
 #include "v9/app/LiveViewBase.h"
 #include "v9/live/CInfoMapWnd.h"
 #include "v9/live/CInfoMeterWnd.h"
@@ -73,8 +74,8 @@ class CMornitorView : public CLiveViewBase {
  private:
   // The live values into the instruments; what each then shows, in the
   // order rpm, AFR, the bars, the status panel.
-  std::vector<common::gauges::ShownState> SetInstruments(const MonitorLayout& m);
-  common::gauges::StripRepaint strip_;
+  void SetInstruments();
+  common::gauges::InstrumentStrip strip_;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;

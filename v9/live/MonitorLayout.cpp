@@ -10,29 +10,23 @@ namespace v9 {
 
 using platform::RGB;
 
+const common::gauges::StripRowShape& MonitorRowShape() {
+  static const common::gauges::StripRowShape shape{{6, 2, 1}, false};
+  return shape;
+}
+
 MonitorLayout ComputeMonitorLayout(int clientWidth, int clientHeight) {
+  const common::gauges::StripRow row = common::gauges::LayOutStripRow(clientWidth, clientHeight, MonitorRowShape());
+  auto span = [](const common::gauges::StripSpan& s) { return MonitorSpan{s.left, s.right}; };
   MonitorLayout m;
-  m.D = std::max(0, std::min(clientWidth, clientHeight));
-  m.W = static_cast<int>(m.D / 2.83);
-  const int D = m.D, W = m.W;
-  m.rpm = {0, D};
-  m.afr = {D + 4, 2 * D + 4};
-  m.dividers[0] = 2 * D + 8;
-  int left = 2 * D + 13;
-  for (int bar = kSpeedBar; bar < kBarCount; ++bar) {
-    m.bars[bar] = {left, left + W};
-    if (bar == kBatteryBar) {
-      m.dividers[1] = m.bars[bar].right + 4;
-      left = m.bars[bar].right + 9;
-    } else if (bar == kInjectionBar) {
-      m.dividers[2] = m.bars[bar].right + 4;
-      left = m.bars[bar].right + 9;
-    } else {
-      left = m.bars[bar].right + 2;
-    }
-  }
-  m.panel = {m.bars[kTableBar].right + 3, m.bars[kTableBar].right + 3 + W};
-  m.monitorWidth = m.panel.right + 4;
+  m.D = row.D;
+  m.W = row.W;
+  m.rpm = span(row.rpm);
+  m.afr = span(row.afr);
+  for (int bar = 0; bar < kBarCount; ++bar) m.bars[bar] = span(row.bars[bar]);
+  std::copy_n(row.dividers.begin(), m.dividers.size(), m.dividers.begin());
+  m.panel = span(row.panel);
+  m.monitorWidth = row.width;
   return m;
 }
 

@@ -3,6 +3,7 @@
 // worked out without a window.
 #include <array>
 
+#include "common/gauges/StripRow.h"
 #include "platform/Gdi.h"
 
 namespace v9 {
@@ -31,6 +32,9 @@ struct MonitorLayout {
   int monitorWidth = 0;         // the width the instruments need
 };
 MonitorLayout ComputeMonitorLayout(int clientWidth, int clientHeight);
+// The groups of the bars: Speed to Battery, Ignition and Injection, Table;
+// the panel right after the last.
+const common::gauges::StripRowShape& MonitorRowShape();
 
 // The fixed settings of each bar meter.
 struct BarSettings {

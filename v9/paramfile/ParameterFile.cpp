@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "common/files/TextLines.h"
 #include "platform/NumberText.h"
 #include "v9/core/TextForms.h"
 
@@ -366,9 +367,7 @@ bool IsCurveLine(int index) {
 }
 
 common::files::NumberFileFormat ParameterFileFormat() {
-  return {kParameterFileLines, [](int index) {
-            return IsCurveLine(index) ? common::files::LineNumbers::Decimals : common::files::LineNumbers::Integers;
-          }};
+  return common::files::DecimalLinesFormat<&IsCurveLine>(kParameterFileLines);
 }
 
 ParameterFileReader::ParameterFileReader(ParameterFileFields fields) : fields_(fields) {}
@@ -385,16 +384,7 @@ void ParameterFileReader::ReadLine(std::string_view line) {
 }
 
 void ReadParameterText(std::string_view text, ParameterFileReader& reader) {
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    const size_t next = end == std::string_view::npos ? text.size() : end + 1;
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (end < text.size() && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-    reader.ReadLine(line);
-    start = next;
-  }
+  common::files::ForEachTextLine(text, [&reader](std::string_view line) { reader.ReadLine(line); });
 }
 
 }  // namespace v9

@@ -5,19 +5,11 @@
 #include <string>
 
 #include "common/files/DocumentCommands.h"
-#include "common/files/SafeFile.h"
 #include "v9/core/FrameModel.h"
 #include "v9/paramfile/ParameterFile.h"
 
 namespace v9 {
 namespace {
-
-const common::files::DocumentKind kParameterFile{QStringLiteral("File Parameter(*.cfg)"),
-                                          QStringLiteral("cfg"),
-                                          QStringLiteral("parameter file"),
-                                          QStringLiteral("QueltECM9"),
-                                          ParameterFileFormat(),
-                                          QStringLiteral("QueltECM v9 < Open file >")};
 
 // What the file holds: the image and the switches.
 struct FileContents {
@@ -27,9 +19,17 @@ struct FileContents {
 
 }  // namespace
 
+// Open shows the current page with whatever was read, also when the file
+// failed part-way.
+const common::files::FrameDocument<FrameModel> kParameterFile{
+    {QStringLiteral("File Parameter(*.cfg)"), QStringLiteral("cfg"), QStringLiteral("parameter file"),
+     QStringLiteral("QueltECM9"), ParameterFileFormat(), QStringLiteral("QueltECM v9 < Open file >")},
+    [](const FrameModel& frame) { return FormatParameterFile(frame); },
+    &ReadParameterFile,
+    [](FrameModel& frame) { frame.ShowCurrentPage(); }};
+
 bool WriteParameterFile(const QString& path, const FrameModel& frame, QString* error) {
-  const std::string text = FormatParameterFile(frame);
-  return common::files::SaveFileSafely(path, text, error);
+  return kParameterFile.Write(path, frame, error);
 }
 
 common::files::ReadOutcome ReadParameterFile(QIODevice& device, FrameModel& frame) {
@@ -37,7 +37,7 @@ common::files::ReadOutcome ReadParameterFile(QIODevice& device, FrameModel& fram
   contents->image = frame.Image();
   std::copy(std::begin(frame.ProcessEnableFlags), std::end(frame.ProcessEnableFlags), contents->flags);
   const common::files::ReadOutcome outcome =
-      common::files::ReadIntoCopy(device, kParameterFile.format, *contents, [](FileContents& copy) {
+      common::files::ReadIntoCopy(device, kParameterFile.kind.format, *contents, [](FileContents& copy) {
         return ParameterFileReader(ParameterFileFields{copy.image, copy.flags});
       });
   if (outcome.refusal) return outcome;
@@ -46,17 +46,8 @@ common::files::ReadOutcome ReadParameterFile(QIODevice& device, FrameModel& fram
   return outcome;
 }
 
-void OnFileSaveAs(QWidget* parent, FrameModel& frame) {
-  common::files::SaveDocumentAs(parent, kParameterFile, [&frame](const QString& path, QString* error) {
-    return WriteParameterFile(path, frame, error);
-  });
-}
+void OnFileSaveAs(QWidget* parent, FrameModel& frame) { kParameterFile.SaveAs(parent, frame); }
 
-void OnFileOpen(QWidget* parent, FrameModel& frame) {
-  common::files::OpenDocument(
-      parent, kParameterFile, [&frame](QIODevice& device) { return ReadParameterFile(device, frame); },
-      // The page shows whatever was read, also when the file failed part-way.
-      [&frame] { frame.ShowCurrentPage(); });
-}
+void OnFileOpen(QWidget* parent, FrameModel& frame) { kParameterFile.Open(parent, frame); }
 
 }  // namespace v9

@@ -13,30 +13,18 @@ namespace v9 {
 
 class FrameModel;
 
-// Save As: asks for a file, asks before replacing an existing one, writes
-// the image to a temporary file in the same folder and puts it in place of
-// the old one only when every line was written. A failure is told in a box
-// and leaves the old file as it was. Changes nothing in the frame.
+// Save As and Open of the parameter file (common::files::FrameDocument):
+// Save As writes the image and the switches and changes nothing in the
+// frame; Open reads the file into a copy of both, which then takes their
+// place, and shows the current page again.
 void OnFileSaveAs(QWidget* parent, FrameModel& frame);
-
-// Open: asks for a file and reads it line by line into a copy of the
-// image, which then takes the image's place, and reloads the current page.
-// A file that is not a parameter file (a byte no parameter file holds, a
-// line too many, a value that is no number) is refused in a box and
-// changes nothing. A file that cannot be opened changes nothing and shows
-// nothing; a read error part-way keeps what was read and tells the user.
 void OnFileOpen(QWidget* parent, FrameModel& frame);
 
 // The reading part of Open: every line of `device` (open for reading),
-// checked, into a copy of the frame's image and switches that takes their
-// place unless a line does not fit. Converts to false when the device
-// failed before its end (the lines read until then stay loaded) or a line
-// was refused (nothing changed).
+// checked, into a copy of the image and the switches (ReadIntoCopy).
 common::files::ReadOutcome ReadParameterFile(QIODevice& device, FrameModel& frame);
 
-// The writing part of Save As: the image to `path` through a temporary file
-// in the same folder. On failure returns false with the reason in *error;
-// the file at `path` is then as it was.
+// The writing part of Save As (FrameDocument::Write).
 bool WriteParameterFile(const QString& path, const FrameModel& frame, QString* error);
 
 }  // namespace v9

@@ -1,12 +1,16 @@
 #include "common/files/DocumentCommands.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "support/TestSupport.h"
 
 namespace common::files {
 namespace {
@@ -51,6 +55,80 @@ TEST(ReadDeviceLines, AFailingDeviceIsReportedAfterTheLinesBeforeTheFailure) {
   std::vector<std::string> lines;
   EXPECT_FALSE(ReadDeviceLines(device, [&](std::string_view l) { lines.emplace_back(l); }));
   EXPECT_EQ(lines, (std::vector<std::string>{"one", "two"}));
+}
+
+// A document of up to three numbers, one a line, and how often it was shown.
+struct Numbers {
+  std::vector<int> values;
+  int shown = 0;
+};
+
+// Line i into value i.
+struct NumbersReader {
+  std::vector<int>& values;
+  size_t next = 0;
+  void ReadLine(std::string_view line) {
+    if (values.size() <= next) values.resize(next + 1);
+    values[next++] = std::stoi(std::string(line));
+  }
+};
+
+const FrameDocument<Numbers> kNumbers{
+    {QStringLiteral("Numbers(*.num)"), QStringLiteral("num"), QStringLiteral("number file"),
+     QStringLiteral("Numbers"), NumberFileFormat{3, nullptr}, QStringLiteral("Numbers < Open file >")},
+    [](const Numbers& n) {
+      std::string text;
+      for (int v : n.values) text += std::to_string(v) + "\r\n";
+      return text;
+    },
+    [](QIODevice& device, Numbers& n) {
+      return ReadIntoCopy(device, kNumbers.kind.format, n.values,
+                          [](std::vector<int>& copy) { return NumbersReader{copy}; });
+    },
+    [](Numbers& n) { ++n.shown; }};
+
+struct AnsweredFiles {
+  QString path;
+  AnsweredFiles() {
+    platform::SetFileHandlerForTest([this](bool, const QString&) { return path; });
+  }
+  ~AnsweredFiles() { platform::SetFileHandlerForTest(nullptr); }
+};
+
+TEST(FrameDocument, SaveAsWritesTheTextAndOpenReadsItBackAndShowsItOnce) {
+  QTemporaryDir dir;
+  AnsweredFiles files;
+  files.path = dir.filePath("a.num");
+  testsupport::BoxRecorder boxes;
+  Numbers saved{{4, -7, 12}};
+  kNumbers.SaveAs(nullptr, saved);
+  QFile file(files.path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("4\r\n-7\r\n12\r\n"));
+  EXPECT_EQ(saved.shown, 0);
+
+  Numbers opened{{1}};
+  kNumbers.Open(nullptr, opened);
+  EXPECT_EQ(opened.values, saved.values);
+  EXPECT_EQ(opened.shown, 1);
+  EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST(FrameDocument, AFileOfAnotherKindIsRefusedInABoxAndChangesAndShowsNothing) {
+  QTemporaryDir dir;
+  AnsweredFiles files;
+  files.path = dir.filePath("b.num");
+  QFile file(files.path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("1\r\nabc\r\n");
+  file.close();
+  testsupport::BoxRecorder boxes;
+  Numbers opened{{5, 6}};
+  kNumbers.Open(nullptr, opened);
+  EXPECT_EQ(opened.values, (std::vector<int>{5, 6}));
+  EXPECT_EQ(opened.shown, 0);
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].title, "Numbers < Open file >");
 }
 
 }  // namespace

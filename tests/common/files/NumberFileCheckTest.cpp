@@ -133,5 +133,18 @@ TEST(ReadDeviceLines, ALineHandlerThatAnswersFalseEndsTheReading) {
   EXPECT_EQ(lines, (std::vector<std::string>{"a", "b"}));
 }
 
+bool OddLine(int index) { return index % 2 == 1; }
+
+TEST(NumberFileCheck, AFormatOfDecimalLinesTakesDecimalsOnlyOnTheLinesItNames) {
+  const NumberFileFormat format = DecimalLinesFormat<&OddLine>(4);
+  EXPECT_EQ(format.lines, 4);
+  EXPECT_FALSE(CheckNumberText("1\r\n.5\r\n2\r\n.25\r\n", format));
+  const std::optional<LineRefusal> refusal = CheckNumberText("1\r\n.5\r\n.5\r\n", format);
+  ASSERT_TRUE(refusal);
+  EXPECT_EQ(refusal->line, 3);
+  EXPECT_EQ(refusal->fault, LineFault::NotANumber);
+  EXPECT_EQ(CheckNumberText("1\r\n2\r\n3\r\n4\r\n5\r\n", format)->fault, LineFault::LineTooMany);
+}
+
 }  // namespace
 }  // namespace common::files

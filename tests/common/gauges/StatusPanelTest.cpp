@@ -92,4 +92,20 @@ TEST(StatusPanel, TheStatusBoxIsBlueWithoutAndRedWithAnError) {
   EXPECT_EQ(t.At(1138, 192), QColor(255, 0, 0));
 }
 
+TEST(StatusPanel, APointFindsTheMarkerWhose36PixelSquareHoldsIt) {
+  StatusPanel panel;
+  panel.MarkerCentre[0] = QPoint(100, 20);
+  panel.MarkerCentre[1] = QPoint(100, 40);
+  const struct {
+    QPoint at;
+    int marker;
+  } cases[] = {
+      {{100, 20}, 0}, {{82, 2}, 0},     // the left and top edges are inside
+      {{100, 30}, 1},                    // the squares overlap: marker 1
+      {{100, 57}, 1}, {{118, 40}, -1},  // the right edge is outside
+      {{100, 58}, -1}, {{81, 20}, -1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(panel.MarkerAt(c.at), c.marker) << c.at.x() << "," << c.at.y();
+}
+
 }  // namespace

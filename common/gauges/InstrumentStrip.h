@@ -1,0 +1,51 @@
+#pragma once
+// The instruments of a live strip along its row: the engine-speed and AFR
+// dials, the bar meters and the status panel, with purple divider lines
+// between the groups. The owner keeps the instruments as members and sets
+// their values; the strip lays them out, tells what each shows and draws
+// those a paint reaches, noting what they showed, so that a live update
+// repaints only the instruments whose picture changes.
+#include <QRegion>
+#include <functional>
+#include <vector>
+
+#include "common/gauges/BarMeter.h"
+#include "common/gauges/Dial.h"
+#include "common/gauges/ShownState.h"
+#include "common/gauges/StatusPanel.h"
+#include "common/gauges/StripRow.h"
+
+class QPainter;
+
+namespace common::gauges {
+
+class InstrumentStrip {
+ public:
+  // `bars` left to right, as many as `shape` groups; the instruments must
+  // outlive the strip. `setValues` puts the live values into the
+  // instruments; it runs before every look at what they show.
+  InstrumentStrip(StripRowShape shape, Dial& rpm, Dial& afr, std::vector<BarMeter*> bars, StatusPanel& panel,
+                  std::function<void()> setValues);
+
+  StripRow Row(int clientWidth, int clientHeight) const { return LayOutStripRow(clientWidth, clientHeight, shape_); }
+  // What each instrument shows in `row` with the values it holds: rpm,
+  // AFR, the bars, the panel.
+  std::vector<ShownState> Shown(const StripRow& row) const;
+  // The rectangles of the instruments whose shown value or state differs
+  // from their last paint.
+  QRegion Changed(int clientWidth, int clientHeight);
+  // Draws the instruments that `region` reaches, then the dividers; returns
+  // the width the row needs.
+  int Draw(QPainter& painter, int clientWidth, int clientHeight, const QRegion& region);
+
+ private:
+  StripRowShape shape_;
+  Dial& rpm_;
+  Dial& afr_;
+  std::vector<BarMeter*> bars_;
+  StatusPanel& panel_;
+  std::function<void()> setValues_;
+  StripRepaint repaint_;
+};
+
+}  // namespace common::gauges
