@@ -64,7 +64,6 @@ void MapPage::TrackLiveCell() {
     (*afr)[place.row][place.column] = AfrOverlayText(Frame.LiveAfr);
   }
   Grid.SetLiveMarker(place.left, place.bottom);
-  Frame.RefreshPageViews();
 }
 
 bool MapPage::OnCommand(int id) {

@@ -106,4 +106,8 @@ void CSetupOxygenView::DrawCharacteristic(QPainter& p) {
       p, chart, OxygenChartPoints(frame_.OxygenSensorTable, chart.left(), chart.top(), chart.right(), chart.bottom()));
 }
 
+void CSetupOxygenView::Repaint() {
+  if (Grid) Grid->update();
+}
+
 }  // namespace mini

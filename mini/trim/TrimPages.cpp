@@ -154,7 +154,6 @@ void TrimSetupPage::TrackLiveCell() {
     const int n = Fit(table.ColumnCount, Grid.Blocks[b].CountCap());
     Grid.Blocks[b].LiveMarkerX = TrimSetupMarkerX(t, table.ColumnAxis, n, w);
     Grid.Blocks[b].LiveMarkerY = static_cast<int>(3 * h);
-    Frame.RefreshPageViews();
   }
 }
 
@@ -309,7 +308,6 @@ void TrimTuningPage::TrackLiveCell() {
     g.AfrOverlay[GridBlock::Index(r.row)][GridBlock::Index(c.column)] = AfrOverlayText(Frame.LiveAfr);
     g.LiveMarkerX = c.x;
     g.LiveMarkerY = r.y;
-    Frame.RefreshPageViews();
   }
 }
 
@@ -422,13 +420,9 @@ void TrimDatalogPage::StoreTables() {
 }
 
 void TrimDatalogPage::TrackLiveCell() {
-  // Without live data the live box goes back to its resting place; the
-  // repaint covers only what changed, so a frame that changed nothing
-  // repaints nothing.
-  if (!Frame.LiveValid) {
-    Frame.RefreshPageViews();
-    return;
-  }
+  // Without live data the live box goes back to its resting place when the
+  // grid paints: the view reports that change.
+  if (!Frame.LiveValid) return;
   MapTable* t = Table();
   if (!t) return;
   GridBlock& g = Grid.Blocks[0];
@@ -444,7 +438,6 @@ void TrimDatalogPage::TrackLiveCell() {
   g.Cell(r.row, c.column) = FormatTableInt(cell);
   g.LiveMarkerX = c.x;
   g.LiveMarkerY = r.y;
-  Frame.RefreshPageViews();
 }
 
 bool TrimDatalogPage::OnCommand(int id) {

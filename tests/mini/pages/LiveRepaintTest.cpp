@@ -1,0 +1,113 @@
+// A live frame from the link goes one way: the page on show moves its live
+// cell and returns, and the frame repaints that page's view once; a frame
+// that leaves the live cell where it was repaints nothing.
+#include <QApplication>
+#include <QEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "mini/app/CMainApp.h"
+#include "mini/app/CMainFrame.h"
+#include "mini/core/FakeLink.h"
+#include "mini/pages/CpgMapDlg.h"
+#include "platform/Profile.h"
+
+namespace mini {
+namespace {
+
+// The map page of tab 0 as the program builds it, counting the repaints
+// asked of its view.
+class CountingMapView : public CpgMap1View {
+ public:
+  using CpgMap1View::CpgMap1View;
+  void Repaint() override {
+    ++repaints;
+    CpgMap1View::Repaint();
+  }
+  int repaints = 0;
+};
+
+CPageDialog* Pages(int tab, FrameModel& frame, QWidget* parent) {
+  if (tab == 0) return new CpgMapDlgOf<CountingMapView>(frame, parent);
+  return CreateMapPage(tab, frame, parent);
+}
+
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+class LiveRepaint : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetPageFactory(&Pages);
+    auto profile = std::make_unique<platform::Profile>(platform::Profile::AtFile(dir.filePath("p.ini")));
+    auto fake = std::make_unique<minitest::FakeComm>();
+    comm = fake.get();
+    ASSERT_TRUE(app.InitInstance(std::move(profile), false, std::move(fake)));
+    frame = app.MainWindow();
+    frame->resize(1200, 800);
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    // The test sends the polls itself.
+    frame->Timers.KillTimer(0);
+    view = dynamic_cast<CountingMapView*>(frame->PageViewOf(0));
+    ASSERT_NE(view, nullptr);
+    view->GridWnd->installEventFilter(&counter);
+    QApplication::processEvents();
+  }
+  void TearDown() override { SetPageFactory(nullptr); }
+
+  // One poll answered by a live frame: engine speed in word 1, throttle in
+  // hundredths in word 3. What the frame asked of the view, then what the
+  // view painted once the window had its turn.
+  struct Outcome {
+    int repaints, paints;
+  };
+  Outcome Live(int rpm, int tpsHundredths) {
+    const int repaints = view->repaints, paints = counter.paints;
+    frame->OnTimer(0);
+    comm->Deliver(minitest::LiveFrameBytes({{1, rpm}, {3, tpsHundredths}}));
+    const int asked = view->repaints - repaints;
+    QApplication::processEvents();
+    return {asked, counter.paints - paints};
+  }
+
+  QTemporaryDir dir;
+  CMainApp app;
+  CMainFrame* frame = nullptr;
+  minitest::FakeComm* comm = nullptr;
+  CountingMapView* view = nullptr;
+  PaintCounter counter;
+};
+
+TEST_F(LiveRepaint, EachLiveFrameThatMovesTheCellRepaintsThePageOnceAndOneThatDoesNotRepaintsNothing) {
+  struct Case {
+    const char* what;
+    int rpm, tps;
+    bool moves;
+  } cases[] = {
+      {"the first frame puts the live cell on the map", 2500, 2000, true},
+      {"the same frame again", 2500, 2000, false},
+      {"a higher engine speed", 6000, 2000, true},
+      {"still there", 6000, 2000, false},
+      {"a wider throttle", 6000, 7000, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Outcome o = Live(c.rpm, c.tps);
+    ASSERT_TRUE(frame->LiveValid);
+    EXPECT_EQ(o.repaints, c.moves ? 1 : 0);
+    EXPECT_EQ(o.paints, c.moves ? 1 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace mini
