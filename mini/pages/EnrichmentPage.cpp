@@ -232,8 +232,7 @@ void EnrichmentPage::OnIncrease() { Step(Frame.MapIncDecStep); }
 void EnrichmentPage::OnDecrease() { Step(-Frame.MapIncDecStep); }
 
 void EnrichmentPage::OnSetupIncDec() {
-  QString text = StepText(Frame.MapIncDecStep);
-  if (AskStep && AskStep(text)) Frame.MapIncDecStep = StepOfText(text);
+  SetupIncDecStep(Frame.MapIncDecStep, AskStep);
 }
 
 }  // namespace mini

@@ -205,8 +205,7 @@ void TrimSetupPage::OnInterpolate() {
 }
 
 void TrimSetupPage::OnSetupIncDec() {
-  QString text = StepText(Frame.MapIncDecStep);
-  if (AskStep && AskStep(text)) Frame.MapIncDecStep = StepOfText(text);
+  SetupIncDecStep(Frame.MapIncDecStep, AskStep);
 }
 
 // ---- Trim tuning ------------------------------------------------------------
@@ -355,8 +354,7 @@ void TrimTuningPage::OnInterpolate() {
 }
 
 void TrimTuningPage::OnSetupIncDec() {
-  QString text = StepText(Frame.MapIncDecStep);
-  if (AskStep && AskStep(text)) Frame.MapIncDecStep = StepOfText(text);
+  SetupIncDecStep(Frame.MapIncDecStep, AskStep);
 }
 
 void TrimTuningPage::OnClearAfrDisplay() {
@@ -454,8 +452,7 @@ bool TrimDatalogPage::OnCommand(int id) {
 }
 
 void TrimDatalogPage::OnSetupIncDec() {
-  QString text = StepText(Frame.MapIncDecStep);
-  if (AskStep && AskStep(text)) Frame.MapIncDecStep = StepOfText(text);
+  SetupIncDecStep(Frame.MapIncDecStep, AskStep);
 }
 
 }  // namespace mini
