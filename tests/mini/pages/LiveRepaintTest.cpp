@@ -1,6 +1,7 @@
 // A live frame from the link goes one way: the page on show moves its live
 // cell and returns, and the frame repaints that page's view once; a frame
-// that leaves the live cell where it was repaints nothing.
+// that changes nothing on the page (the live cell stays, the trail behind
+// it has settled) repaints nothing.
 #include <QApplication>
 #include <QEvent>
 #include <QTemporaryDir>
@@ -80,6 +81,18 @@ class LiveRepaint : public ::testing::Test {
     return {asked, counter.paints - paints};
   }
 
+  // The same frame again until the trail behind the marker has settled:
+  // each of these frames repaints the page at most once.
+  void Settle(int rpm, int tps) {
+    for (int i = 0; i < 100; ++i) {
+      const Outcome o = Live(rpm, tps);
+      ASSERT_LE(o.repaints, 1);
+      ASSERT_LE(o.paints, 1);
+      if (o.repaints == 0) return;
+    }
+    FAIL() << "the trail never settles";
+  }
+
   QTemporaryDir dir;
   CMainApp app;
   CMainFrame* frame = nullptr;
@@ -88,24 +101,31 @@ class LiveRepaint : public ::testing::Test {
   PaintCounter counter;
 };
 
-TEST_F(LiveRepaint, EachLiveFrameThatMovesTheCellRepaintsThePageOnceAndOneThatDoesNotRepaintsNothing) {
+TEST_F(LiveRepaint, EachLiveFrameThatChangesThePageRepaintsItOnceAndOneThatChangesNothingRepaintsNothing) {
+  // The first frame connects and puts the live cell on the map; the trail
+  // behind the marker then steps with each paint until it settles.
+  Live(2500, 2000);
+  Settle(2500, 2000);
   struct Case {
     const char* what;
     int rpm, tps;
-    bool moves;
   } cases[] = {
-      {"the first frame puts the live cell on the map", 2500, 2000, true},
-      {"the same frame again", 2500, 2000, false},
-      {"a higher engine speed", 6000, 2000, true},
-      {"still there", 6000, 2000, false},
-      {"a wider throttle", 6000, 7000, true},
+      {"a higher engine speed", 6000, 2000},
+      {"a wider throttle", 6000, 7000},
+      {"back to the first cell", 2500, 2000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const Outcome o = Live(c.rpm, c.tps);
+    const Outcome moved = Live(c.rpm, c.tps);
     ASSERT_TRUE(frame->LiveValid);
-    EXPECT_EQ(o.repaints, c.moves ? 1 : 0);
-    EXPECT_EQ(o.paints, c.moves ? 1 : 0);
+    EXPECT_EQ(moved.repaints, 1);
+    EXPECT_EQ(moved.paints, 1);
+    Settle(c.rpm, c.tps);
+    // The live cell stays where it is and the trail has settled: nothing
+    // changed, nothing is repainted.
+    const Outcome still = Live(c.rpm, c.tps);
+    EXPECT_EQ(still.repaints, 0);
+    EXPECT_EQ(still.paints, 0);
   }
 }
 
