@@ -18,12 +18,13 @@ class PageView {
   // page's range, rewrites the text and stores the page (nothing when no
   // value is being typed).
   virtual void CommitPendingEdit() {}
-  // The live operating point onto the grid.
-  virtual void TrackLiveCell() {}
+  // Moves the live operating point on the grid and returns; true when the
+  // view changed, for the frame to repaint it (once per live frame).
+  virtual bool TrackLiveCell() { return false; }
   // A table-menu or accelerator command for the page (Interpolate,
   // Increase, Decrease ...); false when the page does not take it.
   virtual bool OnCommand(int commandId) { return false; }
-  // The view widget, repainted by RefreshPageViews.
+  // The view widget, repainted by the frame.
   virtual QWidget* ViewWidget() = 0;
   // Repaints the view widget; a view that knows what it painted repaints
   // only what changed since.

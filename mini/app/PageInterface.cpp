@@ -6,10 +6,6 @@
 
 namespace mini {
 
-void RepaintViewWidget(QWidget* widget) {
-  if (widget) widget->update();
-}
-
 namespace {
 
 // The page of a tab whose page is not built: an empty face that titles the

@@ -54,11 +54,16 @@ void FrameModel::UpdateTitleByModel() { EcuModelText = ModelTitle(EcuModelIndex)
 void FrameModel::UpdateLiveViews() {
   if (!PagesReady) return;
   const int tab = CurrentTab();
-  if (PageView* view = PageViewOf(tab)) view->TrackLiveCell();
-  if (tab == 7)
-    RepaintDatalogValues();
-  else
-    RepaintPage(tab);
+  // The page shown moves its live cell; its view is repainted once, and
+  // only when it changed. On the datalogger tab that is the table alone,
+  // and the value pane below it shows the new values.
+  if (PageView* view = PageViewOf(tab); view && view->TrackLiveCell()) {
+    if (tab == 7)
+      view->Repaint();
+    else
+      RepaintPage(tab);
+  }
+  if (tab == 7) RepaintDatalogValues();
 
   // Only a frame just received is recorded: after a link loss the cleared
   // values would be recorded as zeros.

@@ -1,17 +1,13 @@
 #pragma once
 // What the frame model asks of the page views on the main form's tabs: the
 // labels of a page and the view's data exchange. The widgets that host the
-// views are in mini/app/PageInterface.h, which also repaints a view widget.
+// views are in mini/app/PageInterface.h.
 #include <QString>
 #include <vector>
 
 class QWidget;
 
 namespace mini {
-
-// Asks a view widget to repaint (mini/app/PageInterface.cpp); nothing for
-// none.
-void RepaintViewWidget(QWidget* widget);
 
 // The labels of a page for one table set.
 struct PageLabel {
@@ -29,8 +25,9 @@ class PageView {
   virtual void LoadTables() {}
   // Grid into the frame tables.
   virtual void StoreTables() {}
-  // The live operating point onto the grid.
-  virtual void TrackLiveCell() {}
+  // Moves the live operating point on the grid and returns; true when the
+  // view changed, for the frame to repaint it (once per live frame).
+  virtual bool TrackLiveCell() { return false; }
   // Header caption(s) and the grid value of the set shown.
   virtual void Relabel(const PageLabel& label) {}
   // Commits a pending typed value or range selection and clears the range
@@ -48,11 +45,12 @@ class PageView {
   // A table-menu or accelerator command for the page (Interpolate,
   // Increase, Decrease ...); false when the page does not take it.
   virtual bool OnCommand(int commandId) { return false; }
-  // The view widget, repainted by RefreshPageViews.
+  // The view widget, repainted by the frame.
   virtual QWidget* ViewWidget() = 0;
   // Repaints the view widget; a view that knows what it painted repaints
-  // only what changed since.
-  virtual void Repaint() { RepaintViewWidget(ViewWidget()); }
+  // only what changed since. Each view repaints its own widget: this
+  // interface knows no widgets.
+  virtual void Repaint() = 0;
 };
 
 }  // namespace mini

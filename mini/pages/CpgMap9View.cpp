@@ -1,7 +1,5 @@
 #include "mini/pages/CpgMap9View.h"
 
-#include <QResizeEvent>
-
 #include "mini/core/FrameModel.h"
 
 namespace mini {
@@ -89,14 +87,8 @@ void CpgMap9View::CommitSelection() {
 
 CpgMap9Dlg::CpgMap9Dlg(FrameModel& frame, QWidget* parent) : CPageDialog(parent) {
   PageView = new CpgMap9View(frame, this);
-  PageView->setGeometry(rect());
-  PageView->show();
+  common::shell::HostPageView(*this, *PageView);
   PageView->OnInitialUpdate();
-}
-
-void CpgMap9Dlg::resizeEvent(QResizeEvent* event) {
-  CPageDialog::resizeEvent(event);
-  if (PageView) PageView->setGeometry(0, 0, event->size().width(), event->size().height());
 }
 
 }  // namespace mini

@@ -23,7 +23,10 @@ class CpgMap9View : public MapGridView {
 
   void LoadTables() override { Page->LoadTables(); }
   void StoreTables() override { Page->StoreTables(); }
-  void TrackLiveCell() override { Page->TrackLiveCell(); }
+  bool TrackLiveCell() override {
+    Page->TrackLiveCell();
+    return GridChanged();
+  }
   void Relabel(const PageLabel& label) override;
   void CommitSelection() override;
   bool OnCommand(int commandId) override { return Page->OnCommand(commandId); }
@@ -44,9 +47,6 @@ class CpgMap9Dlg : public CPageDialog {
   CpgMap9Dlg(FrameModel& frame, QWidget* parent);
   mini::PageView* View() override { return PageView; }
   CpgMap9View* PageView = nullptr;
-
- protected:
-  void resizeEvent(QResizeEvent* event) override;
 };
 
 }  // namespace mini

@@ -1,7 +1,5 @@
 #include "mini/pages/CpgMapDlg.h"
 
-#include <QResizeEvent>
-
 #include "mini/pages/CpgMap9View.h"
 
 namespace mini {
@@ -9,11 +7,6 @@ namespace mini {
 CpgMapDlg::CpgMapDlg(QWidget* parent) : CPageDialog(parent) {}
 
 CpgMapDlg::~CpgMapDlg() = default;
-
-void CpgMapDlg::resizeEvent(QResizeEvent* event) {
-  CPageDialog::resizeEvent(event);
-  if (PageView) PageView->setGeometry(0, 0, event->size().width(), event->size().height());
-}
 
 CPageDialog* CreateMapPage(int tab, FrameModel& frame, QWidget* parent) {
   switch (tab) {

@@ -22,11 +22,9 @@ class CpgMapDlg : public CPageDialog {
   template <class ViewClass>
   void CreatePageView(FrameModel& frame) {
     PageView = new ViewClass(frame, this);
-    PageView->setGeometry(rect());
-    PageView->show();
+    common::shell::HostPageView(*this, *PageView);
     PageView->OnInitialUpdate();
   }
-  void resizeEvent(QResizeEvent* event) override;
 };
 
 template <class ViewClass>

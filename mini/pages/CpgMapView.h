@@ -24,7 +24,10 @@ class CpgMapView : public MapGridView {
 
   void LoadTables() override { Page->LoadTables(); }
   void StoreTables() override { Page->StoreTables(); }
-  void TrackLiveCell() override { Page->TrackLiveCell(); }
+  bool TrackLiveCell() override {
+    Page->TrackLiveCell();
+    return GridChanged();
+  }
   void Relabel(const PageLabel& label) override;
   void CommitSelection() override;
   bool OnCommand(int commandId) override { return Page->OnCommand(commandId); }

@@ -174,7 +174,6 @@ void EnrichmentPage::TrackLiveCell() {
       Frame.LiveEnrichment[3], Frame.LiveHumidityCorr[0], Frame.LiveHumidityCorr[1], Frame.LiveHumidity,
       Frame.LiveBaroCorr[0],   Frame.LiveBaroCorr[1],     Frame.LiveBarometer,     Frame.LiveIdleTable};
   for (int i = 0; i < EnrichmentPageGrid::kBoxes; ++i) Grid.SetBoxValue(i, boxes[i]);
-  Frame.RefreshPageViews();
 }
 
 bool EnrichmentPage::OnCommand(int id) {
@@ -233,8 +232,7 @@ void EnrichmentPage::OnIncrease() { Step(Frame.MapIncDecStep); }
 void EnrichmentPage::OnDecrease() { Step(-Frame.MapIncDecStep); }
 
 void EnrichmentPage::OnSetupIncDec() {
-  QString text = StepText(Frame.MapIncDecStep);
-  if (AskStep && AskStep(text)) Frame.MapIncDecStep = StepOfText(text);
+  SetupIncDecStep(Frame.MapIncDecStep, AskStep);
 }
 
 }  // namespace mini

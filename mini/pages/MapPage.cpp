@@ -64,7 +64,6 @@ void MapPage::TrackLiveCell() {
     (*afr)[place.row][place.column] = AfrOverlayText(Frame.LiveAfr);
   }
   Grid.SetLiveMarker(place.left, place.bottom);
-  Frame.RefreshPageViews();
 }
 
 bool MapPage::OnCommand(int id) {
@@ -98,8 +97,7 @@ void MapPage::OnIncrease() { Step(Frame.MapIncDecStep); }
 void MapPage::OnDecrease() { Step(-Frame.MapIncDecStep); }
 
 void MapPage::OnSetupIncDec() {
-  QString text = StepText(Frame.MapIncDecStep);
-  if (AskStep && AskStep(text)) Frame.MapIncDecStep = StepOfText(text);
+  SetupIncDecStep(Frame.MapIncDecStep, AskStep);
 }
 
 void MapPage::OnClearAfrDisplay() {

@@ -28,4 +28,9 @@ void ClearAfrTexts(common::mapedit::GridTexts& overlay) {
     for (QString& t : row) t = none;
 }
 
+void SetupIncDecStep(double& step, const std::function<bool(QString& text)>& ask) {
+  QString text = StepText(step);
+  if (ask && ask(text)) step = StepOfText(text);
+}
+
 }  // namespace mini

@@ -4,6 +4,7 @@
 // of the AFR texts. Each command that changes cells is followed by the
 // page's store.
 #include <QString>
+#include <functional>
 
 #include "common/mapedit/CellBlock.h"
 #include "mini/pages/MapPageRules.h"
@@ -25,6 +26,9 @@ void StepPage(common::mapedit::GridTexts& texts, const common::mapedit::BlockCor
 // confirmed text gives (no number: 0).
 QString StepText(double step);
 double StepOfText(const QString& text);
+// "Setup Increase/Decrease....": `ask` shows the step's text in the step
+// dialog; a confirmed text becomes the step, a cancel keeps it.
+void SetupIncDecStep(double& step, const std::function<bool(QString& text)>& ask);
 
 // Every AFR text to "0" (none shown).
 void ClearAfrTexts(common::mapedit::GridTexts& overlay);

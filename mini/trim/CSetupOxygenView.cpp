@@ -73,4 +73,8 @@ void CSetupOxygenView::DrawCharacteristic(QPainter& p) {
                                  frame_.OxygenSensorTable);
 }
 
+void CSetupOxygenView::Repaint() {
+  if (Grid) Grid->update();
+}
+
 }  // namespace mini

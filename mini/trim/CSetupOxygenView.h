@@ -28,6 +28,7 @@ class CSetupOxygenView : public QWidget, public PageView {
   // Settles a value being typed (clamped to its row) into the table.
   void CommitSelection() override;
   QWidget* ViewWidget() override { return Grid; }
+  void Repaint() override;
   // Fills the selected run of points; without a range nothing happens.
   void Interpolate();
 

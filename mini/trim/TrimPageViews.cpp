@@ -1,6 +1,5 @@
 #include "mini/trim/TrimPageViews.h"
 
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,9 +14,7 @@
 #include "mini/app/CMainFrame.h"
 #include "mini/app/CTabCtrlEx.h"
 #include "mini/core/FrameModel.h"
-#include "mini/grids/CMapFillDataDlg.h"
 #include "mini/live/DatalogPanes.h"
-#include "platform/widgets/Dialogs.h"
 #include "platform/Gdi.h"
 #include "platform/NumberText.h"
 
@@ -25,65 +22,19 @@ namespace mini {
 
 namespace {
 
-constexpr int kGridId = 2009;
 constexpr int kStripHeight = 90;
 constexpr int kLiveTimer = 1;
 
-AskStepText StepDialogOf(QWidget* owner) {
-  return [owner](QString& text) {
-    CMapFillDataDlg dlg(owner);
-    dlg.ValueText = text;
-    if (dlg.DoModal() != platform::IDOK) return false;
-    text = dlg.ValueText;
-    return true;
-  };
-}
-
 }  // namespace
-
-TrimViewBase::TrimViewBase(FrameModel& frame, QWidget* parent) : QWidget(parent), MainFrame(&frame) {}
-
-void TrimViewBase::AdoptGrid(common::grids::GridWindow* grid) {
-  GridWnd = grid;
-  GridWnd->setObjectName(QStringLiteral("Grid%1").arg(kGridId));
-  GridWnd->setGeometry(rect());
-  GridWnd->setFont(parentWidget() ? parentWidget()->font() : font());
-  GridWnd->setFocus();
-  GridWnd->installEventFilter(this);
-  connect(GridWnd, &common::grids::GridWindow::TableCommand, this, [this](int id) {
-    if (MainFrame->PageViewOf(MainFrame->CurrentTab()) == this) Command(id);
-  });
-}
-
-void TrimViewBase::CommitPendingEdit() {
-  if (GridWnd) GridWnd->Core().CommitPendingCell();
-}
-
-void TrimViewBase::Repaint() {
-  if (GridWnd) GridWnd->RepaintChanged();
-}
-
-void TrimViewBase::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  if (GridReady) GridWnd->setGeometry(0, 0, event->size().width(), event->size().height());
-}
-
-bool TrimViewBase::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == GridWnd && event->type() == QEvent::Paint) {
-    if (QWidget* top = window(); top && top != this && top->windowTitle() != MainFrame->EcuModelText)
-      top->setWindowTitle(MainFrame->EcuModelText);
-  }
-  return QWidget::eventFilter(watched, event);
-}
 
 // ---- Views -------------------------------------------------------------------
 
-CpgMap11View::CpgMap11View(FrameModel& frame, QWidget* parent) : TrimViewBase(frame, parent) {
+CpgMap11View::CpgMap11View(FrameModel& frame, QWidget* parent) : MapGridView(frame, parent) {
   Grid = new CTableU1Wnd(this);
   AdoptGrid(Grid);
   Page = std::make_unique<TrimSetupPage>(frame, *Grid);
   Page->SetUpGrid();
-  Page->AskStep = StepDialogOf(this);
+  Page->AskStep = [this](QString& text) { return AskStepValue(text); };
   GridReady = true;
 }
 
@@ -110,12 +61,12 @@ void CpgMap11View::StoreTpsCalibration() {
   if (StoreCalibration) StoreCalibration();
 }
 
-CpgMap12View::CpgMap12View(FrameModel& frame, QWidget* parent) : TrimViewBase(frame, parent) {
+CpgMap12View::CpgMap12View(FrameModel& frame, QWidget* parent) : MapGridView(frame, parent) {
   Grid = new CTableU2Wnd(this);
   AdoptGrid(Grid);
   Page = std::make_unique<TrimTuningPage>(frame, *Grid);
   Page->SetUpGrid();
-  Page->AskStep = StepDialogOf(this);
+  Page->AskStep = [this](QString& text) { return AskStepValue(text); };
   GridReady = true;
 }
 
@@ -126,12 +77,12 @@ void CpgMap12View::OnInitialUpdate() {
 
 void CpgMap12View::CommitSelection() { Grid->CommitSelection(true); }
 
-CpgMap13View::CpgMap13View(FrameModel& frame, QWidget* parent) : TrimViewBase(frame, parent) {
+CpgMap13View::CpgMap13View(FrameModel& frame, QWidget* parent) : MapGridView(frame, parent) {
   Grid = new CTableU3Wnd(this);
   AdoptGrid(Grid);
   Page = std::make_unique<TrimDatalogPage>(frame, *Grid);
   Page->SetUpGrid();
-  Page->AskStep = StepDialogOf(this);
+  Page->AskStep = [this](QString& text) { return AskStepValue(text); };
   GridReady = true;
 }
 
@@ -149,8 +100,7 @@ QString LiveVoltText(float volts) { return platform::CutTwoDecimals(static_cast<
 CpgMap11Dlg::CpgMap11Dlg(FrameModel& frame, QWidget* parent)
     : CPageDialog(parent), MainFrame(&frame), Timers([this](int id) { OnTimer(id); }, this) {
   PageView = new CpgMap11View(frame, this);
-  PageView->setGeometry(0, kStripHeight, width(), std::max(0, height() - kStripHeight));
-  PageView->show();
+  common::shell::HostPageView(*this, *PageView, kStripHeight);
   PageView->OnInitialUpdate();
   PageView->ShowCalibration = [this] { ShowTpsCalibration(); };
   PageView->StoreCalibration = [this] { StoreTpsCalibration(); };
@@ -203,23 +153,12 @@ void CpgMap11Dlg::showEvent(QShowEvent* event) {
   ShowLiveVolt();
 }
 
-void CpgMap11Dlg::resizeEvent(QResizeEvent* event) {
-  CPageDialog::resizeEvent(event);
-  if (PageView) PageView->setGeometry(0, kStripHeight, width(), std::max(0, height() - kStripHeight));
-}
-
 // ---- Trim tuning dialog ------------------------------------------------------
 
 CpgMap12Dlg::CpgMap12Dlg(FrameModel& frame, QWidget* parent) : CPageDialog(parent) {
   PageView = new CpgMap12View(frame, this);
-  PageView->setGeometry(rect());
-  PageView->show();
+  common::shell::HostPageView(*this, *PageView);
   PageView->OnInitialUpdate();
-}
-
-void CpgMap12Dlg::resizeEvent(QResizeEvent* event) {
-  CPageDialog::resizeEvent(event);
-  if (PageView) PageView->setGeometry(rect());
 }
 
 // ---- Trim datalogger dialog ----------------------------------------------------

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "mini/app/PageInterface.h"
+#include "mini/pages/MapGridView.h"
 #include "mini/trim/TrimPages.h"
 #include "platform/WindowTimers.h"
 
@@ -18,29 +19,10 @@ namespace mini {
 class CDatalogPanes;
 class CMainFrame;
 
-// What the three views share: the grid window over the whole view, the
-// model's caption on every paint, the table menu to the page on show.
-class TrimViewBase : public QWidget, public PageView {
-  Q_OBJECT
- public:
-  TrimViewBase(FrameModel& frame, QWidget* parent);
-  QWidget* ViewWidget() override { return GridWnd; }
-  void CommitPendingEdit() override;
-  // Only what the grid changed since its last paint.
-  void Repaint() override;
-  FrameModel* MainFrame;
-  common::grids::GridWindow* GridWnd = nullptr;
-  bool GridReady = false;
-
- protected:
-  // Places the grid window and routes its table menu.
-  void AdoptGrid(common::grids::GridWindow* grid);
-  virtual bool Command(int id) = 0;
-  void resizeEvent(QResizeEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-};
-
-class CpgMap11View : public TrimViewBase {
+// The three views are grid views as the map pages' are: the grid window
+// over the whole view, the model's caption on every paint, the table menu
+// to the page on show.
+class CpgMap11View : public MapGridView {
   Q_OBJECT
  public:
   CpgMap11View(FrameModel& frame, QWidget* parent);
@@ -49,7 +31,10 @@ class CpgMap11View : public TrimViewBase {
   // calibration, the calibration edits.
   void LoadTables() override;
   void StoreTables() override { Page->StoreTables(); }
-  void TrackLiveCell() override { Page->TrackLiveCell(); }
+  bool TrackLiveCell() override {
+    Page->TrackLiveCell();
+    return GridChanged();
+  }
   void CommitSelection() override;
   bool OnCommand(int id) override { return Page->OnCommand(id); }
   void ShowTpsCalibration() override;
@@ -58,43 +43,40 @@ class CpgMap11View : public TrimViewBase {
   std::unique_ptr<TrimSetupPage> Page;
   // The dialog's calibration strip, reached through the view.
   std::function<void()> ShowCalibration, StoreCalibration;
-
- protected:
-  bool Command(int id) override { return Page->OnCommand(id); }
 };
 
-class CpgMap12View : public TrimViewBase {
+class CpgMap12View : public MapGridView {
   Q_OBJECT
  public:
   CpgMap12View(FrameModel& frame, QWidget* parent);
   void OnInitialUpdate();
   void LoadTables() override { Page->LoadTables(); }
   void StoreTables() override { Page->StoreTables(); }
-  void TrackLiveCell() override { Page->TrackLiveCell(); }
+  bool TrackLiveCell() override {
+    Page->TrackLiveCell();
+    return GridChanged();
+  }
   void CommitSelection() override;
   int ActiveTable() const override { return Grid->ActiveBlock; }
   bool OnCommand(int id) override { return Page->OnCommand(id); }
   CTableU2Wnd* Grid = nullptr;
   std::unique_ptr<TrimTuningPage> Page;
-
- protected:
-  bool Command(int id) override { return Page->OnCommand(id); }
 };
 
-class CpgMap13View : public TrimViewBase {
+class CpgMap13View : public MapGridView {
   Q_OBJECT
  public:
   CpgMap13View(FrameModel& frame, QWidget* parent);
   void OnInitialUpdate();
   void LoadTables() override { Page->LoadTables(); }
   void StoreTables() override { Page->StoreTables(); }
-  void TrackLiveCell() override { Page->TrackLiveCell(); }
+  bool TrackLiveCell() override {
+    Page->TrackLiveCell();
+    return GridChanged();
+  }
   bool OnCommand(int id) override { return Page->OnCommand(id); }
   CTableU3Wnd* Grid = nullptr;
   std::unique_ptr<TrimDatalogPage> Page;
-
- protected:
-  bool Command(int id) override { return Page->OnCommand(id); }
 };
 
 // The calibration edits' store: the text's hundredths clamped to 0..500.
@@ -118,7 +100,6 @@ class CpgMap11Dlg : public CPageDialog {
   platform::WindowTimers Timers;
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
@@ -132,9 +113,6 @@ class CpgMap12Dlg : public CPageDialog {
   CpgMap12Dlg(FrameModel& frame, QWidget* parent);
   mini::PageView* View() override { return PageView; }
   CpgMap12View* PageView = nullptr;
-
- protected:
-  void resizeEvent(QResizeEvent* event) override;
 };
 
 // Where the tab-7 dialog puts its page view and the four datalogger panes

@@ -154,7 +154,6 @@ void TrimSetupPage::TrackLiveCell() {
     const int n = Fit(table.ColumnCount, Grid.Blocks[b].CountCap());
     Grid.Blocks[b].LiveMarkerX = TrimSetupMarkerX(t, table.ColumnAxis, n, w);
     Grid.Blocks[b].LiveMarkerY = static_cast<int>(3 * h);
-    Frame.RefreshPageViews();
   }
 }
 
@@ -206,8 +205,7 @@ void TrimSetupPage::OnInterpolate() {
 }
 
 void TrimSetupPage::OnSetupIncDec() {
-  QString text = StepText(Frame.MapIncDecStep);
-  if (AskStep && AskStep(text)) Frame.MapIncDecStep = StepOfText(text);
+  SetupIncDecStep(Frame.MapIncDecStep, AskStep);
 }
 
 // ---- Trim tuning ------------------------------------------------------------
@@ -309,7 +307,6 @@ void TrimTuningPage::TrackLiveCell() {
     g.AfrOverlay[GridBlock::Index(r.row)][GridBlock::Index(c.column)] = AfrOverlayText(Frame.LiveAfr);
     g.LiveMarkerX = c.x;
     g.LiveMarkerY = r.y;
-    Frame.RefreshPageViews();
   }
 }
 
@@ -357,8 +354,7 @@ void TrimTuningPage::OnInterpolate() {
 }
 
 void TrimTuningPage::OnSetupIncDec() {
-  QString text = StepText(Frame.MapIncDecStep);
-  if (AskStep && AskStep(text)) Frame.MapIncDecStep = StepOfText(text);
+  SetupIncDecStep(Frame.MapIncDecStep, AskStep);
 }
 
 void TrimTuningPage::OnClearAfrDisplay() {
@@ -422,13 +418,9 @@ void TrimDatalogPage::StoreTables() {
 }
 
 void TrimDatalogPage::TrackLiveCell() {
-  // Without live data the live box goes back to its resting place; the
-  // repaint covers only what changed, so a frame that changed nothing
-  // repaints nothing.
-  if (!Frame.LiveValid) {
-    Frame.RefreshPageViews();
-    return;
-  }
+  // Without live data the live box goes back to its resting place when the
+  // grid paints: the view reports that change.
+  if (!Frame.LiveValid) return;
   MapTable* t = Table();
   if (!t) return;
   GridBlock& g = Grid.Blocks[0];
@@ -444,7 +436,6 @@ void TrimDatalogPage::TrackLiveCell() {
   g.Cell(r.row, c.column) = FormatTableInt(cell);
   g.LiveMarkerX = c.x;
   g.LiveMarkerY = r.y;
-  Frame.RefreshPageViews();
 }
 
 bool TrimDatalogPage::OnCommand(int id) {
@@ -461,8 +452,7 @@ bool TrimDatalogPage::OnCommand(int id) {
 }
 
 void TrimDatalogPage::OnSetupIncDec() {
-  QString text = StepText(Frame.MapIncDecStep);
-  if (AskStep && AskStep(text)) Frame.MapIncDecStep = StepOfText(text);
+  SetupIncDecStep(Frame.MapIncDecStep, AskStep);
 }
 
 }  // namespace mini

@@ -183,11 +183,9 @@ PageView* CMainFrame::PageViewOf(int tab) const {
 void CMainFrame::AddLiveViewHook(std::function<void()> hook) { liveHooks_.push_back(std::move(hook)); }
 
 void CMainFrame::TrackLiveViews(int tab) {
-  // The live operating point on the page shown.
-  if (PageView* view = PageViewOf(tab)) {
-    view->TrackLiveCell();
-    RepaintView(view);
-  }
+  // The page shown moves its live operating point; the frame repaints
+  // its view once, and only when the view changed.
+  if (PageView* view = PageViewOf(tab); view && view->TrackLiveCell()) RepaintView(view);
   for (auto& hook : liveHooks_) hook();
   if (MainView && MainView->LiveView) MainView->LiveView->RefreshLive();
 }

@@ -1,7 +1,5 @@
 #include "v9/pages/CMsMap5View.h"
 
-#include <QEvent>
-#include <QResizeEvent>
 
 #include "platform/widgets/Dialogs.h"
 #include "v9/core/FrameModel.h"
@@ -14,26 +12,24 @@
 namespace v9 {
 
 namespace {
-constexpr int kGridId = 2009;
 constexpr int kPage = 5;
 }  // namespace
 
-CMsMap5View::CMsMap5View(FrameModel& frame, QWidget* parent) : QWidget(parent), MainFrame(&frame) {
+CMsMap5View::CMsMap5View(FrameModel& frame, QWidget* parent) : GridPageView(parent), MainFrame(&frame) {
   Grid = new CTB2Wnd(this);
-  Grid->setObjectName(QStringLiteral("Grid%1").arg(kGridId));
-  Grid->setGeometry(rect());
-  Grid->setFont(parent ? parent->font() : font());
-  Grid->setFocus();
+  AdoptGrid(Grid);
   ConfigureEnrichmentGrid(*Grid);
-  Grid->installEventFilter(this);
-  connect(Grid, &GridWindow::TableCommand, this, [this](int id) {
-    CommitPendingEdit();
-    OnCommand(id);
-  });
   GridReady = true;
 }
 
 CMsMap5View::~CMsMap5View() = default;
+
+void CMsMap5View::OnTableCommand(int id) {
+  CommitPendingEdit();
+  OnCommand(id);
+}
+
+QString CMsMap5View::TitleText() const { return CMsMapView::TitleText(kPage, *MainFrame); }
 
 void CMsMap5View::OnInitialUpdate() {
   Grid->AttachMainFrame(*MainFrame);
@@ -53,12 +49,12 @@ void CMsMap5View::StoreTables() {
   MainFrame->RefreshPageViews();
 }
 
-void CMsMap5View::TrackLiveCell() {
-  if (!MainFrame->LiveValid) return;
+bool CMsMap5View::TrackLiveCell() {
+  if (!MainFrame->LiveValid) return false;
   const EnrichmentTables tables = EnrichmentTablesOf(*MainFrame, MainFrame->MapSet);
-  if (!tables.Valid()) return;
+  if (!tables.Valid()) return false;
   TrackEnrichmentLive(*Grid, tables, *MainFrame);
-  MainFrame->RefreshPageViews();
+  return GridChanged();
 }
 
 void CMsMap5View::Relabel(int mapSet) { RelabelEnrichmentGrid(*Grid, mapSet); }
@@ -104,34 +100,12 @@ void CMsMap5View::OnCopyToAnotherMap() {
   CopyEnrichmentToOtherSet(*MainFrame, MainFrame->MapSet);
 }
 
-void CMsMap5View::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  if (GridReady) Grid->setGeometry(0, 0, event->size().width(), event->size().height());
-}
-
-bool CMsMap5View::eventFilter(QObject* watched, QEvent* event) {
-  // Every paint of the page puts the connected ECU into the main window's
-  // title.
-  if (watched == Grid && event->type() == QEvent::Paint) {
-    const QString title = CMsMapView::TitleText(kPage, *MainFrame);
-    if (QWidget* top = window(); top && top != this && top->windowTitle() != title)
-      top->setWindowTitle(title);
-  }
-  return QWidget::eventFilter(watched, event);
-}
-
 CMsMap5Dlg::CMsMap5Dlg(FrameModel& frame, QWidget* parent) : CPageDialog(parent) {
   PageView = new CMsMap5View(frame, this);
-  PageView->setGeometry(rect());
-  PageView->show();
+  common::shell::HostPageView(*this, *PageView);
   PageView->OnInitialUpdate();
 }
 
 CMsMap5Dlg::~CMsMap5Dlg() = default;
-
-void CMsMap5Dlg::resizeEvent(QResizeEvent* event) {
-  CPageDialog::resizeEvent(event);
-  if (PageView) PageView->setGeometry(0, 0, event->size().width(), event->size().height());
-}
 
 }  // namespace v9

@@ -3,8 +3,7 @@
 // intake-air corrections of the current map set in the two-block grid
 // CTB2Wnd, with live temperature markers, the ECU's corrections in the
 // value panes and the table-menu commands on the block of the last click.
-#include <QWidget>
-
+#include "common/shell/PageViewHost.h"
 #include "v9/app/PageInterface.h"
 
 namespace v9 {
@@ -12,7 +11,7 @@ namespace v9 {
 class CTB2Wnd;
 class FrameModel;
 
-class CMsMap5View : public QWidget, public PageView {
+class CMsMap5View : public common::shell::GridPageView, public PageView {
   Q_OBJECT
  public:
   CMsMap5View(FrameModel& frame, QWidget* parent);
@@ -24,7 +23,7 @@ class CMsMap5View : public QWidget, public PageView {
   void LoadTables() override;
   void StoreTables() override;
   void CommitPendingEdit() override;
-  void TrackLiveCell() override;
+  bool TrackLiveCell() override;
   void Relabel(int mapSet) override;
   bool OnCommand(int commandId) override;
   QWidget* ViewWidget() override;
@@ -35,13 +34,12 @@ class CMsMap5View : public QWidget, public PageView {
   void OnSetupIncDec();
   void OnCopyToAnotherMap();
 
-  bool GridReady = false;
   FrameModel* MainFrame = nullptr;
   CTB2Wnd* Grid = nullptr;
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void OnTableCommand(int commandId) override;
+  QString TitleText() const override;
 
  private:
   void StepSelection(double delta);
@@ -56,9 +54,6 @@ class CMsMap5Dlg : public CPageDialog {
   v9::PageView* View() override { return PageView; }
 
   CMsMap5View* PageView = nullptr;
-
- protected:
-  void resizeEvent(QResizeEvent* event) override;
 };
 
 }  // namespace v9

@@ -1,17 +1,10 @@
 #include "v9/pages/CMsMapDlg.h"
 
-#include <QResizeEvent>
-
 namespace v9 {
 
 CMsMapDlg::CMsMapDlg(QWidget* parent) : CPageDialog(parent) {}
 
 CMsMapDlg::~CMsMapDlg() = default;
-
-void CMsMapDlg::resizeEvent(QResizeEvent* event) {
-  CPageDialog::resizeEvent(event);
-  if (PageView) PageView->setGeometry(0, 0, event->size().width(), event->size().height());
-}
 
 CPageDialog* CreateMapPage(int tab, FrameModel& frame, QWidget* parent) {
   switch (tab) {

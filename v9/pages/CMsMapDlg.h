@@ -22,11 +22,9 @@ class CMsMapDlg : public CPageDialog {
   template <class View>
   void CreatePageView(FrameModel& frame) {
     PageView = new View(frame, this);
-    PageView->setGeometry(rect());
-    PageView->show();
+    common::shell::HostPageView(*this, *PageView);
     PageView->OnInitialUpdate();
   }
-  void resizeEvent(QResizeEvent* event) override;
 };
 
 class CMsMap1Dlg : public CMsMapDlg {

@@ -1,8 +1,5 @@
 #include "v9/pages/CMsMapView.h"
 
-#include <QEvent>
-#include <QResizeEvent>
-
 #include "common/mapedit/Steps.h"
 #include "platform/NumberText.h"
 #include "platform/widgets/Dialogs.h"
@@ -19,12 +16,8 @@
 
 namespace v9 {
 
-namespace {
-constexpr int kGridId = 2009;
-}
-
 CMsMapView::CMsMapView(const MapPageInfo& page, FrameModel& frame, QWidget* parent)
-    : QWidget(parent), Page(page), MainFrame(&frame) {
+    : GridPageView(parent), Page(page), MainFrame(&frame) {
   if (page.afrAnalyze) {
     auto* grid = new CTB3Wnd(this);
     Grid = grid;
@@ -34,10 +27,7 @@ CMsMapView::CMsMapView(const MapPageInfo& page, FrameModel& frame, QWidget* pare
     Grid = grid;
     GridWnd = grid;
   }
-  GridWnd->setObjectName(QStringLiteral("Grid%1").arg(kGridId));
-  GridWnd->setGeometry(rect());
-  GridWnd->setFont(parent ? parent->font() : font());
-  GridWnd->setFocus();
+  AdoptGrid(GridWnd);
   Grid->ColumnCount = page.columns;
   Grid->RowCount = page.rows;
   Grid->ValueMin = page.valueMin;
@@ -45,15 +35,17 @@ CMsMapView::CMsMapView(const MapPageInfo& page, FrameModel& frame, QWidget* pare
   Grid->CellText[0][0] = QString::fromUtf8(page.captionAtCreation);
   Grid->HeaderStyle = page.headerAtCreation;
   Grid->MarkerRestRow = page.MarkerRestRow();
-  GridWnd->installEventFilter(this);
-  connect(GridWnd, &GridWindow::TableCommand, this, [this](int id) {
-    CommitPendingEdit();
-    OnCommand(id);
-  });
   GridReady = true;
 }
 
 CMsMapView::~CMsMapView() = default;
+
+void CMsMapView::OnTableCommand(int id) {
+  CommitPendingEdit();
+  OnCommand(id);
+}
+
+QString CMsMapView::TitleText() const { return TitleText(Page.page, *MainFrame); }
 
 void CMsMapView::OnInitialUpdate() {
   Grid->AttachMainFrame(*MainFrame);
@@ -62,9 +54,7 @@ void CMsMapView::OnInitialUpdate() {
 
 QWidget* CMsMapView::ViewWidget() { return GridWnd; }
 
-void CMsMapView::Repaint() {
-  if (GridWnd) GridWnd->RepaintChanged();
-}
+void CMsMapView::Repaint() { RepaintGrid(); }
 
 MapTable& CMsMapView::Table() { return PageTable(*MainFrame, Page, MainFrame->MapSet); }
 
@@ -140,13 +130,13 @@ bool CMsMapView::Fill3DData(SurfaceData& s) {
   return true;
 }
 
-void CMsMapView::TrackLiveCell() {
+bool CMsMapView::TrackLiveCell() {
   const FrameModel& f = *MainFrame;
-  if (!f.LiveValid) return;
+  if (!f.LiveValid) return false;
   const float load = Page.loadIsMap ? f.LiveMap : f.LiveTps;
   PlaceLiveCell(*Grid, Table(), f.LiveRpm, load, f.LiveAfr, Grid->ColumnWidth, Grid->RowHeight,
                 Page.afrAnalyze);
-  MainFrame->RefreshPageViews();
+  return GridChanged();
 }
 
 void CMsMapView::Relabel(int mapSet) {
@@ -236,22 +226,6 @@ void CMsMapView::OnCopyToAnotherMap() {
 QString CMsMapView::TitleText(int page, const FrameModel& f) {
   if (page == 1) return "Model : " + f.EcuModelText + ", S/N : " + f.EcuSerialText;
   return "Model :" + f.EcuModelText + ", S/N :" + f.EcuSerialText;
-}
-
-void CMsMapView::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  if (GridReady) GridWnd->setGeometry(0, 0, event->size().width(), event->size().height());
-}
-
-bool CMsMapView::eventFilter(QObject* watched, QEvent* event) {
-  // Every paint of the page puts the connected ECU into the main window's
-  // title.
-  if (watched == GridWnd && event->type() == QEvent::Paint) {
-    const QString title = TitleText(Page.page, *MainFrame);
-    if (QWidget* top = window(); top && top != this && top->windowTitle() != title)
-      top->setWindowTitle(title);
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace v9

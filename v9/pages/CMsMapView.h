@@ -2,8 +2,7 @@
 // The view of a map page: owns the page's grid window, moves the page's
 // table of the current map set into the grid and back, places the live
 // operating point and answers the table-menu commands.
-#include <QWidget>
-
+#include "common/shell/PageViewHost.h"
 #include "v9/app/PageInterface.h"
 #include "v9/pages/MapPageTable.h"
 
@@ -13,7 +12,7 @@ class FrameModel;
 class GridWindow;
 class MapGrid;
 
-class CMsMapView : public QWidget, public PageView {
+class CMsMapView : public common::shell::GridPageView, public PageView {
   Q_OBJECT
  public:
   CMsMapView(const MapPageInfo& page, FrameModel& frame, QWidget* parent);
@@ -25,7 +24,7 @@ class CMsMapView : public QWidget, public PageView {
   void LoadTables() override;
   void StoreTables() override;
   void CommitPendingEdit() override;
-  void TrackLiveCell() override;
+  bool TrackLiveCell() override;
   void Relabel(int mapSet) override;
   bool OnCommand(int commandId) override;
   bool Fill3DData(SurfaceData& surface) override;
@@ -47,7 +46,6 @@ class CMsMapView : public QWidget, public PageView {
   static QString TitleText(int page, const FrameModel& frame);
 
   const MapPageInfo& Page;
-  bool GridReady = false;
   FrameModel* MainFrame = nullptr;
   MapGrid* Grid = nullptr;
   GridWindow* GridWnd = nullptr;
@@ -55,8 +53,8 @@ class CMsMapView : public QWidget, public PageView {
   float ColourMin = 0, ColourMax = 0;
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void OnTableCommand(int commandId) override;
+  QString TitleText() const override;
 
  private:
   MapTable& Table();

@@ -1,9 +1,6 @@
 #include "v9/trim/CUsMap1View.h"
 
-#include <QEvent>
-#include <algorithm>
 #include <QPushButton>
-#include <QResizeEvent>
 
 #include "platform/Gdi.h"
 #include "v9/core/FrameModel.h"
@@ -17,26 +14,24 @@
 namespace v9 {
 
 namespace {
-constexpr int kGridId = 2009;
 constexpr int kTitlePage = 8;  // a page whose title has no blank after the colons
 }  // namespace
 
-CUsMap1View::CUsMap1View(FrameModel& frame, QWidget* parent) : QWidget(parent), MainFrame(&frame) {
+CUsMap1View::CUsMap1View(FrameModel& frame, QWidget* parent) : GridPageView(parent), MainFrame(&frame) {
   Grid = new CTB4Wnd(this);
-  Grid->setObjectName(QStringLiteral("Grid%1").arg(kGridId));
-  Grid->setGeometry(rect());
-  Grid->setFont(parent ? parent->font() : font());
-  Grid->setFocus();
+  AdoptGrid(Grid);
   ConfigureTrimParameterGrid(*Grid);
-  Grid->installEventFilter(this);
-  connect(Grid, &GridWindow::TableCommand, this, [this](int id) {
-    CommitPendingEdit();
-    OnCommand(id);
-  });
   GridReady = true;
 }
 
 CUsMap1View::~CUsMap1View() = default;
+
+void CUsMap1View::OnTableCommand(int id) {
+  CommitPendingEdit();
+  OnCommand(id);
+}
+
+QString CUsMap1View::TitleText() const { return CMsMapView::TitleText(kTitlePage, *MainFrame); }
 
 void CUsMap1View::OnInitialUpdate() {
   Grid->AttachMainFrame(*MainFrame);
@@ -56,13 +51,13 @@ void CUsMap1View::StoreTables() {
   MainFrame->RefreshPageViews();
 }
 
-void CUsMap1View::TrackLiveCell() {
-  if (!MainFrame->LiveValid) return;
+bool CUsMap1View::TrackLiveCell() {
+  if (!MainFrame->LiveValid) return false;
   // Before the first paint the cells have no size yet: take the layout the
   // paint will give.
   if (Grid->ColumnWidth <= 0) Grid->LayoutCells(Grid->rect());
   TrackTrimParameterLive(*Grid, *MainFrame, MainFrame->LiveEct);
-  MainFrame->RefreshPageViews();
+  return GridChanged();
 }
 
 void CUsMap1View::CommitPendingEdit() { CommitPendingCell(*Grid); }
@@ -95,26 +90,9 @@ void CUsMap1View::OnDecrease() { StepSelection(-static_cast<double>(MainFrame->M
 
 void CUsMap1View::OnSetupIncDec() { SetupIncDecStep(*MainFrame, this); }
 
-void CUsMap1View::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  if (GridReady) Grid->setGeometry(0, 0, event->size().width(), event->size().height());
-}
-
-bool CUsMap1View::eventFilter(QObject* watched, QEvent* event) {
-  // Every paint of the page puts the connected ECU into the main window's
-  // title.
-  if (watched == Grid && event->type() == QEvent::Paint) {
-    const QString title = CMsMapView::TitleText(kTitlePage, *MainFrame);
-    if (QWidget* top = window(); top && top != this && top->windowTitle() != title)
-      top->setWindowTitle(title);
-  }
-  return QWidget::eventFilter(watched, event);
-}
-
 CUsMap1Dlg::CUsMap1Dlg(FrameModel& frame, QWidget* parent) : CPageDialog(parent), frame_(frame) {
   PageView = new CUsMap1View(frame, this);
-  PageView->setGeometry(0, kBandHeight, width(), std::max(0, height() - kBandHeight));
-  PageView->show();
+  common::shell::HostPageView(*this, *PageView, kBandHeight);
   PageView->OnInitialUpdate();
 
   struct ButtonSpec {
@@ -143,12 +121,5 @@ CUsMap1Dlg::CUsMap1Dlg(FrameModel& frame, QWidget* parent) : CPageDialog(parent)
 }
 
 CUsMap1Dlg::~CUsMap1Dlg() = default;
-
-void CUsMap1Dlg::resizeEvent(QResizeEvent* event) {
-  CPageDialog::resizeEvent(event);
-  if (PageView)
-    PageView->setGeometry(0, kBandHeight, event->size().width(),
-                          std::max(0, event->size().height() - kBandHeight));
-}
 
 }  // namespace v9

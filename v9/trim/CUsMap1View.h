@@ -4,8 +4,7 @@
 // live engine temperature on the first two blocks, Interpolate, Increase,
 // Decrease and the step dialog on the block of the last click, and a band
 // of four buttons that open the setup dialogs.
-#include <QWidget>
-
+#include "common/shell/PageViewHost.h"
 #include "v9/app/PageInterface.h"
 
 class QPushButton;
@@ -15,7 +14,7 @@ namespace v9 {
 class CTB4Wnd;
 class FrameModel;
 
-class CUsMap1View : public QWidget, public PageView {
+class CUsMap1View : public common::shell::GridPageView, public PageView {
   Q_OBJECT
  public:
   CUsMap1View(FrameModel& frame, QWidget* parent);
@@ -27,7 +26,7 @@ class CUsMap1View : public QWidget, public PageView {
   void LoadTables() override;
   void StoreTables() override;
   void CommitPendingEdit() override;
-  void TrackLiveCell() override;
+  bool TrackLiveCell() override;
   bool OnCommand(int commandId) override;
   QWidget* ViewWidget() override;
 
@@ -36,13 +35,12 @@ class CUsMap1View : public QWidget, public PageView {
   void OnDecrease();
   void OnSetupIncDec();
 
-  bool GridReady = false;
   FrameModel* MainFrame = nullptr;
   CTB4Wnd* Grid = nullptr;
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void OnTableCommand(int commandId) override;
+  QString TitleText() const override;
 
  private:
   void StepSelection(double delta);
@@ -62,9 +60,6 @@ class CUsMap1Dlg : public CPageDialog {
   CUsMap1View* PageView = nullptr;
   // Buttons 1..4 at [0..3].
   QPushButton* Buttons[4] = {};
-
- protected:
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   FrameModel& frame_;

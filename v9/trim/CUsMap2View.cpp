@@ -1,7 +1,5 @@
 #include "v9/trim/CUsMap2View.h"
 
-#include <QEvent>
-#include <QResizeEvent>
 
 #include "platform/widgets/Dialogs.h"
 #include "v9/core/FrameModel.h"
@@ -14,26 +12,24 @@
 namespace v9 {
 
 namespace {
-constexpr int kGridId = 2009;
 constexpr int kTitlePage = 9;  // a page whose title has no blank after the colons
 }  // namespace
 
-CUsMap2View::CUsMap2View(FrameModel& frame, QWidget* parent) : QWidget(parent), MainFrame(&frame) {
+CUsMap2View::CUsMap2View(FrameModel& frame, QWidget* parent) : GridPageView(parent), MainFrame(&frame) {
   Grid = new CTB5Wnd(this);
-  Grid->setObjectName(QStringLiteral("Grid%1").arg(kGridId));
-  Grid->setGeometry(rect());
-  Grid->setFont(parent ? parent->font() : font());
-  Grid->setFocus();
+  AdoptGrid(Grid);
   ConfigureTrimTuningGrid(*Grid);
-  Grid->installEventFilter(this);
-  connect(Grid, &GridWindow::TableCommand, this, [this](int id) {
-    CommitPendingEdit();
-    OnCommand(id);
-  });
   GridReady = true;
 }
 
 CUsMap2View::~CUsMap2View() = default;
+
+void CUsMap2View::OnTableCommand(int id) {
+  CommitPendingEdit();
+  OnCommand(id);
+}
+
+QString CUsMap2View::TitleText() const { return CMsMapView::TitleText(kTitlePage, *MainFrame); }
 
 void CUsMap2View::OnInitialUpdate() {
   Grid->AttachMainFrame(*MainFrame);
@@ -62,13 +58,13 @@ bool CUsMap2View::Fill3DData(SurfaceData& surface) {
   return true;
 }
 
-void CUsMap2View::TrackLiveCell() {
+bool CUsMap2View::TrackLiveCell() {
   const FrameModel& f = *MainFrame;
-  if (!f.LiveValid) return;
+  if (!f.LiveValid) return false;
   if (Grid->ColumnWidth <= 0) Grid->LayoutCells(Grid->rect());
   TrackTrimTuningLive(*Grid, TrimTuningTablesOf(*MainFrame, f.MapSet), f.LiveRpm, f.LiveTps,
                       f.LiveAfr);
-  MainFrame->RefreshPageViews();
+  return GridChanged();
 }
 
 void CUsMap2View::CommitPendingEdit() { CommitPendingCell(*Grid); }
@@ -116,34 +112,12 @@ void CUsMap2View::OnCopyToAnotherMap() {
   CopyTrimTuningToOtherSet(*MainFrame, MainFrame->MapSet);
 }
 
-void CUsMap2View::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  if (GridReady) Grid->setGeometry(0, 0, event->size().width(), event->size().height());
-}
-
-bool CUsMap2View::eventFilter(QObject* watched, QEvent* event) {
-  // Every paint of the page puts the connected ECU into the main window's
-  // title.
-  if (watched == Grid && event->type() == QEvent::Paint) {
-    const QString title = CMsMapView::TitleText(kTitlePage, *MainFrame);
-    if (QWidget* top = window(); top && top != this && top->windowTitle() != title)
-      top->setWindowTitle(title);
-  }
-  return QWidget::eventFilter(watched, event);
-}
-
 CUsMap2Dlg::CUsMap2Dlg(FrameModel& frame, QWidget* parent) : CPageDialog(parent) {
   PageView = new CUsMap2View(frame, this);
-  PageView->setGeometry(rect());
-  PageView->show();
+  common::shell::HostPageView(*this, *PageView);
   PageView->OnInitialUpdate();
 }
 
 CUsMap2Dlg::~CUsMap2Dlg() = default;
-
-void CUsMap2Dlg::resizeEvent(QResizeEvent* event) {
-  CPageDialog::resizeEvent(event);
-  if (PageView) PageView->setGeometry(0, 0, event->size().width(), event->size().height());
-}
 
 }  // namespace v9

@@ -4,8 +4,7 @@
 // the live operating point with the live AFR on both blocks, the table-menu
 // commands on the block of the last click and the copy to the other set.
 // While the 3D window is open every store shows the block being edited.
-#include <QWidget>
-
+#include "common/shell/PageViewHost.h"
 #include "v9/app/PageInterface.h"
 
 namespace v9 {
@@ -13,7 +12,7 @@ namespace v9 {
 class CTB5Wnd;
 class FrameModel;
 
-class CUsMap2View : public QWidget, public PageView {
+class CUsMap2View : public common::shell::GridPageView, public PageView {
   Q_OBJECT
  public:
   CUsMap2View(FrameModel& frame, QWidget* parent);
@@ -25,7 +24,7 @@ class CUsMap2View : public QWidget, public PageView {
   void LoadTables() override;
   void StoreTables() override;
   void CommitPendingEdit() override;
-  void TrackLiveCell() override;
+  bool TrackLiveCell() override;
   bool OnCommand(int commandId) override;
   bool Fill3DData(SurfaceData& surface) override;
   QWidget* ViewWidget() override;
@@ -37,13 +36,12 @@ class CUsMap2View : public QWidget, public PageView {
   void OnClearAfrDisplay();
   void OnCopyToAnotherMap();
 
-  bool GridReady = false;
   FrameModel* MainFrame = nullptr;
   CTB5Wnd* Grid = nullptr;
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void OnTableCommand(int commandId) override;
+  QString TitleText() const override;
 
  private:
   void StepSelection(double delta);
@@ -58,9 +56,6 @@ class CUsMap2Dlg : public CPageDialog {
   v9::PageView* View() override { return PageView; }
 
   CUsMap2View* PageView = nullptr;
-
- protected:
-  void resizeEvent(QResizeEvent* event) override;
 };
 
 }  // namespace v9

@@ -19,7 +19,7 @@ class CUsMap3View : public CMsMapView {
   CUsMap3View(FrameModel& frame, QWidget* parent);
 
   void StoreTables() override;
-  void TrackLiveCell() override;
+  bool TrackLiveCell() override;
 
   // The grid's heat-colour range, the height range of the 3D view.
   float ViewColourMin() const { return ColourMin; }

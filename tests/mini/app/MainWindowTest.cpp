@@ -190,6 +190,7 @@ class CallLogView : public PageView {
   void StoreTpsCalibration() override { gCalls->push_back("calibration"); }
   void LoadTables() override { gCalls->push_back("load"); }
   QWidget* ViewWidget() override { return w_; }
+  void Repaint() override { if (w_) w_->update(); }
 
  private:
   QWidget* w_;

@@ -26,7 +26,10 @@ class RecordingPage : public mini::PageView {
   int activeTable = 0;
   void LoadTables() override { ++loads; }
   void StoreTables() override { ++stores; }
-  void TrackLiveCell() override { ++tracks; }
+  bool TrackLiveCell() override {
+    ++tracks;
+    return true;
+  }
   void Relabel(const mini::PageLabel& l) override { labels.push_back(l); }
   void CommitSelection() override { ++commits; }
   int ActiveTable() const override { return activeTable; }

@@ -18,6 +18,7 @@ class RecordingPage : public mini::PageView {
  public:
   void StoreTables() override { ++stores; }
   QWidget* ViewWidget() override { return nullptr; }
+  void Repaint() override {}
   int stores = 0;
 };
 

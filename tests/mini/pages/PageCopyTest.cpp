@@ -17,6 +17,7 @@ class RecordingView : public PageView {
   void LoadTables() override { ++loads; }
   void CommitSelection() override { ++commits; }
   QWidget* ViewWidget() override { return nullptr; }
+  void Repaint() override {}
   int loads = 0, commits = 0;
 };
 
@@ -113,6 +114,7 @@ class EnrichmentView : public PageView {
   explicit EnrichmentView(FrameModel& f) : page(f, grid) { page.SetUpGrid(); }
   void LoadTables() override { page.LoadTables(); }
   QWidget* ViewWidget() override { return nullptr; }
+  void Repaint() override {}
   pagetest::FakeEnrichmentGrid grid;
   EnrichmentPage page;
 };

@@ -23,6 +23,7 @@ struct CountingView : PageView {
   void LoadTables() override { ++loads; }
   void ShowTpsCalibration() override { ++calibrations; }
   QWidget* ViewWidget() override { return nullptr; }
+  void Repaint() override {}
 };
 
 struct Model : FrameModel {

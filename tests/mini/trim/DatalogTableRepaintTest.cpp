@@ -45,13 +45,14 @@ struct Rig {
     view.OnInitialUpdate();
     view.Grid->installEventFilter(&counter);
   }
-  // A live frame onto the table.
+  // A live frame onto the table, through the frame's live update: the
+  // page moves its live cell, the frame repaints the view.
   void Live(bool valid, float rpm, float tps, float afr) {
     frame.LiveValid = valid ? 1 : 0;
     frame.LiveRpm = rpm;
     frame.LiveTps = tps;
     frame.LiveAfr = afr;
-    view.TrackLiveCell();
+    frame.UpdateLiveViews();
   }
   DatalogFrame frame;
   CpgMap13View view{frame, nullptr};

@@ -1,0 +1,53 @@
+#pragma once
+// What the grid views of both programs' pages share: the one grid window a
+// view owns and fills, sized to the view; its table commands handed to
+// the view; the repaint of only what changed; and the main window's title
+// on every paint of the grid. A page dialog places its view over the page
+// (below a band the dialog keeps for itself) on every resize.
+#include <QString>
+#include <QWidget>
+
+namespace common::grids {
+class GridWindow;
+}
+
+namespace common::shell {
+
+class GridPageView : public QWidget {
+  Q_OBJECT
+ public:
+  // Set once the grid is adopted: from then on every resize places it.
+  bool GridReady = false;
+
+ protected:
+  explicit GridPageView(QWidget* parent);
+
+  // Takes `grid` as the view's grid window: named, placed over the view in
+  // the parent's font, focused, watched for paints, its table commands
+  // sent to OnTableCommand.
+  void AdoptGrid(grids::GridWindow* grid);
+  grids::GridWindow* GridWindowOf() const { return grid_; }
+  // A command of the grid's table menu.
+  virtual void OnTableCommand(int commandId) = 0;
+  // The main window's title while the grid paints.
+  virtual QString TitleText() const = 0;
+
+  // Asks for a repaint of only what changed since the grid's last paint.
+  void RepaintGrid();
+  // Whether the grid would paint anything other than what it painted last.
+  bool GridChanged() const;
+  // Ends a value being typed into a cell as a click elsewhere would.
+  void CommitGridCell();
+
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  grids::GridWindow* grid_ = nullptr;
+};
+
+// Places `view` over `page` below the first `top` pixels and shows it; it
+// follows every resize of the page.
+void HostPageView(QWidget& page, QWidget& view, int top = 0);
+
+}  // namespace common::shell

@@ -1,0 +1,157 @@
+// A live frame from the link goes one way: the page on show moves its live
+// cell and returns, and the frame repaints that page's view once; a frame
+// that changes nothing on the page (the live cell stays, the trail behind
+// it has settled) repaints nothing.
+#include <QApplication>
+#include <QEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/Profile.h"
+#include "v9/app/CMainApp.h"
+#include "v9/app/CMainFrame.h"
+#include "v9/core/FakeLink.h"
+#include "v9/core/LinkEngine.h"
+#include "v9/grids/GridWindow.h"
+#include "v9/pages/CMsMapDlg.h"
+
+namespace v9 {
+namespace {
+
+// The map page of tab 0 as the program builds it, counting the repaints
+// asked of its view.
+class CountingMapView : public CMsMap1View {
+ public:
+  using CMsMap1View::CMsMap1View;
+  void Repaint() override {
+    ++repaints;
+    CMsMap1View::Repaint();
+  }
+  int repaints = 0;
+};
+
+class CountingMapDlg : public CMsMapDlg {
+ public:
+  CountingMapDlg(FrameModel& frame, QWidget* parent) : CMsMapDlg(parent) { CreatePageView<CountingMapView>(frame); }
+};
+
+CPageDialog* Pages(int tab, FrameModel& frame, QWidget* parent) {
+  if (tab == 0) return new CountingMapDlg(frame, parent);
+  return CreateMapPage(tab, frame, parent);
+}
+
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+class LiveRepaint : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qputenv("QUELT_PORTS", "/nonexistent/ttyACM9");
+    SetPageFactory(&Pages);
+    auto profile = std::make_unique<platform::Profile>(platform::Profile::AtFile(dir.filePath("p.ini")));
+    ASSERT_TRUE(app.InitInstance(std::move(profile), false));
+    frame = app.MainWindow();
+    // The window's own link stands still: the test's link engine, fed here,
+    // drives the frame.
+    frame->LinkHost->ClosePort();
+    frame->resize(1200, 800);
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    view = dynamic_cast<CountingMapView*>(frame->PageViewOf(0));
+    ASSERT_NE(view, nullptr);
+    view->GridWnd->installEventFilter(&counter);
+    QApplication::processEvents();
+    engine = std::make_unique<LinkEngine>(*frame, panes);
+    link = std::make_unique<common::link::LinkHost>(comm, timers, *engine);
+    link->Apply(engine->Start());
+    link->OnTimer(0);
+    comm.Deliver(linktest::LinkReply());
+    ASSERT_TRUE(frame->EcuConnected);
+  }
+  void TearDown() override {
+    link.reset();
+    engine.reset();
+    SetPageFactory(nullptr);
+    qunsetenv("QUELT_PORTS");
+  }
+
+  // One poll answered by a live frame: engine speed in bytes 2 and 3 (high
+  // byte first), throttle in byte 4. What the frame asked of the view, then
+  // what the view painted once the window had its turn.
+  struct Outcome {
+    int repaints, paints;
+  };
+  Outcome Live(int rpm, int tps) {
+    const int repaints = view->repaints, paints = counter.paints;
+    link->OnTimer(0);
+    comm.Deliver(linktest::LiveData({{2, static_cast<unsigned char>(rpm >> 8)},
+                                     {3, static_cast<unsigned char>(rpm & 0xFF)},
+                                     {4, static_cast<unsigned char>(tps)}}));
+    const int asked = view->repaints - repaints;
+    QApplication::processEvents();
+    return {asked, counter.paints - paints};
+  }
+
+  // The same frame again until the trail behind the marker has settled:
+  // each of these frames repaints the page at most once.
+  void Settle(int rpm, int tps) {
+    for (int i = 0; i < 100; ++i) {
+      const Outcome o = Live(rpm, tps);
+      ASSERT_LE(o.repaints, 1);
+      ASSERT_LE(o.paints, 1);
+      if (o.repaints == 0) return;
+    }
+    FAIL() << "the trail never settles";
+  }
+
+  QTemporaryDir dir;
+  CMainApp app;
+  CMainFrame* frame = nullptr;
+  CountingMapView* view = nullptr;
+  PaintCounter counter;
+  linktest::FakeComm comm;
+  linktest::RecordingTimers timers;
+  linktest::RecordingPanes panes;
+  std::unique_ptr<LinkEngine> engine;
+  std::unique_ptr<common::link::LinkHost> link;
+};
+
+TEST_F(LiveRepaint, EachLiveFrameThatChangesThePageRepaintsItOnceAndOneThatChangesNothingRepaintsNothing) {
+  // The first frame connects and puts the live cell on the map; the trail
+  // behind the marker then steps with each paint until it settles.
+  Live(2500, 20);
+  Settle(2500, 20);
+  struct Case {
+    const char* what;
+    int rpm, tps;
+  } cases[] = {
+      {"a higher engine speed", 6000, 20},
+      {"a wider throttle", 6000, 70},
+      {"back to the first cell", 2500, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Outcome moved = Live(c.rpm, c.tps);
+    ASSERT_TRUE(frame->LiveValid);
+    EXPECT_EQ(moved.repaints, 1);
+    EXPECT_EQ(moved.paints, 1);
+    Settle(c.rpm, c.tps);
+    // The live cell stays where it is and the trail has settled: nothing
+    // changed, nothing is repainted.
+    const Outcome still = Live(c.rpm, c.tps);
+    EXPECT_EQ(still.repaints, 0);
+    EXPECT_EQ(still.paints, 0);
+  }
+}
+
+}  // namespace
+}  // namespace v9
