@@ -4,7 +4,7 @@
 // the window-free page, and the page dialog that hosts it.
 #include <memory>
 
-#include "common/gauges/ValueBox.h"
+#include "mini/grids/CInfoMeter.h"
 #include "mini/grids/CTableXWnd.h"
 #include "mini/pages/EnrichmentPage.h"
 #include "mini/pages/MapGridView.h"
@@ -35,7 +35,7 @@ class CpgMap9View : public MapGridView {
   std::unique_ptr<EnrichmentPageGrid> GridAccess;
   std::unique_ptr<EnrichmentPage> Page;
   // Draws the grid's value boxes.
-  common::gauges::ValueBox InfoMeter;
+  CInfoMeter InfoMeter;
 
  protected:
   bool TypingPending() const override { return Grid->RangeSelected && Grid->KeyCount > 0; }

@@ -121,7 +121,7 @@ void EnrichmentGrid::DrawTable(QPainter& p, const QRect& client) {
   p.setPen(platform::ToQColor(kGridWhite));
   for (int i = 0; i < kPanes; ++i) {
     const PaneSpec& s = kPaneSpecs[i];
-    common::gauges::ValueBox& pane = ValuePane[i];
+    CInfoValWnd& pane = ValuePane[i];
     pane.Text = QString::fromLatin1(s.caption);
     pane.FullScale = s.fullScale;
     pane.ScaleDivisor = 1.0;

@@ -8,7 +8,7 @@
 // applies now. Column 0 is LeftMargin pixels wider than a data column
 // and never takes an anchor; a range always lies in its anchor's row once
 // the grid has repainted. Block 0 takes presses from the window's top.
-#include "common/gauges/ValueBox.h"
+#include "v9/grids/CInfoValWnd.h"
 #include "common/grids/KeystrokeStackedGrid.h"
 #include "platform/TextCache.h"
 #include "v9/grids/CommitRules.h"
@@ -37,7 +37,7 @@ class EnrichmentGrid : public FrameGrid<common::grids::KeystrokeStackedGrid> {
   // Values of the five panes: engine-temperature ignition, injection, idle
   // control; intake-air ignition, injection.
   float PaneValue[kPanes] = {};
-  common::gauges::ValueBox ValuePane[kPanes];
+  CInfoValWnd ValuePane[kPanes];
 
   int BlockTopOf(int block) const { return block == 0 ? 0 : IatBlockTop; }
   // Limits of a data row of a block (zero limits for a row without any).

@@ -60,7 +60,7 @@ void CUsManualView::DrawMonitor(QPainter& p) {
   };
   p.setPen(Qt::white);
   for (int k = 0; k < 3; ++k) {
-    common::gauges::ValueBox& box = ValueBoxes[k];
+    CInfoValWnd& box = ValueBoxes[k];
     box.Text = QString::fromUtf8(boxes[k].text);
     box.FullScale = boxes[k].fullScale;
     box.TwoDecimals = boxes[k].twoDecimals;

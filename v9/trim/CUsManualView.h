@@ -5,7 +5,7 @@
 // five trim settings on dials. It only displays.
 #include <QWidget>
 
-#include "common/gauges/ValueBox.h"
+#include "v9/grids/CInfoValWnd.h"
 #include "v9/live/CGuageMnWnd.h"
 #include "v9/trim/ManualMonitorLayout.h"
 #include "v9/trim/PopupFrameWnd.h"
@@ -33,7 +33,7 @@ class CUsManualView : public QWidget {
   // The curve points of the last paint, 9 of each used.
   QPoint IgnitionPoints[15] = {};
   QPoint InjectionPoints[15] = {};
-  common::gauges::ValueBox ValueBoxes[5];
+  CInfoValWnd ValueBoxes[5];
   CGuageMnWnd Dials[8];
 
  protected:
