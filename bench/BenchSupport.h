@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/CommControl.h"
+#include "tests/support/PaintCounter.h"
 
 namespace benchsupport {
 
@@ -86,15 +87,6 @@ inline void PaintPending() {
   QCoreApplication::processEvents();
 }
 
-// Counts the paint events of every widget.
-class PaintCounter : public QObject {
- public:
-  long paints = 0;
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
 
 // Drives live frames through `frame(n)` (delivery and paint of frame n):
 // one whole ride before the clock runs, so the windows' first exposure and

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "PaintCounter.h"
 #include "mini/app/CMainApp.h"
 #include "mini/app/CMainFrame.h"
 #include "mini/core/FakeLink.h"
@@ -35,15 +36,6 @@ CPageDialog* Pages(int tab, FrameModel& frame, QWidget* parent) {
   if (tab == 0) return new CpgMapDlgOf<CountingMapView>(frame, parent);
   return CreateMapPage(tab, frame, parent);
 }
-
-class PaintCounter : public QObject {
- public:
-  int paints = 0;
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
 
 class LiveRepaint : public ::testing::Test {
  protected:

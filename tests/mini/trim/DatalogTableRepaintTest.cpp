@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QImage>
 
+#include "PaintCounter.h"
 #include "mini/core/FrameModel.h"
 #include "mini/trim/TrimPageViews.h"
 
@@ -22,15 +23,6 @@ class DatalogFrame : public FrameModel {
   PageView* PageViewOf(int tab) const override { return tab == 7 ? view : nullptr; }
   void RepaintPage(int, bool) override {
     if (view) view->Repaint();
-  }
-};
-
-class PaintCounter : public QObject {
- public:
-  int paints = 0;
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
   }
 };
 

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "PaintCounter.h"
 #include "platform/Profile.h"
 #include "v9/app/CMainApp.h"
 #include "v9/app/CMainFrame.h"
@@ -42,15 +43,6 @@ CPageDialog* Pages(int tab, FrameModel& frame, QWidget* parent) {
   if (tab == 0) return new CountingMapDlg(frame, parent);
   return CreateMapPage(tab, frame, parent);
 }
-
-class PaintCounter : public QObject {
- public:
-  int paints = 0;
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
 
 class LiveRepaint : public ::testing::Test {
  protected:
