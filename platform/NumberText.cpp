@@ -174,13 +174,15 @@ double TextToDouble(const QString& text) {
 }
 
 int CAtoi(const QString& text) {
-  QByteArray bytes;
+  // A cell's text fits the string's own buffer: no allocation per cell.
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(text.size()));
   for (QChar ch : text) {
     ushort u = ch.unicode();
     if (u == 0 || u > 0x7F) break;
-    bytes.append(static_cast<char>(u));
+    bytes.push_back(static_cast<char>(u));
   }
-  return static_cast<int>(ReadInteger(bytes.constData()));
+  return static_cast<int>(ReadInteger(bytes.c_str()));
 }
 
 int CAtoi(const std::string& text) { return static_cast<int>(ReadInteger(text.c_str())); }

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "LiveRepaintCheck.h"
 #include "PaintCounter.h"
 #include "platform/Profile.h"
 #include "v9/app/CMainApp.h"
@@ -79,10 +80,7 @@ class LiveRepaint : public ::testing::Test {
   // One poll answered by a live frame: engine speed in bytes 2 and 3 (high
   // byte first), throttle in byte 4. What the frame asked of the view, then
   // what the view painted once the window had its turn.
-  struct Outcome {
-    int repaints, paints;
-  };
-  Outcome Live(int rpm, int tps) {
+  livecheck::Outcome Live(int rpm, int tps) {
     const int repaints = view->repaints, paints = counter.paints;
     link->OnTimer(0);
     comm.Deliver(linktest::LiveData({{2, static_cast<unsigned char>(rpm >> 8)},
@@ -91,18 +89,6 @@ class LiveRepaint : public ::testing::Test {
     const int asked = view->repaints - repaints;
     QApplication::processEvents();
     return {asked, counter.paints - paints};
-  }
-
-  // The same frame again until the trail behind the marker has settled:
-  // each of these frames repaints the page at most once.
-  void Settle(int rpm, int tps) {
-    for (int i = 0; i < 100; ++i) {
-      const Outcome o = Live(rpm, tps);
-      ASSERT_LE(o.repaints, 1);
-      ASSERT_LE(o.paints, 1);
-      if (o.repaints == 0) return;
-    }
-    FAIL() << "the trail never settles";
   }
 
   QTemporaryDir dir;
@@ -118,31 +104,11 @@ class LiveRepaint : public ::testing::Test {
 };
 
 TEST_F(LiveRepaint, EachLiveFrameThatChangesThePageRepaintsItOnceAndOneThatChangesNothingRepaintsNothing) {
-  // The first frame connects and puts the live cell on the map; the trail
-  // behind the marker then steps with each paint until it settles.
-  Live(2500, 20);
-  Settle(2500, 20);
-  struct Case {
-    const char* what;
-    int rpm, tps;
-  } cases[] = {
-      {"a higher engine speed", 6000, 20},
-      {"a wider throttle", 6000, 70},
-      {"back to the first cell", 2500, 20},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const Outcome moved = Live(c.rpm, c.tps);
-    ASSERT_TRUE(frame->LiveValid);
-    EXPECT_EQ(moved.repaints, 1);
-    EXPECT_EQ(moved.paints, 1);
-    Settle(c.rpm, c.tps);
-    // The live cell stays where it is and the trail has settled: nothing
-    // changed, nothing is repainted.
-    const Outcome still = Live(c.rpm, c.tps);
-    EXPECT_EQ(still.repaints, 0);
-    EXPECT_EQ(still.paints, 0);
-  }
+  livecheck::ExpectOneRepaintPerMove([this](int rpm, int tps) { return Live(rpm, tps); },
+                                     [this] { return frame->LiveValid; }, {"idle", 2500, 20},
+                                     {{"a higher engine speed", 6000, 20},
+                                      {"a wider throttle", 6000, 70},
+                                      {"back to the first cell", 2500, 20}});
 }
 
 }  // namespace
