@@ -1,15 +1,14 @@
 // The assembled program: the main window with every subsystem attached.
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <random>
 #include <vector>
 
 #include "StartedProgram.h"
 #include "platform/widgets/Dialogs.h"
+#include "OpenByKeys.h"
 #include "TestSupport.h"
 #include "mini/app/CMainFormDlg.h"
 #include "mini/app/CMainFrame.h"
@@ -45,29 +44,12 @@ namespace {
 TEST_F(Program, CtrlOOfAFileOfRandomBytesIsRefusedInABoxAndTheTablesStayAsTheyWere) {
   ASSERT_TRUE(ShowMainWindow());
   const QString path = dir.filePath("tune.cfg");
-  {
-    std::mt19937 rng(25);
-    QByteArray noise(50 * 1024, '\0');
-    for (char& c : noise) c = static_cast<char>(rng());
-    noise[0] = '1';
-    noise[1] = '\0';
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(noise), noise.size());
-  }
+  ASSERT_NO_FATAL_FAILURE(testsupport::WriteNoiseFile(path, QByteArray("1\0", 2)));
   frame->IgnitionTpsMapA.Cells[3][4] = 1234;
   const ParameterImage before = frame->Image();
   std::vector<bool> asked;  // true: a save dialog
-  platform::SetFileHandlerForTest([&](bool save, const QString&) {
-    asked.push_back(save);
-    return path;
-  });
   testsupport::BoxRecorder boxes;
-  frame->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-  QWidget* focused = QApplication::focusWidget();
-  QTest::keyClick(focused ? focused : frame, Qt::Key_O, Qt::ControlModifier);
-  platform::SetFileHandlerForTest(nullptr);
+  ASSERT_NO_FATAL_FAILURE(testsupport::PressCtrlOAnswering(*frame, path, asked));
   EXPECT_EQ(asked, std::vector<bool>{false});
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes[0].title, "TORQUILL v2015 < Open file >");

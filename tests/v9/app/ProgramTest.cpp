@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <random>
 #include <vector>
 
+#include "OpenByKeys.h"
 #include "TestSupport.h"
 #include "platform/Profile.h"
 #include "v9/Program.h"
@@ -71,28 +71,13 @@ TEST_F(ProgramTest, SaveAsThenOpenBringsTheValuesBack) {
 
 TEST_F(ProgramTest, CtrlOOfAFileOfRandomBytesIsRefusedInABoxAndTheTablesStayAsTheyWere) {
   const QString path = dir.filePath("tune.cfg");
-  {
-    std::mt19937 rng(25);
-    QByteArray noise(50 * 1024, '\0');
-    for (char& c : noise) c = static_cast<char>(rng());
-    noise[0] = '\x03';
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(noise), noise.size());
-  }
+  ASSERT_NO_FATAL_FAILURE(testsupport::WriteNoiseFile(path, QByteArray("\x03", 1)));
   frame->IgnitionTpsMapA.Cells[3][4] = 1234;
   frame->ProcessEnableFlags[2] = 1;
   const ParameterImage before = frame->Image();
   std::vector<bool> asked;  // true: a save dialog
-  platform::SetFileHandlerForTest([&](bool save, const QString&) {
-    asked.push_back(save);
-    return path;
-  });
   testsupport::BoxRecorder boxes;
-  frame->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-  QWidget* focused = QApplication::focusWidget();
-  QTest::keyClick(focused ? focused : frame, Qt::Key_O, Qt::ControlModifier);
+  ASSERT_NO_FATAL_FAILURE(testsupport::PressCtrlOAnswering(*frame, path, asked));
   EXPECT_EQ(asked, std::vector<bool>{false});
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes[0].title, "QueltECM v9 < Open file >");

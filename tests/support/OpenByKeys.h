@@ -1,0 +1,48 @@
+#pragma once
+// File > Open as a tuner reaches it: Ctrl+O pressed in the focused widget of
+// the program's active main window, the file dialog answering a path.
+#include <QApplication>
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "platform/widgets/Dialogs.h"
+
+namespace testsupport {
+
+// Writes 50 KB of random bytes (always the same ones) to `path`, starting
+// with `head`.
+inline void WriteNoiseFile(const QString& path, const QByteArray& head) {
+  std::mt19937 rng(25);
+  QByteArray noise(50 * 1024, '\0');
+  for (char& c : noise) c = static_cast<char>(rng());
+  noise.replace(0, head.size(), head);
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  ASSERT_EQ(f.write(noise), noise.size());
+}
+
+// Presses Ctrl+O with every file dialog answering `path`; `asked` gets one
+// entry per dialog shown (true: a save dialog).
+inline void PressCtrlOAnswering(QWidget& window, const QString& path, std::vector<bool>& asked) {
+  platform::SetFileHandlerForTest([&](bool save, const QString&) {
+    asked.push_back(save);
+    return path;
+  });
+  window.activateWindow();
+  const bool active = QTest::qWaitForWindowActive(&window);
+  if (active) {
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : &window, Qt::Key_O, Qt::ControlModifier);
+  }
+  platform::SetFileHandlerForTest(nullptr);
+  ASSERT_TRUE(active);
+}
+
+}  // namespace testsupport
