@@ -5,7 +5,6 @@
 
 #include <utility>
 
-#include "platform/NumberText.h"
 #include "platform/Gdi.h"
 #include "platform/NumberText.h"
 
@@ -63,6 +62,15 @@ bool GridEngine::CommitPendingCell() {
   if (!CellEmptied || RangeSelected) return false;
   CommitCell(true);
   CellEmptied = false;
+  KeyCount = 0;
+  return true;
+}
+
+bool GridEngine::CommitPendingEdit() {
+  if (!RangeSelected) return CommitPendingCell();
+  if (KeyCount == 0) return false;
+  CommitSelection(true);
+  RangeSelected = true;
   KeyCount = 0;
   return true;
 }

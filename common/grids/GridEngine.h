@@ -95,6 +95,13 @@ class GridEngine {
   // is committed with the cell's limits, which stores the page, and the
   // next key starts a new value. False when nothing was being typed.
   bool CommitPendingCell();
+  // Ends typing before a command as a click would end it, but keeps the
+  // range: a value typed into a selected range is settled cell by cell
+  // with the limits of each cell's own row and the page stored, the range
+  // stays selected for the command, and the next key starts a new value in
+  // it; a value typed into one cell is committed as CommitPendingCell
+  // does. False when nothing was being typed.
+  bool CommitPendingEdit();
 
   // Puts a range back where the grid keeps it (the axis line or the row
   // of its anchor), as every paint does.
@@ -113,6 +120,10 @@ class GridEngine {
   // True once the grid remembers what its last paint showed, so that a
   // paint makes ChangedRegion forget what it drew.
   virtual bool TracksPaint() const { return false; }
+  // The pixels the live marker (or the markers of several tables) covers
+  // as the next paint draws it: at the live cell while the live values are
+  // current, at its resting place otherwise. Empty for a grid without one.
+  virtual QRegion LiveMarkerArea() const { return {}; }
 
   // Appends a typed character for range typing: a text that starts with
   // '0' is emptied first; keys other than '-', '.' and digits add nothing.

@@ -214,6 +214,10 @@ void MapGridBase::Remember(const QRect& client, const TrailRecord& marker) {
     }
 }
 
+QRegion MapGridBase::LiveMarkerArea() const {
+  return LiveMarkerOn ? QRegion(OutlineArea(LiveMarkerRect(), 3)) : QRegion();
+}
+
 QRegion MapGridBase::ChangedRegion(const QRect& client) const {
   if (!shown_.valid) return client;
   const int rows = Rows(), columns = Columns();

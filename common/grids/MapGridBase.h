@@ -71,6 +71,8 @@ class MapGridBase : public GridEngine, public GridBlock {
   // changed while nothing else did, the whole client otherwise.
   QRegion ChangedRegion(const QRect& client) const override;
   bool TracksPaint() const override { return shown_.valid; }
+  // The marker LiveMarkerRect places, with its pen.
+  QRegion LiveMarkerArea() const override;
 
   void OnLButtonDown(int x, int y) override;
   void OnMouseMove(int x, int y) override;

@@ -34,4 +34,8 @@ void PaintMarker(QPainter& p, const PixelBox& b) {
   GridEngine::DrawOutline(p, b.left, b.top, b.right, b.bottom, kGridMarkerRed, 3);
 }
 
+QRect MarkerArea(const PixelBox& b) {
+  return QRect(QPoint(b.left, b.top), QPoint(b.right, b.bottom)).adjusted(-3, -3, 3, 3);
+}
+
 }  // namespace common::grids

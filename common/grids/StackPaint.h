@@ -28,5 +28,8 @@ void PaintHeatBands(QPainter& p, const TableFrame& t, const GridBlock& g, int sk
 // A red 3-pixel outline of a rectangle.
 void PaintMarker(QPainter& p, const QRect& r);
 void PaintMarker(QPainter& p, const PixelBox& b);
+// The pixels the outline of PaintMarker covers: its 3-pixel pen reaches
+// past the box's edges.
+QRect MarkerArea(const PixelBox& b);
 
 }  // namespace common::grids

@@ -61,18 +61,33 @@ void StackedGrid::NormaliseSelection() {
 }
 
 void StackedGrid::OnLButtonDown(int x, int y) {
-  BeginPress(Rules.commitRangeOnPress);
   const int block = BlockAt(x, y);
+  int r = 0, c = 0;
+  bool anchors = false;
+  if (block >= 0) {
+    const GridBlock& g = Blocks[block];
+    c = std::max(ColumnAt(g, x, Columns()), 0);
+    r = std::max(RowAt(g, y, Rows(block)), 0);
+    anchors = !(c == 0 && (Rules.labelColumnKeepsAnchor || r == 0)) &&
+              !(block == Rules.fixedAxisTable && r == 0);
+  }
+  // Every press ends typing into a cell. Only a press that places the
+  // anchor on another cell of the same table commits the typed cell itself
+  // (below); any other press (into another table, onto a cell that takes
+  // no anchor, beside the tables, back onto the typed cell) commits it
+  // here, while its table is still the active one, so that it is settled
+  // by its own row's rules and shows what the page stores.
+  const GridBlock& typed = Active();
+  const bool placesElsewhere =
+      anchors && block == ActiveBlock && (r != typed.EditRow || c != typed.EditColumn);
+  if (!placesElsewhere) CommitPendingCell();
+  BeginPress(Rules.commitRangeOnPress);
   if (block < 0) return;
   ActiveBlock = block;
   KeyCount = 0;
   RefreshPage();
-  GridBlock& g = Blocks[block];
-  const int c = std::max(ColumnAt(g, x, Columns()), 0);
-  const int r = std::max(RowAt(g, y, Rows(block)), 0);
-  if (c == 0 && (Rules.labelColumnKeepsAnchor || r == 0)) return;
-  if (block == Rules.fixedAxisTable && r == 0) return;
-  PlaceAnchor(g, r, c);
+  if (!anchors) return;
+  PlaceAnchor(Blocks[block], r, c);
 }
 
 void StackedGrid::OnMouseMove(int x, int y) {
@@ -130,6 +145,13 @@ void StackedGrid::RememberShown(const QRect& client, const QFont& textFont, int 
     for (int r = 0; r <= Rows(b); ++r)
       for (int c = 0; c <= columns; ++c, ++i) texts[i] = Blocks[b].CellText[r][c];
   }
+}
+
+QRegion StackedGrid::LiveMarkerArea() const {
+  QRegion area;
+  if (!LiveMarkerOn) return area;
+  for (int b = 0; b < std::clamp(ShownBlocks(), 0, blocks_); ++b) area += LiveBoxArea(b);
+  return area;
 }
 
 QRegion StackedGrid::ChangedRegion(const QRect& client) const {

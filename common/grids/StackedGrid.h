@@ -92,6 +92,8 @@ class StackedGrid : public GridEngine {
   // that remembers nothing).
   QRegion ChangedRegion(const QRect& client) const override;
   bool TracksPaint() const override { return shown_.valid; }
+  // The live boxes of the tables shown.
+  QRegion LiveMarkerArea() const override;
 
  protected:
   // The pixels a table's live box covers as the next paint draws it

@@ -53,8 +53,16 @@ bool GridPageView::GridChanged() const {
   return grid_ && !grid_->Core().ChangedRegion(grid_->rect()).isEmpty();
 }
 
-void GridPageView::CommitGridCell() {
-  if (grid_) grid_->Core().CommitPendingCell();
+bool GridPageView::LiveChanged(bool liveValid) {
+  if (!grid_) return false;
+  const QRegion marker = grid_->Core().LiveMarkerArea();
+  const bool moved = markerAnswered_ && *markerAnswered_ != marker;
+  markerAnswered_ = marker;
+  return liveValid ? GridChanged() : moved;
+}
+
+void GridPageView::CommitGridEdit() {
+  if (grid_) grid_->Core().CommitPendingEdit();
 }
 
 void GridPageView::resizeEvent(QResizeEvent* event) {

@@ -4,8 +4,10 @@
 // the view; the repaint of only what changed; and the main window's title
 // on every paint of the grid. A page dialog places its view over the page
 // (below a band the dialog keeps for itself) on every resize.
+#include <QRegion>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 namespace common::grids {
 class GridWindow;
@@ -36,14 +38,24 @@ class GridPageView : public QWidget {
   void RepaintGrid();
   // Whether the grid would paint anything other than what it painted last.
   bool GridChanged() const;
-  // Ends a value being typed into a cell as a click elsewhere would.
-  void CommitGridCell();
+  // The answer of the live path for a frame, once the view has placed its
+  // live cell: with live values whether the grid changed; without them
+  // whether the live marker leaves the place the last answer left it in,
+  // which is true once when the link is lost (the marker goes from its
+  // last live cell to its resting place) and false while it stays there.
+  bool LiveChanged(bool liveValid);
+  // Ends a value being typed into a cell as a click elsewhere would; a
+  // value typed into a range is settled and the range kept.
+  void CommitGridEdit();
 
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   grids::GridWindow* grid_ = nullptr;
+  // Where the live marker stood at the last answer of the live path; unset
+  // before the first.
+  std::optional<QRegion> markerAnswered_;
 };
 
 // Places `view` over `page` below the first `top` pixels and shows it; it

@@ -231,6 +231,8 @@ void CMainFrame::OnSendData() {
     PageView* view = PageViewOf(tab);
     if (view && tab == 5) view->StoreTpsCalibration();
     CommitPendingEdit();
+    // Send data alone drops the selected range.
+    if (view) view->CommitSelection();
     if (view && routine != PageRoutine::None) view->StoreTables();
   }
   if (routine == PageRoutine::None) return;

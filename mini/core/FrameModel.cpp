@@ -155,10 +155,7 @@ void FrameModel::StoreCurrentPage() {
 
 void FrameModel::CommitPendingEdit() {
   if (!PagesReady) return;
-  if (PageView* view = PageViewOf(CurrentTab())) {
-    view->CommitPendingEdit();
-    view->CommitSelection();
-  }
+  if (PageView* view = PageViewOf(CurrentTab())) view->CommitPendingEdit();
 }
 
 void FrameModel::RefreshPageViews() {

@@ -44,8 +44,9 @@ class FrameModel : public ParameterImage, public LiveValues, public LinkState {
   // Before anything reads or replaces the parameter image (a send, a read,
   // Save As, Copy, Paste, the 3D view) and before the page on show or the
   // map set changes: the page on show commits a value being typed into one
-  // cell through its grid's commit, settles a selected range the same way
-  // and drops the range.
+  // cell through its grid's commit and settles a value typed into a
+  // selected range the same way; the range stays selected (only "Send
+  // data..." drops it, through the view's CommitSelection).
   void CommitPendingEdit();
   // The page on show repaints.
   void RefreshPageViews();

@@ -35,7 +35,9 @@ class PageView {
   virtual void CommitSelection() {}
   // Ends a value being typed into one cell of the grid as a click on
   // another cell would: the grid's own commit clamps it to its row's or
-  // page's range, rewrites the text and stores the page.
+  // page's range, rewrites the text and stores the page. A value typed
+  // into a selected range is settled the same way, and the range stays
+  // selected.
   virtual void CommitPendingEdit() {}
   // The grid's active table (the trim tuning page's two tables).
   virtual int ActiveTable() const { return 0; }

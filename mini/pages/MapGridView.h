@@ -18,7 +18,7 @@ class MapGridView : public common::shell::GridPageView, public PageView {
   Q_OBJECT
  public:
   QWidget* ViewWidget() override;
-  void CommitPendingEdit() override { CommitGridCell(); }
+  void CommitPendingEdit() override { CommitGridEdit(); }
   // Only what changed since the grid's last paint.
   void Repaint() override { RepaintGrid(); }
 

@@ -82,8 +82,8 @@ bool CopyPage(FrameModel& f) {
   const int tab = f.CurrentTab();
   const std::vector<CopySlot> tables = SlotsOf(f, tab, f.MapSet);
   if (tables.empty()) return false;
-  // The page's typed edit settled and its range dropped before its tables
-  // are read.
+  // The page's typed edit settled before its tables are read; a selected
+  // range stays selected.
   f.CommitPendingEdit();
   for (int g = 0; g < static_cast<int>(tables.size()); ++g) {
     const CopySlot& s = tables[g];
@@ -109,8 +109,8 @@ bool PastePage(FrameModel& f) {
   if (static_cast<int>(CopyLayoutOfTab(tab)) != f.CopyLayout) return false;
   const std::vector<CopySlot> tables = SlotsOf(f, tab, f.MapSet);
   if (tables.empty()) return false;
-  // The page's typed edit settled and its range dropped before its tables
-  // are replaced.
+  // The page's typed edit settled before its tables are replaced (the
+  // reload that follows drops a selected range).
   f.CommitPendingEdit();
   for (int g = 0; g < static_cast<int>(tables.size()); ++g) {
     const CopySlot& s = tables[g];

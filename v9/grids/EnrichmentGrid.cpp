@@ -88,6 +88,10 @@ void EnrichmentGrid::NormaliseSelection() {
   }
 }
 
+QRect EnrichmentGrid::LiveBoxArea(int block) const {
+  return block >= 0 && block < kBlocks ? common::grids::MarkerArea(MarkerBox(block)) : QRect();
+}
+
 EnrichmentGrid::Box EnrichmentGrid::MarkerBox(int block) const {
   const int X = LeftMargin, W = ColumnWidth, H = RowHeight, T = IatBlockTop;
   const GridBlock& g = Blocks[block == 0 ? 0 : 1];

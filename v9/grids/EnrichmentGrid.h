@@ -62,6 +62,8 @@ class EnrichmentGrid : public FrameGrid<common::grids::KeystrokeStackedGrid> {
  protected:
   int ColumnWidthFor(int left, int right) const override;
   void PlaceBlocks() override;
+  // The marker of a block, as MarkerBox places it.
+  QRect LiveBoxArea(int block) const override;
 
  private:
   void DrawBlock(QPainter& p, int block);

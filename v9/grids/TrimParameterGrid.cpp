@@ -42,6 +42,10 @@ void TrimParameterGrid::PlaceBlocks() {
   for (int b = 0; b < kBlocks; ++b) Blocks[b].BlockTop = tops[b];
 }
 
+QRect TrimParameterGrid::LiveBoxArea(int block) const {
+  return block >= 0 && block < 2 ? common::grids::MarkerArea(MarkerBox(block)) : QRect();
+}
+
 TrimParameterGrid::Box TrimParameterGrid::MarkerBox(int block) const {
   const int X = LeftMargin, W = ColumnWidth, H = RowHeight;
   const GridBlock& g = Blocks[block == 0 ? 0 : 1];

@@ -63,6 +63,10 @@ void TrimTuningGrid::PlaceBlocks() {
   Blocks[1].BlockTop = 11 * RowHeight + 65;
 }
 
+QRect TrimTuningGrid::LiveBoxArea(int block) const {
+  return block >= 0 && block < ShownBlocks() ? common::grids::MarkerArea(MarkerBox(block)) : QRect();
+}
+
 TrimTuningGrid::Box TrimTuningGrid::MarkerBox(int block) const {
   const int W = ColumnWidth, H = RowHeight;
   const GridBlock& g = Blocks[block == 0 ? 0 : 1];

@@ -50,6 +50,8 @@ class TrimTuningGrid : public FrameGrid<common::grids::KeystrokeStackedGrid> {
 
  protected:
   void PlaceBlocks() override;
+  // The marker of a block that has one, as MarkerBox places it.
+  QRect LiveBoxArea(int block) const override;
 
  private:
   platform::TextCache texts_;

@@ -7,7 +7,6 @@
 #include "v9/grids/TableMenu.h"
 #include "v9/pages/CMsMapView.h"
 #include "v9/pages/EnrichmentExchange.h"
-#include "v9/pages/PendingEdit.h"
 
 namespace v9 {
 
@@ -50,16 +49,17 @@ void CMsMap5View::StoreTables() {
 }
 
 bool CMsMap5View::TrackLiveCell() {
-  if (!MainFrame->LiveValid) return false;
-  const EnrichmentTables tables = EnrichmentTablesOf(*MainFrame, MainFrame->MapSet);
-  if (!tables.Valid()) return false;
-  TrackEnrichmentLive(*Grid, tables, *MainFrame);
-  return GridChanged();
+  if (MainFrame->LiveValid) {
+    const EnrichmentTables tables = EnrichmentTablesOf(*MainFrame, MainFrame->MapSet);
+    if (!tables.Valid()) return false;
+    TrackEnrichmentLive(*Grid, tables, *MainFrame);
+  }
+  return LiveChanged(MainFrame->LiveValid);
 }
 
 void CMsMap5View::Relabel(int mapSet) { RelabelEnrichmentGrid(*Grid, mapSet); }
 
-void CMsMap5View::CommitPendingEdit() { CommitPendingCell(*Grid); }
+void CMsMap5View::CommitPendingEdit() { Grid->CommitPendingEdit(); }
 
 bool CMsMap5View::OnCommand(int id) {
   switch (id) {

@@ -12,7 +12,6 @@
 #include "v9/pages/Interpolation.h"
 #include "v9/pages/LiveCell.h"
 #include "v9/pages/PageExchange.h"
-#include "v9/pages/PendingEdit.h"
 
 namespace v9 {
 
@@ -132,11 +131,12 @@ bool CMsMapView::Fill3DData(SurfaceData& s) {
 
 bool CMsMapView::TrackLiveCell() {
   const FrameModel& f = *MainFrame;
-  if (!f.LiveValid) return false;
-  const float load = Page.loadIsMap ? f.LiveMap : f.LiveTps;
-  PlaceLiveCell(*Grid, Table(), f.LiveRpm, load, f.LiveAfr, Grid->ColumnWidth, Grid->RowHeight,
-                Page.afrAnalyze);
-  return GridChanged();
+  if (f.LiveValid) {
+    const float load = Page.loadIsMap ? f.LiveMap : f.LiveTps;
+    PlaceLiveCell(*Grid, Table(), f.LiveRpm, load, f.LiveAfr, Grid->ColumnWidth, Grid->RowHeight,
+                  Page.afrAnalyze);
+  }
+  return LiveChanged(f.LiveValid);
 }
 
 void CMsMapView::Relabel(int mapSet) {
@@ -145,7 +145,7 @@ void CMsMapView::Relabel(int mapSet) {
   Grid->HeaderStyle = mapSet == 1 ? Page.headerB : Page.headerA;
 }
 
-void CMsMapView::CommitPendingEdit() { CommitPendingCell(*Grid); }
+void CMsMapView::CommitPendingEdit() { Grid->CommitPendingEdit(); }
 
 bool CMsMapView::OnCommand(int id) {
   switch (id) {

@@ -4,7 +4,6 @@
 #include <QResizeEvent>
 
 #include "v9/core/FrameModel.h"
-#include "v9/pages/PendingEdit.h"
 #include "v9/res/Resources.h"
 #include "v9/trim/OxygenExchange.h"
 
@@ -43,7 +42,7 @@ void CMsOxygenInView::StoreTables() {
   frame_.RefreshPageViews();
 }
 
-void CMsOxygenInView::CommitPendingEdit() { CommitPendingCell(*Grid); }
+void CMsOxygenInView::CommitPendingEdit() { Grid->CommitPendingEdit(); }
 
 bool CMsOxygenInView::OnCommand(int commandId) {
   if (commandId != v9res::ID_INTERPOLATE) return false;

@@ -7,7 +7,6 @@
 #include "v9/grids/CTB4Wnd.h"
 #include "v9/grids/TableMenu.h"
 #include "v9/pages/CMsMapView.h"
-#include "v9/pages/PendingEdit.h"
 #include "v9/trim/TrimParameterExchange.h"
 #include "v9/trim/TrimSetupButtons.h"
 
@@ -52,15 +51,14 @@ void CUsMap1View::StoreTables() {
 }
 
 bool CUsMap1View::TrackLiveCell() {
-  if (!MainFrame->LiveValid) return false;
   // Before the first paint the cells have no size yet: take the layout the
   // paint will give.
   if (Grid->ColumnWidth <= 0) Grid->LayoutCells(Grid->rect());
-  TrackTrimParameterLive(*Grid, *MainFrame, MainFrame->LiveEct);
-  return GridChanged();
+  if (MainFrame->LiveValid) TrackTrimParameterLive(*Grid, *MainFrame, MainFrame->LiveEct);
+  return LiveChanged(MainFrame->LiveValid);
 }
 
-void CUsMap1View::CommitPendingEdit() { CommitPendingCell(*Grid); }
+void CUsMap1View::CommitPendingEdit() { Grid->CommitPendingEdit(); }
 
 bool CUsMap1View::OnCommand(int id) {
   switch (id) {

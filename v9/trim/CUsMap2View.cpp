@@ -6,7 +6,6 @@
 #include "v9/grids/CTB5Wnd.h"
 #include "v9/grids/TableMenu.h"
 #include "v9/pages/CMsMapView.h"
-#include "v9/pages/PendingEdit.h"
 #include "v9/trim/TrimTuningExchange.h"
 
 namespace v9 {
@@ -60,14 +59,14 @@ bool CUsMap2View::Fill3DData(SurfaceData& surface) {
 
 bool CUsMap2View::TrackLiveCell() {
   const FrameModel& f = *MainFrame;
-  if (!f.LiveValid) return false;
   if (Grid->ColumnWidth <= 0) Grid->LayoutCells(Grid->rect());
-  TrackTrimTuningLive(*Grid, TrimTuningTablesOf(*MainFrame, f.MapSet), f.LiveRpm, f.LiveTps,
-                      f.LiveAfr);
-  return GridChanged();
+  if (f.LiveValid)
+    TrackTrimTuningLive(*Grid, TrimTuningTablesOf(*MainFrame, f.MapSet), f.LiveRpm, f.LiveTps,
+                        f.LiveAfr);
+  return LiveChanged(f.LiveValid);
 }
 
-void CUsMap2View::CommitPendingEdit() { CommitPendingCell(*Grid); }
+void CUsMap2View::CommitPendingEdit() { Grid->CommitPendingEdit(); }
 
 bool CUsMap2View::OnCommand(int id) {
   switch (id) {

@@ -32,13 +32,13 @@ void CUsMap3View::StoreTables() {
 
 bool CUsMap3View::TrackLiveCell() {
   const FrameModel& f = *MainFrame;
-  if (!f.LiveValid) return false;
   // Before the first paint the cells have no size yet: take the layout the
   // paint will give.
   if (Grid->ColumnWidth <= 0) Grid->LayoutCells(GridWnd->rect());
-  PlaceLiveCell(*Grid, PageTable(*MainFrame, Page, f.MapSet), f.LiveRpm, f.LiveSpeed, f.LiveAfr,
-                Grid->ColumnWidth, Grid->RowHeight, false);
-  return GridChanged();
+  if (f.LiveValid)
+    PlaceLiveCell(*Grid, PageTable(*MainFrame, Page, f.MapSet), f.LiveRpm, f.LiveSpeed, f.LiveAfr,
+                  Grid->ColumnWidth, Grid->RowHeight, false);
+  return LiveChanged(f.LiveValid);
 }
 
 }  // namespace v9

@@ -102,6 +102,32 @@ TEST(OxygenGrid, PressesOnThePointRowTheLabelsOrBelowTheTableKeepTheAnchor) {
   EXPECT_EQ(page.grid.Blocks[0].AnchorColumn, 7);
 }
 
+// A press that places no anchor ends the typing all the same: the typed
+// cell is settled by its own row and reaches the table.
+TEST(OxygenGrid, APressThatTakesNoAnchorSettlesTheTypedCell) {
+  struct Press {
+    const char* what;
+    int row, column;
+    const char* typed;
+    int x, y;  // where the press lands
+    const char* settled;
+  };
+  OxygenPage probe;
+  const Press presses[] = {{"the point row", 1, 6, "7", probe.X(9), probe.Y(0), "5"},
+                           {"a label", 2, 4, "25", probe.X(0), probe.Y(2), "20"},
+                           {"the typed cell itself", 1, 3, "-1", probe.X(3), probe.Y(1), "0"}};
+  for (const Press& p : presses) {
+    OxygenPage page;
+    page.Click(p.row, p.column);
+    page.Type(QString::fromLatin1(p.typed));
+    ASSERT_EQ(page.grid.Blocks[0].Cell(p.row, p.column), QString::fromLatin1(p.typed)) << p.what;
+    page.grid.OnLButtonDown(p.x, p.y);
+    page.grid.OnLButtonUp(p.x, p.y);
+    EXPECT_EQ(page.grid.Blocks[0].Cell(p.row, p.column), QString::fromLatin1(p.settled)) << p.what;
+    EXPECT_EQ(page.view.table[p.row - 1][p.column - 1], QString::fromLatin1(p.settled)) << p.what;
+  }
+}
+
 TEST(OxygenGrid, ADragIntoTheOtherRowSelectsVoltCellsOnly) {
   OxygenPage page;
   page.grid.OnLButtonDown(page.X(3), page.Y(1));

@@ -283,15 +283,56 @@ TEST(TrimTuningGrid, AKeyIntoACellStoresTheTextAsTyped) {
   EXPECT_EQ(page.Stores(), stores + 2);
 }
 
-TEST(TrimTuningGrid, AClickIntoTheOtherTableLeavesTheEditCellUncommitted) {
-  TuningPage page;
-  page.Click(0, 4, 4);
-  page.Type("45");
-  page.Click(1, 2, 2);
-  EXPECT_EQ(page.Text(0, 4, 4), "45");
-  page.Click(0, 6, 6);
-  EXPECT_EQ(page.Text(0, 4, 4), "30");
+// A value typed into a cell of one table, then a press that does not
+// place the anchor on another cell of that table: into another table, onto
+// a cell that takes no anchor, beside the tables. The typed cell is settled
+// at once by the range of its own row, not by the clicked table's, and the
+// page is stored.
+struct PressCase {
+  const char* what;
+  int table, row, column;
+  const char* typed;
+  // The press: a cell of a table, or with table -1 a point in pixels.
+  int pressTable, pressRow, pressColumn;
+  const char* settled;
+};
+
+void PrintTo(const PressCase& c, std::ostream* os) { *os << c.what; }
+
+template <class Page>
+void ExpectSettledByThePress(const PressCase& c) {
+  Page page;
+  page.Click(c.table, c.row, c.column);
+  page.Type(QString::fromLatin1(c.typed));
+  ASSERT_EQ(page.Text(c.table, c.row, c.column), QString::fromLatin1(c.typed));
+  const int stores = page.Stores();
+  if (c.pressTable >= 0)
+    page.Click(c.pressTable, c.pressRow, c.pressColumn);
+  else
+    testsupport::ClickAt(page.grid, c.pressRow, c.pressColumn);
+  EXPECT_EQ(page.Text(c.table, c.row, c.column), QString::fromLatin1(c.settled));
+  EXPECT_GT(page.Stores(), stores);
 }
+
+class TrimSetupPresses : public ::testing::TestWithParam<PressCase> {};
+TEST_P(TrimSetupPresses, SettleTheCellTypedIntoByItsOwnRow) { ExpectSettledByThePress<SetupPage>(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TrimSetupPresses,
+    ::testing::Values(PressCase{"time off, then an idle cell", 0, 1, 3, "75", 1, 1, 4, "60"},
+                      PressCase{"idle control, then the fixed point row", 1, 2, 5, "-150", 2, 0, 4, "-100"},
+                      PressCase{"wideband AFR, then a label of table 0", 2, 2, 2, "25", 0, 1, 0, "20"},
+                      PressCase{"cold-start injection, then its own label", 0, 2, 6, "-7.5", 0, 2, 0, "-5"},
+                      PressCase{"wideband volts, then beside the tables", 2, 1, 5, "-1", -1, 995, 650, "0"},
+                      PressCase{"idle injection, then the cell itself", 1, 1, 7, "12.345", 1, 1, 7, "10"}));
+
+class TrimTuningPresses : public ::testing::TestWithParam<PressCase> {};
+TEST_P(TrimTuningPresses, SettleTheCellTypedIntoByItsOwnTable) { ExpectSettledByThePress<TuningPage>(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TrimTuningPresses,
+    ::testing::Values(PressCase{"injection, then an ignition cell", 0, 4, 4, "45", 1, 2, 2, "30"},
+                      PressCase{"ignition, then an injection cell", 1, 3, 3, "-999", 0, 5, 5, "-5"},
+                      PressCase{"ignition, then the corner of the injection table", 1, 6, 2, "9", 0, 0, 0, "5"},
+                      PressCase{"a speed axis cell, then the other table", 1, 0, 3, "8000.5", 0, 2, 2, "8000"}));
 
 TEST(TrimTuningGrid, CommitSelectionWithoutABlockStillStores) {
   TuningPage page;

@@ -15,10 +15,11 @@ namespace {
 class RecordingView : public PageView {
  public:
   void LoadTables() override { ++loads; }
-  void CommitSelection() override { ++commits; }
+  void CommitPendingEdit() override { ++commits; }
+  void CommitSelection() override { ++rangeDrops; }
   QWidget* ViewWidget() override { return nullptr; }
   void Repaint() override {}
-  int loads = 0, commits = 0;
+  int loads = 0, commits = 0, rangeDrops = 0;
 };
 
 class CopyFrame : public pagetest::CountingFrame {
@@ -56,7 +57,8 @@ TEST(PageCopy, SetAToSetBOfTheSamePageTakesCellsAndBothAxes) {
   f.IgnitionTpsMapA.RowAxis[7] = 55;
   f.Show(0, 0);
   EXPECT_TRUE(CopyPage(f));
-  EXPECT_EQ(f.views[0].commits, 1);  // the typed edit settled, the range dropped
+  EXPECT_EQ(f.views[0].commits, 1);  // the typed edit settled
+  EXPECT_EQ(f.views[0].rangeDrops, 0);  // a selected range stays
   f.Show(0, 1);
   EXPECT_TRUE(PastePage(f));
   EXPECT_TRUE(f.IgnitionTpsMapB == f.IgnitionTpsMapA);

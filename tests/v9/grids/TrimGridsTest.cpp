@@ -78,7 +78,8 @@ TEST(TrimParameterGridMouse, TheLabelColumnAndTheWbAfrAxisOnlyActivateTheirBlock
   g.Click(2, 0, 4);
   EXPECT_EQ(g.grid.ActiveBlock, 2);
   EXPECT_EQ(g.grid.Blocks[2].AnchorRow, 2);
-  EXPECT_EQ(g.frame.stores, stores);
+  // The press into block 1 committed the value typed into block 0, once.
+  EXPECT_EQ(g.frame.stores, stores + 1);
   EXPECT_EQ(g.Text(0, 1, 4), "5");
 }
 

@@ -7,7 +7,6 @@
 
 #include "TestSupport.h"
 #include "v9/grids/StackedGridFixture.h"
-#include "v9/pages/PendingEdit.h"
 
 namespace {
 
@@ -17,16 +16,16 @@ template <class Grid>
 void ExpectTypedRangeSettled(int block, int row, const char* typed, const char* settled) {
   Stacked<Grid> g;
   g.Drag(block, row, 2, row, 4);
-  EXPECT_FALSE(v9::CommitPendingCell(g.grid));  // nothing typed yet
+  EXPECT_FALSE(g.grid.CommitPendingEdit());  // nothing typed yet
   g.Type(QString::fromLatin1(typed));
   EXPECT_EQ(g.Text(block, row, 3), typed);  // as the keystroke rules leave it
   const int stores = g.frame.stores;
 
-  EXPECT_TRUE(v9::CommitPendingCell(g.grid));
+  EXPECT_TRUE(g.grid.CommitPendingEdit());
   for (int c = 2; c <= 4; ++c) EXPECT_EQ(g.Text(block, row, c), settled) << c;
   EXPECT_GT(g.frame.stores, stores);
   EXPECT_TRUE(g.grid.RangeSelected);
-  EXPECT_FALSE(v9::CommitPendingCell(g.grid));  // nothing typed since
+  EXPECT_FALSE(g.grid.CommitPendingEdit());  // nothing typed since
 
   g.Type(QStringLiteral("1"));
   for (int c = 2; c <= 4; ++c) EXPECT_EQ(g.Text(block, row, c), "1") << c;
@@ -56,7 +55,7 @@ void ExpectCaptionRangeSettled(int row, const char* typed, const char* settled) 
   g.Drag(0, row, 0, row, 4);
   g.Type(QString::fromLatin1(typed));
   EXPECT_EQ(g.Text(0, row, 3), typed);
-  EXPECT_TRUE(v9::CommitPendingCell(g.grid));
+  EXPECT_TRUE(g.grid.CommitPendingEdit());
   for (int c = 1; c <= 4; ++c) EXPECT_EQ(g.Text(0, row, c), settled) << c;
 }
 
