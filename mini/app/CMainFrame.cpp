@@ -279,7 +279,9 @@ void CMainFrame::OpenPopup(int commandId) {
   if (QScreen* screen = w->screen())
     w->move(screen->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2));
   w->show();
-  if (commandId == ID_GRAPH_3D_VIEW) ShowCurrentPage();
+  // The new view takes the page on show; the page itself is not reloaded,
+  // so a range selected in it stays.
+  if (commandId == ID_GRAPH_3D_VIEW) Update3DData(CurrentTab());
 }
 
 int CMainFrame::OpenAndPoll() {

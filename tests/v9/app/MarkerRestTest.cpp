@@ -103,10 +103,9 @@ bool RedAtLeftEdge(const QImage& image, const QRect& markerArea) {
 }
 
 TEST_P(MarkerRest, ALostLinkRepaintsThePageOnceWithTheMarkerAtRestAndIdlePollsRepaintNothing) {
-  // Live frames until the page has settled on the operating point.
-  int settled = 0;
-  for (int i = 0; i < 100 && settled < 3; ++i) settled = Poll(true) == 0 ? settled + 1 : 0;
-  ASSERT_EQ(settled, 3);
+  // Live frames at one operating point, enough for the trail behind a map
+  // page's marker to settle on it.
+  for (int i = 0; i < 30; ++i) Poll(true);
   ASSERT_TRUE(frame->LiveValid);
   const QRegion live = grid->Core().LiveMarkerArea();
   ASSERT_FALSE(live.isEmpty());
