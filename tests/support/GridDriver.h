@@ -2,9 +2,19 @@
 // Drives a grid engine as the window does: a click is a press and a
 // release at one point, a drag a press, one move and a release, typing one
 // character event per key.
+#include <QPoint>
 #include <QString>
 
 namespace testsupport {
+
+// The centre of a cell of a block, in the grid's client pixels, by the
+// cell size of its last layout.
+template <class Engine>
+QPoint CellCentre(const Engine& grid, int block, int row, int column) {
+  const auto& b = grid.Block(block);
+  return QPoint(b.BlockLeft + column * grid.ColumnWidth + grid.ColumnWidth / 2,
+                b.BlockTop + row * grid.RowHeight + grid.RowHeight / 2);
+}
 
 template <class Grid>
 void ClickAt(Grid& grid, int x, int y) {

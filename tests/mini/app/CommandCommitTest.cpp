@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "GridDriver.h"
 #include "StartedProgram.h"
 #include "TestSupport.h"
 #include "common/grids/GridEngine.h"
@@ -82,10 +83,7 @@ class CommandCommit : public StartedProgram {
     return grid;
   }
   static QPoint At(common::grids::GridWindow* grid, int block, int row, int column) {
-    const common::grids::GridEngine& g = grid->Core();
-    const common::grids::GridBlock& b = g.Block(block);
-    return QPoint(b.BlockLeft + column * g.ColumnWidth + g.ColumnWidth / 2,
-                  b.BlockTop + row * g.RowHeight + g.RowHeight / 2);
+    return testsupport::CellCentre(grid->Core(), block, row, column);
   }
 
  public:

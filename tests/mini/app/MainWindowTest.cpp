@@ -186,7 +186,8 @@ class CallLogView : public PageView {
  public:
   explicit CallLogView(QWidget* w) : w_(w) {}
   void StoreTables() override { gCalls->push_back("store"); }
-  void CommitSelection() override { gCalls->push_back("commit"); }
+  void CommitPendingEdit() override { gCalls->push_back("commit"); }
+  void CommitSelection() override { gCalls->push_back("drop range"); }
   void StoreTpsCalibration() override { gCalls->push_back("calibration"); }
   void LoadTables() override { gCalls->push_back("load"); }
   QWidget* ViewWidget() override { return w_; }
@@ -215,14 +216,15 @@ TEST_F(MainWindow, SendDataStoresThePendingEditOfThePageBeforeTheRoutineRuns) {
   frame->SetPageRoutine(PageRoutine::TrimSetup, false, [&] { calls.push_back("read 5"); });
   calls.clear();
   frame->OnCommand(ID_SEND_DATA);
-  EXPECT_EQ(calls, (std::vector<std::string>{"commit", "store", "send 0"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"commit", "drop range", "store", "send 0"}));
   Tabs().SelectTab(5);
   calls.clear();
   frame->OnCommand(ID_SEND_DATA);
   frame->OnCommand(ID_READ_DATA);
   // Read data commits the page's pending edit too, so a failed read leaves
-  // it committed with its rules.
-  EXPECT_EQ(calls, (std::vector<std::string>{"calibration", "commit", "store", "send 5", "commit", "read 5"}));
+  // it committed with its rules; only Send data drops a selected range.
+  EXPECT_EQ(calls, (std::vector<std::string>{"calibration", "commit", "drop range", "store", "send 5", "commit",
+                                             "read 5"}));
   gCalls = nullptr;
 }
 

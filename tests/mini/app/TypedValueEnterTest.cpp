@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "ProgramOnTheEcu.h"
+#include "GridDriver.h"
 #include "StartedProgram.h"
 #include "common/grids/GridEngine.h"
 #include "common/grids/GridWindow.h"
@@ -35,10 +36,7 @@ class TypedValueOnTheEcu : public ProgramOnTheEcu {
     return grid;
   }
   static QPoint At(common::grids::GridWindow* grid, int block, int row, int column) {
-    const common::grids::GridEngine& g = grid->Core();
-    const common::grids::GridBlock& b = g.Block(block);
-    return QPoint(b.BlockLeft + column * g.ColumnWidth + g.ColumnWidth / 2,
-                  b.BlockTop + row * g.RowHeight + g.RowHeight / 2);
+    return testsupport::CellCentre(grid->Core(), block, row, column);
   }
 };
 

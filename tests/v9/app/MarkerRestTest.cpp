@@ -55,16 +55,11 @@ class MarkerRest : public ::testing::TestWithParam<MarkerPage> {
     ASSERT_NE(grid, nullptr);
     grid->installEventFilter(&counter);
     QApplication::processEvents();
-    engine = std::make_unique<LinkEngine>(*frame, panes);
-    link = std::make_unique<common::link::LinkHost>(comm, timers, *engine);
-    link->Apply(engine->Start());
-    link->OnTimer(0);
-    comm.Deliver(linktest::LinkReply());
+    link = std::make_unique<linktest::TestLink>(*frame);
     ASSERT_TRUE(frame->EcuConnected);
   }
   void TearDown() override {
     link.reset();
-    engine.reset();
     qunsetenv("QUELT_PORTS");
   }
 
@@ -72,14 +67,14 @@ class MarkerRest : public ::testing::TestWithParam<MarkerPage> {
   // paints of the page's grid it caused.
   int Poll(bool answered) {
     const int paints = counter.paints;
-    link->OnTimer(0);
+    link->host.OnTimer(0);
     if (answered) {
       // 6000 rpm (bytes 2 and 3, high byte first), 70 % throttle, 80 kPa,
       // 60.00 °C engine (bytes 7 and 8), 30 °C intake air (90 / 3), 100 km/h.
-      comm.Deliver(linktest::LiveData(
+      link->comm.Deliver(linktest::LiveData(
           {{2, 0x17}, {3, 0x70}, {4, 70}, {6, 80}, {7, 0x17}, {8, 0x70}, {9, 90}, {10, 100}}));
     }
-    link->OnTimer(LinkEngine::kBlinkTimer);
+    link->host.OnTimer(LinkEngine::kBlinkTimer);
     QApplication::processEvents();
     return counter.paints - paints;
   }
@@ -89,11 +84,7 @@ class MarkerRest : public ::testing::TestWithParam<MarkerPage> {
   CMainFrame* frame = nullptr;
   common::grids::GridWindow* grid = nullptr;
   PaintCounter counter;
-  linktest::FakeComm comm;
-  linktest::RecordingTimers timers;
-  linktest::RecordingPanes panes;
-  std::unique_ptr<LinkEngine> engine;
-  std::unique_ptr<common::link::LinkHost> link;
+  std::unique_ptr<linktest::TestLink> link;
 };
 
 bool RedAtLeftEdge(const QImage& image, const QRect& markerArea) {

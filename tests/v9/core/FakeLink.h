@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <map>
 
+#include "common/link/LinkHost.h"
 #include "support/FakeComm.h"
 #include "v9/core/LinkEngine.h"
 
@@ -39,6 +40,22 @@ inline QByteArray EcuFrame(unsigned char command, unsigned char trailer,
 }
 inline QByteArray LinkReply(std::map<int, unsigned char> payload = {}) { return EcuFrame(0x0A, 0xF9, payload); }
 inline QByteArray LiveData(std::map<int, unsigned char> payload = {}) { return EcuFrame(0x08, 0xC9, payload); }
+
+// The test's own link engine driving a frame (whose own link stands
+// still): started, its port opened by the first poll, the ECU's link reply
+// taken.
+struct TestLink {
+  explicit TestLink(v9::FrameModel& frame) : engine(frame, panes), host(comm, timers, engine) {
+    host.Apply(engine.Start());
+    host.OnTimer(0);
+    comm.Deliver(LinkReply());
+  }
+  FakeComm comm;
+  RecordingTimers timers;
+  RecordingPanes panes;
+  v9::LinkEngine engine;
+  common::link::LinkHost host;
+};
 
 inline QByteArray LinkRequestBytes() {
   return QByteArray::fromHex("010a") + QByteArray(60, '\0') + QByteArray::fromHex("0bf8");

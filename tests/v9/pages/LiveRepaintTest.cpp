@@ -63,16 +63,11 @@ class LiveRepaint : public ::testing::Test {
     ASSERT_NE(view, nullptr);
     view->GridWnd->installEventFilter(&counter);
     QApplication::processEvents();
-    engine = std::make_unique<LinkEngine>(*frame, panes);
-    link = std::make_unique<common::link::LinkHost>(comm, timers, *engine);
-    link->Apply(engine->Start());
-    link->OnTimer(0);
-    comm.Deliver(linktest::LinkReply());
+    link = std::make_unique<linktest::TestLink>(*frame);
     ASSERT_TRUE(frame->EcuConnected);
   }
   void TearDown() override {
     link.reset();
-    engine.reset();
     SetPageFactory(nullptr);
     qunsetenv("QUELT_PORTS");
   }
@@ -82,8 +77,8 @@ class LiveRepaint : public ::testing::Test {
   // what the view painted once the window had its turn.
   livecheck::Outcome Live(int rpm, int tps) {
     const int repaints = view->repaints, paints = counter.paints;
-    link->OnTimer(0);
-    comm.Deliver(linktest::LiveData({{2, static_cast<unsigned char>(rpm >> 8)},
+    link->host.OnTimer(0);
+    link->comm.Deliver(linktest::LiveData({{2, static_cast<unsigned char>(rpm >> 8)},
                                      {3, static_cast<unsigned char>(rpm & 0xFF)},
                                      {4, static_cast<unsigned char>(tps)}}));
     const int asked = view->repaints - repaints;
@@ -96,11 +91,7 @@ class LiveRepaint : public ::testing::Test {
   CMainFrame* frame = nullptr;
   CountingMapView* view = nullptr;
   PaintCounter counter;
-  linktest::FakeComm comm;
-  linktest::RecordingTimers timers;
-  linktest::RecordingPanes panes;
-  std::unique_ptr<LinkEngine> engine;
-  std::unique_ptr<common::link::LinkHost> link;
+  std::unique_ptr<linktest::TestLink> link;
 };
 
 TEST_F(LiveRepaint, EachLiveFrameThatChangesThePageRepaintsItOnceAndOneThatChangesNothingRepaintsNothing) {
