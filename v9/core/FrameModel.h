@@ -94,7 +94,7 @@ class FrameModel : public ParameterImage,
   // Window-side operations the data code calls; the main window overrides
   // them, a model without a window does nothing.
   // The live update after every clearing of the live values and whenever
-  // the live displays are to be redrawn (LiveFrame.cpp): nothing until
+  // the live displays are to be redrawn (LiveFanOut.cpp): nothing until
   // PagesReady; then TrackLiveViews, the measured AFR into the AFR-analysis
   // map (not on tab 5) and Update3DData. The window fills in the hooks
   // below.

@@ -1,9 +1,6 @@
 #include "v9/core/LiveFrame.h"
 
-#include <cmath>
-
 #include "v9/core/LinkFrame.h"
-#include "v9/core/TextForms.h"
 
 namespace v9 {
 
@@ -16,23 +13,6 @@ float Byte(const std::uint8_t* f, int i) { return static_cast<float>(f[i]); }
 
 // Indices of the manual trim curve points by engine speed.
 constexpr int kTrim1000 = 0, kTrim2000 = 1, kTrim5500 = 2, kTrim9000 = 3, kTrimLast = 8;
-
-// The datalogger's channels that a captured record fills from the live
-// values, each kept as the value times its factor; the other channels
-// stay 0.
-struct LoggedChannel {
-  int channel;
-  float LiveValues::*value;
-  double factor;
-};
-constexpr LoggedChannel kLoggedChannels[] = {
-    {0, &LiveValues::LiveRpm, 1},          {1, &LiveValues::LiveTps, 1},
-    {3, &LiveValues::LiveEct, 100},        {4, &LiveValues::LiveMap, 1},
-    {5, &LiveValues::LiveIat, 3},          {6, &LiveValues::LiveSpeed, 1},
-    {8, &LiveValues::LiveBattery, 10},     {9, &LiveValues::LiveIgnitionPw, 10},
-    {10, &LiveValues::LiveAfrInternal, 10}, {11, &LiveValues::LiveAfrWideband, 10},
-    {12, &LiveValues::LiveIgnition, 100},  {15, &LiveValues::LiveInjection, 10},
-};
 
 }  // namespace
 
@@ -77,99 +57,5 @@ void DecodeLiveValues(const std::uint8_t* f, FrameModel& m) {
 
   m.LiveAfr = m.AfrMeterSource ? m.LiveAfrWideband : m.LiveAfrInternal;
 }
-
-bool FindAfrAnalyzeCell(const MapTable& t, float rpm, double tps, int& row, int& column) {
-  // A page grid has 40 x 40 cells with the axes in row and column 0.
-  constexpr int kMaxUsed = MapTable::kMax - 1;
-  const int n = ClampCount(t.ColumnCount, kMaxUsed);
-  const int m = ClampCount(t.RowCount, kMaxUsed);
-  const auto* a = t.ColumnAxis;
-  const auto* r = t.RowAxis;
-
-  int c = 0;
-  for (int k = 0; k <= n && c == 0; ++k) {
-    if (k == 0) {
-      if (rpm <= static_cast<float>(a[0])) c = 1;
-    } else if (k < n) {
-      const float lo = static_cast<float>(a[k - 1]), hi = static_cast<float>(a[k]);
-      if (lo <= rpm && rpm <= hi) {
-        if (rpm == lo) {
-          c = k;
-        } else {
-          const auto mid = static_cast<std::int32_t>((std::int64_t{a[k - 1]} + a[k]) / 2);
-          c = rpm >= static_cast<float>(mid) ? k + 1 : k;
-        }
-      }
-    } else if (rpm >= static_cast<float>(a[n - 1])) {
-      c = n;
-    }
-  }
-
-  int rr = 0;
-  for (int k = 0; k <= m && rr == 0; ++k) {
-    if (k == 0) {
-      if (tps >= r[0]) rr = 1;
-    } else if (k < m) {
-      if (r[k - 1] >= tps && tps >= r[k]) {
-        const auto mid = static_cast<std::int32_t>((std::int64_t{r[k - 1]} + r[k]) / 2);
-        rr = tps >= mid ? k : k + 1;
-      }
-    } else if (tps <= r[m - 1]) {
-      rr = m;
-    }
-  }
-
-  if (c < 1 || rr < 1) return false;
-  row = rr;
-  column = c;
-  return true;
-}
-
-void WriteAfrAnalyzeCell(FrameModel& f) {
-  if (!f.LiveValid) return;
-  MapTable* t = f.MapSet == 0 ? &f.AfrAnalyzeMapA : f.MapSet == 1 ? &f.AfrAnalyzeMapB : nullptr;
-  if (!t) return;
-  int row = 0, column = 0;
-  if (!FindAfrAnalyzeCell(*t, f.LiveRpm, f.LiveTps, row, column)) return;
-  const float product = f.LiveAfr * 100.0f;
-  const auto value = static_cast<std::int32_t>(product);
-  t->Cells[row - 1][column - 1] = value;
-}
-
-void CaptureDatalogRecord(FrameModel& f) {
-  if (f.DatalogWriteIndex >= DatalogStore::kCaptureSamples) {
-    f.DatalogWriteIndex = DatalogStore::kCaptureSamples;
-    return;
-  }
-  if (f.DatalogWriteIndex < 0) f.DatalogWriteIndex = 0;
-  const int i = f.DatalogWriteIndex;
-  for (int ch = 0; ch < DatalogStore::kChannels; ++ch) f.Sample(ch, i) = 0;
-  // Each live value goes back to the integer the datalogger's channel keeps
-  // (the graph divides by the same factor). The live values come from whole
-  // frame bytes, so rounding gives that integer exactly.
-  for (const LoggedChannel& c : kLoggedChannels) {
-    const double scaled = static_cast<double>(f.*c.value) * c.factor;
-    f.Sample(c.channel, i) = static_cast<std::int32_t>(std::lround(scaled));
-  }
-  f.DatalogWriteIndex = i + 1;
-  f.DatalogRecordCount = f.DatalogWriteIndex;
-}
-
-// The live fan-out; the window parts are the frame's hooks.
-void FrameModel::RunLiveUpdate(bool freshFrame) {
-  if (!PagesReady) return;
-  const int tab = CurrentTab();
-  TrackLiveViews(tab);
-  if (tab != 5) WriteAfrAnalyzeCell(*this);
-  if (DatalogRecording && freshFrame) {
-    CaptureDatalogRecord(*this);
-    if (DatalogWndOpen) InvalidateDatalogView();
-  }
-  Update3DData(tab);
-}
-
-void FrameModel::UpdateLiveViews() { RunLiveUpdate(false); }
-
-void FrameModel::UpdateLiveViewsForFrame() { RunLiveUpdate(true); }
 
 }  // namespace v9

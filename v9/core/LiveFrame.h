@@ -1,7 +1,5 @@
 #pragma once
-// The live data frame into the live values, and what a live update writes
-// into the data: the measured AFR into the AFR-analysis map and a record of
-// the PC datalog.
+// The live data frame into the live values.
 #include <cstdint>
 
 #include "v9/core/FrameModel.h"
@@ -12,29 +10,5 @@ namespace v9 {
 // LiveValues, SystemWorkFlag, the manual trim curves' values and
 // EcuModeFlag, then sets LiveAfr from the sensor AfrMeterSource picks.
 void DecodeLiveValues(const std::uint8_t* frame, FrameModel& f);
-
-// The cell of an AFR-analysis table for an engine speed and throttle
-// position: the nearest column breakpoint (ties to the higher speed) and the
-// nearest row breakpoint (ties to the higher throttle), the first or last
-// column or row beyond the axes. Rows and columns are 1-based. Counts are
-// kept inside 1..39 (a page grid holds the axes in row and column 0). False,
-// and nothing to write, when the position falls in no axis interval (axes
-// out of order).
-bool FindAfrAnalyzeCell(const MapTable& t, float rpm, double tps, int& row, int& column);
-
-// While LiveValid: the measured AFR x 100 into the cell of the live position
-// of the AFR-analysis map of the current MapSet (none for another MapSet).
-// The AFR page shows the live AFR in its grid itself (TrackLiveCell).
-void WriteAfrAnalyzeCell(FrameModel& f);
-
-// One record of the live values at DatalogWriteIndex, unless 80,000
-// records are stored already. Every value goes into the channel, and with
-// the scale, under which the datalogger shows it, saves it and lays its AFR
-// over the map pages (DatalogGraph's channel table): engine speed 0, TPS 1,
-// engine temperature x 100 in 3, manifold pressure 4, intake air x 3 in 5,
-// speed 6, battery x 10 in 8, ignition pulse width x 10 in 9, internal and
-// wideband AFR x 10 in 10 and 11, ignition advance x 100 in 12, injection
-// time x 10 in 15. The channels the live frame has no value for are 0.
-void CaptureDatalogRecord(FrameModel& f);
 
 }  // namespace v9

@@ -1,3 +1,4 @@
+#include "v9/core/LiveFanOut.h"
 #include "v9/core/LiveFrame.h"
 
 #include <gtest/gtest.h>
