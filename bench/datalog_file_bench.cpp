@@ -7,7 +7,7 @@
 
 #include "v9/core/Defaults.h"
 #include "v9/core/FrameModel.h"
-#include "v9/live/DatalogFile.h"
+#include "v9/core/DatalogFile.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "mini/app/CMainFrame.h"
-#include "mini/live/DatalogFile.h"
+#include "mini/core/DatalogFile.h"
 #include "mini/live/DatalogPanes.h"
 #include "platform/Profile.h"
 

@@ -6,7 +6,7 @@
 
 #include "mini/core/FrameModel.h"
 #include "mini/core/ParameterImage.h"
-#include "mini/paramfile/ParameterFile.h"
+#include "mini/core/ParameterFile.h"
 #include "mini/paramfile/ParameterFileCommands.h"
 
 namespace {

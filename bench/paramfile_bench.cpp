@@ -6,7 +6,7 @@
 
 #include "v9/core/Defaults.h"
 #include "v9/core/FrameModel.h"
-#include "v9/paramfile/ParameterFile.h"
+#include "v9/core/ParameterFile.h"
 #include "v9/paramfile/ParameterFileCommands.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // confirm and close, and changes of the ports present. What the script
 // holds and what must hold: BootFuzz.h.
 #include "fuzz/BootFuzz.h"
-#include "mini/live/BootloaderProtocol.h"
+#include "mini/core/BootloaderProtocol.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 //   record it sends.
 #include "fuzz/FileFuzz.h"
 #include "fuzz/FuzzSupport.h"
-#include "mini/live/FirmwareFile.h"
+#include "mini/core/FirmwareFile.h"
 
 namespace {
 

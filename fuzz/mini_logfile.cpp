@@ -23,7 +23,7 @@
 #include "common/datalog/TabRecords.h"
 #include "fuzz/FileFuzz.h"
 #include "fuzz/FuzzSupport.h"
-#include "mini/live/DatalogFile.h"
+#include "mini/core/DatalogFile.h"
 
 namespace {
 

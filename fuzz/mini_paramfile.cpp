@@ -13,7 +13,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "mini/core/AfrCapture.h"
 #include "mini/core/EcuPages.h"
-#include "mini/paramfile/ParameterFile.h"
+#include "mini/core/ParameterFile.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // port bytes, timer ticks, the user's confirm and close, and changes of
 // the ports present. What the script holds and what must hold: BootFuzz.h.
 #include "fuzz/BootFuzz.h"
-#include "v9/live/BootloaderProtocol.h"
+#include "v9/core/BootloaderProtocol.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 //   accepted record holds the bytes of its text.
 #include "fuzz/FileFuzz.h"
 #include "fuzz/FuzzSupport.h"
-#include "v9/live/FirmwareFile.h"
+#include "v9/core/FirmwareFile.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 
 #include "fuzz/FileFuzz.h"
 #include "fuzz/FuzzSupport.h"
-#include "v9/live/DatalogFile.h"
+#include "v9/core/DatalogFile.h"
 
 namespace {
 

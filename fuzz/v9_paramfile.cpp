@@ -12,7 +12,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "v9/core/Defaults.h"
 #include "v9/core/PageImage.h"
-#include "v9/paramfile/ParameterFile.h"
+#include "v9/core/ParameterFile.h"
 
 namespace {
 

@@ -14,6 +14,8 @@ struct BoxRequest {
   QString text;
   BoxIcon icon = BoxIcon::None;
   BoxButtons buttons = BoxButtons::Ok;
+  // The answer of the button that Enter presses; 0: the box's first button.
+  int defaultAnswer = 0;
 };
 
 }  // namespace platform

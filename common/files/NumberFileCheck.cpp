@@ -24,6 +24,17 @@ bool StartsWithNumber(std::string_view text, LineNumbers numbers) {
   return numbers == LineNumbers::Decimals && i + 1 < text.size() && text[i] == '.' && IsDigit(text[i + 1]);
 }
 
+LineShape ShapeOfLine(std::string_view line) {
+  LineShape shape;
+  if (line.empty()) return shape;
+  shape.endsWithTab = line.back() == '\t';
+  shape.values = 1;
+  for (const char c : line)
+    if (c == '\t') ++shape.values;
+  if (shape.endsWithTab) --shape.values;
+  return shape;
+}
+
 bool NumberFileCheck::Fits(std::string_view line) {
   if (refusal_) return false;
   const int number = ++index_;
@@ -51,17 +62,75 @@ bool NumberFileCheck::Fits(std::string_view line) {
     }
     start = end + 1;  // past the TAB; at the line's end after its last TAB, no value follows
   }
+  if (format_.shapeOfLine && !difference_) {
+    // Empty lines at the end of a file long enough carry nothing; followed
+    // by a line, the first of them differs.
+    if (line.empty() && number > format_.fewestLines) {
+      if (!emptySince_) emptySince_ = number;
+      return true;
+    }
+    const int at = emptySince_ ? emptySince_ : number;
+    const LineShape want = format_.shapeOfLine(at - 1);
+    const LineShape got = emptySince_ ? LineShape{} : ShapeOfLine(line);
+    if (got.values != want.values)
+      difference_ = ShapeDifference{at, ShapeFault::Values, got.values, want.values};
+    else if (got.endsWithTab != want.endsWithTab && got.values > 0)
+      difference_ = ShapeDifference{at, want.endsWithTab ? ShapeFault::NoTabAtEnd : ShapeFault::TabAtEnd,
+                                    got.values, want.values};
+  }
   return true;
 }
 
+void NumberFileCheck::Finish() {
+  if (refusal_ || difference_ || !format_.shapeOfLine || index_ >= format_.fewestLines) return;
+  difference_ = ShapeDifference{index_ + 1, ShapeFault::TooShort, 0, format_.fewestLines};
+}
+
 std::optional<LineRefusal> CheckNumberText(std::string_view text, const NumberFileFormat& format) {
+  return CheckNumberTextShape(text, format).refusal;
+}
+
+NumberTextCheck CheckNumberTextShape(std::string_view text, const NumberFileFormat& format) {
   NumberFileCheck check(format);
   ForEachTextLine(text, [&check](std::string_view line) { return check.Fits(line); });
-  return check.Refusal();
+  check.Finish();
+  return {check.Refusal(), check.Refusal() ? std::nullopt : check.Difference()};
+}
+
+QString DifferenceReason(const ShapeDifference& d, const QString& documentName) {
+  switch (d.fault) {
+    case ShapeFault::Values:
+      return QStringLiteral("line %1 holds %2 %3 where a %4 has %5")
+          .arg(d.line)
+          .arg(d.values)
+          .arg(d.values == 1 ? QStringLiteral("value") : QStringLiteral("values"), documentName)
+          .arg(d.expected);
+    case ShapeFault::TabAtEnd:
+      return QStringLiteral("line %1 ends with a TAB where a %2 has none").arg(d.line).arg(documentName);
+    case ShapeFault::NoTabAtEnd:
+      return QStringLiteral("line %1 ends without the TAB a %2 ends it with").arg(d.line).arg(documentName);
+    case ShapeFault::TooShort:
+      return d.line == 1 ? QStringLiteral("the file is empty where a %1 has %2 lines").arg(documentName).arg(d.expected)
+                         : QStringLiteral("the file ends after line %1 where a %2 has %3 lines")
+                               .arg(d.line - 1)
+                               .arg(documentName)
+                               .arg(d.expected);
+  }
+  return {};
 }
 
 QString RefusalText(const LineRefusal& refusal, const QString& path, const QString& documentName,
-                    const NumberFileFormat& format) {
+                    const NumberFileFormat& format, const QString& note) {
+  const QString why = RefusalReason(refusal, documentName, format);
+  if (!note.isEmpty())
+    return QStringLiteral("The file\n%1\nis %2.\nIt is not a %3: %4.\nNo value has been changed.")
+        .arg(path, note, documentName, why);
+  return QStringLiteral("The file\n%1\nis not a %2: %3.\n"
+                        "No value has been changed. Open a %2 saved with Save As.")
+      .arg(path, documentName, why);
+}
+
+QString RefusalReason(const LineRefusal& refusal, const QString& documentName, const NumberFileFormat& format) {
   QString why;
   switch (refusal.fault) {
     case LineFault::ForeignByte: {
@@ -85,9 +154,7 @@ QString RefusalText(const LineRefusal& refusal, const QString& path, const QStri
       break;
     }
   }
-  return QStringLiteral("The file\n%1\nis not a %2: %3.\n"
-                        "No value has been changed. Open a %2 saved with Save As.")
-      .arg(path, documentName, why);
+  return why;
 }
 
 }  // namespace common::files

@@ -3,7 +3,9 @@
 // file of some other kind is refused before any of it is read into the
 // program: only printable bytes and TAB (CR and LF end lines), no more
 // lines than the format has, and in every value at least the start of a
-// number.
+// number. A format that gives the shape of its lines (how many values
+// each holds, whether a TAB ends it) also tells the first line of a file
+// of numbers whose shape differs from it, and a file that is too short.
 #include <QString>
 #include <optional>
 #include <string>
@@ -17,12 +19,38 @@ enum class LineNumbers {
   Decimals,  // blanks, an optional sign, then a digit or "." and a digit
 };
 
-// The shape of a file: how many lines it has at most (a shorter file is
-// of the format too) and which lines hold decimal numbers.
+// What a writer puts on a line: so many values, each but the last
+// followed by a TAB, and a TAB after the last one too when `endsWithTab`.
+struct LineShape {
+  int values = 0;
+  bool endsWithTab = false;
+  LineNumbers numbers = LineNumbers::Integers;
+  bool operator==(const LineShape&) const = default;
+};
+
+// The shape a line has: its values (texts between TABs; an empty line and
+// an empty text after the last TAB hold none) and whether a TAB ends it.
+// `numbers` is left Integers.
+LineShape ShapeOfLine(std::string_view line);
+
+// The shape of a file: how many lines it has at most and which lines hold
+// decimal numbers; with `shapeOfLine`, the shape of each line and the
+// fewest lines a file of the exact shape has (a file with fewer, or one
+// whose line differs, is still of the numbers but not of the shape).
 struct NumberFileFormat {
   int lines = 0;
   LineNumbers (*numbersOfLine)(int index) = nullptr;  // index from 0; null: all integers
+  LineShape (*shapeOfLine)(int index) = nullptr;      // index from 0; null: any shape
+  int fewestLines = 0;
 };
+
+// The format of at most `lines` lines whose line `index` has the shape
+// ShapeOf(index), numbers included, and at least `fewestLines` of them
+// (-1: `lines`).
+template <LineShape (*ShapeOf)(int index)>
+NumberFileFormat ShapedLinesFormat(int lines, int fewestLines = -1) {
+  return {lines, [](int index) { return ShapeOf(index).numbers; }, ShapeOf, fewestLines < 0 ? lines : fewestLines};
+}
 
 // The format of `lines` lines whose lines IsDecimalLine(index) holds
 // decimals, every other line integers.
@@ -44,6 +72,21 @@ struct LineRefusal {
   std::string text;  // ForeignByte: the byte; NotANumber: the value
 };
 
+// How a file of numbers differs from the shape of its format, first of all.
+enum class ShapeFault {
+  Values,      // the line holds another number of values
+  TabAtEnd,    // a TAB ends the line where the format has none
+  NoTabAtEnd,  // no TAB ends the line where the format has one
+  TooShort,    // the file ends before the format's fewest lines
+};
+
+struct ShapeDifference {
+  int line = 0;  // counted from 1; TooShort: the first line missing
+  ShapeFault fault = ShapeFault::Values;
+  int values = 0;    // Values: what the line holds
+  int expected = 0;  // Values: what the format has; TooShort: its fewest lines
+};
+
 // Whether `text`, a value of a line, starts with a number of that kind.
 // Text after the number does not matter.
 bool StartsWithNumber(std::string_view text, LineNumbers numbers);
@@ -51,28 +94,50 @@ bool StartsWithNumber(std::string_view text, LineNumbers numbers);
 // Fed the lines of a file in order, their line ends removed. The values of
 // a line are its texts between TABs; an empty line, and an empty text
 // after the line's last TAB, hold no value. Empty lines after the format's
-// last line carry nothing and are let through.
+// last line carry nothing and are let through, and so do empty lines at
+// the end of a file that has its fewest lines.
 class NumberFileCheck {
  public:
   explicit NumberFileCheck(const NumberFileFormat& format) : format_(format) {}
 
-  // False when this line, or one before it, does not fit.
+  // False when this line, or one before it, does not fit. A line whose
+  // shape differs fits; the first such is kept.
   bool Fits(std::string_view line);
+  // Every line has been fed: a file too short for the shape differs.
+  void Finish();
   const std::optional<LineRefusal>& Refusal() const { return refusal_; }
+  const std::optional<ShapeDifference>& Difference() const { return difference_; }
 
  private:
   NumberFileFormat format_;
   int index_ = 0;
+  int emptySince_ = 0;  // the first of the empty lines just fed (0: none)
   std::optional<LineRefusal> refusal_;
+  std::optional<ShapeDifference> difference_;
 };
 
 // The whole of a text (LF or CR LF line ends, the last one optional); no
 // value when every line fits.
 std::optional<LineRefusal> CheckNumberText(std::string_view text, const NumberFileFormat& format);
 
+// Both outcomes of the check of a whole text.
+struct NumberTextCheck {
+  std::optional<LineRefusal> refusal;
+  std::optional<ShapeDifference> difference;
+  // The text is of the format and of its shape.
+  bool Exact() const { return !refusal && !difference; }
+};
+NumberTextCheck CheckNumberTextShape(std::string_view text, const NumberFileFormat& format);
+
 // The box text that refuses the file at `path`, a document called
-// `documentName` ("parameter file"), for `refusal`.
+// `documentName` ("parameter file"), for `refusal`. A `note` ("a datalog
+// file; open it in the datalogger") says what the file is instead.
 QString RefusalText(const LineRefusal& refusal, const QString& path, const QString& documentName,
-                    const NumberFileFormat& format);
+                    const NumberFileFormat& format, const QString& note = {});
+
+// Why a file is refused, or differs: "line 3 holds \"abc\" where a number
+// belongs", "line 1 holds 2 values where a parameter file has 25".
+QString RefusalReason(const LineRefusal& refusal, const QString& documentName, const NumberFileFormat& format);
+QString DifferenceReason(const ShapeDifference& difference, const QString& documentName);
 
 }  // namespace common::files

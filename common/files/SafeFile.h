@@ -14,17 +14,4 @@ bool SaveFileSafely(const QString& path, QByteArrayView bytes, QString* error);
 // The whole file; false with the reason in `error` when it cannot be read.
 bool ReadWholeFile(const QString& path, QByteArray* bytes, QString* error);
 
-// Reads the whole file at `path` into `target` through `read` (a reader of
-// the file's text that returns what it read); false with the reason in
-// `error` when the file cannot be read.
-template <class Target, class Result>
-bool ReadFileInto(const QString& path, Target& target, QString* error, Result* result,
-                  Result (*read)(const QByteArray&, Target&)) {
-  QByteArray text;
-  if (!ReadWholeFile(path, &text, error)) return false;
-  const Result r = read(text, target);
-  if (result) *result = r;
-  return true;
-}
-
 }  // namespace common::files

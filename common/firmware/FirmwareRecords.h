@@ -106,4 +106,11 @@ Result ReadFirmwareFileWith(const QString& path, FirmwareRecords& records, Parse
   return parse(lines, records);
 }
 
+// Whether the file at `path`, read by `parse`, is a complete firmware file.
+template <class Result, class Parse>
+bool IsFirmwareFileWith(const QString& path, Parse parse) {
+  FirmwareRecords records;
+  return ReadFirmwareFileWith<Result>(path, records, parse).problem == FileProblem::None;
+}
+
 }  // namespace common::firmware

@@ -6,7 +6,7 @@
 
 #include "mini/core/StaticTables.h"
 #include "mini/core/TextForms.h"
-#include "mini/live/FirmwareFile.h"
+#include "mini/core/FirmwareFile.h"
 #include "common/forms/widgets/EdgedButton.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/Gdi.h"

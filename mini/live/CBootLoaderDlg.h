@@ -5,9 +5,9 @@
 // firmware version, loads a .bin file and, after "Download" and the
 // user's confirmation, has the bootloader erase its flash and takes the
 // 5000 records one acknowledgement at a time.
-#include "common/firmware/BootLoaderDialog.h"
+#include "common/firmware/widgets/BootLoaderDialog.h"
 #include "common/transfer/TransferPort.h"
-#include "mini/live/BootloaderProtocol.h"
+#include "mini/core/BootloaderProtocol.h"
 
 namespace mini {
 

@@ -14,7 +14,8 @@
 #include "mini/app/CTabCtrlEx.h"
 #include "mini/live/CSetupDataloggerDlg.h"
 #include "mini/live/DatalogChannels.h"
-#include "mini/live/DatalogFile.h"
+#include "common/datalog/LogFileCheck.h"
+#include "mini/core/DatalogFile.h"
 #include "mini/res/Resources.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/NumberText.h"
@@ -293,6 +294,11 @@ void CdgMainView::OnLogOpen() {
   QString error;
   DatalogReadResult result;
   if (!OpenDatalogFile(path, Frame->Datalog, &error, &result)) {
+    if (!result.misfit.isEmpty()) {
+      platform::MessageBox(this, common::datalog::NotADatalogText(path, result.misfit), kTitle,
+                           platform::BoxButtons::Ok, platform::BoxIcon::Warning);
+      return;
+    }
     platform::MessageBox(this,
                          QStringLiteral("The datalog could not be opened:\n%1\n%2\n"
                                         "The records shown were left as they were.")

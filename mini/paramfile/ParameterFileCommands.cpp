@@ -2,22 +2,33 @@
 
 #include <string>
 
+#include "mini/core/DatalogFile.h"
+#include "mini/core/FirmwareFile.h"
 #include "mini/core/FrameModel.h"
 #include "mini/app/PageInterface.h"
-#include "mini/paramfile/ParameterFile.h"
-#include "common/files/DocumentCommands.h"
+#include "mini/core/ParameterFile.h"
+#include "common/files/widgets/DocumentCommands.h"
 
 namespace mini {
 namespace {
 
 constexpr int kTrimSetupTab = 5;
 
+// What a file that is no parameter file is, when it is one of the
+// program's other files.
+QString OtherFileNote(const QString& path) {
+  if (IsDatalogFile(path)) return QStringLiteral("a datalog file; open it in the datalogger");
+  if (IsFirmwareFile(path)) return QStringLiteral("a firmware file; open it in Update Firmware....");
+  return {};
+}
+
 }  // namespace
 
 // Open reloads the page on show once, after the last line.
 const common::files::FrameDocument<FrameModel> kParameterFile{
     {QStringLiteral("File Parameter(*.cfg)"), QStringLiteral("cfg"), QStringLiteral("parameter file"),
-     QStringLiteral("QueltEFI8"), ParameterFileFormat(), QStringLiteral("TORQUILL v2015 < Open file >")},
+     QStringLiteral("QueltEFI8"), ParameterFileFormat(), QStringLiteral("TORQUILL v2015 < Open file >"),
+     QStringLiteral("every table and setting"), &OtherFileNote},
     [](const FrameModel& frame) { return FormatParameterFile(frame); },
     &ReadParameterFile,
     &ReloadCurrentPage};

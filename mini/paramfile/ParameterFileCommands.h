@@ -4,7 +4,7 @@
 // replace question and the reload of the page on show.
 #include <QString>
 
-#include "common/files/DocumentCommands.h"
+#include "common/files/widgets/DocumentCommands.h"
 
 class QIODevice;
 class QWidget;

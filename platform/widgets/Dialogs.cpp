@@ -49,8 +49,8 @@ void SetBoxHandlerForTest(BoxHandler handler) { BoxHook() = std::move(handler); 
 void SetModalHandlerForTest(ModalHandler handler) { ModalHook() = std::move(handler); }
 
 int MessageBox(QWidget* parent, const QString& text, const QString& title, BoxButtons buttons,
-               BoxIcon icon) {
-  if (BoxHook()) return BoxHook()(BoxRequest{title, text, icon, buttons});
+               BoxIcon icon, int defaultAnswer) {
+  if (BoxHook()) return BoxHook()(BoxRequest{title, text, icon, buttons, defaultAnswer});
 
   QMessageBox box(parent);
   box.setWindowTitle(title);
@@ -72,6 +72,14 @@ int MessageBox(QWidget* parent, const QString& text, const QString& title, BoxBu
     case BoxButtons::RetryCancel:
       box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
       break;
+  }
+  switch (defaultAnswer) {
+    case IDOK: box.setDefaultButton(QMessageBox::Ok); break;
+    case IDCANCEL: box.setDefaultButton(QMessageBox::Cancel); break;
+    case IDRETRY: box.setDefaultButton(QMessageBox::Retry); break;
+    case IDYES: box.setDefaultButton(QMessageBox::Yes); break;
+    case IDNO: box.setDefaultButton(QMessageBox::No); break;
+    default: break;
   }
   switch (box.exec()) {
     case QMessageBox::Ok: return IDOK;

@@ -11,9 +11,10 @@ class QWidget;
 
 namespace platform {
 
-// Shows a message box and returns the button pressed.
+// Shows a message box and returns the button pressed. `defaultAnswer`
+// (IDNO, ...) names the button Enter presses; 0 leaves it to the box.
 int MessageBox(QWidget* parent, const QString& text, const QString& title,
-               BoxButtons buttons = BoxButtons::Ok, BoxIcon icon = BoxIcon::None);
+               BoxButtons buttons = BoxButtons::Ok, BoxIcon icon = BoxIcon::None, int defaultAnswer = 0);
 
 // Runs a dialog modally and returns its result code (QDialog::Accepted = 1).
 int RunModal(QDialog& dialog);

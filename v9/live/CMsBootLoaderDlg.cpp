@@ -13,7 +13,7 @@
 #include "v9/core/LinkFrame.h"
 #include "v9/core/StaticTexts.h"
 #include "v9/core/TextForms.h"
-#include "v9/live/FirmwareFile.h"
+#include "v9/core/FirmwareFile.h"
 
 namespace v9 {
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "common/firmware/BootLoaderDialog.h"
+#include "common/firmware/widgets/BootLoaderDialog.h"
 #include "common/transfer/TransferPort.h"
-#include "v9/live/BootloaderProtocol.h"
+#include "v9/core/BootloaderProtocol.h"
 
 namespace v9 {
 

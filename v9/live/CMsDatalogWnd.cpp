@@ -16,7 +16,8 @@
 #include "v9/core/Defaults.h"
 #include "v9/core/FrameModel.h"
 #include "v9/live/CMsDatalogDlg.h"
-#include "v9/live/DatalogFile.h"
+#include "common/datalog/LogFileCheck.h"
+#include "v9/core/DatalogFile.h"
 
 namespace v9 {
 
@@ -234,10 +235,16 @@ void CMsDatalogWnd::OnLogOpen() {
   QString error;
   DatalogReadResult result;
   if (!OpenDatalogFile(path, Frame, &error, &result)) {
-    platform::MessageBox(this, QStringLiteral("The datalog file could not be read:\n") + error,
-                         QStringLiteral("Data Logger"), platform::BoxButtons::Ok,
-                         platform::BoxIcon::Error);
-  } else if (result.cutAtCapacity) {
+    // The recording, its count, cursor and shown channels stay as they were.
+    if (!result.misfit.isEmpty())
+      platform::MessageBox(this, common::datalog::NotADatalogText(path, result.misfit), QStringLiteral("Data Logger"),
+                           platform::BoxButtons::Ok, platform::BoxIcon::Warning);
+    else
+      platform::MessageBox(this, QStringLiteral("The datalog file could not be read:\n") + error,
+                           QStringLiteral("Data Logger"), platform::BoxButtons::Ok, platform::BoxIcon::Error);
+    return;
+  }
+  if (result.cutAtCapacity) {
     platform::MessageBox(
         this, platform::QFormat("The file holds more records than the datalog can take; the "
                                 "first %d records were loaded.",

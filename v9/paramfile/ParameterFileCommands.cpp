@@ -4,9 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "common/files/DocumentCommands.h"
+#include "common/files/widgets/DocumentCommands.h"
+#include "v9/core/DatalogFile.h"
+#include "v9/core/FirmwareFile.h"
 #include "v9/core/FrameModel.h"
-#include "v9/paramfile/ParameterFile.h"
+#include "v9/core/ParameterFile.h"
 
 namespace v9 {
 namespace {
@@ -17,13 +19,22 @@ struct FileContents {
   std::int32_t flags[10];
 };
 
+// What a file that is no parameter file is, when it is one of the
+// program's other files.
+QString OtherFileNote(const QString& path) {
+  if (IsDatalogFile(path)) return QStringLiteral("a datalog file; open it in the datalogger");
+  if (IsFirmwareFile(path)) return QStringLiteral("a firmware file; open it in Upgrade Firmware...");
+  return {};
+}
+
 }  // namespace
 
 // Open shows the current page with whatever was read, also when the file
 // failed part-way.
 const common::files::FrameDocument<FrameModel> kParameterFile{
     {QStringLiteral("File Parameter(*.cfg)"), QStringLiteral("cfg"), QStringLiteral("parameter file"),
-     QStringLiteral("QueltECM9"), ParameterFileFormat(), QStringLiteral("QueltECM v9 < Open file >")},
+     QStringLiteral("QueltECM9"), ParameterFileFormat(), QStringLiteral("QueltECM v9 < Open file >"),
+     QStringLiteral("every table and setting"), &OtherFileNote},
     [](const FrameModel& frame) { return FormatParameterFile(frame); },
     &ReadParameterFile,
     [](FrameModel& frame) { frame.ShowCurrentPage(); }};
@@ -33,16 +44,26 @@ bool WriteParameterFile(const QString& path, const FrameModel& frame, QString* e
 }
 
 common::files::ReadOutcome ReadParameterFile(QIODevice& device, FrameModel& frame) {
-  auto contents = std::make_unique<FileContents>();
+  std::shared_ptr<FileContents> contents = std::make_shared<FileContents>();
   contents->image = frame.Image();
   std::copy(std::begin(frame.ProcessEnableFlags), std::end(frame.ProcessEnableFlags), contents->flags);
-  const common::files::ReadOutcome outcome =
+  common::files::ReadOutcome outcome =
       common::files::ReadIntoCopy(device, kParameterFile.kind.format, *contents, [](FileContents& copy) {
         return ParameterFileReader(ParameterFileFields{copy.image, copy.flags});
       });
+  const auto take = [contents, &frame] {
+    frame.Image() = contents->image;
+    std::copy(std::begin(contents->flags), std::end(contents->flags), frame.ProcessEnableFlags);
+  };
   if (outcome.refusal) return outcome;
-  frame.Image() = contents->image;
-  std::copy(std::begin(contents->flags), std::end(contents->flags), frame.ProcessEnableFlags);
+  // A file of another shape waits for the question; `contents` holds it.
+  if (outcome.difference)
+    outcome.take = [take, inner = std::move(outcome.take)] {
+      inner();
+      take();
+    };
+  else
+    take();
   return outcome;
 }
 

@@ -1,4 +1,4 @@
-#include "common/files/DocumentCommands.h"
+#include "common/files/widgets/DocumentCommands.h"
 
 #include <QBuffer>
 #include <QFile>

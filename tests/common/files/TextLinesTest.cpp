@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/files/DocumentCommands.h"
+#include "common/files/widgets/DocumentCommands.h"
 
 namespace common::files {
 namespace {

@@ -21,7 +21,7 @@
 #include "mini/core/FrameCommands.h"
 #include "mini/core/PageRoutines.h"
 #include "mini/live/CSetupDataloggerDlg.h"
-#include "mini/live/DatalogFile.h"
+#include "mini/core/DatalogFile.h"
 #include "mini/live/DatalogPanes.h"
 #include "mini/res/Resources.h"
 #include "mini/trim/CSetupMainDlg.h"

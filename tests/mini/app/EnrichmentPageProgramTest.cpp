@@ -19,7 +19,7 @@
 #include "mini/app/CTabCtrlEx.h"
 #include "mini/core/EcuPages.h"
 #include "mini/pages/CpgMap9View.h"
-#include "mini/paramfile/ParameterFile.h"
+#include "mini/core/ParameterFile.h"
 #include "mini/paramfile/ParameterFileCommands.h"
 #include "mini/res/Resources.h"
 #include "platform/Profile.h"

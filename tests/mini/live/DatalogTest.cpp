@@ -19,7 +19,7 @@
 #include "mini/app/CMainFrame.h"
 #include "mini/live/CSetupDataloggerDlg.h"
 #include "mini/live/DatalogChannels.h"
-#include "mini/live/DatalogFile.h"
+#include "mini/core/DatalogFile.h"
 #include "mini/live/DatalogPanes.h"
 #include "platform/Profile.h"
 

@@ -9,7 +9,7 @@
 
 #include "mini/core/FrameModel.h"
 #include "mini/app/PageInterface.h"
-#include "mini/paramfile/ParameterFile.h"
+#include "mini/core/ParameterFile.h"
 #include "mini/paramfile/ParameterFileCommands.h"
 #include "mini/paramfile/ParamFileFixtures.h"
 #include "platform/widgets/Dialogs.h"
@@ -188,15 +188,17 @@ TEST_F(FileCommands, OpenTakesEveryWrittenFileAndAShorterOneKeepsTheMissingLines
     const char* what;
     std::string text;
     std::string saved;  // what Save As writes afterwards
+    bool asks;          // a shorter file is taken on Yes only
   };
   const Case cases[] = {
-      {"the written file", written, written},
-      {"with bare LF line ends", lf, written},
-      {"with empty lines after the last", written + "\r\n\r\n", written},
-      {"the defaults' file", defaultsFile, defaultsFile},
-      {"only the first table", paramfiletest::Join(firstTable), paramfiletest::Join(firstTableThenHeld)},
+      {"the written file", written, written, false},
+      {"with bare LF line ends", lf, written, false},
+      {"with empty lines after the last", written + "\r\n\r\n", written, false},
+      {"the defaults' file", defaultsFile, defaultsFile, false},
+      {"only the first table", paramfiletest::Join(firstTable), paramfiletest::Join(firstTableThenHeld), true},
   };
   answerPath = path;
+  boxes.SetAnswer(platform::IDYES);
   for (const Case& c : cases) {
     WriteFile(path, c.text);
     model.DefaultAll();
@@ -204,7 +206,10 @@ TEST_F(FileCommands, OpenTakesEveryWrittenFileAndAShorterOneKeepsTheMissingLines
     boxes.boxes.clear();
     model.view.loads = 0;
     OnFileOpen(nullptr, model);
-    EXPECT_TRUE(boxes.boxes.empty()) << c.what;
+    EXPECT_EQ(boxes.boxes.size(), c.asks ? 1u : 0u) << c.what;
+    if (c.asks && !boxes.boxes.empty())
+      EXPECT_TRUE(boxes.boxes[0].text.contains("the file ends after line 33 where a parameter file has 724 lines"))
+          << boxes.boxes[0].text.toStdString();
     EXPECT_EQ(model.view.loads, 1) << c.what;
     EXPECT_EQ(FormatParameterFile(model), c.saved) << c.what;
   }
@@ -230,17 +235,98 @@ class FailingDevice : public QIODevice {
   QByteArray data_;
 };
 
+// A row line of a 25-column table starting with `a`, `b`.
+QByteArray Row(int a, int b) {
+  QByteArray row = QByteArray::number(a) + "\t" + QByteArray::number(b) + "\t";
+  for (int k = 2; k < 25; ++k) row += "0\t";
+  return row + "\r\n";
+}
+
 TEST_F(FileCommands, AReadErrorPartWayIsReportedAndKeepsTheLinesRead) {
-  FailingDevice device("1\t2\t\r\n3\t4\t\r\n");
+  FailingDevice device(Row(1, 2) + Row(3, 4));
   ASSERT_TRUE(device.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
   EXPECT_FALSE(ReadParameterFile(device, model));
   EXPECT_EQ(model.IgnitionTpsMapA.Cells[1][1], 4);
 
+  // Read to its end, the one line is a file too short: it waits to be taken.
   QBuffer whole;
-  whole.setData("5\t6\t");
+  whole.setData(Row(5, 6));
   ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(ReadParameterFile(whole, model));
+  common::files::ReadOutcome outcome = ReadParameterFile(whole, model);
+  EXPECT_FALSE(outcome);
+  ASSERT_TRUE(outcome.difference);
+  EXPECT_EQ(outcome.difference->fault, common::files::ShapeFault::TooShort);
+  EXPECT_EQ(model.IgnitionTpsMapA.Cells[0][1], 2);
+  outcome.take();
   EXPECT_EQ(model.IgnitionTpsMapA.Cells[0][1], 6);
+}
+
+// A mini .log of `records` records: its header and TAB-separated samples.
+std::string MiniLog(int records) {
+  std::string text = std::to_string(records) + ".00\t0.05\r\n";
+  for (int k = 0; k < records; ++k)
+    for (int ch = 0; ch < 15; ++ch) text += std::to_string(k * 15 + ch - 7) + (ch < 14 ? "\t" : "\r\n");
+  return text;
+}
+
+TEST_F(FileCommands, AFileOfAnotherShapeIsAskedAboutAndTakenOnlyOnYes) {
+  ParameterImage held;
+  held.DefaultAll();
+  paramfiletest::FillRandom(held, 61);
+  const std::string heldFile = FormatParameterFile(held);
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* why;
+    const char* note;  // what the box says the file is
+  };
+  const Case cases[] = {
+      {"a short datalog", MiniLog(200), "line 1 holds 2 values where a parameter file has 25",
+       "is a datalog file; open it in the datalogger."},
+      {"a scalar line with a TAB at its end",
+       [&] {
+         std::vector<std::string> l = paramfiletest::Lines(heldFile);
+         l[430] += "\t";
+         return paramfiletest::Join(l);
+       }(),
+       "line 431 ends with a TAB where a parameter file has none", "does not have the shape"},
+      {"an empty line among the tables",
+       [&] {
+         std::vector<std::string> l = paramfiletest::Lines(heldFile);
+         l[40] = "";
+         return paramfiletest::Join(l);
+       }(),
+       "line 41 holds 0 values where a parameter file has 25", "does not have the shape"},
+  };
+  answerPath = path;
+  for (const Case& c : cases) {
+    WriteFile(path, c.text);
+    for (const int answerWith : {platform::IDNO, platform::IDYES}) {
+      model.DefaultAll();
+      paramfiletest::FillRandom(model, 61);
+      model.view.loads = 0;
+      boxes.boxes.clear();
+      boxes.SetAnswer(answerWith);
+      OnFileOpen(nullptr, model);
+      ASSERT_EQ(boxes.boxes.size(), 1u) << c.what;
+      const platform::BoxRequest& box = boxes.boxes[0];
+      EXPECT_EQ(box.buttons, platform::BoxButtons::YesNo) << c.what;
+      EXPECT_EQ(box.defaultAnswer, platform::IDNO) << c.what;
+      EXPECT_TRUE(box.text.startsWith("The file\n" + path + "\n")) << c.what;
+      EXPECT_TRUE(box.text.contains(QString::fromLatin1(c.why))) << box.text.toStdString();
+      EXPECT_TRUE(box.text.contains(QString::fromLatin1(c.note))) << box.text.toStdString();
+      if (answerWith == platform::IDNO) {
+        EXPECT_EQ(FormatParameterFile(model), heldFile) << c.what;
+        EXPECT_EQ(model.view.loads, 0) << c.what;
+        continue;
+      }
+      ParameterImage expected = held;
+      ParameterFileReader reader(expected);
+      ReadParameterText(c.text, reader);
+      EXPECT_EQ(FormatParameterFile(model), FormatParameterFile(expected)) << c.what;
+      EXPECT_EQ(model.view.loads, 1) << c.what;
+    }
+  }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "mini/paramfile/ParameterFile.h"
+#include "mini/core/ParameterFile.h"
 #include "mini/paramfile/ParamFileFixtures.h"
 
 namespace mini {

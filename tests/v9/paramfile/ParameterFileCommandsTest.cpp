@@ -8,7 +8,7 @@
 
 #include "ParamFileFixtures.h"
 #include "TestSupport.h"
-#include "v9/paramfile/ParameterFile.h"
+#include "v9/core/ParameterFile.h"
 #include "v9/paramfile/ParameterFileCommands.h"
 
 namespace v9 {
@@ -240,25 +240,124 @@ TEST_F(ParameterFileCommands, OpenTakesEveryWrittenFileAndAShorterOneKeepsTheMis
     const char* what;
     std::string text;
     std::string saved;  // what Save As writes afterwards
+    bool asks;          // a shorter file is taken on Yes only
   };
   const Case cases[] = {
-      {"the written file", written, written},
-      {"with bare LF line ends", JoinLines(lines, 0, lines.size(), "\n"), written},
-      {"with empty lines after the last", written + "\r\n\r\n", written},
-      {"the defaults' file", defaultsFile, defaultsFile},
+      {"the written file", written, written, false},
+      {"with bare LF line ends", JoinLines(lines, 0, lines.size(), "\n"), written, false},
+      {"with empty lines after the last", written + "\r\n\r\n", written, false},
+      {"the defaults' file", defaultsFile, defaultsFile, false},
       {"only the first table", JoinLines(lines, 0, 33),
-       JoinLines(lines, 0, 33) + JoinLines(heldLines, 33, heldLines.size() - 33)},
+       JoinLines(lines, 0, 33) + JoinLines(heldLines, 33, heldLines.size() - 33), true},
   };
   for (const Case& c : cases) {
     WriteAll(Path("tune.cfg"), QByteArray::fromStdString(c.text));
     CountingFrame target;
     FillRandom(target, 32);
     FileDialogAnswer answer(Path("tune.cfg"));
-    testsupport::BoxRecorder boxes;
+    testsupport::BoxRecorder boxes(platform::IDYES);
     OnFileOpen(nullptr, target);
-    EXPECT_TRUE(boxes.boxes.empty()) << c.what;
+    EXPECT_EQ(boxes.boxes.size(), c.asks ? 1u : 0u) << c.what;
+    if (c.asks && !boxes.boxes.empty())
+      EXPECT_TRUE(boxes.boxes[0].text.contains("the file ends after line 33 where a parameter file has 801 lines"))
+          << boxes.boxes[0].text.toStdString();
     EXPECT_EQ(target.shows, 1) << c.what;
     EXPECT_EQ(FormatParameterFile(target), c.saved) << c.what;
+  }
+}
+
+// A v9 .log of `records` records: its header and TAB-separated samples.
+std::string V9Log(int records) {
+  std::string text = std::to_string(records) + "\t3\r\n";
+  for (int k = 0; k < records; ++k)
+    for (int ch = 0; ch < 19; ++ch) text += std::to_string(k * 19 + ch) + (ch < 18 ? "\t" : "\r\n");
+  return text;
+}
+
+TEST_F(ParameterFileCommands, AFileOfAnotherShapeIsAskedAboutAndTakenOnlyOnYes) {
+  FrameModel held;
+  FillRandom(held, 41);
+  const std::string heldFile = FormatParameterFile(held);
+  std::string row;  // a whole row line of a table
+  for (int k = 0; k < 25; ++k) row += std::to_string(k) + "\t";
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* why;
+    const char* note;  // what the box says the file is
+  };
+  const Case cases[] = {
+      {"a short datalog", V9Log(200), "line 1 holds 2 values where a parameter file has 25",
+       "is a datalog file; open it in the datalogger."},
+      {"a datalog without records", V9Log(0), "line 1 holds 2 values where a parameter file has 25",
+       "is a datalog file; open it in the datalogger."},
+      {"a row without its last TAB", row.substr(0, row.size() - 1) + "\r\n",
+       "line 1 ends without the TAB a parameter file ends it with", "does not have the shape"},
+      {"one value", "7\r\n", "line 1 holds 1 value where a parameter file has 25", "does not have the shape"},
+      {"an empty file", "", "the file is empty where a parameter file has 801 lines", "does not have the shape"},
+      {"a whole file with an axis line cut short", JoinLines(SplitCrLf(heldFile), 0, 30) + "1\t2\r\n",
+       "line 31 holds 2 values where a parameter file has 25", "does not have the shape"},
+  };
+  for (const Case& c : cases) {
+    WriteAll(Path("other.cfg"), QByteArray::fromStdString(c.text));
+    for (const int answerWith : {platform::IDNO, platform::IDYES}) {
+      CountingFrame target;
+      FillRandom(target, 41);
+      FileDialogAnswer answer(Path("other.cfg"));
+      testsupport::BoxRecorder boxes(answerWith);
+      OnFileOpen(nullptr, target);
+      ASSERT_EQ(boxes.boxes.size(), 1u) << c.what;
+      const platform::BoxRequest& box = boxes.boxes[0];
+      EXPECT_EQ(box.buttons, platform::BoxButtons::YesNo) << c.what;
+      EXPECT_EQ(box.defaultAnswer, platform::IDNO) << c.what;
+      EXPECT_EQ(box.icon, platform::BoxIcon::Question) << c.what;
+      EXPECT_TRUE(box.text.startsWith("The file\n" + Path("other.cfg") + "\n")) << c.what;
+      EXPECT_TRUE(box.text.contains(QString::fromLatin1(c.why))) << box.text.toStdString();
+      EXPECT_TRUE(box.text.contains(QString::fromLatin1(c.note))) << box.text.toStdString();
+      EXPECT_TRUE(box.text.contains("replaces every table and setting")) << box.text.toStdString();
+      if (answerWith == platform::IDNO) {
+        EXPECT_EQ(FormatParameterFile(target), heldFile) << c.what;
+        EXPECT_EQ(target.shows, 0) << c.what;
+        continue;
+      }
+      // Yes: read as the format says, into what was held.
+      FrameModel expected;
+      FillRandom(expected, 41);
+      ParameterFileReader reader(expected);
+      ReadParameterText(c.text, reader);
+      EXPECT_EQ(FormatParameterFile(target), FormatParameterFile(expected)) << c.what;
+      EXPECT_EQ(target.shows, 1) << c.what;
+    }
+  }
+}
+
+TEST_F(ParameterFileCommands, ARefusedDatalogOrFirmwareFileIsNamedForWhatItIs) {
+  FillRandom(frame, 42);
+  const std::string before = FormatParameterFile(frame);
+  // The header (the start field, four passed over, the three erase
+  // parameters, the end field), record 0 after it, then records 1..4777.
+  std::string firmware = "3000" "0000" "0000" "0000" "0000" "0001" "0002" "0003" "3FFF";
+  for (int k = 0; k < 4778; ++k) firmware += std::string(128, k % 2 ? 'A' : '1') + "\r\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* note;
+  };
+  const Case cases[] = {
+      {"a long datalog", V9Log(900), "is a datalog file; open it in the datalogger."},
+      {"a firmware file", firmware, "is a firmware file; open it in Upgrade Firmware...."},
+  };
+  for (const Case& c : cases) {
+    WriteAll(Path("other.bin"), QByteArray::fromStdString(c.text));
+    FileDialogAnswer answer(Path("other.bin"));
+    testsupport::BoxRecorder boxes(platform::IDYES);
+    OnFileOpen(nullptr, frame);
+    ASSERT_EQ(boxes.boxes.size(), 1u) << c.what;
+    EXPECT_EQ(boxes.boxes[0].buttons, platform::BoxButtons::Ok) << c.what;
+    EXPECT_TRUE(boxes.boxes[0].text.contains(QString::fromLatin1(c.note))) << boxes.boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes.boxes[0].text.contains("It is not a parameter file: ")) << boxes.boxes[0].text.toStdString();
+    EXPECT_EQ(FormatParameterFile(frame), before) << c.what;
+    EXPECT_EQ(frame.shows, 0) << c.what;
   }
 }
 

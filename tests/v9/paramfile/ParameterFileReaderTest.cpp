@@ -5,7 +5,7 @@
 
 #include "ParamFileFixtures.h"
 #include "TestSupport.h"
-#include "v9/paramfile/ParameterFile.h"
+#include "v9/core/ParameterFile.h"
 
 namespace v9 {
 namespace {

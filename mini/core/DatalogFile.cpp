@@ -1,10 +1,11 @@
-#include "mini/live/DatalogFile.h"
+#include "mini/core/DatalogFile.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 
+#include "common/datalog/LogFileCheck.h"
 #include "common/datalog/TabRecords.h"
 #include "common/files/SafeFile.h"
 #include "platform/NumberText.h"
@@ -12,6 +13,15 @@
 namespace mini {
 
 using common::datalog::AppendRecordLine;
+
+namespace {
+common::files::LineShape HeaderShape() { return {2, false, common::files::LineNumbers::Decimals}; }
+common::files::LineShape RecordShape() { return {DatalogStore::kChannels, false}; }
+}  // namespace
+
+common::files::NumberFileFormat DatalogFileFormat() {
+  return common::datalog::LogFileFormat<&HeaderShape, &RecordShape>();
+}
 
 QByteArray WriteDatalogText(const DatalogStore& store) {
   const int count = std::clamp(static_cast<int>(store.RecordCount), 0, DatalogStore::kSamples);
@@ -41,16 +51,18 @@ DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store) {
         samples[static_cast<size_t>(channel) * DatalogStore::kSamples + index] = value;
       });
   store.RecordCount = static_cast<float>(r.records);
-  return {r.records, r.cut};
+  return {r.records, r.cut, {}};
 }
 
 bool SaveDatalogFile(const QString& path, const DatalogStore& store, QString* error) {
   return common::files::SaveFileSafely(path, WriteDatalogText(store), error);
 }
 
+bool IsDatalogFile(const QString& path) { return common::datalog::IsLogFile(path, DatalogFileFormat()); }
+
 bool OpenDatalogFile(const QString& path, DatalogStore& store, QString* error,
                      DatalogReadResult* result) {
-  return common::files::ReadFileInto(path, store, error, result, &ReadDatalogText);
+  return common::datalog::OpenLogFile(path, DatalogFileFormat(), store, error, result, &ReadDatalogText);
 }
 
 }  // namespace mini

@@ -1,4 +1,4 @@
-#include "v9/live/DatalogFile.h"
+#include "v9/core/DatalogFile.h"
 
 #include <gtest/gtest.h>
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "common/files/NumberFileCheck.h"
+#include "common/files/NumberLines.h"
 
 #include "v9/core/FrameModel.h"
 #include "v9/core/ParameterImage.h"
@@ -35,17 +36,21 @@ struct ConstParameterFileFields {
 std::string FormatParameterFile(ConstParameterFileFields fields);
 std::string FormatParameterFile(const FrameModel& frame);
 
-// A curve number: "%f", then cut (not rounded) two characters after the
-// "." (1026.666666 -> "1026.66", -0.004 -> "-0.00"). A value that is not
-// finite is written as 0.00 so that the file holds nothing but numbers.
-std::string FormatCurveNumber(double value);
+// A curve number (1026.666666 -> "1026.66", -0.004 -> "-0.00").
+using common::files::FormatCurveNumber;
 
 // Whether line `index` (from 0) of the file is a curve line, whose
 // numbers are decimals; every other line holds integers.
 bool IsCurveLine(int index);
 
+// What the writer puts on line `index` (from 0): a table row, the
+// oxygen-sensor rows and the curve lines end every value with a TAB; axis,
+// count and scalar lines separate theirs with TABs.
+common::files::LineShape ParameterLineShape(int index);
+
 // What a line of the file may hold, for the check that Open makes before
-// it reads a line: the file's lines, the curve lines' numbers decimals.
+// it reads a line: the file's lines, the curve lines' numbers decimals,
+// and the shape of every line.
 common::files::NumberFileFormat ParameterFileFormat();
 
 // The positional reader. Each ReadLine takes the next line of the file

@@ -10,7 +10,7 @@
 #include <QString>
 
 #include "common/firmware/FirmwareRecords.h"
-#include "v9/live/BootloaderProtocol.h"
+#include "v9/core/BootloaderProtocol.h"
 
 namespace v9 {
 
@@ -28,6 +28,8 @@ FirmwareFileResult ReadFirmwareLines(const QList<QByteArray>& lines,
 // The same from a file; CannotOpen (with `records` untouched) when it
 // does not open.
 FirmwareFileResult ReadFirmwareFile(const QString& path, common::firmware::FirmwareRecords& records);
+// Whether the file at `path` is a complete firmware file of the program.
+bool IsFirmwareFile(const QString& path);
 
 // The text of the box that refuses a file.
 QString FirmwareFileProblemText(const FirmwareFileResult& result);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "mini/live/BootloaderProtocol.h"
-#include "mini/live/FirmwareFile.h"
+#include "mini/core/BootloaderProtocol.h"
+#include "mini/core/FirmwareFile.h"
 
 namespace mini {
 namespace {

@@ -1,9 +1,10 @@
-#include "mini/paramfile/ParameterFile.h"
+#include "mini/core/ParameterFile.h"
 
 #include <cmath>
 #include <cstdint>
 #include <type_traits>
 
+#include "common/files/NumberLines.h"
 #include "common/files/TextLines.h"
 #include "platform/NumberText.h"
 
@@ -179,12 +180,6 @@ bool ReadTableLine(MapTable& t, int columns, int rows, int line, std::string_vie
 
 }  // namespace
 
-std::string FormatCurveNumber(double value) {
-  std::string text;
-  platform::AppendCutFixed(text, value, 2);
-  return text;
-}
-
 std::string FormatParameterFile(const ParameterImage& image) {
   std::string out;
   out.reserve(256 * 1024);
@@ -199,12 +194,12 @@ std::string FormatParameterFile(const ParameterImage& image) {
       case Kind::Curve: {
         const CurvePoint* c = image.*s.curve;
         for (int i = 0; i < ParameterImage::kCurvePoints; ++i) {
-          platform::AppendCutFixed(out, c[i].value, 2);
+          common::files::AppendCurveNumber(out, c[i].value);
           out += '\t';
         }
         out += "\r\n";
         for (int i = 0; i < ParameterImage::kCurvePoints; ++i) {
-          platform::AppendCutFixed(out, c[i].rpm, 2);
+          common::files::AppendCurveNumber(out, c[i].rpm);
           out += '\t';
         }
         out += "\r\n";
@@ -228,7 +223,16 @@ std::string FormatParameterFile(const ParameterImage& image) {
   return out;
 }
 
-bool IsCurveLine(int index) {
+bool IsCurveLine(int index) { return ParameterLineShape(index).numbers == common::files::LineNumbers::Decimals; }
+
+common::files::LineShape ParameterLineShape(int index) {
+  using common::files::LineNumbers;
+  // A table: its rows (each value ended by a TAB), the two axes and the
+  // count line (values between TABs).
+  const auto table = [](int line, int columns, int rows) -> common::files::LineShape {
+    if (line < rows) return {columns, true};
+    return {line == rows ? columns : line == rows + 1 ? rows : 2, false};
+  };
   for (const SectionShape& s : kSections) {
     int lines = 1;
     switch (s.kind) {
@@ -238,14 +242,23 @@ bool IsCurveLine(int index) {
       case Kind::Vectors: lines = s.vectors; break;
       case Kind::Scalar: lines = 1; break;
     }
-    if (index < lines) return s.kind == Kind::Curve;
-    index -= lines;
+    if (index >= lines) {
+      index -= lines;
+      continue;
+    }
+    switch (s.kind) {
+      case Kind::Table25x30: return table(index, 25, 30);
+      case Kind::Table15x11: return table(index, 15, 11);
+      case Kind::Curve: return {ParameterImage::kCurvePoints, true, LineNumbers::Decimals};
+      case Kind::Vectors: return {s.width, true};
+      case Kind::Scalar: return {kScalarValues, false};
+    }
   }
-  return false;
+  return {};
 }
 
 common::files::NumberFileFormat ParameterFileFormat() {
-  return common::files::DecimalLinesFormat<&IsCurveLine>(kParameterFileLines);
+  return common::files::ShapedLinesFormat<&ParameterLineShape>(kParameterFileLines);
 }
 
 void ParameterFileReader::ReadLine(std::string_view text) {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "v9/live/BootloaderProtocol.h"
-#include "v9/live/FirmwareFile.h"
+#include "v9/core/BootloaderProtocol.h"
+#include "v9/core/FirmwareFile.h"
 
 namespace v9 {
 namespace {

@@ -1,4 +1,4 @@
-#include "mini/live/FirmwareFile.h"
+#include "mini/core/FirmwareFile.h"
 
 namespace mini {
 
@@ -12,6 +12,10 @@ FirmwareFileResult ReadFirmwareLines(const QList<QByteArray>& lines, common::fir
 
 FirmwareFileResult ReadFirmwareFile(const QString& path, common::firmware::FirmwareRecords& records) {
   return common::firmware::ReadFirmwareFileWith<FirmwareFileResult>(path, records, ReadFirmwareLines);
+}
+
+bool IsFirmwareFile(const QString& path) {
+  return common::firmware::IsFirmwareFileWith<FirmwareFileResult>(path, ReadFirmwareLines);
 }
 
 }  // namespace mini

@@ -1,4 +1,4 @@
-#include "common/files/DocumentCommands.h"
+#include "common/files/widgets/DocumentCommands.h"
 
 #include <QFile>
 
@@ -12,6 +12,16 @@ void TellFailure(QWidget* parent, const DocumentKind& kind, const QString& text)
 }
 
 }  // namespace
+
+QString DifferenceQuestion(const ShapeDifference& difference, const QString& path, const DocumentKind& kind,
+                           const QString& note) {
+  const QString why = DifferenceReason(difference, kind.name);
+  const QString what = note.isEmpty() ? QStringLiteral("does not have the shape of a %1: %2.").arg(kind.name, why)
+                                      : QStringLiteral("is %1.\nIt does not have the shape of a %2: %3.")
+                                            .arg(note, kind.name, why);
+  return QStringLiteral("The file\n%1\n%2\nOpening it replaces %3 with the numbers it holds. Open it anyway?")
+      .arg(path, what, kind.replaced);
+}
 
 void SaveDocumentAs(QWidget* parent, const DocumentKind& kind,
                     const std::function<bool(const QString& path, QString* error)>& write) {
@@ -40,11 +50,20 @@ void OpenDocument(QWidget* parent, const DocumentKind& kind,
   const ReadOutcome outcome = read(file);
   const QString error = file.errorString();
   file.close();
+  const auto note = [&] { return kind.recognise ? kind.recognise(path) : QString(); };
   if (outcome.refusal) {
     // Nothing of the file has been taken: the pages show what they showed.
-    platform::MessageBox(parent, RefusalText(*outcome.refusal, path, kind.name, kind.format), kind.refusalTitle,
-                         platform::BoxButtons::Ok, platform::BoxIcon::Warning);
+    platform::MessageBox(parent, RefusalText(*outcome.refusal, path, kind.name, kind.format, note()),
+                         kind.refusalTitle, platform::BoxButtons::Ok, platform::BoxIcon::Warning);
     return;
+  }
+  if (outcome.difference) {
+    // Nothing has been taken yet: No leaves every value as it was.
+    if (platform::MessageBox(parent, DifferenceQuestion(*outcome.difference, path, kind, note()),
+                             kind.refusalTitle, platform::BoxButtons::YesNo, platform::BoxIcon::Question,
+                             platform::IDNO) != platform::IDYES)
+      return;
+    outcome.take();
   }
   shown();
   if (!outcome.complete)

@@ -21,5 +21,7 @@ FirmwareFileResult ReadFirmwareLines(const QList<QByteArray>& lines, common::fir
 // The same from a file; CannotOpen (with `records` untouched) when it does
 // not open.
 FirmwareFileResult ReadFirmwareFile(const QString& path, common::firmware::FirmwareRecords& records);
+// Whether the file at `path` is a complete firmware file of the program.
+bool IsFirmwareFile(const QString& path);
 
 }  // namespace mini

@@ -1,4 +1,4 @@
-#include "v9/live/FirmwareFile.h"
+#include "v9/core/FirmwareFile.h"
 
 #include "platform/NumberText.h"
 
@@ -79,6 +79,10 @@ FirmwareFileResult ReadFirmwareLines(const QList<QByteArray>& lines,
 
 FirmwareFileResult ReadFirmwareFile(const QString& path, common::firmware::FirmwareRecords& records) {
   return common::firmware::ReadFirmwareFileWith<FirmwareFileResult>(path, records, ReadFirmwareLines);
+}
+
+bool IsFirmwareFile(const QString& path) {
+  return common::firmware::IsFirmwareFileWith<FirmwareFileResult>(path, ReadFirmwareLines);
 }
 
 QString FirmwareFileProblemText(const FirmwareFileResult& result) {

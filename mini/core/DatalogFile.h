@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "common/files/NumberFileCheck.h"
 #include "mini/core/LiveValues.h"
 
 namespace mini {
@@ -13,18 +14,29 @@ namespace mini {
 // the store).
 QByteArray WriteDatalogText(const DatalogStore& store);
 
+// The shape of the file: a header of two decimals, then records of 15
+// integers, each line's values separated by TABs.
+common::files::NumberFileFormat DatalogFileFormat();
+
 struct DatalogReadResult {
   int records = 0;           // complete record lines, the new count
   bool cutAtCapacity = false;  // lines beyond the store's 80,000 records were dropped
+  // Not a datalog file of the program (Open then fails): the first line
+  // that does not fit; the store was left as it was.
+  QString misfit;
 };
 // Reads file text into the store: the header's step (kept when it is not a
 // positive number), the records from index 0 and the count; the header's
 // count is not used. Samples past the new count keep their values.
 DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store);
 
-// The file forms; false with the reason in `error`. A failed open leaves
-// the store as it was; a failed save leaves an existing file as it was.
+// The file forms; false with the reason in `error`. Open reads only a
+// datalog file of the program (DatalogFileFormat); another file fails with
+// the result's misfit set. A failed open leaves the store as it was; a
+// failed save leaves an existing file as it was.
 bool SaveDatalogFile(const QString& path, const DatalogStore& store, QString* error);
+// Whether the file at `path` is a datalog file of the program.
+bool IsDatalogFile(const QString& path);
 bool OpenDatalogFile(const QString& path, DatalogStore& store, QString* error,
                      DatalogReadResult* result = nullptr);
 

@@ -1,4 +1,4 @@
-#include "mini/live/BootloaderProtocol.h"
+#include "mini/core/BootloaderProtocol.h"
 
 namespace mini {
 

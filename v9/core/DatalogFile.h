@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "common/files/NumberFileCheck.h"
 #include "v9/core/FrameModel.h"
 
 namespace v9 {
@@ -20,10 +21,17 @@ constexpr int kDatalogSampleTimeLast = 5;
 // entry, above it the last.
 int BoundSampleTimeIndex(int index);
 
+// The shape of the file: a header of two integers, then records of 19,
+// each line's values separated by TABs.
+common::files::NumberFileFormat DatalogFileFormat();
+
 struct DatalogReadResult {
   int recordsStored = 0;   // record lines stored, from index 0
   int headerCount = 0;     // the records the header counts (within the capacity)
   bool cutAtCapacity = false;  // the header or the lines went past the store
+  // Not a datalog file of the program (Open then fails): the first line
+  // that does not fit; the store was left as it was.
+  QString misfit;
   // Fewer record lines than the header counts.
   bool Short() const { return recordsStored < headerCount; }
 };
@@ -39,9 +47,13 @@ DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store);
 
 // File forms. Saving goes through a temporary file, so an existing file is
 // replaced only by a complete new one. Each returns false with a message in
-// `error` when the file cannot be written or read; a failed read leaves the
-// store untouched.
+// `error` when the file cannot be written or read. Open reads the file
+// into the store only when it is a datalog file of the program
+// (DatalogFileFormat); otherwise it returns false with the result's misfit
+// set. A failed read leaves the store untouched.
 bool SaveDatalogFile(const QString& path, const DatalogStore& store, QString* error);
+// Whether the file at `path` is a datalog file of the program.
+bool IsDatalogFile(const QString& path);
 bool OpenDatalogFile(const QString& path, DatalogStore& store, QString* error,
                      DatalogReadResult* result = nullptr);
 

@@ -1,4 +1,4 @@
-#include "common/firmware/BootLoaderDialog.h"
+#include "common/firmware/widgets/BootLoaderDialog.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,9 +1,10 @@
-#include "v9/paramfile/ParameterFile.h"
+#include "v9/core/ParameterFile.h"
 
 #include <QString>
 #include <cassert>
 #include <cmath>
 
+#include "common/files/NumberLines.h"
 #include "common/files/TextLines.h"
 #include "platform/NumberText.h"
 #include "v9/core/TextForms.h"
@@ -138,14 +139,6 @@ struct Line {
   std::int32_t* scalars[kScalarCount] = {};  // Scalars
 };
 
-Line IntsLine(Form form, int n, std::int32_t* ints) {
-  Line l;
-  l.form = form;
-  l.n = n;
-  l.ints = ints;
-  return l;
-}
-
 MapTable& TableOf(ParameterImage& image, const SectionDef& s) {
   return s.table ? image.*s.table : image.SpareMapTables[static_cast<size_t>(s.spare)];
 }
@@ -179,50 +172,73 @@ void ScalarSlots(ParameterFileFields f, std::int32_t* out[kScalarCount]) {
   assert(n == kScalarCount);
 }
 
-Line Describe(ParameterFileFields f, const SectionDef& s, int i) {
-  Line l;
+// The form of line i of a section and how many values it holds.
+struct LineForm {
+  Form form;
+  int n;
+};
+
+LineForm FormOf(const SectionDef& s, int i) {
   switch (s.shape) {
     case Shape::Full:
     case Shape::Small: {
       const bool full = s.shape == Shape::Full;
       const int columns = full ? 25 : 15, rows = full ? 30 : 11;
+      if (i < rows) return {Form::Row, columns};
+      if (i == rows) return {Form::Axis, columns};
+      if (i == rows + 1) return {Form::Axis, rows};
+      return {Form::Count, 2};
+    }
+    case Shape::Correction:
+      return {Form::Row, 25};
+    case Shape::Start:
+      return {Form::Row, 10};
+    case Shape::Oxygen:
+      return {Form::OxygenRow, 30};
+    case Shape::Curve:
+      return {Form::Curve, 16};
+    case Shape::Scalars:
+      return {Form::Scalars, kScalarCount};
+  }
+  return {Form::Row, 0};
+}
+
+Line Describe(ParameterFileFields f, const SectionDef& s, int i) {
+  const LineForm lf = FormOf(s, i);
+  Line l;
+  l.form = lf.form;
+  l.n = lf.n;
+  switch (s.shape) {
+    case Shape::Full:
+    case Shape::Small: {
+      const int rows = s.shape == Shape::Full ? 30 : 11;
       MapTable& t = TableOf(f.image, s);
       if (i < rows) {
-        l = IntsLine(Form::Row, columns, t.Cells[i]);
+        l.ints = t.Cells[i];
       } else if (i == rows) {
-        l = IntsLine(Form::Axis, columns, t.ColumnAxis);
+        l.ints = t.ColumnAxis;
       } else if (i == rows + 1) {
-        l = IntsLine(Form::Axis, rows, t.RowAxis);
+        l.ints = t.RowAxis;
       } else {
-        l.form = Form::Count;
-        l.n = 2;
         l.table = &t;
         l.fixedCounts = s.fixedCounts;
       }
       break;
     }
-    case Shape::Correction: {
-      MapTable& t = TableOf(f.image, s);
-      l = IntsLine(Form::Row, 25, i == 0 ? t.ColumnAxis : t.Cells[i - 1]);
-      break;
-    }
+    case Shape::Correction:
     case Shape::Start: {
       MapTable& t = TableOf(f.image, s);
-      l = IntsLine(Form::Row, 10, i == 0 ? t.ColumnAxis : t.Cells[i - 1]);
+      l.ints = i == 0 ? t.ColumnAxis : t.Cells[i - 1];
       break;
     }
     case Shape::Oxygen:
-      l = IntsLine(Form::OxygenRow, 30, TableOf(f.image, s).Cells[i]);
+      l.ints = TableOf(f.image, s).Cells[i];
       break;
     case Shape::Curve:
-      l.form = Form::Curve;
-      l.n = 16;
       l.points = (f.image.*s.curve).data();
       l.curveX = i == 1;  // the values first, then the x positions
       break;
     case Shape::Scalars:
-      l.form = Form::Scalars;
-      l.n = kScalarCount;
       ScalarSlots(f, l.scalars);
       break;
   }
@@ -254,7 +270,7 @@ void WriteLine(std::string& out, const Line& l) {
     case Form::Curve:
       for (int k = 0; k < l.n; ++k) {
         const CurvePoint& p = l.points[k];
-        platform::AppendCutFixed(out, l.curveX ? p.x : p.y, 2);
+        common::files::AppendCurveNumber(out, l.curveX ? p.x : p.y);
         out += '\t';
       }
       break;
@@ -336,12 +352,6 @@ ParameterFileFields FieldsOf(FrameModel& frame) { return {frame, frame.ProcessEn
 
 }  // namespace
 
-std::string FormatCurveNumber(double value) {
-  std::string text;
-  platform::AppendCutFixed(text, value, 2);
-  return text;
-}
-
 std::string FormatParameterFile(ConstParameterFileFields fields) {
   // The description of a line points into the fields; writing only reads
   // through it.
@@ -358,16 +368,23 @@ std::string FormatParameterFile(const FrameModel& frame) {
   return FormatParameterFile(ConstParameterFileFields{frame, frame.ProcessEnableFlags});
 }
 
-bool IsCurveLine(int index) {
+bool IsCurveLine(int index) { return ParameterLineShape(index).numbers == common::files::LineNumbers::Decimals; }
+
+common::files::LineShape ParameterLineShape(int index) {
   for (const SectionDef& s : kSections) {
-    if (index < LinesOf(s)) return s.shape == Shape::Curve;
+    if (index < LinesOf(s)) {
+      const LineForm lf = FormOf(s, index);
+      const bool tabbed = lf.form == Form::Row || lf.form == Form::OxygenRow || lf.form == Form::Curve;
+      return {lf.n, tabbed,
+              lf.form == Form::Curve ? common::files::LineNumbers::Decimals : common::files::LineNumbers::Integers};
+    }
     index -= LinesOf(s);
   }
-  return false;
+  return {};
 }
 
 common::files::NumberFileFormat ParameterFileFormat() {
-  return common::files::DecimalLinesFormat<&IsCurveLine>(kParameterFileLines);
+  return common::files::ShapedLinesFormat<&ParameterLineShape>(kParameterFileLines);
 }
 
 ParameterFileReader::ParameterFileReader(ParameterFileFields fields) : fields_(fields) {}

@@ -1,4 +1,4 @@
-#include "v9/live/BootloaderProtocol.h"
+#include "v9/core/BootloaderProtocol.h"
 
 namespace v9 {
 

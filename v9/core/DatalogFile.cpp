@@ -1,9 +1,10 @@
-#include "v9/live/DatalogFile.h"
+#include "v9/core/DatalogFile.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 
+#include "common/datalog/LogFileCheck.h"
 #include "common/datalog/TabRecords.h"
 #include "common/files/SafeFile.h"
 
@@ -12,6 +13,15 @@ namespace v9 {
 using common::datalog::ParseInt;
 
 int BoundSampleTimeIndex(int index) { return std::clamp(index, 0, kDatalogSampleTimeLast); }
+
+namespace {
+common::files::LineShape HeaderShape() { return {2, false}; }
+common::files::LineShape RecordShape() { return {DatalogStore::kChannels, false}; }
+}  // namespace
+
+common::files::NumberFileFormat DatalogFileFormat() {
+  return common::datalog::LogFileFormat<&HeaderShape, &RecordShape>();
+}
 
 QByteArray WriteDatalogText(const DatalogStore& store) {
   const int count = std::clamp(store.DatalogRecordCount, 0, DatalogStore::kSamples);
@@ -55,9 +65,11 @@ bool SaveDatalogFile(const QString& path, const DatalogStore& store, QString* er
   return common::files::SaveFileSafely(path, WriteDatalogText(store), error);
 }
 
+bool IsDatalogFile(const QString& path) { return common::datalog::IsLogFile(path, DatalogFileFormat()); }
+
 bool OpenDatalogFile(const QString& path, DatalogStore& store, QString* error,
                      DatalogReadResult* result) {
-  return common::files::ReadFileInto(path, store, error, result, &ReadDatalogText);
+  return common::datalog::OpenLogFile(path, DatalogFileFormat(), store, error, result, &ReadDatalogText);
 }
 
 }  // namespace v9
