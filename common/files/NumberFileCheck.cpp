@@ -110,8 +110,10 @@ QString DifferenceReason(const ShapeDifference& d, const QString& documentName) 
     case ShapeFault::NoTabAtEnd:
       return QStringLiteral("line %1 ends without the TAB a %2 ends it with").arg(d.line).arg(documentName);
     case ShapeFault::TooShort:
-      return d.line == 1 ? QStringLiteral("the file is empty where a %1 has %2 lines").arg(documentName).arg(d.expected)
-                         : QStringLiteral("the file ends after line %1 where a %2 has %3 lines")
+      if (d.line == 1)
+        return d.expected == 1 ? QStringLiteral("the file is empty")
+                               : QStringLiteral("the file is empty where a %1 has %2 lines").arg(documentName).arg(d.expected);
+      return QStringLiteral("the file ends after line %1 where a %2 has %3 lines")
                                .arg(d.line - 1)
                                .arg(documentName)
                                .arg(d.expected);

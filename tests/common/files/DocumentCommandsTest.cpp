@@ -131,5 +131,84 @@ TEST(FrameDocument, AFileOfAnotherKindIsRefusedInABoxAndChangesAndShowsNothing) 
   EXPECT_EQ(boxes.boxes[0].title, "Numbers < Open file >");
 }
 
+// The same document, its three lines of one value each; a file named .log
+// is recognised as another file of the program.
+LineShape OneValue(int) { return {1, false}; }
+const FrameDocument<Numbers> kShapedNumbers{
+    {QStringLiteral("Numbers(*.num)"), QStringLiteral("num"), QStringLiteral("number file"),
+     QStringLiteral("Numbers"), ShapedLinesFormat<&OneValue>(3), QStringLiteral("Numbers < Open file >"),
+     QStringLiteral("every number"),
+     [](const QString& path) {
+       return path.endsWith(".log") ? QStringLiteral("a datalog file; open it in the datalogger") : QString();
+     }},
+    kNumbers.text,
+    [](QIODevice& device, Numbers& n) {
+      return ReadIntoCopy(device, kShapedNumbers.kind.format, n.values,
+                          [](std::vector<int>& copy) { return NumbersReader{copy}; });
+    },
+    [](Numbers& n) { ++n.shown; }};
+
+TEST(FrameDocument, AFileOfAnotherShapeIsTakenOnlyOnYesToAQuestionThatDefaultsToNo) {
+  QTemporaryDir dir;
+  AnsweredFiles files;
+  struct Case {
+    const char* name;
+    const char* text;
+    QString expected;  // the box's text after the file's path
+    std::vector<int> taken;  // the values on Yes
+  };
+  const Case cases[] = {
+      {"short.num", "4\r\n5\r\n",
+       "does not have the shape of a number file: the file ends after line 2 where a number file has 3 lines.\n"
+       "Opening it replaces every number with the numbers it holds. Open it anyway?",
+       {4, 5, 3}},
+      {"short.log", "4\t5\r\n",
+       "is a datalog file; open it in the datalogger.\n"
+       "It does not have the shape of a number file: line 1 holds 2 values where a number file has 1.\n"
+       "Opening it replaces every number with the numbers it holds. Open it anyway?",
+       {4, 2, 3}},
+  };
+  for (const Case& c : cases) {
+    files.path = dir.filePath(c.name);
+    QFile file(files.path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(c.text);
+    file.close();
+    for (const int answer : {platform::IDNO, platform::IDYES}) {
+      testsupport::BoxRecorder boxes(answer);
+      Numbers opened{{1, 2, 3}};
+      kShapedNumbers.Open(nullptr, opened);
+      ASSERT_EQ(boxes.boxes.size(), 1u) << c.name;
+      EXPECT_EQ(boxes.boxes[0].text, "The file\n" + files.path + "\n" + c.expected);
+      EXPECT_EQ(boxes.boxes[0].buttons, platform::BoxButtons::YesNo);
+      EXPECT_EQ(boxes.boxes[0].defaultAnswer, platform::IDNO);
+      EXPECT_EQ(boxes.boxes[0].title, "Numbers < Open file >");
+      EXPECT_EQ(opened.shown, answer == platform::IDYES ? 1 : 0) << c.name;
+      const std::vector<int> expected = answer == platform::IDYES ? c.taken : std::vector<int>{1, 2, 3};
+      EXPECT_EQ(opened.values, expected) << c.name;
+    }
+  }
+}
+
+TEST(FrameDocument, ARefusedFileThatIsRecognisedIsNamedForWhatItIs) {
+  QTemporaryDir dir;
+  AnsweredFiles files;
+  files.path = dir.filePath("long.log");
+  QFile file(files.path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("1\r\n2\r\n3\r\n4\r\n");
+  file.close();
+  testsupport::BoxRecorder boxes(platform::IDYES);
+  Numbers opened{{7}};
+  kShapedNumbers.Open(nullptr, opened);
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].text, "The file\n" + files.path +
+                                     "\nis a datalog file; open it in the datalogger.\n"
+                                     "It is not a number file: line 4 comes after the last line of a number file "
+                                     "(3 lines).\nNo value has been changed.");
+  EXPECT_EQ(opened.values, std::vector<int>{7});
+  EXPECT_EQ(opened.shown, 0);
+}
+
 }  // namespace
 }  // namespace common::files

@@ -133,6 +133,90 @@ TEST(ReadDeviceLines, ALineHandlerThatAnswersFalseEndsTheReading) {
   EXPECT_EQ(lines, (std::vector<std::string>{"a", "b"}));
 }
 
+// A file of a row line (three values, each ended by a TAB), an axis line
+// (two values between TABs) and a decimal line (two values, each ended by
+// a TAB).
+LineShape ThreeShapes(int index) {
+  static const LineShape shapes[] = {{3, true}, {2, false}, {2, true, LineNumbers::Decimals}};
+  return shapes[index];
+}
+
+TEST(NumberFileCheck, TellsTheFirstLineWhoseShapeDiffersAndKeepsRefusingWhatNoFileHolds) {
+  const NumberFileFormat format = ShapedLinesFormat<&ThreeShapes>(3);
+  struct Case {
+    std::string text;
+    int line;  // 0: of the shape
+    ShapeFault fault;
+    int values;
+    bool refused;  // refused outright
+  };
+  const Case cases[] = {
+      {"1\t2\t3\t\r\n4\t5\r\n0.50\t-1.25\t\r\n", 0, {}, 0, false},
+      {"1\t2\t3\t\n4\t5\n0.50\t-1.25\t", 0, {}, 0, false},
+      // Empty lines after the last carry nothing.
+      {"1\t2\t3\t\r\n4\t5\r\n.5\t1\t\r\n\r\n\r\n", 0, {}, 0, false},
+      {"1\t2\r\n4\t5\r\n0.50\t1\t\r\n", 1, ShapeFault::Values, 2, false},
+      {"1\t2\t3\r\n4\t5\r\n0.50\t1\t\r\n", 1, ShapeFault::NoTabAtEnd, 3, false},
+      {"1\t2\t3\t\r\n4\t5\t\r\n0.50\t1\t\r\n", 2, ShapeFault::TabAtEnd, 2, false},
+      {"1\t2\t3\t\r\n\r\n0.50\t1\t\r\n", 2, ShapeFault::Values, 0, false},
+      {"1\t2\t3\t\r\n4\t5\r\n", 3, ShapeFault::TooShort, 0, false},
+      {"1\t2\t3\t\r\n4\t5\r\n\r\n", 3, ShapeFault::Values, 0, false},
+      {"", 1, ShapeFault::TooShort, 0, false},
+      // A line of another shape does not hide a later one that no file holds.
+      {"1\r\n4\t5\r\nabc\t\r\n", 3, {}, 0, true},
+      {"1\t2\t3\t\r\n4\t5\r\n6\t7\t\r\n8\r\n", 4, {}, 0, true},
+  };
+  for (const Case& c : cases) {
+    const NumberTextCheck check = CheckNumberTextShape(c.text, format);
+    if (c.refused) {
+      ASSERT_TRUE(check.refusal) << c.text;
+      EXPECT_EQ(check.refusal->line, c.line) << c.text;
+      EXPECT_FALSE(check.difference) << c.text;
+      continue;
+    }
+    EXPECT_FALSE(check.refusal) << c.text;
+    if (c.line == 0) {
+      EXPECT_TRUE(check.Exact()) << c.text;
+      continue;
+    }
+    ASSERT_TRUE(check.difference) << c.text;
+    EXPECT_EQ(check.difference->line, c.line) << c.text;
+    EXPECT_EQ(check.difference->fault, c.fault) << c.text;
+    if (c.fault == ShapeFault::Values) EXPECT_EQ(check.difference->values, c.values) << c.text;
+  }
+}
+
+TEST(NumberFileCheck, SaysHowAFileDiffersInItsShape) {
+  struct Case {
+    ShapeDifference difference;
+    const char* why;
+  };
+  const Case cases[] = {
+      {{1, ShapeFault::Values, 2, 25}, "line 1 holds 2 values where a parameter file has 25"},
+      {{7, ShapeFault::Values, 1, 19}, "line 7 holds 1 value where a parameter file has 19"},
+      {{3, ShapeFault::TabAtEnd, 68, 68}, "line 3 ends with a TAB where a parameter file has none"},
+      {{4, ShapeFault::NoTabAtEnd, 25, 25}, "line 4 ends without the TAB a parameter file ends it with"},
+      {{34, ShapeFault::TooShort, 0, 801}, "the file ends after line 33 where a parameter file has 801 lines"},
+      {{1, ShapeFault::TooShort, 0, 801}, "the file is empty where a parameter file has 801 lines"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DifferenceReason(c.difference, "parameter file"), QString::fromLatin1(c.why));
+}
+
+TEST(ReadIntoCopy, ACopyOfAnotherShapeWaitsUntilItIsTaken) {
+  std::vector<std::string> data{"kept"};
+  QByteArray text("1\t2\r\n");
+  QBuffer device(&text);
+  device.open(QIODevice::ReadOnly);
+  ReadOutcome outcome = ReadIntoCopy(device, ShapedLinesFormat<&ThreeShapes>(3), data,
+                                     [](std::vector<std::string>& copy) { return Collector{copy}; });
+  EXPECT_FALSE(outcome);
+  EXPECT_FALSE(outcome.refusal);
+  ASSERT_TRUE(outcome.difference);
+  EXPECT_EQ(data, std::vector<std::string>{"kept"});
+  outcome.take();
+  EXPECT_EQ(data, (std::vector<std::string>{"kept", "1\t2"}));
+}
+
 bool OddLine(int index) { return index % 2 == 1; }
 
 TEST(NumberFileCheck, AFormatOfDecimalLinesTakesDecimalsOnlyOnTheLinesItNames) {

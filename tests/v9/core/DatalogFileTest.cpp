@@ -6,7 +6,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
+#include <random>
 #include <unistd.h>
+
+#include "v9/core/Defaults.h"
+#include "v9/core/ParameterFile.h"
 
 namespace {
 
@@ -191,6 +195,68 @@ TEST(DatalogFileOnDisk, AFailedSaveKeepsTheOldFileAndAFailedOpenIsReported) {
   EXPECT_FALSE(v9::OpenDatalogFile(dir.filePath("missing.log"), *s, &error));
   EXPECT_FALSE(error.isEmpty());
   EXPECT_EQ(s->DatalogRecordCount, 9);
+}
+
+TEST(DatalogFileOnDisk, OpenTakesOnlyADatalogOfTheProgramAndOtherwiseKeepsTheStore) {
+  QTemporaryDir dir;
+  std::mt19937 rng(7);
+  QByteArray noise(20000, '\0');
+  for (char& c : noise) c = static_cast<char>(rng());
+  auto defaults = std::make_unique<v9::FrameModel>();
+  v9::ResetAllDefaults(*defaults);
+  QByteArray record;
+  for (int ch = 0; ch < 19; ++ch) record += QByteArray::number(ch) + (ch < 18 ? "\t" : "\r\n");
+  struct Case {
+    const char* what;
+    QByteArray text;
+    const char* misfit;
+  };
+  const Case cases[] = {
+      {"random bytes", noise, "which a datalog file never holds"},
+      {"a parameter file", QByteArray::fromStdString(v9::FormatParameterFile(*defaults)),
+       "line 1 holds 25 values where a datalog file has 2"},
+      {"a QueltEFI8 datalog", "1.00\t0.05\r\n1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14\t15\r\n",
+       "line 2 holds 15 values where a datalog file has 19"},
+      {"a record cut short", "2\t1\r\n" + record + "1\t2\r\n", "line 3 holds 2 values where a datalog file has 19"},
+      {"a line after an empty one", "1\t1\r\n" + record + "\r\n" + record, "line 3 holds 0 values"},
+      {"an empty file", "", "the file is empty"},
+  };
+  for (const Case& c : cases) {
+    const QString path = dir.filePath("other.log");
+    {
+      QFile f(path);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(c.text);
+    }
+    auto s = Store();
+    s->DatalogRecordCount = 300;
+    s->DatalogWriteIndex = 300;
+    s->DatalogSampleTimeIndex = 2;
+    for (int k = 0; k < 300; ++k) s->Sample(k % 19, k) = k + 1;
+    const std::vector<std::int32_t> samples = s->DatalogChannels;
+    QString error;
+    v9::DatalogReadResult result;
+    EXPECT_FALSE(v9::OpenDatalogFile(path, *s, &error, &result)) << c.what;
+    EXPECT_TRUE(result.misfit.contains(QString::fromLatin1(c.misfit))) << c.what << ": " << result.misfit.toStdString();
+    EXPECT_FALSE(v9::IsDatalogFile(path)) << c.what;
+    EXPECT_EQ(s->DatalogRecordCount, 300) << c.what;
+    EXPECT_EQ(s->DatalogWriteIndex, 300) << c.what;
+    EXPECT_EQ(s->DatalogSampleTimeIndex, 2) << c.what;
+    EXPECT_TRUE(s->DatalogChannels == samples) << c.what;
+  }
+
+  // What the program writes, with an empty line after it, opens.
+  const QString path = dir.filePath("written.log");
+  auto s = Store();
+  s->DatalogRecordCount = 2;
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(v9::WriteDatalogText(*s) + "\r\n");
+  }
+  EXPECT_TRUE(v9::IsDatalogFile(path));
+  QString error;
+  EXPECT_TRUE(v9::OpenDatalogFile(path, *s, &error));
 }
 
 }  // namespace
