@@ -15,12 +15,14 @@
 //   the time step a finite positive number, and changes no sample past the
 //   records read (a last incomplete line may fill the index after them);
 // - the text the writer makes of what was read (of a text up to 1 MB)
-//   reads back to the same count and samples, and writes the same text again.
+//   is a datalog file for Open's check, reads back to the same count and
+//   samples, and writes the same text again.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "common/datalog/TabRecords.h"
+#include "common/datalog/LogFileCheck.h"
 #include "fuzz/FileFuzz.h"
 #include "fuzz/FuzzSupport.h"
 #include "mini/core/DatalogFile.h"
@@ -151,6 +153,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(again.RecordCount == store.RecordCount);
   for (int c = 0; c < kChannels; ++c)
     FUZZ_CHECK(std::memcmp(&again.Sample(c, 0), &store.Sample(c, 0), sizeof(std::int32_t) * count) == 0);
+  // What the writer makes is a datalog file of the program for Open.
+  FUZZ_CHECK(common::datalog::LogMisfit(saved, mini::DatalogFileFormat()).isEmpty());
   const QByteArray resaved = mini::WriteDatalogText(again);
   FUZZ_CHECK(fuzzsupport::SameText({resaved.constData(), static_cast<size_t>(resaved.size())},
                                    {saved.constData(), static_cast<size_t>(saved.size())}));

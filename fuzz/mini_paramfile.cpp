@@ -5,7 +5,8 @@
 //   other byte of the image is as it was);
 // - every table count it stores lies inside 1..40;
 // - the image it leaves (read into the defaults), saved and read back,
-//   saves to the same text, and Open's check takes that saved text;
+//   saves to the same text, and Open's check takes that saved text as of
+//   the format and of its shape, without a question;
 // - that image packs into page words, and the live AFR capture finds a cell
 //   inside every table it writes to, whatever the axes hold.
 #include <cstring>
@@ -88,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ReadParameterText(saved, second);
   FUZZ_CHECK(second.Done());
   FUZZ_CHECK(fuzzsupport::SameText(FormatParameterFile(again.image), saved));
-  FUZZ_CHECK(!common::files::CheckNumberText(saved, ParameterFileFormat()));
+  FUZZ_CHECK(common::files::CheckNumberTextShape(saved, ParameterFileFormat()).Exact());
 
   // What the rest of the program does with a loaded file.
   for (int page = 0; page < 40; ++page) PackPage(loaded.image, page);

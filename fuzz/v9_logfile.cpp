@@ -13,11 +13,12 @@
 // - nothing is stored past the records read (a last incomplete line may
 //   fill the index after them);
 // - the text the writer makes of what was read (of a text up to 1 MB)
-//   reads back to the same count, sample-time index and samples, and
-//   writes the same text again.
+//   is a datalog file for Open's check, reads back to the same count,
+//   sample-time index and samples, and writes the same text again.
 #include <algorithm>
 #include <cstring>
 
+#include "common/datalog/LogFileCheck.h"
 #include "fuzz/FileFuzz.h"
 #include "fuzz/FuzzSupport.h"
 #include "v9/core/DatalogFile.h"
@@ -89,6 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(again.DatalogSampleTimeIndex == store.DatalogSampleTimeIndex);
   for (int c = 0; c < kChannels; ++c)
     FUZZ_CHECK(std::equal(ChannelStart(store, c), ChannelStart(store, c) + count, ChannelStart(again, c)));
+  // What the writer makes is a datalog file of the program for Open.
+  FUZZ_CHECK(common::datalog::LogMisfit(saved, v9::DatalogFileFormat()).isEmpty());
   const QByteArray resaved = v9::WriteDatalogText(again);
   FUZZ_CHECK(fuzzsupport::SameText({resaved.constData(), static_cast<size_t>(resaved.size())},
                                    {saved.constData(), static_cast<size_t>(saved.size())}));

@@ -5,7 +5,8 @@
 //   other byte of the image and the switches is as it was);
 // - its position stays inside the file's sections;
 // - the image it leaves (read into the defaults), saved and read back,
-//   saves to the same text, and Open's check takes that saved text;
+//   saves to the same text, and Open's check takes that saved text as of
+//   the format and of its shape, without a question;
 // - that image packs into page words within the pages' ranges.
 #include <cstring>
 
@@ -80,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ReadParameterText(saved, second);
   FUZZ_CHECK(second.Done());
   FUZZ_CHECK(fuzzsupport::SameText(FormatParameterFile(again.ConstRef()), saved));
-  FUZZ_CHECK(!common::files::CheckNumberText(saved, ParameterFileFormat()));
+  FUZZ_CHECK(common::files::CheckNumberTextShape(saved, ParameterFileFormat()).Exact());
 
   for (int page = 0; page < kPageCount; ++page) {
     const PageWords words = PackPage(loaded.image, loaded.flags, page);

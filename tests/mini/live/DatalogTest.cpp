@@ -291,6 +291,49 @@ TEST_F(DatalogWindow, SaveAsAndOpenCarryTheLogAndFailuresAreToldWithTheStoreKept
   EXPECT_TRUE(boxes.boxes[1].text.startsWith("The datalog could not be saved"));
 }
 
+TEST_F(DatalogWindow, OpenOfAFileThatIsNoDatalogIsToldAndKeepsTheRecording) {
+  QByteArray noise(4096, '\0');
+  for (int i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>(i * 7919 % 251);
+  QByteArray cfg;  // the first lines of a parameter file
+  for (int row = 0; row < 30; ++row) {
+    for (int k = 0; k < 25; ++k) cfg += QByteArray::number(k) + "\t";
+    cfg += "\r\n";
+  }
+  struct Case {
+    const char* name;
+    QByteArray text;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"noise.log", noise, "line 1 holds the control byte 0x00, which a datalog file never holds"},
+      {"tune.cfg", cfg, "line 1 holds 25 values where a datalog file has 2"},
+  };
+  Fill(frame.Datalog, 500);
+  frame.Datalog.TimeStep = 0.1f;
+  frame.Datalog.Cursor = 77;
+  frame.DatalogChannelShown[4] = 0;
+  const std::vector<std::int32_t> samples = frame.Datalog.Samples;
+  for (const Case& c : cases) {
+    const QString path = dir.filePath(c.name);
+    {
+      QFile f(path);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(c.text);
+    }
+    AnswerFiles(path);
+    testsupport::BoxRecorder boxes;
+    panes->MainView->OnLogOpen();
+    ASSERT_EQ(boxes.boxes.size(), 1u) << c.name;
+    EXPECT_EQ(boxes.boxes[0].text, "The file\n" + path + "\nis not a datalog file of this program: " + c.why +
+                                       ".\nThe recorded datalog was left as it was.");
+    EXPECT_EQ(frame.Datalog.RecordCount, 500) << c.name;
+    EXPECT_FLOAT_EQ(frame.Datalog.TimeStep, 0.1f) << c.name;
+    EXPECT_EQ(frame.Datalog.Cursor, 77) << c.name;
+    EXPECT_EQ(frame.DatalogChannelShown[4], 0) << c.name;
+    EXPECT_TRUE(frame.Datalog.Samples == samples) << c.name;
+  }
+}
+
 TEST_F(DatalogWindow, ClearAsksAndStartsAgainAtTwoRecords) {
   frame.Datalog.RecordCount = 300;
   testsupport::BoxRecorder boxes(platform::IDNO);

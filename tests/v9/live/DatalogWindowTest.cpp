@@ -110,6 +110,79 @@ TEST_F(DatalogWindow, AFileThatCannotBeReadIsReportedAndChangesNothing) {
   EXPECT_EQ(boxes.boxes.size(), 1u);
 }
 
+TEST_F(DatalogWindow, OpenOfAFileThatIsNoDatalogIsToldAndKeepsTheRecording) {
+  QTemporaryDir dir;
+  QByteArray noise(4096, '\0');
+  for (int i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>(i * 7919 % 251);
+  QByteArray cfg;  // the first lines of a parameter file
+  for (int row = 0; row < 30; ++row) {
+    for (int k = 0; k < 25; ++k) cfg += QByteArray::number(k) + "\t";
+    cfg += "\r\n";
+  }
+  struct Case {
+    const char* name;
+    QByteArray text;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"noise.log", noise, "line 1 holds the control byte 0x00, which a datalog file never holds"},
+      {"tune.cfg", cfg, "line 1 holds 25 values where a datalog file has 2"},
+  };
+  frame.DatalogRecordCount = frame.DatalogWriteIndex = 2000;
+  for (int k = 0; k < 2000; ++k) frame.Sample(k % 19, k) = k;
+  frame.DatalogChannelShown[3] = false;
+  frame.DatalogRecording = true;
+  wnd->View()->State.CursorX = 123;
+  const std::vector<std::int32_t> samples = frame.DatalogChannels;
+  for (const Case& c : cases) {
+    const QString path = dir.filePath(c.name);
+    {
+      QFile f(path);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(c.text);
+    }
+    platform::SetFileHandlerForTest([&](bool, const QString&) { return path; });
+    int fills = 0;
+    v9::CMsDatalogWnd::SetOverlayFiller([&](v9::FrameModel&) { ++fills; });
+    testsupport::BoxRecorder boxes;
+    wnd->OnLogOpen();
+    v9::CMsDatalogWnd::SetOverlayFiller(nullptr);
+    ASSERT_EQ(boxes.boxes.size(), 1u) << c.name;
+    EXPECT_EQ(boxes.boxes[0].text, "The file\n" + path + "\nis not a datalog file of this program: " + c.why +
+                                       ".\nThe recorded datalog was left as it was.");
+    EXPECT_EQ(frame.DatalogRecordCount, 2000) << c.name;
+    EXPECT_EQ(frame.DatalogWriteIndex, 2000) << c.name;
+    EXPECT_TRUE(frame.DatalogChannels == samples) << c.name;
+    EXPECT_FALSE(frame.DatalogChannelShown[3]) << c.name;
+    EXPECT_TRUE(frame.DatalogRecording) << c.name;
+    EXPECT_EQ(wnd->View()->State.CursorX, 123) << c.name;
+    EXPECT_EQ(fills, 0) << c.name;
+  }
+  frame.DatalogRecording = false;
+}
+
+TEST_F(DatalogWindow, AFileOfMoreRecordsThanTheStoreLoadsItsFirstOnesAndSaysSo) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("long.log");
+  {
+    QByteArray text = "80010\t1\r\n";
+    const QByteArray line = "1\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t2\r\n";
+    text.reserve(text.size() + 80010 * line.size());
+    for (int k = 0; k < 80010; ++k) text += line;
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+  }
+  platform::SetFileHandlerForTest([&](bool, const QString&) { return path; });
+  testsupport::BoxRecorder boxes;
+  wnd->OnLogOpen();
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].text,
+            "The file holds more records than the datalog can take; the first 80005 records were loaded.");
+  EXPECT_EQ(frame.DatalogRecordCount, 80005);
+  EXPECT_EQ(frame.Sample(18, 80004), 2);
+}
+
 TEST_F(DatalogWindow, DraggingTheMarkerSetsTheReviewPosition) {
   frame.DatalogRecordCount = frame.DatalogWriteIndex = 2000;
   wnd->View()->viewport()->repaint();
