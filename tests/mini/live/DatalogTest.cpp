@@ -15,6 +15,7 @@
 
 #include <map>
 
+#include "FileTexts.h"
 #include "TestSupport.h"
 #include "mini/app/CMainFrame.h"
 #include "mini/live/CSetupDataloggerDlg.h"
@@ -294,11 +295,7 @@ TEST_F(DatalogWindow, SaveAsAndOpenCarryTheLogAndFailuresAreToldWithTheStoreKept
 TEST_F(DatalogWindow, OpenOfAFileThatIsNoDatalogIsToldAndKeepsTheRecording) {
   QByteArray noise(4096, '\0');
   for (int i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>(i * 7919 % 251);
-  QByteArray cfg;  // the first lines of a parameter file
-  for (int row = 0; row < 30; ++row) {
-    for (int k = 0; k < 25; ++k) cfg += QByteArray::number(k) + "\t";
-    cfg += "\r\n";
-  }
+  const QByteArray cfg = testsupport::ParameterRows(30);
   struct Case {
     const char* name;
     QByteArray text;
@@ -315,11 +312,7 @@ TEST_F(DatalogWindow, OpenOfAFileThatIsNoDatalogIsToldAndKeepsTheRecording) {
   const std::vector<std::int32_t> samples = frame.Datalog.Samples;
   for (const Case& c : cases) {
     const QString path = dir.filePath(c.name);
-    {
-      QFile f(path);
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-      f.write(c.text);
-    }
+    ASSERT_NO_FATAL_FAILURE(testsupport::WriteText(path, c.text));
     AnswerFiles(path);
     testsupport::BoxRecorder boxes;
     panes->MainView->OnLogOpen();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "DefaultAnswers.h"
+#include "FileTexts.h"
 #include "OpenByKeys.h"
 #include "TestSupport.h"
 #include "platform/Profile.h"
@@ -100,20 +101,6 @@ QByteArray SavedBytes(CMainFrame& frame, const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void WriteText(const QString& path, const QByteArray& text) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  ASSERT_EQ(f.write(text), text.size());
-}
-
-// A .log of `records` records: the header, then `channels` samples a line.
-QByteArray LogText(const QByteArray& header, int records, int channels) {
-  QByteArray text = header + "\r\n";
-  for (int k = 0; k < records; ++k)
-    for (int ch = 0; ch < channels; ++ch) text += QByteArray::number(k + ch * 7) + (ch + 1 < channels ? "\t" : "\r\n");
-  return text;
-}
-
 TEST_F(ProgramTest, CtrlOOfAShortDatalogAnsweredWithTheDefaultButtonChangesNoValue) {
   frame->IgnitionTpsMapA.Cells[3][4] = 1234;
   const QByteArray before = SavedBytes(*frame, dir.filePath("before.cfg"));
@@ -124,12 +111,12 @@ TEST_F(ProgramTest, CtrlOOfAShortDatalogAnsweredWithTheDefaultButtonChangesNoVal
     const char* says;
   };
   const Case cases[] = {
-      {"ride.log", LogText("200\t3", 200, 19), "is a datalog file; open it in the datalogger."},
-      {"mini.log", LogText("200.00\t0.05", 200, 15), "does not have the shape of a parameter file"},
+      {"ride.log", testsupport::LogText("200\t3", 200, 19), "is a datalog file; open it in the datalogger."},
+      {"mini.log", testsupport::LogText("200.00\t0.05", 200, 15), "does not have the shape of a parameter file"},
   };
   for (const Case& c : cases) {
     const QString path = dir.filePath(c.name);
-    ASSERT_NO_FATAL_FAILURE(WriteText(path, c.text));
+    ASSERT_NO_FATAL_FAILURE(testsupport::WriteText(path, c.text));
     std::vector<bool> asked;
     testsupport::DefaultAnswers boxes;
     ASSERT_NO_FATAL_FAILURE(testsupport::PressCtrlOAnswering(*frame, path, asked));
@@ -157,7 +144,7 @@ TEST_F(ProgramTest, CtrlOOfAShortDatalogAnsweredWithTheDefaultButtonChangesNoVal
   QList<QByteArray> lines = before.split('\n');
   lines[0] = "7\t" + lines[0].mid(lines[0].indexOf('\t') + 1);
   const QString shortFile = dir.filePath("short.cfg");
-  ASSERT_NO_FATAL_FAILURE(WriteText(shortFile, lines.mid(0, 33).join('\n') + "\n"));
+  ASSERT_NO_FATAL_FAILURE(testsupport::WriteText(shortFile, lines.mid(0, 33).join('\n') + "\n"));
   frame->IgnitionTpsMapB.Cells[0][0] = 55;
   {
     std::vector<bool> asked;

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "platform/widgets/Dialogs.h"
+#include "support/FileTexts.h"
 #include "support/TestSupport.h"
 #include "v9/core/Defaults.h"
 #include "v9/core/FrameModel.h"
@@ -114,11 +115,7 @@ TEST_F(DatalogWindow, OpenOfAFileThatIsNoDatalogIsToldAndKeepsTheRecording) {
   QTemporaryDir dir;
   QByteArray noise(4096, '\0');
   for (int i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>(i * 7919 % 251);
-  QByteArray cfg;  // the first lines of a parameter file
-  for (int row = 0; row < 30; ++row) {
-    for (int k = 0; k < 25; ++k) cfg += QByteArray::number(k) + "\t";
-    cfg += "\r\n";
-  }
+  const QByteArray cfg = testsupport::ParameterRows(30);
   struct Case {
     const char* name;
     QByteArray text;
@@ -136,11 +133,7 @@ TEST_F(DatalogWindow, OpenOfAFileThatIsNoDatalogIsToldAndKeepsTheRecording) {
   const std::vector<std::int32_t> samples = frame.DatalogChannels;
   for (const Case& c : cases) {
     const QString path = dir.filePath(c.name);
-    {
-      QFile f(path);
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-      f.write(c.text);
-    }
+    ASSERT_NO_FATAL_FAILURE(testsupport::WriteText(path, c.text));
     platform::SetFileHandlerForTest([&](bool, const QString&) { return path; });
     int fills = 0;
     v9::CMsDatalogWnd::SetOverlayFiller([&](v9::FrameModel&) { ++fills; });
