@@ -1,9 +1,11 @@
 #include "platform/Gdi.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace platform {
 
@@ -15,21 +17,56 @@ QRect EdgeRect(int left, int top, int right, int bottom) {
   return QRect(left, top, right - left, bottom - top);
 }
 
+namespace {
+// Fonts the programs use that the system keeps outside the font path:
+// Wine's Tahoma has the metrics the dialogs were laid out with.
+const char* const kProgramFontFiles[] = {
+    "/usr/share/wine/fonts/tahoma.ttf",
+    "/usr/share/wine/fonts/tahomabd.ttf",
+};
+
+QHash<QString, QString>& MappedFaces() {
+  static QHash<QString, QString> cache;
+  return cache;
+}
+}  // namespace
+
+int RegisterProgramFonts() {
+  static int registered = -1;
+  if (registered >= 0) return registered;
+  registered = 0;
+  for (const char* file : kProgramFontFiles) {
+    if (QFile::exists(QString::fromLatin1(file)) &&
+        QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0)
+      ++registered;
+  }
+  MappedFaces().clear();
+  return registered;
+}
+
 QString MapFontFace(const QString& face) {
+  // The dialog templates ask for "MS Shell Dlg" with the shell-font style,
+  // which stands for Tahoma; the controls the dialogs create themselves
+  // name Tahoma directly. Where Tahoma is missing a wider face stands in.
   static const QHash<QString, QStringList> candidates = {
       {"Arial", {"Liberation Sans", "Arimo", "DejaVu Sans"}},
-      {"Tahoma", {"DejaVu Sans", "Liberation Sans"}},
-      {"MS Shell Dlg", {"DejaVu Sans", "Liberation Sans"}},
+      {"Tahoma", {"Tahoma", "DejaVu Sans", "Liberation Sans"}},
+      {"MS Shell Dlg", {"Tahoma", "DejaVu Sans", "Liberation Sans"}},
       {"MS Sans Serif", {"DejaVu Sans", "Liberation Sans"}},
       {"Times New Roman", {"Liberation Serif", "DejaVu Serif"}},
-      {"Cordia New", {"DejaVu Sans Condensed", "Liberation Sans Narrow", "DejaVu Sans"}},
+      // Cordia New's Latin letters are narrow: a narrow sans stands in
+      // before a condensed one.
+      {"Cordia New", {"Nimbus Sans Narrow", "Liberation Sans Narrow", "DejaVu Sans Condensed", "DejaVu Sans"}},
       {"Courier New", {"Liberation Mono", "DejaVu Sans Mono"}},
   };
-  static QHash<QString, QString> cache;
+  QHash<QString, QString>& cache = MappedFaces();
   auto hit = cache.find(face);
   if (hit != cache.end()) return *hit;
   QString chosen = face;
-  const QStringList installed = QFontDatabase::families();
+  // A family installed by more than one foundry is listed as "Family
+  // [foundry]"; the plain name finds either.
+  QStringList installed = QFontDatabase::families();
+  for (QString& family : installed) family.remove(QRegularExpression(QStringLiteral(" \\[[^]]*\\]$")));
   auto it = candidates.find(face);
   if (it != candidates.end()) {
     for (const QString& family : *it) {
@@ -86,6 +123,19 @@ void TextOut(QPainter& p, int x, int y, const QString& text, COLORREF colour) {
   QFontMetrics fm(p.font());
   p.drawText(x, y + fm.ascent(), text);
   p.restore();
+}
+
+namespace {
+FixedTextWatch& Watch() {
+  static FixedTextWatch watch;
+  return watch;
+}
+}  // namespace
+
+void SetFixedTextWatchForTest(FixedTextWatch watch) { Watch() = std::move(watch); }
+
+void ReportFixedText(const QString& text, const QFont& font, int room) {
+  if (Watch()) Watch()(text, font, room);
 }
 
 }  // namespace platform

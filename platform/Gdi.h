@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 #include "platform/Colour.h"
 
@@ -21,6 +22,12 @@ COLORREF FromQColor(const QColor& c);
 
 // A rectangle by its edges: left/top inclusive, right/bottom exclusive.
 QRect EdgeRect(int left, int top, int right, int bottom);
+
+// Registers the fonts the programs bring along from outside the system's
+// font path (Wine's Tahoma, when it is installed) and returns how many
+// files were registered. Called once the application object exists, before
+// the first window is made; later calls change nothing.
+int RegisterProgramFonts();
 
 // The installed family that stands in for a face the programs name
 // ("Tahoma", "Arial", "Times New Roman", "Cordia New", "MS Shell Dlg" ...).
@@ -41,5 +48,12 @@ void DrawLine(QPainter& p, int x1, int y1, int x2, int y2, COLORREF pen, int wid
 // Draws text with its cell's top-left corner at (x, y) in the painter's
 // current font.
 void TextOut(QPainter& p, int x, int y, const QString& text, COLORREF colour);
+
+// Texts painted into a fixed room (owner-drawn tab captions, the captions
+// of painted boxes) are reported as they are drawn, with their font and the
+// room they have in pixels, so that a test can see whether they fit.
+using FixedTextWatch = std::function<void(const QString& text, const QFont& font, int room)>;
+void SetFixedTextWatchForTest(FixedTextWatch watch);
+void ReportFixedText(const QString& text, const QFont& font, int room);
 
 }  // namespace platform

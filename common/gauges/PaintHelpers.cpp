@@ -38,12 +38,10 @@ void CentredText(QPainter& p, const QString& text, QPointF topCentre, double poi
              Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, text);
 }
 
-void CordiaText(QPainter& p, int x, int y, int cellHeight, int weight, const QString& text,
-                platform::COLORREF colour) {
-  // Capitals about 0.41 of the cell high, their baseline 0.68 of the cell
-  // below its top. The fitted fonts are kept, as every live frame asks for
-  // the same few.
-  constexpr double kCapOfCell = 0.41, kBaselineOfCell = 0.68;
+QFont CordiaFont(int cellHeight, int weight) {
+  // Capitals about 0.41 of the cell high. The fitted fonts are kept, as
+  // every live frame asks for the same few.
+  constexpr double kCapOfCell = 0.41;
   static QHash<quint64, QFont> fitted;
   const quint64 key = (static_cast<quint64>(static_cast<quint32>(cellHeight)) << 32) |
                       static_cast<quint32>(weight);
@@ -55,8 +53,15 @@ void CordiaText(QPainter& p, int x, int y, int cellHeight, int weight, const QSt
     font.setPixelSize(std::max(1, static_cast<int>(cellHeight * kCapOfCell / capRatio + 0.5)));
     it = fitted.insert(key, font);
   }
+  return *it;
+}
+
+void CordiaText(QPainter& p, int x, int y, int cellHeight, int weight, const QString& text,
+                platform::COLORREF colour) {
+  // The baseline 0.68 of the cell below its top.
+  constexpr double kBaselineOfCell = 0.68;
   p.save();
-  p.setFont(*it);
+  p.setFont(CordiaFont(cellHeight, weight));
   p.setPen(platform::ToQColor(colour));
   p.drawText(x, y + static_cast<int>(cellHeight * kBaselineOfCell + 0.5), text);
   p.restore();

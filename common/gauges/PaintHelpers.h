@@ -30,6 +30,8 @@ void CentredText(QPainter& p, const QString& text, QPointF topCentre, double poi
 // cell; the installed stand-in is sized and placed to match.
 void CordiaText(QPainter& p, int x, int y, int cellHeight, int weight, const QString& text,
                 platform::COLORREF colour);
+// The installed font CordiaText draws in for that cell height and weight.
+QFont CordiaFont(int cellHeight, int weight);
 
 // A rectangle [left, right) x [top, bottom) filled with `brush` and outlined
 // with a pen of `penWidth` pixels centred on its edge.

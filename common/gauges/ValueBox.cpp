@@ -69,6 +69,9 @@ void ValueBox::Draw(QPainter& p, int left, int top, int right, int bottom) {
   platform::DrawRectangle(p, l.barLeft, l.barTop, l.barRight, l.barBottom, Colour, Colour);
 
   p.setRenderHint(QPainter::TextAntialiasing, true);
+  // Caption and value each have room up to the box's inner right edge.
+  platform::ReportFixedText(Text, CordiaFont(l.captionHeight, 400), l.right - 2 - l.captionX);
+  platform::ReportFixedText(l.valueText, CordiaFont(l.valueHeight, 700), l.right - 2 - l.valueX);
   CordiaText(p, l.captionX, l.captionY, l.captionHeight, 400, Text, textColour);
   Text = l.valueText;
   CordiaText(p, l.valueX, l.valueY, l.valueHeight, 700, Text, textColour);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "platform/Gdi.h"
 #include "platform/NumberText.h"
 #include "platform/Profile.h"
 
@@ -31,6 +32,7 @@ template <class App, class Frame>
 int RunProgram(const ProgramParts<App, Frame>& parts, const char* name, int argc, char** argv) {
   QApplication qapp(argc, argv);
   platform::UseCNumericLocale();
+  platform::RegisterProgramFonts();
   QApplication::setApplicationName(QString::fromLatin1(name));
   App app;
   if (!StartProgram(parts, app, nullptr, true)) return 1;

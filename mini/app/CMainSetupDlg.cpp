@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "common/forms/widgets/LinkSetupLists.h"
+#include "common/forms/widgets/SetupControls.h"
 #include "mini/core/FrameModel.h"
 #include "mini/core/LinkSetupRules.h"
 #include "mini/core/StaticTables.h"
@@ -28,6 +29,8 @@ CMainSetupDlg::CMainSetupDlg(FrameModel& frame, std::function<void(int)> readAll
       SerialControl(std::move(comm)),
       readAll_(std::move(readAll)) {
   setWindowTitle(QStringLiteral("ECM parameter"));
+  // The template's own labels and buttons are in the template's font.
+  setFont(common::forms::TemplateFont());
   const QRect size = Du(0, 0, 283, 206);
   setFixedSize(size.width(), size.height());
   ApplyButton = new QPushButton(QStringLiteral("APPLY"), this);
@@ -93,7 +96,7 @@ void CMainSetupDlg::OnInitDialog() {
   BaudList = lists_.baud;
   IntervalList = lists_.interval;
   ManualSelect = new QCheckBox(QStringLiteral("Enable manual select"), this);
-  ManualSelect->setGeometry(platform::EdgeRect(290, 30, 410, 50));
+  ManualSelect->setGeometry(platform::EdgeRect(275, 30, 410, 50));
   ManualSelect->setFont(ListFont);
   connect(ManualSelect, &QCheckBox::clicked, this, &CMainSetupDlg::OnManualSelect);
   for (QLineEdit* e : {SerialEdit, ModelEdit, UnitTypeEdit, FirmwareEdit}) e->setFont(CaptionFont);

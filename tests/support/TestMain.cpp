@@ -13,6 +13,7 @@ using TestApplication = QApplication;
 #include <clocale>
 #include <gtest/gtest.h>
 
+#include "platform/Gdi.h"
 #include "platform/NumberText.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +26,9 @@ int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "de_DE.UTF-8");
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   TestApplication app(argc, argv);
+  // The fonts the programs register at start-up, so that texts measure as
+  // they do in the programs.
+  platform::RegisterProgramFonts();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

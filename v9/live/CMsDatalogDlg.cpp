@@ -49,7 +49,7 @@ CMsDatalogDlg::CMsDatalogDlg(FrameModel& frame, QWidget* parent) : QDialog(paren
   QStringList names;
   for (int c = 0; c < kDatalogGraphChannels; ++c) names << QString::fromUtf8(DatalogChannel(c).setupName);
   const common::forms::DatalogSetupControls controls =
-      common::forms::AddDatalogSetupControls(this, {QSize(563, 471), names, 460, 200, 15});
+      common::forms::AddDatalogSetupControls(this, {QSize(563, 471), names, 460, 200, 0});
   ModeList = controls.modeList;
   std::copy(controls.shown.begin(), controls.shown.end(), ChannelShown);
   std::copy(controls.max.begin(), controls.max.end(), ChannelMax);

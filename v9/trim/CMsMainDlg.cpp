@@ -80,7 +80,7 @@ void CMsMainDlg::OnInitDialog() {
   // The "Enable Process" switches.
   c.Group(77, U("Enable System Work..."), 465, 190, 780, 440, GroupFont);
   for (int i = 0; i < kProcessFlagCount; ++i)
-    c.Check(kFirstProcessBox + i, U(kProcessCaptions[i]), 485, 210 + 20 * i, 750, 230 + 20 * i, LabelFont);
+    c.Check(kFirstProcessBox + i, U(kProcessCaptions[i]), 485, 210 + 20 * i, 755, 230 + 20 * i, LabelFont);
 
   OkButton->setFocus();
   LoadControls();

@@ -57,6 +57,8 @@ void LimitTypedChars(QLineEdit* edit, int max) { edit->setValidator(new MaxChars
 int DluX(int d) { return d * 3 / 2; }
 int DluY(int d) { return d * 13 / 8; }
 
+QFont TemplateFont() { return platform::MakeFont(QStringLiteral("MS Shell Dlg"), 13, 400); }
+
 QFont TahomaFont(int height, int weight) { return platform::MakeFont(QStringLiteral("Tahoma"), height, weight); }
 
 template <class W>

@@ -57,6 +57,10 @@ QPushButton* TemplateButton(QWidget* owner, const QString& text, int x, int y, i
 // the program is shown whole).
 void LimitTypedChars(QLineEdit* edit, int max);
 
+// The font of the dialog templates, "MS Shell Dlg" 8 point, for the
+// controls a template holds itself.
+QFont TemplateFont();
+
 // Tahoma of a cell height in pixels.
 QFont TahomaFont(int height, int weight);
 

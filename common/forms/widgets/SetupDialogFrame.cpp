@@ -12,6 +12,7 @@ void FixDialogFrame(QDialog& dialog, const QString& title, int widthDlu, int hei
   else
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   dialog.setFixedSize(DluX(widthDlu), DluY(heightDlu));
+  dialog.setFont(TemplateFont());
 }
 
 void AddOkCancelButtons(QDialog& dialog, int okX, int cancelX, int y) {

@@ -11,7 +11,8 @@ class QDialog;
 
 namespace common::forms {
 
-// The caption `title`, a fixed size of width x height dialog units, and
+// The caption `title`, a fixed size of width x height dialog units, the
+// template font for the controls the template holds, and
 // with `systemMenu` the system menu and close box (without them the
 // caption alone).
 void FixDialogFrame(QDialog& dialog, const QString& title, int widthDlu, int heightDlu, bool systemMenu = true);

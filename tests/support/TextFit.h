@@ -1,0 +1,219 @@
+#pragma once
+// Walks a program's windows as the user sees them and collects every text
+// that is wider than the room its control or painted rectangle gives it:
+// labels, check boxes, radio buttons, push buttons, group box captions and
+// tab captions, and the texts the windows paint into fixed rooms (reported
+// through platform::ReportFixedText while the window repaints). Every tab
+// of a window is shown in turn, so the controls of each page are measured
+// while they are on show.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QPointer>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QWidget>
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <vector>
+
+#include "platform/Gdi.h"
+
+namespace testsupport {
+
+struct CutText {
+  QString window;  // the window walked, as the table names it
+  QString text;
+  QString what;    // the control's class, or "painted"
+  int needed = 0;  // pixels the text takes in its font
+  int room = 0;    // pixels its rectangle gives it
+};
+
+inline std::ostream& operator<<(std::ostream& os, const CutText& c) {
+  return os << c.window.toStdString() << ": " << c.what.toStdString() << " \"" << c.text.toStdString()
+            << "\" needs " << c.needed
+            << " px, has " << c.room;
+}
+
+class TextFitWalker {
+ public:
+  // Measures everything on show in `root` (a top-level window or a page)
+  // under the name `window`, tab after tab.
+  void Walk(QWidget* root, const QString& window) {
+    walked << window;
+    QApplication::processEvents();
+    MeasureShown(root, window);
+    for (QTabBar* bar : root->findChildren<QTabBar*>()) {
+      if (!bar->isVisibleTo(root)) continue;
+      const int start = bar->currentIndex();
+      for (int i = 0; i < bar->count(); ++i) {
+        if (!bar->isTabEnabled(i)) continue;
+        bar->setCurrentIndex(i);
+        QApplication::processEvents();
+        MeasureShown(root, window + " / " + bar->tabText(i));
+      }
+      bar->setCurrentIndex(start);
+      QApplication::processEvents();
+    }
+  }
+
+  // A text drawn in `font` with `room` pixels.
+  void Check(const QString& window, const QString& text, const QFont& font, int room) {
+    const int needed = QFontMetrics(font).horizontalAdvance(text);
+    if (needed > room) Add({window, text, QStringLiteral("painted"), needed, room});
+  }
+
+  std::vector<CutText> cuts;
+  QStringList walked;
+
+ private:
+  void Add(CutText cut) {
+    const QString key = cut.window + '\n' + cut.text;
+    if (seen_.contains(key)) return;
+    seen_.insert(key);
+    cuts.push_back(std::move(cut));
+  }
+
+  // Lines of a plain text; a rich text is measured as its document lays it
+  // out without wrapping.
+  static int TextWidth(const QFontMetrics& fm, const QString& text) {
+    int w = 0;
+    for (const QString& line : QString(text).remove('&').split('\n')) w = std::max(w, fm.horizontalAdvance(line));
+    return w;
+  }
+
+  static QString ClassOf(const QWidget* w) { return QString::fromLatin1(w->metaObject()->className()); }
+
+  void MeasureShown(QWidget* root, const QString& window) {
+    // Painted texts: every widget on show paints itself once (the OpenGL
+    // views, which paint no texts of their own, excepted).
+    platform::SetFixedTextWatchForTest([&](const QString& text, const QFont& font, int room) {
+      Check(window, text, font, room);
+    });
+    QWidgetList shown{root};
+    for (QWidget* w : root->findChildren<QWidget*>())
+      if (w->isVisibleTo(root) && w->window() == root->window()) shown << w;
+    for (QWidget* w : shown) {
+      if (w->inherits("QOpenGLWidget") || w->size().isEmpty()) continue;
+      QImage canvas(w->size(), QImage::Format_ARGB32_Premultiplied);
+      w->render(&canvas, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    }
+    platform::SetFixedTextWatchForTest(nullptr);
+
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+      if (!w->isVisibleTo(root) || w->window() != root->window()) continue;
+      if (auto* label = qobject_cast<QLabel*>(w)) MeasureLabel(label, window);
+      else if (auto* group = qobject_cast<QGroupBox*>(w)) MeasureGroup(group, window);
+      else if (auto* button = qobject_cast<QAbstractButton*>(w)) MeasureButton(button, window);
+      else if (auto* bar = qobject_cast<QTabBar*>(w)) MeasureTabs(bar, window);
+    }
+  }
+
+  void MeasureLabel(QLabel* label, const QString& window) {
+    if (label->text().isEmpty() || label->wordWrap()) return;
+    const QFontMetrics fm(label->font());
+    int needed = TextWidth(fm, label->text());
+    if (Qt::mightBeRichText(label->text())) {
+      QTextDocument doc;
+      doc.setDefaultFont(label->font());
+      doc.setDocumentMargin(0);
+      doc.setHtml(label->text());
+      needed = static_cast<int>(doc.idealWidth() + 0.5);
+    }
+    const int indent = label->indent() > 0 ? label->indent() : 0;
+    const int room = label->contentsRect().width() - 2 * label->margin() - indent;
+    if (needed > room) Add({window, label->text(), ClassOf(label), needed, room});
+  }
+
+  void MeasureGroup(QGroupBox* group, const QString& window) {
+    if (group->title().isEmpty()) return;
+    QStyleOptionGroupBox opt;
+    opt.initFrom(group);
+    opt.text = group->title();
+    opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, group);
+    // The caption starts at its label's left and keeps the same margin
+    // from the frame's right edge.
+    const int room = group->width() - 2 * std::max(label.left(), 0);
+    const int needed = TextWidth(QFontMetrics(group->font()), group->title());
+    if (needed > room) Add({window, group->title(), ClassOf(group), needed, room});
+  }
+
+  void MeasureButton(QAbstractButton* button, const QString& window) {
+    if (button->text().isEmpty()) return;
+    // A tool button showing only its icon keeps its text as its tip.
+    if (auto* tool = qobject_cast<QToolButton*>(button); tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+      return;
+    QStyleOptionButton opt;
+    opt.initFrom(button);
+    opt.text = button->text();
+    int room = button->width();
+    if (qobject_cast<QCheckBox*>(button)) {
+      room = button->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, button).width();
+    } else if (qobject_cast<QRadioButton*>(button)) {
+      room = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, button).width();
+    } else if (qobject_cast<QPushButton*>(button)) {
+      room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button).width();
+    }
+    const int needed = TextWidth(QFontMetrics(button->font()), button->text());
+    if (needed > room) Add({window, button->text(), ClassOf(button), needed, room});
+  }
+
+  void MeasureTabs(QTabBar* bar, const QString& window) {
+    // A tab bar that paints its own captions reports them; a plain one
+    // leaves the style's padding around its text.
+    if (bar->metaObject() != &QTabBar::staticMetaObject) return;
+    const int padding = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+    for (int i = 0; i < bar->count(); ++i) {
+      const int needed = QFontMetrics(bar->font()).horizontalAdvance(bar->tabText(i));
+      const int room = bar->tabRect(i).width() - padding;
+      if (needed > room) Add({window, bar->tabText(i), ClassOf(bar), needed, room});
+    }
+  }
+
+  QSet<QString> seen_;
+};
+
+// Runs `open` as the user's command would and walks what it brings up:
+// each modal dialog while it runs (it then ends as if cancelled) and each
+// top-level window it leaves on show (closed afterwards). Returns the
+// number of windows walked.
+inline int WalkWhatOpens(TextFitWalker& walker, const QString& name, const std::function<void()>& open) {
+  int walked = 0;
+  const QWidgetList before = QApplication::topLevelWidgets();
+  platform::SetModalHandlerForTest([&](QDialog& d) {
+    walker.Walk(&d, name + " [" + d.windowTitle() + "]");
+    ++walked;
+    return 0;
+  });
+  open();
+  platform::SetModalHandlerForTest(nullptr);
+  QApplication::processEvents();
+  std::vector<QPointer<QWidget>> opened;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && !before.contains(w)) opened.emplace_back(w);
+  for (const QPointer<QWidget>& w : opened) {
+    if (!w) continue;
+    walker.Walk(w, name + " [" + w->windowTitle() + "]");
+    ++walked;
+  }
+  for (const QPointer<QWidget>& w : opened)
+    if (w) w->close();
+  QApplication::processEvents();
+  return walked;
+}
+
+}  // namespace testsupport
