@@ -9,7 +9,8 @@
 namespace platform {
 
 namespace {
-// Room for glyphs that reach left of their origin or past their advance.
+// Room for glyphs that reach left of their origin or past their advance,
+// above the ascent or below the descent.
 constexpr int kPad = 2;
 }  // namespace
 
@@ -32,13 +33,13 @@ const QImage& TextCache::Rendered(const QString& text, COLORREF colour, qreal ra
   const QFontMetrics fm(font_);
   const int width = fm.horizontalAdvance(text) + 2 * kPad;
   QImage image(static_cast<int>(std::ceil(width * ratio)),
-               static_cast<int>(std::ceil(height_ * ratio)), QImage::Format_ARGB32_Premultiplied);
+               static_cast<int>(std::ceil((height_ + 2 * kPad) * ratio)), QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(ratio);
   image.fill(Qt::transparent);
   QPainter q(&image);
   q.setFont(font_);
   q.setPen(ToQColor(colour));
-  q.drawText(kPad, ascent_, text);
+  q.drawText(kPad, kPad + ascent_, text);
   q.end();
   return *images_.insert(key, image);
 }
@@ -51,7 +52,7 @@ void TextCache::TextOut(QPainter& p, int x, int y, const QString& text, COLORREF
   const QPaintEngine* engine = p.paintEngine();
   const QPaintDevice* target = engine && engine->paintDevice() ? engine->paintDevice() : p.device();
   const qreal ratio = target ? target->devicePixelRatio() : 1.0;
-  p.drawImage(x - kPad, y, Rendered(text, colour, ratio));
+  p.drawImage(x - kPad, y - kPad, Rendered(text, colour, ratio));
 }
 
 }  // namespace platform

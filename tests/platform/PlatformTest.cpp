@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -90,6 +92,21 @@ TEST(Gdi, FontFacesMapToInstalledFamiliesAndCellHeights) {
   EXPECT_GT(f.pixelSize(), 0);
   EXPECT_LE(f.pixelSize(), 12);
   EXPECT_FALSE(MapFontFace("Arial").isEmpty());
+}
+
+TEST(Gdi, TahomaAndTheTemplateFaceAreWinesTahomaWhenItIsInstalled) {
+  if (!QFile::exists("/usr/share/wine/fonts/tahoma.ttf")) GTEST_SKIP() << "no Tahoma from Wine here";
+  EXPECT_EQ(MapFontFace("Tahoma"), "Tahoma");
+  EXPECT_EQ(MapFontFace("MS Shell Dlg"), "Tahoma");
+  EXPECT_EQ(RegisterProgramFonts(), 2) << "registered once, at start-up";
+  for (int weight : {400, 700}) {
+    const QFontInfo drawn(MakeFont("Tahoma", 13, weight));
+    EXPECT_EQ(drawn.family(), "Tahoma") << weight;
+    EXPECT_EQ(drawn.bold(), weight == 700);
+  }
+  // The other faces keep their stand-ins.
+  for (const char* face : {"Arial", "Times New Roman", "Courier New", "Cordia New"})
+    EXPECT_NE(MapFontFace(face), "Tahoma") << face;
 }
 
 TEST(Profile, MissingValuesGiveTheFallbackAndWrittenValuesReadBack) {

@@ -1,7 +1,10 @@
 // The value box: its value text, the bar and the places of its texts.
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "TestSupport.h"
 #include "common/gauges/ValueBox.h"
@@ -89,6 +92,32 @@ TEST(ValueBoxDraw, ATextLeftFromThePreviousDrawIsTheNextCaption) {
   box.Draw(p, 0, 0, 90, 35);
   p.end();
   EXPECT_EQ(box.Text, "4.00");
+}
+
+// The panes of the enrichment pages are 90 x 35: their longest captions and
+// the widest values their live quantities reach read whole inside the box.
+TEST(ValueBoxDraw, TheEnrichmentPanesShowTheirCaptionsAndWidestValuesWhole) {
+  struct {
+    const char* caption;
+    double value;
+    int twoDecimals;
+  } cases[] = {{"Injection correction", -100, 1}, {"Ignition correction", -20, 1},
+               {"Baro now [kPa]", 110, 1},        {"Humidity now [%]", 100, 1},
+               {"Idle control", 250, 0},          {"Idle table", 250, 1}};
+  QImage image(100, 50, QImage::Format_RGB32);
+  for (const auto& c : cases) {
+    ValueBox box = Box(c.value, 250, c.twoDecimals);
+    box.Text = QString::fromLatin1(c.caption);
+    std::vector<QString> cut;
+    platform::SetFixedTextWatchForTest([&](const QString& text, const QFont& font, int room) {
+      if (QFontMetrics(font).horizontalAdvance(text) > room) cut.push_back(text);
+    });
+    QPainter p(&image);
+    box.Draw(p, 0, 0, 90, 35);
+    p.end();
+    platform::SetFixedTextWatchForTest(nullptr);
+    EXPECT_TRUE(cut.empty()) << c.caption << ": " << (cut.empty() ? "" : cut.front().toStdString());
+  }
 }
 
 }  // namespace
