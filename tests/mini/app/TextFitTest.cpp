@@ -3,18 +3,12 @@
 // pop-up opened the way the user opens it (the 3D view, a single OpenGL
 // view without texts, aside).
 #include <QAction>
-#include <QApplication>
-#include <QTest>
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "StartedProgram.h"
-#include "TestSupport.h"
 #include "TextFit.h"
 #include "mini/app/CMainFormDlg.h"
 #include "mini/app/CTabCtrlEx.h"
-#include "mini/app/PageInterface.h"
 #include "mini/live/DatalogPanes.h"
 #include "mini/res/Resources.h"
 
@@ -22,15 +16,7 @@ namespace mini {
 namespace {
 
 using namespace minires;
-
-struct Opening {
-  const char* name;
-  std::function<void(CMainFrame&)> open;
-};
-
-std::function<void(CMainFrame&)> Command(int id) {
-  return [id](CMainFrame& frame) { frame.Action(id)->trigger(); };
-}
+constexpr auto Command = testsupport::CommandOpening<CMainFrame>;
 
 // A command of the page of `tab`, as its table menu sends it.
 std::function<void(CMainFrame&)> PageCommand(int tab, int id) {
@@ -43,40 +29,28 @@ std::function<void(CMainFrame&)> PageCommand(int tab, int id) {
 using TextFit = StartedProgram;
 
 TEST_F(TextFit, EveryTextOfEveryWindowFitsItsRectangle) {
-  frame->resize(1366, 768);
-  frame->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
-  testsupport::BoxRecorder boxes(platform::IDYES);
-
-  testsupport::TextFitWalker walker;
-  walker.Walk(frame, "Main window");
-
-  const Opening openings[] = {
-      // The transfer windows, which Send shows alike once an ECU answers.
-      {"Read data...", Command(ID_READ_DATA)},
-      {"Read all", Command(ID_READ_ALL)},
-      {"General parameter setup...", Command(ID_GENERAL_PARAMETER_SETUP)},
-      {"Oxygen sensor characteristics setup", Command(ID_OXYGEN_SENSOR_SETUP)},
-      {"Ignition pulse width adjust", Command(ID_IGNITION_PW_ADJUST)},
-      {"Injection degree adjust...", Command(ID_INJECTION_DEGREE_ADJUST)},
-      {"Communication / Serial number", Command(ID_COMMUNICATION_SETUP)},
-      {"Serial number", Command(ID_SERIAL_NUMBER)},
-      {"Update Firmware....", Command(ID_UPDATE_FIRMWARE)},
-      {"About Program...", Command(ID_APP_ABOUT)},
-      {"Table setup", PageCommand(0, ID_SETUP_INCDEC)},
-      {"Datalogger setup",
-       [](CMainFrame& frame) {
-         frame.MainView->PageTabs->SelectTab(7);
-         for (CdgMainView* view : frame.findChildren<CdgMainView*>())
-           if (view->isVisible()) view->OnCommand(ID_LOG_SETUP);
-       }},
-  };
-  for (const Opening& o : openings) {
-    const int walked =
-        testsupport::WalkWhatOpens(walker, QString::fromLatin1(o.name), [&] { o.open(*frame); });
-    EXPECT_GT(walked, 0) << o.name << " opened no window";
-  }
-  for (const testsupport::CutText& cut : walker.cuts) ADD_FAILURE() << cut;
+  testsupport::ExpectEveryTextFits<CMainFrame>(
+      *frame,
+      {
+          // The transfer windows, which Send shows alike once an ECU answers.
+          {"Read data...", Command(ID_READ_DATA)},
+          {"Read all", Command(ID_READ_ALL)},
+          {"General parameter setup...", Command(ID_GENERAL_PARAMETER_SETUP)},
+          {"Oxygen sensor characteristics setup", Command(ID_OXYGEN_SENSOR_SETUP)},
+          {"Ignition pulse width adjust", Command(ID_IGNITION_PW_ADJUST)},
+          {"Injection degree adjust...", Command(ID_INJECTION_DEGREE_ADJUST)},
+          {"Communication / Serial number", Command(ID_COMMUNICATION_SETUP)},
+          {"Serial number", Command(ID_SERIAL_NUMBER)},
+          {"Update Firmware....", Command(ID_UPDATE_FIRMWARE)},
+          {"About Program...", Command(ID_APP_ABOUT)},
+          {"Table setup", PageCommand(0, ID_SETUP_INCDEC)},
+          {"Datalogger setup",
+           [](CMainFrame& frame) {
+             frame.MainView->PageTabs->SelectTab(7);
+             for (CdgMainView* view : frame.findChildren<CdgMainView*>())
+               if (view->isVisible()) view->OnCommand(ID_LOG_SETUP);
+           }},
+      });
 }
 
 }  // namespace

@@ -6,12 +6,8 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTest>
 #include <gtest/gtest.h>
 
-#include <functional>
-
-#include "TestSupport.h"
 #include "TextFit.h"
 #include "platform/Profile.h"
 #include "v9/Program.h"
@@ -25,24 +21,14 @@ namespace v9 {
 namespace {
 
 using namespace v9res;
+constexpr auto Command = testsupport::CommandOpening<CMainFrame>;
 
-// Clicks the push button captioned `text` on the page of `tab`.
-void ClickPageButton(CMainFrame& frame, int tab, const char* text) {
-  for (QPushButton* b : frame.PageDialogs[tab]->findChildren<QPushButton*>())
-    if (b->text() == QLatin1String(text)) b->click();
-}
-
-struct Opening {
-  const char* name;
-  std::function<void(CMainFrame&)> open;
-};
-
-std::function<void(CMainFrame&)> Command(int id) {
-  return [id](CMainFrame& frame) { frame.Action(id)->trigger(); };
-}
-
+// A click on the push button captioned `text` of the trim parameter page.
 std::function<void(CMainFrame&)> PageButton(const char* text) {
-  return [text](CMainFrame& frame) { ClickPageButton(frame, 7, text); };
+  return [text](CMainFrame& frame) {
+    for (QPushButton* b : frame.PageDialogs[7]->findChildren<QPushButton*>())
+      if (b->text() == QLatin1String(text)) b->click();
+  };
 }
 
 TEST(TextFit, EveryTextOfEveryWindowFitsItsRectangle) {
@@ -50,49 +36,36 @@ TEST(TextFit, EveryTextOfEveryWindowFitsItsRectangle) {
   CMainApp app;
   ASSERT_TRUE(StartProgram(
       app, std::make_unique<platform::Profile>(platform::Profile::AtFile(dir.filePath("p.ini"))), false));
-  CMainFrame* frame = app.MainWindow();
-  frame->resize(1366, 768);
-  frame->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
-  testsupport::BoxRecorder boxes(platform::IDYES);
-
-  testsupport::TextFitWalker walker;
-  walker.Walk(frame, "Main window");
-
-  const Opening openings[] = {
-      {"Communication...", Command(ID_COMMUNICATION)},
-      {"Ecm Information...", Command(ID_ECM_INFORMATION)},
-      {"Send Data...", Command(ID_SEND_DATA)},
-      {"Read Data...", Command(ID_READ_DATA)},
-      {"Send All Data...", Command(ID_SEND_ALL_DATA)},
-      {"Read All Data...", Command(ID_READ_ALL_DATA)},
-      {"Setup parameter...", Command(ID_SETUP_PARAMETER)},
-      {"Oxygen sensor characteristics", Command(ID_OXYGEN_CHARACTERISTICS)},
-      {"Pulse Width Adjust...", Command(ID_PULSE_WIDTH_ADJUST)},
-      {"Speed Correction Adjust...", Command(ID_SPEED_CORRECTION_ADJUST)},
-      {"Manual setup...", Command(ID_MANUAL_SETUP)},
-      {"Data Logger...", Command(ID_DATA_LOGGER)},
-      {"Datalogger setup",
-       [](CMainFrame& frame) {
-         frame.Action(ID_DATA_LOGGER)->trigger();
-         for (QWidget* w : QApplication::topLevelWidgets())
-           if (auto* log = qobject_cast<CMsDatalogWnd*>(w); log && log->isVisible()) log->OnLogSetup();
-       }},
-      {"Hardware Analyze", Command(ID_HARDWARE_ANALYZE)},
-      {"Upgrade Firmware...", Command(ID_UPGRADE_FIRMWARE)},
-      {"Program Information", Command(ID_APP_ABOUT)},
-      {"Table setup", [](CMainFrame& frame) { frame.OnCommand(ID_SETUP_INCDEC); }},
-      {"Voltage Input Setup.", PageButton("Voltage Input Setup.")},
-      {"Engine Rev Limiter Setup.", PageButton("Engine Rev Limiter Setup.")},
-      {"Sw-Mode Setup.", PageButton("Sw-Mode Setup.")},
-      {"Acceleration Setup.", PageButton("Acceleration Setup.")},
-  };
-  for (const Opening& o : openings) {
-    const int walked =
-        testsupport::WalkWhatOpens(walker, QString::fromLatin1(o.name), [&] { o.open(*frame); });
-    EXPECT_GT(walked, 0) << o.name << " opened no window";
-  }
-  for (const testsupport::CutText& cut : walker.cuts) ADD_FAILURE() << cut;
+  testsupport::ExpectEveryTextFits<CMainFrame>(
+      *app.MainWindow(),
+      {
+          {"Communication...", Command(ID_COMMUNICATION)},
+          {"Ecm Information...", Command(ID_ECM_INFORMATION)},
+          {"Send Data...", Command(ID_SEND_DATA)},
+          {"Read Data...", Command(ID_READ_DATA)},
+          {"Send All Data...", Command(ID_SEND_ALL_DATA)},
+          {"Read All Data...", Command(ID_READ_ALL_DATA)},
+          {"Setup parameter...", Command(ID_SETUP_PARAMETER)},
+          {"Oxygen sensor characteristics", Command(ID_OXYGEN_CHARACTERISTICS)},
+          {"Pulse Width Adjust...", Command(ID_PULSE_WIDTH_ADJUST)},
+          {"Speed Correction Adjust...", Command(ID_SPEED_CORRECTION_ADJUST)},
+          {"Manual setup...", Command(ID_MANUAL_SETUP)},
+          {"Data Logger...", Command(ID_DATA_LOGGER)},
+          {"Datalogger setup",
+           [](CMainFrame& frame) {
+             frame.Action(ID_DATA_LOGGER)->trigger();
+             for (QWidget* w : QApplication::topLevelWidgets())
+               if (auto* log = qobject_cast<CMsDatalogWnd*>(w); log && log->isVisible()) log->OnLogSetup();
+           }},
+          {"Hardware Analyze", Command(ID_HARDWARE_ANALYZE)},
+          {"Upgrade Firmware...", Command(ID_UPGRADE_FIRMWARE)},
+          {"Program Information", Command(ID_APP_ABOUT)},
+          {"Table setup", [](CMainFrame& frame) { frame.OnCommand(ID_SETUP_INCDEC); }},
+          {"Voltage Input Setup.", PageButton("Voltage Input Setup.")},
+          {"Engine Rev Limiter Setup.", PageButton("Engine Rev Limiter Setup.")},
+          {"Sw-Mode Setup.", PageButton("Sw-Mode Setup.")},
+          {"Acceleration Setup.", PageButton("Acceleration Setup.")},
+      });
   SetPageFactory(nullptr);
 }
 
