@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Gdi.h"
 #include "platform/NumberText.h"
 
 namespace v9 {
@@ -149,6 +150,7 @@ void DrawChannelGraph(QPainter& p, const DatalogStore& store, DatalogViewState& 
   p.setPen(QPen(Qt::white, 1));
   p.drawLine(QPointF(42, y + 2 * f), QPointF(42 + 14 * f, y + 2 * f));
   const QStaticText& title = s.Titles[static_cast<size_t>(channel)];
+  platform::ReportFixedText(title.text(), font, static_cast<int>(box.width()));
   const double labelWidth = title.size().width();
   p.drawStaticText(QPointF(42 + 7 * f - labelWidth / 2, y + 2), title);
   const double labelRight = 42 + 7 * f + labelWidth / 2;
