@@ -6,22 +6,30 @@
 
 namespace platform {
 namespace {
-BoxHandler& BoxHook() {
-  static BoxHandler h;
+// A test's handler, else the default one, of each kind. Callers take a
+// copy: a handler may replace itself while it runs.
+template <class Handler>
+struct Hook {
+  Handler test;
+  Handler fallback;
+  const Handler& Active() const { return test ? test : fallback; }
+};
+Hook<BoxHandler>& BoxHook() {
+  static Hook<BoxHandler> h;
   return h;
 }
-ModalHandler& ModalHook() {
-  static ModalHandler h;
+Hook<ModalHandler>& ModalHook() {
+  static Hook<ModalHandler> h;
   return h;
 }
-FileHandler& FileHook() {
-  static FileHandler h;
+Hook<FileHandler>& FileHook() {
+  static Hook<FileHandler> h;
   return h;
 }
 
 QString RunFileDialog(QWidget* parent, bool save, const QString& caption, const QString& filter,
                       const QString& defaultSuffix) {
-  if (FileHook()) return FileHook()(save, caption);
+  if (const FileHandler hook = FileHook().Active()) return hook(save, caption);
   QFileDialog dialog(parent, caption, QString(), filter);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -33,7 +41,7 @@ QString RunFileDialog(QWidget* parent, bool save, const QString& caption, const 
 }
 }  // namespace
 
-void SetFileHandlerForTest(FileHandler handler) { FileHook() = std::move(handler); }
+void SetFileHandlerForTest(FileHandler handler) { FileHook().test = std::move(handler); }
 
 QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& filter,
                         const QString& defaultSuffix) {
@@ -45,12 +53,18 @@ QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& 
   return RunFileDialog(parent, true, caption, filter, defaultSuffix);
 }
 
-void SetBoxHandlerForTest(BoxHandler handler) { BoxHook() = std::move(handler); }
-void SetModalHandlerForTest(ModalHandler handler) { ModalHook() = std::move(handler); }
+void SetBoxHandlerForTest(BoxHandler handler) { BoxHook().test = std::move(handler); }
+void SetModalHandlerForTest(ModalHandler handler) { ModalHook().test = std::move(handler); }
+void SetDefaultHandlersForTest(BoxHandler box, ModalHandler modal, FileHandler file) {
+  BoxHook().fallback = std::move(box);
+  ModalHook().fallback = std::move(modal);
+  FileHook().fallback = std::move(file);
+}
 
 int MessageBox(QWidget* parent, const QString& text, const QString& title, BoxButtons buttons,
                BoxIcon icon, int defaultAnswer) {
-  if (BoxHook()) return BoxHook()(BoxRequest{title, text, icon, buttons, defaultAnswer});
+  if (const BoxHandler hook = BoxHook().Active())
+    return hook(BoxRequest{title, text, icon, buttons, defaultAnswer});
 
   QMessageBox box(parent);
   box.setWindowTitle(title);
@@ -91,10 +105,10 @@ int MessageBox(QWidget* parent, const QString& text, const QString& title, BoxBu
 }
 
 int RunModal(QDialog& dialog) {
-  if (ModalHook()) {
+  if (const ModalHandler hook = ModalHook().Active()) {
     dialog.setModal(true);
     dialog.show();
-    int r = ModalHook()(dialog);
+    int r = hook(dialog);
     dialog.hide();
     return r;
   }

@@ -37,4 +37,10 @@ void SetModalHandlerForTest(ModalHandler handler);
 using FileHandler = std::function<QString(bool save, const QString& caption)>;
 void SetFileHandlerForTest(FileHandler handler);
 
+// What answers while no test handler of the kind is installed (a test
+// program's main sets these once, so that nothing ever waits for a user).
+// Installing a test handler replaces the default until the handler is
+// removed again (set to nullptr).
+void SetDefaultHandlersForTest(BoxHandler box, ModalHandler modal, FileHandler file);
+
 }  // namespace platform
