@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "ModalLoop.h"
+#include "OfferedPorts.h"
 #include "TestSupport.h"
 #include "platform/widgets/Dialogs.h"
 
@@ -23,13 +24,10 @@ class FirmwareUpdateFixture : public ::testing::Test {
   void SetUp() override {
     platform::SetFileHandlerForTest([this](bool, const QString&) { return chosenFile; });
   }
-  void TearDown() override {
-    platform::SetFileHandlerForTest(nullptr);
-    qputenv("QUELT_PORTS", savedPorts);
-  }
+  void TearDown() override { platform::SetFileHandlerForTest(nullptr); }
   void StartEcu(QStringList args) {
     ASSERT_TRUE(emu.Start(args << "--flash=" + FlashFile()));
-    qputenv("QUELT_PORTS", emu.Link().toLocal8Bit());
+    ports.Offer(emu.Link());
   }
   QString FlashFile() const { return dir.filePath("flash.txt"); }
   // Opens `file` once the ECU is found, then starts the update.
@@ -49,7 +47,7 @@ class FirmwareUpdateFixture : public ::testing::Test {
     return n;
   }
 
-  const QByteArray savedPorts = qgetenv("QUELT_PORTS");
+  OfferedPorts ports;
   QTemporaryDir dir;
   QString chosenFile;
   bool started = false;

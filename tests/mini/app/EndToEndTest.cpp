@@ -11,9 +11,8 @@
 
 #include <memory>
 
+#include "ProgramOnTheEcu.h"
 #include "TestSupport.h"
-#include "mini/Program.h"
-#include "mini/app/CMainApp.h"
 #include "mini/app/CMainFormDlg.h"
 #include "mini/app/CMainFrame.h"
 #include "mini/app/CTabCtrlEx.h"
@@ -27,7 +26,6 @@
 #include "mini/trim/CSetupMainDlg.h"
 #include "mini/trim/TrimPageViews.h"
 #include "platform/widgets/Dialogs.h"
-#include "platform/Profile.h"
 #include "tools/ecu8emu/EcuPageStore.h"
 #include "tools/ecu8emu/FlashLog.h"
 #include "tools/emulink/EmulatorProcess.h"
@@ -35,9 +33,7 @@
 namespace mini {
 namespace {
 
-constexpr int kWaitMs = 20000;
-
-class ProgramOnEmulator : public ::testing::Test {
+class ProgramOnEmulator : public ProgramOnTheEcu {
  protected:
   // The emulator with pages packed from a changed image, then the program.
   void Start() {
@@ -48,44 +44,15 @@ class ProgramOnEmulator : public ::testing::Test {
     image->TrimIgnitionMapA.Cells[0][1] = -150;
     image->ColdStartTable.Cells[1][3] = 120;
     image->IdleStartTable.Cells[1][2] = -80;
-    for (int id : {0, 1, 2, 7, 8, 9, 10, 17, 18, 19, 20, 21, 22, 23, 24, 25})
-      store.Page(id) = PackPage(*image, id);
-    {
-      QFile f(emu.PagesFile());
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(store.ToText()) > 0);
-    }
-    ASSERT_TRUE(emu.Start({"--page-commit=635AA5BA", "--flash-records=30"}));
-    qputenv("QUELT_PORTS", emu.Link().toLocal8Bit());
-    auto profile = std::make_unique<platform::Profile>(platform::Profile::AtFile(emu.Dir() + "/profile.ini"));
-    profile->WriteProfileString("General", "PageCommit", "635AA5BA");
-    profile->Sync();
-    ASSERT_TRUE(StartProgram(app, std::move(profile), false));
-    frame = app.MainWindow();
+    ASSERT_NO_FATAL_FAILURE(SeedPages(*image, {0, 1, 2, 7, 8, 9, 10, 17, 18, 19, 20, 21, 22, 23, 24, 25}));
+    ASSERT_NO_FATAL_FAILURE(ProgramOnTheEcu::Start({"--flash-records=30"}, "635AA5BA"));
   }
   void TearDown() override {
-    qunsetenv("QUELT_PORTS");
     platform::SetFileHandlerForTest(nullptr);
-    if (frame) app.ExitInstance();
-  }
-  // The emulator's page `id` as its pages file holds it.
-  PageWords EcuPage(int id) {
-    ecu8emu::Ecu8Peer p;
-    ecu8emu::EcuPageStore s{p};
-    QFile f(emu.PagesFile());
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly) && s.FromText(f.readAll()));
-    return s.Page(id);
-  }
-  bool WaitForCommits(int n) {
-    return emulink::EmulatorProcess::WaitFor([&] { return emu.Count(QString("committed %1").arg(n)) == 1; },
-                                             kWaitMs);
+    ProgramOnTheEcu::TearDown();
   }
 
-  emulink::EmulatorProcess emu{ECU8EMU_PATH};
-  ecu8emu::Ecu8Peer peer;
-  ecu8emu::EcuPageStore store{peer};
   testsupport::BoxRecorder boxes;
-  CMainApp app;
-  CMainFrame* frame = nullptr;
 };
 
 TEST_F(ProgramOnEmulator, TheDataloggerSetupReadsTheFlashDatalogIntoTheGraphAndSaveAsWritesIt) {

@@ -10,10 +10,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "ProgramOnTheEcu.h"
 #include "StartedProgram.h"
 #include "TestSupport.h"
-#include "mini/Program.h"
-#include "mini/app/CMainApp.h"
 #include "mini/app/CMainFormDlg.h"
 #include "mini/app/CMainFrame.h"
 #include "mini/app/CTabCtrlEx.h"
@@ -22,7 +21,6 @@
 #include "mini/core/ParameterFile.h"
 #include "mini/paramfile/ParameterFileCommands.h"
 #include "mini/res/Resources.h"
-#include "platform/Profile.h"
 #include "tools/ecu8emu/EcuPageStore.h"
 #include "tools/emulink/EmulatorProcess.h"
 
@@ -163,28 +161,16 @@ TEST_F(EnrichmentProgram, CtrlCAndCtrlVCopyAPageFromSetAToSetB) {
   EXPECT_FALSE(paste->isEnabled());
 }
 
-TEST(EnrichmentSendEndToEnd, TheEcuKeepsWhatTheFileGaveThePageAndTheUncarriableValuesClamped) {
+class EnrichmentSendEndToEnd : public ProgramOnTheEcu {};
+
+TEST_F(EnrichmentSendEndToEnd, TheEcuKeepsWhatTheFileGaveThePageAndTheUncarriableValuesClamped) {
   auto given = std::make_unique<ParameterImage>(), expected = std::make_unique<ParameterImage>();
   FillEnrichmentFile(*given, *expected);
-  emulink::EmulatorProcess emu{ECU8EMU_PATH};
-  {
-    ecu8emu::Ecu8Peer peer;
-    ecu8emu::EcuPageStore store{peer};
-    auto defaults = std::make_unique<ParameterImage>();
-    defaults->DefaultAll();
-    for (int id : {0, 1, 2, 7, 8, 9, 10, 17, 18, 19, 20, 21, 22, 24, 25}) store.Page(id) = PackPage(*defaults, id);
-    QFile f(emu.PagesFile());
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(store.ToText()) > 0);
-  }
-  ASSERT_TRUE(emu.Start({"--page-commit=635AA5BA"}));
-  qputenv("QUELT_PORTS", emu.Link().toLocal8Bit());
-  auto profile = std::make_unique<platform::Profile>(platform::Profile::AtFile(emu.Dir() + "/profile.ini"));
-  profile->WriteProfileString("General", "PageCommit", "635AA5BA");
-  profile->Sync();
+  auto defaults = std::make_unique<ParameterImage>();
+  defaults->DefaultAll();
+  ASSERT_NO_FATAL_FAILURE(SeedPages(*defaults, {0, 1, 2, 7, 8, 9, 10, 17, 18, 19, 20, 21, 22, 24, 25}));
   testsupport::BoxRecorder boxes;
-  CMainApp app;
-  ASSERT_TRUE(StartProgram(app, std::move(profile), false));
-  CMainFrame* frame = app.MainWindow();
+  ASSERT_NO_FATAL_FAILURE(Start({}, "635AA5BA"));
   frame->MainView->PageTabs->SelectTab(3);
   QByteArray text = QByteArray::fromStdString(FormatParameterFile(*given));
   QBuffer file(&text);
@@ -193,17 +179,11 @@ TEST(EnrichmentSendEndToEnd, TheEcuKeepsWhatTheFileGaveThePageAndTheUncarriableV
   ReloadCurrentPage(*frame);
   frame->OnCommand(minires::ID_SEND_DATA);
   ASSERT_TRUE(boxes.boxes.empty()) << boxes.boxes[0].text.toStdString();
-  ASSERT_TRUE(emulink::EmulatorProcess::WaitFor([&] { return emu.Count("committed 1") == 1; }, 20000));
-  ecu8emu::Ecu8Peer peer;
-  ecu8emu::EcuPageStore after{peer};
-  QFile f(emu.PagesFile());
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly) && after.FromText(f.readAll()));
-  const PageWords& sent = after.Pages().at(17);
+  ASSERT_TRUE(WaitForCommits(1));
+  const PageWords sent = EcuPage(17);
   EXPECT_EQ(sent, PackPage(*expected, 17));
   EXPECT_EQ(sent[100 + 25 + 5], 4000);  // 20 degrees, not 30
   EXPECT_EQ(sent[24], 65535);           // held, not 70000 - 65536
-  app.ExitInstance();
-  qunsetenv("QUELT_PORTS");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ProgramOnTheEcu.h"
+#include "TestSupport.h"
 #include "mini/app/CMainFormDlg.h"
 #include "mini/app/CMainFrame.h"
 #include "mini/app/CTabCtrlEx.h"
@@ -14,7 +15,7 @@
 namespace mini {
 namespace {
 
-class MapPagesOnTheEcu : public ProgramOnTheEcu {
+class MapPagesOnTheEcu : public ProgramShownOnTheEcu {
  protected:
   CpgMapView* ShowTab(int tab) {
     frame->MainView->PageTabs->SelectTab(tab);
@@ -29,6 +30,8 @@ class MapPagesOnTheEcu : public ProgramOnTheEcu {
     const MapTableGrid& g = *v->Grid;
     return QPoint(column * g.ColumnWidth + g.ColumnWidth / 2, row * g.RowHeight + g.RowHeight / 2);
   }
+
+  testsupport::BoxRecorder boxes;
 };
 
 struct SentCase {
@@ -66,9 +69,7 @@ TEST_F(MapPagesOnTheEcu, EnterSendsWhatWasTypedIntoTheCellAndTheBlock) {
     QTest::keyClick(view->GridWnd, Qt::Key_Return);  // "Send data..."
     EXPECT_TRUE(boxes.boxes.empty()) << c.tab;
     ++sent;
-    ASSERT_TRUE(emulink::EmulatorProcess::WaitFor(
-        [&] { return emu.Count(QString("committed %1").arg(sent)) == 1; }, 20000))
-        << c.tab;
+    ASSERT_TRUE(WaitForCommits(sent)) << c.tab;
     const auto words = EcuPage(c.pageId);
     EXPECT_EQ(words[25 * 1 + 2], c.offset + c.single) << c.tab;
     for (int r = 3; r <= 4; ++r)

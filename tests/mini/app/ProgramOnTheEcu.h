@@ -1,59 +1,72 @@
 #pragma once
 // The program started against the ECU emulator: the emulator runs on a
-// pseudo-terminal with page commit code 0A0B0C0D, the program's profile (in
-// the emulator's folder) carries the same code, its port search finds only
-// the emulator's port, and the main window is shown at 1600 x 1000. Boxes
-// are recorded, not shown.
+// pseudo-terminal with a page commit code (and the pages a test seeded),
+// the program's profile (in the emulator's folder) carries the same code,
+// and its port search finds the names a test gives and then the emulator's
+// port.
 #include <QFile>
-#include <QTest>
-#include <cstdint>
+#include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
-#include <vector>
 
-#include "TestSupport.h"
-#include "mini/Program.h"
-#include "mini/app/CMainApp.h"
-#include "mini/app/CMainFrame.h"
-#include "platform/Profile.h"
+#include "OfferedPorts.h"
+#include "StartedProgram.h"
+#include "mini/core/EcuPages.h"
 #include "tools/ecu8emu/EcuPageStore.h"
 #include "tools/emulink/EmulatorProcess.h"
 
 namespace mini {
 
-class ProgramOnTheEcu : public ::testing::Test {
+class ProgramOnTheEcu : public ProgramUnderTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(emu.Start({"--page-commit=0A0B0C0D"}));
-    qputenv("QUELT_PORTS", emu.Link().toLocal8Bit());
-    auto profile = std::make_unique<platform::Profile>(platform::Profile::AtFile(emu.Dir() + "/profile.ini"));
-    profile->WriteProfileString("General", "PageCommit", "0A0B0C0D");
-    profile->Sync();
-    ASSERT_TRUE(StartProgram(app, std::move(profile), false));
-    frame = app.MainWindow();
-    frame->resize(1600, 1000);
-    frame->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+  static constexpr int kWaitMs = 20000;
+
+  // Gives the emulator the pages `ids` of `image` (in `store` too).
+  void SeedPages(const ParameterImage& image, std::initializer_list<int> ids) {
+    for (int id : ids) store.Page(id) = PackPage(image, id);
+    QFile f(emu.PagesFile());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(store.ToText()) > 0);
   }
-  void TearDown() override {
-    app.ExitInstance();
-    qunsetenv("QUELT_PORTS");
+  // `portsBefore`: port names listed before the emulator's.
+  void Start(QStringList emulatorArgs = {}, const QString& commit = "0A0B0C0D",
+             const QString& portsBefore = {}) {
+    ASSERT_TRUE(emu.Start(emulatorArgs << "--page-commit=" + commit));
+    ports.Offer(portsBefore + emu.Link());
+    auto profile = std::make_unique<platform::Profile>(platform::Profile::AtFile(emu.Dir() + "/profile.ini"));
+    profile->WriteProfileString("General", "PageCommit", commit);
+    profile->Sync();
+    ASSERT_NO_FATAL_FAILURE(StartOn(std::move(profile)));
   }
 
   // The page words the emulator keeps for `id`, through its pages file.
-  std::vector<std::uint16_t> EcuPage(int id) {
-    ecu8emu::Ecu8Peer peer;
-    ecu8emu::EcuPageStore store{peer};
+  PageWords EcuPage(int id) {
+    ecu8emu::Ecu8Peer p;
+    ecu8emu::EcuPageStore s{p};
     QFile f(emu.PagesFile());
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly) && store.FromText(f.readAll()));
-    const auto& page = store.Page(id);
-    return std::vector<std::uint16_t>(page.begin(), page.end());
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly) && s.FromText(f.readAll()));
+    return s.Page(id);
+  }
+  // True once the emulator has committed its `n`th page.
+  bool WaitForCommits(int n) {
+    return emulink::EmulatorProcess::WaitFor([&] { return emu.Count(QString("committed %1").arg(n)) == 1; },
+                                             kWaitMs);
   }
 
+  testsupport::OfferedPorts ports;
   emulink::EmulatorProcess emu{ECU8EMU_PATH};
-  testsupport::BoxRecorder boxes;
-  CMainApp app;
-  CMainFrame* frame = nullptr;
+  ecu8emu::Ecu8Peer peer;
+  ecu8emu::EcuPageStore store{peer};
+};
+
+// The same, started on the emulator's own pages and shown before each test.
+class ProgramShownOnTheEcu : public ProgramOnTheEcu {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(ShowMainWindow());
+  }
 };
 
 }  // namespace mini

@@ -1,7 +1,8 @@
 #pragma once
-// The program started on a profile of its own in a temporary folder, with
-// no port opened; the test works on its main window and the program exits
-// after it.
+// The whole program under test: ProgramUnderTest starts it on the profile
+// a test gives; StartedProgram finds it started on a profile of its own in
+// a temporary folder, with no port opened. The test works on its main
+// window and the program exits after it.
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -14,19 +15,18 @@
 
 namespace mini {
 
-class StartedProgram : public ::testing::Test {
+class ProgramUnderTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(StartProgram(app, std::make_unique<platform::Profile>(
-                                      platform::Profile::AtFile(dir.filePath("p.ini"))),
-                             false));
+  void TearDown() override {
+    if (frame) app.ExitInstance();
+    frame = nullptr;
+  }
+
+  void StartOn(std::unique_ptr<platform::Profile> profile) {
+    ASSERT_TRUE(StartProgram(app, std::move(profile), false));
     frame = app.MainWindow();
     ASSERT_NE(frame, nullptr);
   }
-  void TearDown() override {
-    if (frame) app.ExitInstance();
-  }
-
   // Shows the main window at 1600 x 1000; true once it is on screen.
   bool ShowMainWindow() {
     frame->resize(1600, 1000);
@@ -34,9 +34,18 @@ class StartedProgram : public ::testing::Test {
     return QTest::qWaitForWindowExposed(frame);
   }
 
-  QTemporaryDir dir;
   CMainApp app;
   CMainFrame* frame = nullptr;
+};
+
+class StartedProgram : public ProgramUnderTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(
+        StartOn(std::make_unique<platform::Profile>(platform::Profile::AtFile(dir.filePath("p.ini")))));
+  }
+
+  QTemporaryDir dir;
 };
 
 }  // namespace mini

@@ -12,6 +12,7 @@
 #include "ProgramOnTheEcu.h"
 #include "GridDriver.h"
 #include "StartedProgram.h"
+#include "TestSupport.h"
 #include "common/grids/GridEngine.h"
 #include "common/grids/GridWindow.h"
 #include "mini/app/CMainFormDlg.h"
@@ -22,7 +23,7 @@
 namespace mini {
 namespace {
 
-class TypedValueOnTheEcu : public ProgramOnTheEcu {
+class TypedValueOnTheEcu : public ProgramShownOnTheEcu {
  protected:
   // The grid window of the page on `tab` for map set `set`, painted once so
   // that it knows its cell size.
@@ -38,6 +39,8 @@ class TypedValueOnTheEcu : public ProgramOnTheEcu {
   static QPoint At(common::grids::GridWindow* grid, int block, int row, int column) {
     return testsupport::CellCentre(grid->Core(), block, row, column);
   }
+
+  testsupport::BoxRecorder boxes;
 };
 
 struct EnterCase {
@@ -81,9 +84,7 @@ TEST_F(TypedValueOnTheEcu, EnterOnEveryGridTabSendsAValueTypedOutOfRangeHeldAndS
     QTest::keyClick(grid, Qt::Key_Return);  // "Send data..."
     ASSERT_TRUE(boxes.boxes.empty()) << c.what << ": " << boxes.boxes[0].text.toStdString();
     ++sent;
-    ASSERT_TRUE(emulink::EmulatorProcess::WaitFor(
-        [&] { return emu.Count(QString("committed %1").arg(sent)) == 1; }, 20000))
-        << c.what;
+    ASSERT_TRUE(WaitForCommits(sent)) << c.what;
     EXPECT_EQ(EcuPage(c.pageId).at(c.word), c.sent) << c.what;
     EXPECT_EQ(grid->Core().Block(c.block).Cell(c.row, c.column), c.shown) << c.what;
   }

@@ -4,13 +4,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "StartedProgram.h"
 #include "platform/widgets/Dialogs.h"
-#include "platform/Profile.h"
-#include "v9/Program.h"
-#include "v9/app/CMainApp.h"
 #include "v9/app/CMainFrame.h"
 #include "v9/core/LiveFrame.h"
 #include "v9/app/PageInterface.h"
@@ -30,15 +27,9 @@ void SmallAxes(MapTable& t) {
   t.RowAxis[0] = 100, t.RowAxis[1] = 80, t.RowAxis[2] = 60;
 }
 
-TEST(DataLoggerProgram, ALoadedLogFillsTheAfrOverlayOfTheFirstThreeMapPages) {
-  QTemporaryDir dir;
-  CMainApp app;
-  ASSERT_TRUE(StartProgram(
-      app, std::make_unique<platform::Profile>(platform::Profile::AtFile(dir.filePath("p.ini"))),
-      false));
-  CMainFrame* frame = app.MainWindow();
-  frame->resize(1200, 800);
-  frame->show();
+class DataLoggerProgram : public StartedProgram {};
+
+TEST_F(DataLoggerProgram, ALoadedLogFillsTheAfrOverlayOfTheFirstThreeMapPages) {
   SmallAxes(frame->IgnitionTpsMapA);
   SmallAxes(frame->InjectionTpsMapA);
   SmallAxes(frame->InjectionKpaMapA);
@@ -71,18 +62,9 @@ TEST(DataLoggerProgram, ALoadedLogFillsTheAfrOverlayOfTheFirstThreeMapPages) {
   EXPECT_EQ(overlay(2, 2, 2), "13.1") << "the MAP page takes its row from the pressure";
   wnd->close();
   QApplication::processEvents();
-  SetPageFactory(nullptr);
 }
 
-TEST(DataLoggerProgram, ARecordedLiveFrameKeepsEachQuantityUnderItsCaptionThroughTheLogFile) {
-  QTemporaryDir dir;
-  CMainApp app;
-  ASSERT_TRUE(StartProgram(
-      app, std::make_unique<platform::Profile>(platform::Profile::AtFile(dir.filePath("p.ini"))),
-      false));
-  CMainFrame* frame = app.MainWindow();
-  frame->resize(1200, 800);
-  frame->show();
+TEST_F(DataLoggerProgram, ARecordedLiveFrameKeepsEachQuantityUnderItsCaptionThroughTheLogFile) {
   SmallAxes(frame->InjectionKpaMapA);
   frame->Action(32835)->trigger();
   CMsDatalogWnd* wnd = nullptr;
@@ -135,7 +117,6 @@ TEST(DataLoggerProgram, ARecordedLiveFrameKeepsEachQuantityUnderItsCaptionThroug
   EXPECT_EQ(dlg->PageView->Grid->AfrOverlay[2][2], "14.7");
   wnd->close();
   QApplication::processEvents();
-  SetPageFactory(nullptr);
 }
 
 }  // namespace

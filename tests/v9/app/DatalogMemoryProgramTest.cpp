@@ -9,18 +9,13 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "ProgramOnTheEcu.h"
 #include "TestSupport.h"
-#include "platform/Profile.h"
 #include "tools/ecu9emu/EcuDatalogMemory.h"
-#include "tools/ecu9emu/EmulatorProcess.h"
-#include "v9/Program.h"
-#include "v9/app/CMainApp.h"
 #include "v9/app/CMainFrame.h"
-#include "v9/app/PageInterface.h"
 #include "v9/grids/MapGrid.h"
 #include "v9/live/CMsDatalogDlg.h"
 #include "v9/live/CMsDatalogWnd.h"
@@ -31,21 +26,13 @@
 namespace v9 {
 namespace {
 
-constexpr int kWaitMs = 20000;
 const char* const kNoResponse = "No response from hardware, Please retry again.";
 const char* const kErrorTitle = "QueltECM v9 < Communication error >";
 
-class DatalogMemoryProgram : public ::testing::Test {
+class DatalogMemoryProgram : public ProgramOnTheEcu {
  protected:
   void Start(QStringList emulatorArgs) {
-    ASSERT_TRUE(emu.Start(emulatorArgs));
-    qputenv("QUELT_PORTS", emu.Link().toLocal8Bit());
-    ASSERT_TRUE(StartProgram(app, std::make_unique<platform::Profile>(
-                                      platform::Profile::AtFile(dir.filePath("p.ini"))),
-                             false));
-    frame = app.MainWindow();
-    frame->resize(1200, 800);
-    frame->show();
+    ASSERT_NO_FATAL_FAILURE(StartOnTheEcu(emulatorArgs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return frame->LiveValid; }, kWaitMs));
     frame->Action(32835)->trigger();
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -61,8 +48,7 @@ class DatalogMemoryProgram : public ::testing::Test {
   }
   void TearDown() override {
     if (wnd) wnd->close();
-    if (frame) app.ExitInstance();
-    SetPageFactory(nullptr);
+    ProgramOnTheEcu::TearDown();
   }
   // Opens the setup from the datalogger window, does `act` in it and
   // leaves it with Esc, or with its OK button when `ok`.
@@ -97,10 +83,6 @@ class DatalogMemoryProgram : public ::testing::Test {
     EXPECT_TRUE(QTest::qWaitFor([&] { return emu.Count("live-request") > before + 2; }, kWaitMs));
   }
 
-  QTemporaryDir dir;
-  ecu9emu::EmulatorProcess emu{ECU9EMU_PATH};
-  CMainApp app;
-  CMainFrame* frame = nullptr;
   CMsDatalogWnd* wnd = nullptr;
   std::vector<std::int32_t> pcLog;
   testsupport::BoxRecorder boxes{platform::IDYES};

@@ -10,13 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "FirmwareUpdateFixture.h"
+#include "StartedProgram.h"
 #include "TestSupport.h"
 #include "ModalLoop.h"
 #include "platform/widgets/Dialogs.h"
-#include "platform/Profile.h"
 #include "tools/ecu9emu/EmulatorProcess.h"
-#include "v9/Program.h"
-#include "v9/app/CMainApp.h"
 #include "v9/app/CMainFrame.h"
 #include "v9/core/FrameModel.h"
 #include "v9/app/PageInterface.h"
@@ -176,12 +174,10 @@ TEST_F(FirmwareUpdate, AnEcuOutsideBootloaderModeIsNotUpdated) {
   EXPECT_EQ(emu.Count("prepared"), 0);
 }
 
-TEST(FirmwareCommand, TheMenuItemRunsTheDialogWithTheFramesPortClosedAndResumesTheLink) {
-  QTemporaryDir dir;
-  CMainApp app;
-  ASSERT_TRUE(StartProgram(
-      app, std::make_unique<platform::Profile>(platform::Profile::AtFile(dir.filePath("p.ini"))), false));
-  CMainFrame* frame = app.MainWindow();
+class FirmwareCommand : public ProgramUnderTest {};
+
+TEST_F(FirmwareCommand, TheMenuItemRunsTheDialogWithTheFramesPortClosedAndResumesTheLink) {
+  ASSERT_NO_FATAL_FAILURE(Start());
   QAction* item = frame->Action(32797);
   ASSERT_NE(item, nullptr);
   EXPECT_TRUE(item->isEnabled());
@@ -196,7 +192,6 @@ TEST(FirmwareCommand, TheMenuItemRunsTheDialogWithTheFramesPortClosedAndResumesT
   });
   item->trigger();
   platform::SetModalHandlerForTest(nullptr);
-  SetPageFactory(nullptr);
   EXPECT_EQ(opened, 1);
   EXPECT_TRUE(frame->Timers.IsRunning(0));
   EXPECT_EQ(frame->PollCountdown, 5);

@@ -1,42 +1,24 @@
 // "3D Graph" (Ctrl+D) in the assembled program.
 #include <QAction>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
-#include "platform/Profile.h"
-#include "v9/Program.h"
-#include "v9/app/CMainApp.h"
+#include "StartedProgram.h"
 #include "v9/app/CMainFrame.h"
-#include "v9/app/PageInterface.h"
 #include "v9/live/CPage3DView.h"
 #include "v9/live/CPage3DWnd.h"
 
 namespace v9 {
 namespace {
 
-class Graph3DCommandTest : public ::testing::Test {
+class Graph3DCommandTest : public StartedProgram {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(StartProgram(app, std::make_unique<platform::Profile>(
-                                      platform::Profile::AtFile(dir.filePath("p.ini"))),
-                             false));
-    frame = app.MainWindow();
-    frame->resize(1200, 800);
-    frame->show();
-  }
-  void TearDown() override { SetPageFactory(nullptr); }
   CPage3DWnd* OpenWindow() {
     auto list = frame->findChildren<CPage3DWnd*>(QString(), Qt::FindDirectChildrenOnly);
     for (CPage3DWnd* w : list)
       if (w->View() && frame->Page3DSurface == &w->View()->Surface) return w;
     return nullptr;
   }
-  QTemporaryDir dir;
-  CMainApp app;
-  CMainFrame* frame = nullptr;
-  testsupport::BoxRecorder boxes;
 };
 
 TEST_F(Graph3DCommandTest, OpensOneCheckedWindowFedWithTheCurrentMap) {

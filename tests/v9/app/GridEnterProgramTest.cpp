@@ -3,49 +3,27 @@
 // keyboard, then Enter, which the main window's accelerator turns into
 // "Send Data...". What the ECU keeps is the value held to its range, and
 // the grid shows the value that was sent.
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <tuple>
 
+#include "ProgramOnTheEcu.h"
 #include "TestSupport.h"
-#include "platform/Profile.h"
-#include "tools/ecu9emu/EmulatorProcess.h"
-#include "v9/Program.h"
-#include "v9/app/CMainApp.h"
 #include "v9/app/CMainFormView.h"
 #include "v9/app/CMainFrame.h"
 #include "v9/app/CTabCtrlEx.h"
-#include "tools/ecu9emu/EcuPageStore.h"
 #include "v9/core/PageImage.h"
-#include "v9/app/PageInterface.h"
 #include "v9/grids/GridCore.h"
 #include "v9/pages/MapPageTable.h"
 
 namespace v9 {
 namespace {
 
-constexpr int kWaitMs = 20000;
-
-class GridEnterOnTheEcu : public ::testing::Test {
+class GridEnterOnTheEcu : public ProgramOnTheEcu {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(emu.Start({}));
-    qputenv("QUELT_PORTS", emu.Link().toLocal8Bit());
-    ASSERT_TRUE(StartProgram(app, std::make_unique<platform::Profile>(
-                                      platform::Profile::AtFile(dir.filePath("p.ini"))),
-                             false));
-    frame = app.MainWindow();
-    frame->resize(1600, 1000);
-    frame->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
-  }
-  void TearDown() override {
-    app.ExitInstance();
-    SetPageFactory(nullptr);
-    qunsetenv("QUELT_PORTS");
-  }
+  GridEnterOnTheEcu() { windowSize = {1600, 1000}; }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartOnTheEcu()); }
 
   // The grid widget of the tab, shown and laid out as the user sees it.
   QWidget* ShowTab(int tab) {
@@ -69,18 +47,7 @@ class GridEnterOnTheEcu : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     QTest::keyClick(grid, Qt::Key_Return);  // "Send Data..."
   }
-  // The words the ECU holds in flash for page `id`.
-  ecu9emu::PageWords EcuPage(int id) {
-    ecu9emu::EcuPageStore pages;
-    EXPECT_TRUE(emu.ReadPages(pages));
-    return pages.Page(id);
-  }
-
-  QTemporaryDir dir;
-  ecu9emu::EmulatorProcess emu{ECU9EMU_PATH};
   testsupport::BoxRecorder boxes;
-  CMainApp app;
-  CMainFrame* frame = nullptr;
 };
 
 struct EnterCase {

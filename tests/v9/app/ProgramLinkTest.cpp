@@ -1,43 +1,21 @@
 // The whole program against the ECU emulator: it finds the ECU, shows its
 // identity and live data, notices the loss of the link and reconnects.
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "ProgramOnTheEcu.h"
 #include "TestSupport.h"
-#include "platform/Profile.h"
-#include "tools/ecu9emu/EmulatorProcess.h"
-#include "v9/Program.h"
-#include "v9/app/CMainApp.h"
 #include "v9/app/CMainFrame.h"
 #include "v9/app/CStatusBarWnd.h"
-#include "v9/app/PageInterface.h"
 #include "v9/core/TextForms.h"
 
 namespace v9 {
 namespace {
 
-constexpr int kWaitMs = 20000;
 constexpr int kBackWithinMs = 3000;
 
-class ProgramLinkTest : public ::testing::Test {
+class ProgramLinkTest : public ProgramOnTheEcu {
  protected:
-  // `portsBefore`: port names listed before the emulator's.
-  void Start(QStringList emulatorArgs, const QString& portsBefore = {}) {
-    ASSERT_TRUE(emu.Start(emulatorArgs));
-    qputenv("QUELT_PORTS", (portsBefore + emu.Link()).toLocal8Bit());
-    ASSERT_TRUE(StartProgram(app, std::make_unique<platform::Profile>(
-                                      platform::Profile::AtFile(dir.filePath("p.ini"))),
-                             false));
-    frame = app.MainWindow();
-    frame->resize(1200, 800);
-    frame->show();
-  }
-  void TearDown() override {
-    app.ExitInstance();
-    SetPageFactory(nullptr);
-  }
-  bool WaitFor(const std::function<bool()>& c) { return QTest::qWaitFor(c, kWaitMs); }
   bool PanesGreen() const {
     return frame->StatusBar->PaneColour(2) == platform::RGB(0, 255, 0) &&
            frame->StatusBar->PaneText(2).startsWith(" Usart commuication is connect");
@@ -47,15 +25,10 @@ class ProgramLinkTest : public ::testing::Test {
            frame->StatusBar->PaneColour(2) == platform::RGB(255, 0, 0) &&
            frame->StatusBar->PaneText(2).startsWith(" Usart commuication is disconnect");
   }
-
-  QTemporaryDir dir;
-  ecu9emu::EmulatorProcess emu{ECU9EMU_PATH};
-  CMainApp app;
-  CMainFrame* frame = nullptr;
 };
 
 TEST_F(ProgramLinkTest, FindsTheEcuShowsItsIdentityAndFollowsTheLiveData) {
-  Start({"--model=3", "--serial=V9E00000042", "--bootloader"});
+  ASSERT_NO_FATAL_FAILURE(StartOnTheEcu({"--model=3", "--serial=V9E00000042", "--bootloader"}));
   ASSERT_TRUE(WaitFor([&] { return PanesGreen(); }));
   EXPECT_EQ(frame->EcuSerialText, "V9E00000042");
   EXPECT_EQ(frame->EcuModelText, ModelName(3));
@@ -68,7 +41,7 @@ TEST_F(ProgramLinkTest, FindsTheEcuShowsItsIdentityAndFollowsTheLiveData) {
 }
 
 TEST_F(ProgramLinkTest, AnEcuThatFallsSilentTurnsThePanesRedAndPollingGoesOn) {
-  Start({"--fail=silent-after:20"});
+  ASSERT_NO_FATAL_FAILURE(StartOnTheEcu({"--fail=silent-after:20"}));
   ASSERT_TRUE(WaitFor([&] { return PanesGreen(); }));
   ASSERT_TRUE(WaitFor([&] { return PanesRed(); }));
   EXPECT_FALSE(frame->LiveValid);
@@ -79,7 +52,7 @@ TEST_F(ProgramLinkTest, AnEcuThatFallsSilentTurnsThePanesRedAndPollingGoesOn) {
 }
 
 TEST_F(ProgramLinkTest, AnUnpluggedEcuIsFoundAgainWhenItComesBack) {
-  Start({});
+  ASSERT_NO_FATAL_FAILURE(StartOnTheEcu({}));
   ASSERT_TRUE(WaitFor([&] { return PanesGreen(); }));
   emu.Send("unplug");
   ASSERT_TRUE(WaitFor([&] { return PanesRed(); }));
@@ -92,7 +65,7 @@ TEST_F(ProgramLinkTest, AnUnpluggedEcuIsFoundAgainWhenItComesBack) {
 TEST_F(ProgramLinkTest, ARepluggedEcuIsPolledAgainWithinThreeSecondsWhileThePortsAreScanned) {
   // Two names without a device before the ECU's: the scan steps over them
   // and over no port number past the list.
-  Start({}, "/nonexistent/ttyACM8:/nonexistent/ttyACM9:");
+  ASSERT_NO_FATAL_FAILURE(StartOnTheEcu({}, "/nonexistent/ttyACM8:/nonexistent/ttyACM9:"));
   ASSERT_TRUE(WaitFor([&] { return PanesGreen(); }));
   EXPECT_EQ(frame->PortIndex, 2);
   emu.Send("unplug");

@@ -15,6 +15,7 @@
 #include "DefaultAnswers.h"
 #include "FileTexts.h"
 #include "OpenByKeys.h"
+#include "StartedProgram.h"
 #include "TestSupport.h"
 #include "platform/Profile.h"
 #include "v9/Program.h"
@@ -41,23 +42,12 @@
 namespace v9 {
 namespace {
 
-class ProgramTest : public ::testing::Test {
+class ProgramTest : public StartedProgram {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(StartProgram(app, std::make_unique<platform::Profile>(
-                                      platform::Profile::AtFile(dir.filePath("p.ini"))),
-                             false));
-    frame = app.MainWindow();
-    frame->resize(1200, 800);
-    frame->show();
-  }
   void TearDown() override {
     platform::SetFileHandlerForTest(nullptr);
-    SetPageFactory(nullptr);
+    StartedProgram::TearDown();
   }
-  QTemporaryDir dir;
-  CMainApp app;
-  CMainFrame* frame = nullptr;
 };
 
 TEST_F(ProgramTest, SaveAsThenOpenBringsTheValuesBack) {

@@ -1,14 +1,11 @@
 // "Setup parameter..." in the assembled program.
 #include <QAction>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "StartedProgram.h"
 #include "TestSupport.h"
 #include "platform/widgets/Dialogs.h"
-#include "platform/Profile.h"
-#include "v9/Program.h"
-#include "v9/app/CMainApp.h"
 #include "v9/app/CMainFrame.h"
 #include "v9/app/PageInterface.h"
 #include "v9/trim/CMsMainDlg.h"
@@ -16,12 +13,10 @@
 namespace v9 {
 namespace {
 
-TEST(SetupCommand, TheMenuItemOpensTheEngineParameterDialogWhoseOkStores) {
-  QTemporaryDir dir;
-  CMainApp app;
-  ASSERT_TRUE(StartProgram(app, std::make_unique<platform::Profile>(platform::Profile::AtFile(dir.filePath("p.ini"))),
-                           false));
-  CMainFrame* frame = app.MainWindow();
+class SetupCommand : public ProgramUnderTest {};
+
+TEST_F(SetupCommand, TheMenuItemOpensTheEngineParameterDialogWhoseOkStores) {
+  ASSERT_NO_FATAL_FAILURE(Start());
   QAction* item = frame->Action(32777);
   ASSERT_NE(item, nullptr);
   EXPECT_TRUE(item->isEnabled());
@@ -36,7 +31,6 @@ TEST(SetupCommand, TheMenuItemOpensTheEngineParameterDialogWhoseOkStores) {
   });
   item->trigger();
   platform::SetModalHandlerForTest(nullptr);
-  SetPageFactory(nullptr);
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(frame->EngineParams[10], 95);
 }

@@ -5,13 +5,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "platform/Profile.h"
-#include "v9/app/CMainApp.h"
+#include "v9/pages/PagesInTheMainWindow.h"
 #include "v9/app/CMainFormView.h"
 #include "v9/app/CMainFrame.h"
 #include "v9/app/CTabCtrlEx.h"
@@ -25,22 +23,8 @@
 namespace v9 {
 namespace {
 
-class MapPagesGui : public ::testing::Test {
+class MapPagesGui : public PagesInTheMainWindow<&CreateMapPage> {
  protected:
-  void SetUp() override {
-    SetPageFactory(&CreateMapPage);
-    auto profile =
-        std::make_unique<platform::Profile>(platform::Profile::AtFile(dir.filePath("p.ini")));
-    ASSERT_TRUE(app.InitInstance(std::move(profile), false));
-    frame = app.MainWindow();
-    AttachMapPages(*frame);
-    frame->resize(1400, 900);
-    frame->show();
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-    tabs = frame->MainView->TabControl;
-  }
-  void TearDown() override { SetPageFactory(nullptr); }
 
   CMsMapView* View(int tab) { return static_cast<CMsMapView*>(frame->PageViewOf(tab)); }
   MapGrid& Grid(int tab) { return *View(tab)->Grid; }
@@ -64,11 +48,6 @@ class MapPagesGui : public ::testing::Test {
     QTest::mouseRelease(w, Qt::LeftButton, {}, Centre(tab, toRow, toColumn));
   }
   void Type(int tab, const char* keys) { QTest::keyClicks(Window(tab), QString::fromLatin1(keys)); }
-
-  QTemporaryDir dir;
-  CMainApp app;
-  CMainFrame* frame = nullptr;
-  CTabCtrlEx* tabs = nullptr;
 };
 
 TEST_F(MapPagesGui, TheFirstTabsHoldTheMapPagesAndTheEnrichmentSlotWaits) {

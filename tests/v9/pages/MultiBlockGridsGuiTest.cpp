@@ -4,14 +4,12 @@
 // the trim and oxygen grids sit on small stand-in pages whose load and
 // store move the trim and oxygen tables.
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "v9/pages/PagesInTheMainWindow.h"
 #include "platform/NumberText.h"
-#include "platform/Profile.h"
-#include "v9/app/CMainApp.h"
 #include "v9/app/CMainFormView.h"
 #include "v9/app/CMainFrame.h"
 #include "v9/app/CTabCtrlEx.h"
@@ -154,29 +152,8 @@ CPageDialog* TestPages(int tab, FrameModel& frame, QWidget* parent) {
   }
 }
 
-class MultiBlockGridsGui : public ::testing::Test {
+class MultiBlockGridsGui : public PagesInTheMainWindow<&TestPages> {
  protected:
-  void SetUp() override {
-    SetPageFactory(&TestPages);
-    auto profile =
-        std::make_unique<platform::Profile>(platform::Profile::AtFile(dir.filePath("p.ini")));
-    ASSERT_TRUE(app.InitInstance(std::move(profile), false));
-    frame = app.MainWindow();
-    AttachMapPages(*frame);
-    frame->resize(1400, 900);
-    frame->show();
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-    tabs = frame->MainView->TabControl;
-  }
-  void TearDown() override { SetPageFactory(nullptr); }
-
-  template <class Wnd>
-  Wnd* Grid(int tab) {
-    Wnd* w = dynamic_cast<Wnd*>(frame->PageViewOf(tab)->ViewWidget());
-    w->repaint();  // lays the cells out as the user sees them
-    return w;
-  }
   template <class Wnd>
   QPoint Centre(Wnd* w, int block, int row, int column) {
     const GridBlock& b = w->Block(block);
@@ -201,11 +178,6 @@ class MultiBlockGridsGui : public ::testing::Test {
     tabs->SelectTab(tab);
     ASSERT_EQ(frame->CurrentTab(), tab);
   }
-
-  QTemporaryDir dir;
-  CMainApp app;
-  CMainFrame* frame = nullptr;
-  CTabCtrlEx* tabs = nullptr;
 };
 
 TEST_F(MultiBlockGridsGui, ARangeTypedIntoTheEnrichmentGridSurvivesATabChange) {

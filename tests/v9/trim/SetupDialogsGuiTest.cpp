@@ -189,7 +189,6 @@ class EngineDialogInFrameTest : public ::testing::Test {
   QTemporaryDir dir;
   CMainApp app;
   CMainFrame* frame = nullptr;
-  testsupport::BoxRecorder boxes;
 };
 
 TEST_F(EngineDialogInFrameTest, FailedReadLeavesTheImageAndShowsTheOldValues) {

@@ -5,15 +5,13 @@
 // page stored before a send and reloaded after a read.
 #include <QApplication>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "TestSupport.h"
-#include "platform/Profile.h"
-#include "v9/app/CMainApp.h"
+#include "v9/pages/PagesInTheMainWindow.h"
 #include "v9/app/CMainFormView.h"
 #include "v9/app/CMainFrame.h"
 #include "v9/app/CTabCtrlEx.h"
@@ -45,32 +43,13 @@ struct Transfer {
   int mode;
 };
 
-class TrimPagesGui : public ::testing::Test {
+class TrimPagesGui : public PagesInTheMainWindow<&Pages> {
  protected:
-  void SetUp() override {
-    SetPageFactory(&Pages);
-    auto profile =
-        std::make_unique<platform::Profile>(platform::Profile::AtFile(dir.filePath("p.ini")));
-    ASSERT_TRUE(app.InitInstance(std::move(profile), false));
-    frame = app.MainWindow();
-    AttachMapPages(*frame);
-    frame->resize(1400, 900);
-    frame->show();
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-    tabs = frame->MainView->TabControl;
-  }
   void TearDown() override {
     platform::SetModalHandlerForTest(nullptr);
-    SetPageFactory(nullptr);
+    PagesInTheMainWindow::TearDown();
   }
 
-  template <class Wnd>
-  Wnd* Grid(int tab) {
-    Wnd* w = dynamic_cast<Wnd*>(frame->PageViewOf(tab)->ViewWidget());
-    w->repaint();  // lays the cells out as the user sees them
-    return w;
-  }
   template <class Wnd>
   QPoint Centre(Wnd* w, const GridBlock& b, int row, int column) {
     return QPoint(b.BlockLeft + column * w->ColumnWidth + w->ColumnWidth / 2,
@@ -102,12 +81,7 @@ class TrimPagesGui : public ::testing::Test {
     });
   }
 
-  QTemporaryDir dir;
-  CMainApp app;
-  CMainFrame* frame = nullptr;
-  CTabCtrlEx* tabs = nullptr;
   std::vector<Transfer> transfers;
-  testsupport::BoxRecorder boxes;
 };
 
 TEST_F(TrimPagesGui, TheTrimTabsHoldTheirOwnPages) {

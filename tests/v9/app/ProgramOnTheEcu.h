@@ -1,0 +1,43 @@
+#pragma once
+// The whole program against the ECU emulator on a pseudo-terminal: the
+// emulator starts first, then the program, whose port search finds the
+// names the test gives and then the emulator's port, and whose main window
+// is shown at `windowSize`.
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "OfferedPorts.h"
+#include "StartedProgram.h"
+#include "tools/ecu9emu/EcuPageStore.h"
+#include "tools/ecu9emu/EmulatorProcess.h"
+
+namespace v9 {
+
+class ProgramOnTheEcu : public ProgramUnderTest {
+ protected:
+  static constexpr int kWaitMs = 20000;
+
+  // `portsBefore`: port names listed before the emulator's.
+  void StartOnTheEcu(const QStringList& emulatorArgs = {}, const QString& portsBefore = {}) {
+    ASSERT_TRUE(emu.Start(emulatorArgs));
+    ports.Offer(portsBefore + emu.Link());
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(ShowMainWindow(windowSize));
+  }
+  bool WaitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, kWaitMs); }
+  // The words the ECU holds in flash for page `id`.
+  ecu9emu::PageWords EcuPage(int id) {
+    ecu9emu::EcuPageStore pages;
+    EXPECT_TRUE(emu.ReadPages(pages));
+    return pages.Page(id);
+  }
+
+  QSize windowSize{1200, 800};
+  testsupport::OfferedPorts ports;
+  ecu9emu::EmulatorProcess emu{ECU9EMU_PATH};
+};
+
+}  // namespace v9
