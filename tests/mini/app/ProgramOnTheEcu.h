@@ -3,7 +3,7 @@
 // pseudo-terminal with a page commit code (and the pages a test seeded),
 // the program's profile (in the emulator's folder) carries the same code,
 // and its port search finds the names a test gives and then the emulator's
-// port.
+// port. Its transfer dialogs run in a real event loop until they end.
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "ModalLoop.h"
 #include "OfferedPorts.h"
 #include "StartedProgram.h"
 #include "mini/core/EcuPages.h"
@@ -58,6 +59,7 @@ class ProgramOnTheEcu : public ProgramUnderTest {
   emulink::EmulatorProcess emu{ECU8EMU_PATH};
   ecu8emu::Ecu8Peer peer;
   ecu8emu::EcuPageStore store{peer};
+  testsupport::ModalLoop transfers;
 };
 
 // The same, started on the emulator's own pages and shown before each test.

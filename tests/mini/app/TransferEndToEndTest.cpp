@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "ModalLoop.h"
 #include "TestSupport.h"
 #include "mini/app/CMainApp.h"
 #include "mini/app/CMainFrame.h"
@@ -78,6 +79,8 @@ class TransferEndToEnd : public ::testing::Test {
   emulink::EmulatorProcess emu{ECU8EMU_PATH};
   EcuPages seeded;
   testsupport::BoxRecorder boxes;
+  // The transfer dialogs run in a real event loop until they end.
+  testsupport::ModalLoop transfers;
   CMainApp app;
   CMainFrame* frame = nullptr;
 };

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "ProgramOnTheEcu.h"
+#include "ModalLoop.h"
 #include "TestSupport.h"
 #include "v9/app/CMainFormView.h"
 #include "v9/app/CMainFrame.h"
@@ -48,6 +49,8 @@ class GridEnterOnTheEcu : public ProgramOnTheEcu {
     QTest::keyClick(grid, Qt::Key_Return);  // "Send Data..."
   }
   testsupport::BoxRecorder boxes;
+  // The transfer dialogs run in a real event loop until they end.
+  testsupport::ModalLoop transfers;
 };
 
 struct EnterCase {
