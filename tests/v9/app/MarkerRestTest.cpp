@@ -5,18 +5,16 @@
 #include <QApplication>
 #include <QColor>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "OfferedPorts.h"
 #include "PaintCounter.h"
+#include "StartedProgram.h"
 #include "TestSupport.h"
 #include "common/grids/GridWindow.h"
-#include "platform/Profile.h"
-#include "v9/Program.h"
-#include "v9/app/CMainApp.h"
 #include "v9/app/CMainFormView.h"
 #include "v9/app/CMainFrame.h"
 #include "v9/app/CTabCtrlEx.h"
@@ -34,20 +32,15 @@ struct MarkerPage {
 
 void PrintTo(const MarkerPage& p, std::ostream* os) { *os << p.what; }
 
-class MarkerRest : public ::testing::TestWithParam<MarkerPage> {
+class MarkerRest : public ProgramUnderTest, public ::testing::WithParamInterface<MarkerPage> {
  protected:
   void SetUp() override {
-    qputenv("QUELT_PORTS", "/nonexistent/ttyACM9");
-    ASSERT_TRUE(StartProgram(app, std::make_unique<platform::Profile>(
-                                      platform::Profile::AtFile(dir.filePath("p.ini"))),
-                             false));
-    frame = app.MainWindow();
+    ports.Offer("/nonexistent/ttyACM9");
+    ASSERT_NO_FATAL_FAILURE(Start());
     // The window's own link stands still: the test's link engine, fed here,
     // drives the frame.
     frame->LinkHost->ClosePort();
-    frame->resize(1200, 800);
-    frame->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    ASSERT_TRUE(ShowMainWindow());
     frame->MainView->TabControl->SelectTab(GetParam().tab);
     PageView* view = frame->PageViewOf(GetParam().tab);
     ASSERT_NE(view, nullptr);
@@ -60,7 +53,7 @@ class MarkerRest : public ::testing::TestWithParam<MarkerPage> {
   }
   void TearDown() override {
     link.reset();
-    qunsetenv("QUELT_PORTS");
+    ProgramUnderTest::TearDown();
   }
 
   // One poll, answered by a live frame or not, then the window's turn: the
@@ -79,9 +72,7 @@ class MarkerRest : public ::testing::TestWithParam<MarkerPage> {
     return counter.paints - paints;
   }
 
-  QTemporaryDir dir;
-  CMainApp app;
-  CMainFrame* frame = nullptr;
+  testsupport::OfferedPorts ports;
   common::grids::GridWindow* grid = nullptr;
   PaintCounter counter;
   std::unique_ptr<linktest::TestLink> link;
