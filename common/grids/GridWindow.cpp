@@ -105,6 +105,9 @@ QMenu* GridWindow::OnContextMenu(const QPoint& globalPos) {
   if (items.empty()) return nullptr;
   QMenu* menu = BuildTableMenu(this, items);
   menu->setAttribute(Qt::WA_DeleteOnClose);
+  if (Serves)
+    for (QAction* action : menu->actions())
+      if (!action->isSeparator()) action->setEnabled(Serves(action->data().toInt()));
   connect(menu, &QMenu::triggered, this,
           [this](QAction* action) { emit TableCommand(action->data().toInt()); });
   menu->popup(globalPos);

@@ -5,6 +5,7 @@
 // every Ctrl/Alt combination) are left to propagate so its shortcuts see
 // them; characters go to the grid.
 #include <QWidget>
+#include <functional>
 #include <span>
 
 #include "common/grids/GridEngine.h"
@@ -30,6 +31,9 @@ class GridWindow : public QWidget {
   // chosen arrives through TableCommand. Returns the menu shown, or null
   // for a grid without menu items.
   virtual QMenu* OnContextMenu(const QPoint& globalPos);
+  // Whether a table command has a taker; the menu shows the others grey
+  // (all are served while it is unset).
+  std::function<bool(int commandId)> Serves;
 
   // Asks for a repaint of only what changed since the last paint (the
   // live cell, the marker and its trail); nothing when the picture stays.

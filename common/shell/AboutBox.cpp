@@ -5,10 +5,12 @@
 
 namespace common::shell {
 
-AboutBox::AboutBox(const AboutLayout& layout, Painter paint, QWidget* parent)
+AboutBox::AboutBox(const AboutLayout& layout, const gauges::PictureLook& look, Painter paint, QWidget* parent)
     : QDialog(parent), paint_(std::move(paint)) {
   setWindowTitle(layout.title);
   setFixedSize(layout.size);
+  Picture = new gauges::ProgramPicture(look, this);
+  Picture->setGeometry(layout.picture);
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setGeometry(layout.okButton);
   ok->setDefault(true);

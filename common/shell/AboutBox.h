@@ -1,9 +1,11 @@
 #pragma once
 // A program's information box: a fixed-size dialog with OK at the bottom
-// right; the program draws its own lines.
+// right and the program's picture; the program draws its own lines.
 #include <QDialog>
 #include <QRect>
 #include <functional>
+
+#include "common/gauges/ProgramPicture.h"
 
 class QPainter;
 
@@ -13,13 +15,16 @@ struct AboutLayout {
   QString title;
   QSize size;
   QRect okButton;
+  QRect picture;  // where the program's picture stands
 };
 
 class AboutBox : public QDialog {
   Q_OBJECT
  public:
   using Painter = std::function<void(QPainter&, QWidget&)>;
-  AboutBox(const AboutLayout& layout, Painter paint, QWidget* parent = nullptr);
+  AboutBox(const AboutLayout& layout, const gauges::PictureLook& look, Painter paint, QWidget* parent = nullptr);
+
+  gauges::ProgramPicture* Picture = nullptr;
 
  protected:
   void paintEvent(QPaintEvent*) override;

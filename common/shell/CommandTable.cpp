@@ -1,9 +1,13 @@
 #include "common/shell/CommandTable.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPainter>
+#include <QStyleOption>
 #include <QToolBar>
+#include <QWidget>
 #include <algorithm>
 
 namespace common::shell {
@@ -64,6 +68,33 @@ QAction* CommandTable::AddKey(int id, const QKeySequence& key, KeyRule rule, con
   return a;
 }
 
+namespace {
+// A standard icon whose disabled look is clearly faded: the style's grey
+// version at a third of its strength, so a grey icon still looks off.
+QIcon ToolBarIcon(QStyle& style, QStyle::StandardPixmap which) {
+  const QIcon standard = style.standardIcon(which);
+  QIcon icon;
+  for (const QSize size : {QSize(16, 16), QSize(24, 24), QSize(32, 32)}) {
+    const QPixmap normal = standard.pixmap(size);
+    if (normal.isNull()) continue;
+    icon.addPixmap(normal, QIcon::Normal);
+    QStyleOption option;
+    option.palette = style.standardPalette();
+    const QPixmap grey = style.generatedIconPixmap(QIcon::Disabled, normal, &option);
+    QPixmap faded(normal.size());
+    faded.setDevicePixelRatio(normal.devicePixelRatio());
+    faded.fill(Qt::transparent);
+    {
+      QPainter p(&faded);
+      p.setOpacity(0.35);
+      p.drawPixmap(0, 0, grey);
+    }
+    icon.addPixmap(faded, QIcon::Disabled);
+  }
+  return icon;
+}
+}  // namespace
+
 QToolBar* CommandTable::AddToolBar(const std::vector<int>& buttons, const std::map<int, ToolIcon>& icons,
                                    ButtonRule rule) {
   QToolBar* bar = window_.addToolBar(QStringLiteral("Standard"));
@@ -83,11 +114,11 @@ QToolBar* CommandTable::AddToolBar(const std::vector<int>& buttons, const std::m
       actions_[id] = a;
     }
     if (rule == ButtonRule::CommandAction) {
-      a->setIcon(style->standardIcon(icon.pixmap));
+      a->setIcon(ToolBarIcon(*style, icon.pixmap));
       bar->addAction(a);
       continue;
     }
-    auto* button = new QAction(style->standardIcon(icon.pixmap), icon.tip, &window_);
+    auto* button = new QAction(ToolBarIcon(*style, icon.pixmap), icon.tip, &window_);
     button->setEnabled(a->isEnabled());
     QObject::connect(a, &QAction::changed, button, [a, button] { button->setEnabled(a->isEnabled()); });
     QObject::connect(button, &QAction::triggered, a, &QAction::trigger);
@@ -115,6 +146,34 @@ bool CommandTable::RunHandler(int id) const {
   if (it == handlers_.end() || !it->second) return false;
   it->second();
   return true;
+}
+
+namespace {
+// Keeps a check mark on the bar's shown state, however the bar is shown or
+// hidden.
+class ShownCheck : public QObject {
+ public:
+  ShownCheck(QAction* action, QWidget* bar) : QObject(action), action_(action) {
+    bar->installEventFilter(this);
+    action_->setCheckable(true);
+    action_->setChecked(!bar->isHidden());
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+      action_->setChecked(!static_cast<QWidget*>(watched)->isHidden());
+    return false;
+  }
+
+ private:
+  QAction* action_;
+};
+}  // namespace
+
+void CommandTable::ShowHideCommand(int id, QWidget* bar) {
+  SetHandler(id, [bar] { bar->setVisible(bar->isHidden()); });
+  if (QAction* a = Action(id)) new ShownCheck(a, bar);
 }
 
 void CommandTable::Enable(std::initializer_list<int> ids) {

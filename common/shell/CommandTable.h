@@ -17,6 +17,7 @@ class QAction;
 class QMainWindow;
 class QMenu;
 class QToolBar;
+class QWidget;
 
 namespace common::shell {
 
@@ -95,6 +96,9 @@ class CommandTable {
   bool RunHandler(int id) const;
   // Enables commands that have no handler of the window's own.
   void Enable(std::initializer_list<int> ids);
+  // Command `id` shows or hides `bar` (the tool bar, the status bar); its
+  // menu item is checked while the bar is shown.
+  void ShowHideCommand(int id, QWidget* bar);
 
  private:
   template <class Item>

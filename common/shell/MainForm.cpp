@@ -1,38 +1,13 @@
 #include "common/shell/MainForm.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 
 #include "common/shell/FormLayout.h"
 #include "platform/Gdi.h"
 
 namespace common::shell {
-namespace {
 
-class ProgramPicture : public QWidget {
- public:
-  ProgramPicture(const PictureLook& look, QWidget* parent) : QWidget(parent), look_(look) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, width(), height());
-    g.setColorAt(0, look_.top);
-    g.setColorAt(1, look_.bottom);
-    p.fillRect(rect(), g);
-    p.setPen(look_.text);
-    p.setFont(platform::MakeFont("Arial", std::max(10, height() / 6), 700));
-    p.drawText(rect(), Qt::AlignCenter, look_.name);
-  }
-
- private:
-  PictureLook look_;
-};
-
-}  // namespace
-
-MainForm::MainForm(const PictureLook& picture, QWidget* parent)
+MainForm::MainForm(const gauges::PictureLook& picture, QWidget* parent)
     : QWidget(parent), timers_([this](int id) {
         if (id == 0) {
           timers_.KillTimer(0);
@@ -40,7 +15,7 @@ MainForm::MainForm(const PictureLook& picture, QWidget* parent)
         }
       }) {
   setAutoFillBackground(false);
-  Picture = new ProgramPicture(picture, this);
+  Picture = new gauges::ProgramPicture(picture, this);
 }
 
 MainForm::~MainForm() = default;

@@ -2,24 +2,19 @@
 // The main form: the live view and the program's picture in a strip at the
 // top, the page tabs below, on a dark background. Each program creates its
 // tab control and live view and hands them over with Place.
-#include <QColor>
 #include <QWidget>
 
+#include "common/gauges/ProgramPicture.h"
 #include "common/shell/LiveView.h"
 #include "platform/WindowTimers.h"
 
 namespace common::shell {
 
-// The program's picture beside the live view: its name on a gradient.
-struct PictureLook {
-  QString name;
-  QColor top, bottom, text;
-};
-
 class MainForm : public QWidget {
   Q_OBJECT
  public:
-  explicit MainForm(const PictureLook& picture, QWidget* parent = nullptr);
+  // `picture`: the look of the program's picture beside the live view.
+  explicit MainForm(const gauges::PictureLook& picture, QWidget* parent = nullptr);
   ~MainForm() override;
 
   // Sizes the children from the client size and the live view's width;

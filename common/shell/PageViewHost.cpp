@@ -43,6 +43,7 @@ void GridPageView::AdoptGrid(grids::GridWindow* grid) {
   grid->setFocus();
   grid->installEventFilter(this);
   connect(grid, &grids::GridWindow::TableCommand, this, [this](int id) { OnTableCommand(id); });
+  grid->Serves = [this](int id) { return ServesTableCommand(id); };
 }
 
 void GridPageView::RepaintGrid() {

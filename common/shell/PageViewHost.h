@@ -31,6 +31,8 @@ class GridPageView : public QWidget {
   grids::GridWindow* GridWindowOf() const { return grid_; }
   // A command of the grid's table menu.
   virtual void OnTableCommand(int commandId) = 0;
+  // Whether OnTableCommand takes a command; the menu greys the others.
+  virtual bool ServesTableCommand(int) const { return true; }
   // The main window's title while the grid paints.
   virtual QString TitleText() const = 0;
 

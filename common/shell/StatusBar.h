@@ -1,6 +1,8 @@
 #pragma once
 // A frame's status bar of fixed panes: each pane shows its text in black at
 // the top left and, where it is drawn in colour, on its own background.
+// The panes keep their widths side by side from the left; they never hold
+// the window wider: what passes the window's right edge is cut off.
 #include <QStatusBar>
 #include <QString>
 #include <vector>
@@ -29,7 +31,16 @@ class StatusBar : public QStatusBar {
   int PaneWidth(int pane) const;
   int PaneCount() const { return static_cast<int>(panes_.size()); }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // Places the panes in the strip: fixed widths as given, a pane of width
+  // 0 takes what the strip leaves after the panes to its right.
+  void PlacePanes();
+
+  QWidget* strip_ = nullptr;
+  std::vector<int> widths_;
   std::vector<StatusPane*> panes_;
 };
 

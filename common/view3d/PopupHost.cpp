@@ -2,10 +2,12 @@
 
 #include <QCloseEvent>
 
+#include "platform/widgets/OwnedWindow.h"
+
 namespace common::view3d {
 
 PopupHost::PopupHost(QWidget* owner, Qt::WindowFlags buttons, bool deleteOnClose)
-    : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | buttons) {
+    : QWidget(owner, platform::OwnedWindowFlags(buttons)) {
   if (deleteOnClose) setAttribute(Qt::WA_DeleteOnClose);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Qt::white);

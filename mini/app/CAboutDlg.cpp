@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "mini/app/ProgramLook.h"
 #include "platform/Gdi.h"
 
 namespace mini {
@@ -35,7 +36,8 @@ void PaintAbout(QPainter& p, QWidget& box) {
 }  // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent)
-    : AboutBox({QStringLiteral("About Quelt. ECM"), QSize(420, 470), QRect(320, 425, 80, 26)},
-               &PaintAbout, parent) {}
+    : AboutBox({QStringLiteral("About Quelt. ECM"), QSize(420, 470), QRect(320, 425, 80, 26),
+                QRect(37, 110, kPictureWidth, kPictureHeight)},
+               ProgramLook(), &PaintAbout, parent) {}
 
 }  // namespace mini

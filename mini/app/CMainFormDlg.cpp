@@ -3,12 +3,12 @@
 #include "mini/app/CMainFrame.h"
 #include "mini/app/CTabCtrlEx.h"
 #include "mini/app/LiveViewBase.h"
+#include "mini/app/ProgramLook.h"
 
 namespace mini {
 
 CMainFormDlg::CMainFormDlg(CMainFrame& frame, QWidget* parent)
-    : MainForm({QStringLiteral("QueltEFI8"), QColor(110, 40, 30), QColor(30, 10, 10), QColor(235, 235, 235)},
-               parent),
+    : MainForm(ProgramLook(), parent),
       MainFrame(&frame) {
   LiveView = CreateLiveView(frame, this);
   LiveView->SendCommand = [&frame](int id) { frame.OnCommand(id); };

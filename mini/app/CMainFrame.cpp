@@ -54,6 +54,7 @@ bool CMainFrame::OnCreate() {
 
   StatusBar = new CStatusBarWnd(this);
   setStatusBar(StatusBar);
+  Commands.ShowHideCommand(ID_VIEW_STATUS_BAR, StatusBar);
   PostStatus(2, QString::fromLatin1(kEcuDisconnectText), kPaneDisconnected);
   PostStatus(1, QStringLiteral("  Ignition degree [Tps] adjust..."), kPanePage);
 
@@ -91,8 +92,7 @@ void CMainFrame::CreateMenusAndToolBar() {
   // the accelerators below.
   for (QMenu* menu : Commands.AddMenus(MainMenu()))
     connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUi);
-  for (int id : {ID_OXYGEN_SENSOR_SETUP, ID_INJECTION_DEGREE_ADJUST, ID_GRAPH_3D_VIEW, ID_VIEW_TOOLBAR,
-                 ID_VIEW_STATUS_BAR})
+  for (int id : {ID_OXYGEN_SENSOR_SETUP, ID_INJECTION_DEGREE_ADJUST, ID_GRAPH_3D_VIEW})
     Action(id)->setCheckable(true);
   Action(ID_VIEW_TOOLBAR)->setStatusTip(QStringLiteral("Show or hide the toolbar"));
   Action(ID_VIEW_STATUS_BAR)->setStatusTip(QStringLiteral("Show or hide the status bar"));
@@ -122,8 +122,7 @@ void CMainFrame::CreateMenusAndToolBar() {
   SetCommandHandler(ID_APP_EXIT, [this] { close(); });
   SetCommandHandler(ID_APP_ABOUT, [this] { OnAppAbout(); });
   SetCommandHandler(ID_COMMUNICATION_SETUP, [this] { OnCommunicationSetup(); });
-  SetCommandHandler(ID_VIEW_TOOLBAR, [this] { ToolBar->setVisible(!ToolBar->isVisible()); });
-  SetCommandHandler(ID_VIEW_STATUS_BAR, [this] { StatusBar->setVisible(!StatusBar->isVisible()); });
+  Commands.ShowHideCommand(ID_VIEW_TOOLBAR, ToolBar);
   SetCommandHandler(ID_AFR_INTERNAL, [this] { OnAfrInternal(); });
   SetCommandHandler(ID_AFR_WIDEBAND, [this] { OnAfrWideband(); });
   SetCommandHandler(ID_SERIAL_NUMBER, [this] { OnSerialNumber(); });
@@ -171,8 +170,6 @@ void CMainFrame::UpdateCommandUi() {
   check(ID_GRAPH_3D_VIEW, Page3DWndOpen);
   check(ID_AFR_INTERNAL, AfrMeterSource == 0);
   check(ID_AFR_WIDEBAND, AfrMeterSource == 1);
-  check(ID_VIEW_TOOLBAR, ToolBar && ToolBar->isVisible());
-  check(ID_VIEW_STATUS_BAR, StatusBar && StatusBar->isVisible());
   if (QAction* paste = Action(ID_PASTE_PAGE)) paste->setEnabled(Commands.HasHandler(ID_PASTE_PAGE) && CopyValid);
 }
 

@@ -47,6 +47,8 @@ class PageView {
   // A table-menu or accelerator command for the page (Interpolate,
   // Increase, Decrease ...); false when the page does not take it.
   virtual bool OnCommand(int commandId) { return false; }
+  // Whether OnCommand takes the command; the table menu greys the rest.
+  virtual bool TakesCommand(int commandId) const { return false; }
   // The view widget, repainted by the frame.
   virtual QWidget* ViewWidget() = 0;
   // Repaints the view widget; a view that knows what it painted repaints

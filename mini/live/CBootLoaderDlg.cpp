@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include "mini/app/ProgramLook.h"
 #include "mini/core/StaticTables.h"
 #include "mini/core/TextForms.h"
 #include "mini/core/FirmwareFile.h"
@@ -34,6 +35,8 @@ common::firmware::BootDialogSetup DialogSetup() {
   s.PlaceFileButtons(65, 78);
   s.PlaceStatusLine(302);
   s.PlaceLamp(155, 210, 172);
+  s.pictureLook = ProgramLook();
+  s.picture = common::firmware::BootLoaderDialog::Dlu(27, 64, 231, 108);
   return s;
 }
 

@@ -30,6 +30,7 @@ class CpgMap9View : public MapGridView {
   void Relabel(const PageLabel& label) override;
   void CommitSelection() override;
   bool OnCommand(int commandId) override { return Page->OnCommand(commandId); }
+  bool TakesCommand(int commandId) const override { return Page->TakesCommand(commandId); }
 
   CTableXWnd* Grid = nullptr;
   std::unique_ptr<EnrichmentPageGrid> GridAccess;

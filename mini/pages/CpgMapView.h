@@ -31,6 +31,7 @@ class CpgMapView : public MapGridView {
   void Relabel(const PageLabel& label) override;
   void CommitSelection() override;
   bool OnCommand(int commandId) override { return Page->OnCommand(commandId); }
+  bool TakesCommand(int commandId) const override { return Page->TakesCommand(commandId); }
 
   // The grid (a CMapTableWnd, or a CMapTableLogWnd on the AFR monitor)
   // as its engine and as its window.

@@ -176,6 +176,8 @@ void EnrichmentPage::TrackLiveCell() {
   for (int i = 0; i < EnrichmentPageGrid::kBoxes; ++i) Grid.SetBoxValue(i, boxes[i]);
 }
 
+bool EnrichmentPage::TakesCommand(int id) const { return IsTableEditCommand(id); }
+
 bool EnrichmentPage::OnCommand(int id) {
   switch (id) {
     case ID_INTERPOLATE: OnInterpolate(); return true;

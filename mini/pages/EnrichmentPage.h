@@ -53,6 +53,7 @@ class EnrichmentPage {
 
   // The table commands; false for a command the page does not take.
   bool OnCommand(int commandId);
+  bool TakesCommand(int commandId) const;
   void OnInterpolate();
   void OnIncrease();
   void OnDecrease();

@@ -34,6 +34,7 @@ class MapGridView : public common::shell::GridPageView, public PageView {
   virtual bool TypingPending() const { return false; }
 
   void OnTableCommand(int commandId) override;
+  bool ServesTableCommand(int commandId) const override { return TakesCommand(commandId); }
   QString TitleText() const override;
   // A page that leaves the screen (another tab is chosen) first commits the
   // block typed into, while it is still the page of the current tab.

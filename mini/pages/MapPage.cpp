@@ -66,20 +66,22 @@ void MapPage::TrackLiveCell() {
   Grid.SetLiveMarker(place.left, place.bottom);
 }
 
+bool MapPage::TakesCommand(int id) const {
+  // The AFR monitor only clears its AFR texts.
+  if (IsAfrMonitor()) return id == ID_CLEAR_AFR_DISPLAY;
+  return IsTableEditCommand(id) || id == ID_CLEAR_AFR_DISPLAY;
+}
+
 bool MapPage::OnCommand(int id) {
-  if (IsAfrMonitor()) {
-    if (id != ID_CLEAR_AFR_DISPLAY) return false;
-    OnClearAfrDisplay();
-    return true;
-  }
+  if (!TakesCommand(id)) return false;
   switch (id) {
-    case ID_INTERPOLATE: OnInterpolate(); return true;
-    case ID_INCREASE: OnIncrease(); return true;
-    case ID_DECREASE: OnDecrease(); return true;
-    case ID_SETUP_INCDEC: OnSetupIncDec(); return true;
-    case ID_CLEAR_AFR_DISPLAY: OnClearAfrDisplay(); return true;
-    default: return false;
+    case ID_INTERPOLATE: OnInterpolate(); break;
+    case ID_INCREASE: OnIncrease(); break;
+    case ID_DECREASE: OnDecrease(); break;
+    case ID_SETUP_INCDEC: OnSetupIncDec(); break;
+    default: OnClearAfrDisplay(); break;
   }
+  return true;
 }
 
 void MapPage::OnInterpolate() {

@@ -31,6 +31,7 @@ class MapPage {
 
   // The table commands; false for a command the page does not take.
   bool OnCommand(int commandId);
+  bool TakesCommand(int commandId) const;
   void OnInterpolate();
   void OnIncrease();
   void OnDecrease();

@@ -7,6 +7,7 @@
 #include "mini/core/FrameModel.h"
 #include "mini/app/LiveViewBase.h"
 #include "mini/res/Resources.h"
+#include "platform/widgets/OwnedWindow.h"
 
 namespace mini {
 
@@ -50,8 +51,7 @@ CpgIGNpwView::CpgIGNpwView(FrameModel& frame, QWidget* parent)
 // ---------------------------------------------------------------------------
 
 CurveEditorWnd::CurveEditorWnd(FrameModel& frame, QWidget* owner, const QString& title)
-    : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+    : QWidget(owner, platform::OwnedWindowFlags(Qt::WindowMinMaxButtonsHint)),
       MainFrame(&frame) {
   setWindowTitle(title);
   QPalette pal = palette();

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QShowEvent>
@@ -151,6 +152,11 @@ void CpgMap11Dlg::ShowLiveVolt() {
 void CpgMap11Dlg::showEvent(QShowEvent* event) {
   CPageDialog::showEvent(event);
   ShowLiveVolt();
+}
+
+void CpgMap11Dlg::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(QRect(0, 0, width(), kStripHeight), palette().color(QPalette::Window));
 }
 
 // ---- Trim tuning dialog ------------------------------------------------------

@@ -37,6 +37,7 @@ class CpgMap11View : public MapGridView {
   }
   void CommitSelection() override;
   bool OnCommand(int id) override { return Page->OnCommand(id); }
+  bool TakesCommand(int id) const override { return Page->TakesCommand(id); }
   void ShowTpsCalibration() override;
   void StoreTpsCalibration() override;
   CTableU1Wnd* Grid = nullptr;
@@ -59,6 +60,7 @@ class CpgMap12View : public MapGridView {
   void CommitSelection() override;
   int ActiveTable() const override { return Grid->ActiveBlock; }
   bool OnCommand(int id) override { return Page->OnCommand(id); }
+  bool TakesCommand(int id) const override { return Page->TakesCommand(id); }
   CTableU2Wnd* Grid = nullptr;
   std::unique_ptr<TrimTuningPage> Page;
 };
@@ -75,6 +77,7 @@ class CpgMap13View : public MapGridView {
     return GridChanged();
   }
   bool OnCommand(int id) override { return Page->OnCommand(id); }
+  bool TakesCommand(int id) const override { return Page->TakesCommand(id); }
   CTableU3Wnd* Grid = nullptr;
   std::unique_ptr<TrimDatalogPage> Page;
 };
@@ -101,6 +104,9 @@ class CpgMap11Dlg : public CPageDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // The calibration strip stands on a dialog's light face, as its
+  // controls expect; the page below keeps the form's dark background.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   // The live voltage into its box; nothing while the page is not on show.

@@ -157,6 +157,8 @@ void TrimSetupPage::TrackLiveCell() {
   }
 }
 
+bool TrimSetupPage::TakesCommand(int id) const { return IsTableEditCommand(id); }
+
 bool TrimSetupPage::OnCommand(int id) {
   switch (id) {
     case ID_INTERPOLATE: OnInterpolate(); return true;
@@ -310,6 +312,10 @@ void TrimTuningPage::TrackLiveCell() {
   }
 }
 
+bool TrimTuningPage::TakesCommand(int id) const {
+  return IsTableEditCommand(id) || id == ID_CLEAR_AFR_DISPLAY;
+}
+
 bool TrimTuningPage::OnCommand(int id) {
   switch (id) {
     case ID_INTERPOLATE: OnInterpolate(); return true;
@@ -436,6 +442,10 @@ void TrimDatalogPage::TrackLiveCell() {
   g.Cell(r.row, c.column) = FormatTableInt(cell);
   g.LiveMarkerX = c.x;
   g.LiveMarkerY = r.y;
+}
+
+bool TrimDatalogPage::TakesCommand(int id) const {
+  return IsTableEditCommand(id) || id == ID_CLEAR_AFR_DISPLAY;
 }
 
 bool TrimDatalogPage::OnCommand(int id) {

@@ -48,6 +48,7 @@ class TrimSetupPage {
   void StoreTables();
   void TrackLiveCell();
   bool OnCommand(int commandId);
+  bool TakesCommand(int commandId) const;
   void OnInterpolate();
   void OnIncrease() { Step(+1); }
   void OnDecrease() { Step(-1); }
@@ -70,6 +71,7 @@ class TrimTuningPage {
   void StoreTables();
   void TrackLiveCell();
   bool OnCommand(int commandId);
+  bool TakesCommand(int commandId) const;
   void OnInterpolate();
   void OnIncrease() { Step(+1); }
   void OnDecrease() { Step(-1); }
@@ -96,6 +98,7 @@ class TrimDatalogPage {
   void StoreTables();
   void TrackLiveCell();
   bool OnCommand(int commandId);
+  bool TakesCommand(int commandId) const;
   void OnSetupIncDec();
 
   FrameModel& Frame;

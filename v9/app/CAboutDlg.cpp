@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "platform/Gdi.h"
+#include "v9/app/ProgramLook.h"
 
 namespace v9 {
 
@@ -23,7 +24,8 @@ void PaintAbout(QPainter& p, QWidget&) {
 }  // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent)
-    : AboutBox({QStringLiteral("Program Information"), QSize(494, 496), QRect(400, 450, 80, 26)},
-               &PaintAbout, parent) {}
+    : AboutBox({QStringLiteral("Program Information"), QSize(494, 496), QRect(400, 450, 80, 26),
+                QRect(78, 120, kPictureWidth, kPictureHeight)},
+               ProgramLook(), &PaintAbout, parent) {}
 
 }  // namespace v9

@@ -3,12 +3,12 @@
 #include "v9/app/CMainFrame.h"
 #include "v9/app/CTabCtrlEx.h"
 #include "v9/app/LiveViewBase.h"
+#include "v9/app/ProgramLook.h"
 
 namespace v9 {
 
 CMainFormView::CMainFormView(CMainFrame& frame, QWidget* parent)
-    : MainForm({QStringLiteral("QueltECM9"), QColor(30, 60, 110), QColor(10, 20, 40), QColor(230, 230, 230)},
-               parent),
+    : MainForm(ProgramLook(), parent),
       MainFrame(&frame) {
   TabControl = new CTabCtrlEx(frame, this);
   LiveView = CreateLiveView(frame, this);

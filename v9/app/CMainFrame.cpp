@@ -34,6 +34,7 @@ bool CMainFrame::OnCreate() {
 
   StatusBar = new CStatusBarWnd(this);
   setStatusBar(StatusBar);
+  Commands.ShowHideCommand(ID_VIEW_STATUS_BAR, StatusBar);
   BootModeStatusText = BootModeOffText();
   LinkStatusText = LinkDisconnectedText();
   SetStatusPane(1, kPaneRed);
@@ -90,10 +91,7 @@ void CMainFrame::CreateMenusAndToolBar() {
   SetCommandHandler(ID_APP_EXIT, [this] { close(); });
   SetCommandHandler(ID_APP_ABOUT, [this] { OnAppAbout(); });
   SetCommandHandler(ID_COMMUNICATION, [this] { OnCommunication(); });
-  SetCommandHandler(ID_VIEW_TOOLBAR, [this] { ToolBar->setVisible(!ToolBar->isVisible()); });
-  SetCommandHandler(ID_VIEW_STATUS_BAR, [this] {
-    if (StatusBar) StatusBar->setVisible(!StatusBar->isVisible());
-  });
+  Commands.ShowHideCommand(ID_VIEW_TOOLBAR, ToolBar);
   SetCommandHandler(ID_AFR_METER_INTERNAL, [this] { AfrMeterSource = false; });
   SetCommandHandler(ID_AFR_METER_WIDEBAND, [this] { AfrMeterSource = true; });
   AttachTransferCommands();

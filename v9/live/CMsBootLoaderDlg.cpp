@@ -8,6 +8,7 @@
 #include "common/forms/widgets/EdgedButton.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/Gdi.h"
+#include "v9/app/ProgramLook.h"
 #include "v9/core/FrameModel.h"
 #include "v9/core/LinkEngine.h"
 #include "v9/core/LinkFrame.h"
@@ -41,6 +42,8 @@ common::firmware::BootDialogSetup DialogSetup() {
   s.PlaceFileButtons(129, 143);
   s.PlaceStatusLine(385);
   s.PlaceLamp(265, 310, 280);
+  s.pictureLook = ProgramLook();
+  s.picture = common::firmware::BootLoaderDialog::Dlu(25, 124, 225, 105);
   return s;
 }
 

@@ -17,6 +17,7 @@
 #include "v9/core/FrameModel.h"
 #include "v9/live/CMsDatalogDlg.h"
 #include "common/datalog/LogFileCheck.h"
+#include "platform/widgets/OwnedWindow.h"
 #include "v9/core/DatalogFile.h"
 
 namespace v9 {
@@ -193,7 +194,7 @@ void CMsDatalogView::mouseReleaseEvent(QMouseEvent*) {
 // --- window -----------------------------------------------------------------
 
 CMsDatalogWnd::CMsDatalogWnd(FrameModel& frame, QWidget* owner)
-    : QMainWindow(owner, Qt::Window), Frame(frame) {
+    : QMainWindow(owner, platform::OwnedWindowFlags(Qt::WindowMinMaxButtonsHint)), Frame(frame) {
   setAttribute(Qt::WA_DeleteOnClose);
 }
 

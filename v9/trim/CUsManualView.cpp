@@ -189,7 +189,7 @@ void CUsManualWnd::CreateFrame() {
   view_ = new CUsManualView(Frame, this);
   PopupFrameWnd::CreateFrame(QStringLiteral("Manual mornitor page view..."), view_);
   view_->OnInitialUpdate();
-  setFixedSize(720, 500);
+  setFixedSize(kManualClientWidth, kManualClientHeight);
 }
 
 }  // namespace v9

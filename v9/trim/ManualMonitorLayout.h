@@ -24,6 +24,13 @@ struct ManualMonitorLayout {
 
 ManualMonitorLayout LayOutManualMonitor(int clientWidth, int clientHeight);
 
+// The client area of the monitor's fixed 720 x 500 window: what its
+// 3-pixel dialog frame and 26-pixel caption leave. The captions under the
+// dials stand at fixed places (y 410 and 435) that fit this size.
+inline constexpr int kManualClientWidth = 720 - 2 * 3;
+inline constexpr int kManualClientHeight = 500 - 26 - 3;
+inline constexpr int kManualCaptionTop = 410;
+
 // A point of the trim chart: engine speed 1000..13000 across, trim -30..30
 // up, in the chart rectangle.
 QPoint ManualChartPoint(float rpm, float value, const Edges& chart);

@@ -11,6 +11,7 @@
 #include "v9/trim/CMsOxygenInView.h"
 #include "v9/trim/CUsManualView.h"
 #include "v9/trim/CurveEditorWnd.h"
+#include "v9/trim/ManualMonitorLayout.h"
 
 namespace v9 {
 
@@ -104,7 +105,7 @@ void OnManualSetup(CMainFrame& frame) {
     auto* wnd = new CUsManualWnd(frame, &frame);
     wnd->CreateFrame();
     return wnd;
-  }, QSize(720, 500));
+  }, QSize(kManualClientWidth, kManualClientHeight));
 }
 
 void AttachTrimWindows(CMainFrame& frame) {

@@ -61,6 +61,8 @@ BootLoaderDialog::BootLoaderDialog(BootDialogSetup setup, QWidget* parent)
   Progress->setValue(0);
   Progress->setTextVisible(false);
   StatusLine = AddCaption(setup_.texts.ready, setup_.statusLine);
+  Picture = new common::gauges::ProgramPicture(setup_.pictureLook, this);
+  Picture->setGeometry(setup_.picture);
 
   // The port names, sorted as the list shows them.
   QStringList names = setup_.portNames;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "common/firmware/BootSequence.h"
+#include "common/gauges/ProgramPicture.h"
 #include "common/firmware/FirmwareRecords.h"
 
 class QAbstractButton;
@@ -49,6 +50,9 @@ struct BootDialogSetup {
   // two captions start (their top edge).
   QRect lamp;
   QPoint foundAt, notFoundAt;
+  // The program's picture and where it stands.
+  common::gauges::PictureLook pictureLook;
+  QRect picture;
   QString foundText = QStringLiteral("Found Device");
   QString notFoundText = QStringLiteral("No Device");
 
@@ -102,6 +106,7 @@ class BootLoaderDialog : public QDialog {
   QComboBox* PortCombo = nullptr;
   QProgressBar* Progress = nullptr;
   QLabel* StatusLine = nullptr;
+  common::gauges::ProgramPicture* Picture = nullptr;
 
   // Dialog units of a template in font "MS Shell Dlg" 8, in pixels.
   static QRect Dlu(int x, int y, int w, int h) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QToolBar>
@@ -106,6 +107,56 @@ TEST(CommandTable, ToolButtonsFollowTheirCommands) {
     button->trigger();
     EXPECT_EQ(w.run, std::vector<int>{1});
   }
+}
+
+// The mean opacity of an icon's pixmap in a mode.
+double MeanAlpha(const QIcon& icon, QIcon::Mode mode) {
+  const QImage image = icon.pixmap(QSize(16, 16), mode).toImage().convertToFormat(QImage::Format_ARGB32);
+  double sum = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) sum += qAlpha(image.pixel(x, y));
+  return sum / (image.width() * image.height());
+}
+
+TEST(CommandTable, ADisabledButtonLooksGreyWhateverItsIcon) {
+  // Grey icons as well as coloured ones fade when their command is off.
+  const std::map<int, ToolIcon> icons = {{1, {QStyle::SP_FileDialogDetailedView, "Copy"}},
+                                         {2, {QStyle::SP_ComputerIcon, "Print"}},
+                                         {3, {QStyle::SP_MessageBoxInformation, "About"}}};
+  Window w;
+  QToolBar* bar = w.commands.AddToolBar({1, 2, 3}, icons, ButtonRule::CommandAction);
+  for (QAction* a : bar->actions()) {
+    SCOPED_TRACE(a->toolTip().toStdString());
+    EXPECT_FALSE(a->isEnabled());
+    const double normal = MeanAlpha(a->icon(), QIcon::Normal);
+    ASSERT_GT(normal, 10);
+    EXPECT_LT(MeanAlpha(a->icon(), QIcon::Disabled), normal * 0.5);
+  }
+}
+
+TEST(CommandTable, AShowHideCommandIsCheckedWhileItsBarIsShown) {
+  Window w;
+  w.commands.AddMenus(std::vector<Menu>{{"&View", {{7, "&Toolbar", {}}}}});
+  QToolBar* bar = w.window.addToolBar(QStringLiteral("bar"));
+  w.commands.ShowHideCommand(7, bar);
+  QAction* item = w.commands.Action(7);
+  EXPECT_TRUE(item->isEnabled());
+  EXPECT_TRUE(item->isCheckable());
+  EXPECT_TRUE(item->isChecked());  // shown with the window, before it is
+
+  w.window.show();
+  item->trigger();  // the menu item toggles its mark, the handler the bar
+  EXPECT_TRUE(w.commands.RunHandler(7));
+  EXPECT_TRUE(bar->isHidden());
+  EXPECT_FALSE(item->isChecked());
+  // However the bar comes back, the mark follows.
+  bar->show();
+  EXPECT_TRUE(item->isChecked());
+  bar->hide();
+  EXPECT_FALSE(item->isChecked());
+  EXPECT_TRUE(w.commands.RunHandler(7));
+  EXPECT_FALSE(bar->isHidden());
+  EXPECT_TRUE(item->isChecked());
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 // to 2 reaches the parameter image and the ECU page of the set shown,
 // through tab and set changes; the AFR monitor on tab 4; the table keys go
 // to the page on show.
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 
 #include "StartedProgram.h"
 #include "TestSupport.h"
@@ -128,6 +130,32 @@ TEST_F(MapPages, TheAfrMonitorShowsTheRecordedTableOnTheInjectionAxesOfItsSet) {
   EXPECT_EQ(frame->AfrAnalyzeMapA.Cells[0][0], 0);
   EXPECT_EQ(view->Grid->CellText[1][1], "0");
   EXPECT_EQ(view->Grid->CellText[0][1], "900");
+}
+
+TEST_F(MapPages, TheTableMenuGreysTheCommandsThePageOnShowDoesNotTake) {
+  struct Case {
+    int tab;
+    std::map<QString, bool> enabled;
+  };
+  const Case cases[] = {
+      {0, {{"Interpolate\tI", true}, {"Increase\tPage Up", true}, {"Decrease\tPage Down", true},
+           {"Setup Increase/Decrease....", true}, {"Clear data afr display...", true}}},
+      // The AFR monitor only clears its AFR texts.
+      {4, {{"Interpolate\tI", false}, {"Increase\tPage Up", false}, {"Decrease\tPage Down", false},
+           {"Setup Increase/Decrease....", false}, {"Clear data afr display...", true}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tab);
+    CpgMapView* view = ShowTab(c.tab);
+    ASSERT_NE(view, nullptr);
+    QMenu* menu = view->GridWnd->OnContextMenu(view->GridWnd->mapToGlobal(QPoint(10, 10)));
+    ASSERT_NE(menu, nullptr);
+    std::map<QString, bool> shown;
+    for (QAction* a : menu->actions())
+      if (!a->isSeparator()) shown[a->text()] = a->isEnabled();
+    EXPECT_EQ(shown, c.enabled);
+    menu->close();
+  }
 }
 
 }  // namespace

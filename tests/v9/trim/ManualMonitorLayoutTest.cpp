@@ -23,6 +23,20 @@ TEST(ManualMonitorLayout, ValueBoxesAndDialsSitBelowThePanel) {
   EXPECT_EQ(kLayout.dials[4], (Edges{593, 309, 715, 431}));
 }
 
+TEST(ManualMonitorLayout, InTheWindowsClientTheDialsEndAboveTheirCaptions) {
+  // The fixed captions under the dials start at y 410; the dials are laid
+  // out from what the 720 x 500 window leaves inside its frame.
+  const ManualMonitorLayout m = LayOutManualMonitor(kManualClientWidth, kManualClientHeight);
+  EXPECT_LT(kManualClientWidth, 720);
+  EXPECT_LT(kManualClientHeight, 500);
+  for (const Edges& dial : m.dials) {
+    EXPECT_LE(dial.bottom, kManualCaptionTop);
+    EXPECT_GT(dial.bottom, kManualCaptionTop - 20);  // close above them, not far
+    EXPECT_LE(dial.right, kManualClientWidth);
+  }
+  for (const Edges& box : m.boxes) EXPECT_LE(box.bottom, kManualClientHeight);
+}
+
 TEST(ManualMonitorChart, SpeedAndTrimMapOntoTheChart) {
   const Edges& c = kLayout.chart;
   EXPECT_EQ(ManualChartPoint(1000, -30, c), QPoint(45, 269));

@@ -194,7 +194,8 @@ TEST_F(TrimWindowsTest, TheManualMonitorDrawsTheTrimPointsOnItsChart) {
   EXPECT_TRUE(frame->ManualWndOpen);
   auto* wnd = frame->findChild<CUsManualWnd*>();
   ASSERT_NE(wnd, nullptr);
-  EXPECT_EQ(wnd->size(), QSize(720, 500));
+  // The client of the fixed 720 x 500 window.
+  EXPECT_EQ(wnd->size(), QSize(kManualClientWidth, kManualClientHeight));
   EXPECT_EQ(wnd->minimumSize(), wnd->maximumSize());
   EXPECT_EQ(wnd->windowTitle(), "Manual mornitor page view...");
   CUsManualView* view = wnd->MonitorView();
@@ -202,7 +203,7 @@ TEST_F(TrimWindowsTest, TheManualMonitorDrawsTheTrimPointsOnItsChart) {
   frame->LiveValid = true;
   frame->LiveRpm = 20000;
   view->grab();
-  const Edges chart = LayOutManualMonitor(720, 500).chart;
+  const Edges chart = LayOutManualMonitor(kManualClientWidth, kManualClientHeight).chart;
   EXPECT_EQ(view->IgnitionPoints[2], ManualChartPoint(5500, 3, chart));
   EXPECT_EQ(view->InjectionPoints[3], ManualChartPoint(9000, -20, chart));
   wnd->close();

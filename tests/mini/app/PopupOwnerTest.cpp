@@ -1,0 +1,87 @@
+// Every window the main window opens beside itself belongs to it: the
+// window manager keeps it above the main window, so clicking the main
+// window never hides it. Opened as the user opens them: menu commands and
+// keys on the real main window.
+#include <QAction>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "OwnedWindows.h"
+#include "StartedProgram.h"
+#include "TestSupport.h"
+#include "mini/res/Resources.h"
+
+namespace mini {
+namespace {
+
+using namespace minires;
+
+class PopupOwnerTest : public StartedProgram {
+ protected:
+  void SetUp() override {
+    StartedProgram::SetUp();
+    frame->resize(1200, 700);
+    frame->show();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+  }
+  testsupport::BoxRecorder boxes;
+};
+
+TEST_F(PopupOwnerTest, ThePopupWindowsBelongToTheMainWindow) {
+  struct Case {
+    const char* what;
+    std::function<void()> open;
+  };
+  const Case cases[] = {
+      {"Graph 3D View (Ctrl+D)", [this] { QTest::keyClick(frame, Qt::Key_D, Qt::ControlModifier); }},
+      {"Injection degree adjust", [this] { frame->Action(ID_INJECTION_DEGREE_ADJUST)->trigger(); }},
+      {"ignition pulse width (live view's menu)", [this] { frame->Action(ID_IGNITION_PW_ADJUST)->trigger(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<QWidget*> opened = testsupport::WindowsOpenedBy(c.open);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(testsupport::OwnedBy(opened[0], *frame));
+    opened[0]->close();
+    QApplication::processEvents();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+  }
+}
+
+TEST_F(PopupOwnerTest, TheDialogsAndTransferWindowsBelongToTheMainWindow) {
+  testsupport::ModalOwners owners(*frame);
+  struct Case {
+    const char* what;
+    std::function<void()> open;
+  };
+  auto command = [this](int id) { return [this, id] { frame->Action(id)->trigger(); }; };
+  auto key = [this](int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    return [this, key, mods] { QTest::keyClick(frame, static_cast<Qt::Key>(key), mods); };
+  };
+  const Case cases[] = {
+      {"Send data (Enter)", key(Qt::Key_Return)},
+      {"Read data (R)", key(Qt::Key_R)},
+      {"send all (Ctrl+P)", key(Qt::Key_P, Qt::ControlModifier)},
+      {"read all (Ctrl+R)", key(Qt::Key_R, Qt::ControlModifier)},
+      {"General parameter setup", command(ID_GENERAL_PARAMETER_SETUP)},
+      {"Oxygen sensor characteristics setup", command(ID_OXYGEN_SENSOR_SETUP)},
+      {"Communication / Serial number", command(ID_COMMUNICATION_SETUP)},
+      {"serial number", command(ID_SERIAL_NUMBER)},
+      {"Update Firmware", command(ID_UPDATE_FIRMWARE)},
+      {"About Program", command(ID_APP_ABOUT)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int before = owners.checked;
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    c.open();
+    EXPECT_GT(owners.checked, before);
+  }
+  EXPECT_TRUE(owners.failures.empty()) << ::testing::PrintToString(owners.failures);
+}
+
+}  // namespace
+}  // namespace mini

@@ -1,0 +1,82 @@
+#pragma once
+// Checks that a pop-up belongs to the main window: a window of its own
+// whose window handle has the main window's as its transient parent, of a
+// type the X11 window manager keeps above that owner (WM_TRANSIENT_FOR is
+// only written for dialog-like windows). And the windows a step opens.
+#include <QApplication>
+#include <QDialog>
+#include <QWidget>
+#include <QWindow>
+#include <gtest/gtest.h>
+#include <set>
+#include <vector>
+
+#include "platform/widgets/Dialogs.h"
+
+namespace testsupport {
+
+inline ::testing::AssertionResult OwnedBy(QWidget* popup, QWidget& owner) {
+  if (!popup) return ::testing::AssertionFailure() << "no window";
+  const QString name = popup->windowTitle() + " (" + popup->metaObject()->className() + ")";
+  if (!popup->isWindow()) return ::testing::AssertionFailure() << name.toStdString() << " is no window";
+  popup->winId();
+  owner.winId();
+  QWindow* handle = popup->windowHandle();
+  if (!handle || handle->transientParent() != owner.windowHandle())
+    return ::testing::AssertionFailure() << name.toStdString() << " is not owned by the main window";
+  switch (handle->type()) {
+    case Qt::Dialog:
+    case Qt::Sheet:
+    case Qt::Tool:
+    case Qt::Drawer:
+      return ::testing::AssertionSuccess();
+    default:
+      return ::testing::AssertionFailure()
+             << name.toStdString() << " is a plain window the window manager does not keep above its owner";
+  }
+}
+
+// The visible top-level windows.
+inline std::set<QWidget*> VisibleWindows() {
+  std::set<QWidget*> shown;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible()) shown.insert(w);
+  return shown;
+}
+
+// The windows `step` leaves open that were not open before.
+template <class Step>
+std::vector<QWidget*> WindowsOpenedBy(Step&& step) {
+  const std::set<QWidget*> before = VisibleWindows();
+  step();
+  QApplication::processEvents();
+  std::vector<QWidget*> opened;
+  for (QWidget* w : VisibleWindows())
+    if (!before.count(w)) opened.push_back(w);
+  return opened;
+}
+
+// Every dialog run modally while it lives is checked against `owner` and
+// closed at once; `checked` counts them, `failures` says which were not
+// owned.
+class ModalOwners {
+ public:
+  explicit ModalOwners(QWidget& owner) : owner_(owner) {
+    platform::SetModalHandlerForTest([this](QDialog& d) {
+      ++checked;
+      if (const ::testing::AssertionResult r = OwnedBy(&d, owner_); !r) failures.push_back(r.message());
+      return static_cast<int>(QDialog::Rejected);
+    });
+  }
+  ~ModalOwners() { platform::SetModalHandlerForTest(nullptr); }
+  ModalOwners(const ModalOwners&) = delete;
+  ModalOwners& operator=(const ModalOwners&) = delete;
+
+  int checked = 0;
+  std::vector<std::string> failures;
+
+ private:
+  QWidget& owner_;
+};
+
+}  // namespace testsupport

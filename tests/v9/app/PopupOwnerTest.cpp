@@ -1,0 +1,105 @@
+// Every window the main window opens beside itself belongs to it: the
+// window manager keeps it above the main window, so clicking the main
+// window never hides it. Opened as the user opens them: menu commands and
+// keys on the real main window.
+#include <QAction>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "OwnedWindows.h"
+#include "TestSupport.h"
+#include "platform/Profile.h"
+#include "v9/Program.h"
+#include "v9/app/CMainApp.h"
+#include "v9/app/CMainFrame.h"
+#include "v9/res/Resources.h"
+
+namespace v9 {
+namespace {
+
+using namespace v9res;
+
+class PopupOwnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(StartProgram(app, std::make_unique<platform::Profile>(
+                                      platform::Profile::AtFile(dir.filePath("p.ini"))),
+                             false));
+    frame = app.MainWindow();
+    frame->resize(1200, 700);
+    frame->show();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+  }
+
+  QTemporaryDir dir;
+  CMainApp app;
+  CMainFrame* frame = nullptr;
+  testsupport::BoxRecorder boxes;
+};
+
+TEST_F(PopupOwnerTest, ThePopupWindowsBelongToTheMainWindow) {
+  struct Case {
+    const char* what;
+    int command;
+  };
+  const Case cases[] = {{"3D Graph", ID_3D_GRAPH},
+                        {"Pulse Width Adjust", ID_PULSE_WIDTH_ADJUST},
+                        {"Speed Correction Adjust", ID_SPEED_CORRECTION_ADJUST},
+                        {"Manual setup", ID_MANUAL_SETUP},
+                        {"Data Logger", ID_DATA_LOGGER}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<QWidget*> opened = testsupport::WindowsOpenedBy([&] { frame->Action(c.command)->trigger(); });
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(testsupport::OwnedBy(opened[0], *frame));
+    opened[0]->close();
+    QApplication::processEvents();
+  }
+}
+
+TEST_F(PopupOwnerTest, CtrlDOpensTheOwned3DGraph) {
+  const std::vector<QWidget*> opened =
+      testsupport::WindowsOpenedBy([&] { QTest::keyClick(frame, Qt::Key_D, Qt::ControlModifier); });
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_TRUE(testsupport::OwnedBy(opened[0], *frame));
+  opened[0]->close();
+}
+
+TEST_F(PopupOwnerTest, TheDialogsAndTransferWindowsBelongToTheMainWindow) {
+  testsupport::ModalOwners owners(*frame);
+  struct Case {
+    const char* what;
+    std::function<void()> open;
+  };
+  auto command = [this](int id) { return [this, id] { frame->Action(id)->trigger(); }; };
+  auto key = [this](int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    return [this, key, mods] { QTest::keyClick(frame, static_cast<Qt::Key>(key), mods); };
+  };
+  const Case cases[] = {
+      {"Send Data (Enter)", key(Qt::Key_Return)},
+      {"Read Data (R)", key(Qt::Key_R)},
+      {"Send All Data (Ctrl+P)", key(Qt::Key_P, Qt::ControlModifier)},
+      {"Read All Data (Ctrl+R)", key(Qt::Key_R, Qt::ControlModifier)},
+      {"Ecm Information", command(ID_ECM_INFORMATION)},
+      {"Communication", command(ID_COMMUNICATION)},
+      {"Setup parameter", command(ID_SETUP_PARAMETER)},
+      {"Oxygen sensor characteristics", command(ID_OXYGEN_CHARACTERISTICS)},
+      {"Hardware Analyze", command(ID_HARDWARE_ANALYZE)},
+      {"Upgrade Firmware", command(ID_UPGRADE_FIRMWARE)},
+      {"Program Information", command(ID_APP_ABOUT)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int before = owners.checked;
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    c.open();
+    EXPECT_GT(owners.checked, before);
+  }
+  EXPECT_TRUE(owners.failures.empty()) << ::testing::PrintToString(owners.failures);
+}
+
+}  // namespace
+}  // namespace v9
