@@ -5,9 +5,11 @@
 // only written for dialog-like windows). And the windows a step opens.
 #include <QApplication>
 #include <QDialog>
+#include <QTest>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -78,5 +80,31 @@ class ModalOwners {
  private:
   QWidget& owner_;
 };
+
+// A way the user opens a dialog, named for the failure message.
+struct OpenStep {
+  const char* what;
+  std::function<void()> open;
+};
+
+// A key pressed on the window, as the user presses it.
+inline std::function<void()> KeyOn(QWidget& window, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  return [&window, key, mods] { QTest::keyClick(&window, key, mods); };
+}
+
+// Each step, taken with `owner` active, runs at least one dialog, and
+// every dialog run belongs to `owner`.
+inline void ExpectDialogsOwned(QWidget& owner, const std::vector<OpenStep>& steps) {
+  ModalOwners owners(owner);
+  for (const OpenStep& step : steps) {
+    SCOPED_TRACE(step.what);
+    const int before = owners.checked;
+    owner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    step.open();
+    EXPECT_GT(owners.checked, before);
+  }
+  EXPECT_TRUE(owners.failures.empty()) << ::testing::PrintToString(owners.failures);
+}
 
 }  // namespace testsupport

@@ -51,36 +51,20 @@ TEST_F(PopupOwnerTest, ThePopupWindowsBelongToTheMainWindow) {
 }
 
 TEST_F(PopupOwnerTest, TheDialogsAndTransferWindowsBelongToTheMainWindow) {
-  testsupport::ModalOwners owners(*frame);
-  struct Case {
-    const char* what;
-    std::function<void()> open;
-  };
   auto command = [this](int id) { return [this, id] { frame->Action(id)->trigger(); }; };
-  auto key = [this](int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    return [this, key, mods] { QTest::keyClick(frame, static_cast<Qt::Key>(key), mods); };
-  };
-  const Case cases[] = {
-      {"Send data (Enter)", key(Qt::Key_Return)},
-      {"Read data (R)", key(Qt::Key_R)},
-      {"send all (Ctrl+P)", key(Qt::Key_P, Qt::ControlModifier)},
-      {"read all (Ctrl+R)", key(Qt::Key_R, Qt::ControlModifier)},
+  using testsupport::KeyOn;
+  testsupport::ExpectDialogsOwned(*frame, {
+      {"Send data (Enter)", KeyOn(*frame, Qt::Key_Return)},
+      {"Read data (R)", KeyOn(*frame, Qt::Key_R)},
+      {"send all (Ctrl+P)", KeyOn(*frame, Qt::Key_P, Qt::ControlModifier)},
+      {"read all (Ctrl+R)", KeyOn(*frame, Qt::Key_R, Qt::ControlModifier)},
       {"General parameter setup", command(ID_GENERAL_PARAMETER_SETUP)},
       {"Oxygen sensor characteristics setup", command(ID_OXYGEN_SENSOR_SETUP)},
       {"Communication / Serial number", command(ID_COMMUNICATION_SETUP)},
       {"serial number", command(ID_SERIAL_NUMBER)},
       {"Update Firmware", command(ID_UPDATE_FIRMWARE)},
       {"About Program", command(ID_APP_ABOUT)},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const int before = owners.checked;
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-    c.open();
-    EXPECT_GT(owners.checked, before);
-  }
-  EXPECT_TRUE(owners.failures.empty()) << ::testing::PrintToString(owners.failures);
+  });
 }
 
 }  // namespace

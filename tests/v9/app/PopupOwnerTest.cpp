@@ -68,20 +68,13 @@ TEST_F(PopupOwnerTest, CtrlDOpensTheOwned3DGraph) {
 }
 
 TEST_F(PopupOwnerTest, TheDialogsAndTransferWindowsBelongToTheMainWindow) {
-  testsupport::ModalOwners owners(*frame);
-  struct Case {
-    const char* what;
-    std::function<void()> open;
-  };
   auto command = [this](int id) { return [this, id] { frame->Action(id)->trigger(); }; };
-  auto key = [this](int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    return [this, key, mods] { QTest::keyClick(frame, static_cast<Qt::Key>(key), mods); };
-  };
-  const Case cases[] = {
-      {"Send Data (Enter)", key(Qt::Key_Return)},
-      {"Read Data (R)", key(Qt::Key_R)},
-      {"Send All Data (Ctrl+P)", key(Qt::Key_P, Qt::ControlModifier)},
-      {"Read All Data (Ctrl+R)", key(Qt::Key_R, Qt::ControlModifier)},
+  using testsupport::KeyOn;
+  testsupport::ExpectDialogsOwned(*frame, {
+      {"Send Data (Enter)", KeyOn(*frame, Qt::Key_Return)},
+      {"Read Data (R)", KeyOn(*frame, Qt::Key_R)},
+      {"Send All Data (Ctrl+P)", KeyOn(*frame, Qt::Key_P, Qt::ControlModifier)},
+      {"Read All Data (Ctrl+R)", KeyOn(*frame, Qt::Key_R, Qt::ControlModifier)},
       {"Ecm Information", command(ID_ECM_INFORMATION)},
       {"Communication", command(ID_COMMUNICATION)},
       {"Setup parameter", command(ID_SETUP_PARAMETER)},
@@ -89,16 +82,7 @@ TEST_F(PopupOwnerTest, TheDialogsAndTransferWindowsBelongToTheMainWindow) {
       {"Hardware Analyze", command(ID_HARDWARE_ANALYZE)},
       {"Upgrade Firmware", command(ID_UPGRADE_FIRMWARE)},
       {"Program Information", command(ID_APP_ABOUT)},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const int before = owners.checked;
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-    c.open();
-    EXPECT_GT(owners.checked, before);
-  }
-  EXPECT_TRUE(owners.failures.empty()) << ::testing::PrintToString(owners.failures);
+  });
 }
 
 }  // namespace
