@@ -101,8 +101,7 @@ void AttachSubsystems(CMainFrame& frame) {
   AttachFirmwareUpdate(frame);
   frame.SetCommandHandler(v9res::ID_FILE_OPEN, [&frame] { OnFileOpen(&frame, frame); });
   frame.SetCommandHandler(v9res::ID_FILE_SAVE_AS, [&frame] { OnFileSaveAs(&frame, frame); });
-  frame.SetCommandHandler(v9res::ID_HARDWARE_ANALYZE,
-                          [&frame] { OnHardwareAnalyze(frame, nullptr); });
+  frame.SetCommandHandler(v9res::ID_HARDWARE_ANALYZE, [&frame] { OnHardwareAnalyze(frame, &frame); });
 }
 
 constexpr common::shell::ProgramParts<CMainApp, CMainFrame> kParts{&RegisterSubsystems, &AttachSubsystems};

@@ -25,6 +25,7 @@ void PaintProgramPicture(QPainter& p, const QRect& area, const PictureLook& look
 
 // A child window that shows the picture over its whole client area.
 class ProgramPicture : public QWidget {
+  Q_OBJECT
  public:
   ProgramPicture(const PictureLook& look, QWidget* parent);
   const PictureLook& Look() const { return look_; }

@@ -46,12 +46,12 @@ inline std::set<QWidget*> VisibleWindows() {
   return shown;
 }
 
-// The windows `step` leaves open that were not open before.
+// The windows `step` leaves open that were not open before. No events are
+// processed: a 3D view would render on the offscreen platform.
 template <class Step>
 std::vector<QWidget*> WindowsOpenedBy(Step&& step) {
   const std::set<QWidget*> before = VisibleWindows();
   step();
-  QApplication::processEvents();
   std::vector<QWidget*> opened;
   for (QWidget* w : VisibleWindows())
     if (!before.count(w)) opened.push_back(w);

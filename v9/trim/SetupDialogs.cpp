@@ -12,15 +12,15 @@
 namespace v9 {
 
 void OnSetupParameter(CMainFrame& frame) {
-  CMsMainDlg dlg(frame, [&frame] { frame.SendPage0(); }, [&frame] { frame.ReadPage0(); });
+  CMsMainDlg dlg(frame, [&frame] { frame.SendPage0(); }, [&frame] { frame.ReadPage0(); }, &frame);
   platform::RunModal(dlg);
 }
 
 namespace {
-// A setup dialog on the frame, without a parent window, run modally.
+// A setup dialog on the frame, run modally; the main window owns it.
 template <class Dialog>
 void RunSetupDialog(FrameModel& frame) {
-  Dialog dlg(frame);
+  Dialog dlg(frame, dynamic_cast<QWidget*>(&frame));
   platform::RunModal(dlg);
 }
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include "mini/core/FakeLink.h"
@@ -420,6 +421,26 @@ TEST_F(SetupDialog, ReadHandsThePortToTheAllPagesRead) {
   EXPECT_EQ(port, 3);
   EXPECT_FALSE(openDuring);
   EXPECT_FALSE(dlg->Timers.IsRunning(0));
+}
+
+TEST_F(MainWindow, TheViewMenuChecksTheBarsWhileTheyAreShown) {
+  Start();
+  struct Case {
+    int command;
+    QWidget* bar;
+  };
+  for (const Case& c : {Case{minires::ID_VIEW_TOOLBAR, frame->ToolBar}, Case{minires::ID_VIEW_STATUS_BAR, frame->StatusBar}}) {
+    SCOPED_TRACE(c.command);
+    QAction* item = frame->Action(c.command);
+    ASSERT_TRUE(item->isCheckable());
+    EXPECT_TRUE(item->isChecked());
+    item->trigger();
+    EXPECT_FALSE(c.bar->isVisible());
+    EXPECT_FALSE(item->isChecked());
+    item->trigger();
+    EXPECT_TRUE(c.bar->isVisible());
+    EXPECT_TRUE(item->isChecked());
+  }
 }
 
 }  // namespace

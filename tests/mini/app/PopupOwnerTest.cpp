@@ -19,6 +19,12 @@ using namespace minires;
 class PopupOwnerTest : public StartedProgram {
  protected:
   void SetUp() override {
+    {
+      // Sending needs the ECU's page commit code.
+      platform::Profile profile = platform::Profile::AtFile(dir.filePath("p.ini"));
+      profile.WriteProfileString("General", "PageCommit", "635AA5BA");
+      profile.Sync();
+    }
     StartedProgram::SetUp();
     frame->resize(1200, 700);
     frame->show();
@@ -34,9 +40,9 @@ TEST_F(PopupOwnerTest, ThePopupWindowsBelongToTheMainWindow) {
     std::function<void()> open;
   };
   const Case cases[] = {
-      {"Graph 3D View (Ctrl+D)", [this] { QTest::keyClick(frame, Qt::Key_D, Qt::ControlModifier); }},
       {"Injection degree adjust", [this] { frame->Action(ID_INJECTION_DEGREE_ADJUST)->trigger(); }},
       {"ignition pulse width (live view's menu)", [this] { frame->Action(ID_IGNITION_PW_ADJUST)->trigger(); }},
+      {"Graph 3D View (Ctrl+D)", [this] { QTest::keyClick(frame, Qt::Key_D, Qt::ControlModifier); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -44,9 +50,6 @@ TEST_F(PopupOwnerTest, ThePopupWindowsBelongToTheMainWindow) {
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_TRUE(testsupport::OwnedBy(opened[0], *frame));
     opened[0]->close();
-    QApplication::processEvents();
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
   }
 }
 

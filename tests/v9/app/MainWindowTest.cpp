@@ -5,9 +5,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "v9/res/Resources.h"
 #include "platform/Profile.h"
 #include "v9/app/CMainApp.h"
 #include "v9/app/CMainFormView.h"
@@ -198,6 +200,26 @@ TEST_F(MainWindowTest, CommandsWithoutAHandlerAreGreyed) {
   frame->SetCommandHandler(32800, [&] { ++sent; });
   QTest::keyClick(frame->MainView->TabControl->Pages[0], Qt::Key_Return);
   EXPECT_EQ(sent, 1);
+}
+
+TEST_F(MainWindowTest, TheViewMenuChecksTheBarsWhileTheyAreShown) {
+  Start();
+  struct Case {
+    int command;
+    QWidget* bar;
+  };
+  for (const Case& c : {Case{v9res::ID_VIEW_TOOLBAR, frame->ToolBar}, Case{v9res::ID_VIEW_STATUS_BAR, frame->StatusBar}}) {
+    SCOPED_TRACE(c.command);
+    QAction* item = frame->Action(c.command);
+    ASSERT_TRUE(item->isCheckable());
+    EXPECT_TRUE(item->isChecked());
+    item->trigger();
+    EXPECT_FALSE(c.bar->isVisible());
+    EXPECT_FALSE(item->isChecked());
+    item->trigger();
+    EXPECT_TRUE(c.bar->isVisible());
+    EXPECT_TRUE(item->isChecked());
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // window manager keeps it above the main window, so clicking the main
 // window never hides it. Opened as the user opens them: menu commands and
 // keys on the real main window.
+#include <QAbstractButton>
 #include <QAction>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,7 +13,9 @@
 #include "platform/Profile.h"
 #include "v9/Program.h"
 #include "v9/app/CMainApp.h"
+#include "v9/app/CMainFormView.h"
 #include "v9/app/CMainFrame.h"
+#include "v9/app/CTabCtrlEx.h"
 #include "v9/res/Resources.h"
 
 namespace v9 {
@@ -55,7 +58,6 @@ TEST_F(PopupOwnerTest, ThePopupWindowsBelongToTheMainWindow) {
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_TRUE(testsupport::OwnedBy(opened[0], *frame));
     opened[0]->close();
-    QApplication::processEvents();
   }
 }
 
@@ -69,6 +71,18 @@ TEST_F(PopupOwnerTest, CtrlDOpensTheOwned3DGraph) {
 
 TEST_F(PopupOwnerTest, TheDialogsAndTransferWindowsBelongToTheMainWindow) {
   auto command = [this](int id) { return [this, id] { frame->Action(id)->trigger(); }; };
+  // A button of the trim parameter page (tab 7), clicked.
+  auto trimButton = [this](const char* text) {
+    return [this, text] {
+      frame->MainView->TabControl->SelectTab(7);
+      for (QAbstractButton* b : frame->findChildren<QAbstractButton*>())
+        if (b->text() == QLatin1String(text) && b->isVisible()) {
+          QTest::mouseClick(b, Qt::LeftButton);
+          return;
+        }
+      ADD_FAILURE() << "no button " << text;
+    };
+  };
   using testsupport::KeyOn;
   testsupport::ExpectDialogsOwned(*frame, {
       {"Send Data (Enter)", KeyOn(*frame, Qt::Key_Return)},
@@ -82,6 +96,10 @@ TEST_F(PopupOwnerTest, TheDialogsAndTransferWindowsBelongToTheMainWindow) {
       {"Hardware Analyze", command(ID_HARDWARE_ANALYZE)},
       {"Upgrade Firmware", command(ID_UPGRADE_FIRMWARE)},
       {"Program Information", command(ID_APP_ABOUT)},
+      {"Voltage Input Setup.", trimButton("Voltage Input Setup.")},
+      {"Engine Rev Limiter Setup.", trimButton("Engine Rev Limiter Setup.")},
+      {"Sw-Mode Setup.", trimButton("Sw-Mode Setup.")},
+      {"Acceleration Setup.", trimButton("Acceleration Setup.")},
   });
 }
 

@@ -1,0 +1,25 @@
+// The main window on a 1366 x 768 laptop screen: it fits, and the last
+// column of tab 0's map is in view.
+#include <gtest/gtest.h>
+
+#include "ScreenFit.h"
+#include "StartedProgram.h"
+#include "TestSupport.h"
+#include "mini/app/CStatusBarWnd.h"
+#include "mini/core/PageView.h"
+
+namespace mini {
+namespace {
+
+class ScreenFit : public StartedProgram {};
+
+TEST_F(ScreenFit, TheMainWindowFitsALaptopScreenWithTheLastColumnOfTab0InView) {
+  frame->show();
+  EXPECT_TRUE(testsupport::FitsLaptopScreen(*frame, frame->PageViewOf(0)->ViewWidget(),
+                                            frame->IgnitionTpsMapA.ColumnCount));
+  // The status panes keep their widths: the bar cuts the last at its edge.
+  EXPECT_EQ(frame->StatusBar->PaneWidth(2), 1200);
+}
+
+}  // namespace
+}  // namespace mini
