@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "mini/core/FakeLink.h"
+#include "MenuChecks.h"
 #include "TestSupport.h"
 #include "mini/app/CAboutDlg.h"
 #include "mini/app/CMainApp.h"
@@ -425,22 +426,12 @@ TEST_F(SetupDialog, ReadHandsThePortToTheAllPagesRead) {
 
 TEST_F(MainWindow, TheViewMenuChecksTheBarsWhileTheyAreShown) {
   Start();
-  struct Case {
-    int command;
-    QWidget* bar;
-  };
-  for (const Case& c : {Case{minires::ID_VIEW_TOOLBAR, frame->ToolBar}, Case{minires::ID_VIEW_STATUS_BAR, frame->StatusBar}}) {
-    SCOPED_TRACE(c.command);
-    QAction* item = frame->Action(c.command);
-    ASSERT_TRUE(item->isCheckable());
-    EXPECT_TRUE(item->isChecked());
-    item->trigger();
-    EXPECT_FALSE(c.bar->isVisible());
-    EXPECT_FALSE(item->isChecked());
-    item->trigger();
-    EXPECT_TRUE(c.bar->isVisible());
-    EXPECT_TRUE(item->isChecked());
+  {
+    SCOPED_TRACE("Toolbar");
+    testsupport::ExpectCheckedWhileShown(*frame->Action(minires::ID_VIEW_TOOLBAR), *frame->ToolBar);
   }
+  SCOPED_TRACE("Status Bar");
+  testsupport::ExpectCheckedWhileShown(*frame->Action(minires::ID_VIEW_STATUS_BAR), *frame->StatusBar);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ class PopupOwnerTest : public StartedProgram {
       profile.Sync();
     }
     StartedProgram::SetUp();
+    if (HasFatalFailure()) return;
     frame->resize(1200, 700);
     frame->show();
     frame->activateWindow();

@@ -11,7 +11,7 @@
 namespace mini {
 namespace {
 
-class ScreenFit : public StartedProgram {};
+using ScreenFit = StartedProgram;
 
 TEST_F(ScreenFit, TheMainWindowFitsALaptopScreenWithTheLastColumnOfTab0InView) {
   frame->show();

@@ -8,6 +8,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include "MenuChecks.h"
 #include "TestSupport.h"
 #include "v9/res/Resources.h"
 #include "platform/Profile.h"
@@ -204,22 +205,12 @@ TEST_F(MainWindowTest, CommandsWithoutAHandlerAreGreyed) {
 
 TEST_F(MainWindowTest, TheViewMenuChecksTheBarsWhileTheyAreShown) {
   Start();
-  struct Case {
-    int command;
-    QWidget* bar;
-  };
-  for (const Case& c : {Case{v9res::ID_VIEW_TOOLBAR, frame->ToolBar}, Case{v9res::ID_VIEW_STATUS_BAR, frame->StatusBar}}) {
-    SCOPED_TRACE(c.command);
-    QAction* item = frame->Action(c.command);
-    ASSERT_TRUE(item->isCheckable());
-    EXPECT_TRUE(item->isChecked());
-    item->trigger();
-    EXPECT_FALSE(c.bar->isVisible());
-    EXPECT_FALSE(item->isChecked());
-    item->trigger();
-    EXPECT_TRUE(c.bar->isVisible());
-    EXPECT_TRUE(item->isChecked());
+  {
+    SCOPED_TRACE("Toolbar");
+    testsupport::ExpectCheckedWhileShown(*frame->Action(v9res::ID_VIEW_TOOLBAR), *frame->ToolBar);
   }
+  SCOPED_TRACE("Status Bar");
+  testsupport::ExpectCheckedWhileShown(*frame->Action(v9res::ID_VIEW_STATUS_BAR), *frame->StatusBar);
 }
 
 }  // namespace

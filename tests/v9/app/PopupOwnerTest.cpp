@@ -4,15 +4,12 @@
 // keys on the real main window.
 #include <QAbstractButton>
 #include <QAction>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "OwnedWindows.h"
+#include "StartedProgram.h"
 #include "TestSupport.h"
-#include "platform/Profile.h"
-#include "v9/Program.h"
-#include "v9/app/CMainApp.h"
 #include "v9/app/CMainFormView.h"
 #include "v9/app/CMainFrame.h"
 #include "v9/app/CTabCtrlEx.h"
@@ -23,22 +20,16 @@ namespace {
 
 using namespace v9res;
 
-class PopupOwnerTest : public ::testing::Test {
+class PopupOwnerTest : public StartedProgram {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(StartProgram(app, std::make_unique<platform::Profile>(
-                                      platform::Profile::AtFile(dir.filePath("p.ini"))),
-                             false));
-    frame = app.MainWindow();
+    StartedProgram::SetUp();
+    if (HasFatalFailure()) return;
     frame->resize(1200, 700);
     frame->show();
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
   }
-
-  QTemporaryDir dir;
-  CMainApp app;
-  CMainFrame* frame = nullptr;
   testsupport::BoxRecorder boxes;
 };
 

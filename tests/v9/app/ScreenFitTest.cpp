@@ -1,26 +1,19 @@
 // The main window on a 1366 x 768 laptop screen: it fits, and the last
 // column of tab 0's map is in view.
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "ScreenFit.h"
+#include "StartedProgram.h"
 #include "TestSupport.h"
-#include "platform/Profile.h"
-#include "v9/Program.h"
-#include "v9/app/CMainApp.h"
-#include "v9/app/CMainFrame.h"
 #include "v9/app/CStatusBarWnd.h"
 #include "v9/app/PageInterface.h"
 
 namespace v9 {
 namespace {
 
-TEST(ScreenFit, TheMainWindowFitsALaptopScreenWithTheLastColumnOfTab0InView) {
-  QTemporaryDir dir;
-  CMainApp app;
-  ASSERT_TRUE(StartProgram(app, std::make_unique<platform::Profile>(platform::Profile::AtFile(dir.filePath("p.ini"))),
-                           false));
-  CMainFrame* frame = app.MainWindow();
+using ScreenFit = StartedProgram;
+
+TEST_F(ScreenFit, TheMainWindowFitsALaptopScreenWithTheLastColumnOfTab0InView) {
   frame->show();
   EXPECT_TRUE(testsupport::FitsLaptopScreen(*frame, frame->PageViewOf(0)->ViewWidget(),
                                             frame->IgnitionTpsMapA.ColumnCount));
