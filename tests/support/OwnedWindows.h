@@ -38,6 +38,15 @@ inline ::testing::AssertionResult OwnedBy(QWidget* popup, QWidget& owner) {
   }
 }
 
+// Shows `window` at `size` as the active window, where its keys work; true
+// once it is.
+inline bool ShowActive(QWidget& window, QSize size) {
+  window.resize(size);
+  window.show();
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window);
+}
+
 // The visible top-level windows.
 inline std::set<QWidget*> VisibleWindows() {
   std::set<QWidget*> shown;

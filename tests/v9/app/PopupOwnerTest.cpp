@@ -25,10 +25,7 @@ class PopupOwnerTest : public StartedProgram {
   void SetUp() override {
     StartedProgram::SetUp();
     if (HasFatalFailure()) return;
-    frame->resize(1200, 700);
-    frame->show();
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    ASSERT_TRUE(testsupport::ShowActive(*frame, QSize(1200, 700)));
   }
   testsupport::BoxRecorder boxes;
 };
