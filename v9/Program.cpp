@@ -32,8 +32,8 @@ namespace {
 // The page of each tab; a tab whose page is not built here keeps the blank
 // page.
 CPageDialog* ProgramPage(int tab, FrameModel& frame, QWidget* parent) {
-  if (tab == 4) return new CMsMap5Dlg(frame, parent);
-  if (tab >= 7 && tab <= 9) return CreateTrimPage(tab, frame, parent);
+  if (tab == kTabEnrichment) return new CMsMap5Dlg(frame, parent);
+  if (CPageDialog* trim = CreateTrimPage(tab, frame, parent)) return trim;
   return CreateMapPage(tab, frame, parent);
 }
 
@@ -48,20 +48,24 @@ void RunTrimSetup(int button, FrameModel& frame, QWidget*) {
     default: break;
   }
 }
-// A loaded datalog's AFRs over the first three map pages, always from the
-// set-A tables: ignition and injection by TPS (row channel 1) and injection
-// by MAP (row channel 4).
+// A loaded datalog's AFRs over the ignition and injection maps, always from
+// the set-A tables: by TPS (row channel 1) and by MAP (row channel 4).
 void FillLogAfrOverlays(FrameModel& model) {
   auto* frame = dynamic_cast<CMainFrame*>(&model);
   if (!frame) return;
-  const MapTable* tables[3] = {&model.IgnitionTpsMapA, &model.InjectionTpsMapA,
-                               &model.InjectionKpaMapA};
-  const int rowChannels[3] = {1, 1, 4};
-  for (int page = 0; page < 3; ++page) {
-    auto* dlg = dynamic_cast<CMsMapDlg*>(frame->PageDialogs[page]);
+  struct Overlay {
+    TabId tab;
+    MapTable ParameterImage::*table;
+    int rowChannel;
+  };
+  static constexpr Overlay kOverlays[] = {{kTabIgnitionTps, &ParameterImage::IgnitionTpsMapA, 1},
+                                          {kTabInjectionTps, &ParameterImage::InjectionTpsMapA, 1},
+                                          {kTabInjectionKpa, &ParameterImage::InjectionKpaMapA, 4}};
+  for (const Overlay& o : kOverlays) {
+    auto* dlg = dynamic_cast<CMsMapDlg*>(frame->PageDialogs[o.tab]);
     if (!dlg || !dlg->PageView || !dlg->PageView->Grid) continue;
     MapGrid* grid = dlg->PageView->Grid;
-    FillAfrOverlay(model, *tables[page], rowChannels[page],
+    FillAfrOverlay(model, model.*o.table, o.rowChannel,
                    [grid](int row, int column, const QString& text) {
                      if (row >= 0 && row < GridBlock::kCells && column >= 0 &&
                          column < GridBlock::kCells)

@@ -29,11 +29,6 @@ namespace mini {
 
 using namespace minires;
 
-int TabOfPageIndex(int index) {
-  static constexpr int kTabs[13] = {0, -1, -1, 1, 2, -1, -1, -1, 3, 4, 5, 6, 7};
-  return index >= 0 && index < 13 ? kTabs[index] : -1;
-}
-
 CMainFrame::CMainFrame(std::unique_ptr<platform::Profile> profile,
                        std::unique_ptr<platform::CommControl> comm, QWidget* parent)
     : CommandWindow(parent),
@@ -226,7 +221,7 @@ void CMainFrame::OnSendData() {
     // The page's pending edit first, with its grid's rules, also where the
     // tab has no page to send; then the grid into the tables.
     PageView* view = PageViewOf(tab);
-    if (view && tab == 5) view->StoreTpsCalibration();
+    if (view && TabInfoOf(tab)->tpsCalibration) view->StoreTpsCalibration();
     CommitPendingEdit();
     // Send data alone drops the selected range.
     if (view) view->CommitSelection();
@@ -297,7 +292,7 @@ void CMainFrame::OnTimer(int id) {
 
 void CMainFrame::ActivateFrame() {
   if (MainView && MainView->PageTabs) {
-    for (int i = 0; i < 13; ++i) {
+    for (int i = 0; i < static_cast<int>(PageDialogs.size()); ++i) {
       const int tab = TabOfPageIndex(i);
       PageDialogs[i] = tab >= 0 ? MainView->PageTabs->Pages[tab] : nullptr;
     }
@@ -337,18 +332,19 @@ bool CMainFrame::event(QEvent* e) {
 
 int CMainFrame::CurrentTab() const {
   if (MainView && MainView->PageTabs) return MainView->PageTabs->CurrentTab;
-  return 0;
+  return kTabIgnitionTps;
 }
 
 PageView* CMainFrame::PageViewOf(int tab) const {
-  if (!MainView || !MainView->PageTabs || tab < 0 || tab >= CTabCtrlEx::kPageCount) return nullptr;
+  if (!MainView || !MainView->PageTabs || !IsTab(tab)) return nullptr;
   CPageDialog* page = MainView->PageTabs->Pages[tab];
   return page ? page->View() : nullptr;
 }
 
 void CMainFrame::RepaintPage(int tab, bool withPanes) {
-  if (tab == 7 && withPanes && DatalogPanes) DatalogPanes->RepaintAll();
-  if (!MainView || !MainView->PageTabs || tab < 0 || tab >= CTabCtrlEx::kPageCount) return;
+  const TabInfo* shown = TabInfoOf(tab);
+  if (shown && shown->datalogPanes && withPanes && DatalogPanes) DatalogPanes->RepaintAll();
+  if (!MainView || !MainView->PageTabs || !shown) return;
   CPageDialog* page = MainView->PageTabs->Pages[tab];
   if (!page) return;
   if (PageView* view = page->View(); view && view->ViewWidget())

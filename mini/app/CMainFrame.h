@@ -15,6 +15,7 @@
 #include "mini/core/FrameCommands.h"
 #include "mini/core/FrameModel.h"
 #include "mini/core/LinkEngine.h"
+#include "mini/core/Tabs.h"
 #include "platform/Profile.h"
 #include "platform/WindowTimers.h"
 
@@ -139,9 +140,5 @@ class CMainFrame : public common::shell::CommandWindow, public FrameModel {
   std::vector<std::function<void()>> liveHooks_;
   std::map<int, std::function<QWidget*(CMainFrame&)>> popups_;
 };
-
-// The tab of each page dialog index (page number - 1), -1 for the five
-// pages that are never created.
-int TabOfPageIndex(int index);
 
 }  // namespace mini

@@ -4,14 +4,15 @@
 
 namespace mini {
 
-const std::array<const char*, 8>& TabCaptions() {
-  static const std::array<const char*, 8> captions = {
-      "IGN degree [Tps]", "INJ VE [Map]",   "INJ VE [Tps]",   "Enrichment correction",
-      "AFR mornitor",     "[TRIM] SETUP",   "[TRIM] TUNNING", "[TRIM] DATALOGGER"};
+const std::array<const char*, kTabCount>& TabCaptions() {
+  static constexpr std::array<const char*, kTabCount> captions = common::forms::TabCaptions(kTabs);
   return captions;
 }
 
-platform::COLORREF TabColour(int tab) { return tab <= 2 ? 0x00FF00 : 0x8080FF; }
+platform::COLORREF TabColour(int tab) {
+  const TabInfo* t = TabInfoOf(tab);
+  return t ? t->colour : kTabs.back().colour;
+}
 
 namespace {
 common::forms::TabColours ColoursOf(int tab) { return {TabColour(tab), TabColour(tab)}; }

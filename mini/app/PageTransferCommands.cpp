@@ -9,6 +9,7 @@
 #include "mini/app/PageInterface.h"
 #include "mini/core/PageRoutines.h"
 #include "mini/core/SerialNumberPage.h"
+#include "mini/core/Tabs.h"
 #include "mini/res/Resources.h"
 #include "platform/widgets/Dialogs.h"
 
@@ -53,19 +54,6 @@ int SendOnePage(CMainFrame& frame, int pageId, const PageWords& words) {
   return result;
 }
 
-// The tab whose page view shows the routine's tables (-1: none).
-int TabOfRoutine(PageRoutine routine) {
-  switch (routine) {
-    case PageRoutine::IgnitionTps: return 0;
-    case PageRoutine::InjectionKpa: return 1;
-    case PageRoutine::InjectionTps: return 2;
-    case PageRoutine::Enrichment: return 3;
-    case PageRoutine::TrimSetup: return 5;
-    case PageRoutine::TrimTuning: return 6;
-    default: return -1;
-  }
-}
-
 }  // namespace
 
 QString PageCommitMissingText(const QString& profileLocation) {
@@ -88,16 +76,18 @@ void ReadPageOfRoutine(CMainFrame& frame, PageRoutine routine) {
   const int pageId = PageIdOfRoutine(routine, frame.MapSet);
   if (pageId < 0) return;
   if (ReadOnePage(frame, pageId) != QDialog::Accepted) return;
-  if (routine == PageRoutine::TrimSetup) {
-    if (PageView* view = frame.PageViewOf(5)) view->ShowTpsCalibration();
+  // The TPS calibration edits follow a read of their page whatever the tab
+  // on show.
+  const int tab = TabOfRoutine(routine);
+  if (const TabInfo* shows = TabInfoOf(tab); shows && shows->tpsCalibration) {
+    if (PageView* view = frame.PageViewOf(tab)) view->ShowTpsCalibration();
   }
   if (routine == PageRoutine::OxygenSensor && frame.OxygenDlgOpen && frame.OxygenView) {
     frame.OxygenView->LoadTables();
     if (QWidget* w = frame.OxygenView->ViewWidget()) w->update();
   }
-  const int tab = TabOfRoutine(routine);
   if (tab >= 0 && tab == frame.CurrentTab()) {
-    if (PageView* view = frame.PageViewOf(tab)) view->LoadTables();
+    if (PageView* view = frame.PageViewOf(tab)) view->ReloadTables();
     frame.RepaintPage(tab, false);
   }
 }

@@ -1,6 +1,7 @@
 #include "mini/core/FrameCommands.h"
 
 #include "mini/core/FrameModel.h"
+#include "mini/core/Tabs.h"
 
 namespace mini {
 
@@ -20,15 +21,8 @@ PageRoutine ChoosePageRoutine(FrameModel& frame, int tab, ActiveWindow active) {
     routine = PageRoutine::OxygenSensor;
   }
   if (frame.PopupHandled) return routine;
-  switch (tab) {
-    case 0: return PageRoutine::IgnitionTps;
-    case 1: return PageRoutine::InjectionKpa;
-    case 2: return PageRoutine::InjectionTps;
-    case 3: return PageRoutine::Enrichment;
-    case 5: return PageRoutine::TrimSetup;
-    case 6: return PageRoutine::TrimTuning;
-    default: return PageRoutine::None;
-  }
+  const TabInfo* shown = TabInfoOf(tab);
+  return shown ? shown->routine : PageRoutine::None;
 }
 
 }  // namespace mini

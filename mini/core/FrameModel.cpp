@@ -54,16 +54,18 @@ void FrameModel::UpdateTitleByModel() { EcuModelText = ModelTitle(EcuModelIndex)
 void FrameModel::UpdateLiveViews() {
   if (!PagesReady) return;
   const int tab = CurrentTab();
+  const TabInfo* shown = TabInfoOf(tab);
+  const bool datalogPanes = shown && shown->datalogPanes;
   // The page shown moves its live cell; its view is repainted once, and
   // only when it changed. On the datalogger tab that is the table alone,
   // and the value pane below it shows the new values.
   if (PageView* view = PageViewOf(tab); view && view->TrackLiveCell()) {
-    if (tab == 7)
+    if (datalogPanes)
       view->Repaint();
     else
       RepaintPage(tab);
   }
-  if (tab == 7) RepaintDatalogValues();
+  if (datalogPanes) RepaintDatalogValues();
 
   // Only a frame just received is recorded: after a link loss the cleared
   // values would be recorded as zeros.
@@ -72,9 +74,11 @@ void FrameModel::UpdateLiveViews() {
 
   UpdateLiveDisplays();
 
-  if (tab != 4) WriteAfrAnalyzeCell();
-  if (tab != 6) WriteTuningAfrCell();
-  if (tab != 7) WriteAfrDatalogCell();
+  // Each AFR family the page on show does not capture itself.
+  const LiveAfrCapture own = shown ? shown->ownCapture : LiveAfrCapture::None;
+  if (own != LiveAfrCapture::AfrAnalyze) WriteAfrAnalyzeCell();
+  if (own != LiveAfrCapture::TuningAfr) WriteTuningAfrCell();
+  if (own != LiveAfrCapture::AfrDatalog) WriteAfrDatalogCell();
 
   Update3DData(tab);
 }
@@ -139,9 +143,14 @@ void FrameModel::ShowCurrentPage() {
     if (view && !label.captions.empty()) view->Relabel(label);
     if (label.selector >= 0) LiveViewSelector = label.selector;
   }
+  const bool fresh = tab != loadedTab_;
+  loadedTab_ = tab;
   if (view) {
-    view->LoadTables();
-    if (tab == 5) view->ShowTpsCalibration();
+    if (fresh)
+      view->LoadTables();
+    else
+      view->ReloadTables();
+    if (const TabInfo* shown = TabInfoOf(tab); shown && shown->tpsCalibration) view->ShowTpsCalibration();
   }
   RepaintPage(tab, true);
   PostStatus(1, label.status, kPanePage);
@@ -169,18 +178,18 @@ void FrameModel::OnFileNew() {
   if (MapSet == 0 || MapSet == 1) {
     const bool a = MapSet == 0;
     switch (tab) {
-      case 0: a ? DefaultIgnitionTpsMapA() : DefaultIgnitionTpsMapB(); break;
-      case 1: a ? DefaultInjectionKpaMapA() : DefaultInjectionKpaMapB(); break;
-      case 2: a ? DefaultInjectionTpsMapA() : DefaultInjectionTpsMapB(); break;
-      case 3: a ? DefaultEnrichmentA() : DefaultEnrichmentB(); break;
-      case 4: a ? DefaultAfrAnalyzeMapA() : DefaultAfrAnalyzeMapB(); break;
-      case 5: DefaultTrimSetup(); break;
-      case 6: a ? DefaultTrimTuningA() : DefaultTrimTuningB(); break;
-      case 7: a ? DefaultAfrDatalogA() : DefaultAfrDatalogB(); break;
+      case kTabIgnitionTps: a ? DefaultIgnitionTpsMapA() : DefaultIgnitionTpsMapB(); break;
+      case kTabInjectionKpa: a ? DefaultInjectionKpaMapA() : DefaultInjectionKpaMapB(); break;
+      case kTabInjectionTps: a ? DefaultInjectionTpsMapA() : DefaultInjectionTpsMapB(); break;
+      case kTabEnrichment: a ? DefaultEnrichmentA() : DefaultEnrichmentB(); break;
+      case kTabAfrMonitor: a ? DefaultAfrAnalyzeMapA() : DefaultAfrAnalyzeMapB(); break;
+      case kTabTrimSetup: DefaultTrimSetup(); break;
+      case kTabTrimTuning: a ? DefaultTrimTuningA() : DefaultTrimTuningB(); break;
+      case kTabTrimDatalogger: a ? DefaultAfrDatalogA() : DefaultAfrDatalogB(); break;
       default: break;
     }
   }
-  if (PageView* view = PageViewOf(tab)) view->LoadTables();
+  if (PageView* view = PageViewOf(tab)) view->ReloadTables();
   RepaintPage(tab);
   UpdateLiveDisplays();
 }

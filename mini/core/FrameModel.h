@@ -9,6 +9,7 @@
 #include "mini/core/EcuPages.h"
 #include "mini/core/LiveValues.h"
 #include "mini/core/ParameterImage.h"
+#include "mini/core/Tabs.h"
 #include "platform/Colour.h"
 
 namespace mini {
@@ -23,7 +24,6 @@ constexpr platform::COLORREF kPanePage = 0x0080FF;
 
 class FrameModel : public ParameterImage, public LiveValues, public LinkState {
  public:
-  static constexpr int kTabCount = 8;
   static constexpr int kChannelsInProfile = 12;
 
   FrameModel();
@@ -37,7 +37,8 @@ class FrameModel : public ParameterImage, public LiveValues, public LinkState {
   // the AFR capture and the 3D view.
   void UpdateLiveViews();
   // Relabels and reloads the page on show for MapSet and chooses the live
-  // poll's selector.
+  // poll's selector. A page shown after another tab loads afresh; the page
+  // that was on show already keeps a selected range.
   void ShowCurrentPage();
   // The page on show parses its grid back into the tables.
   void StoreCurrentPage();
@@ -71,10 +72,10 @@ class FrameModel : public ParameterImage, public LiveValues, public LinkState {
   void PostStatus(int pane, const QString& text, platform::COLORREF colour);
 
   // --- Window hooks.
-  virtual int CurrentTab() const { return 0; }
+  virtual int CurrentTab() const { return kTabIgnitionTps; }
   virtual PageView* PageViewOf(int tab) const { return nullptr; }
-  // The page view of `tab` repaints (tab 7: its datalogger panes too when
-  // `withPanes`).
+  // The page view of `tab` repaints (the datalogger tab: its panes too
+  // when `withPanes`).
   virtual void RepaintPage(int tab, bool withPanes = false) {}
   // The datalogger's value pane repaints.
   virtual void RepaintDatalogValues() {}
@@ -149,6 +150,8 @@ class FrameModel : public ParameterImage, public LiveValues, public LinkState {
 
  private:
   void AppendDatalogRecord();
+  // The tab whose page ShowCurrentPage loaded last (-1: none yet).
+  int loadedTab_ = -1;
 };
 
 // The datalog time step (seconds) of a live poll period in 10 ms units:

@@ -6,7 +6,7 @@
 
 namespace mini {
 
-// The labels of tab 0..7 for `mapSet` 0 (A) or 1 (B). Tabs 5..7 have no
+// The labels of a tab for `mapSet` 0 (A) or 1 (B). The trim tabs have no
 // captions and leave the selector (-1).
 PageLabel PageLabelFor(int tab, int mapSet);
 

@@ -21,8 +21,13 @@ struct PageLabel {
 class PageView {
  public:
   virtual ~PageView() = default;
-  // Frame tables into the grid.
+  // Frame tables into the grid, as a page is shown afresh (first shown, or
+  // shown after another tab): a selected range is dropped.
   virtual void LoadTables() {}
+  // Frame tables into the grid of the page on show again (after a transfer,
+  // a paste, a file or a map-set change): a selected range, settled before
+  // by CommitPendingEdit, stays selected.
+  virtual void ReloadTables() { LoadTables(); }
   // Grid into the frame tables.
   virtual void StoreTables() {}
   // Moves the live operating point on the grid and returns; true when the

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "mini/core/ParameterImage.h"
+#include "mini/core/Tabs.h"
 
 namespace mini {
 
@@ -18,17 +19,17 @@ struct SurfaceRule {
 SurfaceRule RuleFor(ParameterImage& m, int tab, int set, int activeTable) {
   auto pick = [set](MapTable& a, MapTable& b) { return set == 0 ? &a : &b; };
   switch (tab) {
-    case 0: return {pick(m.IgnitionTpsMapA, m.IgnitionTpsMapB), false, -50, 50, -50, 50, 100, 1};
-    case 1: return {pick(m.InjectionKpaMapA, m.InjectionKpaMapB), false, -100, 150, -100, 150, 250, 1};
-    case 2: return {pick(m.InjectionTpsMapA, m.InjectionTpsMapB), false, -100, 150, -100, 150, 250, 1};
-    case 4: return {pick(m.AfrAnalyzeMapA, m.AfrAnalyzeMapB), true, 0, 10, 10, 0, 10, 0};
-    case 6:
+    case kTabIgnitionTps: return {pick(m.IgnitionTpsMapA, m.IgnitionTpsMapB), false, -50, 50, -50, 50, 100, 1};
+    case kTabInjectionKpa: return {pick(m.InjectionKpaMapA, m.InjectionKpaMapB), false, -100, 150, -100, 150, 250, 1};
+    case kTabInjectionTps: return {pick(m.InjectionTpsMapA, m.InjectionTpsMapB), false, -100, 150, -100, 150, 250, 1};
+    case kTabAfrMonitor: return {pick(m.AfrAnalyzeMapA, m.AfrAnalyzeMapB), true, 0, 10, 10, 0, 10, 0};
+    case kTabTrimTuning:
       if (activeTable == 0)
         return {pick(m.TrimInjectionMapA, m.TrimInjectionMapB), false, -30, 30, -30, 30, 60, 1};
       if (activeTable == 1)
         return {pick(m.TrimIgnitionMapA, m.TrimIgnitionMapB), false, -5, 5, -5, 5, 10, 1};
       return {};
-    case 7: return {pick(m.AfrDatalogTableA, m.AfrDatalogTableB), true, 0, 10, 10, 0, 10, 0};
+    case kTabTrimDatalogger: return {pick(m.AfrDatalogTableA, m.AfrDatalogTableB), true, 0, 10, 10, 0, 10, 0};
     default: return {};
   }
 }

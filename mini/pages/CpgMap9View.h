@@ -1,5 +1,5 @@
 #pragma once
-// The enrichment-correction page of tab 3: the view that owns the page's
+// The enrichment-correction page: the view that owns the page's
 // CTableXWnd and serves the frame's calls and the table commands through
 // the window-free page, and the page dialog that hosts it.
 #include <memory>

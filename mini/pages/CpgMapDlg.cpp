@@ -1,5 +1,6 @@
 #include "mini/pages/CpgMapDlg.h"
 
+#include "mini/core/Tabs.h"
 #include "mini/pages/CpgMap9View.h"
 
 namespace mini {
@@ -10,11 +11,11 @@ CpgMapDlg::~CpgMapDlg() = default;
 
 CPageDialog* CreateMapPage(int tab, FrameModel& frame, QWidget* parent) {
   switch (tab) {
-    case 0: return new CpgMap1Dlg(frame, parent);
-    case 1: return new CpgMap4Dlg(frame, parent);
-    case 2: return new CpgMap5Dlg(frame, parent);
-    case 3: return new CpgMap9Dlg(frame, parent);
-    case 4: return new CpgMap10Dlg(frame, parent);
+    case kTabIgnitionTps: return new CpgMap1Dlg(frame, parent);
+    case kTabInjectionKpa: return new CpgMap4Dlg(frame, parent);
+    case kTabInjectionTps: return new CpgMap5Dlg(frame, parent);
+    case kTabEnrichment: return new CpgMap9Dlg(frame, parent);
+    case kTabAfrMonitor: return new CpgMap10Dlg(frame, parent);
     default: return nullptr;
   }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The page dialogs of the map pages: each hosts one page view that fills
-// the page. The tabs create the dialogs of pages 1, 4, 5 (tabs 0 to 2),
-// 9 (tab 3, the enrichment corrections) and 10 (tab 4).
+// the page. The tabs create the dialogs of pages 1, 4, 5 (the three maps),
+// 9 (the enrichment corrections) and 10 (the AFR monitor).
 #include "mini/app/PageInterface.h"
 #include "mini/pages/CpgMapView.h"
 
@@ -43,7 +43,8 @@ using CpgMap7Dlg = CpgMapDlgOf<CpgMap7View>;
 using CpgMap8Dlg = CpgMapDlgOf<CpgMap8View>;
 using CpgMap10Dlg = CpgMapDlgOf<CpgMap10View>;
 
-// The map page dialog of a tab (0 to 4); null for the other tabs.
+// The map page dialog of a map, enrichment or AFR monitor tab; null for the
+// trim tabs.
 CPageDialog* CreateMapPage(int tab, FrameModel& frame, QWidget* parent);
 
 }  // namespace mini

@@ -2,8 +2,8 @@
 // The views of the map pages: each owns its page's grid window, fills the
 // page and serves the frame's calls (load, store, live cursor, relabel)
 // and the table commands through the page's rules. Pages 1, 4 and 5 sit on
-// tabs 0 to 2, the AFR monitor (page 10) on tab 4; pages 2, 3, 6, 7 and 8
-// are complete views that no tab creates.
+// the three map tabs, the AFR monitor (page 10) on its own tab; pages 2, 3,
+// 6, 7 and 8 are complete views that no tab creates.
 #include <memory>
 
 #include "mini/grids/CMapTableWnd.h"

@@ -2,6 +2,7 @@
 
 #include <QHideEvent>
 
+#include "common/grids/GridWindow.h"
 #include "mini/core/FrameModel.h"
 #include "mini/grids/CMapFillDataDlg.h"
 #include "platform/widgets/Dialogs.h"
@@ -26,6 +27,18 @@ bool MapGridView::AskStepValue(QString& text) {
   if (dlg.DoModal() != platform::IDOK) return false;
   text = dlg.ValueText;
   return true;
+}
+
+void MapGridView::ReloadTables() {
+  common::grids::GridWindow* grid = GridWindowOf();
+  if (!grid) {
+    LoadTables();
+    return;
+  }
+  const bool range = grid->Core().RangeSelected;
+  LoadTables();
+  grid->Core().RangeSelected = range;
+  Repaint();
 }
 
 void MapGridView::hideEvent(QHideEvent* event) {

@@ -19,6 +19,7 @@ class MapGridView : public common::shell::GridPageView, public PageView {
  public:
   QWidget* ViewWidget() override;
   void CommitPendingEdit() override { CommitGridEdit(); }
+  void ReloadTables() override;
   // Only what changed since the grid's last paint.
   void Repaint() override { RepaintGrid(); }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "mini/core/Tabs.h"
 #include "platform/NumberText.h"
 
 namespace mini {
@@ -16,15 +17,15 @@ constexpr int kNoTab = -1;
 // decimal row axis, stored range, row-axis limit, colour start, live cursor,
 // load.
 const std::array<MapPageRules, 9> kPages = {{
-    {1, 0, &P::IgnitionTpsMapA, &P::IgnitionTpsMapB, 25, 30, -60, 60, "Tps-1A", 0, false, -6000, 6000,
+    {1, kTabIgnitionTps, &P::IgnitionTpsMapA, &P::IgnitionTpsMapB, 25, 30, -60, 60, "Tps-1A", 0, false, -6000, 6000,
      100, true, 0, true, false},
     {2, kNoTab, &P::Page2TableA, &P::Page2TableB, 25, 30, -60, 60, "Map", 2, false, -6000, 6000, 250,
      true, 0, false, false},
     {3, kNoTab, &P::Page3TableA, &P::Page3TableB, 25, 30, -60, 60, "Speed-1A", 0, false, -6000, 6000,
      250, true, 0, false, false},
-    {4, 1, &P::InjectionKpaMapA, &P::InjectionKpaMapB, 25, 30, -100, 150, "Map", 4, false, -10000,
+    {4, kTabInjectionKpa, &P::InjectionKpaMapA, &P::InjectionKpaMapB, 25, 30, -100, 150, "Map", 4, false, -10000,
      15000, 250, true, 0, true, true},
-    {5, 2, &P::InjectionTpsMapA, &P::InjectionTpsMapB, 25, 30, -100, 150, "Tps", 6, false, -10000,
+    {5, kTabInjectionTps, &P::InjectionTpsMapA, &P::InjectionTpsMapB, 25, 30, -100, 150, "Tps", 6, false, -10000,
      15000, 100, true, 0, true, false},
     {6, kNoTab, &P::Page6TableA, &P::Page6TableB, 25, 30, -100, 100, "Speed-2A", 0, false, -10000,
      10000, 250, true, 0, false, false},
@@ -32,7 +33,7 @@ const std::array<MapPageRules, 9> kPages = {{
      false, false},
     {8, kNoTab, &P::Page8TableA, &P::Page8TableB, 15, 11, 50, 380, "Tps", 12, true, 5000, 38000, 100,
      true, 5000, false, false},
-    {10, 4, &P::AfrAnalyzeMapA, &P::AfrAnalyzeMapB, 25, 30, 0, 20, "Tps", 10, false, 0, 5000, 0, false,
+    {10, kTabAfrMonitor, &P::AfrAnalyzeMapA, &P::AfrAnalyzeMapB, 25, 30, 0, 20, "Tps", 10, false, 0, 5000, 0, false,
      0, true, false},
 }};
 

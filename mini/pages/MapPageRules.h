@@ -12,7 +12,7 @@ namespace mini {
 
 struct MapPageRules {
   int page;  // 1..8, 10
-  int tab;   // -1: no tab creates the page
+  int tab;   // a TabId; -1: no tab creates the page
   // The table of set A and of set B.
   MapTable ParameterImage::*tableA;
   MapTable ParameterImage::*tableB;
@@ -30,14 +30,15 @@ struct MapPageRules {
   // The low and high of the colour range start here (hundredths).
   int colourStart;
   // The live cursor: none on the pages no tab creates; the load of the row
-  // axis is the manifold pressure on tab 1, else the throttle position.
+  // axis is the manifold pressure on the "INJ VE [Map]" tab, else the
+  // throttle position.
   bool liveCursor;
   bool loadIsMap;
 };
 
 // Pages 1..8 and 10 (the AFR monitor); null for any other number.
 const MapPageRules* PageRules(int page);
-// The page of a tab 0..2 or 4; null for the other tabs.
+// The page of a map tab or the AFR monitor tab; null for the other tabs.
 const MapPageRules* PageRulesOfTab(int tab);
 
 // The table a page shows for a map set: null for a set other than 0 or 1.

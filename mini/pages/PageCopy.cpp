@@ -67,12 +67,8 @@ std::int32_t AxisValue(const QString& text, bool whole) { return whole ? platfor
 }  // namespace
 
 CopyLayout CopyLayoutOfTab(int tab) {
-  switch (tab) {
-    case 0: case 1: case 2: return CopyLayout::Map;
-    case 3: return CopyLayout::Enrichment;
-    case 6: return CopyLayout::Trim;
-    default: return CopyLayout::None;
-  }
+  const TabInfo* t = TabInfoOf(tab);
+  return t ? t->copy : CopyLayout::None;
 }
 
 QString FormatCopyCell(std::int32_t v) { return FormatTableInt(v); }
@@ -109,8 +105,8 @@ bool PastePage(FrameModel& f) {
   if (static_cast<int>(CopyLayoutOfTab(tab)) != f.CopyLayout) return false;
   const std::vector<CopySlot> tables = SlotsOf(f, tab, f.MapSet);
   if (tables.empty()) return false;
-  // The page's typed edit settled before its tables are replaced (the
-  // reload that follows drops a selected range).
+  // The page's typed edit settled before its tables are replaced; a
+  // selected range stays selected through the reload that follows.
   f.CommitPendingEdit();
   for (int g = 0; g < static_cast<int>(tables.size()); ++g) {
     const CopySlot& s = tables[g];
@@ -134,7 +130,7 @@ bool PastePage(FrameModel& f) {
       t.RowAxis[r - 1] = v;
     }
   }
-  if (PageView* view = f.PageViewOf(tab)) view->LoadTables();
+  if (PageView* view = f.PageViewOf(tab)) view->ReloadTables();
   f.CopyValid = 0;
   return true;
 }

@@ -2,8 +2,7 @@
 // Copy and paste of a page through the frame's text buffer: Copy writes the
 // tables of the tab on show into the buffer, Paste writes the buffer into
 // the tables of the tab on show, of the same set or of the other one. Only
-// pages of one layout exchange tables: the three maps (tabs 0 to 2), the
-// enrichment corrections (tab 3) and the trim tuning tables (tab 6).
+// pages of one layout exchange tables (the tab table's CopyLayout).
 //
 // The copy keeps each table's counts; a paste fills only the cells and
 // axis values that both the copied and the target table hold, leaves the
@@ -11,11 +10,12 @@
 #include <QString>
 #include <cstdint>
 
+#include "mini/core/Tabs.h"
+
 namespace mini {
 
 class FrameModel;
 
-enum class CopyLayout { None = 0, Map = 1, Enrichment = 2, Trim = 3 };
 CopyLayout CopyLayoutOfTab(int tab);
 
 // A stored value as its copy text: the value / 100 with two decimals, a
@@ -23,12 +23,12 @@ CopyLayout CopyLayoutOfTab(int tab);
 QString FormatCopyCell(std::int32_t hundredths);
 
 // Copy: true when the tab on show has tables (and the set is A or B); the
-// page's pending edit is committed first and its range dropped. A copy on
-// another tab changes nothing.
+// page's pending edit is committed first and a selected range stays. A copy
+// on another tab changes nothing.
 bool CopyPage(FrameModel& frame);
 // Paste: true when a copy of the tab's layout was written into its tables;
-// the page then reloads and the copy is used up. Otherwise nothing changes
-// and the copy still waits.
+// the page then reloads, keeping a selected range, and the copy is used up.
+// Otherwise nothing changes and the copy still waits.
 bool PastePage(FrameModel& frame);
 
 }  // namespace mini

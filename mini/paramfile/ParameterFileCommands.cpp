@@ -12,8 +12,6 @@
 namespace mini {
 namespace {
 
-constexpr int kTrimSetupTab = 5;
-
 // What a file that is no parameter file is, when it is one of the
 // program's other files.
 QString OtherFileNote(const QString& path) {
@@ -46,9 +44,9 @@ void ReloadCurrentPage(FrameModel& frame) {
   const int tab = frame.CurrentTab();
   PageView* view = frame.PageViewOf(tab);
   if (!view) return;
-  view->LoadTables();
+  view->ReloadTables();
   frame.RepaintPage(tab);
-  if (tab == kTrimSetupTab) view->ShowTpsCalibration();
+  if (const TabInfo* shown = TabInfoOf(tab); shown && shown->tpsCalibration) view->ShowTpsCalibration();
 }
 
 void OnFileSaveAs(QWidget* parent, FrameModel& frame) { kParameterFile.SaveAs(parent, frame); }

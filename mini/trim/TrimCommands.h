@@ -1,6 +1,6 @@
 #pragma once
 // What the trim, setup and calibration subsystem gives the main frame: the
-// pages of tabs 5 to 7, the curve editors' pop-ups and their live rpm, and
+// pages of the trim tabs, the curve editors' pop-ups and their live rpm, and
 // the parameter setup dialog.
 #include <functional>
 

@@ -15,6 +15,7 @@
 #include "mini/app/CMainFrame.h"
 #include "mini/app/CTabCtrlEx.h"
 #include "mini/core/FrameModel.h"
+#include "mini/core/Tabs.h"
 #include "mini/live/DatalogPanes.h"
 #include "platform/Gdi.h"
 #include "platform/NumberText.h"
@@ -204,16 +205,18 @@ void CpgMap13Dlg::resizeEvent(QResizeEvent* event) {
 
 CPageDialog* CreateTrimPage(int tab, FrameModel& frame, QWidget* parent) {
   switch (tab) {
-    case 5: return new CpgMap11Dlg(frame, parent);
-    case 6: return new CpgMap12Dlg(frame, parent);
-    case 7: return new CpgMap13Dlg(frame, parent);
+    case kTabTrimSetup: return new CpgMap11Dlg(frame, parent);
+    case kTabTrimTuning: return new CpgMap12Dlg(frame, parent);
+    case kTabTrimDatalogger: return new CpgMap13Dlg(frame, parent);
     default: return nullptr;
   }
 }
 
 void AttachDatalogPanes(CMainFrame& frame) {
   if (!frame.MainView || !frame.MainView->PageTabs) return;
-  if (auto* page = dynamic_cast<CpgMap13Dlg*>(frame.MainView->PageTabs->Pages[7])) page->HostDatalogPanes(frame);
+  for (const TabInfo& t : kTabs)
+    if (auto* page = dynamic_cast<CpgMap13Dlg*>(frame.MainView->PageTabs->Pages[t.tab]); page && t.datalogPanes)
+      page->HostDatalogPanes(frame);
 }
 
 }  // namespace mini

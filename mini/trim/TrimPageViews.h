@@ -1,5 +1,5 @@
 #pragma once
-// The views and page dialogs of tabs 5, 6 and 7: each view owns its grid
+// The views and page dialogs of the trim tabs (setup, tuning, datalogger): each view owns its grid
 // window, fills its page and serves the frame's calls and the table
 // commands through the page's rules. The trim setup dialog carries the
 // throttle-sensor calibration strip above its view.
@@ -121,7 +121,7 @@ class CpgMap12Dlg : public CPageDialog {
   CpgMap12View* PageView = nullptr;
 };
 
-// Where the tab-7 dialog puts its page view and the four datalogger panes
+// Where the trim datalogger dialog puts its page view and the four datalogger panes
 // for a client of w x h pixels under a table of height g.
 struct DatalogPaneLayout {
   QRect page, timeStrip, graph, legend, values;
@@ -149,10 +149,11 @@ class CpgMap13Dlg : public CPageDialog {
   void resizeEvent(QResizeEvent* event) override;
 };
 
-// The page dialog of tab 5, 6 or 7; null for the other tabs.
+// The page dialog of a trim tab; null for the other tabs.
 CPageDialog* CreateTrimPage(int tab, FrameModel& frame, QWidget* parent);
 
-// The frame's datalogger panes go into the tab-7 page below its table.
+// The frame's datalogger panes go into the trim datalogger page below its
+// table.
 void AttachDatalogPanes(CMainFrame& frame);
 
 }  // namespace mini

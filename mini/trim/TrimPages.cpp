@@ -9,6 +9,7 @@
 #include "common/mapedit/LiveCell.h"
 #include "common/mapedit/Steps.h"
 #include "mini/core/FrameModel.h"
+#include "mini/core/Tabs.h"
 #include "mini/pages/MapLiveCursor.h"
 #include "mini/pages/MapPageCommands.h"
 #include "mini/pages/MapPageExchange.h"
@@ -290,7 +291,7 @@ void TrimTuningPage::StoreTables() {
       t->RowAxis[r - 1] = v;
     }
   }
-  Frame.Update3DData(6);
+  Frame.Update3DData(kTabTrimTuning);
   Frame.RefreshPageViews();
 }
 
@@ -419,7 +420,7 @@ void TrimDatalogPage::LoadTables() {
 
 void TrimDatalogPage::StoreTables() {
   if (const MapTable* t = Table()) FillDatalogTexts(*t, Grid);
-  Frame.Update3DData(7);
+  Frame.Update3DData(kTabTrimDatalogger);
   Frame.RefreshPageViews();
 }
 

@@ -3,14 +3,14 @@
 // the load and store between the frame's tables and the grid texts, the
 // live marker and the table commands.
 //
-// Trim setup (tab 5): ColdStartTable, IdleStartTable and WidebandAfrTable
+// Trim setup: ColdStartTable, IdleStartTable and WidebandAfrTable
 // in the three blocks of the trim setup grid; the live marker follows the
 // engine temperature; Increase and Decrease clamp every cell to the range
 // of its own row.
-// Trim tuning (tab 6): the injection and ignition trims of the current set
+// Trim tuning: the injection and ignition trims of the current set
 // in two blocks, with the captured AFR over the cells; the commands work
 // on the data cells of the active block only.
-// Trim datalogger (tab 7): the AFR captured at each operating point; the
+// Trim datalogger: the AFR captured at each operating point; the
 // grid is a display, its store rewrites the texts from the table.
 #include <QString>
 #include <functional>

@@ -139,7 +139,7 @@ void CMainFrame::SetStatusPane(int pane, platform::COLORREF colour) {
 
 void CMainFrame::ActivateFrame() {
   if (MainView && MainView->TabControl) {
-    for (int i = 0; i < 10; ++i) PageDialogs[i] = MainView->TabControl->Pages[i];
+    PageDialogs = MainView->TabControl->Pages;
   }
   PagesReady = true;
   if (MainView && MainView->LiveView) MainView->LiveView->LiveEnabled = true;
@@ -170,11 +170,11 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 
 int CMainFrame::CurrentTab() const {
   if (MainView && MainView->TabControl) return MainView->TabControl->CurrentTab;
-  return 0;
+  return kTabIgnitionTps;
 }
 
 PageView* CMainFrame::PageViewOf(int tab) const {
-  if (tab < 0 || tab >= 10 || !PageDialogs[tab]) return nullptr;
+  if (!IsTab(tab) || !PageDialogs[tab]) return nullptr;
   return PageDialogs[tab]->View();
 }
 
@@ -198,7 +198,7 @@ void CMainFrame::StoreCurrentPage() {
   if (!PagesReady) return;
   // The AFR-analysis page is stored only by its own commands.
   const int tab = CurrentTab();
-  if (tab == 6) return;
+  if (const TabInfo* shown = TabInfoOf(tab); !shown || !shown->storedByFrame) return;
   if (PageView* view = PageViewOf(tab)) view->StoreTables();
 }
 

@@ -17,6 +17,7 @@
 #include "v9/core/DatalogMemoryTransfer.h"
 #include "v9/core/FrameModel.h"
 #include "v9/core/LinkEngine.h"
+#include "v9/core/Tabs.h"
 
 namespace v9 {
 
@@ -102,7 +103,7 @@ class CMainFrame : public common::shell::CommandWindow, public FrameModel, publi
 
   CStatusBarWnd* StatusBar = nullptr;
   CMainFormView* MainView = nullptr;
-  std::array<CPageDialog*, 10> PageDialogs{};
+  std::array<CPageDialog*, kTabCount> PageDialogs{};
   // The open 3D view's widget, repainted by Invalidate3DView.
   QPointer<QWidget> Page3DView;
   platform::WindowTimers Timers;

@@ -8,6 +8,7 @@
 
 #include "v9/core/ParameterImage.h"
 #include "v9/core/SurfaceData.h"
+#include "v9/core/Tabs.h"
 
 namespace v9 {
 
@@ -96,8 +97,8 @@ class FrameModel : public ParameterImage,
   // The live update after every clearing of the live values and whenever
   // the live displays are to be redrawn (LiveFanOut.cpp): nothing until
   // PagesReady; then TrackLiveViews, the measured AFR into the AFR-analysis
-  // map (not on tab 5) and Update3DData. The window fills in the hooks
-  // below.
+  // map (where the tab table says the tab on show captures it) and
+  // Update3DData. The window fills in the hooks below.
   virtual void UpdateLiveViews();
   // The live update after a freshly decoded live frame: the same, and while
   // recording the PC datalog record of the frame's values before
@@ -121,8 +122,8 @@ class FrameModel : public ParameterImage,
   virtual void RefreshPageViews() {}
   // The current page relabels for MapSet and reloads from the image.
   virtual void ShowCurrentPage() {}
-  // The index 0..9 of the page tab shown.
-  virtual int CurrentTab() const { return 0; }
+  // The page tab shown (a TabId).
+  virtual int CurrentTab() const { return kTabIgnitionTps; }
   // The open 3D view's surface from the table of `tab` (nothing while the
   // 3D window is closed).
   virtual void Update3DData(int tab) {}

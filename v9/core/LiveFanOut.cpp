@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "v9/core/Tabs.h"
 #include "v9/core/TextForms.h"
 
 namespace v9 {
@@ -109,7 +110,7 @@ void FrameModel::RunLiveUpdate(bool freshFrame) {
   if (!PagesReady) return;
   const int tab = CurrentTab();
   TrackLiveViews(tab);
-  if (tab != 5) WriteAfrAnalyzeCell(*this);
+  if (const TabInfo* shown = TabInfoOf(tab); shown && shown->capturesLiveAfr) WriteAfrAnalyzeCell(*this);
   if (DatalogRecording && freshFrame) {
     CaptureDatalogRecord(*this);
     if (DatalogWndOpen) InvalidateDatalogView();

@@ -1,12 +1,13 @@
 #include "v9/core/TransferRouting.h"
 
+#include "v9/core/Tabs.h"
+
 namespace v9 {
 
 int PageOfTab(int tab, int mapSet) {
-  static constexpr int kPages[10][2] = {{1, 2},   {5, 6},   {3, 4},   {10, 10}, {7, 8},
-                                        {-1, -1}, {-1, -1}, {12, 12}, {13, 14}, {15, 16}};
-  if (tab < 0 || tab >= 10) return -1;
-  return kPages[tab][mapSet == 0 ? 0 : 1];
+  const TabInfo* t = TabInfoOf(tab);
+  if (!t) return kNoEcuPage;
+  return mapSet == 0 ? t->ecuPageA : t->ecuPageB;
 }
 
 TransferRoute RouteTransfer(const TransferRouteInput& in) {
@@ -20,7 +21,7 @@ TransferRoute RouteTransfer(const TransferRouteInput& in) {
   const int page = PageOfTab(in.currentTab, in.mapSet);
   if (page >= 0)
     route.pages.push_back({page, PageSource::Tab});
-  else if (in.currentTab == 5 || in.currentTab == 6)
+  else if (IsTab(in.currentTab))
     route.repaintOnly = true;
   return route;
 }

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "v9/core/FrameModel.h"
+#include "v9/core/Tabs.h"
 
 namespace v9 {
 
-// The ECU page shown on a page tab (0..9) for a MapSet (0 set A, 1 set B);
-// -1 for the tabs that no page carries (5 and 6) and unknown tabs.
+// The ECU page shown on a page tab for a MapSet (0 set A, 1 set B);
+// kNoEcuPage for the tabs that no page carries and unknown tabs.
 int PageOfTab(int tab, int mapSet);
 
 enum class PageSource { PulseWidthEditor, SpeedCorrectionEditor, OxygenPage, Tab };
@@ -27,7 +28,7 @@ struct TransferRouteInput {
   bool speedCorrWndActive = false;
   bool oxygenDlgOpen = false;
   bool pagesReady = false;
-  int currentTab = 0;
+  int currentTab = kTabIgnitionTps;
   int mapSet = 0;
 };
 
@@ -36,7 +37,8 @@ struct TransferRoute {
   // view before a send and reloaded into it after a read (whatever the
   // read's outcome); an OxygenPage read reloads the oxygen view.
   std::vector<PageRoute> pages;
-  // Tabs 5 and 6: nothing moves, the page view only repaints.
+  // A tab that no page carries: nothing moves, the page view only
+  // repaints.
   bool repaintOnly = false;
 };
 

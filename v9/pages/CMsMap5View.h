@@ -1,5 +1,5 @@
 #pragma once
-// The enrichment correction page (tab 4): the engine-temperature and
+// The enrichment correction page: the engine-temperature and
 // intake-air corrections of the current map set in the two-block grid
 // CTB2Wnd, with live temperature markers, the ECU's corrections in the
 // value panes and the table-menu commands on the block of the last click.
@@ -45,7 +45,7 @@ class CMsMap5View : public common::shell::GridPageView, public PageView {
   void StepSelection(double delta);
 };
 
-// The page dialog of tab 4: hosts the view over its whole client area.
+// The page dialog of the enrichment tab: hosts the view over its whole client area.
 class CMsMap5Dlg : public CPageDialog {
   Q_OBJECT
  public:

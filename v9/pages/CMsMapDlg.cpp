@@ -1,5 +1,7 @@
 #include "v9/pages/CMsMapDlg.h"
 
+#include "v9/core/Tabs.h"
+
 namespace v9 {
 
 CMsMapDlg::CMsMapDlg(QWidget* parent) : CPageDialog(parent) {}
@@ -8,13 +10,13 @@ CMsMapDlg::~CMsMapDlg() = default;
 
 CPageDialog* CreateMapPage(int tab, FrameModel& frame, QWidget* parent) {
   switch (tab) {
-    case 0: return new CMsMap1Dlg(frame, parent);
-    case 1: return new CMsMap2Dlg(frame, parent);
-    case 2: return new CMsMap3Dlg(frame, parent);
-    case 3: return new CMsMap4Dlg(frame, parent);
-    case 5: return new CMsMap6Dlg(frame, parent);
-    case 6: return new CMsMap7Dlg(frame, parent);
-    default: return nullptr;  // tab 4 and the trim pages come with their own grids
+    case kTabIgnitionTps: return new CMsMap1Dlg(frame, parent);
+    case kTabInjectionTps: return new CMsMap2Dlg(frame, parent);
+    case kTabInjectionKpa: return new CMsMap3Dlg(frame, parent);
+    case kTabInjectionDegree: return new CMsMap4Dlg(frame, parent);
+    case kTabSubThrottle: return new CMsMap6Dlg(frame, parent);
+    case kTabAfrAnalyze: return new CMsMap7Dlg(frame, parent);
+    default: return nullptr;  // the enrichment and trim pages come with their own grids
   }
 }
 

@@ -64,7 +64,8 @@ class CMsMap7Dlg : public CMsMapDlg {
   }
 };
 
-// The map page dialog of a tab (0 to 3, 5, 6); null for the other tabs.
+// The map page dialog of a map tab (every tab but the enrichment and trim
+// tabs); null for the other tabs.
 CPageDialog* CreateMapPage(int tab, FrameModel& frame, QWidget* parent);
 
 }  // namespace v9

@@ -9,23 +9,23 @@ namespace {
 using P = ParameterImage;
 
 const std::array<MapPageInfo, 6> kPages = {{
-    {0, 1, "IGN degree [Tps]", "Tps-1A", "Tps-1A", "Tps-1B", 0, 0, 1, 25, 30, 0, 60, 100, 100,
+    {kTabIgnitionTps, 1, "Tps-1A", "Tps-1A", "Tps-1B", 0, 0, 1, 25, 30, 0, 60, 100, 100,
      &P::IgnitionTpsMapA, &P::IgnitionTpsMapB, false, false, true, true, 0, 60,
      StoredZRule::SetAMinOrZero},
-    {1, 2, "INJ pw [Tps]", "Tps-2A", "Tps-2A", "Tps-2B", 3, 3, 4, 25, 30, -100, 150, 100, 100,
+    {kTabInjectionTps, 2, "Tps-2A", "Tps-2A", "Tps-2B", 3, 3, 4, 25, 30, -100, 150, 100, 100,
      &P::InjectionTpsMapA, &P::InjectionTpsMapB, false, false, true, true, -100, 150,
      StoredZRule::MinToMax},
     // The manifold-pressure axis reaches 200 kPa in both sets.
-    {2, 3, "INJ pw [Map]", "Map-3A", "Map-3A", "Map-3B", 3, 5, 6, 25, 30, -100, 150, 200, 200,
+    {kTabInjectionKpa, 3, "Map-3A", "Map-3A", "Map-3B", 3, 5, 6, 25, 30, -100, 150, 200, 200,
      &P::InjectionKpaMapA, &P::InjectionKpaMapB, true, false, true, true, -100, 150,
      StoredZRule::MinToMax},
-    {3, 4, "INJ degree", "Tps-4", "Tps-4", "Tps-4", 2, 2, 2, 15, 11, 0, 720, 100, 100,
+    {kTabInjectionDegree, 4, "Tps-4", "Tps-4", "Tps-4", 2, 2, 2, 15, 11, 0, 720, 100, 100,
      &P::InjectionTimingMap, &P::InjectionTimingMap, false, false, true, false, 0, 720,
      StoredZRule::MinToMaxSpanMax},
-    {5, 6, "Sub-Throttle", "Tps-6", "Tps-6", "Tps-6", 9, 9, 9, 25, 30, 0, 100, 100, 100,
+    {kTabSubThrottle, 6, "Tps-6", "Tps-6", "Tps-6", 9, 9, 9, 25, 30, 0, 100, 100, 100,
      &P::SubThrottleMap, &P::SubThrottleMap, false, false, true, false, 0, 100,
      StoredZRule::MinToMax},
-    {6, 7, "AFR-Analyze", "Tps-7", "Tps-7A", "Tps-7B", 0, 0, 1, 25, 30, 0, 60, 100, 100,
+    {kTabAfrAnalyze, 7, "Tps-7", "Tps-7A", "Tps-7B", 0, 0, 1, 25, 30, 0, 60, 100, 100,
      &P::AfrAnalyzeMapA, &P::AfrAnalyzeMapB, false, true, false, false, 0, 60,
      StoredZRule::SetAMinOrZero},
 }};

@@ -1,8 +1,9 @@
 #pragma once
-// The map pages of tabs 0 to 3, 5 and 6: which tables each page shows, its
+// The map pages (every tab but the enrichment and trim tabs): which tables each page shows, its
 // sizes, value range, captions, header colours, row-axis limits, 3D ranges
 // and the table-menu commands it answers.
 #include "v9/core/ParameterImage.h"
+#include "v9/core/Tabs.h"
 
 namespace v9 {
 
@@ -18,9 +19,8 @@ enum class StoredZRule {
 };
 
 struct MapPageInfo {
-  int tab;
+  TabId tab;
   int page;  // 1..7
-  const char* tabCaption;
   // Caption cell and header style at creation, for set A and for set B.
   const char* captionAtCreation;
   const char* captionA;
@@ -51,7 +51,7 @@ struct MapPageInfo {
   int MarkerRestRow() const { return rows + 1; }
 };
 
-// The page of a tab, or null for tabs 4 and 7 to 9.
+// The page of a tab, or null for the enrichment and trim tabs.
 const MapPageInfo* MapPageOf(int tab);
 
 // The page's table for a map set (set B for 1, set A otherwise).

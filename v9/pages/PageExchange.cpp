@@ -4,6 +4,7 @@
 
 #include "platform/NumberText.h"
 #include "v9/core/Defaults.h"
+#include "v9/core/Tabs.h"
 #include "v9/core/TextForms.h"
 
 namespace v9 {
@@ -112,20 +113,20 @@ void ResetTablesForNew(ParameterImage& p, int tab, int mapSet) {
     else if (mapSet == 1) b(p);
   };
   switch (tab) {
-    case 0: bySet(DefaultIgnitionTpsMapA, DefaultIgnitionTpsMapB); break;
-    case 1: bySet(DefaultInjectionTpsMapA, DefaultInjectionTpsMapB); break;
-    case 2: bySet(DefaultInjectionKpaMapA, DefaultInjectionKpaMapB); break;
-    case 3: DefaultInjectionTimingMap(p); break;
-    case 4: bySet(DefaultEnrichmentSetA, DefaultEnrichmentSetB); break;
-    case 5: DefaultSubThrottleMap(p); break;
-    case 6: {
+    case kTabIgnitionTps: bySet(DefaultIgnitionTpsMapA, DefaultIgnitionTpsMapB); break;
+    case kTabInjectionTps: bySet(DefaultInjectionTpsMapA, DefaultInjectionTpsMapB); break;
+    case kTabInjectionKpa: bySet(DefaultInjectionKpaMapA, DefaultInjectionKpaMapB); break;
+    case kTabInjectionDegree: DefaultInjectionTimingMap(p); break;
+    case kTabEnrichment: bySet(DefaultEnrichmentSetA, DefaultEnrichmentSetB); break;
+    case kTabSubThrottle: DefaultSubThrottleMap(p); break;
+    case kTabAfrAnalyze: {
       MapTable* t = mapSet == 0 ? &p.AfrAnalyzeMapA : (mapSet == 1 ? &p.AfrAnalyzeMapB : nullptr);
       if (t) std::fill(&t->Cells[0][0], &t->Cells[0][0] + MapTable::kMax * MapTable::kMax, 0);
       break;
     }
-    case 7: DefaultTrimParameters(p); break;
-    case 8: bySet(DefaultTrimTuningSetA, DefaultTrimTuningSetB); break;
-    case 9: bySet(DefaultQuickShifterMapA, DefaultQuickShifterMapB); break;
+    case kTabTrimParameter: DefaultTrimParameters(p); break;
+    case kTabTrimTuning: bySet(DefaultTrimTuningSetA, DefaultTrimTuningSetB); break;
+    case kTabQuickShifter: bySet(DefaultQuickShifterMapA, DefaultQuickShifterMapB); break;
     default: break;
   }
 }

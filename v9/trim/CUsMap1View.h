@@ -1,5 +1,5 @@
 #pragma once
-// The trim parameter page (tab 7, "[TRIM] parameter"): the cold-start,
+// The trim parameter page ("[TRIM] parameter"): the cold-start,
 // idle-start and wideband-AFR tables in the three-block grid CTB4Wnd, the
 // live engine temperature on the first two blocks, Interpolate, Increase,
 // Decrease and the step dialog on the block of the last click, and a band
@@ -46,7 +46,7 @@ class CUsMap1View : public common::shell::GridPageView, public PageView {
   void StepSelection(double delta);
 };
 
-// The page dialog of tab 7: the button band over the top 30 pixels, the
+// The page dialog of the trim parameter tab: the button band over the top 30 pixels, the
 // view below it.
 class CUsMap1Dlg : public CPageDialog {
   Q_OBJECT

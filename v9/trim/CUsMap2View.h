@@ -1,5 +1,5 @@
 #pragma once
-// The trim tuning page (tab 8, "[TRIM] tunning"): the injection and
+// The trim tuning page ("[TRIM] tunning"): the injection and
 // ignition trim maps of the current map set in the two-block grid CTB5Wnd,
 // the live operating point with the live AFR on both blocks, the table-menu
 // commands on the block of the last click and the copy to the other set.
@@ -47,7 +47,7 @@ class CUsMap2View : public common::shell::GridPageView, public PageView {
   void StepSelection(double delta);
 };
 
-// The page dialog of tab 8: hosts the view over its whole client area.
+// The page dialog of the trim tuning tab: hosts the view over its whole client area.
 class CUsMap2Dlg : public CPageDialog {
   Q_OBJECT
  public:

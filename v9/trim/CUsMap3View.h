@@ -1,5 +1,5 @@
 #pragma once
-// The quickshifter page (tab 9, "Quickshifter"): the quickshifter map of
+// The quickshifter page ("Quickshifter"): the quickshifter map of
 // the current map set, 0 to 130 by engine speed and vehicle speed, in the
 // map grid CTB1Wnd. It is a map page in every respect but two: its live
 // operating point is the engine speed against the vehicle speed, and its
@@ -26,7 +26,7 @@ class CUsMap3View : public CMsMapView {
   float ViewColourMax() const { return ColourMax; }
 };
 
-// The page dialog of tab 9: hosts the view over its whole client area.
+// The page dialog of the quickshifter tab: hosts the view over its whole client area.
 class CUsMap3Dlg : public CMsMapDlg {
   Q_OBJECT
  public:

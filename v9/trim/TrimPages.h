@@ -7,7 +7,8 @@ namespace v9 {
 class CPageDialog;
 class FrameModel;
 
-// The page dialog of tab 7, 8 or 9; null for the other tabs.
+// The page dialog of a trim tab (parameter, tuning, quickshifter); null for
+// the other tabs.
 CPageDialog* CreateTrimPage(int tab, FrameModel& frame, QWidget* parent);
 
 }  // namespace v9

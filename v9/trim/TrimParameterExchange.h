@@ -1,5 +1,5 @@
 #pragma once
-// The data side of the trim parameter page (tab 7): the cold-start,
+// The data side of the trim parameter page: the cold-start,
 // idle-start and wideband-AFR tables in the three blocks of the trim
 // parameter grid, the load and store between them, the live engine
 // temperature on the markers of the first two blocks and the arithmetic of

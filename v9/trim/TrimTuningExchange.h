@@ -1,5 +1,5 @@
 #pragma once
-// The data side of the trim tuning page (tab 8): the injection and ignition
+// The data side of the trim tuning page: the injection and ignition
 // trim maps of a map set in the two blocks of the trim tuning grid, the
 // load and store between them, the live operating point, the 3D surface of
 // the block being edited and the arithmetic of the table-menu commands.

@@ -21,6 +21,7 @@
 #include "mini/app/PageInterface.h"
 #include "mini/core/FakeLink.h"
 #include "mini/core/LinkEngine.h"
+#include "mini/core/Tabs.h"
 #include "mini/live/COutputView.h"
 #include "mini/pages/EnrichmentPage.h"
 #include "mini/res/Resources.h"
@@ -37,15 +38,15 @@ struct GridTab {
   bool copies;  // the tab takes Copy and Paste
 };
 
-const GridTab kTabs[] = {
-    {0, 0, 2, 3, [](FrameModel& f, int s) -> std::int32_t& {
+const GridTab kGridTabs[] = {
+    {kTabIgnitionTps, 0, 2, 3, [](FrameModel& f, int s) -> std::int32_t& {
        return (s == 1 ? f.IgnitionTpsMapB : f.IgnitionTpsMapA).Cells[1][2];
      }, true},
-    {3, 0, 1, 3, [](FrameModel& f, int s) -> std::int32_t& {
+    {kTabEnrichment, 0, 1, 3, [](FrameModel& f, int s) -> std::int32_t& {
        return EnrichmentTablesOfSet(f, s)[0]->Cells[0][2];
      }, true},
-    {5, 0, 1, 3, [](FrameModel& f, int) -> std::int32_t& { return f.ColdStartTable.Cells[0][2]; }, false},
-    {6, 0, 3, 4, [](FrameModel& f, int s) -> std::int32_t& {
+    {kTabTrimSetup, 0, 1, 3, [](FrameModel& f, int) -> std::int32_t& { return f.ColdStartTable.Cells[0][2]; }, false},
+    {kTabTrimTuning, 0, 3, 4, [](FrameModel& f, int s) -> std::int32_t& {
        return (s == 1 ? f.TrimInjectionMapB : f.TrimInjectionMapA).Cells[2][3];
      }, true},
 };
@@ -136,7 +137,7 @@ TEST_F(CommandCommit, EveryCommandOnEveryGridTabCommitsTheTypedValueFirst) {
       {"the ECU's own set change", false, nullptr, [](CommandCommit& t) { t.EcuSwitchesItsSet(); }},
   };
   for (const Command& c : commands) {
-    for (const GridTab& t : kTabs) {
+    for (const GridTab& t : kGridTabs) {
       if (c.needsCopy && !t.copies) continue;
       SCOPED_TRACE(std::string(c.what) + ", tab " + std::to_string(t.tab));
       common::grids::GridWindow* grid = Show(t);
@@ -160,26 +161,40 @@ TEST_F(CommandCommit, EveryCommandOnEveryGridTabCommitsTheTypedValueFirst) {
 
 TEST_F(CommandCommit, ASelectedRangeStaysSelectedThroughEveryCommandButSendData) {
   testsupport::BoxRecorder boxes(platform::IDNO);
+  // Send all goes as far as its transfer dialog (closed at once), and the
+  // page on show reloads after it.
+  frame->PageCommit = PageCommitCode{0x63, 0x5A, 0xA5, 0xBA};
   struct RangeCommand {
     const char* what;
-    std::function<void(CommandCommit&, common::grids::GridWindow*)> run;
+    std::function<void(CommandCommit&)> run;
     bool keeps;
     bool needsCopy;
+    std::function<void(CommandCommit&)> before = nullptr;  // before the range is dragged
   };
   const RangeCommand commands[] = {
-      {"Copy", [](CommandCommit& t, common::grids::GridWindow*) { t.Trigger(minires::ID_COPY_PAGE); }, true, true},
-      {"Save As", [](CommandCommit& t, common::grids::GridWindow*) { t.Trigger(minires::ID_FILE_SAVE_AS); }, true,
-       false},
-      {"Send data", [](CommandCommit& t, common::grids::GridWindow*) { t.Trigger(minires::ID_SEND_DATA); }, false,
-       false},
-      {"the 3D view", [](CommandCommit& t, common::grids::GridWindow*) { t.Open3DView(); }, true, false},
+      {"Copy", [](CommandCommit& t) { t.Trigger(minires::ID_COPY_PAGE); }, true, true},
+      {"Save As", [](CommandCommit& t) { t.Trigger(minires::ID_FILE_SAVE_AS); }, true, false},
+      {"Send data", [](CommandCommit& t) { t.Trigger(minires::ID_SEND_DATA); }, false, false},
+      {"the 3D view", [](CommandCommit& t) { t.Open3DView(); }, true, false},
+      {"Read all", [](CommandCommit& t) { t.Trigger(minires::ID_READ_ALL); }, true, false},
+      {"Send all", [](CommandCommit& t) { t.Trigger(minires::ID_SEND_ALL); }, true, false},
+      {"Paste", [](CommandCommit& t) { t.Trigger(minires::ID_PASTE_PAGE); }, true, true,
+       [](CommandCommit& t) { t.Trigger(minires::ID_COPY_PAGE); }},
+      {"the set B marker dragged in the output view",
+       [](CommandCommit& t) {
+         QTest::mousePress(t.output, Qt::LeftButton, {}, t.output->StatusPanel.MarkerCentre[1]);
+         QTest::mouseRelease(t.output, Qt::LeftButton, {}, t.output->StatusPanel.MarkerCentre[1]);
+       },
+       true, false},
+      {"the ECU's own set change", [](CommandCommit& t) { t.EcuSwitchesItsSet(); }, true, false},
   };
   for (const RangeCommand& c : commands) {
-    for (const GridTab& t : kTabs) {
+    for (const GridTab& t : kGridTabs) {
       if (c.needsCopy && !t.copies) continue;
       SCOPED_TRACE(std::string(c.what) + ", tab " + std::to_string(t.tab));
       common::grids::GridWindow* grid = Show(t);
       ASSERT_NE(grid, nullptr);
+      if (c.before) c.before(*this);
       frame->activateWindow();
       ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
       QTest::mousePress(grid, Qt::LeftButton, {}, At(grid, t.block, t.row, t.column));
@@ -187,7 +202,7 @@ TEST_F(CommandCommit, ASelectedRangeStaysSelectedThroughEveryCommandButSendData)
       QTest::mouseRelease(grid, Qt::LeftButton, {}, At(grid, t.block, t.row, t.column + 2));
       ASSERT_TRUE(grid->Core().RangeSelected);
       QTest::keyClicks(grid, QStringLiteral("99"));
-      c.run(*this, grid);
+      c.run(*this);
       QApplication::processEvents();
       EXPECT_EQ(grid->Core().RangeSelected, c.keeps);
       // Settled either way: the range's cells show what the page stores.
@@ -195,6 +210,19 @@ TEST_F(CommandCommit, ASelectedRangeStaysSelectedThroughEveryCommandButSendData)
       EXPECT_EQ(b.Cell(t.row, t.column), platform::FormatTableInt(t.stored(*frame, frame->MapSet)));
     }
   }
+}
+
+TEST_F(CommandCommit, APageShownAfterAnotherTabStartsWithoutARange) {
+  const GridTab& first = kGridTabs[0];
+  common::grids::GridWindow* grid = Show(first);
+  ASSERT_NE(grid, nullptr);
+  QTest::mousePress(grid, Qt::LeftButton, {}, At(grid, first.block, first.row, first.column));
+  QTest::mouseMove(grid, At(grid, first.block, first.row, first.column + 2));
+  QTest::mouseRelease(grid, Qt::LeftButton, {}, At(grid, first.block, first.row, first.column + 2));
+  ASSERT_TRUE(grid->Core().RangeSelected);
+  frame->MainView->PageTabs->SelectTab(kGridTabs[1].tab);
+  frame->MainView->PageTabs->SelectTab(first.tab);
+  EXPECT_FALSE(grid->Core().RangeSelected);
 }
 
 }  // namespace

@@ -1,0 +1,75 @@
+#pragma once
+// The main form's page tabs, in tab order: which tab is which and what each
+// one means to the tab control, the transfer commands and the live fan-out.
+// Everything that depends on the tab on show reads this table or names a
+// tab by its TabId; the page dialog of each tab is the program's to build.
+#include <array>
+
+#include "common/forms/TabTable.h"
+#include "platform/Colour.h"
+
+namespace v9 {
+
+enum TabId : int {
+  kTabIgnitionTps,
+  kTabInjectionTps,
+  kTabInjectionKpa,
+  kTabInjectionDegree,
+  kTabEnrichment,
+  kTabSubThrottle,
+  kTabAfrAnalyze,
+  kTabTrimParameter,
+  kTabTrimTuning,
+  kTabQuickShifter,
+  kTabCount
+};
+
+// The ECU page shown on a tab for each MapSet; kNoEcuPage for a tab whose
+// tables never travel ("Send Data..." and "Read Data..." only repaint it).
+constexpr int kNoEcuPage = -1;
+
+struct TabInfo {
+  TabId tab;
+  const char* caption;
+  // The tab's pen and fill.
+  platform::COLORREF pen, brush;
+  // The ECU page for MapSet A (0) and B (1).
+  int ecuPageA, ecuPageB;
+  // StoreCurrentPage stores the page from its grid; the AFR-analysis page
+  // is stored only by its own commands.
+  bool storedByFrame;
+  // While the tab is on show a live frame writes the measured AFR into the
+  // AFR-analysis map.
+  bool capturesLiveAfr;
+
+  bool MovesEcuPage() const { return ecuPageA != kNoEcuPage; }
+};
+
+namespace tabdetail {
+using platform::RGB;
+constexpr platform::COLORREF kBlue = RGB(0, 128, 200), kLightBlue = RGB(0, 128, 255);
+constexpr platform::COLORREF kPink = RGB(255, 128, 128), kYellow = RGB(255, 255, 128);
+constexpr platform::COLORREF kGrey = RGB(192, 192, 192), kGreen = RGB(0, 255, 0);
+}  // namespace tabdetail
+
+inline constexpr std::array<TabInfo, kTabCount> kTabs = {{
+    {kTabIgnitionTps, "IGN degree [Tps]", tabdetail::kBlue, tabdetail::kLightBlue, 1, 2, true, true},
+    {kTabInjectionTps, "INJ pw [Tps]", tabdetail::kPink, tabdetail::kPink, 5, 6, true, true},
+    {kTabInjectionKpa, "INJ pw [Map]", tabdetail::kPink, tabdetail::kPink, 3, 4, true, true},
+    {kTabInjectionDegree, "INJ degree", tabdetail::kPink, tabdetail::kPink, 10, 10, true, true},
+    {kTabEnrichment, "Enrichment correction", tabdetail::kYellow, tabdetail::kYellow, 7, 8, true, true},
+    {kTabSubThrottle, "Sub-Throttle", tabdetail::kYellow, tabdetail::kYellow, kNoEcuPage, kNoEcuPage, true,
+     false},
+    {kTabAfrAnalyze, "AFR-Analyze", tabdetail::kGrey, tabdetail::kGrey, kNoEcuPage, kNoEcuPage, false, true},
+    {kTabTrimParameter, "[TRIM] parameter", tabdetail::kGreen, tabdetail::kGreen, 12, 12, true, true},
+    {kTabTrimTuning, "[TRIM] tunning", tabdetail::kGreen, tabdetail::kGreen, 13, 14, true, true},
+    {kTabQuickShifter, "Quickshifter", tabdetail::kGreen, tabdetail::kGreen, 15, 16, true, true},
+}};
+
+static_assert(common::forms::InTabOrder(kTabs), "the tab table lists the tabs in tab order");
+
+// The entry of a tab; null for a number that is no tab.
+constexpr const TabInfo* TabInfoOf(int tab) { return common::forms::TabEntry(kTabs, tab); }
+constexpr bool IsTab(int tab) { return TabInfoOf(tab) != nullptr; }
+
+}  // namespace v9
