@@ -16,10 +16,14 @@
 //   records read (a last incomplete line may fill the index after them);
 // - the text the writer makes of what was read (of a text up to 1 MB)
 //   is a datalog file for Open's check, reads back to the same count and
-//   samples, and writes the same text again.
+//   samples, and writes the same text again;
+// - Open's walk (of a text up to 1 MB, and of the written text) takes a
+//   text exactly when the check does, reads it as the reader does, and
+//   leaves the store as it was when it does not take it.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "common/datalog/TabRecords.h"
 #include "common/datalog/LogFileCheck.h"
@@ -44,11 +48,11 @@ const std::vector<std::int32_t>& Pattern() {
   return pattern;
 }
 
-// Two stores whose samples hold the pattern.
+// Three stores whose samples hold the pattern.
 DatalogStore& Store(int n) {
   static DatalogStore* stores = [] {
-    auto* s = new DatalogStore[2];
-    s[0].Samples = s[1].Samples = Pattern();
+    auto* s = new DatalogStore[3];
+    s[0].Samples = s[1].Samples = s[2].Samples = Pattern();
     return s;
   }();
   return stores[n];
@@ -73,6 +77,29 @@ bool PatternFrom(DatalogStore& store, int from) {
 int FinishLong(DatalogStore& store, int records) {
   FUZZ_CHECK(PatternFrom(store, records + 1));
   return 0;
+}
+
+// Open's walk over `text` into a store of its own that starts as `read`,
+// the reader's store, started: it takes the text when the check does, and
+// then holds what `read` holds (samples past the records included).
+void CheckOpensWalk(const QByteArray& text, const DatalogStore& read, const mini::DatalogReadResult& r,
+                    float step) {
+  DatalogStore& opened = Store(2);
+  opened.RecordCount = 7;
+  opened.TimeStep = step;
+  opened.Cursor = 5;
+  const std::int32_t* samples = opened.Samples.data();
+  const std::optional<mini::DatalogReadResult> checked = mini::ReadCheckedDatalogText(text, opened);
+  FUZZ_CHECK(checked.has_value() == common::datalog::LogMisfit(text, mini::DatalogFileFormat()).isEmpty());
+  FUZZ_CHECK(opened.Cursor == 5);
+  if (!checked) {
+    FUZZ_CHECK(opened.Samples.data() == samples && opened.RecordCount == 7 && opened.TimeStep == step);
+    return;
+  }
+  FUZZ_CHECK(checked->records == r.records && checked->cutAtCapacity == r.cutAtCapacity);
+  FUZZ_CHECK(opened.RecordCount == read.RecordCount && opened.TimeStep == read.TimeStep);
+  FUZZ_CHECK(opened.Samples == read.Samples);
+  FUZZ_CHECK(PatternFrom(opened, r.records));
 }
 
 // More than `capacity` complete lines must be reported cut, fewer must not.
@@ -143,6 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The round trip of a store filled to its capacity is a test of its
   // own; here it would only make the long inputs twice as slow.
   if (text.size() > 1024 * 1024) return FinishLong(store, r.records);
+  CheckOpensWalk(text, store, r, step);
   const QByteArray saved = mini::WriteDatalogText(store);
   DatalogStore& again = Store(1);
   again.RecordCount = 3;
@@ -155,6 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(std::memcmp(&again.Sample(c, 0), &store.Sample(c, 0), sizeof(std::int32_t) * count) == 0);
   // What the writer makes is a datalog file of the program for Open.
   FUZZ_CHECK(common::datalog::LogMisfit(saved, mini::DatalogFileFormat()).isEmpty());
+  CheckOpensWalk(saved, again, back, store.TimeStep);
   const QByteArray resaved = mini::WriteDatalogText(again);
   FUZZ_CHECK(fuzzsupport::SameText({resaved.constData(), static_cast<size_t>(resaved.size())},
                                    {saved.constData(), static_cast<size_t>(saved.size())}));

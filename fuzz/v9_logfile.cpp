@@ -14,9 +14,13 @@
 //   fill the index after them);
 // - the text the writer makes of what was read (of a text up to 1 MB)
 //   is a datalog file for Open's check, reads back to the same count,
-//   sample-time index and samples, and writes the same text again.
+//   sample-time index and samples, and writes the same text again;
+// - Open's walk (of a text up to 1 MB, and of the written text) takes a
+//   text exactly when the check does, reads it as the reader does, and
+//   leaves the store as it was when it does not take it.
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "common/datalog/LogFileCheck.h"
 #include "fuzz/FileFuzz.h"
@@ -31,12 +35,34 @@ constexpr int kChannels = 19;
 constexpr int kCapacity = DatalogStore::kSamples;
 
 DatalogStore& Store(int n) {
-  static auto* stores = new DatalogStore[2];
+  static auto* stores = new DatalogStore[3];
   return stores[n];
 }
 
 const std::int32_t* ChannelStart(const DatalogStore& s, int c) {
   return s.DatalogChannels.data() + static_cast<std::ptrdiff_t>(c) * kCapacity;
+}
+
+// Open's walk over `text` into a store of its own: it takes the text when
+// the check does, and then holds what `read`, the reader's store, holds.
+void CheckOpensWalk(const QByteArray& text, const DatalogStore& read, const v9::DatalogReadResult& r) {
+  DatalogStore& opened = Store(2);
+  opened.DatalogRecordCount = opened.DatalogWriteIndex = 77;
+  opened.DatalogSampleTimeIndex = 3;
+  const std::int32_t* samples = opened.DatalogChannels.data();
+  const std::optional<v9::DatalogReadResult> checked = v9::ReadCheckedDatalogText(text, opened);
+  FUZZ_CHECK(checked.has_value() == common::datalog::LogMisfit(text, v9::DatalogFileFormat()).isEmpty());
+  if (!checked) {
+    FUZZ_CHECK(opened.DatalogChannels.data() == samples && opened.DatalogRecordCount == 77);
+    FUZZ_CHECK(opened.DatalogWriteIndex == 77 && opened.DatalogSampleTimeIndex == 3);
+    return;
+  }
+  FUZZ_CHECK(checked->recordsStored == r.recordsStored && checked->headerCount == r.headerCount);
+  FUZZ_CHECK(checked->cutAtCapacity == r.cutAtCapacity);
+  FUZZ_CHECK(opened.DatalogRecordCount == read.DatalogRecordCount);
+  FUZZ_CHECK(opened.DatalogWriteIndex == read.DatalogWriteIndex);
+  FUZZ_CHECK(opened.DatalogSampleTimeIndex == read.DatalogSampleTimeIndex);
+  FUZZ_CHECK(opened.DatalogChannels == read.DatalogChannels);
 }
 
 fuzzsupport::RecordLineSource& Lines() {
@@ -81,6 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The round trip of a store filled to its capacity is a test of its
   // own; here it would only make the long inputs twice as slow.
   if (text.size() > 1024 * 1024) return 0;
+  CheckOpensWalk(text, store, r);
   const QByteArray saved = v9::WriteDatalogText(store);
   DatalogStore& again = Store(1);
   const v9::DatalogReadResult back = v9::ReadDatalogText(saved, again);
@@ -92,6 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(std::equal(ChannelStart(store, c), ChannelStart(store, c) + count, ChannelStart(again, c)));
   // What the writer makes is a datalog file of the program for Open.
   FUZZ_CHECK(common::datalog::LogMisfit(saved, v9::DatalogFileFormat()).isEmpty());
+  CheckOpensWalk(saved, again, back);
   const QByteArray resaved = v9::WriteDatalogText(again);
   FUZZ_CHECK(fuzzsupport::SameText({resaved.constData(), static_cast<size_t>(resaved.size())},
                                    {saved.constData(), static_cast<size_t>(saved.size())}));

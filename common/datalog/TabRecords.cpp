@@ -1,7 +1,6 @@
 #include "common/datalog/TabRecords.h"
 
 #include <charconv>
-#include <climits>
 
 namespace common::datalog {
 
@@ -12,13 +11,7 @@ std::int32_t ParseInt(const char* begin, const char* end) {
     ++p;
   bool negative = false;
   if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
-  long long value = 0;
-  while (p < end && *p >= '0' && *p <= '9') {
-    value = value * 10 + (*p++ - '0');
-    if (value > 2147483648LL) value = 2147483648LL;
-  }
-  if (negative) value = -value;
-  return static_cast<std::int32_t>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
+  return detail::ReadDigits(p, end, negative);
 }
 
 void AppendRecordLine(QByteArray& out, const std::int32_t* first, int count,

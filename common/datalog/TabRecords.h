@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 
@@ -14,6 +15,20 @@ namespace common::datalog {
 // digits up to the first other character, none gives 0; values beyond the
 // int range saturate.
 std::int32_t ParseInt(const char* begin, const char* end);
+
+namespace detail {
+// The digits from `p` on, read as ParseInt reads them, with `p` moved past
+// them.
+inline std::int32_t ReadDigits(const char*& p, const char* end, bool negative) {
+  long long value = 0;
+  while (p < end && *p >= '0' && *p <= '9') {
+    value = value * 10 + (*p++ - '0');
+    if (value > 2147483648LL) value = 2147483648LL;
+  }
+  if (negative) value = -value;
+  return static_cast<std::int32_t>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
+}
+}  // namespace detail
 
 // One record line: `count` samples, the k-th at first[k * stride],
 // separated by TABs and ended by CR LF.

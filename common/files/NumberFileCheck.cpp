@@ -7,10 +7,6 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// A byte that no text file of numbers holds: the control bytes other than
-// TAB and CR (LF never reaches a line), and DEL.
-bool IsForeignByte(unsigned char c) { return (c < 0x20 && c != '\t' && c != '\r') || c == 0x7F; }
-
 // How much of a value the box quotes.
 constexpr qsizetype kQuotedChars = 24;
 

@@ -87,6 +87,10 @@ struct ShapeDifference {
   int expected = 0;  // Values: what the format has; TooShort: its fewest lines
 };
 
+// A byte that no text file of numbers holds: the control bytes other than
+// TAB and CR (LF never reaches a line), and DEL.
+inline bool IsForeignByte(unsigned char c) { return (c < 0x20 && c != '\t' && c != '\r') || c == 0x7F; }
+
 // Whether `text`, a value of a line, starts with a number of that kind.
 // Text after the number does not matter.
 bool StartsWithNumber(std::string_view text, LineNumbers numbers);

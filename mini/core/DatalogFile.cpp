@@ -36,10 +36,15 @@ QByteArray WriteDatalogText(const DatalogStore& store) {
   return out;
 }
 
-DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store) {
+namespace {
+
+// The header and records `walk` finds (the lenient walk or Open's checked
+// one, given the header and sample writers) read into `store` as
+// ReadDatalogText reads them.
+template <typename Walk>
+DatalogReadResult ReadIntoStore(DatalogStore& store, Walk&& walk) {
   std::int32_t* samples = store.Samples.data();
-  const auto r = common::datalog::ReadTabRecords(
-      text, DatalogStore::kChannels, DatalogStore::kSamples,
+  const auto r = walk(
       [&store](const char*, const char* tab, const char* lineEnd) {
         // A step beyond the float range, or too small to be anything but
         // zero in it, is no step.
@@ -54,6 +59,30 @@ DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store) {
   return {r.records, r.cut, {}};
 }
 
+}  // namespace
+
+DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store) {
+  return ReadIntoStore(store, [&text](auto header, auto sample) {
+    return common::datalog::ReadTabRecords(text, DatalogStore::kChannels, DatalogStore::kSamples, header, sample);
+  });
+}
+
+std::optional<DatalogReadResult> ReadCheckedDatalogText(QByteArrayView text, DatalogStore& store) {
+  DatalogStore copy;
+  copy.TimeStep = store.TimeStep;
+  const auto result = common::datalog::ReadCheckedLogText(
+      text, DatalogFileFormat(), DatalogStore::kSamples, [&copy](auto walk) { return ReadIntoStore(copy, walk); });
+  if (!result) return std::nullopt;
+  // The samples past the records keep their values, as in ReadDatalogText.
+  for (int channel = 0; channel < DatalogStore::kChannels; ++channel)
+    std::copy(&store.Sample(channel, 0) + result->records, &store.Sample(channel, 0) + DatalogStore::kSamples,
+              &copy.Sample(channel, 0) + result->records);
+  store.Samples.swap(copy.Samples);
+  store.TimeStep = copy.TimeStep;
+  store.RecordCount = copy.RecordCount;
+  return result;
+}
+
 bool SaveDatalogFile(const QString& path, const DatalogStore& store, QString* error) {
   return common::files::SaveFileSafely(path, WriteDatalogText(store), error);
 }
@@ -62,7 +91,7 @@ bool IsDatalogFile(const QString& path) { return common::datalog::IsLogFile(path
 
 bool OpenDatalogFile(const QString& path, DatalogStore& store, QString* error,
                      DatalogReadResult* result) {
-  return common::datalog::OpenLogFile(path, DatalogFileFormat(), store, error, result, &ReadDatalogText);
+  return common::datalog::OpenLogFile(path, DatalogFileFormat(), store, error, result, &ReadCheckedDatalogText);
 }
 
 }  // namespace mini

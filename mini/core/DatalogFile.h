@@ -3,7 +3,9 @@
 // decimals, then one line per record with the 15 channel samples separated
 // by TABs; every line ends in CR LF.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <optional>
 
 #include "common/files/NumberFileCheck.h"
 #include "mini/core/LiveValues.h"
@@ -29,6 +31,13 @@ struct DatalogReadResult {
 // positive number), the records from index 0 and the count; the header's
 // count is not used. Samples past the new count keep their values.
 DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store);
+
+// Reads file text as Open does: only a datalog file of the program
+// (DatalogFileFormat), each line checked as it is read into a copy of the
+// store's records, which replaces the store's samples, time step and
+// count, as ReadDatalogText sets them, when the whole text fits. No value,
+// and the store as it was, when a line does not fit.
+std::optional<DatalogReadResult> ReadCheckedDatalogText(QByteArrayView text, DatalogStore& store);
 
 // The file forms; false with the reason in `error`. Open reads only a
 // datalog file of the program (DatalogFileFormat); another file fails with

@@ -37,14 +37,17 @@ QByteArray WriteDatalogText(const DatalogStore& store) {
   return out;
 }
 
-DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store) {
+namespace {
+
+// The header and records `walk` finds (the lenient walk or Open's checked
+// one, given the header and sample writers) read into `store`, whose
+// samples are all zero: the count, the write index and the sample-time
+// index as ReadDatalogText sets them.
+template <typename Walk>
+DatalogReadResult ReadIntoClearStore(DatalogStore& store, Walk&& walk) {
   DatalogReadResult result;
-  // A loaded log replaces the whole store: nothing of an earlier log may
-  // show behind or between its records.
-  std::memset(store.DatalogChannels.data(), 0, store.DatalogChannels.size() * sizeof(std::int32_t));
   store.DatalogRecordCount = 0;
-  const auto r = common::datalog::ReadTabRecords(
-      text, DatalogStore::kChannels, DatalogStore::kSamples,
+  const auto r = walk(
       [&](const char* line, const char* tab, const char* lineEnd) {
         const int count = ParseInt(line, tab);
         result.headerCount = std::clamp(count, 0, DatalogStore::kSamples);
@@ -61,6 +64,30 @@ DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store) {
   return result;
 }
 
+}  // namespace
+
+DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store) {
+  // A loaded log replaces the whole store: nothing of an earlier log may
+  // show behind or between its records.
+  std::memset(store.DatalogChannels.data(), 0, store.DatalogChannels.size() * sizeof(std::int32_t));
+  return ReadIntoClearStore(store, [&text](auto header, auto sample) {
+    return common::datalog::ReadTabRecords(text, DatalogStore::kChannels, DatalogStore::kSamples, header, sample);
+  });
+}
+
+std::optional<DatalogReadResult> ReadCheckedDatalogText(QByteArrayView text, DatalogStore& store) {
+  DatalogStore copy;  // all samples zero
+  copy.DatalogSampleTimeIndex = store.DatalogSampleTimeIndex;
+  const auto result = common::datalog::ReadCheckedLogText(
+      text, DatalogFileFormat(), DatalogStore::kSamples, [&copy](auto walk) { return ReadIntoClearStore(copy, walk); });
+  if (!result) return std::nullopt;
+  store.DatalogChannels.swap(copy.DatalogChannels);
+  store.DatalogRecordCount = copy.DatalogRecordCount;
+  store.DatalogWriteIndex = copy.DatalogWriteIndex;
+  store.DatalogSampleTimeIndex = copy.DatalogSampleTimeIndex;
+  return result;
+}
+
 bool SaveDatalogFile(const QString& path, const DatalogStore& store, QString* error) {
   return common::files::SaveFileSafely(path, WriteDatalogText(store), error);
 }
@@ -69,7 +96,7 @@ bool IsDatalogFile(const QString& path) { return common::datalog::IsLogFile(path
 
 bool OpenDatalogFile(const QString& path, DatalogStore& store, QString* error,
                      DatalogReadResult* result) {
-  return common::datalog::OpenLogFile(path, DatalogFileFormat(), store, error, result, &ReadDatalogText);
+  return common::datalog::OpenLogFile(path, DatalogFileFormat(), store, error, result, &ReadCheckedDatalogText);
 }
 
 }  // namespace v9

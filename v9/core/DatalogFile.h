@@ -3,7 +3,9 @@
 // index", then one line per record with the 19 channel samples separated by
 // TABs. Lines end in CR LF; numbers are plain C-locale integers.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <optional>
 
 #include "common/files/NumberFileCheck.h"
 #include "v9/core/FrameModel.h"
@@ -44,6 +46,13 @@ struct DatalogReadResult {
 // lines without a TAB are passed over; nothing is stored beyond the store's
 // capacity.
 DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store);
+
+// Reads file text as Open does: only a datalog file of the program
+// (DatalogFileFormat), each line checked as it is read into a copy of the
+// store's datalog, which replaces the store's samples, count, write index
+// and sample-time index, as ReadDatalogText sets them, when the whole text
+// fits. No value, and the store as it was, when a line does not fit.
+std::optional<DatalogReadResult> ReadCheckedDatalogText(QByteArrayView text, DatalogStore& store);
 
 // File forms. Saving goes through a temporary file, so an existing file is
 // replaced only by a complete new one. Each returns false with a message in
