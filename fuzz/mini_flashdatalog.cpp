@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     FUZZ_CHECK(t.SectorsRead() >= 0 && t.SectorsRead() <= std::max(t.SectorCount(), 0));
     FUZZ_CHECK(t.SectorCount() <= DatalogStore::kSamples);
-    FUZZ_CHECK(t.Progress() >= 0 && t.Progress() <= t.ProgressMax());
+    FUZZ_CHECK(t.ProgressPosition() >= 0 && t.ProgressPosition() <= t.ProgressMaximum());
     // An end says how it went: a warning after a failure, information
     // after a success, nothing after a cancel.
     if (t.Outcome() == TransferOutcome::Failed)

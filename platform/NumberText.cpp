@@ -119,6 +119,13 @@ QString WholeNumber(double value, Halves halves) {
   return QFormat("%.0f", r);
 }
 
+QString CutWholeNumber(double value) {
+  if (value == 0) return QStringLiteral("0");
+  std::string text;
+  AppendCutFixed(text, value, 0);
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QString FormatTableInt(std::int32_t v) {
   if (v == 0) return QStringLiteral("0");
   const long long value = v;

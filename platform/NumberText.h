@@ -58,6 +58,9 @@ QString WholeNumberAs(double value) {
 }
 // "%d" of a stored whole number.
 QString WholeNumber(int value);
+// The whole part of a value, cut and not rounded: "0" for 0, else the
+// "%f" text up to its point (12345.678 -> "12345", -0.5 -> "-0").
+QString CutWholeNumber(double value);
 // A stored value in hundredths as a cell text: "0" for zero, whole units
 // without decimals, all others with exactly two decimals (1234 -> "12.34",
 // 1200 -> "12", -5 -> "-0.05", 1250 -> "12.50").

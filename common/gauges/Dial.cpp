@@ -81,13 +81,6 @@ platform::COLORREF BlendColour(int t, platform::COLORREF from, platform::COLORRE
   return platform::RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
 }
 
-QString WholeNumberText(float v) {
-  if (v == 0) return QStringLiteral("0");
-  std::string text;
-  platform::AppendCutFixed(text, static_cast<double>(v), 0);
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 DialScale ScaleOf(const DialBox& b, const DialStyle& style) {
   DialScale s{};
   s.wi = b.w - 6;
@@ -109,7 +102,7 @@ void DrawDialText(QPainter& p, const DialText& t, const QString& text, const QCo
 }
 
 QString Dial::ReadoutText() const {
-  return style_->readoutText ? style_->readoutText(Value) : WholeNumberText(Value);
+  return style_->readoutText ? style_->readoutText(Value) : platform::CutWholeNumber(Value);
 }
 
 void BeginDialPaint(QPainter& p, const DialBox& box, FaceCache& face, const QString& key,
@@ -180,7 +173,7 @@ void Dial::DrawFace(QPainter& p, const DialBox& b) const {
     p.drawLine(PolarPoint(b.cx, b.cy, sc.radius, angles[i]),
                PolarPoint(b.cx, b.cy, innerRadius, angles[i]));
     if (major) {
-      const QString text = platform::QFormat("%.0f", static_cast<double>(label));
+      const QString text = platform::WholeNumber(label, platform::Halves::ToEven);
       if (st.label)
         DrawDialText(p, st.label(b, sc, angles[i], static_cast<int>(text.size())), text, kWhite);
       label += 1;

@@ -15,6 +15,7 @@
 #include "common/gauges/PaintHelpers.h"
 #include "common/gauges/ShownState.h"
 #include "platform/Gdi.h"
+#include "platform/NumberText.h"
 
 class QPainter;
 
@@ -43,9 +44,6 @@ float DialNeedleAngle(float value, float scaleStart, float labelDivisor, float s
 // The colour of tick t between `from` (t = 0) and `to` (t = 50); beyond 50
 // the channels borrow from each other as packed integers do.
 platform::COLORREF BlendColour(int t, platform::COLORREF from, platform::COLORREF to);
-
-// "0" for 0, else the whole part of the "%f" text (-0.5 gives -0).
-QString WholeNumberText(float v);
 
 // The scale's radii for a box: the box inset by 3 (w', h'), the outer tick
 // radius, where the long and the short ticks end and the label radius.
@@ -87,8 +85,8 @@ struct DialStyle {
   float majorWidth = 3, minorWidth = 2;
   // The labels stand labelInset x s inside the outer tick radius.
   float labelInset = 20;
-  // The readout text of a value.
-  QString (*readoutText)(float value) = nullptr;
+  // The readout text of a value: its whole part unless a dial says other.
+  QString (*readoutText)(float value) = [](float value) { return platform::CutWholeNumber(value); };
   // Where the readout of `length` characters, the caption of
   // `captionLength` characters and a label of `length` characters at
   // `degrees` go.

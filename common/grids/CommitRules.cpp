@@ -36,7 +36,7 @@ QString DataLeaving(float v, ValueLimits limits) { return platform::CutTwoDecima
 QString WholeWithin(float v, float lo, float hi) {
   if (v <= lo) v = lo;
   if (v >= hi) v = hi;
-  return GridEngine::WholeText(v);
+  return platform::WholeNumber(v, platform::Halves::ToEven);
 }
 
 }  // namespace common::grids

@@ -5,6 +5,8 @@
 // cell index is kept inside the texts before it reaches them.
 #include <QString>
 
+#include "common/mapedit/ColourSpan.h"
+
 namespace common::grids {
 
 struct GridBlock {
@@ -31,6 +33,10 @@ struct GridBlock {
 
   // Range over which the heat colours are spread.
   float ColourMin = 0, ColourMax = 0;
+  void SetColourSpan(const mapedit::ColourSpan& span) {
+    ColourMin = static_cast<float>(span.Low());
+    ColourMax = static_cast<float>(span.High());
+  }
 
   // Live marker position in pixels (left edge, bottom edge); 1 means no
   // live position has been placed yet.

@@ -156,8 +156,6 @@ bool GridEngine::HasTwoDecimals(const QString& text) {
   return point >= 0 && text.size() - point - 1 >= 2;
 }
 
-QString GridEngine::WholeText(double value) { return platform::WholeNumber(value, platform::Halves::ToEven); }
-
 int GridEngine::ColumnAt(const GridBlock& block, int x, int last) const {
   for (int k = 0; k <= last; ++k)
     if (x <= block.BlockLeft + (k + 1) * ColumnWidth) return k;

@@ -136,10 +136,6 @@ class GridEngine {
   static bool HasMisplacedMinus(const QString& text);
   // A '.' followed by at least two characters.
   static bool HasTwoDecimals(const QString& text);
-  // A whole number as the axis cells show it: "%.0f", an exact half to
-  // even (12.5 gives 12, 13.5 gives 14), never "-0".
-  static QString WholeText(double value);
-
   // The owner's side: store the current page, repaint the page views, and
   // whether the live values are current. Nothing without an owner.
   virtual void StorePage() {}

@@ -22,7 +22,7 @@ void KeystrokeStackedGrid::CommitCell(bool leaving) {
   const ValueLimits lim = CommitLimits(CommitBlock(), row);
 
   if (leaving) {
-    cell = axis ? WholeText(v) : DataLeaving(v, lim);
+    cell = axis ? platform::WholeNumber(v, platform::Halves::ToEven) : DataLeaving(v, lim);
     StorePage();
     return;
   }
@@ -72,7 +72,8 @@ void KeystrokeStackedGrid::CommitSelection(bool leaving) {
     // Settled as the single cell's commit does, held to the range of the
     // cell's own row.
     const float v = static_cast<float>(platform::TextToDouble(cell));
-    cell = IsAxisCell(row, col) ? WholeText(v) : DataLeaving(v, CommitLimits(CommitBlock(), row));
+    cell = IsAxisCell(row, col) ? platform::WholeNumber(v, platform::Halves::ToEven)
+                                : DataLeaving(v, CommitLimits(CommitBlock(), row));
   });
   if (!edited) return;
   if (leaving) RefreshPage();

@@ -61,7 +61,7 @@ class Settled : public Engine {
       v = ClampValue(v, lim.min, lim.max);
       g.CellText[row][column] = platform::CutTwoDecimals(v, platform::Cut::TrimToZero);
     } else {
-      g.CellText[row][column] = GridEngine::WholeText(v);
+      g.CellText[row][column] = platform::WholeNumber(v, platform::Halves::ToEven);
     }
     this->StorePage();
   }
@@ -80,7 +80,8 @@ class Settled : public Engine {
     double v = platform::TextToDouble(text);
     const bool data = g.EditRow > 0 && g.EditColumn > 0;
     if (data) v = ClampValue(v, limits.min, limits.max);
-    return !data && Settle.wholeAxis ? GridEngine::WholeText(v) : platform::CutTwoDecimals(v, platform::Cut::TrimToZero);
+    return !data && Settle.wholeAxis ? platform::WholeNumber(v, platform::Halves::ToEven)
+                                     : platform::CutTwoDecimals(v, platform::Cut::TrimToZero);
   }
   void SettleEditCell(int block, const ValueLimits& limits) {
     GridBlock& g = this->Block(block);

@@ -347,7 +347,7 @@ void CMainFrame::RepaintPage(int tab, bool withPanes) {
   if (!MainView || !MainView->PageTabs || !shown) return;
   CPageDialog* page = MainView->PageTabs->Pages[tab];
   if (!page) return;
-  if (PageView* view = page->View(); view && view->ViewWidget())
+  if (PageView* view = page->View())
     view->Repaint();
   else
     page->update();

@@ -18,8 +18,8 @@ EcuTransferDialog::EcuTransferDialog(int inBufferSize, const MachineMaker& make,
 }
 
 QProgressBar* EcuTransferDialog::AddWordBar(int top, int height) {
-  return AddBar(QRect(0, top, kWidth, height), [this] { return Machine().ProgressMax(); },
-                [this] { return Machine().Progress(); });
+  return AddBar(QRect(0, top, kWidth, height), [this] { return Machine().ProgressMaximum(); },
+                [this] { return Machine().ProgressPosition(); });
 }
 
 void EcuTransferDialog::ShowEndMessage() {

@@ -84,7 +84,7 @@ void ReadPageOfRoutine(CMainFrame& frame, PageRoutine routine) {
   }
   if (routine == PageRoutine::OxygenSensor && frame.OxygenDlgOpen && frame.OxygenView) {
     frame.OxygenView->LoadTables();
-    if (QWidget* w = frame.OxygenView->ViewWidget()) w->update();
+    frame.OxygenView->Repaint();
   }
   if (tab >= 0 && tab == frame.CurrentTab()) {
     if (PageView* view = frame.PageViewOf(tab)) view->ReloadTables();

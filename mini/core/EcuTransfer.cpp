@@ -179,7 +179,7 @@ void AllPagesTransfer::KillAllTimers() {
 
 QString AllPagesTransfer::Caption() const {
   const int page = std::min(position_, 15) + 1;
-  const int percent = Percent(Progress());
+  const int percent = Percent(ProgressPosition());
   if (read_) return platform::QFormat("Read data......... %d %% - [ %d/16 ]", percent, page);
   if (exchange_ && exchange_->Verifying())
     return platform::QFormat("Verify data......... %d %% - [ %d/16 ]", percent, page);

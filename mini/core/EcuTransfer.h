@@ -36,8 +36,8 @@ class EcuTransfer : public common::transfer::Transfer {
  public:
   using common::transfer::Transfer::Transfer;
   virtual QString Caption() const = 0;
-  virtual int Progress() const = 0;
-  virtual int ProgressMax() const = 0;
+  virtual int ProgressPosition() const = 0;
+  virtual int ProgressMaximum() const = 0;
   // The page bar of the all-pages transfer (-1: none).
   virtual int PagePosition() const { return -1; }
   // The box to show once finished (none: no box).
@@ -74,8 +74,8 @@ class OnePageTransfer : public EcuTransfer {
   void OnBytes(const std::uint8_t* data, std::size_t count) override;
 
   QString Caption() const override;
-  int Progress() const override { return exchange_->WordIndex(); }
-  int ProgressMax() const override { return kPageWordCount; }
+  int ProgressPosition() const override { return exchange_->WordIndex(); }
+  int ProgressMaximum() const override { return kPageWordCount; }
   std::optional<TransferBox> EndBox() const override;
   const PageExchange& Exchange() const { return *exchange_; }
 
@@ -108,8 +108,8 @@ class AllPagesTransfer : public EcuTransfer {
   void OnBytes(const std::uint8_t* data, std::size_t count) override;
 
   QString Caption() const override;
-  int Progress() const override { return exchange_ ? exchange_->WordIndex() : 0; }
-  int ProgressMax() const override { return kPageWordCount; }
+  int ProgressPosition() const override { return exchange_ ? exchange_->WordIndex() : 0; }
+  int ProgressMaximum() const override { return kPageWordCount; }
   int PagePosition() const override { return position_; }
   std::optional<TransferBox> EndBox() const override;
 

@@ -84,7 +84,7 @@ void FlashDatalogTransfer::OnTimer(int id) {
 
 void FlashDatalogTransfer::OnBytes(const std::uint8_t* data, std::size_t count) {
   for (std::size_t i = 0; i < count && !Finished(); ++i) {
-    host_.SetTimer(kResponseTimer, mode_ == Mode::EraseConfig && progress_ > 0 ? kEraseTimeoutMs
+    host_.SetTimer(kResponseTimer, mode_ == Mode::EraseConfig && progressPosition_ > 0 ? kEraseTimeoutMs
                                                                                 : kResponseTimeoutMs);
     if (bytePhase_ == 0) {
       lowByte_ = data[i];
@@ -103,12 +103,12 @@ void FlashDatalogTransfer::ParseFlashPacket(const Packet& w) {
     case Mode::EraseConfig:
       if (w[0] == kEraseStarted && w[3] == kHeadMarker) {
         caption_ = QStringLiteral("Erase flash memory......Start");
-        progress_ = 230;
+        progressPosition_ = 230;
         wordIndex_ = 0;
         host_.SetTimer(kResponseTimer, kEraseTimeoutMs);
       } else if (w[0] == kEraseDone && w[3] == kHeadMarker) {
         caption_ = QStringLiteral("Erase flash memory......Success");
-        progress_ = kEraseSteps;
+        progressPosition_ = kEraseSteps;
         End(TransferOutcome::Succeeded, {QStringLiteral("Erase flash memory......Success"),
                                          QStringLiteral("Erase flash memory"), platform::BoxIcon::Information});
       }
@@ -126,8 +126,8 @@ void FlashDatalogTransfer::ParseFlashPacket(const Packet& w) {
       }
       // The store holds no more than its samples per channel.
       if (sectorCount_ > DatalogStore::kSamples) sectorCount_ = DatalogStore::kSamples;
-      progress_ = 0;
-      progressMax_ = sectorCount_;
+      progressPosition_ = 0;
+      progressMaximum_ = sectorCount_;
       mode_ = Mode::Records;
       sectorsRead_ = 0;
       records_.clear();
@@ -144,7 +144,7 @@ void FlashDatalogTransfer::ParseFlashPacket(const Packet& w) {
       ++sectorsRead_;
       caption_ = platform::QFormat("Read flash memory sector = %d [ %d %% ]", static_cast<int>(w[1]),
                                    static_cast<int>(w[1]) * 100 / sectorCount_);
-      progress_ = sectorsRead_;
+      progressPosition_ = sectorsRead_;
       host_.KillTimer(kResponseTimer);
       host_.SetTimer(kNextRecordTimer, kRecordNextMs);
       return;

@@ -54,8 +54,8 @@ class FlashDatalogTransfer : public EcuTransfer {
   void ParseFlashPacket(const Packet& words);
 
   QString Caption() const override { return caption_; }
-  int Progress() const override { return progress_; }
-  int ProgressMax() const override { return progressMax_; }
+  int ProgressPosition() const override { return progressPosition_; }
+  int ProgressMaximum() const override { return progressMaximum_; }
   std::optional<TransferBox> EndBox() const override { return box_; }
 
   int SectorCount() const { return sectorCount_; }
@@ -84,7 +84,7 @@ class FlashDatalogTransfer : public EcuTransfer {
   bool awaiting_ = false;
   std::vector<std::array<std::int32_t, DatalogStore::kChannels>> records_;
   QString caption_;
-  int progress_ = 0, progressMax_ = kEraseSteps;
+  int progressPosition_ = 0, progressMaximum_ = kEraseSteps;
   std::optional<TransferBox> box_;
 };
 

@@ -5,8 +5,6 @@
 #include <QString>
 #include <vector>
 
-class QWidget;
-
 namespace mini {
 
 // The labels of a page for one table set.
@@ -54,11 +52,9 @@ class PageView {
   virtual bool OnCommand(int commandId) { return false; }
   // Whether OnCommand takes the command; the table menu greys the rest.
   virtual bool TakesCommand(int commandId) const { return false; }
-  // The view widget, repainted by the frame.
-  virtual QWidget* ViewWidget() = 0;
-  // Repaints the view widget; a view that knows what it painted repaints
-  // only what changed since. Each view repaints its own widget: this
-  // interface knows no widgets.
+  // Repaints the view; a view that knows what it painted repaints only what
+  // changed since. Each view repaints its own widgets: this interface knows
+  // no widgets.
   virtual void Repaint() = 0;
 };
 

@@ -1,6 +1,5 @@
 #include "mini/core/TextForms.h"
 
-#include "platform/NumberText.h"
 
 namespace mini {
 
@@ -10,17 +9,6 @@ const char* const kEcmDisconnectText = "  USB Comm : Ecm module is disconnect";
 
 QString StatusPaneText(const QString& text, int blanks) {
   return text + QString(blanks, QLatin1Char(' '));
-}
-
-int ParseCellText(const QString& text) {
-  const qsizetype point = text.indexOf(QLatin1Char('.'));
-  if (point < 0) return platform::CAtoi(text + QStringLiteral("00"));
-  const QString after = text.mid(point + 1);
-  QString decimals;
-  if (after.size() >= 2) decimals = after.left(2);
-  else if (after.size() == 1) decimals = after + QLatin1Char('0');
-  else decimals = QStringLiteral("00");
-  return platform::CAtoi(text.left(point) + decimals);
 }
 
 QString ByteToBinary(std::uint8_t b) { return QString::number(b, 2); }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "common/forms/FieldRules.h"
+
 namespace mini {
 
 // A status pane text: the text followed by `blanks` blanks, so that a short
@@ -20,8 +22,8 @@ extern const char* const kEcmDisconnectText;   // the polls went unanswered
 
 // A cell text in hundredths: the integer part followed by the first two
 // decimals ("12.345" -> 1234, "-0.5" -> -50, ".5" -> 50, "7" -> 700,
-// "12." -> 1200).
-int ParseCellText(const QString& text);
+// "12." -> 1200), white space around the number ignored.
+inline int ParseCellText(const QString& text) { return common::forms::ParseHundredths(text); }
 
 // A byte as binary digits without leading zeros ("0" for 0).
 QString ByteToBinary(std::uint8_t b);

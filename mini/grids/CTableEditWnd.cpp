@@ -56,7 +56,7 @@ void OxygenTableGrid::StorePage() {
 }
 
 void OxygenTableGrid::RefreshPage() {
-  if (OwnerView && OwnerView->ViewWidget()) OwnerView->ViewWidget()->update();
+  if (OwnerView) OwnerView->Repaint();
 }
 
 void OxygenTableGrid::DrawTable(QPainter& p, const QRect& client) {

@@ -54,7 +54,6 @@ common::gauges::DialStyle MakeStyle(bool afr) {
   } else {
     st.faceTop = QColor(4, 26, 67);
     st.faceBottom = QColor(173, 66, 66);
-    st.readoutText = &common::gauges::WholeNumberText;
     st.readout = [](const DialBox& b, int n) { return ReadoutPlace(b, n, false); };
     st.caption = [](const DialBox& b, int n) { return CaptionPlace(b, n, false); };
     st.label = [](const DialBox& b, const DialScale& s, float d, int n) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/mapedit/ColourSpan.h"
 #include "common/mapedit/Interpolation.h"
 #include "common/mapedit/LiveCell.h"
 #include "common/mapedit/Steps.h"
@@ -27,19 +28,6 @@ const char* const kTitles[kGroups] = {"Engine Temp [°c]", "Intake Air Temp [°c
 const int kRows[kGroups] = {3, 2, 2, 2, 1};
 
 int TextCount(int tableCount) { return std::clamp(tableCount, 1, kMaxCount); }
-
-class RangeTracker {
- public:
-  void Add(std::int32_t v) {
-    high_ = std::max(high_, v);
-    low_ = std::min(low_, v);
-  }
-  double Low() const { return low_ / 100; }
-  double High() const { return high_ / 100; }
-
- private:
-  std::int32_t low_ = 0, high_ = 0;
-};
 
 QString TwoDecimals(double v) { return platform::QFormat("%.2f", v); }
 
@@ -108,7 +96,7 @@ void EnrichmentPage::LoadTables() {
     const MapTable& t = *tables[g];
     common::mapedit::GridTexts& texts = Grid.Texts(g);
     const int columns = TextCount(t.ColumnCount), rows = TextCount(t.RowCount);
-    RangeTracker range;
+    common::mapedit::ColourSpan range;  // rows 1 and 2 with 0, whole units
     for (int r = 1; r <= rows; ++r) {
       for (int c = 1; c <= columns; ++c) {
         texts[r][c] = FormatTableInt(t.Cells[r - 1][c - 1]);
@@ -132,7 +120,7 @@ void EnrichmentPage::StoreTables() {
     MapTable& t = *tables[g];
     common::mapedit::GridTexts& texts = Grid.Texts(g);
     const int columns = TextCount(t.ColumnCount), rows = TextCount(t.RowCount);
-    RangeTracker range;
+    common::mapedit::ColourSpan range;  // rows 1 and 2 with 0, whole units
     for (int r = 1; r <= rows; ++r) {
       const HundredthsRange limits = RangeOf(CorrectionRowOf(g, r));
       for (int c = 1; c <= columns; ++c) {

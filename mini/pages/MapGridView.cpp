@@ -11,7 +11,10 @@ namespace mini {
 
 MapGridView::MapGridView(FrameModel& frame, QWidget* parent) : GridPageView(parent), MainFrame(&frame) {}
 
-QWidget* MapGridView::ViewWidget() { return GridWindowOf(); }
+common::grids::GridWindow* GridWindowOfView(PageView* view) {
+  auto* page = dynamic_cast<MapGridView*>(view);
+  return page ? page->Window() : nullptr;
+}
 
 void MapGridView::OnTableCommand(int id) {
   // The table menu's commands go where the frame sends its accelerators:

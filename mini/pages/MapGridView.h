@@ -17,7 +17,8 @@ class FrameModel;
 class MapGridView : public common::shell::GridPageView, public PageView {
   Q_OBJECT
  public:
-  QWidget* ViewWidget() override;
+  // The grid window the page shows.
+  common::grids::GridWindow* Window() const { return GridWindowOf(); }
   void CommitPendingEdit() override { CommitGridEdit(); }
   void ReloadTables() override;
   // Only what changed since the grid's last paint.
@@ -41,5 +42,9 @@ class MapGridView : public common::shell::GridPageView, public PageView {
   // block typed into, while it is still the page of the current tab.
   void hideEvent(QHideEvent* event) override;
 };
+
+// The grid window of a tab's page view; null for a view that is no grid
+// page.
+common::grids::GridWindow* GridWindowOfView(PageView* view);
 
 }  // namespace mini

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/mapedit/ColourSpan.h"
 #include "mini/core/TextForms.h"
 #include "platform/NumberText.h"
 
@@ -11,19 +12,13 @@ namespace {
 
 constexpr int kMaxGridCount = common::mapedit::kGridTexts - 1;
 
+// The cells' span with both ends starting at the page's start, in whole
+// units.
+common::mapedit::ColourSpan SpanOf(const MapPageRules& page) {
+  return common::mapedit::ColourSpan({page.colourStart, page.colourStart, common::mapedit::SpanUnits::Whole});
+}
 
-class RangeTracker {
- public:
-  explicit RangeTracker(int start) : low_(start), high_(start) {}
-  void Add(std::int32_t v) {
-    if (v > high_) high_ = v;
-    if (v < low_) low_ = v;
-  }
-  ColourRange Range() const { return {static_cast<double>(low_ / 100), static_cast<double>(high_ / 100)}; }
-
- private:
-  std::int32_t low_, high_;
-};
+ColourRange RangeOf(const common::mapedit::ColourSpan& span) { return {span.Low(), span.High()}; }
 
 }  // namespace
 
@@ -33,11 +28,11 @@ std::int32_t ParseCellValue(const QString& text, const MapPageRules& page) {
 
 int GridCount(int n) { return std::clamp(n, 1, kMaxGridCount); }
 
-ColourRange EmptyColourRange(const MapPageRules& page) { return RangeTracker(page.colourStart).Range(); }
+ColourRange EmptyColourRange(const MapPageRules& page) { return RangeOf(SpanOf(page)); }
 
 LoadedPage LoadPageTexts(const MapTable& table, common::mapedit::GridTexts& texts, const MapPageRules& page) {
   const int columns = GridCount(table.ColumnCount), rows = GridCount(table.RowCount);
-  RangeTracker range(page.colourStart);
+  common::mapedit::ColourSpan range = SpanOf(page);
   for (int r = 1; r <= rows; ++r) {
     for (int c = 1; c <= columns; ++c) {
       texts[r][c] = FormatTableInt(table.Cells[r - 1][c - 1]);
@@ -46,13 +41,13 @@ LoadedPage LoadPageTexts(const MapTable& table, common::mapedit::GridTexts& text
   }
   for (int r = 1; r <= rows; ++r) texts[r][0] = platform::WholeNumber(table.RowAxis[r - 1]);
   for (int c = 1; c <= columns; ++c) texts[0][c] = platform::WholeNumber(table.ColumnAxis[c - 1]);
-  return LoadedPage{range.Range(), columns, rows};
+  return LoadedPage{RangeOf(range), columns, rows};
 }
 
 ColourRange StorePageTexts(common::mapedit::GridTexts& texts, int gridColumns, int gridRows, MapTable& table,
                            const MapPageRules& page) {
   const int columns = GridCount(table.ColumnCount), rows = GridCount(table.RowCount);
-  RangeTracker range(page.colourStart);
+  common::mapedit::ColourSpan range = SpanOf(page);
   for (int r = 1; r <= rows; ++r) {
     for (int c = 1; c <= columns; ++c) {
       const std::int32_t v = ParseCellValue(texts[r][c], page);
@@ -71,7 +66,7 @@ ColourRange StorePageTexts(common::mapedit::GridTexts& texts, int gridColumns, i
   }
   table.ColumnCount = GridCount(gridColumns);
   table.RowCount = GridCount(gridRows);
-  return range.Range();
+  return RangeOf(range);
 }
 
 void CopyAfrAxes(const MapTable& injection, MapTable& afr) {

@@ -34,7 +34,7 @@ void AttachTrim(CMainFrame& frame, EnginePageTransfers engine) {
   frame.SetCommandHandler(minires::ID_OXYGEN_SENSOR_SETUP, [&frame] { OnOxygenSensorSetup(frame); });
   frame.AddLiveViewHook([&frame] {
     if (!frame.OxygenDlgOpen || !frame.OxygenView) return;
-    if (QWidget* w = frame.OxygenView->ViewWidget()) w->update();
+    frame.OxygenView->Repaint();
   });
   frame.SetCommandHandler(minires::ID_GENERAL_PARAMETER_SETUP, [&frame, engine] {
     CSetupMainDlg dlg(

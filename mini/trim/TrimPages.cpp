@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "common/forms/FieldRules.h"
+#include "common/mapedit/ColourSpan.h"
 #include "common/mapedit/Interpolation.h"
 #include "common/mapedit/LiveCell.h"
 #include "common/mapedit/Steps.h"
@@ -61,18 +62,13 @@ const SetupBlock kSetupBlocks[TrimSetupGrid::kTables] = {
     {&ParameterImage::WidebandAfrTable, "Point", "Voltage", {0, 5}, "AFR", {0, 20}},
 };
 
-// The colour range of a block's two data rows, read back from their texts:
-// lo and hi start at 0, then each ÷ 100 cut toward zero.
+// The colour range of a block's two data rows, read back from their texts,
+// with 0, in whole units.
 void SetColourRange(GridBlock& b, int columns) {
-  std::int32_t lo = 0, hi = 0;
+  common::mapedit::ColourSpan span;
   for (int r = 1; r <= 2; ++r)
-    for (int c = 1; c <= columns; ++c) {
-      const std::int32_t v = Hundredths(b.Cell(r, c));
-      lo = std::min(lo, v);
-      hi = std::max(hi, v);
-    }
-  b.ColourMin = static_cast<float>(lo / 100);
-  b.ColourMax = static_cast<float>(hi / 100);
+    for (int c = 1; c <= columns; ++c) span.Add(Hundredths(b.Cell(r, c)));
+  b.SetColourSpan(span);
 }
 
 }  // namespace

@@ -108,5 +108,12 @@ TEST(WholeNumber, RoundsToTheNearestWholeNumberTakingHalvesAsAsked) {
   for (auto [v, text] : stored) EXPECT_EQ(WholeNumber(v), QString(text)) << v;
 }
 
+TEST(CutWholeNumber, CutsToTheWholePartNotRounding) {
+  // Values as a dial's float gives them.
+  const std::pair<float, const char*> cases[] = {
+      {0, "0"}, {12345.678f, "12345"}, {-0.5f, "-0"}, {7499.99f, "7499"}, {9999.9f, "9999"}};
+  for (auto [v, text] : cases) EXPECT_EQ(CutWholeNumber(v), QString(text)) << v;
+}
+
 }  // namespace
 }  // namespace platform

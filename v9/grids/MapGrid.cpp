@@ -34,7 +34,7 @@ bool MapGrid::HeaderFill(COLORREF& colour) const {
 
 QString MapGrid::AxisText(int row, float value) const {
   const float max = IsColumnAxis(row) ? kColumnAxisMax : kRowAxisMax;
-  return WholeText(Limit(value, 0, max));
+  return platform::WholeNumber(Limit(value, 0, max), platform::Halves::ToEven);
 }
 
 void MapGrid::CommitCell(bool leaving) {
@@ -48,7 +48,8 @@ void MapGrid::CommitCell(bool leaving) {
       if (v > ValueMax) v = ValueMax;
       else if (v < ValueMin) v = ValueMin;
     }
-    cell = axis ? WholeText(v) : platform::CutTwoDecimals(v, platform::Cut::TrimToZero);
+    cell = axis ? platform::WholeNumber(v, platform::Halves::ToEven)
+                : platform::CutTwoDecimals(v, platform::Cut::TrimToZero);
     StorePage();
     return;
   }
@@ -101,7 +102,8 @@ QString MapGrid::NormaliseCellText(const QString& text, bool leaving, int row, i
       if (v > ValueMax) v = ValueMax;
       else if (v < ValueMin) v = ValueMin;
     }
-    result = axis ? WholeText(v) : platform::CutTwoDecimals(v, platform::Cut::TrimToZero);
+    result = axis ? platform::WholeNumber(v, platform::Halves::ToEven)
+                  : platform::CutTwoDecimals(v, platform::Cut::TrimToZero);
   } else {
     if (ValueMin == 0.0f && IsMinusOnly(text)) KeyCount = kStopTyping;
     if (HasMisplacedMinus(text)) {
@@ -137,7 +139,7 @@ void MapGrid::StepSelection(double delta, float min, float max) {
     double v = platform::TextToDouble(cell) + delta;
     if (row == 0 || col == 0) {
       const double axisMax = row == 0 ? kColumnAxisMax : kRowAxisMax;
-      cell = WholeText(std::clamp(v, 0.0, axisMax));
+      cell = platform::WholeNumber(std::clamp(v, 0.0, axisMax), platform::Halves::ToEven);
     } else {
       if (v > max) v = max;
       else if (v < min) v = min;

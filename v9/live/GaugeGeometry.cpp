@@ -53,7 +53,6 @@ common::gauges::DialStyle MakeStyle(bool afr) {
       return LabelPlace(b, s, d, n, true);
     };
   } else {
-    st.readoutText = &common::gauges::WholeNumberText;
     st.caption = [](const DialBox& b, int) { return CaptionPlace(b, false); };
     st.label = [](const DialBox& b, const DialScale& s, float d, int n) {
       return LabelPlace(b, s, d, n, false);

@@ -3,46 +3,28 @@
 // intake-air corrections of the current map set in the two-block grid
 // CTB2Wnd, with live temperature markers, the ECU's corrections in the
 // value panes and the table-menu commands on the block of the last click.
-#include "common/shell/PageViewHost.h"
-#include "v9/app/PageInterface.h"
+#include "v9/grids/CTB2Wnd.h"
+#include "v9/pages/GridPage.h"
 
 namespace v9 {
 
-class CTB2Wnd;
-class FrameModel;
-
-class CMsMap5View : public common::shell::GridPageView, public PageView {
+class CMsMap5View : public GridPage<CTB2Wnd> {
   Q_OBJECT
  public:
   CMsMap5View(FrameModel& frame, QWidget* parent);
   ~CMsMap5View() override;
 
-  // Binds the grid to the frame and loads the tables.
-  void OnInitialUpdate();
-
   void LoadTables() override;
   void StoreTables() override;
-  void CommitPendingEdit() override;
   bool TrackLiveCell() override;
   void Relabel(int mapSet) override;
   bool OnCommand(int commandId) override;
-  QWidget* ViewWidget() override;
 
-  void OnInterpolate();
-  void OnIncrease();
-  void OnDecrease();
-  void OnSetupIncDec();
   void OnCopyToAnotherMap();
 
-  FrameModel* MainFrame = nullptr;
-  CTB2Wnd* Grid = nullptr;
-
  protected:
-  void OnTableCommand(int commandId) override;
-  QString TitleText() const override;
-
- private:
-  void StepSelection(double delta);
+  bool InterpolateGrid() override;
+  void StepGrid(double delta) override;
 };
 
 // The page dialog of the enrichment tab: hosts the view over its whole client area.

@@ -212,12 +212,14 @@ void SetupIncDecStep(FrameModel& frame, QWidget* parent) {
 
 void CMsMapView::OnClearAfrDisplay() { ClearAfrOverlay(*Grid); }
 
+bool AskCopyToAnotherMap(QWidget* parent) {
+  return platform::MessageBox(parent, QStringLiteral("Are you sure to copy all data to another map...."),
+                              QStringLiteral("QueltECM v9 < Copy data >"), platform::BoxButtons::YesNo,
+                              platform::BoxIcon::Question) == platform::IDYES;
+}
+
 void CMsMapView::OnCopyToAnotherMap() {
-  const int answer = platform::MessageBox(
-      this, QStringLiteral("Are you sure to copy all data to another map...."),
-      QStringLiteral("QueltECM v9 < Copy data >"), platform::BoxButtons::YesNo,
-      platform::BoxIcon::Question);
-  if (answer != platform::IDYES) return;
+  if (!AskCopyToAnotherMap(this)) return;
   const int set = MainFrame->MapSet;
   if (set != 0 && set != 1) return;
   CopyToOtherSet(PageTable(*MainFrame, Page, set), OtherSetTable(*MainFrame, Page, set));

@@ -66,6 +66,8 @@ class CMsMapView : public common::shell::GridPageView, public PageView {
 // The shared handler of "Setup Increase/Decrease....": edits the frame's
 // step of Increase and Decrease in the step dialog.
 void SetupIncDecStep(FrameModel& frame, QWidget* parent);
+// The question before a page's copy to the other map set; true for Yes.
+bool AskCopyToAnotherMap(QWidget* parent);
 
 // The seven page views, one per map page (page 5 has a grid of its own).
 class CMsMap1View : public CMsMapView {

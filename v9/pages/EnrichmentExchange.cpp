@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/mapedit/ColourSpan.h"
 #include "platform/NumberText.h"
 #include "v9/core/TextForms.h"
 #include "v9/pages/Interpolation.h"
@@ -16,24 +17,15 @@ constexpr int kRowsOfBlock[2] = {kEctCorrectionRows, kIatCorrectionRows};
 constexpr int kCopiedRows = 4;
 constexpr int kCopiedEntries = 30;
 
-// Smallest and largest of the values added, both starting at 0.
-struct Span {
-  std::int32_t low = 0, high = 0;
-  void Add(std::int32_t v) {
-    low = std::min(low, v);
-    high = std::max(high, v);
-  }
-  void Into(GridBlock& block) const {
-    block.ColourMin = static_cast<float>(low / 100.0);
-    block.ColourMax = static_cast<float>(high / 100.0);
-  }
-};
+// The colour span of a block: its ignition and injection values with 0,
+// in shown units with their decimals.
+constexpr common::mapedit::ColourSpanRule kSpanRule{0, 0, common::mapedit::SpanUnits::Exact};
 
 // The ignition and injection rows colour the block; idle control does not.
 bool Coloured(int row) { return row == 1 || row == 2; }
 
 void LoadBlock(const MapTable& table, GridBlock& block, int rows) {
-  Span span;
+  common::mapedit::ColourSpan span(kSpanRule);
   for (int r = 1; r <= rows; ++r) {
     for (int c = 1; c <= kEnrichmentColumns; ++c) {
       QString& cell = block.CellText[r][c];
@@ -43,11 +35,11 @@ void LoadBlock(const MapTable& table, GridBlock& block, int rows) {
   }
   for (int c = 1; c <= kEnrichmentColumns; ++c)
     block.CellText[0][c] = FormatTableInt(table.ColumnAxis[c - 1]);
-  span.Into(block);
+  block.SetColourSpan(span);
 }
 
 void StoreBlock(GridBlock& block, MapTable& table, int rows) {
-  Span span;
+  common::mapedit::ColourSpan span(kSpanRule);
   for (int r = 1; r <= rows; ++r) {
     for (int c = 1; c <= kEnrichmentColumns; ++c) {
       const std::int32_t v = ParseCellValue(block.CellText[r][c]);
@@ -58,7 +50,7 @@ void StoreBlock(GridBlock& block, MapTable& table, int rows) {
   for (int c = 1; c <= kEnrichmentColumns; ++c)
     table.ColumnAxis[c - 1] = ParseCellValue(block.CellText[0][c]);
   for (int r = 1; r <= rows; ++r) table.RowAxis[r - 1] = platform::CAtoi(block.CellText[r][0]);
-  span.Into(block);
+  block.SetColourSpan(span);
 }
 
 double Number(const GridBlock& b, int row, int column) { return platform::TextToDouble(b.Cell(row, column)); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/mapedit/ColourSpan.h"
 #include "platform/NumberText.h"
 #include "v9/core/Defaults.h"
 #include "v9/core/Tabs.h"
@@ -14,21 +15,17 @@ namespace {
 int DataColumns(const MapTable& t) { return ClampCount(t.ColumnCount, GridBlock::kMaxCount); }
 int DataRows(const MapTable& t) { return ClampCount(t.RowCount, GridBlock::kMaxCount); }
 
+constexpr common::mapedit::ColourSpanRule kSpanRule{10000, 0, common::mapedit::SpanUnits::Whole};
+
+ColourRange RangeOf(const common::mapedit::ColourSpan& span) {
+  return ColourRange{static_cast<float>(span.Low()), static_cast<float>(span.High())};
+}
 
 }  // namespace
 
-void ColourRangeTracker::Add(std::int32_t v) {
-  if (v > highest_) highest_ = v;
-  if (v < lowest_) lowest_ = v;
-}
-
-ColourRange ColourRangeTracker::Range() const {
-  return ColourRange{static_cast<float>(lowest_ / 100), static_cast<float>(highest_ / 100)};
-}
-
 ColourRange LoadTableIntoGrid(const MapTable& table, GridBlock& grid) {
   const int columns = DataColumns(table), rows = DataRows(table);
-  ColourRangeTracker range;
+  common::mapedit::ColourSpan range(kSpanRule);
   for (int i = 1; i <= rows; ++i) {
     for (int j = 1; j <= columns; ++j) {
       grid.CellText[i][j] = FormatTableInt(table.Cells[i - 1][j - 1]);
@@ -41,12 +38,12 @@ ColourRange LoadTableIntoGrid(const MapTable& table, GridBlock& grid) {
   // block keeps its own use of them inside the texts.
   grid.ColumnCount = table.ColumnCount;
   grid.RowCount = table.RowCount;
-  return range.Range();
+  return RangeOf(range);
 }
 
 ColourRange StoreGridIntoTable(GridBlock& grid, MapTable& table, int rowAxisLimit) {
   const int columns = grid.Columns(), rows = grid.Rows();
-  ColourRangeTracker range;
+  common::mapedit::ColourSpan range(kSpanRule);
   for (int i = 1; i <= rows; ++i) {
     for (int j = 1; j <= columns; ++j) {
       const std::int32_t v = ParseCellValue(grid.CellText[i][j]);
@@ -65,7 +62,7 @@ ColourRange StoreGridIntoTable(GridBlock& grid, MapTable& table, int rowAxisLimi
   }
   table.ColumnCount = grid.ColumnCount;
   table.RowCount = grid.RowCount;
-  return range.Range();
+  return RangeOf(range);
 }
 
 void CopyAfrAxes(const MapTable& injection, MapTable& afr) {

@@ -8,20 +8,11 @@
 
 namespace v9 {
 
-// Heat-colour range in whole units.
+// Heat-colour range in whole units, of the lowest and highest cell value
+// with the lowest starting at 100 and the highest at 0: the range always
+// holds 0..100.
 struct ColourRange {
   float min = 0, max = 0;
-};
-
-// Tracks the lowest and highest cell value in hundredths; the lowest
-// starts at 10000 and the highest at 0, so the range always holds 0..100.
-class ColourRangeTracker {
- public:
-  void Add(std::int32_t hundredths);
-  ColourRange Range() const;
-
- private:
-  std::int32_t lowest_ = 10000, highest_ = 0;
 };
 
 // Cells, row axis and column axis of the table into the block's texts (the

@@ -1,8 +1,5 @@
 #include "v9/trim/CMsOxygenInView.h"
 
-#include <QPainter>
-#include <QResizeEvent>
-
 #include "v9/core/FrameModel.h"
 #include "v9/res/Resources.h"
 #include "v9/trim/OxygenExchange.h"
@@ -10,21 +7,14 @@
 namespace v9 {
 
 CMsOxygenInView::CMsOxygenInView(FrameModel& frame, QWidget* parent)
-    : QWidget(parent), frame_(frame) {
-  Grid = new OxygenGridWnd(this);
-  Grid->setObjectName(QStringLiteral("Grid2009"));
-  Grid->setGeometry(rect());
-  Grid->ColumnCount = 30;
-  Grid->RowCount = 2;
-  // Each data row its own limits.
-  Grid->RowLimits[0] = {0.0f, 5.0f};
-  Grid->RowLimits[1] = {0.0f, 30.0f};
-  Grid->Cell(0, 0) = QStringLiteral("Point");
-  Grid->PaintPage = [this](QPainter& p) { OnDraw(p); };
-  Grid->show();
-  Grid->setFocus();
-  GridCreated = true;
-}
+    : OxygenSetupView(frame, parent, [](OxygenGridWnd& grid) {
+        grid.ColumnCount = 30;
+        grid.RowCount = 2;
+        // Each data row its own limits.
+        grid.RowLimits[0] = {0.0f, 5.0f};
+        grid.RowLimits[1] = {0.0f, 30.0f};
+        grid.Cell(0, 0) = QStringLiteral("Point");
+      }) {}
 
 void CMsOxygenInView::OnInitialUpdate() {
   Frame = &frame_;
@@ -54,25 +44,6 @@ void CMsOxygenInView::OnInterpolate() {
   if (!InterpolateOxygenSelection(*Grid)) return;
   Grid->update();
   StoreTables();
-}
-
-void CMsOxygenInView::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  if (GridCreated) Grid->setGeometry(0, 0, event->size().width(), event->size().height());
-}
-
-void CMsOxygenInView::OnDraw(QPainter& p) {
-  p.fillRect(Grid->rect(), Qt::black);
-  DrawCharacteristic(p);
-  if (GridCreated) Grid->DrawTable(p, Grid->rect());
-}
-
-void CMsOxygenInView::DrawCharacteristic(QPainter& p) {
-  if (GridCreated) frame_.OxygenDlgOpen = true;
-  const common::oxygen::OxygenLive live =
-      GridCreated ? common::oxygen::OxygenLive{frame_.LiveAfr, frame_.LiveAfVolt} : common::oxygen::OxygenLive{};
-  common::oxygen::DrawOxygenPage(p, Grid->width(), Grid->height(), AfrDial, AfVoltBar, live,
-                                 frame_.OxygenSensorTable);
 }
 
 }  // namespace v9

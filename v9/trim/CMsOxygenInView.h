@@ -3,23 +3,21 @@
 // (sensor voltage and AFR), the characteristic drawn as a curve, a dial of
 // the live AFR and a bar of the live sensor voltage. It edits the frame's
 // OxygenSensorTable through LoadTables and StoreTables.
-#include <QWidget>
-
-#include "common/oxygen/OxygenPage.h"
+#include "common/oxygen/OxygenSetupView.h"
 #include "v9/app/PageInterface.h"
+#include "v9/core/FrameModel.h"
 #include "v9/grids/CTB6Wnd.h"
 #include "v9/live/CInfoMeterWnd.h"
 #include "v9/live/DialGauges.h"
 
 namespace v9 {
 
-class FrameModel;
-
 // The grid window of the page: it covers the whole view and lets the view
 // paint the page under the table.
 using OxygenGridWnd = common::oxygen::PagePaintedGrid<CTB6Wnd>;
 
-class CMsOxygenInView : public QWidget, public PageView {
+class CMsOxygenInView : public common::oxygen::OxygenSetupView<FrameModel, CTB6Wnd, CGaugeAfrWnd, CInfoMeterWnd>,
+                        public PageView {
   Q_OBJECT
  public:
   explicit CMsOxygenInView(FrameModel& frame, QWidget* parent = nullptr);
@@ -33,21 +31,7 @@ class CMsOxygenInView : public QWidget, public PageView {
   // Fills the selected run of points; without a range nothing happens.
   void OnInterpolate();
 
-  // The page as the grid window paints it.
-  void OnDraw(QPainter& p);
-  void DrawCharacteristic(QPainter& p);
-
   FrameModel* Frame = nullptr;
-  bool GridCreated = false;
-  OxygenGridWnd* Grid = nullptr;
-  CGaugeAfrWnd AfrDial;
-  CInfoMeterWnd AfVoltBar;
-
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-
- private:
-  FrameModel& frame_;
 };
 
 }  // namespace v9

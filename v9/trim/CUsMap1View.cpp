@@ -3,10 +3,6 @@
 #include <QPushButton>
 
 #include "platform/Gdi.h"
-#include "v9/core/FrameModel.h"
-#include "v9/grids/CTB4Wnd.h"
-#include "v9/grids/TableMenu.h"
-#include "v9/pages/CMsMapView.h"
 #include "v9/trim/TrimParameterExchange.h"
 #include "v9/trim/TrimSetupButtons.h"
 
@@ -16,28 +12,10 @@ namespace {
 constexpr int kTitlePage = 8;  // a page whose title has no blank after the colons
 }  // namespace
 
-CUsMap1View::CUsMap1View(FrameModel& frame, QWidget* parent) : GridPageView(parent), MainFrame(&frame) {
-  Grid = new CTB4Wnd(this);
-  AdoptGrid(Grid);
-  ConfigureTrimParameterGrid(*Grid);
-  GridReady = true;
-}
+CUsMap1View::CUsMap1View(FrameModel& frame, QWidget* parent)
+    : GridPage(frame, parent, kTitlePage, &ConfigureTrimParameterGrid) {}
 
 CUsMap1View::~CUsMap1View() = default;
-
-void CUsMap1View::OnTableCommand(int id) {
-  CommitPendingEdit();
-  OnCommand(id);
-}
-
-QString CUsMap1View::TitleText() const { return CMsMapView::TitleText(kTitlePage, *MainFrame); }
-
-void CUsMap1View::OnInitialUpdate() {
-  Grid->AttachMainFrame(*MainFrame);
-  LoadTables();
-}
-
-QWidget* CUsMap1View::ViewWidget() { return Grid; }
 
 void CUsMap1View::LoadTables() {
   LoadTrimParameters(*MainFrame, *Grid);
@@ -58,35 +36,9 @@ bool CUsMap1View::TrackLiveCell() {
   return LiveChanged(MainFrame->LiveValid);
 }
 
-void CUsMap1View::CommitPendingEdit() { Grid->CommitPendingEdit(); }
+bool CUsMap1View::InterpolateGrid() { return InterpolateTrimParameters(*Grid); }
 
-bool CUsMap1View::OnCommand(int id) {
-  switch (id) {
-    case ID_TABLE_INTERPOLATE: OnInterpolate(); return true;
-    case ID_TABLE_INCREASE: OnIncrease(); return true;
-    case ID_TABLE_DECREASE: OnDecrease(); return true;
-    case ID_TABLE_SETUP_INCDEC: OnSetupIncDec(); return true;
-    default: return false;  // no AFR texts and no second set on this page
-  }
-}
-
-void CUsMap1View::OnInterpolate() {
-  if (!InterpolateTrimParameters(*Grid)) return;
-  Grid->update();
-  StoreTables();
-}
-
-void CUsMap1View::StepSelection(double delta) {
-  StepTrimParameters(*Grid, delta);
-  Grid->update();
-  StoreTables();
-}
-
-void CUsMap1View::OnIncrease() { StepSelection(static_cast<double>(MainFrame->MapIncDecStep)); }
-
-void CUsMap1View::OnDecrease() { StepSelection(-static_cast<double>(MainFrame->MapIncDecStep)); }
-
-void CUsMap1View::OnSetupIncDec() { SetupIncDecStep(*MainFrame, this); }
+void CUsMap1View::StepGrid(double delta) { StepTrimParameters(*Grid, delta); }
 
 CUsMap1Dlg::CUsMap1Dlg(FrameModel& frame, QWidget* parent) : CPageDialog(parent), frame_(frame) {
   PageView = new CUsMap1View(frame, this);

@@ -4,46 +4,27 @@
 // live engine temperature on the first two blocks, Interpolate, Increase,
 // Decrease and the step dialog on the block of the last click, and a band
 // of four buttons that open the setup dialogs.
-#include "common/shell/PageViewHost.h"
-#include "v9/app/PageInterface.h"
+#include "v9/grids/CTB4Wnd.h"
+#include "v9/pages/GridPage.h"
 
 class QPushButton;
 
 namespace v9 {
 
-class CTB4Wnd;
-class FrameModel;
-
-class CUsMap1View : public common::shell::GridPageView, public PageView {
+class CUsMap1View : public GridPage<CTB4Wnd> {
   Q_OBJECT
  public:
   CUsMap1View(FrameModel& frame, QWidget* parent);
   ~CUsMap1View() override;
 
-  // Binds the grid to the frame and loads the tables.
-  void OnInitialUpdate();
-
   void LoadTables() override;
   void StoreTables() override;
-  void CommitPendingEdit() override;
   bool TrackLiveCell() override;
-  bool OnCommand(int commandId) override;
-  QWidget* ViewWidget() override;
-
-  void OnInterpolate();
-  void OnIncrease();
-  void OnDecrease();
-  void OnSetupIncDec();
-
-  FrameModel* MainFrame = nullptr;
-  CTB4Wnd* Grid = nullptr;
+  // No AFR texts and no second set on this page: the grid commands only.
 
  protected:
-  void OnTableCommand(int commandId) override;
-  QString TitleText() const override;
-
- private:
-  void StepSelection(double delta);
+  bool InterpolateGrid() override;
+  void StepGrid(double delta) override;
 };
 
 // The page dialog of the trim parameter tab: the button band over the top 30 pixels, the

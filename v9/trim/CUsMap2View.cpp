@@ -1,11 +1,5 @@
 #include "v9/trim/CUsMap2View.h"
 
-
-#include "platform/widgets/Dialogs.h"
-#include "v9/core/FrameModel.h"
-#include "v9/grids/CTB5Wnd.h"
-#include "v9/grids/TableMenu.h"
-#include "v9/pages/CMsMapView.h"
 #include "v9/trim/TrimTuningExchange.h"
 
 namespace v9 {
@@ -14,28 +8,10 @@ namespace {
 constexpr int kTitlePage = 9;  // a page whose title has no blank after the colons
 }  // namespace
 
-CUsMap2View::CUsMap2View(FrameModel& frame, QWidget* parent) : GridPageView(parent), MainFrame(&frame) {
-  Grid = new CTB5Wnd(this);
-  AdoptGrid(Grid);
-  ConfigureTrimTuningGrid(*Grid);
-  GridReady = true;
-}
+CUsMap2View::CUsMap2View(FrameModel& frame, QWidget* parent)
+    : GridPage(frame, parent, kTitlePage, &ConfigureTrimTuningGrid) {}
 
 CUsMap2View::~CUsMap2View() = default;
-
-void CUsMap2View::OnTableCommand(int id) {
-  CommitPendingEdit();
-  OnCommand(id);
-}
-
-QString CUsMap2View::TitleText() const { return CMsMapView::TitleText(kTitlePage, *MainFrame); }
-
-void CUsMap2View::OnInitialUpdate() {
-  Grid->AttachMainFrame(*MainFrame);
-  LoadTables();
-}
-
-QWidget* CUsMap2View::ViewWidget() { return Grid; }
 
 void CUsMap2View::LoadTables() {
   LoadTrimTuning(TrimTuningTablesOf(*MainFrame, MainFrame->MapSet), *Grid);
@@ -66,49 +42,24 @@ bool CUsMap2View::TrackLiveCell() {
   return LiveChanged(f.LiveValid);
 }
 
-void CUsMap2View::CommitPendingEdit() { Grid->CommitPendingEdit(); }
-
 bool CUsMap2View::OnCommand(int id) {
   switch (id) {
-    case ID_TABLE_INTERPOLATE: OnInterpolate(); return true;
-    case ID_TABLE_INCREASE: OnIncrease(); return true;
-    case ID_TABLE_DECREASE: OnDecrease(); return true;
-    case ID_TABLE_SETUP_INCDEC: OnSetupIncDec(); return true;
     case ID_TABLE_CLEAR_AFR: OnClearAfrDisplay(); return true;
     case ID_TABLE_COPY_TO_OTHER_MAP: OnCopyToAnotherMap(); return true;
-    default: return false;
+    default: return GridPage::OnCommand(id);
   }
 }
 
-void CUsMap2View::OnInterpolate() {
-  if (!InterpolateTrimTuning(*Grid)) return;
-  Grid->update();
-  StoreTables();
-}
+bool CUsMap2View::InterpolateGrid() { return InterpolateTrimTuning(*Grid); }
 
-void CUsMap2View::StepSelection(double delta) {
-  StepTrimTuning(*Grid, delta);
-  Grid->update();
-  StoreTables();
-}
-
-void CUsMap2View::OnIncrease() { StepSelection(static_cast<double>(MainFrame->MapIncDecStep)); }
-
-void CUsMap2View::OnDecrease() { StepSelection(-static_cast<double>(MainFrame->MapIncDecStep)); }
-
-void CUsMap2View::OnSetupIncDec() { SetupIncDecStep(*MainFrame, this); }
+void CUsMap2View::StepGrid(double delta) { StepTrimTuning(*Grid, delta); }
 
 void CUsMap2View::OnClearAfrDisplay() {
   if (MainFrame->MapSet == 0 || MainFrame->MapSet == 1) ClearTrimTuningAfr(*Grid);
 }
 
 void CUsMap2View::OnCopyToAnotherMap() {
-  const int answer = platform::MessageBox(
-      this, QStringLiteral("Are you sure to copy all data to another map...."),
-      QStringLiteral("QueltECM v9 < Copy data >"), platform::BoxButtons::YesNo,
-      platform::BoxIcon::Question);
-  if (answer != platform::IDYES) return;
-  CopyTrimTuningToOtherSet(*MainFrame, MainFrame->MapSet);
+  if (AskCopyToAnotherMap(this)) CopyTrimTuningToOtherSet(*MainFrame, MainFrame->MapSet);
 }
 
 CUsMap2Dlg::CUsMap2Dlg(FrameModel& frame, QWidget* parent) : CPageDialog(parent) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/mapedit/ColourSpan.h"
 #include "platform/NumberText.h"
 #include "v9/core/TextForms.h"
 #include "v9/pages/Interpolation.h"
@@ -18,19 +19,6 @@ constexpr int kWidebandBlock = 2;
 // Counts of a table kept inside the block's texts.
 int TextColumns(const MapTable& t) { return ClampCount(t.ColumnCount, GridBlock::kMaxCount); }
 int TextRows(const MapTable& t) { return ClampCount(t.RowCount, GridBlock::kMaxCount); }
-
-// Lowest and highest value of the two data rows, both starting at 0.
-struct DataSpan {
-  std::int32_t lo = 0, hi = 0;
-  void Add(std::int32_t v) {
-    lo = std::min(lo, v);
-    hi = std::max(hi, v);
-  }
-  void Into(GridBlock& g) const {
-    g.ColourMin = static_cast<float>(lo / 100);
-    g.ColourMax = static_cast<float>(hi / 100);
-  }
-};
 
 int Trunc(float v) {
   if (!std::isfinite(v)) return 0;
@@ -73,7 +61,7 @@ void LoadTrimParameters(const ParameterImage& image, TrimParameterGrid& grid) {
     const MapTable& t = TrimParameterTable(image, b);
     GridBlock& g = grid.Blocks[b];
     const int n = TextColumns(t), m = TextRows(t);
-    DataSpan span;
+    common::mapedit::ColourSpan span;
     for (int r = 1; r <= m; ++r) {
       for (int c = 1; c <= n; ++c) {
         g.CellText[r][c] = FormatTableInt(t.Cells[r - 1][c - 1]);
@@ -86,7 +74,7 @@ void LoadTrimParameters(const ParameterImage& image, TrimParameterGrid& grid) {
       grid.ColumnCount = t.ColumnCount;
       g.RowCount = t.RowCount;
     }
-    span.Into(g);
+    g.SetColourSpan(span);
   }
 }
 
@@ -95,7 +83,7 @@ void StoreTrimParameters(TrimParameterGrid& grid, ParameterImage& image) {
     MapTable& t = TrimParameterTable(image, b);
     GridBlock& g = grid.Blocks[b];
     const int n = TextColumns(t), m = TextRows(t);
-    DataSpan span;
+    common::mapedit::ColourSpan span;
     for (int r = 1; r <= m; ++r) {
       for (int c = 1; c <= n; ++c) {
         std::int32_t v = ParseCellValue(g.CellText[r][c]);
@@ -108,7 +96,7 @@ void StoreTrimParameters(TrimParameterGrid& grid, ParameterImage& image) {
       }
     }
     for (int c = 1; c <= n; ++c) t.ColumnAxis[c - 1] = ParseCellValue(g.CellText[0][c]);
-    span.Into(g);
+    g.SetColourSpan(span);
   }
 }
 
@@ -152,7 +140,8 @@ void StepTrimParameters(TrimParameterGrid& grid, double delta) {
         // Engine temperatures stay whole degrees as the grid takes them;
         // the wideband block's point numbers are not edited.
         if (b != kWidebandBlock)
-          cell = GridCore::WholeText(std::clamp(v, 0.0, double(TrimParameterGrid::kAxisMax)));
+          cell = platform::WholeNumber(std::clamp(v, 0.0, double(TrimParameterGrid::kAxisMax)),
+                                       platform::Halves::ToEven);
       } else if (row <= TrimParameterGrid::kDataRows) {
         const ValueLimits lim = grid.Limits(b, row);
         cell = platform::CutTwoDecimals(std::clamp(v, double(lim.min), double(lim.max)), platform::Cut::Trim);

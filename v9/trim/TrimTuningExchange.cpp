@@ -128,7 +128,7 @@ bool InterpolateTrimTuning(TrimTuningGrid& grid) {
       QString& cell = g.Cell(row, col);
       const double v = platform::TextToDouble(cell);
       const double bounded = WithinAxis(row == 0, v);
-      if (bounded != v) cell = GridCore::WholeText(bounded);
+      if (bounded != v) cell = platform::WholeNumber(bounded, platform::Halves::ToEven);
     }
   }
   return true;
@@ -147,7 +147,7 @@ void StepTrimTuning(TrimTuningGrid& grid, double delta) {
       QString& cell = g.Cell(row, col);
       const double v = platform::TextToDouble(cell) + delta;
       if (row == 0 || col == 0)
-        cell = GridCore::WholeText(WithinAxis(row == 0, v));
+        cell = platform::WholeNumber(WithinAxis(row == 0, v), platform::Halves::ToEven);
       else
         cell = platform::CutTwoDecimals(std::clamp(v, double(lim.min), double(lim.max)), platform::Cut::Trim);
     }

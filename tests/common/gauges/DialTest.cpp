@@ -82,12 +82,5 @@ TEST(DialColours, AfrTicksBlendToGreenAndBorrowBeyondTheMiddle) {
     EXPECT_EQ(BlendColour(c.t, RGB(100, 255, 255), RGB(0, 255, 100)), c.colour) << c.t;
 }
 
-TEST(DialReadout, WholeNumbersAreCutNotRounded) {
-  EXPECT_EQ(WholeNumberText(0), "0");
-  EXPECT_EQ(WholeNumberText(12345.678f), "12345");
-  EXPECT_EQ(WholeNumberText(-0.5f), "-0");
-  EXPECT_EQ(WholeNumberText(7499.99f), "7499");
-  EXPECT_EQ(WholeNumberText(9999.9f), "9999");
-}
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "mini/core/Tabs.h"
 #include "mini/live/COutputView.h"
 #include "mini/pages/EnrichmentPage.h"
+#include "mini/pages/MapGridView.h"
 #include "mini/res/Resources.h"
 #include "platform/NumberText.h"
 #include "platform/widgets/Dialogs.h"
@@ -79,7 +80,7 @@ class CommandCommit : public StartedProgram {
     frame->MapSet = 0;
     frame->MainView->PageTabs->SelectTab(t.tab);
     frame->ShowCurrentPage();
-    auto* grid = dynamic_cast<common::grids::GridWindow*>(frame->PageViewOf(t.tab)->ViewWidget());
+    auto* grid = GridWindowOfView(frame->PageViewOf(t.tab));
     if (grid) grid->repaint();
     return grid;
   }

@@ -192,7 +192,6 @@ class CallLogView : public PageView {
   void CommitSelection() override { gCalls->push_back("drop range"); }
   void StoreTpsCalibration() override { gCalls->push_back("calibration"); }
   void LoadTables() override { gCalls->push_back("load"); }
-  QWidget* ViewWidget() override { return w_; }
   void Repaint() override { if (w_) w_->update(); }
 
  private:

@@ -6,7 +6,9 @@
 #include "StartedProgram.h"
 #include "TestSupport.h"
 #include "mini/app/CStatusBarWnd.h"
+#include "common/grids/GridWindow.h"
 #include "mini/core/PageView.h"
+#include "mini/pages/MapGridView.h"
 
 namespace mini {
 namespace {
@@ -15,7 +17,7 @@ using ScreenFit = StartedProgram;
 
 TEST_F(ScreenFit, TheMainWindowFitsALaptopScreenWithTheLastColumnOfTab0InView) {
   frame->show();
-  EXPECT_TRUE(testsupport::FitsLaptopScreen(*frame, frame->PageViewOf(0)->ViewWidget(),
+  EXPECT_TRUE(testsupport::FitsLaptopScreen(*frame, GridWindowOfView(frame->PageViewOf(0)),
                                             frame->IgnitionTpsMapA.ColumnCount));
   // The status panes keep their widths: the bar cuts the last at its edge.
   EXPECT_EQ(frame->StatusBar->PaneWidth(2), 1200);

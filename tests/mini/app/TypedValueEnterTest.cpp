@@ -19,6 +19,7 @@
 #include "mini/app/CMainFrame.h"
 #include "mini/app/CTabCtrlEx.h"
 #include "mini/app/PageInterface.h"
+#include "mini/pages/MapGridView.h"
 
 namespace mini {
 namespace {
@@ -32,7 +33,7 @@ class TypedValueOnTheEcu : public ProgramShownOnTheEcu {
     frame->MainView->PageTabs->SelectTab(tab);
     frame->ShowCurrentPage();
     PageView* view = frame->PageViewOf(tab);
-    auto* grid = view ? dynamic_cast<common::grids::GridWindow*>(view->ViewWidget()) : nullptr;
+    auto* grid = GridWindowOfView(view);
     if (grid) grid->repaint();
     return grid;
   }
@@ -114,7 +115,7 @@ TEST_F(TypedValueBeforeACommand, CopyAndATabChangeCommitTheTypedCellWithItsRange
   for (const auto& [what, command] : commands) {
     for (const Cell& c : cells) {
       frame->MainView->PageTabs->SelectTab(c.tab);
-      auto* grid = dynamic_cast<common::grids::GridWindow*>(frame->PageViewOf(c.tab)->ViewWidget());
+      auto* grid = GridWindowOfView(frame->PageViewOf(c.tab));
       ASSERT_NE(grid, nullptr);
       grid->repaint();
       frame->activateWindow();
@@ -135,7 +136,7 @@ TEST_F(TypedValueBeforeACommand, CopyAndATabChangeCommitTheTypedCellWithItsRange
 TEST_F(TypedValueBeforeACommand, EnterOnTheDatalogTabPutsTheLoggedValueBackOverWhatWasTyped) {
   frame->AfrDatalogTableA.Cells[2][3] = 1470;
   frame->MainView->PageTabs->SelectTab(7);
-  auto* grid = dynamic_cast<common::grids::GridWindow*>(frame->PageViewOf(7)->ViewWidget());
+  auto* grid = GridWindowOfView(frame->PageViewOf(7));
   ASSERT_NE(grid, nullptr);
   grid->repaint();
   frame->activateWindow();

@@ -34,7 +34,6 @@ class RecordingPage : public mini::PageView {
   void CommitSelection() override { ++commits; }
   int ActiveTable() const override { return activeTable; }
   void ShowTpsCalibration() override { ++calibrationShown; }
-  QWidget* ViewWidget() override { return nullptr; }
   void Repaint() override {}
 };
 

@@ -17,7 +17,6 @@ namespace minigrid {
 class RecordingPage : public mini::PageView {
  public:
   void StoreTables() override { ++stores; }
-  QWidget* ViewWidget() override { return nullptr; }
   void Repaint() override {}
   int stores = 0;
 };

@@ -20,7 +20,6 @@ class OxygenView : public mini::PageView {
     for (int r = 1; r <= 2; ++r)
       for (int c = 1; c <= 30; ++c) table[r - 1][c - 1] = grid_.Blocks[0].Cell(r, c);
   }
-  QWidget* ViewWidget() override { return &widget; }
   void Repaint() override { widget.update(); }
   int stores = 0;
   QString table[2][30];

@@ -17,7 +17,6 @@ class RecordingView : public PageView {
   void LoadTables() override { ++loads; }
   void CommitPendingEdit() override { ++commits; }
   void CommitSelection() override { ++rangeDrops; }
-  QWidget* ViewWidget() override { return nullptr; }
   void Repaint() override {}
   int loads = 0, commits = 0, rangeDrops = 0;
 };
@@ -115,7 +114,6 @@ class EnrichmentView : public PageView {
  public:
   explicit EnrichmentView(FrameModel& f) : page(f, grid) { page.SetUpGrid(); }
   void LoadTables() override { page.LoadTables(); }
-  QWidget* ViewWidget() override { return nullptr; }
   void Repaint() override {}
   pagetest::FakeEnrichmentGrid grid;
   EnrichmentPage page;

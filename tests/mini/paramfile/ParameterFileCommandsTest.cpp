@@ -22,7 +22,6 @@ struct CountingView : PageView {
   int loads = 0, calibrations = 0;
   void LoadTables() override { ++loads; }
   void ShowTpsCalibration() override { ++calibrations; }
-  QWidget* ViewWidget() override { return nullptr; }
   void Repaint() override {}
 };
 
