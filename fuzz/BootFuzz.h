@@ -86,6 +86,7 @@ class Host : public common::transfer::TransferHost {
     return portOpen;
   }
   void ClosePort() override { portOpen = false; }
+  int PortCount() const override { return portCount; }
   void Send(const std::uint8_t* bytes, std::size_t count) override {
     FUZZ_CHECK(seq && !seq->Finished());
     FUZZ_CHECK(portOpen);
@@ -132,7 +133,6 @@ inline int Run(const Bootloader& boot, const std::uint8_t* data, std::size_t siz
   host.opens = opens;
   common::firmware::BootSettings settings;
   settings.recordCount = recordCount;
-  settings.portCount = host.portCount;
   common::firmware::BootSequence seq(host, *boot.protocol, Records(), settings,
                              {"ready", "found", "erase", "erase start", "erase success", "%d %d"});
   host.seq = &seq;

@@ -1,4 +1,5 @@
-// The mini link setup's identity search fed bytes and timer ticks.
+// The mini link setup's identity search fed bytes and timer ticks through
+// the link host, which scans the ports before its ticks.
 //
 // Set-up byte: bit 0 the port is fixed, bit 1 no port opens; the next byte
 // is the first port index tried. Own events: 0 the search starts again
@@ -47,8 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzzsupport::FuzzComm comm;
   comm.openPort = setup & 0x02 ? 0 : 1 + in.Byte() % 4;
   Timers timers;
-  IdentitySearch search(comm, timers, portFixed);
-  search.ScanIndex = in.Byte();
+  IdentitySearch search(portFixed);
+  common::link::LinkHost link(comm, timers, search);
+  search.ScanIndex() = in.Byte();
   int shown = 0;
   search.onIdentity = [&shown](const EcuIdentity& id) {
     ++shown;
@@ -57,19 +59,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(version.match(id.firmware).hasMatch());
   };
   bool running = true;
-  search.Restart();
+  link.Apply(search.Restart());
 
   for (Event e = NextEvent(in, timers.t); e.kind != Event::End; e = NextEvent(in, timers.t)) {
     if (e.kind == Event::Bytes) {
       comm.Deliver(e.bytes);
     } else if (e.kind == Event::Timer) {
-      if (e.timer >= 0) search.OnTimer(e.timer);
+      if (e.timer >= 0) link.OnTimer(e.timer);
     } else if (e.own == 0) {
-      search.Restart();
+      link.Apply(search.Restart());
       running = true;
       shown = 0;
     } else if (e.own == 1) {
-      search.Stop();
+      link.Apply(search.Stop());
       running = false;
     } else if (e.own == 2) {
       std::vector<std::uint8_t> answer = {0x07};
@@ -84,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     FUZZ_CHECK(search.RxCount >= 0 && search.RxCount <= IdentitySearch::kPacketSize);
-    FUZZ_CHECK(search.ScanIndex >= 0 && search.ScanIndex < 256);
+    FUZZ_CHECK(search.ScanIndex() >= 0 && search.ScanIndex() < 256);
     FUZZ_CHECK(shown <= 1);
     if (running && !search.IdentityShown) FUZZ_CHECK(timers.t.Running(IdentitySearch::kTimer));
   }

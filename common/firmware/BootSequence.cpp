@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/link/PortScan.h"
 #include "platform/NumberText.h"
 
 namespace common::firmware {
@@ -51,11 +52,9 @@ void BootSequence::OnTimer(int id) {
 
 void BootSequence::Tick() {
   if (!portOpen_) {
-    portOpen_ = host_.OpenPort(scanIndex_ + 1, settings_.baudRate);
-    if (!portOpen_) {
-      scanIndex_ = (scanIndex_ + 1) % std::max(1, settings_.portCount);
-      return;
-    }
+    portOpen_ = common::link::ScanOpen(scanIndex_, false, host_.PortCount(),
+                                       [this](int n) { return host_.OpenPort(n, settings_.baudRate); });
+    if (!portOpen_) return;
   }
   if (phase_ == BootPhase::Search) {
     Send(protocol_.IdentifyRequest());

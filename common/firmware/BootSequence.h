@@ -1,10 +1,11 @@
 #pragma once
 // The firmware update as a fed state machine: the dialog forwards its
 // timer ticks and received bytes, the machine opens the port, sends the
-// requests and records through the dialog's TransferHost and keeps the state, the
-// status line and the progress that the dialog shows.
+// requests and records through the dialog's TransferHost and keeps the
+// state, the status line and the progress that the dialog shows.
 //
-// Search: one port number tried per tick until a port opens, then the
+// Search: one port number tried per tick until a port opens (the links'
+// port scan over the numbers the host can have a device on), then the
 // identify request until the bootloader answers (Found). After the user's
 // confirmation (StartUpdate): the prepare request, the erase request a
 // fixed time later, and after the erase-done reply one record per
@@ -25,7 +26,6 @@ namespace common::firmware {
 struct BootSettings {
   int recordCount = 0;         // records 0..recordCount-1 go out
   int baudRate = 19200;
-  int portCount = 256;         // port numbers 1..portCount are tried in turn
   int scanMs = 100;            // period of the port search
   int identifyMs = 100;        // period of the identify request on an open port
   int eraseDelayMs = 3000;     // from the prepare request to the erase request

@@ -3,7 +3,8 @@
 // The owner applies it in this order: stop the timers of killTimers, start
 // those of setTimers, send the bytes, then close the port if asked. A
 // timer in both lists is restarted; one stopped after it was started is in
-// killTimers only.
+// killTimers only. Clear empties the lists and keeps their storage, so that
+// actions used again allocate nothing once they have grown.
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -17,6 +18,12 @@ struct LinkActions {
   std::vector<int> killTimers;
   bool closePort = false;
 
+  void Clear() {
+    send.clear();
+    setTimers.clear();
+    killTimers.clear();
+    closePort = false;
+  }
   // Timer `id` (re)started with the period.
   void Set(int id, int milliseconds) {
     std::erase_if(setTimers, [id](const std::pair<int, int>& t) { return t.first == id; });

@@ -1,19 +1,9 @@
 #include "common/link/LinkHost.h"
 
-#include <vector>
-
 #include "common/link/PortScan.h"
 #include "platform/CommControl.h"
 
 namespace common::link {
-
-LinkActions LinkMachine::ClosePort() {
-  LinkActions a;
-  a.Kill(PollTimer());
-  a.Kill(WatchdogTimer());
-  a.closePort = true;
-  return a;
-}
 
 LinkHost::LinkHost(platform::CommControl& comm, LinkTimers& timers, LinkMachine& machine)
     : comm_(comm), timers_(timers), machine_(machine) {
@@ -29,7 +19,8 @@ LinkHost::~LinkHost() {
 bool LinkHost::PortOpen() const { return comm_.PortOpen(); }
 
 void LinkHost::ScanIfClosed() {
-  ScanStep(comm_, machine_.ScanIndex(), machine_.ScanFixed(), machine_.ScanBaudRate());
+  ScanStep(comm_, machine_.ScanIndex(), machine_.ScanFixed(), machine_.ScanBaudRate(),
+           machine_.ScanInBufferSize());
 }
 
 void LinkHost::OnTimer(int id) {
@@ -59,14 +50,14 @@ void LinkHost::OnCommEvent() {
   if (comm_.CommEvent() != platform::kCommEvReceive) return;
   // Only the bytes that were waiting when the event came: a peer that never
   // stops sending cannot hold the GUI thread here.
-  std::vector<std::uint8_t> bytes;
-  bytes.reserve(static_cast<std::size_t>(count));
+  received_.clear();
+  received_.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     const QByteArray b = comm_.Input();
     if (b.isEmpty()) break;
-    for (char c : b) bytes.push_back(static_cast<std::uint8_t>(c));
+    for (char c : b) received_.push_back(static_cast<std::uint8_t>(c));
   }
-  Apply(machine_.OnBytes(bytes.data(), bytes.size()));
+  Apply(machine_.OnBytes(received_.data(), received_.size()));
 }
 
 }  // namespace common::link

@@ -9,6 +9,7 @@
 // engine answers.
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "common/link/LinkActions.h"
 #include "common/link/LinkTimers.h"
@@ -22,26 +23,41 @@ class LinkMachine {
 
   // The timer whose tick polls; a closed port is opened (scanning) first.
   virtual int PollTimer() const = 0;
-  // The timer that notices a silent link.
-  virtual int WatchdogTimer() const = 0;
   // The scan's place: the index (port number - 1) it moves on, whether the
-  // user fixed the port, and the baud rate the port is set up with.
+  // user fixed the port, and the baud rate and input buffer the port is
+  // set up with.
   virtual int& ScanIndex() = 0;
   virtual bool ScanFixed() const = 0;
   virtual int ScanBaudRate() const = 0;
+  virtual int ScanInBufferSize() const { return 1024; }
 
+  // Every event answers with the machine's own actions, valid until the
+  // next event: the lists keep their storage from one event to the next,
+  // so that a live frame allocates nothing.
+  //
   // A timer tick; `portOpen` after the scan step of a poll tick.
-  virtual LinkActions OnTimer(int id, bool portOpen) = 0;
+  virtual const LinkActions& OnTimer(int id, bool portOpen) = 0;
   // Bytes the port received in one receive event (possibly none).
-  virtual LinkActions OnBytes(const std::uint8_t* data, std::size_t count) = 0;
+  virtual const LinkActions& OnBytes(const std::uint8_t* data, std::size_t count) = 0;
   // The port's device went away (the control has closed the port).
-  virtual LinkActions OnPortRemoved(bool portOpen) = 0;
-  // The port goes to a dialog: the poll and watchdog timers stop and the
-  // port closes.
-  virtual LinkActions ClosePort();
-  // The port comes back from a dialog, after a scan step: the poll, the
-  // request countdown and the tick running again.
-  virtual LinkActions ResumeAfterDialog(int countdown, bool portOpen) = 0;
+  virtual const LinkActions& OnPortRemoved(bool portOpen) = 0;
+  // The port goes to a dialog: the machine's timers stop and the port
+  // closes.
+  virtual const LinkActions& ClosePort() = 0;
+  // The port comes back from a dialog, after a scan step.
+  virtual const LinkActions& ResumeAfterDialog(int countdown, bool portOpen) = 0;
+
+ protected:
+  // The actions of the event being handled, emptied.
+  LinkActions& NewActions() {
+    actions_.Clear();
+    return actions_;
+  }
+  // The actions as the event has filled them so far.
+  LinkActions& CurrentActions() { return actions_; }
+
+ private:
+  LinkActions actions_;
 };
 
 class LinkHost {
@@ -74,6 +90,8 @@ class LinkHost {
   platform::CommControl& comm_;
   LinkTimers& timers_;
   LinkMachine& machine_;
+  // The bytes of the receive event being handled (kept for the next).
+  std::vector<std::uint8_t> received_;
 };
 
 }  // namespace common::link

@@ -26,17 +26,28 @@ class PolledLink : public LinkMachine {
   PolledLink& operator=(const PolledLink&) = delete;
 
   int PollTimer() const override { return kPollTimer; }
-  int WatchdogTimer() const override { return kWatchdogTimer; }
+  int WatchdogTimer() const { return kWatchdogTimer; }
   int& ScanIndex() override { return state_.PortIndex; }
   bool ScanFixed() const override { return state_.PortFixed != 0; }
   int ScanBaudRate() const override { return state_.BaudRate; }
+
+  // The port goes to a dialog: the poll and watchdog timers stop and the
+  // port closes.
+  const Actions& ClosePort() override {
+    Actions& a = NewActions();
+    a.Kill(kPollTimer);
+    a.Kill(kWatchdogTimer);
+    a.closePort = true;
+    return a;
+  }
 
   // The poll tick's work (the host has scanned), then PollCountdown :=
   // countdown and the tick running at 50 ms whatever the tick did: without
   // a port that opens, or without an ECU, nothing in it starts the poll
   // timer again, and the link must go on scanning and polling.
-  Actions ResumeAfterDialog(int countdown, bool portOpen) override {
-    Actions a = OnTimer(kPollTimer, portOpen);
+  const Actions& ResumeAfterDialog(int countdown, bool portOpen) override {
+    OnTimer(kPollTimer, portOpen);
+    Actions& a = CurrentActions();
     state_.PollCountdown = countdown;
     a.Set(kPollTimer, kResumePeriodMs);
     return a;

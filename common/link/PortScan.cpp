@@ -34,9 +34,7 @@ bool OpenPort(platform::CommControl& comm, int n) {
 bool ScanStep(platform::CommControl& comm, int& index, bool fixed, int baud, int inBufferSize) {
   if (comm.PortOpen()) return true;
   if (!SetUpPort(comm, baud, inBufferSize)) return false;
-  if (OpenPort(comm, index + 1)) return true;
-  if (!fixed) index = NextScanIndex(index, comm.PortCount());
-  return false;
+  return ScanOpen(index, fixed, comm.PortCount(), [&comm](int n) { return OpenPort(comm, n); });
 }
 
 }  // namespace common::link

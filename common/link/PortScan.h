@@ -1,10 +1,11 @@
 #pragma once
-// The search for the ECU's port, as both programs' links run it: on a tick
-// with the port closed the port is set up and port number index + 1 is
-// opened; when that fails and the user did not fix the port, the index
-// moves on to the next number, and back to the first past the last number
-// that can have a device behind it. A port that opens stays open whether an
-// ECU answers on it or not.
+// The search for the ECU's port, as the links, the link setup's identity
+// search, the ECU information request and the firmware update run it: on a
+// tick with the port closed, port number index + 1 is tried; when it does
+// not open and the user did not fix the port, the index moves on to the
+// next number, and back to the first past the last number that can have a
+// device behind it. A port that opens stays open whether an ECU answers on
+// it or not.
 #include <QString>
 
 namespace platform {
@@ -24,6 +25,20 @@ QString SerialSettingsText(int baud);
 // device (`portCount`, at most 256) or when it lies outside them.
 int NextScanIndex(int index, int portCount);
 
+// Where a scan starts from a port index kept elsewhere: the index itself,
+// or 0 when it names no port number a scan tries.
+inline int ScanStartIndex(int index) { return index >= 0 && index < kMaxScanPorts ? index : 0; }
+
+// One step of the scan on a closed port, whatever opens it: `open` tries
+// port number index + 1 (true when it opened); when that fails and the
+// port is not fixed, the index moves on. True when the port opened.
+template <class Open>
+bool ScanOpen(int& index, bool fixed, int portCount, Open&& open) {
+  if (open(index + 1)) return true;
+  if (!fixed) index = NextScanIndex(index, portCount);
+  return false;
+}
+
 // Sets a closed port up for a link: the settings text of `baud`, the input
 // buffer, one byte per Input, RTS on, a receive event for every byte, no
 // handshaking, binary input. False when the settings text is refused.
@@ -32,10 +47,10 @@ bool SetUpPort(platform::CommControl& comm, int baud, int inBufferSize);
 // Opens port `n` if the port is closed; true when it opened.
 bool OpenPort(platform::CommControl& comm, int n);
 
-// One step of the scan on a closed port (an open port is left as it is):
-// set up, open port index + 1 and, when that fails and the port is not
-// fixed, move the index on. Refused settings end the step before the open.
-// True when the port is open afterwards.
+// One step of the scan on a serial control (an open port is left as it
+// is): set up, open port index + 1 and, when that fails and the port is
+// not fixed, move the index on. Refused settings end the step before the
+// open. True when the port is open afterwards.
 bool ScanStep(platform::CommControl& comm, int& index, bool fixed, int baud, int inBufferSize = 1024);
 
 }  // namespace common::link

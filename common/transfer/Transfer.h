@@ -23,6 +23,9 @@ class TransferHost {
   // Starts (or restarts) a repeating timer of the dialog.
   virtual void SetTimer(int id, int milliseconds) = 0;
   virtual void KillTimer(int id) = 0;
+  // How many port numbers can have a device behind them: a port scan
+  // wraps past it.
+  virtual int PortCount() const { return 256; }
 };
 
 enum class TransferOutcome { Running, Succeeded, Failed, Cancelled };

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <vector>
 
-#include "platform/NumberText.h"
+#include "common/link/PortScan.h"
 
 namespace common::transfer {
 
@@ -17,20 +17,15 @@ TransferPort::~TransferPort() { Stop(); }
 bool TransferPort::OpenPort(int portNumber, int baudRate) {
   if (stopped_) return false;
   if (comm_.PortOpen()) return true;
-  if (!comm_.SetSettings(platform::QFormat("%d,N,8,1", baudRate))) return false;
-  comm_.SetInBufferSize(inBufferSize_);
-  comm_.SetInputLen(1);
-  comm_.SetRTSEnable(true);
-  comm_.SetRThreshold(1);
-  comm_.SetHandshaking(platform::kHandshakeNone);
-  comm_.SetInputMode(platform::kInputModeBinary);
-  comm_.SetCommPort(portNumber);
-  if (!comm_.SetPortOpen(true)) return false;
+  if (!common::link::SetUpPort(comm_, baudRate, inBufferSize_)) return false;
+  if (!common::link::OpenPort(comm_, portNumber)) return false;
   // What the line held before (a late answer to the link's last poll) is
   // no answer to this transfer.
   comm_.ClearInBuffer();
   return true;
 }
+
+int TransferPort::PortCount() const { return comm_.PortCount(); }
 
 void TransferPort::ClosePort() { comm_.SetPortOpen(false); }
 

@@ -23,10 +23,11 @@ class TransferPort : public TransferHost {
   TransferPort(int inBufferSize, BytesHandler onBytes, TimerHandler onTimer);
   ~TransferPort() override;
 
-  // Settings "<baudRate>,N,8,1", no handshaking, RTS on, a receive event
-  // for every byte; then the port is opened and whatever it had received
-  // is dropped. False when it does not open.
+  // The port set up as a link sets it up (common::link::SetUpPort) with
+  // the dialog's input buffer; then the port is opened and whatever it had
+  // received is dropped. False when it does not open.
   bool OpenPort(int portNumber, int baudRate) override;
+  int PortCount() const override;
   void ClosePort() override;
   void Send(const std::uint8_t* bytes, std::size_t count) override;
   void SetTimer(int id, int milliseconds) override;

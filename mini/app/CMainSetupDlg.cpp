@@ -9,6 +9,7 @@
 
 #include "common/forms/widgets/LinkSetupLists.h"
 #include "common/forms/widgets/SetupControls.h"
+#include "common/link/PortScan.h"
 #include "mini/core/FrameModel.h"
 #include "mini/core/LinkSetupRules.h"
 #include "mini/core/StaticTables.h"
@@ -71,13 +72,15 @@ CMainSetupDlg::CMainSetupDlg(FrameModel& frame, std::function<void(int)> readAll
 }
 
 CMainSetupDlg::~CMainSetupDlg() {
+  Link.reset();
   Search.reset();
   if (SerialControl && SerialControl->PortOpen()) SerialControl->SetPortOpen(false);
 }
 
 void CMainSetupDlg::OnInitDialog() {
   if (!SerialControl) SerialControl = std::make_unique<platform::SerialCommControl>();
-  Search = std::make_unique<IdentitySearch>(*SerialControl, timers_, MainFrame->PortFixed);
+  Search = std::make_unique<IdentitySearch>(MainFrame->PortFixed);
+  Link = std::make_unique<common::link::LinkHost>(*SerialControl, timers_, *Search);
   Search->onPortOpened = [this](int scanIndex) {
     const int sel = PortSelectionFor(scanIndex);
     if (sel >= 0) PortList->setCurrentIndex(sel);
@@ -102,7 +105,7 @@ void CMainSetupDlg::OnInitDialog() {
   for (QLineEdit* e : {SerialEdit, ModelEdit, UnitTypeEdit, FirmwareEdit}) e->setFont(CaptionFont);
 
   LoadSettings();
-  Timers.SetTimer(IdentitySearch::kTimer, IdentitySearch::kSearchMs);
+  Link->Apply(Search->Restart());
 }
 
 void CMainSetupDlg::EnableLists(bool on) {
@@ -115,7 +118,7 @@ void CMainSetupDlg::LoadSettings() {
   common::forms::ShowLinkSettings(lists_, {PortSelectionFor, BaudSelectionFor, IntervalSelectionFor}, f);
   // The search starts at the frame's port (entries beyond the list count
   // too).
-  Search->ScanIndex = f.PortIndex >= 0 && f.PortIndex < 256 ? f.PortIndex : 0;
+  Search->ScanIndex() = common::link::ScanStartIndex(f.PortIndex);
   ApplyButton->setEnabled(false);
   IntervalAtOpen = f.MonitorInterval;
   ManualSelect->setChecked(f.PortFixed != 0);
@@ -132,21 +135,21 @@ void CMainSetupDlg::ShowIdentity(const EcuIdentity& id) {
 }
 
 void CMainSetupDlg::OnApply() {
-  Search->ClosePort();
+  Link->ClosePort();
   LinkSetupChoice choice{PortList->currentIndex(), BaudList->currentIndex(), IntervalList->currentIndex()};
-  if (choice.port >= 0) Search->ScanIndex = choice.port;
+  if (choice.port >= 0) Search->ScanIndex() = choice.port;
   ApplyLinkSetup(*MainFrame, choice, IntervalAtOpen);
   ApplyButton->setEnabled(false);
-  Search->Restart();
+  Link->Apply(Search->Restart());
 }
 
 void CMainSetupDlg::OnReadAll() {
-  Search->Stop();
-  if (readAll_) readAll_(Search->ScanIndex + 1);
+  Link->Apply(Search->Stop());
+  if (readAll_) readAll_(Search->ScanIndex() + 1);
 }
 
 void CMainSetupDlg::OnCancel() {
-  Search->Stop();
+  Link->Apply(Search->Stop());
   QDialog::reject();
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "common/forms/widgets/LinkSetupLists.h"
+#include "common/link/LinkHost.h"
 #include "common/link/LinkTimers.h"
 #include "mini/core/IdentitySearch.h"
 #include "platform/CommControl.h"
@@ -38,7 +39,7 @@ class CMainSetupDlg : public QDialog {
   void OnReadAll();
   void OnCancel();
   void OnManualSelect();
-  void OnTimer(int id) { Search->OnTimer(id); }
+  void OnTimer(int id) { Link->OnTimer(id); }
 
   FrameModel* MainFrame = nullptr;
   QFont ListFont, CaptionFont;
@@ -59,6 +60,8 @@ class CMainSetupDlg : public QDialog {
   platform::WindowTimers Timers;
   std::unique_ptr<platform::CommControl> SerialControl;
   std::unique_ptr<IdentitySearch> Search;
+  // Runs the search on the dialog's serial control and timers.
+  std::unique_ptr<common::link::LinkHost> Link;
 
  protected:
   void reject() override { OnCancel(); }

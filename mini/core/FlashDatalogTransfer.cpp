@@ -4,14 +4,7 @@
 
 namespace mini {
 
-namespace {
-constexpr std::uint16_t kEraseStarted = 0x0201;
-constexpr std::uint16_t kEraseDone = 0x0301;
-constexpr std::uint16_t kHeader = 0x0401;
-constexpr std::uint16_t kRecord = 0x5198;
-constexpr std::uint16_t kHeadMarker = 0xBBAA;
-constexpr std::uint16_t kRecordMarker = 0xAABB;
-}  // namespace
+namespace dm = common::transfer::datalogmemory;
 
 FlashDatalogTransfer::FlashDatalogTransfer(TransferHost& host, DatalogStore& store, Job job, int recordMaxIndex,
                                            int sampleTimeIndex, int portNumber, int baudRate)
@@ -99,26 +92,28 @@ void FlashDatalogTransfer::OnBytes(const std::uint8_t* data, std::size_t count) 
 }
 
 void FlashDatalogTransfer::ParseFlashPacket(const Packet& w) {
+  const dm::ReplyKind kind = dm::KindOf(w);
   switch (mode_) {
     case Mode::EraseConfig:
-      if (w[0] == kEraseStarted && w[3] == kHeadMarker) {
+      if (kind == dm::ReplyKind::EraseStarted) {
         caption_ = QStringLiteral("Erase flash memory......Start");
         progressPosition_ = 230;
         wordIndex_ = 0;
         host_.SetTimer(kResponseTimer, kEraseTimeoutMs);
-      } else if (w[0] == kEraseDone && w[3] == kHeadMarker) {
+      } else if (kind == dm::ReplyKind::EraseDone) {
         caption_ = QStringLiteral("Erase flash memory......Success");
         progressPosition_ = kEraseSteps;
         End(TransferOutcome::Succeeded, {QStringLiteral("Erase flash memory......Success"),
                                          QStringLiteral("Erase flash memory"), platform::BoxIcon::Information});
       }
       return;
-    case Mode::Header:
-      if (w[0] != kHeader || w[3] != kHeadMarker) return;
-      sectorCount_ = static_cast<int>(w[1]) - 1;
+    case Mode::Header: {
+      if (kind != dm::ReplyKind::Header) return;
+      const dm::Header header = dm::DecodeHeader(w);
+      sectorCount_ = header.recordTotal;
       // Settings outside their lists are not taken.
-      recordMaxIndex_ = (w[2] & 0xFF) < kRecordMaxCount ? w[2] & 0xFF : -1;
-      sampleTimeIndex_ = (w[2] >> 8) < kSampleTimeCount ? w[2] >> 8 : -1;
+      recordMaxIndex_ = header.recordMaxIndex < kRecordMaxCount ? header.recordMaxIndex : -1;
+      sampleTimeIndex_ = header.sampleTimeIndex < kSampleTimeCount ? header.sampleTimeIndex : -1;
       if (sectorCount_ < kFewestRecords) {
         End(TransferOutcome::Failed, {QStringLiteral("Read flash memory......No data"),
                                       QStringLiteral("Erase flash memory"), platform::BoxIcon::Warning});
@@ -135,8 +130,9 @@ void FlashDatalogTransfer::ParseFlashPacket(const Packet& w) {
       host_.KillTimer(kResponseTimer);
       host_.SetTimer(kNextRecordTimer, kHeaderNextMs);
       return;
+    }
     case Mode::Records: {
-      if (w[0] != kRecord || w[1] != sectorsRead_ || w[17] != kRecordMarker || sectorsRead_ >= sectorCount_)
+      if (kind != dm::ReplyKind::Record || w[1] != sectorsRead_ || sectorsRead_ >= sectorCount_)
         return;
       std::array<std::int32_t, DatalogStore::kChannels> values{};
       for (int c = 0; c < DatalogStore::kChannels; ++c) values[static_cast<size_t>(c)] = w[static_cast<size_t>(2 + c)];

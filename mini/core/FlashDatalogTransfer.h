@@ -1,7 +1,8 @@
 #pragma once
 // The ECU's flash datalog: erased and configured (record maximum and
 // sample time), or read record by record into the PC datalog. Requests are
-// four bytes; the ECU answers with packets of 18 words, low byte first:
+// four bytes; the ECU answers with the datalog-memory replies
+// (common/transfer/DatalogMemoryReply.h), 18 words, low byte first:
 //   C2 (max << 4 | time) AA BB -> "erase started", then "erase done";
 //   D2 77 AA BB -> the header (records + 1, settings);
 //   E2 88 AA BB -> the next record (its index, 15 channel values),
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/transfer/DatalogMemoryReply.h"
 #include "mini/core/EcuTransfer.h"
 #include "mini/core/LiveValues.h"
 
@@ -31,16 +33,15 @@ class FlashDatalogTransfer : public EcuTransfer {
   static constexpr int kEraseTimeoutMs = 60000;
   static constexpr int kHeaderNextMs = 50;
   static constexpr int kRecordNextMs = 1;
-  static constexpr int kPacketWords = 18;
+  static constexpr int kPacketWords = common::transfer::datalogmemory::kReplyWords;
   static constexpr int kEraseSteps = 463;
   static constexpr int kFewestRecords = 10;
-  // The lists the two settings pick from: 5 record maxima, 6 sample times.
-  static constexpr int kRecordMaxCount = 5;
-  static constexpr int kSampleTimeCount = 6;
+  static constexpr int kRecordMaxCount = common::transfer::datalogmemory::kRecordMaxCount;
+  static constexpr int kSampleTimeCount = common::transfer::datalogmemory::kSampleTimeCount;
 
   enum class Job { EraseConfig, Read };
   // One packet's words as the ECU sends them.
-  using Packet = std::array<std::uint16_t, kPacketWords>;
+  using Packet = common::transfer::datalogmemory::ReplyWords;
 
   FlashDatalogTransfer(TransferHost& host, DatalogStore& store, Job job, int recordMaxIndex,
                        int sampleTimeIndex, int portNumber, int baudRate);

@@ -1,6 +1,5 @@
 #include "mini/core/IdentitySearch.h"
 
-#include "common/link/PortScan.h"
 #include "mini/core/StaticTables.h"
 #include "mini/core/TextForms.h"
 
@@ -29,82 +28,70 @@ EcuIdentity DecodeIdentity(const QByteArray& p) {
   return id;
 }
 
-IdentitySearch::IdentitySearch(platform::CommControl& comm, common::link::LinkTimers& timers, const int& portFixed)
-    : comm_(comm), timers_(timers), portFixed_(portFixed) {
-  comm_.SetOnComm([this] { OnCommEvent(); });
+const common::link::LinkActions& IdentitySearch::OnTimer(int id, bool portOpen) {
+  common::link::LinkActions& a = NewActions();
+  if (id != kTimer || IdentityShown) return a;
+  if (portOpen && !portOpen_ && onPortOpened) onPortOpened(scanIndex_);
+  portOpen_ = portOpen;
+  if (portOpen) RequestIdentity(a);
+  return a;
 }
 
-IdentitySearch::~IdentitySearch() { comm_.SetOnComm(nullptr); }
-
-void IdentitySearch::OnTimer(int id) {
-  if (id == kTimer && !IdentityShown) OnLinkTick();
-}
-
-void IdentitySearch::OnLinkTick() {
-  if (!comm_.PortOpen()) {
-    common::link::SetUpPort(comm_, 19200, 4095);
-    if (portFixed_) {
-      TryOpenPort(ScanIndex + 1);
-    } else if (!TryOpenPort(ScanIndex + 1)) {
-      ScanIndex = common::link::NextScanIndex(ScanIndex, comm_.PortCount());
-    }
-  }
-  if (comm_.PortOpen() && !IdentityShown) RequestIdentity();
-}
-
-int IdentitySearch::TryOpenPort(int n) {
-  if (comm_.PortOpen()) return 0;
-  comm_.SetCommPort(n);
-  if (!comm_.SetPortOpen(true)) return 0;
-  if (onPortOpened) onPortOpened(ScanIndex);
-  return 1;
-}
-
-void IdentitySearch::RequestIdentity() {
-  timers_.SetTimer(kTimer, kRequestMs);
-  if (!comm_.PortOpen()) return;
-  const QByteArray request = IdentityRequestBytes();
-  for (char b : request) comm_.Output(static_cast<std::uint8_t>(b));
+void IdentitySearch::RequestIdentity(common::link::LinkActions& a) {
+  a.Set(kTimer, kRequestMs);
+  a.SendAll(IdentityRequestBytes());
   RxCount = 0;
 }
 
-void IdentitySearch::OnCommEvent() {
-  const int count = comm_.InBufferCount();
-  if (comm_.CommEvent() != platform::kCommEvReceive) return;
-  for (int i = 0; i < count; ++i) {
-    const QByteArray b = comm_.Input();
-    if (b.isEmpty()) break;
-    RxByte = static_cast<std::uint8_t>(b[0]);
+const common::link::LinkActions& IdentitySearch::OnBytes(const std::uint8_t* data, std::size_t count) {
+  common::link::LinkActions& a = NewActions();
+  for (std::size_t i = 0; i < count; ++i) {
+    RxByte = data[i];
     // Bytes after the 64th wait for the next request, which starts a new
     // answer.
     if (IdentityShown || RxCount >= kPacketSize) continue;
     IdentityBuffer[RxCount++] = RxByte;
     if (RxCount == kPacketSize) {
       const QByteArray packet(reinterpret_cast<const char*>(IdentityBuffer), kPacketSize);
-      if (IsIdentityPacket(packet)) ShowIdentity();
+      if (IsIdentityPacket(packet)) ShowIdentity(a);
     }
   }
+  return a;
 }
 
-void IdentitySearch::ShowIdentity() {
-  timers_.KillTimer(kTimer);
+void IdentitySearch::ShowIdentity(common::link::LinkActions& a) {
+  a.Kill(kTimer);
   IdentityShown = 1;
   const QByteArray packet(reinterpret_cast<const char*>(IdentityBuffer), kPacketSize);
   if (onIdentity) onIdentity(DecodeIdentity(packet));
 }
 
-void IdentitySearch::ClosePort() {
-  if (comm_.PortOpen()) comm_.SetPortOpen(false);
+const common::link::LinkActions& IdentitySearch::OnPortRemoved(bool) {
+  portOpen_ = false;
+  return NewActions();
 }
 
-void IdentitySearch::Restart() {
+const common::link::LinkActions& IdentitySearch::ClosePort() {
+  common::link::LinkActions& a = NewActions();
+  portOpen_ = false;
+  a.closePort = true;
+  return a;
+}
+
+const common::link::LinkActions& IdentitySearch::ResumeAfterDialog(int, bool) { return NewActions(); }
+
+const common::link::LinkActions& IdentitySearch::Restart() {
+  common::link::LinkActions& a = NewActions();
   IdentityShown = 0;
-  timers_.SetTimer(kTimer, kSearchMs);
+  a.Set(kTimer, kSearchMs);
+  return a;
 }
 
-void IdentitySearch::Stop() {
-  timers_.KillTimer(kTimer);
+const common::link::LinkActions& IdentitySearch::Stop() {
   ClosePort();
+  common::link::LinkActions& a = CurrentActions();
+  a.Kill(kTimer);
+  return a;
 }
 
 }  // namespace mini

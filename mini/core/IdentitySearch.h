@@ -1,15 +1,17 @@
 #pragma once
-// The link setup dialog's search for the ECU and its identity poll, on the
-// dialog's own serial control: opens a port (scanning unless the port is
-// fixed), sends the identity request every 500 ms and assembles the 64-byte
-// answer. Fed by the dialog's timer 0 and the control's receive event.
+// The link setup dialog's search for the ECU and its identity poll, fed
+// like the link engines: the dialog owns the port and runs the search on a
+// LinkHost, which opens a port on timer 0 (the links' port scan, unless the
+// port is fixed) before the search sees the tick. The search sends the
+// identity request every 500 ms on an open port and assembles the 64-byte
+// answer from the bytes the port received.
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
-#include "common/link/LinkTimers.h"
-#include "platform/CommControl.h"
+#include "common/link/LinkHost.h"
 
 namespace mini {
 
@@ -27,34 +29,45 @@ QByteArray IdentityRequestBytes();
 bool IsIdentityPacket(const QByteArray& packet);
 EcuIdentity DecodeIdentity(const QByteArray& packet);
 
-class IdentitySearch {
+class IdentitySearch : public common::link::LinkMachine {
  public:
   static constexpr int kTimer = 0;
   static constexpr int kSearchMs = 50;
   static constexpr int kRequestMs = 500;
   static constexpr int kPacketSize = 64;
+  // The search's port settings, whatever the frame's link uses.
+  static constexpr int kBaudRate = 19200;
+  static constexpr int kInBufferSize = 4095;
 
   // `portFixed` is read at every tick (the frame's PortFixed).
-  IdentitySearch(platform::CommControl& comm, common::link::LinkTimers& timers, const int& portFixed);
-  ~IdentitySearch();
+  explicit IdentitySearch(const int& portFixed) : portFixed_(portFixed) {}
 
-  // Timer 0.
-  void OnTimer(int id);
-  // One step of the search: open a port if none is open, then poll.
-  void OnLinkTick();
-  // Opens port n if the dialog's port is closed; 1 when it opened.
-  int TryOpenPort(int n);
-  void RequestIdentity();
-  void OnCommEvent();
-  // Starts the search again (after APPLY).
-  void Restart();
+  int PollTimer() const override { return kTimer; }
+  // The dialog's port number - 1.
+  int& ScanIndex() override { return scanIndex_; }
+  bool ScanFixed() const override { return portFixed_ != 0; }
+  int ScanBaudRate() const override { return kBaudRate; }
+  int ScanInBufferSize() const override { return kInBufferSize; }
+
+  // Timer 0, after the host's scan step: a port that has just opened is
+  // reported (onPortOpened); then, while no identity is shown, the
+  // identity request goes out on the open port and the timer runs at
+  // 500 ms.
+  const common::link::LinkActions& OnTimer(int id, bool portOpen) override;
+  // The bytes of one receive event, into the answer.
+  const common::link::LinkActions& OnBytes(const std::uint8_t* data, std::size_t count) override;
+  const common::link::LinkActions& OnPortRemoved(bool portOpen) override;
+  // The port closes; the timer goes on (APPLY).
+  const common::link::LinkActions& ClosePort() override;
+  // Nothing: after a dialog (READ) the search waits for APPLY.
+  const common::link::LinkActions& ResumeAfterDialog(int countdown, bool portOpen) override;
+  // Starts the search again (after APPLY): timer 0 at 50 ms.
+  const common::link::LinkActions& Restart();
   // Stops the timer and closes the port (READ, CANCEL).
-  void Stop();
-  void ClosePort();
+  const common::link::LinkActions& Stop();
 
   int IdentityShown = 0;
   int RxCount = 0;
-  int ScanIndex = 0;
   std::uint8_t RxByte = 0;
   std::uint8_t IdentityBuffer[kPacketSize] = {};
 
@@ -64,11 +77,13 @@ class IdentitySearch {
   std::function<void(const EcuIdentity&)> onIdentity;
 
  private:
-  void ShowIdentity();
+  void RequestIdentity(common::link::LinkActions& a);
+  void ShowIdentity(common::link::LinkActions& a);
 
-  platform::CommControl& comm_;
-  common::link::LinkTimers& timers_;
   const int& portFixed_;
+  int scanIndex_ = 0;
+  // The port was open at the last tick.
+  bool portOpen_ = false;
 };
 
 }  // namespace mini

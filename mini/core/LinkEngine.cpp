@@ -12,8 +12,8 @@ constexpr std::uint8_t kPollLast = 0xB8;
 
 LinkEngine::LinkEngine(FrameModel& frame) : PolledLink(frame), frame_(frame) {}
 
-LinkEngine::Actions LinkEngine::OnTimer(int id, bool portOpen) {
-  Actions a;
+const LinkEngine::Actions& LinkEngine::OnTimer(int id, bool portOpen) {
+  Actions& a = NewActions();
   if (id == kPollTimer) LinkTick(portOpen, a);
   else if (id == kWatchdogTimer) Watchdog(a);
   return a;
@@ -30,14 +30,14 @@ void LinkEngine::LinkTick(bool portOpen, Actions& a) {
   frame_.EcuConnectedShown = frame_.EcuConnected;
 }
 
-LinkEngine::Actions LinkEngine::PollEcu(bool portOpen) {
-  Actions a;
+const LinkEngine::Actions& LinkEngine::PollEcu(bool portOpen) {
+  Actions& a = NewActions();
   if (portOpen) SendLiveRequest(a);
   return a;
 }
 
-LinkEngine::Actions LinkEngine::OnPortRemoved(bool) {
-  Actions a;
+const LinkEngine::Actions& LinkEngine::OnPortRemoved(bool) {
+  Actions& a = NewActions();
   a.Set(kWatchdogTimer, kWatchdogMs);
   return a;
 }
@@ -57,8 +57,8 @@ void LinkEngine::SendLiveRequest(Actions& a) {
   frame_.RxWordCount = 0;
 }
 
-LinkEngine::Actions LinkEngine::OnBytes(const std::uint8_t* data, std::size_t count) {
-  Actions a;
+const LinkEngine::Actions& LinkEngine::OnBytes(const std::uint8_t* data, std::size_t count) {
+  Actions& a = NewActions();
   a.Set(kWatchdogTimer, kWatchdogMs);
   for (std::size_t i = 0; i < count; ++i) ReceiveByte(data[i]);
   return a;

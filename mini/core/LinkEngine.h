@@ -29,20 +29,20 @@ class LinkEngine : public common::link::PolledLink<LinkState> {
   // Timer 0 is the link tick (the host has opened the port if it could):
   // the poll, and a change of EcuConnected shown. Timer 1 is the watchdog;
   // other ids are ignored.
-  Actions OnTimer(int id, bool portOpen) override;
+  const Actions& OnTimer(int id, bool portOpen) override;
   // The bytes of one receive event: the watchdog restarts, each byte sets
   // PollCountdown and goes to the word assembly.
-  Actions OnBytes(const std::uint8_t* data, std::size_t count) override;
+  const Actions& OnBytes(const std::uint8_t* data, std::size_t count) override;
   // The port's device went away and the control closed the port: no poll
   // goes out any more, so none counts down and none stops the watchdog. It
   // is armed here in case a poll had just stopped it, so that the link
   // loss (status, cleared values, the port search) follows within 2 s.
-  Actions OnPortRemoved(bool portOpen) override;
+  const Actions& OnPortRemoved(bool portOpen) override;
   // (A dialog gives the port back with ResumeAfterDialog's countdown
   // kCountdownAfterDialog.)
 
   // The live poll alone, when the port is open.
-  Actions PollEcu(bool portOpen);
+  const Actions& PollEcu(bool portOpen);
 
  private:
   void LinkTick(bool portOpen, Actions& a);

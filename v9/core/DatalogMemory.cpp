@@ -24,30 +24,6 @@ Request HeaderRequest() { return {0x01, 0x55, 0xCC, 0xDD}; }
 
 Request NextRecordRequest() { return {0x01, 0x88, 0xEE, 0xFF}; }
 
-ReplyKind KindOf(const ReplyWords& w) {
-  if (w[0] == kRecord && w[17] == kRecordEnd) return ReplyKind::Record;
-  if (w[3] != kStatusMark) return ReplyKind::Other;
-  switch (w[0]) {
-    case kEraseStarted: return ReplyKind::EraseStarted;
-    case kEraseDone: return ReplyKind::EraseDone;
-    case kHeader: return ReplyKind::Header;
-    default: return ReplyKind::Other;
-  }
-}
-
-bool Header::IndexesValid() const {
-  return recordMaxIndex >= 0 && recordMaxIndex < kRecordMaxCount && sampleTimeIndex >= 0 &&
-         sampleTimeIndex < kSampleTimeCount;
-}
-
-Header DecodeHeader(const ReplyWords& w) {
-  Header h;
-  h.recordTotal = static_cast<int>(w[1]) - 1;
-  h.recordMaxIndex = Low(w[2]);
-  h.sampleTimeIndex = High(w[2]);
-  return h;
-}
-
 RecordChannels RecordToChannels(const ReplyWords& w) {
   return {w[2],       Low(w[3]),  High(w[3]),  w[4],       Low(w[5]),
           High(w[5]), Low(w[6]),  High(w[6]),  Low(w[7]),  High(w[7]),

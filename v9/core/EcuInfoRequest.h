@@ -50,7 +50,7 @@ class EcuInfoRequest {
   int scanPort_;
   bool portOpen_ = false;
   bool replyAccepted_ = false;
-  FrameAssembler assembler_{0x02};
+  FrameAssembler assembler_{wire::kFromEcu};
   QString model_, serial_, firmware_, hardware_;
 };
 

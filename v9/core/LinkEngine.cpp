@@ -23,11 +23,18 @@ QString StatusPaneText(const char* text) {
   return QString::fromLatin1(text) + QString(500, QLatin1Char(' '));
 }
 
+void StoreEcuIdentity(FrameModel& frame, const LinkReply& reply) {
+  frame.EcuModelText = ModelName(reply.modelCode);
+  frame.EcuSerialText = reply.serial;
+  frame.EcuFirmwareText = reply.firmware;
+  frame.EcuHardwareText = reply.hardware;
+}
+
 LinkEngine::LinkEngine(FrameModel& frame, LinkStatusPanes& panes)
     : PolledLink(frame), frame_(frame), panes_(panes) {}
 
-LinkEngine::Actions LinkEngine::Start() {
-  Actions a;
+const LinkEngine::Actions& LinkEngine::Start() {
+  Actions& a = NewActions();
   frame_.PortIndex = 0;
   frame_.BaudRate = 19200;
   frame_.MonitorInterval = 5;
@@ -36,8 +43,8 @@ LinkEngine::Actions LinkEngine::Start() {
   return a;
 }
 
-LinkEngine::Actions LinkEngine::OnTimer(int id, bool portOpen) {
-  Actions a;
+const LinkEngine::Actions& LinkEngine::OnTimer(int id, bool portOpen) {
+  Actions& a = NewActions();
   switch (id) {
     case kPollTimer: PollEcu(portOpen, a); break;
     case kWatchdogTimer: Watchdog(a); break;
@@ -93,8 +100,8 @@ void LinkEngine::SendOutputTest(Actions& a) {
   a.Set(kPollTimer, RequestSent(a) ? kLostPeriodMs : LivePeriodMs());
 }
 
-LinkEngine::Actions LinkEngine::OnBytes(const std::uint8_t* data, std::size_t count) {
-  Actions a;
+const LinkEngine::Actions& LinkEngine::OnBytes(const std::uint8_t* data, std::size_t count) {
+  Actions& a = NewActions();
   a.Kill(kWatchdogTimer);
   a.Set(kWatchdogTimer, kWatchdogPeriodMs);
   for (std::size_t i = 0; i < count; ++i) {
@@ -121,10 +128,7 @@ void LinkEngine::AcceptLinkReply() {
   frame_.LinkMode = 1;
   frame_.EcuModeFlag = reply.bootloader;
   SetBootModePane(reply.bootloader);
-  frame_.EcuModelText = ModelName(reply.modelCode);
-  frame_.EcuSerialText = reply.serial;
-  frame_.EcuFirmwareText = reply.firmware;
-  frame_.EcuHardwareText = reply.hardware;
+  StoreEcuIdentity(frame_, reply);
 }
 
 void LinkEngine::DecodeLiveFrame(Actions& a) {
@@ -176,8 +180,8 @@ void LinkEngine::Blink() {
   }
 }
 
-LinkEngine::Actions LinkEngine::OnDeviceChange(DeviceChange change, bool portOpen) {
-  Actions a;
+const LinkEngine::Actions& LinkEngine::OnDeviceChange(DeviceChange change, bool portOpen) {
+  Actions& a = NewActions();
   if (change != DeviceChange::RemoveComplete) return a;
   frame_.LiveValid = false;
   frame_.LinkMode = 0;

@@ -17,6 +17,7 @@
 #include "common/link/PolledLink.h"
 #include "platform/Colour.h"
 #include "v9/core/FrameModel.h"
+#include "v9/core/LinkFrame.h"
 
 namespace v9 {
 
@@ -36,6 +37,10 @@ inline QString BootModeOnText() { return StatusPaneText(" Bootloader mode is on.
 inline QString LinkDisconnectedText() { return StatusPaneText(" Usart commuication is disconnect"); }
 inline QString LinkConnectedText() { return StatusPaneText(" Usart commuication is connect"); }
 
+// The identity of a link reply in the frame's ECU texts: model name,
+// serial number, firmware and hardware version.
+void StoreEcuIdentity(FrameModel& frame, const LinkReply& reply);
+
 enum class DeviceChange { Arrival, RemoveComplete };
 
 class LinkEngine : public common::link::PolledLink<LinkState> {
@@ -50,15 +55,15 @@ class LinkEngine : public common::link::PolledLink<LinkState> {
 
   // The start of the link at frame creation: port 1, 19200 baud, 50 ms live
   // period; timers 0 (poll) and 5 (blink) at 50 ms.
-  Actions Start();
+  const Actions& Start();
 
   // Timer 0 polls (the host has opened the port if it could), 1 is the
   // watchdog, 5 the blink; other ids are ignored.
-  Actions OnTimer(int id, bool portOpen) override;
+  const Actions& OnTimer(int id, bool portOpen) override;
   // The bytes of one receive event: the watchdog restarts, each byte sets
   // PollCountdown and goes to the frame assembly.
-  Actions OnBytes(const std::uint8_t* data, std::size_t count) override;
-  Actions OnPortRemoved(bool portOpen) override {
+  const Actions& OnBytes(const std::uint8_t* data, std::size_t count) override;
+  const Actions& OnPortRemoved(bool portOpen) override {
     return OnDeviceChange(DeviceChange::RemoveComplete, portOpen);
   }
   // (ResumeAfterDialog's countdown is 5 after transfers and setup, 10
@@ -68,7 +73,7 @@ class LinkEngine : public common::link::PolledLink<LinkState> {
   // it is). When the removed device was the port's own, the control has
   // closed the port and the watchdog is armed, so the link loss follows
   // within 2 s.
-  Actions OnDeviceChange(DeviceChange change, bool portOpen);
+  const Actions& OnDeviceChange(DeviceChange change, bool portOpen);
 
  private:
   void PollEcu(bool portOpen, Actions& a);

@@ -127,10 +127,7 @@ void CMsBootLoaderDlg::OnBegin() {
 
 void CMsBootLoaderDlg::ShowIdentity(const std::vector<std::uint8_t>& reply) {
   const LinkReply r = DecodeLinkReply(reply.data());
-  frame_.EcuModelText = ModelName(r.modelCode);
-  frame_.EcuSerialText = r.serial;
-  frame_.EcuFirmwareText = r.firmware;
-  frame_.EcuHardwareText = r.hardware;
+  StoreEcuIdentity(frame_, r);
   ModelEdit->setText(frame_.EcuModelText);
   SerialEdit->setText(frame_.EcuSerialText);
   FirmwareEdit->setText(frame_.EcuFirmwareText);

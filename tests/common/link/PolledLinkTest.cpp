@@ -28,8 +28,8 @@ class TickingLink : public PolledLink<State> {
   std::vector<bool> ticks;  // portOpen of every poll tick
   std::vector<bool> exhausted;
 
-  LinkActions OnTimer(int id, bool portOpen) override {
-    LinkActions a;
+  const LinkActions& OnTimer(int id, bool portOpen) override {
+    LinkActions& a = NewActions();
     if (id != kPollTimer) return a;
     ticks.push_back(portOpen);
     if (!portOpen) return a;
@@ -38,8 +38,8 @@ class TickingLink : public PolledLink<State> {
     a.Set(kPollTimer, exhausted.back() ? 200 : LivePeriodMs());
     return a;
   }
-  LinkActions OnBytes(const std::uint8_t*, std::size_t) override { return {}; }
-  LinkActions OnPortRemoved(bool) override { return {}; }
+  const LinkActions& OnBytes(const std::uint8_t*, std::size_t) override { return NewActions(); }
+  const LinkActions& OnPortRemoved(bool) override { return NewActions(); }
 };
 
 TEST(PolledLink, TheScanMovesOnTheProgramsPortIndexWithItsFixAndBaudRate) {

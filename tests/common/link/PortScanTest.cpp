@@ -101,32 +101,31 @@ class ScriptedMachine : public LinkMachine {
   bool fixed = false;
   std::vector<std::string> fed;
   LinkActions answer;
+  LinkActions closing;
 
   int PollTimer() const override { return 0; }
-  int WatchdogTimer() const override { return 1; }
   int& ScanIndex() override { return index; }
   bool ScanFixed() const override { return fixed; }
   int ScanBaudRate() const override { return 19200; }
-  LinkActions OnTimer(int id, bool portOpen) override {
+  const LinkActions& OnTimer(int id, bool portOpen) override {
     fed.push_back("tick " + std::to_string(id) + (portOpen ? " open" : " closed"));
     return answer;
   }
-  LinkActions OnBytes(const std::uint8_t* data, std::size_t count) override {
+  const LinkActions& OnBytes(const std::uint8_t* data, std::size_t count) override {
     std::string s = "bytes";
     for (std::size_t i = 0; i < count; ++i) s += " " + std::to_string(data[i]);
     fed.push_back(s);
     return answer;
   }
-  LinkActions OnPortRemoved(bool portOpen) override {
+  const LinkActions& OnPortRemoved(bool portOpen) override {
     fed.push_back(portOpen ? "removed open" : "removed closed");
     return answer;
   }
-  LinkActions ClosePort() override {
-    LinkActions a;
-    a.closePort = true;
-    return a;
+  const LinkActions& ClosePort() override {
+    closing.closePort = true;
+    return closing;
   }
-  LinkActions ResumeAfterDialog(int countdown, bool portOpen) override {
+  const LinkActions& ResumeAfterDialog(int countdown, bool portOpen) override {
     fed.push_back("resume " + std::to_string(countdown) + (portOpen ? " open" : " closed"));
     return answer;
   }

@@ -110,22 +110,23 @@ TEST(IdentityEndToEnd, TheSetupSearchFindsTheEcuAndReadsItsIdentity) {
   ASSERT_TRUE(emu.Start({"--model=9", "--serial=QTE55512345", "--firmware=91"}));
   qputenv("QUELT_PORTS", ("/nonexistent/a:" + emu.Link()).toLocal8Bit());
   platform::SerialCommControl comm;
-  std::unique_ptr<IdentitySearch> search;
+  std::unique_ptr<common::link::LinkHost> link;
   platform::WindowTimers windowTimers{[&](int id) {
-    if (search) search->OnTimer(id);
+    if (link) link->OnTimer(id);
   }};
   common::link::WindowLinkTimers timers{windowTimers};
   int portFixed = 0;
-  search = std::make_unique<IdentitySearch>(comm, timers, portFixed);
+  IdentitySearch search(portFixed);
+  link = std::make_unique<common::link::LinkHost>(comm, timers, search);
   std::vector<EcuIdentity> shown;
-  search->onIdentity = [&](const EcuIdentity& id) { shown.push_back(id); };
-  search->Restart();
+  search.onIdentity = [&](const EcuIdentity& id) { shown.push_back(id); };
+  link->Apply(search.Restart());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.empty(); }, kWaitMs));
-  EXPECT_EQ(search->ScanIndex, 1);
+  EXPECT_EQ(search.ScanIndex(), 1);
   EXPECT_EQ(shown[0].serial, "QTE55512345");
   EXPECT_EQ(shown[0].firmware, "9.1");
   EXPECT_EQ(shown[0].model, IdentityModelText(9));
-  search.reset();
+  link.reset();
   qunsetenv("QUELT_PORTS");
 }
 

@@ -350,7 +350,7 @@ TEST_F(SetupDialog, OpensOnTheFramesSettings) {
   EXPECT_FALSE(dlg->PortList->isEnabled());
   EXPECT_FALSE(dlg->ManualSelect->isChecked());
   EXPECT_EQ(dlg->Timers.Interval(0), 50);
-  EXPECT_EQ(dlg->Search->ScanIndex, 2);
+  EXPECT_EQ(dlg->Search->ScanIndex(), 2);
 }
 
 TEST_F(SetupDialog, FindsTheEcuAndShowsItsIdentity) {
@@ -404,7 +404,7 @@ TEST_F(SetupDialog, ApplyTakesTheListsAndStartsTheSearchAgain) {
   EXPECT_EQ(f->Datalog.RecordCount, 0);
   EXPECT_FALSE(dlg->ApplyButton->isEnabled());
   EXPECT_EQ(dlg->Timers.Interval(0), 50);
-  EXPECT_EQ(dlg->Search->ScanIndex, 2);
+  EXPECT_EQ(dlg->Search->ScanIndex(), 2);
 }
 
 TEST_F(SetupDialog, ReadHandsThePortToTheAllPagesRead) {

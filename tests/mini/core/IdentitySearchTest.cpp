@@ -33,13 +33,14 @@ class Search : public ::testing::Test {
   int portFixed = 0;
   minitest::FakeComm comm;
   minitest::RecordingTimers timers;
-  IdentitySearch search{comm, timers, portFixed};
+  IdentitySearch search{portFixed};
+  common::link::LinkHost link{comm, timers, search};
   std::vector<int> opened;
   std::vector<EcuIdentity> shown;
 };
 
 TEST_F(Search, OpensAPortAt19200AndRequestsTheIdentityEvery500ms) {
-  search.OnTimer(0);
+  link.OnTimer(0);
   EXPECT_TRUE(comm.PortOpen());
   EXPECT_EQ(comm.Settings(), "19200,N,8,1");
   EXPECT_EQ(comm.InBufferSize(), 4095);
@@ -47,30 +48,30 @@ TEST_F(Search, OpensAPortAt19200AndRequestsTheIdentityEvery500ms) {
             QByteArray::fromHex("0107") + QByteArray(24, '\0') + QByteArray::fromHex("55aa"));
   EXPECT_EQ(timers.Period(0), 500);
   EXPECT_EQ(opened, std::vector<int>{0});
-  search.OnTimer(0);
+  link.OnTimer(0);
   EXPECT_EQ(comm.TakeWritten().size(), 28);
 }
 
 TEST_F(Search, ScansFromItsIndexUpTo256ThenFrom1) {
   comm.devices = {2};
-  search.ScanIndex = 254;
-  for (int i = 0; i < 5; ++i) search.OnTimer(0);
+  search.ScanIndex() = 254;
+  for (int i = 0; i < 5; ++i) link.OnTimer(0);
   EXPECT_EQ(comm.triedPorts, (std::vector<int>{255, 256, 1, 2}));
-  EXPECT_EQ(search.ScanIndex, 1);
+  EXPECT_EQ(search.ScanIndex(), 1);
   EXPECT_EQ(opened, std::vector<int>{1});
 }
 
 TEST_F(Search, AFixedPortIsTheOnlyOneTried) {
   comm.devices = {};
   portFixed = 1;
-  search.ScanIndex = 3;
-  search.OnTimer(0);
-  search.OnTimer(0);
+  search.ScanIndex() = 3;
+  link.OnTimer(0);
+  link.OnTimer(0);
   EXPECT_EQ(comm.triedPorts, (std::vector<int>{4, 4}));
 }
 
 TEST_F(Search, AValidAnswerShowsTheIdentityAndStopsThePolling) {
-  search.OnTimer(0);
+  link.OnTimer(0);
   comm.Deliver(Answer(3, "ABC-12345678", 88).left(40));
   EXPECT_TRUE(shown.empty());
   comm.Deliver(Answer(3, "ABC-12345678", 88).mid(40));
@@ -82,17 +83,17 @@ TEST_F(Search, AValidAnswerShowsTheIdentityAndStopsThePolling) {
   EXPECT_FALSE(timers.IsRunning(0));
   EXPECT_EQ(search.IdentityShown, 1);
   comm.TakeWritten();
-  search.OnTimer(0);
+  link.OnTimer(0);
   EXPECT_TRUE(comm.TakeWritten().isEmpty());
 }
 
 TEST_F(Search, AWrongAnswerIsDroppedWhenTheNextRequestRestartsIt) {
-  search.OnTimer(0);
+  link.OnTimer(0);
   QByteArray bad = Answer(3, "ABC", 5);
   bad[15] = 0x00;
   comm.Deliver(bad + QByteArray(10, 'x'));
   EXPECT_TRUE(shown.empty());
-  search.OnTimer(0);
+  link.OnTimer(0);
   comm.Deliver(Answer(24, "XYZ", 5));
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_TRUE(shown[0].model.isEmpty());  // index outside 1..23
@@ -100,10 +101,10 @@ TEST_F(Search, AWrongAnswerIsDroppedWhenTheNextRequestRestartsIt) {
 }
 
 TEST_F(Search, ApplyStartsTheSearchAgain) {
-  search.OnTimer(0);
+  link.OnTimer(0);
   comm.Deliver(Answer(1, "A", 0));
-  search.ClosePort();
-  search.Restart();
+  link.ClosePort();
+  link.Apply(search.Restart());
   EXPECT_EQ(search.IdentityShown, 0);
   EXPECT_EQ(timers.Period(0), 50);
 }
