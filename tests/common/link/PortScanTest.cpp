@@ -1,13 +1,20 @@
-// The port scan both programs' links run, and the host that runs a fed link
-// engine on a serial control and window timers.
+// The port scan every search for the ECU's port runs, tried once over the
+// scan step and both programs' link engines, and the host that runs a fed
+// link engine on a serial control and window timers.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/link/LinkHost.h"
 #include "common/link/PortScan.h"
+#include "mini/core/FrameModel.h"
+#include "mini/core/LinkEngine.h"
 #include "support/FakeComm.h"
+#include "v9/core/Defaults.h"
+#include "v9/core/FrameModel.h"
+#include "v9/core/LinkEngine.h"
 
 namespace common::link {
 namespace {
@@ -30,35 +37,140 @@ TEST(PortScan, TheNextIndexWrapsPastTheLastPortThatCanHaveADevice) {
     EXPECT_EQ(NextScanIndex(c.index, c.portCount), c.next) << c.index << " of " << c.portCount;
 }
 
-TEST(PortScan, EachStepTriesOnePortAndStaysOnTheOneThatOpens) {
+// Both programs' link engines on the host that runs the scan before their
+// poll tick, started as their frames start them: the poll timer running,
+// the scan at port index 0.
+class Engine {
+ public:
+  virtual ~Engine() = default;
+  virtual const char* Name() const = 0;
+  virtual LinkMachine& Machine() = 0;
+  virtual int& PortIndex() = 0;
+  virtual void FixPort(bool fixed) = 0;
+  virtual void Start(LinkHost& host, Timers& timers) = 0;
+  // What goes out on the tick that opens the port.
+  virtual QByteArray FirstRequest() const = 0;
+};
+
+class V9Engine : public Engine {
+ public:
+  V9Engine() { v9::ResetAllDefaults(*frame_); }
+  const char* Name() const override { return "QueltECM9"; }
+  LinkMachine& Machine() override { return engine_; }
+  int& PortIndex() override { return frame_->PortIndex; }
+  void FixPort(bool fixed) override { frame_->PortFixed = fixed; }
+  void Start(LinkHost& host, Timers&) override { host.Apply(engine_.Start()); }
+  // The link request.
+  QByteArray FirstRequest() const override {
+    return QByteArray::fromHex("010a") + QByteArray(60, '\0') + QByteArray::fromHex("0bf8");
+  }
+
+ private:
+  class NoPanes : public v9::LinkStatusPanes {
+    void SetPaneColour(int, platform::COLORREF) override {}
+  } panes_;
+  std::unique_ptr<v9::FrameModel> frame_ = std::make_unique<v9::FrameModel>();
+  v9::LinkEngine engine_{*frame_, panes_};
+};
+
+class MiniEngine : public Engine {
+ public:
+  MiniEngine() {
+    frame_->DefaultAll();
+    frame_->PortIndex = 0;
+    frame_->BaudRate = 19200;
+    frame_->MonitorInterval = 5;
+    frame_->PagesReady = 1;
+  }
+  const char* Name() const override { return "QueltEFI8"; }
+  LinkMachine& Machine() override { return engine_; }
+  int& PortIndex() override { return frame_->PortIndex; }
+  void FixPort(bool fixed) override { frame_->PortFixed = fixed; }
+  void Start(LinkHost&, Timers& timers) override { timers.SetTimer(0, 50); }
+  // The live poll for view 0.
+  QByteArray FirstRequest() const override { return QByteArray::fromHex("820089b8"); }
+
+ private:
+  std::unique_ptr<mini::FrameModel> frame_ = std::make_unique<mini::FrameModel>();
+  mini::LinkEngine engine_{*frame_};
+};
+
+// The scan on its own and in both engines: every poll tick tries one port
+// number while the port is closed, moves on when it does not open (unless
+// the port is fixed) and wraps past the ports that can have a device;
+// nothing goes out before a port opens, and the engine's first request
+// goes out on the tick that opens it, which stays open.
+TEST(PortScan, EachTickTriesOnePortAndTheScanStaysOnTheOneThatOpensInBothEngines) {
   struct Case {
     const char* name;
     std::set<int> devices;
     int portCount;
     bool fixed;
     int index;
-    int steps;
+    int ticks;
+    // Devices that come after those ticks, and the ticks that follow.
+    std::set<int> later;
+    int laterTicks;
     std::vector<int> tried;
     int indexAfter;
     bool open;
   };
   const Case cases[] = {
-      {"wraps at the device count", {}, 3, false, 1, 4, {2, 3, 1, 2}, 2, false},
-      {"wraps at 256", {}, 256, false, 254, 3, {255, 256, 1}, 1, false},
-      {"a fixed port is retried", {}, 3, true, 6, 3, {7, 7, 7}, 6, false},
-      {"the port that opens stays", {2}, 3, false, 0, 4, {1, 2}, 1, true},
+      {"wraps at the device count", {}, 3, false, 1, 4, {}, 0, {2, 3, 1, 2}, 2, false},
+      {"wraps at 256", {}, 256, false, 254, 3, {}, 0, {255, 256, 1}, 1, false},
+      {"a fixed port is retried", {}, 3, true, 6, 3, {}, 0, {7, 7, 7}, 6, false},
+      {"the port that opens stays", {2}, 3, false, 0, 4, {}, 0, {1, 2}, 1, true},
+      {"from port 1 up to the first that opens", {3}, 256, false, 0, 3, {}, 0, {1, 2, 3}, 2, true},
+      {"port 256 fails, back to port 1", {}, 256, false, 255, 1, {}, 0, {256}, 0, false},
+      {"two devices on the machine, then port 1 comes", {}, 2, false, 0, 2, {1}, 1, {1, 2, 1}, 0, true},
+      {"a fixed port opens once its device comes", {}, 256, true, 4, 3, {5}, 1, {5, 5, 5, 5}, 4, true},
+      {"past 256 and on to a port that comes", {}, 256, false, 254, 4, {3}, 2, {255, 256, 1, 2, 3}, 2, true},
+      {"a fixed port is retried at every tick", {}, 256, true, 6, 2, {}, 0, {7, 7}, 6, false},
   };
   for (const Case& c : cases) {
-    FakeComm comm;
-    comm.devices = c.devices;
-    comm.portCount = c.portCount;
-    int index = c.index;
-    bool open = false;
-    for (int i = 0; i < c.steps; ++i) open = ScanStep(comm, index, c.fixed, 19200);
-    EXPECT_EQ(comm.triedPorts, c.tried) << c.name;
-    EXPECT_EQ(index, c.indexAfter) << c.name;
-    EXPECT_EQ(open, c.open) << c.name;
-    EXPECT_EQ(comm.PortOpen(), c.open) << c.name;
+    // The scan step alone.
+    {
+      FakeComm comm;
+      comm.devices = c.devices;
+      comm.portCount = c.portCount;
+      int index = c.index;
+      bool open = false;
+      for (int i = 0; i < c.ticks; ++i) open = ScanStep(comm, index, c.fixed, 19200);
+      comm.devices.insert(c.later.begin(), c.later.end());
+      for (int i = 0; i < c.laterTicks; ++i) open = ScanStep(comm, index, c.fixed, 19200);
+      EXPECT_EQ(comm.triedPorts, c.tried) << c.name;
+      EXPECT_EQ(index, c.indexAfter) << c.name;
+      EXPECT_EQ(open, c.open) << c.name;
+      EXPECT_EQ(comm.PortOpen(), c.open) << c.name;
+    }
+    V9Engine v9;
+    MiniEngine mini;
+    for (Engine* engine : {static_cast<Engine*>(&v9), static_cast<Engine*>(&mini)}) {
+      const std::string name = std::string(engine->Name()) + ": " + c.name;
+      FakeComm comm;
+      comm.devices = c.devices;
+      comm.portCount = c.portCount;
+      Timers timers;
+      LinkHost host(comm, timers, engine->Machine());
+      engine->Start(host, timers);
+      engine->PortIndex() = c.index;
+      engine->FixPort(c.fixed);
+      auto tick = [&] {
+        ASSERT_TRUE(timers.IsRunning(0)) << name;
+        const bool wasOpen = comm.PortOpen();
+        host.OnTimer(0);
+        if (!comm.PortOpen()) EXPECT_TRUE(comm.TakeWritten().isEmpty()) << name;
+        else if (!wasOpen) EXPECT_EQ(comm.TakeWritten(), engine->FirstRequest()) << name;
+      };
+      for (int i = 0; i < c.ticks; ++i) tick();
+      comm.devices.insert(c.later.begin(), c.later.end());
+      for (int i = 0; i < c.laterTicks; ++i) tick();
+      EXPECT_EQ(comm.triedPorts, c.tried) << name;
+      EXPECT_EQ(engine->PortIndex(), c.indexAfter) << name;
+      EXPECT_EQ(comm.PortOpen(), c.open) << name;
+      EXPECT_EQ(comm.openedPorts, c.open ? std::vector<int>{c.tried.back()} : std::vector<int>{}) << name;
+      EXPECT_EQ(comm.Settings(), "19200,N,8,1") << name;
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 // The frame's live link driven by timer events and received bytes: the
-// port scan, the live poll, the word assembly, the decode, the countdown
-// and the watchdog.
+// live poll, the word assembly, the decode, the countdown and the
+// watchdog (the port scan is tried with both engines in
+// tests/common/link).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -48,29 +49,6 @@ TEST_F(Link, TheTickOpensThePortWithItsSettingsAndSendsTheFourBytePoll) {
   EXPECT_EQ(comm.TakeWritten(), QByteArray::fromHex("8211" "89b8"));
   EXPECT_EQ(timers.Period(0), 50);
   EXPECT_FALSE(timers.IsRunning(1));
-}
-
-TEST_F(Link, TheScanTriesOnePortPerTickAndWrapsAfter256) {
-  comm.devices = {};
-  f->PortIndex = 254;
-  for (int i = 0; i < 4; ++i) Poll();
-  EXPECT_EQ(comm.triedPorts, (std::vector<int>{255, 256, 1, 2}));
-  EXPECT_EQ(f->PortIndex, 2);
-  comm.devices = {3};
-  Poll();
-  Poll();
-  EXPECT_EQ(f->PortIndex, 2);  // stays on the port that opened
-  EXPECT_TRUE(comm.PortOpen());
-}
-
-TEST_F(Link, AFixedPortIsRetriedAtEveryTick) {
-  comm.devices = {};
-  f->PortFixed = 1;
-  f->PortIndex = 6;
-  Poll();
-  Poll();
-  EXPECT_EQ(comm.triedPorts, (std::vector<int>{7, 7}));
-  EXPECT_EQ(f->PortIndex, 6);
 }
 
 TEST_F(Link, WordsJoinLowByteFirst) {

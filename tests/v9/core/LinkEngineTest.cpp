@@ -78,45 +78,6 @@ TEST_F(Link, StartsOnPort1WithTheSerialSettingsAndSendsTheLinkRequest) {
   EXPECT_EQ(comm.written.toHex(), LinkRequestBytes().toHex());
 }
 
-TEST_F(Link, ScanMovesToTheNextPortWhenOneDoesNotOpenAndWrapsAfter256) {
-  comm.devices = {3};
-  Ticks(2);
-  EXPECT_EQ(f.PortIndex, 2);
-  EXPECT_TRUE(comm.openedPorts.empty());
-  EXPECT_TRUE(comm.written.isEmpty());
-  Tick();
-  EXPECT_EQ(comm.openedPorts, std::vector<int>{3});
-  EXPECT_EQ(f.PortIndex, 2);
-  EXPECT_EQ(Count(comm.TakeWritten(), LinkRequestBytes()), 1);
-
-  comm.SetPortOpen(false);
-  comm.devices.clear();
-  f.PortIndex = 255;
-  Tick();
-  EXPECT_EQ(f.PortIndex, 0);
-}
-
-TEST_F(Link, ScanStartsAgainAfterTheLastPortThatCanHaveADevice) {
-  comm.devices.clear();
-  comm.portCount = 2;  // two serial devices on the machine
-  Ticks(2);
-  EXPECT_EQ(f.PortIndex, 0);
-  comm.devices = {1};
-  Tick();
-  EXPECT_EQ(comm.openedPorts, std::vector<int>{1});
-}
-
-TEST_F(Link, AFixedPortIsRetriedWithoutScanning) {
-  comm.devices.clear();
-  f.PortFixed = true;
-  f.PortIndex = 4;
-  Ticks(3);
-  EXPECT_EQ(f.PortIndex, 4);
-  comm.devices = {5};
-  Tick();
-  EXPECT_EQ(comm.openedPorts, std::vector<int>{5});
-}
-
 TEST_F(Link, APortWithoutEcuGetsALinkRequestEvery21TicksOnTheSamePort) {
   Ticks(21);
   EXPECT_EQ(Count(comm.written, LinkRequestBytes()), 1);
