@@ -90,7 +90,12 @@ class CommControl {
   int InputMode() const { return inputMode_; }
 
   // Sends bytes in order; false when the port is closed or the write fails.
-  bool Output(std::uint8_t byte) { return Output(QByteArray(1, static_cast<char>(byte))); }
+  // A single byte goes out without a copy on the heap (the writer copies
+  // what it keeps).
+  bool Output(std::uint8_t byte) {
+    const char c = static_cast<char>(byte);
+    return Output(QByteArray::fromRawData(&c, 1));
+  }
   bool Output(const QByteArray& bytes);
   // Takes up to InputLen received bytes (all with InputLen 0), in the order
   // they arrived; empty when none wait or the port is closed.
