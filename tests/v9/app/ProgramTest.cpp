@@ -14,6 +14,7 @@
 
 #include "DefaultAnswers.h"
 #include "FileTexts.h"
+#include "MisfitOpen.h"
 #include "OpenByKeys.h"
 #include "StartedProgram.h"
 #include "TestSupport.h"
@@ -81,71 +82,14 @@ TEST_F(ProgramTest, CtrlOOfAFileOfRandomBytesIsRefusedInABoxAndTheTablesStayAsTh
   EXPECT_EQ(frame->ProcessEnableFlags[2], 1);
 }
 
-// The bytes Save As writes to `path`.
-QByteArray SavedBytes(CMainFrame& frame, const QString& path) {
-  QFile::remove(path);
-  platform::SetFileHandlerForTest([&](bool, const QString&) { return path; });
-  frame.Action(32808)->trigger();
-  platform::SetFileHandlerForTest(nullptr);
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 TEST_F(ProgramTest, CtrlOOfAShortDatalogAnsweredWithTheDefaultButtonChangesNoValue) {
-  frame->IgnitionTpsMapA.Cells[3][4] = 1234;
-  const QByteArray before = SavedBytes(*frame, dir.filePath("before.cfg"));
-  ASSERT_FALSE(before.isEmpty());
-  struct Case {
-    const char* name;
-    QByteArray text;
-    const char* says;
-  };
-  const Case cases[] = {
-      {"ride.log", testsupport::LogText("200\t3", 200, 19), "is a datalog file; open it in the datalogger."},
-      {"mini.log", testsupport::LogText("200.00\t0.05", 200, 15), "does not have the shape of a parameter file"},
-  };
-  for (const Case& c : cases) {
-    const QString path = dir.filePath(c.name);
-    ASSERT_NO_FATAL_FAILURE(testsupport::WriteText(path, c.text));
-    std::vector<bool> asked;
-    testsupport::DefaultAnswers boxes;
-    ASSERT_NO_FATAL_FAILURE(testsupport::PressCtrlOAnswering(*frame, path, asked));
-    ASSERT_EQ(boxes.boxes.size(), 1u) << c.name;
-    EXPECT_EQ(boxes.boxes[0].buttons, platform::BoxButtons::YesNo) << c.name;
-    EXPECT_EQ(boxes.boxes[0].defaultAnswer, platform::IDNO) << c.name;
-    EXPECT_TRUE(boxes.boxes[0].text.contains(c.says)) << boxes.boxes[0].text.toStdString();
-    EXPECT_TRUE(boxes.boxes[0].text.contains("line 1 holds 2 values where a parameter file has 25"))
-        << boxes.boxes[0].text.toStdString();
-    EXPECT_EQ(SavedBytes(*frame, dir.filePath("after.cfg")), before) << c.name;
-  }
-
-  // A file the program wrote opens without a word.
-  const QString written = dir.filePath("before.cfg");
-  frame->IgnitionTpsMapA.Cells[3][4] = 0;
-  {
-    std::vector<bool> asked;
-    testsupport::DefaultAnswers boxes;
-    ASSERT_NO_FATAL_FAILURE(testsupport::PressCtrlOAnswering(*frame, written, asked));
-    EXPECT_TRUE(boxes.boxes.empty());
-  }
-  EXPECT_EQ(frame->IgnitionTpsMapA.Cells[3][4], 1234);
-
-  // Yes on a short parameter file loads the lines it has.
-  QList<QByteArray> lines = before.split('\n');
-  lines[0] = "7\t" + lines[0].mid(lines[0].indexOf('\t') + 1);
-  const QString shortFile = dir.filePath("short.cfg");
-  ASSERT_NO_FATAL_FAILURE(testsupport::WriteText(shortFile, lines.mid(0, 33).join('\n') + "\n"));
-  frame->IgnitionTpsMapB.Cells[0][0] = 55;
-  {
-    std::vector<bool> asked;
-    testsupport::BoxRecorder boxes(platform::IDYES);
-    ASSERT_NO_FATAL_FAILURE(testsupport::PressCtrlOAnswering(*frame, shortFile, asked));
-    ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_TRUE(boxes.boxes[0].text.contains("the file ends after line 33 where a parameter file has 801 lines"));
-  }
-  EXPECT_EQ(frame->IgnitionTpsMapA.Cells[0][0], 7);
-  EXPECT_EQ(frame->IgnitionTpsMapA.Cells[3][4], 1234);
-  EXPECT_EQ(frame->IgnitionTpsMapB.Cells[0][0], 55);
+  testsupport::ExpectCtrlOTakesOnlyWhatTheTunerChooses(
+      *frame, [this] { frame->Action(32808)->trigger(); }, dir,
+      {
+          {"ride.log", testsupport::LogText("200\t3", 200, 19), "is a datalog file; open it in the datalogger."},
+          {"mini.log", testsupport::LogText("200.00\t0.05", 200, 15), "does not have the shape of a parameter file"},
+      },
+      801);
 }
 
 TEST_F(ProgramTest, TheMapPagesAndTheEnrichmentPageFillTheirTabsAndNewHasItsHandler) {
