@@ -53,8 +53,6 @@ CpgMap9View::CpgMap9View(FrameModel& frame, QWidget* parent) : MapGridView(frame
   AdoptGrid(Grid);
   GridAccess = std::make_unique<TableXGridAccess>(*Grid);
   Page = std::make_unique<EnrichmentPage>(frame, *GridAccess);
-  Page->SetUpGrid();
-  Page->AskStep = [this](QString& text) { return AskStepValue(text); };
   Grid->DrawValueBox = [this](QPainter& p, ValueBox& box, const QRect& r) {
     InfoMeter.Text = box.Text;
     InfoMeter.TwoDecimals = box.TwoDecimals;
@@ -64,15 +62,10 @@ CpgMap9View::CpgMap9View(FrameModel& frame, QWidget* parent) : MapGridView(frame
     InfoMeter.Colour = box.BarColour;
     InfoMeter.Draw(p, r.left(), r.top(), r.right() + 1, r.bottom() + 1);
   };
-  GridReady = true;
+  ServePage(*Page, *Grid);
 }
 
 CpgMap9View::~CpgMap9View() = default;
-
-void CpgMap9View::OnInitialUpdate() {
-  Grid->AttachMainFrame(*MainFrame);
-  LoadTables();
-}
 
 void CpgMap9View::Relabel(const PageLabel& label) {
   for (int g = 0; g < EnrichmentPageGrid::kGroups && g < static_cast<int>(label.captions.size()); ++g)

@@ -17,20 +17,8 @@ class CpgMap9View : public MapGridView {
   CpgMap9View(FrameModel& frame, QWidget* parent);
   ~CpgMap9View() override;
 
-  // Binds the grid to the frame and loads the tables; a further run only
-  // repeats both.
-  void OnInitialUpdate();
-
-  void LoadTables() override { Page->LoadTables(); }
-  void StoreTables() override { Page->StoreTables(); }
-  bool TrackLiveCell() override {
-    Page->TrackLiveCell();
-    return GridChanged();
-  }
   void Relabel(const PageLabel& label) override;
   void CommitSelection() override;
-  bool OnCommand(int commandId) override { return Page->OnCommand(commandId); }
-  bool TakesCommand(int commandId) const override { return Page->TakesCommand(commandId); }
 
   CTableXWnd* Grid = nullptr;
   std::unique_ptr<EnrichmentPageGrid> GridAccess;

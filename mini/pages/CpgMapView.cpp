@@ -53,29 +53,22 @@ class MapTableGridAccess : public MapPageGrid {
 CpgMapView::CpgMapView(const MapPageRules& rules, FrameModel& frame, QWidget* parent)
     : MapGridView(frame, parent) {
   const bool monitor = rules.page == 10;
-  if (monitor) {
-    auto* grid = new CMapTableLogWnd(this);
+  // The grid is both the page's engine and its window.
+  const auto take = [this](auto* grid) {
     Grid = grid;
     GridWnd = grid;
-  } else {
-    auto* grid = new CMapTableWnd(this);
-    Grid = grid;
-    GridWnd = grid;
-  }
+  };
+  if (monitor)
+    take(new CMapTableLogWnd(this));
+  else
+    take(new CMapTableWnd(this));
   AdoptGrid(GridWnd);
   GridAccess = std::make_unique<MapTableGridAccess>(*Grid, !monitor);
   Page = std::make_unique<MapPage>(rules, frame, *GridAccess);
-  Page->SetUpGrid();
-  Page->AskStep = [this](QString& text) { return AskStepValue(text); };
-  GridReady = true;
+  ServePage(*Page, *Grid);
 }
 
 CpgMapView::~CpgMapView() = default;
-
-void CpgMapView::OnInitialUpdate() {
-  Grid->AttachMainFrame(*MainFrame);
-  LoadTables();
-}
 
 void CpgMapView::Relabel(const PageLabel& label) {
   if (label.captions.empty()) return;

@@ -18,20 +18,8 @@ class CpgMapView : public MapGridView {
   CpgMapView(const MapPageRules& rules, FrameModel& frame, QWidget* parent);
   ~CpgMapView() override;
 
-  // Binds the grid to the frame and loads the tables; a further run only
-  // repeats both.
-  void OnInitialUpdate();
-
-  void LoadTables() override { Page->LoadTables(); }
-  void StoreTables() override { Page->StoreTables(); }
-  bool TrackLiveCell() override {
-    Page->TrackLiveCell();
-    return GridChanged();
-  }
   void Relabel(const PageLabel& label) override;
   void CommitSelection() override;
-  bool OnCommand(int commandId) override { return Page->OnCommand(commandId); }
-  bool TakesCommand(int commandId) const override { return Page->TakesCommand(commandId); }
 
   // The grid (a CMapTableWnd, or a CMapTableLogWnd on the AFR monitor)
   // as its engine and as its window.

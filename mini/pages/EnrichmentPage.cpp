@@ -8,14 +8,10 @@
 #include "common/mapedit/Steps.h"
 #include "mini/core/FrameModel.h"
 #include "mini/core/TextForms.h"
-#include "mini/pages/MapPageCommands.h"
 #include "mini/pages/MapPageExchange.h"
-#include "mini/res/Resources.h"
 #include "platform/NumberText.h"
 
 namespace mini {
-
-using namespace minires;
 
 namespace {
 
@@ -64,7 +60,8 @@ std::array<MapTable*, 5> EnrichmentTablesOfSet(ParameterImage& image, int mapSet
   return image.EnrichmentTables(mapSet);
 }
 
-EnrichmentPage::EnrichmentPage(FrameModel& frame, EnrichmentPageGrid& grid) : Frame(frame), Grid(grid) {}
+EnrichmentPage::EnrichmentPage(FrameModel& frame, EnrichmentPageGrid& grid)
+    : TablePage(frame, false), Grid(grid) {}
 
 void EnrichmentPage::SetUpGrid() {
   Grid.SetColumns(25);
@@ -164,18 +161,6 @@ void EnrichmentPage::TrackLiveCell() {
   for (int i = 0; i < EnrichmentPageGrid::kBoxes; ++i) Grid.SetBoxValue(i, boxes[i]);
 }
 
-bool EnrichmentPage::TakesCommand(int id) const { return IsTableEditCommand(id); }
-
-bool EnrichmentPage::OnCommand(int id) {
-  switch (id) {
-    case ID_INTERPOLATE: OnInterpolate(); return true;
-    case ID_INCREASE: OnIncrease(); return true;
-    case ID_DECREASE: OnDecrease(); return true;
-    case ID_SETUP_INCDEC: OnSetupIncDec(); return true;
-    default: return false;
-  }
-}
-
 common::mapedit::BlockCorners EnrichmentPage::Selection() const {
   common::mapedit::BlockCorners b = Grid.Corners(std::clamp(Grid.CurrentGroup(), 0, kGroups - 1));
   // The grid keeps a range in the row of its anchor, also before it paints,
@@ -202,7 +187,7 @@ void EnrichmentPage::OnInterpolate() {
   StoreTables();
 }
 
-void EnrichmentPage::Step(double delta) {
+void EnrichmentPage::StepCells(double delta) {
   if (Grid.RangeSelected()) {
     const common::mapedit::BlockCorners b = Selection();
     const int g = std::clamp(Grid.CurrentGroup(), 0, kGroups - 1);
@@ -215,14 +200,6 @@ void EnrichmentPage::Step(double delta) {
     common::mapedit::StepBlock(Grid.Texts(g), b, delta, common::mapedit::StepRules{data, kNone, kNone, kStepFormats});
   }
   StoreTables();
-}
-
-void EnrichmentPage::OnIncrease() { Step(Frame.MapIncDecStep); }
-
-void EnrichmentPage::OnDecrease() { Step(-Frame.MapIncDecStep); }
-
-void EnrichmentPage::OnSetupIncDec() {
-  SetupIncDecStep(Frame.MapIncDecStep, AskStep);
 }
 
 }  // namespace mini

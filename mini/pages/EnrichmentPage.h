@@ -12,10 +12,10 @@
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <functional>
 
 #include "mini/core/ParameterImage.h"
 #include "mini/pages/EnrichmentPageGrid.h"
+#include "mini/pages/TablePage.h"
 
 namespace mini {
 
@@ -36,35 +36,25 @@ inline constexpr HundredthsRange kAxisWordRange{0, 65535};
 // The enrichment tables of a set (0 A, 1 B); all null for another set.
 std::array<MapTable*, 5> EnrichmentTablesOfSet(ParameterImage& image, int mapSet);
 
-class EnrichmentPage {
+class EnrichmentPage : public TablePage {
  public:
-  // Asks for the step in the step dialog: shows `text`, returns true with
-  // the confirmed text in it, false when cancelled.
-  using StepDialog = std::function<bool(QString& text)>;
-
   EnrichmentPage(FrameModel& frame, EnrichmentPageGrid& grid);
 
   // The grid's settings at creation: columns, rows, clamp, titles, labels.
-  void SetUpGrid();
+  void SetUpGrid() override;
 
-  void LoadTables();
-  void StoreTables();
-  void TrackLiveCell();
+  void LoadTables() override;
+  void StoreTables() override;
+  void TrackLiveCell() override;
 
-  // The table commands; false for a command the page does not take.
-  bool OnCommand(int commandId);
-  bool TakesCommand(int commandId) const;
-  void OnInterpolate();
-  void OnIncrease();
-  void OnDecrease();
-  void OnSetupIncDec();
+  void OnInterpolate() override;
 
-  FrameModel& Frame;
   EnrichmentPageGrid& Grid;
-  StepDialog AskStep;
+
+ protected:
+  void StepCells(double delta) override;
 
  private:
-  void Step(double delta);
   // The active group's range, kept in its anchor's row.
   common::mapedit::BlockCorners Selection() const;
 };

@@ -1,14 +1,17 @@
 #pragma once
 // What the grid views of the pages share beyond both programs' grid view:
-// the table commands sent to the page of the current tab; the step dialog
-// of the page's Increase and Decrease; the commit of a typed block when
-// the page leaves the screen; and the ECU's model in the main window's
-// title on every paint.
+// the one window-free page a view serves, which the frame's calls and the
+// table commands reach; the table commands sent to the page of the
+// current tab; the step dialog of the page's Increase and Decrease; the
+// commit of a typed block when the page leaves the screen; and the ECU's
+// model in the main window's title on every paint.
 #include <QString>
+#include <functional>
 
 #include "common/shell/PageViewHost.h"
 #include "mini/app/PageInterface.h"
 #include "mini/grids/GridFamily.h"
+#include "mini/pages/TablePage.h"
 
 namespace mini {
 
@@ -19,6 +22,19 @@ class MapGridView : public common::shell::GridPageView, public PageView {
  public:
   // The grid window the page shows.
   common::grids::GridWindow* Window() const { return GridWindowOf(); }
+
+  // Binds the grid to the frame and loads the tables; a further run only
+  // repeats both.
+  void OnInitialUpdate();
+
+  void LoadTables() override { page_->LoadTables(); }
+  void StoreTables() override { page_->StoreTables(); }
+  bool TrackLiveCell() override {
+    page_->TrackLiveCell();
+    return GridChanged();
+  }
+  bool OnCommand(int commandId) override { return page_->OnCommand(commandId); }
+  bool TakesCommand(int commandId) const override { return page_->TakesCommand(commandId); }
   void CommitPendingEdit() override { CommitGridEdit(); }
   void ReloadTables() override;
   // Only what changed since the grid's last paint.
@@ -28,6 +44,15 @@ class MapGridView : public common::shell::GridPageView, public PageView {
 
  protected:
   MapGridView(FrameModel& frame, QWidget* parent);
+
+  // Makes `page` the page the view serves, on the adopted grid `engine`:
+  // the page sets up the grid and asks for its step in the fill dialog;
+  // the grid is ready from then on.
+  template <class Engine>
+  void ServePage(TablePage& page, Engine& engine) {
+    bindGrid_ = [this, &engine] { engine.AttachMainFrame(*MainFrame); };
+    ServePage(page);
+  }
 
   // Asks for the step of Increase and Decrease in the fill dialog, starting
   // from `text`; false when the user cancels.
@@ -41,6 +66,12 @@ class MapGridView : public common::shell::GridPageView, public PageView {
   // A page that leaves the screen (another tab is chosen) first commits the
   // block typed into, while it is still the page of the current tab.
   void hideEvent(QHideEvent* event) override;
+
+ private:
+  void ServePage(TablePage& page);
+
+  TablePage* page_ = nullptr;
+  std::function<void()> bindGrid_;
 };
 
 // The grid window of a tab's page view; null for a view that is no grid

@@ -10,7 +10,7 @@ namespace mini {
 using namespace minires;
 
 MapPage::MapPage(const MapPageRules& rules, FrameModel& frame, MapPageGrid& grid)
-    : Rules(rules), Frame(frame), Grid(grid) {}
+    : TablePage(frame, true), Rules(rules), Grid(grid) {}
 
 void MapPage::SetUpGrid() {
   Grid.SetCounts(Rules.columns, Rules.rows);
@@ -67,21 +67,8 @@ void MapPage::TrackLiveCell() {
 }
 
 bool MapPage::TakesCommand(int id) const {
-  // The AFR monitor only clears its AFR texts.
   if (IsAfrMonitor()) return id == ID_CLEAR_AFR_DISPLAY;
-  return IsTableEditCommand(id) || id == ID_CLEAR_AFR_DISPLAY;
-}
-
-bool MapPage::OnCommand(int id) {
-  if (!TakesCommand(id)) return false;
-  switch (id) {
-    case ID_INTERPOLATE: OnInterpolate(); break;
-    case ID_INCREASE: OnIncrease(); break;
-    case ID_DECREASE: OnDecrease(); break;
-    case ID_SETUP_INCDEC: OnSetupIncDec(); break;
-    default: OnClearAfrDisplay(); break;
-  }
-  return true;
+  return TablePage::TakesCommand(id);
 }
 
 void MapPage::OnInterpolate() {
@@ -89,17 +76,9 @@ void MapPage::OnInterpolate() {
   StoreTables();
 }
 
-void MapPage::Step(double delta) {
+void MapPage::StepCells(double delta) {
   StepPage(Grid.Texts(), Grid.Corners(), Grid.RangeSelected(), delta, Rules);
   StoreTables();
-}
-
-void MapPage::OnIncrease() { Step(Frame.MapIncDecStep); }
-
-void MapPage::OnDecrease() { Step(-Frame.MapIncDecStep); }
-
-void MapPage::OnSetupIncDec() {
-  SetupIncDecStep(Frame.MapIncDecStep, AskStep);
 }
 
 void MapPage::OnClearAfrDisplay() {

@@ -4,49 +4,40 @@
 // (Interpolate, Increase, Decrease, the step, the clear of the AFR
 // display). Pages 1 to 8 and the AFR monitor (page 10) share it; their
 // differences are the page's rules.
-#include <functional>
-
 #include "mini/pages/MapPageExchange.h"
 #include "mini/pages/MapPageGrid.h"
 #include "mini/pages/MapPageRules.h"
+#include "mini/pages/TablePage.h"
 
 namespace mini {
 
 class FrameModel;
 
-class MapPage {
+class MapPage : public TablePage {
  public:
-  // Asks for the step in the step dialog: shows `text`, returns true with
-  // the confirmed text in it, false when cancelled.
-  using StepDialog = std::function<bool(QString& text)>;
-
   MapPage(const MapPageRules& rules, FrameModel& frame, MapPageGrid& grid);
 
   // The grid's settings at creation: counts, limits, caption and header.
-  void SetUpGrid();
+  void SetUpGrid() override;
 
-  void LoadTables();
-  void StoreTables();
-  void TrackLiveCell();
+  void LoadTables() override;
+  void StoreTables() override;
+  void TrackLiveCell() override;
 
-  // The table commands; false for a command the page does not take.
-  bool OnCommand(int commandId);
-  bool TakesCommand(int commandId) const;
-  void OnInterpolate();
-  void OnIncrease();
-  void OnDecrease();
-  void OnSetupIncDec();
-  void OnClearAfrDisplay();
+  // The AFR monitor only clears its AFR texts.
+  bool TakesCommand(int commandId) const override;
+  void OnInterpolate() override;
+  void OnClearAfrDisplay() override;
 
   const MapPageRules& Rules;
-  FrameModel& Frame;
   MapPageGrid& Grid;
-  StepDialog AskStep;
+
+ protected:
+  void StepCells(double delta) override;
 
  private:
   bool IsAfrMonitor() const { return Rules.page == 10; }
   MapTable* Table();
-  void Step(double delta);
 };
 
 }  // namespace mini

@@ -3,7 +3,6 @@
 #include "common/mapedit/Interpolation.h"
 #include "common/mapedit/Steps.h"
 #include "mini/core/TextForms.h"
-#include "mini/res/Resources.h"
 #include "platform/NumberText.h"
 
 namespace mini {
@@ -17,11 +16,6 @@ void StepPage(common::mapedit::GridTexts& texts, const common::mapedit::BlockCor
               const MapPageRules& page) {
   if (!rangeSelected) return;
   common::mapedit::StepBlock(texts, block.OnAxisLine(), delta, StepRulesOf(page));
-}
-
-bool IsTableEditCommand(int id) {
-  using namespace minires;
-  return id == ID_INTERPOLATE || id == ID_INCREASE || id == ID_DECREASE || id == ID_SETUP_INCDEC;
 }
 
 QString StepText(double step) { return platform::CutTwoDecimals(step, platform::Cut::Trim); }

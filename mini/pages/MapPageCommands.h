@@ -30,10 +30,6 @@ double StepOfText(const QString& text);
 // dialog; a confirmed text becomes the step, a cancel keeps it.
 void SetupIncDecStep(double& step, const std::function<bool(QString& text)>& ask);
 
-// Interpolate, Increase, Decrease and "Setup Increase/Decrease....": the
-// commands every editable page takes.
-bool IsTableEditCommand(int commandId);
-
 // Every AFR text to "0" (none shown).
 void ClearAfrTexts(common::mapedit::GridTexts& overlay);
 

@@ -35,18 +35,11 @@ CpgMap11View::CpgMap11View(FrameModel& frame, QWidget* parent) : MapGridView(fra
   Grid = new CTableU1Wnd(this);
   AdoptGrid(Grid);
   Page = std::make_unique<TrimSetupPage>(frame, *Grid);
-  Page->SetUpGrid();
-  Page->AskStep = [this](QString& text) { return AskStepValue(text); };
-  GridReady = true;
-}
-
-void CpgMap11View::OnInitialUpdate() {
-  Grid->AttachMainFrame(*MainFrame);
-  LoadTables();
+  ServePage(*Page, *Grid);
 }
 
 void CpgMap11View::LoadTables() {
-  Page->LoadTables();
+  MapGridView::LoadTables();
   ShowTpsCalibration();
 }
 
@@ -67,14 +60,7 @@ CpgMap12View::CpgMap12View(FrameModel& frame, QWidget* parent) : MapGridView(fra
   Grid = new CTableU2Wnd(this);
   AdoptGrid(Grid);
   Page = std::make_unique<TrimTuningPage>(frame, *Grid);
-  Page->SetUpGrid();
-  Page->AskStep = [this](QString& text) { return AskStepValue(text); };
-  GridReady = true;
-}
-
-void CpgMap12View::OnInitialUpdate() {
-  Grid->AttachMainFrame(*MainFrame);
-  LoadTables();
+  ServePage(*Page, *Grid);
 }
 
 void CpgMap12View::CommitSelection() { Grid->CommitSelection(true); }
@@ -83,14 +69,7 @@ CpgMap13View::CpgMap13View(FrameModel& frame, QWidget* parent) : MapGridView(fra
   Grid = new CTableU3Wnd(this);
   AdoptGrid(Grid);
   Page = std::make_unique<TrimDatalogPage>(frame, *Grid);
-  Page->SetUpGrid();
-  Page->AskStep = [this](QString& text) { return AskStepValue(text); };
-  GridReady = true;
-}
-
-void CpgMap13View::OnInitialUpdate() {
-  Grid->AttachMainFrame(*MainFrame);
-  LoadTables();
+  ServePage(*Page, *Grid);
 }
 
 // ---- Trim setup dialog -------------------------------------------------------

@@ -26,18 +26,10 @@ class CpgMap11View : public MapGridView {
   Q_OBJECT
  public:
   CpgMap11View(FrameModel& frame, QWidget* parent);
-  void OnInitialUpdate();
   // The tables and, so that a later Send does not bring back the old
   // calibration, the calibration edits.
   void LoadTables() override;
-  void StoreTables() override { Page->StoreTables(); }
-  bool TrackLiveCell() override {
-    Page->TrackLiveCell();
-    return GridChanged();
-  }
   void CommitSelection() override;
-  bool OnCommand(int id) override { return Page->OnCommand(id); }
-  bool TakesCommand(int id) const override { return Page->TakesCommand(id); }
   void ShowTpsCalibration() override;
   void StoreTpsCalibration() override;
   CTableU1Wnd* Grid = nullptr;
@@ -50,17 +42,8 @@ class CpgMap12View : public MapGridView {
   Q_OBJECT
  public:
   CpgMap12View(FrameModel& frame, QWidget* parent);
-  void OnInitialUpdate();
-  void LoadTables() override { Page->LoadTables(); }
-  void StoreTables() override { Page->StoreTables(); }
-  bool TrackLiveCell() override {
-    Page->TrackLiveCell();
-    return GridChanged();
-  }
   void CommitSelection() override;
   int ActiveTable() const override { return Grid->ActiveBlock; }
-  bool OnCommand(int id) override { return Page->OnCommand(id); }
-  bool TakesCommand(int id) const override { return Page->TakesCommand(id); }
   CTableU2Wnd* Grid = nullptr;
   std::unique_ptr<TrimTuningPage> Page;
 };
@@ -69,15 +52,6 @@ class CpgMap13View : public MapGridView {
   Q_OBJECT
  public:
   CpgMap13View(FrameModel& frame, QWidget* parent);
-  void OnInitialUpdate();
-  void LoadTables() override { Page->LoadTables(); }
-  void StoreTables() override { Page->StoreTables(); }
-  bool TrackLiveCell() override {
-    Page->TrackLiveCell();
-    return GridChanged();
-  }
-  bool OnCommand(int id) override { return Page->OnCommand(id); }
-  bool TakesCommand(int id) const override { return Page->TakesCommand(id); }
   CTableU3Wnd* Grid = nullptr;
   std::unique_ptr<TrimDatalogPage> Page;
 };

@@ -12,16 +12,12 @@
 #include "mini/core/FrameModel.h"
 #include "mini/core/Tabs.h"
 #include "mini/pages/MapLiveCursor.h"
-#include "mini/pages/MapPageCommands.h"
 #include "mini/pages/MapPageExchange.h"
-#include "mini/res/Resources.h"
 #include "platform/NumberText.h"
 
 namespace mini {
 
 namespace {
-
-using namespace minires;
 
 // Hundredths a text stores: two decimals cut, saturated at 32 bits.
 std::int32_t Hundredths(const QString& text) { return common::forms::ParseHundredths(text); }
@@ -88,7 +84,7 @@ int TrimSetupMarkerX(float t, const std::int32_t* a, int n, float w) {
 
 // ---- Trim setup -------------------------------------------------------------
 
-TrimSetupPage::TrimSetupPage(FrameModel& frame, TrimSetupGrid& grid) : Frame(frame), Grid(grid) {}
+TrimSetupPage::TrimSetupPage(FrameModel& frame, TrimSetupGrid& grid) : TablePage(frame, false), Grid(grid) {}
 
 MapTable& TrimSetupPage::TableOf(int block) { return Frame.*kSetupBlocks[block].table; }
 
@@ -154,19 +150,7 @@ void TrimSetupPage::TrackLiveCell() {
   }
 }
 
-bool TrimSetupPage::TakesCommand(int id) const { return IsTableEditCommand(id); }
-
-bool TrimSetupPage::OnCommand(int id) {
-  switch (id) {
-    case ID_INTERPOLATE: OnInterpolate(); return true;
-    case ID_INCREASE: OnIncrease(); return true;
-    case ID_DECREASE: OnDecrease(); return true;
-    case ID_SETUP_INCDEC: OnSetupIncDec(); return true;
-    default: return false;
-  }
-}
-
-void TrimSetupPage::Step(int sign) {
+void TrimSetupPage::StepCells(double delta) {
   if (Grid.RangeSelected) {
     const int b = std::clamp(Grid.ActiveBlock, 0, TrimSetupGrid::kTables - 1);
     GridBlock& g = Grid.Blocks[b];
@@ -181,7 +165,7 @@ void TrimSetupPage::Step(int sign) {
         const RowRange range = TrimSetupRowRange(b, r);
         rules.data = {range.min, range.max};
       }
-      common::mapedit::StepBlock(g.CellText, row, sign * Frame.MapIncDecStep, rules);
+      common::mapedit::StepBlock(g.CellText, row, delta, rules);
     }
   }
   StoreTables();
@@ -203,10 +187,6 @@ void TrimSetupPage::OnInterpolate() {
   StoreTables();
 }
 
-void TrimSetupPage::OnSetupIncDec() {
-  SetupIncDecStep(Frame.MapIncDecStep, AskStep);
-}
-
 // ---- Trim tuning ------------------------------------------------------------
 
 namespace {
@@ -214,7 +194,8 @@ constexpr float kTuningLimit[2] = {30.0f, 5.0f};
 constexpr int kTuningRowAxisLimit = 100;
 }  // namespace
 
-TrimTuningPage::TrimTuningPage(FrameModel& frame, TrimTuningTablesGrid& grid) : Frame(frame), Grid(grid) {}
+TrimTuningPage::TrimTuningPage(FrameModel& frame, TrimTuningTablesGrid& grid)
+    : TablePage(frame, true), Grid(grid) {}
 
 MapTable* TrimTuningPage::TableOf(int block) {
   if (Frame.MapSet != 0 && Frame.MapSet != 1) return nullptr;
@@ -309,21 +290,6 @@ void TrimTuningPage::TrackLiveCell() {
   }
 }
 
-bool TrimTuningPage::TakesCommand(int id) const {
-  return IsTableEditCommand(id) || id == ID_CLEAR_AFR_DISPLAY;
-}
-
-bool TrimTuningPage::OnCommand(int id) {
-  switch (id) {
-    case ID_INTERPOLATE: OnInterpolate(); return true;
-    case ID_INCREASE: OnIncrease(); return true;
-    case ID_DECREASE: OnDecrease(); return true;
-    case ID_SETUP_INCDEC: OnSetupIncDec(); return true;
-    case ID_CLEAR_AFR_DISPLAY: OnClearAfrDisplay(); return true;
-    default: return false;
-  }
-}
-
 namespace {
 // The selection of a block without its axis cells.
 common::mapedit::BlockCorners DataCorners(const GridBlock& g) {
@@ -336,12 +302,12 @@ common::mapedit::BlockCorners DataCorners(const GridBlock& g) {
 }
 }  // namespace
 
-void TrimTuningPage::Step(int sign) {
+void TrimTuningPage::StepCells(double delta) {
   if (Grid.RangeSelected && (Grid.ActiveBlock == 0 || Grid.ActiveBlock == 1)) {
     const int b = Grid.ActiveBlock;
     const common::mapedit::StepLimits limits{-kTuningLimit[b], kTuningLimit[b]};
     const common::mapedit::StepRules rules{limits, kAnyStored, kAnyStored, kCutFormats};
-    common::mapedit::StepBlock(Grid.Blocks[b].CellText, DataCorners(Grid.Blocks[b]), sign * Frame.MapIncDecStep, rules);
+    common::mapedit::StepBlock(Grid.Blocks[b].CellText, DataCorners(Grid.Blocks[b]), delta, rules);
   }
   StoreTables();
 }
@@ -356,10 +322,6 @@ void TrimTuningPage::OnInterpolate() {
   StoreTables();
 }
 
-void TrimTuningPage::OnSetupIncDec() {
-  SetupIncDecStep(Frame.MapIncDecStep, AskStep);
-}
-
 void TrimTuningPage::OnClearAfrDisplay() {
   if (Frame.MapSet == 0)
     Frame.DefaultTuningAfrA();
@@ -370,7 +332,7 @@ void TrimTuningPage::OnClearAfrDisplay() {
 
 // ---- Trim datalogger ----------------------------------------------------------
 
-TrimDatalogPage::TrimDatalogPage(FrameModel& frame, TrimDatalogGrid& grid) : Frame(frame), Grid(grid) {}
+TrimDatalogPage::TrimDatalogPage(FrameModel& frame, TrimDatalogGrid& grid) : TablePage(frame, true), Grid(grid) {}
 
 MapTable* TrimDatalogPage::Table() {
   if (Frame.MapSet == 0) return &Frame.AfrDatalogTableA;
@@ -441,25 +403,6 @@ void TrimDatalogPage::TrackLiveCell() {
   g.LiveMarkerY = r.y;
 }
 
-bool TrimDatalogPage::TakesCommand(int id) const {
-  return IsTableEditCommand(id) || id == ID_CLEAR_AFR_DISPLAY;
-}
-
-bool TrimDatalogPage::OnCommand(int id) {
-  switch (id) {
-    // No range is ever selected on this grid: Interpolate changes nothing,
-    // Increase and Decrease only store.
-    case ID_INTERPOLATE: return true;
-    case ID_INCREASE:
-    case ID_DECREASE: StoreTables(); return true;
-    case ID_SETUP_INCDEC: OnSetupIncDec(); return true;
-    case ID_CLEAR_AFR_DISPLAY: Frame.OnFileNew(); return true;
-    default: return false;
-  }
-}
-
-void TrimDatalogPage::OnSetupIncDec() {
-  SetupIncDecStep(Frame.MapIncDecStep, AskStep);
-}
+void TrimDatalogPage::OnClearAfrDisplay() { Frame.OnFileNew(); }
 
 }  // namespace mini

@@ -12,22 +12,16 @@
 // on the data cells of the active block only.
 // Trim datalogger: the AFR captured at each operating point; the
 // grid is a display, its store rewrites the texts from the table.
-#include <QString>
-#include <functional>
-
 #include "common/mapedit/CellBlock.h"
 #include "mini/core/ParameterImage.h"
 #include "mini/grids/CTableU1Wnd.h"
 #include "mini/grids/CTableU2Wnd.h"
 #include "mini/grids/CTableU3Wnd.h"
+#include "mini/pages/TablePage.h"
 
 namespace mini {
 
 class FrameModel;
-
-// Asks for the step in the step dialog: shows `text`, true with the
-// confirmed text in it.
-using AskStepText = std::function<bool(QString& text)>;
 
 // The range of data row 1 and 2 of each trim setup block, in shown units.
 struct RowRange {
@@ -39,71 +33,66 @@ RowRange TrimSetupRowRange(int block, int dataRow);
 // (hundredths) on the axis a[0..n-1], columns w pixels wide.
 int TrimSetupMarkerX(float t, const std::int32_t* axis, int n, float w);
 
-class TrimSetupPage {
+class TrimSetupPage : public TablePage {
  public:
   TrimSetupPage(FrameModel& frame, TrimSetupGrid& grid);
   // Captions, row counts and row ranges of the three blocks.
-  void SetUpGrid();
-  void LoadTables();
-  void StoreTables();
-  void TrackLiveCell();
-  bool OnCommand(int commandId);
-  bool TakesCommand(int commandId) const;
-  void OnInterpolate();
-  void OnIncrease() { Step(+1); }
-  void OnDecrease() { Step(-1); }
-  void OnSetupIncDec();
+  void SetUpGrid() override;
+  void LoadTables() override;
+  void StoreTables() override;
+  void TrackLiveCell() override;
+  void OnInterpolate() override;
 
-  FrameModel& Frame;
   TrimSetupGrid& Grid;
-  AskStepText AskStep;
+
+ protected:
+  void StepCells(double delta) override;
 
  private:
   MapTable& TableOf(int block);
-  void Step(int sign);
 };
 
-class TrimTuningPage {
+class TrimTuningPage : public TablePage {
  public:
   TrimTuningPage(FrameModel& frame, TrimTuningTablesGrid& grid);
-  void SetUpGrid();
-  void LoadTables();
-  void StoreTables();
-  void TrackLiveCell();
-  bool OnCommand(int commandId);
-  bool TakesCommand(int commandId) const;
-  void OnInterpolate();
-  void OnIncrease() { Step(+1); }
-  void OnDecrease() { Step(-1); }
-  void OnSetupIncDec();
-  void OnClearAfrDisplay();
+  void SetUpGrid() override;
+  void LoadTables() override;
+  void StoreTables() override;
+  void TrackLiveCell() override;
+  void OnInterpolate() override;
+  // The captured AFR of the current set back to its default.
+  void OnClearAfrDisplay() override;
 
-  FrameModel& Frame;
   TrimTuningTablesGrid& Grid;
-  AskStepText AskStep;
+
+ protected:
+  void StepCells(double delta) override;
 
  private:
   // Block 0: injection trim, block 1: ignition trim, of the current set;
   // null for a set other than 0 or 1.
   MapTable* TableOf(int block);
   MapTable* OverlayOf(int block);
-  void Step(int sign);
 };
 
-class TrimDatalogPage {
+// No range is ever selected on this grid: Interpolate changes nothing,
+// Increase and Decrease only store.
+class TrimDatalogPage : public TablePage {
  public:
   TrimDatalogPage(FrameModel& frame, TrimDatalogGrid& grid);
-  void SetUpGrid();
-  void LoadTables();
-  void StoreTables();
-  void TrackLiveCell();
-  bool OnCommand(int commandId);
-  bool TakesCommand(int commandId) const;
-  void OnSetupIncDec();
+  void SetUpGrid() override;
+  void LoadTables() override;
+  void StoreTables() override;
+  void TrackLiveCell() override;
+  void OnInterpolate() override {}
+  // The frame's New: the page's tables of the current set back to their
+  // defaults, reloaded.
+  void OnClearAfrDisplay() override;
 
-  FrameModel& Frame;
   TrimDatalogGrid& Grid;
-  AskStepText AskStep;
+
+ protected:
+  void StepCells(double) override { StoreTables(); }
 
  private:
   MapTable* Table();

@@ -1,13 +1,11 @@
 #include "v9/pages/CMsMapView.h"
 
 #include "common/mapedit/Steps.h"
-#include "platform/NumberText.h"
 #include "platform/widgets/Dialogs.h"
 #include "v9/core/FrameModel.h"
 #include "v9/core/TextForms.h"
 #include "v9/grids/CTB1Wnd.h"
 #include "v9/grids/CTB3Wnd.h"
-#include "v9/grids/CTBFillDlg.h"
 #include "v9/grids/TableMenu.h"
 #include "v9/pages/Interpolation.h"
 #include "v9/pages/LiveCell.h"
@@ -16,16 +14,16 @@
 namespace v9 {
 
 CMsMapView::CMsMapView(const MapPageInfo& page, FrameModel& frame, QWidget* parent)
-    : GridPageView(parent), Page(page), MainFrame(&frame) {
-  if (page.afrAnalyze) {
-    auto* grid = new CTB3Wnd(this);
+    : TableEditView(frame, parent, page.page), Page(page) {
+  // The grid is both the page's engine and its window.
+  const auto take = [this](auto* grid) {
     Grid = grid;
     GridWnd = grid;
-  } else {
-    auto* grid = new CTB1Wnd(this);
-    Grid = grid;
-    GridWnd = grid;
-  }
+  };
+  if (page.afrAnalyze)
+    take(new CTB3Wnd(this));
+  else
+    take(new CTB1Wnd(this));
   AdoptGrid(GridWnd);
   Grid->ColumnCount = page.columns;
   Grid->RowCount = page.rows;
@@ -39,19 +37,10 @@ CMsMapView::CMsMapView(const MapPageInfo& page, FrameModel& frame, QWidget* pare
 
 CMsMapView::~CMsMapView() = default;
 
-void CMsMapView::OnTableCommand(int id) {
-  CommitPendingEdit();
-  OnCommand(id);
-}
-
-QString CMsMapView::TitleText() const { return TitleText(Page.page, *MainFrame); }
-
 void CMsMapView::OnInitialUpdate() {
   Grid->AttachMainFrame(*MainFrame);
   LoadTables();
 }
-
-QWidget* CMsMapView::ViewWidget() { return GridWnd; }
 
 void CMsMapView::Repaint() { RepaintGrid(); }
 
@@ -145,34 +134,26 @@ void CMsMapView::Relabel(int mapSet) {
   Grid->HeaderStyle = mapSet == 1 ? Page.headerB : Page.headerA;
 }
 
-void CMsMapView::CommitPendingEdit() { Grid->CommitPendingEdit(); }
-
 bool CMsMapView::OnCommand(int id) {
   switch (id) {
-    case ID_TABLE_INTERPOLATE: OnInterpolate(); return true;
-    case ID_TABLE_INCREASE: OnIncrease(); return true;
-    case ID_TABLE_DECREASE: OnDecrease(); return true;
-    case ID_TABLE_SETUP_INCDEC: OnSetupIncDec(); return true;
     case ID_TABLE_CLEAR_AFR:
       if (Page.clearsAfr) OnClearAfrDisplay();
       return true;
     case ID_TABLE_COPY_TO_OTHER_MAP:
       if (Page.copiesSets) OnCopyToAnotherMap();
       return true;
-    default: return false;
+    default: return TableEditView::OnCommand(id);
   }
 }
 
-void CMsMapView::OnInterpolate() {
+bool CMsMapView::InterpolateGrid() {
   // A range anchored on an axis stays on that axis line, as every paint
   // puts it.
   Grid->NormaliseSelection();
-  if (!InterpolateSelection(*Grid, Grid->RangeSelected)) return;
-  GridWnd->update();
-  StoreTables();
+  return InterpolateSelection(*Grid, Grid->RangeSelected);
 }
 
-void CMsMapView::StepSelection(double delta) {
+void CMsMapView::StepGrid(double delta) {
   // A range anchored on an axis stays on that axis line; axis cells step
   // within the axis limits, data cells within the page's range.
   Grid->NormaliseSelection();
@@ -183,31 +164,6 @@ void CMsMapView::StepSelection(double delta) {
                                   InterpolationFormats()};
     common::mapedit::StepBlock(Grid->CellText, CornersOf(*Grid), delta, rules);
   }
-  GridWnd->update();
-  StoreTables();
-}
-
-void CMsMapView::OnIncrease() { StepSelection(static_cast<double>(MainFrame->MapIncDecStep)); }
-
-void CMsMapView::OnDecrease() { StepSelection(-static_cast<double>(MainFrame->MapIncDecStep)); }
-
-void CMsMapView::OnSetupIncDec() { SetupIncDecStep(*MainFrame, this); }
-
-void SetupIncDecStep(FrameModel& frame, QWidget* parent) {
-  CTBFillDlg dlg(parent);
-  dlg.ValueText = platform::CutTwoDecimals(static_cast<double>(frame.MapIncDecStep), platform::Cut::Trim);
-  if (dlg.DoModal() != platform::IDOK) return;
-  const double step = platform::TextToDouble(dlg.ValueText);
-  if (!IncDecStepFits(step)) {
-    platform::MessageBox(parent,
-                         QStringLiteral("The step is too large: it must lie between -21474836 "
-                                        "and 21474836. The step stays %1.")
-                             .arg(platform::CutTwoDecimals(static_cast<double>(frame.MapIncDecStep), platform::Cut::Trim)),
-                         QStringLiteral("Enter data..."), platform::BoxButtons::Ok,
-                         platform::BoxIcon::Warning);
-    return;
-  }
-  frame.MapIncDecStep = static_cast<float>(step);
 }
 
 void CMsMapView::OnClearAfrDisplay() { ClearAfrOverlay(*Grid); }
@@ -223,11 +179,6 @@ void CMsMapView::OnCopyToAnotherMap() {
   const int set = MainFrame->MapSet;
   if (set != 0 && set != 1) return;
   CopyToOtherSet(PageTable(*MainFrame, Page, set), OtherSetTable(*MainFrame, Page, set));
-}
-
-QString CMsMapView::TitleText(int page, const FrameModel& f) {
-  if (page == 1) return "Model : " + f.EcuModelText + ", S/N : " + f.EcuSerialText;
-  return "Model :" + f.EcuModelText + ", S/N :" + f.EcuSerialText;
 }
 
 }  // namespace v9

@@ -2,9 +2,8 @@
 // The view of a map page: owns the page's grid window, moves the page's
 // table of the current map set into the grid and back, places the live
 // operating point and answers the table-menu commands.
-#include "common/shell/PageViewHost.h"
-#include "v9/app/PageInterface.h"
 #include "v9/pages/MapPageTable.h"
+#include "v9/pages/TableEditView.h"
 
 namespace v9 {
 
@@ -12,7 +11,7 @@ class FrameModel;
 class GridWindow;
 class MapGrid;
 
-class CMsMapView : public common::shell::GridPageView, public PageView {
+class CMsMapView : public TableEditView {
   Q_OBJECT
  public:
   CMsMapView(const MapPageInfo& page, FrameModel& frame, QWidget* parent);
@@ -23,49 +22,32 @@ class CMsMapView : public common::shell::GridPageView, public PageView {
 
   void LoadTables() override;
   void StoreTables() override;
-  void CommitPendingEdit() override;
   bool TrackLiveCell() override;
   void Relabel(int mapSet) override;
   bool OnCommand(int commandId) override;
   bool Fill3DData(SurfaceData& surface) override;
-  // The grid covers the whole view: repainting the page repaints the grid.
-  QWidget* ViewWidget() override;
   // Only the cells, marker and trail that changed.
   void Repaint() override;
 
-  // Table-menu commands.
-  void OnInterpolate();
-  void OnIncrease();
-  void OnDecrease();
-  void OnSetupIncDec();
+  // The page's own table-menu commands.
   void OnClearAfrDisplay();
   void OnCopyToAnotherMap();
 
-  // The main window's title while a page is painted: page 1 with a blank
-  // after each colon, the other pages without.
-  static QString TitleText(int page, const FrameModel& frame);
-
   const MapPageInfo& Page;
-  FrameModel* MainFrame = nullptr;
   MapGrid* Grid = nullptr;
   GridWindow* GridWnd = nullptr;
   // The grid's heat-colour range, kept for the 3D view.
   float ColourMin = 0, ColourMax = 0;
 
  protected:
-  void OnTableCommand(int commandId) override;
-  QString TitleText() const override;
+  bool InterpolateGrid() override;
+  void StepGrid(double delta) override;
 
  private:
   MapTable& Table();
   void SetColourRange(float min, float max);
-  void StepSelection(double delta);
   void Refresh3DView(const MapTable& table);
 };
-
-// The shared handler of "Setup Increase/Decrease....": edits the frame's
-// step of Increase and Decrease in the step dialog.
-void SetupIncDecStep(FrameModel& frame, QWidget* parent);
 // The question before a page's copy to the other map set; true for Yes.
 bool AskCopyToAnotherMap(QWidget* parent);
 
