@@ -64,4 +64,21 @@ class GridPageView : public QWidget {
 // follows every resize of the page.
 void HostPageView(QWidget& page, QWidget& view, int top = 0);
 
+// A page dialog (a program's `Dialog`) that hosts one view of type `ViewT`
+// over its whole client area: the view is made for the frame, placed and
+// given its first update.
+template <class Dialog, class ViewT>
+class OneViewDialog : public Dialog {
+ public:
+  template <class Frame>
+  OneViewDialog(Frame& frame, QWidget* parent) : Dialog(parent) {
+    PageView = new ViewT(frame, this);
+    HostPageView(*this, *PageView);
+    PageView->OnInitialUpdate();
+  }
+  ViewT* View() override { return PageView; }
+
+  ViewT* PageView = nullptr;
+};
+
 }  // namespace common::shell

@@ -78,10 +78,4 @@ void CpgMap9View::CommitSelection() {
   Grid->RangeSelected = false;
 }
 
-CpgMap9Dlg::CpgMap9Dlg(FrameModel& frame, QWidget* parent) : CPageDialog(parent) {
-  PageView = new CpgMap9View(frame, this);
-  common::shell::HostPageView(*this, *PageView);
-  PageView->OnInitialUpdate();
-}
-
 }  // namespace mini

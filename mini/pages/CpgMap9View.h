@@ -30,12 +30,6 @@ class CpgMap9View : public MapGridView {
   bool TypingPending() const override { return Grid->RangeSelected && Grid->KeyCount > 0; }
 };
 
-class CpgMap9Dlg : public CPageDialog {
-  Q_OBJECT
- public:
-  CpgMap9Dlg(FrameModel& frame, QWidget* parent);
-  mini::PageView* View() override { return PageView; }
-  CpgMap9View* PageView = nullptr;
-};
+using CpgMap9Dlg = common::shell::OneViewDialog<CPageDialog, CpgMap9View>;
 
 }  // namespace mini

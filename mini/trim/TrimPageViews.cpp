@@ -139,14 +139,6 @@ void CpgMap11Dlg::paintEvent(QPaintEvent*) {
   p.fillRect(QRect(0, 0, width(), kStripHeight), palette().color(QPalette::Window));
 }
 
-// ---- Trim tuning dialog ------------------------------------------------------
-
-CpgMap12Dlg::CpgMap12Dlg(FrameModel& frame, QWidget* parent) : CPageDialog(parent) {
-  PageView = new CpgMap12View(frame, this);
-  common::shell::HostPageView(*this, *PageView);
-  PageView->OnInitialUpdate();
-}
-
 // ---- Trim datalogger dialog ----------------------------------------------------
 
 DatalogPaneLayout LayOutDatalogPanes(int w, int h, int g) {

@@ -87,13 +87,7 @@ class CpgMap11Dlg : public CPageDialog {
   void ShowLiveVolt();
 };
 
-class CpgMap12Dlg : public CPageDialog {
-  Q_OBJECT
- public:
-  CpgMap12Dlg(FrameModel& frame, QWidget* parent);
-  mini::PageView* View() override { return PageView; }
-  CpgMap12View* PageView = nullptr;
-};
+using CpgMap12Dlg = common::shell::OneViewDialog<CPageDialog, CpgMap12View>;
 
 // Where the trim datalogger dialog puts its page view and the four datalogger panes
 // for a client of w x h pixels under a table of height g.
