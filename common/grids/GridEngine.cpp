@@ -75,6 +75,12 @@ bool GridEngine::CommitPendingEdit() {
   return true;
 }
 
+void GridEngine::ReloadKeepingRange(const std::function<void()>& load) {
+  const bool range = RangeSelected;
+  load();
+  RangeSelected = range;
+}
+
 void GridEngine::OnChar(int key) {
   GridBlock& b = Active();
   if (b.AnchorColumn == 0 && b.AnchorRow == 0) return;

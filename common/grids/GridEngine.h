@@ -102,6 +102,10 @@ class GridEngine {
   // it; a value typed into one cell is committed as CommitPendingCell
   // does. False when nothing was being typed.
   bool CommitPendingEdit();
+  // Refills the grid through `load` as a page on show is reloaded: `load`
+  // drops a range as a page shown afresh does, and a range selected before
+  // (settled by CommitPendingEdit) stays selected.
+  void ReloadKeepingRange(const std::function<void()>& load);
 
   // Puts a range back where the grid keeps it (the axis line or the row
   // of its anchor), as every paint does.

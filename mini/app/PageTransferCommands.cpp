@@ -83,8 +83,7 @@ void ReadPageOfRoutine(CMainFrame& frame, PageRoutine routine) {
     if (PageView* view = frame.PageViewOf(tab)) view->ShowTpsCalibration();
   }
   if (routine == PageRoutine::OxygenSensor && frame.OxygenDlgOpen && frame.OxygenView) {
-    frame.OxygenView->LoadTables();
-    frame.OxygenView->Repaint();
+    frame.OxygenView->ReloadTables();
   }
   if (tab >= 0 && tab == frame.CurrentTab()) {
     if (PageView* view = frame.PageViewOf(tab)) view->ReloadTables();

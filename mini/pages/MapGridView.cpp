@@ -50,9 +50,7 @@ void MapGridView::ReloadTables() {
     LoadTables();
     return;
   }
-  const bool range = grid->Core().RangeSelected;
-  LoadTables();
-  grid->Core().RangeSelected = range;
+  grid->Core().ReloadKeepingRange([this] { LoadTables(); });
   Repaint();
 }
 

@@ -41,7 +41,8 @@ void CSetupOxygenDlg::OnSendData() {
 }
 
 void CSetupOxygenDlg::OnReadData() {
-  if (View) View->CommitSelection();
+  // The read reloads the grid with the range kept.
+  if (View) View->CommitPendingEdit();
   if (read_data_) read_data_();
 }
 

@@ -28,12 +28,19 @@ void CSetupOxygenView::LoadTables() {
   frame_.RefreshPageViews();
 }
 
+void CSetupOxygenView::ReloadTables() {
+  Grid->ReloadKeepingRange([this] { LoadTables(); });
+  Repaint();
+}
+
 void CSetupOxygenView::StoreTables() { StoreOxygenGrid(*Grid, frame_.OxygenSensorTable); }
 
 void CSetupOxygenView::CommitSelection() {
   if (Grid->RangeSelected) Grid->CommitSelection(true);
   else Grid->CommitCell(true);
 }
+
+void CSetupOxygenView::CommitPendingEdit() { Grid->CommitPendingEdit(); }
 
 void CSetupOxygenView::Interpolate() {
   if (!InterpolateOxygenSelection(*Grid)) return;

@@ -24,9 +24,14 @@ class CSetupOxygenView : public common::oxygen::OxygenSetupView<FrameModel, CTab
 
   void OnInitialUpdate();
   void LoadTables() override;
+  // The table again after a read of its page: a selected range stays.
+  void ReloadTables() override;
   void StoreTables() override;
-  // Settles a value being typed (clamped to its row) into the table.
+  // Settles a value being typed (clamped to its row) into the table; the
+  // range is dropped.
   void CommitSelection() override;
+  // The same, keeping the range (before a read of the page).
+  void CommitPendingEdit() override;
   void Repaint() override;
   // Fills the selected run of points; without a range nothing happens.
   void Interpolate();

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "OfferedPorts.h"
 #include "PseudoTerminal.h"
 #include "TestSupport.h"
 
@@ -15,7 +16,7 @@ class SerialOnPty : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(pty.Ok());
-    qputenv("QUELT_PORTS", (QStringLiteral("/nonexistent/ttyQ0:") + pty.SlavePath()).toLocal8Bit());
+    ports.Offer(QStringLiteral("/nonexistent/ttyQ0:") + pty.SlavePath());
     comm.SetCommPort(2);
     ASSERT_TRUE(comm.SetSettings("19200,N,8,1"));
     comm.SetInBufferSize(1024);
@@ -31,7 +32,6 @@ class SerialOnPty : public ::testing::Test {
       for (int i = 0; i < n; ++i) received += comm.Input();
     });
   }
-  void TearDown() override { qunsetenv("QUELT_PORTS"); }
 
   // Runs the event loop until `count` bytes arrived or 5 s passed.
   bool WaitForReceived(int count) {
@@ -39,6 +39,7 @@ class SerialOnPty : public ::testing::Test {
   }
 
   testsupport::PseudoTerminal pty;
+  testsupport::OfferedPorts ports;
   SerialCommControl comm;
   QByteArray received;
   int events = 0;

@@ -2,26 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "OfferedPorts.h"
 #include "TestSupport.h"
 
 namespace {
-
-// Sets QUELT_PORTS for one test and restores it afterwards.
-class PortsEnv {
- public:
-  explicit PortsEnv(const char* value) : had_(qEnvironmentVariableIsSet("QUELT_PORTS")), old_(qgetenv("QUELT_PORTS")) {
-    if (value) qputenv("QUELT_PORTS", value);
-    else qunsetenv("QUELT_PORTS");
-  }
-  ~PortsEnv() {
-    if (had_) qputenv("QUELT_PORTS", old_);
-    else qunsetenv("QUELT_PORTS");
-  }
-
- private:
-  bool had_;
-  QByteArray old_;
-};
 
 TEST(PortMap, UsbSerialDevicesComeAcmFirstThenUsbInNaturalOrderWithoutLegacyPorts) {
   const QStringList entries = {"ttyS0",   "ttyUSB10", "ttyACM10", "ttyUSB2", "ttyACM2",
@@ -32,7 +16,8 @@ TEST(PortMap, UsbSerialDevicesComeAcmFirstThenUsbInNaturalOrderWithoutLegacyPort
 }
 
 TEST(PortMap, QueltPortsNamesTheDeviceOfEachPortNumber) {
-  PortsEnv env("/tmp/a::/dev/pts/7:");
+  testsupport::OfferedPorts ports;
+  ports.Offer("/tmp/a::/dev/pts/7:");
   EXPECT_EQ(platform::PortMap::DeviceForPort(1), "/tmp/a");
   EXPECT_EQ(platform::PortMap::DeviceForPort(2), "/dev/pts/7");
   EXPECT_EQ(platform::PortMap::DeviceForPort(3), "");
@@ -41,13 +26,15 @@ TEST(PortMap, QueltPortsNamesTheDeviceOfEachPortNumber) {
 }
 
 TEST(PortMap, AnEmptyQueltPortsLeavesEveryPortWithoutADevice) {
-  PortsEnv env("");
+  testsupport::OfferedPorts ports;
+  ports.Offer("");
   EXPECT_TRUE(platform::PortMap::Devices().isEmpty());
   EXPECT_EQ(platform::PortMap::DeviceForPort(1), "");
 }
 
 TEST(PortMap, WithoutQueltPortsOnlyUsbSerialDevicesAreListed) {
-  PortsEnv env(nullptr);
+  testsupport::OfferedPorts ports;
+  ports.Withdraw();
   for (const QString& d : platform::PortMap::Devices())
     EXPECT_TRUE(d.startsWith("/dev/ttyACM") || d.startsWith("/dev/ttyUSB")) << d.toStdString();
 }

@@ -4,13 +4,14 @@
 // pseudo-terminal: the timers' ticks go to the link's host, the host feeds
 // the engine. The fixture owns the engine (made by the test, on the test's
 // frame data) and the emulator; the port list the scan sees is set with
-// OfferPorts and cleared at the end.
+// OfferPorts and put back at the end.
 #include <QString>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "OfferedPorts.h"
 #include "common/link/LinkHost.h"
 #include "common/link/LinkTimers.h"
 #include "platform/CommControl.h"
@@ -26,10 +27,9 @@ class LinkOnPort : public ::testing::Test {
   void TearDown() override {
     link.reset();
     engine.reset();
-    qunsetenv("QUELT_PORTS");
   }
   // The port names the scan sees, in order (":"-separated).
-  static void OfferPorts(const QString& ports) { qputenv("QUELT_PORTS", ports.toLocal8Bit()); }
+  void OfferPorts(const QString& names) { ports.Offer(names); }
   // The engine goes on the port: its host takes the control's events and
   // the timers' ticks.
   void Attach(std::unique_ptr<Engine> e) {
@@ -48,6 +48,7 @@ class LinkOnPort : public ::testing::Test {
   std::unique_ptr<Engine> engine;
   std::unique_ptr<common::link::LinkHost> link;
   Emulator emu;
+  OfferedPorts ports;
 };
 
 }  // namespace testsupport

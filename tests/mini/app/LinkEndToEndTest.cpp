@@ -108,7 +108,8 @@ TEST_F(EndToEnd, ANoisyEcuStillDeliversLiveFrames) {
 TEST(IdentityEndToEnd, TheSetupSearchFindsTheEcuAndReadsItsIdentity) {
   Emulator emu;
   ASSERT_TRUE(emu.Start({"--model=9", "--serial=QTE55512345", "--firmware=91"}));
-  qputenv("QUELT_PORTS", ("/nonexistent/a:" + emu.Link()).toLocal8Bit());
+  testsupport::OfferedPorts ports;
+  ports.Offer("/nonexistent/a:" + emu.Link());
   platform::SerialCommControl comm;
   std::unique_ptr<common::link::LinkHost> link;
   platform::WindowTimers windowTimers{[&](int id) {
@@ -127,7 +128,6 @@ TEST(IdentityEndToEnd, TheSetupSearchFindsTheEcuAndReadsItsIdentity) {
   EXPECT_EQ(shown[0].firmware, "9.1");
   EXPECT_EQ(shown[0].model, IdentityModelText(9));
   link.reset();
-  qunsetenv("QUELT_PORTS");
 }
 
 }  // namespace

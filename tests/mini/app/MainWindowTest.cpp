@@ -6,16 +6,15 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
 #include "mini/core/FakeLink.h"
 #include "MenuChecks.h"
+#include "StartedProgram.h"
 #include "TestSupport.h"
 #include "mini/app/CAboutDlg.h"
-#include "mini/app/CMainApp.h"
 #include "mini/app/CMainFormDlg.h"
 #include "mini/app/CMainFrame.h"
 #include "mini/app/CMainSetupDlg.h"
@@ -31,31 +30,28 @@ namespace {
 
 using namespace minires;
 
-class MainWindow : public ::testing::Test {
+// The main window alone on a serial control the test answers, with the
+// frame's own commands.
+class MainWindow : public ProgramUnderTest {
  protected:
-  void Start(const std::function<void(platform::Profile&)>& seed = {}) {
-    profilePath = dir.filePath("profile.ini");
-    auto profile = std::make_unique<platform::Profile>(platform::Profile::AtFile(profilePath));
+  // Starts it on the profile `seed` writes, with the pages `pages` makes.
+  void Start(const std::function<void(platform::Profile&)>& seed = {}, PageFactory pages = nullptr) {
     if (seed) {
-      seed(*profile);
-      profile->Sync();
+      platform::Profile profile = SavedProfile();
+      seed(profile);
+      profile.Sync();
     }
     auto fake = std::make_unique<minitest::FakeComm>();
     comm = fake.get();
-    ASSERT_TRUE(app.InitInstance(std::move(profile), false, std::move(fake)));
-    frame = app.MainWindow();
-    frame->resize(1200, 800);
-    frame->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    ASSERT_NO_FATAL_FAILURE(StartMainWindowOn(OwnProfile(), {pages, {}, std::move(fake)}));
+    ASSERT_TRUE(ShowMainWindow({1200, 800}));
   }
-  void TearDown() override { platform::SetModalHandlerForTest(nullptr); }
-  platform::Profile Saved() { return platform::Profile::AtFile(profilePath); }
+  void TearDown() override {
+    platform::SetModalHandlerForTest(nullptr);
+    ProgramUnderTest::TearDown();
+  }
   CTabCtrlEx& Tabs() { return *frame->MainView->PageTabs; }
 
-  QTemporaryDir dir;
-  QString profilePath;
-  CMainApp app;
-  CMainFrame* frame = nullptr;
   minitest::FakeComm* comm = nullptr;
 };
 
@@ -209,9 +205,7 @@ class CallLogPage : public CPageDialog {
 TEST_F(MainWindow, SendDataStoresThePendingEditOfThePageBeforeTheRoutineRuns) {
   std::vector<std::string> calls;
   gCalls = &calls;
-  SetPageFactory([](int, FrameModel&, QWidget* parent) -> CPageDialog* { return new CallLogPage(parent); });
-  Start();
-  SetPageFactory(nullptr);
+  Start({}, [](int, FrameModel&, QWidget* parent) -> CPageDialog* { return new CallLogPage(parent); });
   frame->SetPageRoutine(PageRoutine::IgnitionTps, true, [&] { calls.push_back("send 0"); });
   frame->SetPageRoutine(PageRoutine::TrimSetup, true, [&] { calls.push_back("send 5"); });
   frame->SetPageRoutine(PageRoutine::TrimSetup, false, [&] { calls.push_back("read 5"); });
@@ -289,7 +283,7 @@ TEST_F(MainWindow, ExitQuestionNoKeepsTheProgramRunning) {
   EXPECT_EQ(boxes.boxes[0].buttons, platform::BoxButtons::YesNo);
   EXPECT_EQ(boxes.boxes[0].icon, platform::BoxIcon::Question);
   EXPECT_TRUE(frame->Timers.IsRunning(0));
-  EXPECT_FALSE(Saved().Contains("General", "delay"));
+  EXPECT_FALSE(SavedProfile().Contains("General", "delay"));
 }
 
 TEST_F(MainWindow, ExitQuestionYesWritesTheProfileAndClosesThePort) {
@@ -302,7 +296,7 @@ TEST_F(MainWindow, ExitQuestionYesWritesTheProfileAndClosesThePort) {
   testsupport::BoxRecorder boxes(platform::IDYES);
   EXPECT_TRUE(frame->close());
   EXPECT_FALSE(comm->PortOpen());
-  platform::Profile saved = Saved();
+  platform::Profile saved = SavedProfile();
   EXPECT_EQ(saved.GetProfileInt("General", "Map_IncDec"), 1);
   EXPECT_EQ(saved.GetProfileInt("General", "delay"), 20);
   EXPECT_EQ(saved.GetProfileInt("General", "Comm"), 3);

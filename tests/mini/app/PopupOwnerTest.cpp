@@ -21,7 +21,7 @@ class PopupOwnerTest : public StartedProgram {
   void SetUp() override {
     {
       // Sending needs the ECU's page commit code.
-      platform::Profile profile = platform::Profile::AtFile(dir.filePath("p.ini"));
+      platform::Profile profile = SavedProfile();
       profile.WriteProfileString("General", "PageCommit", "635AA5BA");
       profile.Sync();
     }

@@ -3,7 +3,6 @@
 // read and sent, all pages read and sent, the failure modes with their
 // boxes, the flash datalog.
 #include <QDialog>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -12,77 +11,38 @@
 #include <memory>
 
 #include "ModalLoop.h"
+#include "ProgramOnTheEcu.h"
 #include "TestSupport.h"
-#include "mini/app/CMainApp.h"
 #include "mini/app/CMainFrame.h"
 #include "mini/app/CSerialNumberDlg.h"
 #include "mini/app/PageTransferCommands.h"
 #include "mini/res/Resources.h"
-#include "platform/Profile.h"
-#include "tools/ecu8emu/EcuPageStore.h"
 #include "tools/ecu8emu/FlashLog.h"
-#include "tools/emulink/EmulatorProcess.h"
 
 namespace mini {
 namespace {
 
-constexpr int kWaitMs = 20000;
 constexpr int kSequence[] = {0, 1, 2, 7, 8, 9, 10, 17, 18, 19, 20, 21, 22, 23, 24, 25};
 
-// The pages as the emulator keeps them, through its pages file.
-struct EcuPages {
-  ecu8emu::Ecu8Peer peer;
-  ecu8emu::EcuPageStore store{peer};
-  bool Load(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) && store.FromText(f.readAll());
-  }
-  bool Save(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(store.ToText()) > 0;
-  }
-};
-
-class TransferEndToEnd : public ::testing::Test {
+// The program's main window alone against the emulator.
+class TransferEndToEnd : public ProgramOnTheEcu {
  protected:
   // The emulator with `args` and pages packed from a changed image (page
-  // 23 with words of its own), then the program on it.
-  void Start(QStringList args = {}, bool withCommitCode = true) {
+  // 23 with words of its own), then the main window on it.
+  void Start(const QStringList& args = {}, bool withCommitCode = true) {
     auto image = std::make_unique<ParameterImage>();
     image->DefaultAll();
     image->IgnitionTpsMapB.Cells[2][3] = -1250;
     image->InjectionKpaMapA.Cells[0][0] = 4321;
     image->EngineParams[3] = 77;
     image->TrimIgnitionMapB.Cells[1][1] = 250;
-    for (int id : kSequence) seeded.store.Page(id) = PackPage(*image, id);
-    for (int i = 0; i < 808; ++i) seeded.store.Page(23)[i] = static_cast<std::uint16_t>(i * 3);
-    ASSERT_TRUE(seeded.Save(emu.PagesFile()));
-    ASSERT_TRUE(emu.Start(args << "--page-commit=635AA5BA" << "--flash-records=30"));
-    qputenv("QUELT_PORTS", emu.Link().toLocal8Bit());
-    auto profile = std::make_unique<platform::Profile>(platform::Profile::AtFile(emu.Dir() + "/profile.ini"));
-    if (withCommitCode) profile->WriteProfileString("General", "PageCommit", "635AA5BA");
-    profile->Sync();
-    ASSERT_TRUE(app.InitInstance(std::move(profile), false));
-    frame = app.MainWindow();
-  }
-  void TearDown() override { qunsetenv("QUELT_PORTS"); }
-  EcuPages Ecu() {
-    EcuPages p;
-    EXPECT_TRUE(p.Load(emu.PagesFile()));
-    return p;
-  }
-  bool WaitForCommits(int n) {
-    return emulink::EmulatorProcess::WaitFor([&] { return emu.Count(QString("committed %1").arg(n)) == 1; },
-                                             kWaitMs);
+    SeedPages(*image, kSequence);
+    for (int i = 0; i < 808; ++i) store.Page(23)[i] = static_cast<std::uint16_t>(i * 3);
+    ASSERT_NO_FATAL_FAILURE(StartEcu(QStringList(args) << "--flash-records=30", "635AA5BA"));
+    ASSERT_NO_FATAL_FAILURE(StartMainWindowOn(EcuProfile(withCommitCode ? "635AA5BA" : "")));
   }
 
-  emulink::EmulatorProcess emu{ECU8EMU_PATH};
-  EcuPages seeded;
   testsupport::BoxRecorder boxes;
-  // The transfer dialogs run in a real event loop until they end.
-  testsupport::ModalLoop transfers;
-  CMainApp app;
-  CMainFrame* frame = nullptr;
 };
 
 TEST_F(TransferEndToEnd, ReadAllThenSendAllLeavesTheEcusPagesAsTheyWere) {
@@ -95,8 +55,7 @@ TEST_F(TransferEndToEnd, ReadAllThenSendAllLeavesTheEcusPagesAsTheyWere) {
   frame->OnCommand(minires::ID_SEND_ALL);
   EXPECT_TRUE(boxes.boxes.empty());
   ASSERT_TRUE(WaitForCommits(16));
-  const EcuPages after = Ecu();
-  for (int id : kSequence) EXPECT_EQ(after.store.Pages().at(id), seeded.store.Pages().at(id)) << "page " << id;
+  for (int id : kSequence) EXPECT_EQ(EcuPage(id), store.Page(id)) << "page " << id;
 }
 
 struct GroupCase {
@@ -115,7 +74,7 @@ TEST_P(EachGroup, ReadAndSendMoveExactlyItsPage) {
   const auto before = std::make_unique<ParameterImage>(frame->Image());
   ReadPageOfRoutine(*frame, c.routine);
   ASSERT_TRUE(boxes.boxes.empty()) << boxes.boxes[0].text.toStdString();
-  EXPECT_EQ(PackPage(frame->Image(), c.pageId), seeded.store.Page(c.pageId));
+  EXPECT_EQ(PackPage(frame->Image(), c.pageId), store.Page(c.pageId));
   for (int id : kSequence)
     if (id != c.pageId && id != 23) EXPECT_EQ(PackPage(frame->Image(), id), PackPage(*before, id)) << id;
   // Send: the ECU keeps the image's page and nothing else changes there.
@@ -123,10 +82,9 @@ TEST_P(EachGroup, ReadAndSendMoveExactlyItsPage) {
   SendPageOfRoutine(*frame, c.routine);
   ASSERT_TRUE(boxes.boxes.empty()) << boxes.boxes[0].text.toStdString();
   ASSERT_TRUE(WaitForCommits(1));
-  const EcuPages after = Ecu();
   for (int id : kSequence) {
-    const auto& expected = id == c.pageId ? PackPage(frame->Image(), id) : seeded.store.Pages().at(id);
-    EXPECT_EQ(after.store.Pages().at(id), expected) << "page " << id;
+    const auto& expected = id == c.pageId ? PackPage(frame->Image(), id) : store.Page(id);
+    EXPECT_EQ(EcuPage(id), expected) << "page " << id;
   }
 }
 
@@ -261,12 +219,11 @@ TEST_F(TransferEndToEnd, TheSerialNumberCommandsDownloadWritesPage26) {
   // emulator's pages file lets the link tick on).
   EXPECT_EQ(frame->PollCountdown, 5);
   ASSERT_TRUE(WaitForCommits(1));
-  EcuPages after = Ecu();
   std::vector<std::uint16_t> expected(808, 0);
   const char* codes = "ABC12345678";
   for (int k = 0; k < 11; ++k) expected[k] = static_cast<std::uint8_t>(codes[k]);
   expected[11] = 91;
-  const auto& page = after.store.Page(26);
+  const PageWords page = EcuPage(26);
   EXPECT_EQ(std::vector<std::uint16_t>(page.begin(), page.end()), expected);
 }
 

@@ -16,6 +16,7 @@
 #include "mini/live/CBootLoaderDlg.h"
 #include "platform/widgets/Dialogs.h"
 #include "ModalLoop.h"
+#include "OfferedPorts.h"
 
 namespace mini {
 namespace {
@@ -139,14 +140,14 @@ TEST_F(MiniFirmwareUpdate, DownloadWithoutAFileOrWithAShortOneIsRefusedAndNothin
 }
 
 TEST(MiniBootloaderDialog, WithoutAnEcuDownloadStaysDisabledAndTheDeviceIsNotFound) {
-  qputenv("QUELT_PORTS", "/nonexistent/quelt-a:/nonexistent/quelt-b");
+  testsupport::OfferedPorts ports;
+  ports.Offer("/nonexistent/quelt-a:/nonexistent/quelt-b");
   CBootLoaderDlg dlg;
   testsupport::ModalLoop modal(1000);
   platform::RunModal(dlg);
   EXPECT_FALSE(dlg.Sequence().DeviceFound());
   EXPECT_FALSE(dlg.DownloadButton->isEnabled());
   EXPECT_EQ(dlg.StatusLine->text(), "Ready....");
-  qputenv("QUELT_PORTS", "/nonexistent/quelt-test-port");
 }
 
 }  // namespace

@@ -4,19 +4,16 @@
 // it has settled) repaints nothing.
 #include <QApplication>
 #include <QEvent>
-#include <QTemporaryDir>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "LiveRepaintCheck.h"
 #include "PaintCounter.h"
-#include "mini/app/CMainApp.h"
 #include "mini/app/CMainFrame.h"
+#include "mini/app/StartedProgram.h"
 #include "mini/core/FakeLink.h"
 #include "mini/pages/CpgMapDlg.h"
-#include "platform/Profile.h"
 
 namespace mini {
 namespace {
@@ -38,18 +35,14 @@ CPageDialog* Pages(int tab, FrameModel& frame, QWidget* parent) {
   return CreateMapPage(tab, frame, parent);
 }
 
-class LiveRepaint : public ::testing::Test {
+// The main window alone, on a serial control the test answers.
+class LiveRepaint : public ProgramUnderTest {
  protected:
   void SetUp() override {
-    SetPageFactory(&Pages);
-    auto profile = std::make_unique<platform::Profile>(platform::Profile::AtFile(dir.filePath("p.ini")));
     auto fake = std::make_unique<minitest::FakeComm>();
     comm = fake.get();
-    ASSERT_TRUE(app.InitInstance(std::move(profile), false, std::move(fake)));
-    frame = app.MainWindow();
-    frame->resize(1200, 800);
-    frame->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    ASSERT_NO_FATAL_FAILURE(StartMainWindowOn(OwnProfile(), {&Pages, {}, std::move(fake)}));
+    ASSERT_TRUE(ShowMainWindow({1200, 800}));
     // The test sends the polls itself.
     frame->Timers.KillTimer(0);
     view = dynamic_cast<CountingMapView*>(frame->PageViewOf(0));
@@ -57,7 +50,6 @@ class LiveRepaint : public ::testing::Test {
     view->GridWnd->installEventFilter(&counter);
     QApplication::processEvents();
   }
-  void TearDown() override { SetPageFactory(nullptr); }
 
   // One poll answered by a live frame: engine speed in word 1, throttle in
   // hundredths in word 3. What the frame asked of the view, then what the
@@ -71,9 +63,6 @@ class LiveRepaint : public ::testing::Test {
     return {asked, counter.paints - paints};
   }
 
-  QTemporaryDir dir;
-  CMainApp app;
-  CMainFrame* frame = nullptr;
   minitest::FakeComm* comm = nullptr;
   CountingMapView* view = nullptr;
   PaintCounter counter;

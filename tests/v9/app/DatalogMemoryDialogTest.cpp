@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ModalLoop.h"
+#include "OfferedPorts.h"
 #include "TestSupport.h"
 #include "tools/ecu9emu/EmulatorProcess.h"
 #include "v9/app/CUsbSpDlg.h"
@@ -20,13 +21,12 @@ class DatalogMemoryDialog : public ::testing::Test {
     pc->PortIndex = 0;
     pc->BaudRate = 19200;
   }
-  void TearDown() override { qputenv("QUELT_PORTS", savedPorts); }
   void StartEcu(QStringList args) {
     ASSERT_TRUE(emu.Start(args));
-    qputenv("QUELT_PORTS", emu.Link().toLocal8Bit());
+    ports.Offer(emu.Link());
   }
 
-  const QByteArray savedPorts = qgetenv("QUELT_PORTS");
+  testsupport::OfferedPorts ports;
   std::unique_ptr<FrameModel> pc = std::make_unique<FrameModel>();
   ecu9emu::EmulatorProcess emu{ECU9EMU_PATH};
   testsupport::BoxRecorder boxes;

@@ -3,16 +3,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
 #include "MenuChecks.h"
 #include "TestSupport.h"
+#include "StartedProgram.h"
 #include "v9/res/Resources.h"
 #include "platform/Profile.h"
-#include "v9/app/CMainApp.h"
 #include "v9/app/CMainFormView.h"
 #include "v9/app/CMainFrame.h"
 #include "v9/app/CStatusBarWnd.h"
@@ -23,28 +22,21 @@
 namespace v9 {
 namespace {
 
-class MainWindowTest : public ::testing::Test {
+// The main window alone, with the frame's own commands and blank pages.
+class MainWindowTest : public ProgramUnderTest {
  protected:
-  void Start(const std::function<void(platform::Profile&)>& seed = {}) {
-    profilePath = dir.filePath("profile.ini");
-    auto profile = std::make_unique<platform::Profile>(platform::Profile::AtFile(profilePath));
-    if (seed) {
-      seed(*profile);
-      profile->Sync();
-    }
-    ASSERT_TRUE(app.InitInstance(std::move(profile), false));
-    frame = app.MainWindow();
-    frame->resize(1200, 800);
-    frame->show();
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+  void Start() {
+    ASSERT_NO_FATAL_FAILURE(StartMainWindow(pages));
+    ASSERT_TRUE(ShowActiveMainWindow());
   }
-  platform::Profile Saved() { return platform::Profile::AtFile(profilePath); }
+  // Writes the profile the program starts on.
+  void Seed(const std::function<void(platform::Profile&)>& seed) {
+    platform::Profile profile = SavedProfile();
+    seed(profile);
+    profile.Sync();
+  }
 
-  QTemporaryDir dir;
-  QString profilePath;
-  CMainApp app;
-  CMainFrame* frame = nullptr;
+  PageFactory pages = nullptr;
 };
 
 TEST_F(MainWindowTest, StartsDisconnectedWithRedPanesAndDefaults) {
@@ -71,16 +63,17 @@ TEST_F(MainWindowTest, MissingStepGivesTheDocumentedDefault) {
 }
 
 TEST_F(MainWindowTest, StoredStepIsReadAsHundredthsAndWrittenBack) {
-  Start([](platform::Profile& p) {
+  Seed([](platform::Profile& p) {
     p.WriteProfileInt("General", "Map_IncDec", 5);
     p.WriteProfileInt("General", "delay", 20);
     p.WriteProfileInt("General", "Comm", 7);
   });
+  Start();
   EXPECT_EQ(frame->MapIncDecStep, 0.05f) << "exactly the stored hundredths";
   EXPECT_EQ(frame->MonitorInterval, 5);  // "delay" has no effect at start
   testsupport::BoxRecorder boxes(platform::IDYES);
   EXPECT_TRUE(frame->close());
-  platform::Profile saved = Saved();
+  platform::Profile saved = SavedProfile();
   EXPECT_EQ(saved.GetProfileInt("General", "Map_IncDec"), 5);
   EXPECT_EQ(saved.GetProfileInt("General", "delay"), 5);
   EXPECT_EQ(saved.GetProfileInt("General", "Comm"), frame->PortIndex);
@@ -98,7 +91,7 @@ TEST_F(MainWindowTest, ExitQuestionNoKeepsTheProgramRunning) {
   EXPECT_EQ(boxes.boxes[0].buttons, platform::BoxButtons::YesNo);
   EXPECT_EQ(boxes.boxes[0].icon, platform::BoxIcon::Question);
   EXPECT_TRUE(frame->Timers.IsRunning(0));
-  EXPECT_FALSE(Saved().Contains("General", "Map_IncDec"));
+  EXPECT_FALSE(SavedProfile().Contains("General", "Map_IncDec"));
 }
 
 TEST_F(MainWindowTest, ExitQuestionYesClosesAndStopsTheLink) {
@@ -107,7 +100,7 @@ TEST_F(MainWindowTest, ExitQuestionYesClosesAndStopsTheLink) {
   EXPECT_TRUE(frame->close());
   EXPECT_FALSE(frame->isVisible());
   EXPECT_FALSE(frame->Timers.IsRunning(0));
-  EXPECT_EQ(Saved().GetProfileInt("General", "Map_IncDec"), 1);
+  EXPECT_EQ(SavedProfile().GetProfileInt("General", "Map_IncDec"), 1);
 }
 
 TEST_F(MainWindowTest, TenTabsWithTheirCaptions) {
@@ -140,13 +133,10 @@ struct CountingPage : CPageDialog, PageView {
 class PageTabsTest : public MainWindowTest {
  protected:
   void SetUp() override {
-    SetPageFactory([](int, FrameModel&, QWidget* parent) -> CPageDialog* {
-      return new CountingPage(parent);
-    });
+    pages = [](int, FrameModel&, QWidget* parent) -> CPageDialog* { return new CountingPage(parent); };
     Start();
     tabs = frame->MainView->TabControl;
   }
-  void TearDown() override { SetPageFactory(nullptr); }
   CountingPage* Page(int i) { return static_cast<CountingPage*>(tabs->Pages[i]); }
   CTabCtrlEx* tabs = nullptr;
 };

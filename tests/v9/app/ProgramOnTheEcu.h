@@ -2,7 +2,8 @@
 // The whole program against the ECU emulator on a pseudo-terminal: the
 // emulator starts first, then the program, whose port search finds the
 // names the test gives and then the emulator's port, and whose main window
-// is shown at `windowSize`.
+// is shown at `windowSize`. A test that seeds the ECU's pages or starts the
+// main window alone starts the emulator (StartEcu) before its program.
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -22,10 +23,13 @@ class ProgramOnTheEcu : public ProgramUnderTest {
 
   // `portsBefore`: port names listed before the emulator's.
   void StartOnTheEcu(const QStringList& emulatorArgs = {}, const QString& portsBefore = {}) {
-    ASSERT_TRUE(emu.Start(emulatorArgs));
-    ports.Offer(portsBefore + emu.Link());
+    ASSERT_NO_FATAL_FAILURE(StartEcu(emulatorArgs, portsBefore));
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(ShowMainWindow(windowSize));
+  }
+  void StartEcu(const QStringList& emulatorArgs = {}, const QString& portsBefore = {}) {
+    ASSERT_TRUE(emu.Start(emulatorArgs));
+    ports.Offer(portsBefore + emu.Link());
   }
   bool WaitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, kWaitMs); }
   // The words the ECU holds in flash for page `id`.

@@ -5,15 +5,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "StartedProgram.h"
 #include "TextFit.h"
-#include "platform/Profile.h"
-#include "v9/Program.h"
-#include "v9/app/CMainApp.h"
 #include "v9/app/CMainFrame.h"
-#include "v9/app/PageInterface.h"
 #include "v9/live/CMsDatalogWnd.h"
 #include "v9/res/Resources.h"
 
@@ -31,13 +27,12 @@ std::function<void(CMainFrame&)> PageButton(const char* text) {
   };
 }
 
-TEST(TextFit, EveryTextOfEveryWindowFitsItsRectangle) {
-  QTemporaryDir dir;
-  CMainApp app;
-  ASSERT_TRUE(StartProgram(
-      app, std::make_unique<platform::Profile>(platform::Profile::AtFile(dir.filePath("p.ini"))), false));
+using TextFit = ProgramUnderTest;
+
+TEST_F(TextFit, EveryTextOfEveryWindowFitsItsRectangle) {
+  ASSERT_NO_FATAL_FAILURE(Start());
   testsupport::ExpectEveryTextFits<CMainFrame>(
-      *app.MainWindow(),
+      *frame,
       {
           {"Communication...", Command(ID_COMMUNICATION)},
           {"Ecm Information...", Command(ID_ECM_INFORMATION)},
@@ -66,7 +61,6 @@ TEST(TextFit, EveryTextOfEveryWindowFitsItsRectangle) {
           {"Sw-Mode Setup.", PageButton("Sw-Mode Setup.")},
           {"Acceleration Setup.", PageButton("Acceleration Setup.")},
       });
-  SetPageFactory(nullptr);
 }
 
 }  // namespace

@@ -13,9 +13,8 @@
 #include "ModalLoop.h"
 #include "v9/core/ScrambledImage.h"
 #include "TestSupport.h"
+#include "ProgramOnTheEcu.h"
 #include "PseudoTerminal.h"
-#include "tools/ecu9emu/EmulatorProcess.h"
-#include "v9/app/CMainApp.h"
 #include "v9/app/CMainFormView.h"
 #include "v9/app/CMainFrame.h"
 #include "v9/app/CTabCtrlEx.h"
@@ -30,7 +29,6 @@
 namespace v9 {
 namespace {
 
-constexpr int kWaitMs = 15000;
 const char* const kNoResponse = "No response from hardware, Please retry again.";
 const char* const kWriteError = "Flash memory write error, Please retry again.";
 const char* const kErrorTitle = "QueltECM v9 < Communication error >";
@@ -58,16 +56,13 @@ struct ImageSnapshot {
 
 // The emulator holds the pages of `source` when it starts; `pc` is the
 // program's image, with other values on every page.
-class TransferEndToEnd : public ::testing::Test {
+class TransferEndToEnd : public ProgramOnTheEcu {
  protected:
-  void TearDown() override { qputenv("QUELT_PORTS", savedPorts); }
-
-  void StartEcu(QStringList args = {}, const QString& portsBefore = {}) {
+  void StartEcu(const QStringList& args = {}, const QString& portsBefore = {}) {
     ecu9emu::EcuPageStore seeded;
     for (int id = 0; id < kPageCount; ++id) seeded.SetPage(id, PackPage(*source, id));
     ASSERT_TRUE(emu.SeedPages(seeded));
-    ASSERT_TRUE(emu.Start(args));
-    qputenv("QUELT_PORTS", (portsBefore + emu.Link()).toLocal8Bit());
+    ASSERT_NO_FATAL_FAILURE(ProgramOnTheEcu::StartEcu(args, portsBefore));
   }
   ecu9emu::EcuPageStore EcuPages() {
     ecu9emu::EcuPageStore pages;
@@ -81,10 +76,8 @@ class TransferEndToEnd : public ::testing::Test {
     EXPECT_EQ(boxes.boxes[0].icon, platform::BoxIcon::Warning);
   }
 
-  const QByteArray savedPorts = qgetenv("QUELT_PORTS");
   std::unique_ptr<FrameModel> pc = ScrambledModel(5);
   std::unique_ptr<FrameModel> source = ScrambledModel(901);
-  ecu9emu::EmulatorProcess emu{ECU9EMU_PATH};
   testsupport::BoxRecorder boxes;
   testsupport::ModalLoop modal;
 };
@@ -300,25 +293,17 @@ class RecordingPage : public CPageDialog {
   RecordingView view_;
 };
 
+// The main window alone, hidden, with recording pages on its tabs.
 class FrameTransfers : public TransferEndToEnd {
  protected:
-  void StartFrame(QStringList args = {}) {
-    StartEcu(args);
+  void StartFrame(const QStringList& args = {}) {
+    ASSERT_NO_FATAL_FAILURE(StartEcu(args));
     RecordingView::Reset();
-    SetPageFactory([](int tab, FrameModel& frame, QWidget* parent) -> CPageDialog* {
+    ASSERT_NO_FATAL_FAILURE(StartMainWindow([](int tab, FrameModel& frame, QWidget* parent) -> CPageDialog* {
       return new RecordingPage(tab, frame, parent);
-    });
-    ASSERT_TRUE(app.InitInstance(std::make_unique<platform::Profile>(
-                                     platform::Profile::AtFile(dir.filePath("p.ini"))),
-                                 false));
-    frame = app.MainWindow();
+    }));
     ASSERT_TRUE(EmulatorProcess::WaitFor([&] { return frame->LiveValid; }, kWaitMs));
     RecordingView::Reset();
-  }
-  void TearDown() override {
-    app.ExitInstance();
-    SetPageFactory(nullptr);
-    TransferEndToEnd::TearDown();
   }
   // The link polls live data again after the command.
   void ExpectLinkResumes() {
@@ -333,10 +318,6 @@ class FrameTransfers : public TransferEndToEnd {
     return pages;
   }
   using EmulatorProcess = ecu9emu::EmulatorProcess;
-
-  QTemporaryDir dir;
-  CMainApp app;
-  CMainFrame* frame = nullptr;
 };
 
 TEST_F(FrameTransfers, SendDataStoresTheShownPageThenWritesItsEcuPage) {

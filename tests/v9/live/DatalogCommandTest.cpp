@@ -2,34 +2,22 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QTemporaryDir>
 
-#include "platform/Profile.h"
-#include "v9/app/CMainApp.h"
+#include "PaintCounter.h"
 #include "v9/app/CMainFrame.h"
+#include "v9/app/StartedProgram.h"
 #include "v9/live/CMsDatalogWnd.h"
 #include "v9/live/DatalogCommands.h"
 
 namespace v9 {
 namespace {
 
-class CountPaints : public QObject {
- public:
-  int paints = 0;
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
+// The main window with the datalogger's commands attached.
+using DataLoggerCommand = ProgramUnderTest;
 
-TEST(DataLoggerCommand, OpensOneWindowWithACheckMarkAndRepaintsItWhileRecording) {
-  QTemporaryDir dir;
-  CMainApp app;
-  ASSERT_TRUE(app.InitInstance(
-      std::make_unique<platform::Profile>(platform::Profile::AtFile(dir.filePath("p.ini"))),
-      false));
-  CMainFrame& frame = *app.MainWindow();
-  AttachDatalogger(frame);
+TEST_F(DataLoggerCommand, OpensOneWindowWithACheckMarkAndRepaintsItWhileRecording) {
+  ASSERT_NO_FATAL_FAILURE(StartMainWindow(nullptr, &AttachDatalogger));
+  CMainFrame& frame = *this->frame;
 
   OnDataLogger(frame);
   ASSERT_TRUE(frame.DatalogWndOpen);
@@ -48,7 +36,7 @@ TEST(DataLoggerCommand, OpensOneWindowWithACheckMarkAndRepaintsItWhileRecording)
   for (QWidget* w : QApplication::topLevelWidgets()) windows += qobject_cast<CMsDatalogWnd*>(w) != nullptr;
   EXPECT_EQ(windows, 1);
 
-  CountPaints counter;
+  PaintCounter counter;
   wnd->View()->viewport()->installEventFilter(&counter);
   QApplication::processEvents();
   counter.paints = 0;
@@ -64,7 +52,6 @@ TEST(DataLoggerCommand, OpensOneWindowWithACheckMarkAndRepaintsItWhileRecording)
   EXPECT_FALSE(frame.DatalogWndOpen);
   EXPECT_FALSE(item->isChecked());
   frame.DatalogRecording = false;
-  app.ExitInstance();
 }
 
 }  // namespace

@@ -4,21 +4,18 @@
 // it has settled) repaints nothing.
 #include <QApplication>
 #include <QEvent>
-#include <QTemporaryDir>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "LiveRepaintCheck.h"
 #include "PaintCounter.h"
-#include "platform/Profile.h"
-#include "v9/app/CMainApp.h"
 #include "v9/app/CMainFrame.h"
 #include "v9/core/FakeLink.h"
 #include "v9/core/LinkEngine.h"
 #include "v9/grids/GridWindow.h"
 #include "v9/pages/CMsMapDlg.h"
+#include "v9/pages/PagesInTheMainWindow.h"
 
 namespace v9 {
 namespace {
@@ -45,20 +42,14 @@ CPageDialog* Pages(int tab, FrameModel& frame, QWidget* parent) {
   return CreateMapPage(tab, frame, parent);
 }
 
-class LiveRepaint : public ::testing::Test {
+class LiveRepaint : public PagesInTheMainWindow<&Pages> {
  protected:
   void SetUp() override {
-    qputenv("QUELT_PORTS", "/nonexistent/ttyACM9");
-    SetPageFactory(&Pages);
-    auto profile = std::make_unique<platform::Profile>(platform::Profile::AtFile(dir.filePath("p.ini")));
-    ASSERT_TRUE(app.InitInstance(std::move(profile), false));
-    frame = app.MainWindow();
+    PagesInTheMainWindow::SetUp();
+    if (HasFatalFailure()) return;
     // The window's own link stands still: the test's link engine, fed here,
     // drives the frame.
     frame->LinkHost->ClosePort();
-    frame->resize(1200, 800);
-    frame->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
     view = dynamic_cast<CountingMapView*>(frame->PageViewOf(0));
     ASSERT_NE(view, nullptr);
     view->GridWnd->installEventFilter(&counter);
@@ -68,8 +59,7 @@ class LiveRepaint : public ::testing::Test {
   }
   void TearDown() override {
     link.reset();
-    SetPageFactory(nullptr);
-    qunsetenv("QUELT_PORTS");
+    PagesInTheMainWindow::TearDown();
   }
 
   // One poll answered by a live frame: engine speed in bytes 2 and 3 (high
@@ -86,9 +76,6 @@ class LiveRepaint : public ::testing::Test {
     return {asked, counter.paints - paints};
   }
 
-  QTemporaryDir dir;
-  CMainApp app;
-  CMainFrame* frame = nullptr;
   CountingMapView* view = nullptr;
   PaintCounter counter;
   std::unique_ptr<linktest::TestLink> link;

@@ -2,37 +2,24 @@
 // The main window with the map pages' commands attached and the pages a
 // test's factory makes on its tabs, shown at 1400 x 900 and active, as a
 // tuner meets them; the page factory goes again after the test.
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <memory>
 
-#include "platform/Profile.h"
-#include "v9/app/CMainApp.h"
 #include "v9/app/CMainFormView.h"
-#include "v9/app/CMainFrame.h"
 #include "v9/app/CTabCtrlEx.h"
-#include "v9/app/PageInterface.h"
+#include "v9/app/StartedProgram.h"
 #include "v9/pages/FrameCommands.h"
 
 namespace v9 {
 
 template <PageFactory kPages>
-class PagesInTheMainWindow : public ::testing::Test {
+class PagesInTheMainWindow : public ProgramUnderTest {
  protected:
   void SetUp() override {
-    SetPageFactory(kPages);
-    ASSERT_TRUE(app.InitInstance(
-        std::make_unique<platform::Profile>(platform::Profile::AtFile(dir.filePath("p.ini"))), false));
-    frame = app.MainWindow();
-    AttachMapPages(*frame);
-    frame->resize(1400, 900);
-    frame->show();
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    ASSERT_NO_FATAL_FAILURE(StartMainWindow(kPages, &AttachMapPages));
+    ASSERT_TRUE(ShowActiveMainWindow({1400, 900}));
     tabs = frame->MainView->TabControl;
   }
-  void TearDown() override { SetPageFactory(nullptr); }
 
   // The grid window of the page on `tab`, laid out as the user sees it.
   template <class Wnd>
@@ -42,9 +29,6 @@ class PagesInTheMainWindow : public ::testing::Test {
     return w;
   }
 
-  QTemporaryDir dir;
-  CMainApp app;
-  CMainFrame* frame = nullptr;
   CTabCtrlEx* tabs = nullptr;
 };
 

@@ -6,16 +6,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
 #include "platform/widgets/Dialogs.h"
-#include "platform/Profile.h"
-#include "v9/app/CMainApp.h"
 #include "v9/app/CMainFrame.h"
 #include "v9/app/CUsbSpDlg.h"
+#include "v9/app/StartedProgram.h"
 #include "v9/core/Defaults.h"
 #include "v9/core/FrameModel.h"
 #include "v9/trim/CMsMainDlg.h"
@@ -178,17 +176,9 @@ TEST_F(EngineDialogTest, AnEditTakesOnlyAsMuchTextAsItsWidthShows) {
 
 // The dialog in the program: command 32777 opens it, its READ and SEND run
 // the frame's page-0 transfer dialog.
-class EngineDialogInFrameTest : public ::testing::Test {
+class EngineDialogInFrameTest : public ProgramUnderTest {
  protected:
-  void SetUp() override {
-    auto profile = std::make_unique<platform::Profile>(platform::Profile::AtFile(dir.filePath("profile.ini")));
-    ASSERT_TRUE(app.InitInstance(std::move(profile), false));
-    frame = app.MainWindow();
-    AttachSetupDialogs(*frame);
-  }
-  QTemporaryDir dir;
-  CMainApp app;
-  CMainFrame* frame = nullptr;
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartMainWindow(nullptr, &AttachSetupDialogs)); }
 };
 
 TEST_F(EngineDialogInFrameTest, FailedReadLeavesTheImageAndShowsTheOldValues) {

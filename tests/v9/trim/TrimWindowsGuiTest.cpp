@@ -4,17 +4,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <vector>
 
 #include "TestSupport.h"
 #include "platform/widgets/Dialogs.h"
-#include "platform/Profile.h"
-#include "v9/app/CMainApp.h"
 #include "v9/app/CMainFrame.h"
 #include "v9/app/CUsbSpDlg.h"
+#include "v9/app/StartedProgram.h"
 #include "v9/trim/CMsOxygenInDlg.h"
 #include "v9/trim/CMsOxygenInView.h"
 #include "v9/trim/CUsManualView.h"
@@ -24,18 +22,17 @@
 namespace v9 {
 namespace {
 
-class TrimWindowsTest : public ::testing::Test {
+// The main window with the trim windows' commands attached.
+class TrimWindowsTest : public ProgramUnderTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(app.InitInstance(
-        std::make_unique<platform::Profile>(platform::Profile::AtFile(dir.filePath("p.ini"))),
-        false));
-    frame = app.MainWindow();
-    AttachTrimWindows(*frame);
-    frame->resize(1200, 800);
-    frame->show();
+    ASSERT_NO_FATAL_FAILURE(StartMainWindow(nullptr, &AttachTrimWindows));
+    ASSERT_TRUE(ShowMainWindow());
   }
-  void TearDown() override { platform::SetModalHandlerForTest(nullptr); }
+  void TearDown() override {
+    platform::SetModalHandlerForTest(nullptr);
+    ProgramUnderTest::TearDown();
+  }
 
   // Transfers are answered at once with Cancel; their page ids are kept.
   void RecordTransfers(std::function<int(QDialog&)> other = {}) {
@@ -64,9 +61,6 @@ class TrimWindowsTest : public ::testing::Test {
 
   static void DeleteClosed() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-  QTemporaryDir dir;
-  CMainApp app;
-  CMainFrame* frame = nullptr;
   std::vector<int> pages;
 };
 
