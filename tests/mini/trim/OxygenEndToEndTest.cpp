@@ -97,6 +97,7 @@ TEST_F(OxygenEndToEnd, ReadKeepsTheRangeSelectedWithTheMouse) {
     bool range = false;
     int anchorColumn = -1, currentColumn = -1, row = -1;
     QStringList afr;
+    int tableAfr = 0;
     QString afterKey;
   } shown;
   int runs = 0;
@@ -124,6 +125,7 @@ TEST_F(OxygenEndToEnd, ReadKeepsTheRangeSelectedWithTheMouse) {
     shown.anchorColumn = b.AnchorColumn;
     shown.currentColumn = b.CurrentColumn;
     for (int c = 4; c <= 7; ++c) shown.afr << b.Cell(2, c);
+    shown.tableAfr = frame->OxygenSensorTable.Cells[1][3];
     // The next key starts a new value in the range.
     QTest::keyClick(&g, '9');
     shown.afterKey = b.Cell(2, 5);
@@ -138,7 +140,7 @@ TEST_F(OxygenEndToEnd, ReadKeepsTheRangeSelectedWithTheMouse) {
   EXPECT_EQ(shown.currentColumn, 7);
   EXPECT_EQ(shown.afr, QStringList({"10.60", "10.80", "11", "11.20"}));
   EXPECT_EQ(shown.afterKey, "9");
-  EXPECT_EQ(frame->OxygenSensorTable.Cells[1][3], 1060);
+  EXPECT_EQ(shown.tableAfr, 1060);
 }
 
 }  // namespace
