@@ -27,7 +27,7 @@ void BM_SaveLogOf80000Records(benchmark::State& state) {
   const QString path = dir.filePath("run.log");
   for (auto _ : state) {
     QString error;
-    if (!v9::SaveDatalogFile(path, *store, &error)) state.SkipWithError("save failed");
+    if (!v9::kDatalogFile.Save(path, *store, &error)) state.SkipWithError("save failed");
   }
 }
 
@@ -35,11 +35,11 @@ void BM_LoadLogOf80000Records(benchmark::State& state) {
   auto store = FullStore();
   QTemporaryDir dir;
   const QString path = dir.filePath("run.log");
-  v9::SaveDatalogFile(path, *store, nullptr);
+  v9::kDatalogFile.Save(path, *store, nullptr);
   auto loaded = std::make_unique<v9::DatalogStore>();
   for (auto _ : state) {
     QString error;
-    if (!v9::OpenDatalogFile(path, *loaded, &error)) state.SkipWithError("load failed");
+    if (!v9::kDatalogFile.Open(path, *loaded, &error)) state.SkipWithError("load failed");
     benchmark::DoNotOptimize(loaded->DatalogRecordCount);
   }
 }

@@ -30,7 +30,7 @@ void BM_SaveLogOf80000Records(benchmark::State& state) {
   const QString path = dir.filePath("run.log");
   for (auto _ : state) {
     QString error;
-    if (!mini::SaveDatalogFile(path, *store, &error)) state.SkipWithError("save failed");
+    if (!mini::kDatalogFile.Save(path, *store, &error)) state.SkipWithError("save failed");
   }
 }
 
@@ -39,11 +39,11 @@ void BM_LoadLogOf80000Records(benchmark::State& state) {
   FillStore(*store);
   QTemporaryDir dir;
   const QString path = dir.filePath("run.log");
-  mini::SaveDatalogFile(path, *store, nullptr);
+  mini::kDatalogFile.Save(path, *store, nullptr);
   auto loaded = std::make_unique<mini::DatalogStore>();
   for (auto _ : state) {
     QString error;
-    if (!mini::OpenDatalogFile(path, *loaded, &error)) state.SkipWithError("load failed");
+    if (!mini::kDatalogFile.Open(path, *loaded, &error)) state.SkipWithError("load failed");
     benchmark::DoNotOptimize(loaded->RecordCount);
   }
 }

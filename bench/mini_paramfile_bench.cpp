@@ -35,7 +35,7 @@ void BM_MiniReadParameterFile(benchmark::State& state) {
   const std::string text = mini::FormatParameterFile(*image);
   for (auto _ : state) {
     mini::ParameterFileReader reader(*image);
-    mini::ReadParameterText(text, reader);
+    reader.ReadText(text);
     benchmark::ClobberMemory();
   }
 }

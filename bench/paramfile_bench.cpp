@@ -64,7 +64,7 @@ void BM_ReadParameterFile(benchmark::State& state) {
   const std::string text = v9::FormatParameterFile(source);
   for (auto _ : state) {
     v9::ParameterFileReader reader(target);
-    v9::ReadParameterText(text, reader);
+    reader.ReadText(text);
     benchmark::DoNotOptimize(target.IgnitionTpsMapA.Cells[0][0]);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));

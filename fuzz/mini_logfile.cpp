@@ -90,7 +90,7 @@ void CheckOpensWalk(const QByteArray& text, const DatalogStore& read, const mini
   opened.Cursor = 5;
   const std::int32_t* samples = opened.Samples.data();
   const std::optional<mini::DatalogReadResult> checked = mini::ReadCheckedDatalogText(text, opened);
-  FUZZ_CHECK(checked.has_value() == common::datalog::LogMisfit(text, mini::DatalogFileFormat()).isEmpty());
+  FUZZ_CHECK(checked.has_value() == common::datalog::LogMisfit(text, mini::kDatalogFile.format).isEmpty());
   FUZZ_CHECK(opened.Cursor == 5);
   if (!checked) {
     FUZZ_CHECK(opened.Samples.data() == samples && opened.RecordCount == 7 && opened.TimeStep == step);
@@ -182,7 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int c = 0; c < kChannels; ++c)
     FUZZ_CHECK(std::memcmp(&again.Sample(c, 0), &store.Sample(c, 0), sizeof(std::int32_t) * count) == 0);
   // What the writer makes is a datalog file of the program for Open.
-  FUZZ_CHECK(common::datalog::LogMisfit(saved, mini::DatalogFileFormat()).isEmpty());
+  FUZZ_CHECK(common::datalog::LogMisfit(saved, mini::kDatalogFile.format).isEmpty());
   CheckOpensWalk(saved, again, back, store.TimeStep);
   const QByteArray resaved = mini::WriteDatalogText(again);
   FUZZ_CHECK(fuzzsupport::SameText({resaved.constData(), static_cast<size_t>(resaved.size())},

@@ -33,7 +33,7 @@ const fuzzsupport::Ranges& Untouched() {
     const Image full(0x01);
     Image probe(kUntouched);
     ParameterFileReader reader(probe.image);
-    ReadParameterText(FormatParameterFile(full.image), reader);
+    reader.ReadText(FormatParameterFile(full.image));
     return fuzzsupport::UntouchedRanges(fuzzsupport::BytesOf(probe.image), kUntouched);
   }();
   return ranges;
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Image read(kUntouched);
   ParameterFileReader reader(read.image);
-  ReadParameterText(text, reader);
+  reader.ReadText(text);
   FUZZ_CHECK(reader.Section() >= 0 && reader.Section() <= kParameterFileSections);
 
   FUZZ_CHECK(fuzzsupport::RangesHold(read.image, Untouched(), kUntouched));
@@ -81,12 +81,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Image loaded(0);
   loaded.image.DefaultAll();
   ParameterFileReader first(loaded.image);
-  ReadParameterText(text, first);
+  first.ReadText(text);
   const std::string saved = FormatParameterFile(loaded.image);
   Image again(0);
   again.image.DefaultAll();
   ParameterFileReader second(again.image);
-  ReadParameterText(saved, second);
+  second.ReadText(saved);
   FUZZ_CHECK(second.Done());
   FUZZ_CHECK(fuzzsupport::SameText(FormatParameterFile(again.image), saved));
   FUZZ_CHECK(common::files::CheckNumberTextShape(saved, ParameterFileFormat()).Exact());

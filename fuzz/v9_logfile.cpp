@@ -51,7 +51,7 @@ void CheckOpensWalk(const QByteArray& text, const DatalogStore& read, const v9::
   opened.DatalogSampleTimeIndex = 3;
   const std::int32_t* samples = opened.DatalogChannels.data();
   const std::optional<v9::DatalogReadResult> checked = v9::ReadCheckedDatalogText(text, opened);
-  FUZZ_CHECK(checked.has_value() == common::datalog::LogMisfit(text, v9::DatalogFileFormat()).isEmpty());
+  FUZZ_CHECK(checked.has_value() == common::datalog::LogMisfit(text, v9::kDatalogFile.format).isEmpty());
   if (!checked) {
     FUZZ_CHECK(opened.DatalogChannels.data() == samples && opened.DatalogRecordCount == 77);
     FUZZ_CHECK(opened.DatalogWriteIndex == 77 && opened.DatalogSampleTimeIndex == 3);
@@ -118,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int c = 0; c < kChannels; ++c)
     FUZZ_CHECK(std::equal(ChannelStart(store, c), ChannelStart(store, c) + count, ChannelStart(again, c)));
   // What the writer makes is a datalog file of the program for Open.
-  FUZZ_CHECK(common::datalog::LogMisfit(saved, v9::DatalogFileFormat()).isEmpty());
+  FUZZ_CHECK(common::datalog::LogMisfit(saved, v9::kDatalogFile.format).isEmpty());
   CheckOpensWalk(saved, again, back);
   const QByteArray resaved = v9::WriteDatalogText(again);
   FUZZ_CHECK(fuzzsupport::SameText({resaved.constData(), static_cast<size_t>(resaved.size())},

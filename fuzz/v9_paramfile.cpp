@@ -37,7 +37,7 @@ const fuzzsupport::Ranges& Untouched() {
     const Fields full(0x01);
     Fields probe(kUntouched);
     ParameterFileReader reader(probe.Ref());
-    ReadParameterText(FormatParameterFile(full.ConstRef()), reader);
+    reader.ReadText(FormatParameterFile(full.ConstRef()));
     return fuzzsupport::UntouchedRanges(fuzzsupport::BytesOf(probe), kUntouched);
   }();
   return ranges;
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Fields read(kUntouched);
   ParameterFileReader reader(read.Ref());
-  ReadParameterText(text, reader);
+  reader.ReadText(text);
   FUZZ_CHECK(reader.Section() >= 1 && reader.Section() <= kParameterFileSections + 1);
   FUZZ_CHECK(reader.LineInSection() >= 0 && reader.LineInSection() < 33);
 
@@ -74,11 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The program reads into the image it holds: start from the defaults.
   Fields loaded = Defaults();
   ParameterFileReader first(loaded.Ref());
-  ReadParameterText(text, first);
+  first.ReadText(text);
   const std::string saved = FormatParameterFile(loaded.ConstRef());
   Fields again = Defaults();
   ParameterFileReader second(again.Ref());
-  ReadParameterText(saved, second);
+  second.ReadText(saved);
   FUZZ_CHECK(second.Done());
   FUZZ_CHECK(fuzzsupport::SameText(FormatParameterFile(again.ConstRef()), saved));
   FUZZ_CHECK(common::files::CheckNumberTextShape(saved, ParameterFileFormat()).Exact());

@@ -15,7 +15,6 @@
 
 #include "common/datalog/TabRecords.h"
 #include "common/files/NumberFileCheck.h"
-#include "common/files/SafeFile.h"
 
 namespace common::datalog {
 
@@ -136,37 +135,6 @@ auto ReadCheckedLogText(QByteArrayView text, const common::files::NumberFileForm
     return static_cast<const TabReadResult&>(r);
   });
   return fits ? std::optional(std::move(result)) : std::nullopt;
-}
-
-// Open of a .log file into `store` through `read`, the program's reader of
-// a .log text of `format` through ReadCheckedLogText, which gives a
-// Result (with a QString `misfit`) when the whole text fits, and leaves
-// the store as it was when not: false with the system's reason in `error`
-// when the file cannot be read, false with the result's misfit (and
-// `error`) set when it is no datalog of `format`.
-template <class Store, class Result>
-bool OpenLogFile(const QString& path, const common::files::NumberFileFormat& format, Store& store, QString* error,
-                 Result* result, std::optional<Result> (*read)(QByteArrayView, Store&)) {
-  QByteArray text;
-  QString reason;
-  if (!common::files::ReadWholeFile(path, &text, &reason)) {
-    if (error) *error = reason;
-    if (result) *result = Result{};
-    return false;
-  }
-  const std::optional<Result> r = read(text, store);
-  if (!r) {
-    // The cold path: the check alone walks the text again for the reason.
-    reason = LogMisfit(text, format);
-    if (error) *error = reason;
-    if (result) {
-      *result = Result{};
-      result->misfit = reason;
-    }
-    return false;
-  }
-  if (result) *result = *r;
-  return true;
 }
 
 // The box text for a file at `path` that is no datalog: names the file

@@ -101,4 +101,16 @@ FileResult JudgeRecords(const RecordLineReader& reader, FirmwareRecords& records
   return result;
 }
 
+QString FileProblemText(const FileResult& result, const FileProblemTexts& texts) {
+  switch (result.problem) {
+    case FileProblem::None: return texts.none;
+    case FileProblem::CannotOpen: return texts.cannotOpen;
+    case FileProblem::NoHeader: return texts.noHeader;
+    case FileProblem::BrokenRecord: return texts.brokenRecord;
+    case FileProblem::TooManyRecords: return texts.tooManyRecords;
+    case FileProblem::MissingRecords: return texts.missingRecords.arg(result.missingRecord);
+  }
+  return texts.none;
+}
+
 }  // namespace common::firmware

@@ -76,6 +76,19 @@ struct FileResult {
   int missingRecord = -1;  // the first record the file lacks (MissingRecords)
 };
 
+// A program's box texts for a refused file, one per problem; the text of
+// MissingRecords takes the first missing record for its "%1".
+struct FileProblemTexts {
+  QString none;
+  QString cannotOpen;
+  QString noHeader;
+  QString brokenRecord;
+  QString tooManyRecords;
+  QString missingRecords;
+};
+// The text `texts` give the problem of `result`.
+QString FileProblemText(const FileResult& result, const FileProblemTexts& texts);
+
 // The end of reading records through `reader`: the reader's problem, else
 // MissingRecords with the first of rows 0..count-1 the file did not supply.
 // A file refused for the reader's problem leaves the records cleared, so

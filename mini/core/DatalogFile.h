@@ -7,7 +7,7 @@
 #include <QString>
 #include <optional>
 
-#include "common/files/NumberFileCheck.h"
+#include "common/datalog/LogFile.h"
 #include "mini/core/LiveValues.h"
 
 namespace mini {
@@ -15,10 +15,6 @@ namespace mini {
 // The text of the store's records 0 .. count - 1 (the count kept inside
 // the store).
 QByteArray WriteDatalogText(const DatalogStore& store);
-
-// The shape of the file: a header of two decimals, then records of 15
-// integers, each line's values separated by TABs.
-common::files::NumberFileFormat DatalogFileFormat();
 
 struct DatalogReadResult {
   int records = 0;           // complete record lines, the new count
@@ -33,20 +29,15 @@ struct DatalogReadResult {
 DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store);
 
 // Reads file text as Open does: only a datalog file of the program
-// (DatalogFileFormat), each line checked as it is read into a copy of the
+// (kDatalogFile), each line checked as it is read into a copy of the
 // store's records, which replaces the store's samples, time step and
 // count, as ReadDatalogText sets them, when the whole text fits. No value,
 // and the store as it was, when a line does not fit.
 std::optional<DatalogReadResult> ReadCheckedDatalogText(QByteArrayView text, DatalogStore& store);
 
-// The file forms; false with the reason in `error`. Open reads only a
-// datalog file of the program (DatalogFileFormat); another file fails with
-// the result's misfit set. A failed open leaves the store as it was; a
-// failed save leaves an existing file as it was.
-bool SaveDatalogFile(const QString& path, const DatalogStore& store, QString* error);
-// Whether the file at `path` is a datalog file of the program.
-bool IsDatalogFile(const QString& path);
-bool OpenDatalogFile(const QString& path, DatalogStore& store, QString* error,
-                     DatalogReadResult* result = nullptr);
+// The file forms (Save, IsFile, Open): a header of two decimals, then
+// records of 15 integers, each line's values separated by TABs. Open
+// reads only such a file; another fails with the result's misfit set.
+extern const common::datalog::LogFile<DatalogStore, DatalogReadResult> kDatalogFile;
 
 }  // namespace mini

@@ -18,4 +18,18 @@ bool IsFirmwareFile(const QString& path) {
   return common::firmware::IsFirmwareFileWith<FirmwareFileResult>(path, ReadFirmwareLines);
 }
 
+QString FirmwareFileProblemText(const FirmwareFileResult& result) {
+  static const QString noFile =
+      QStringLiteral("No firmware file!..., Please open a firmware file and try again...");
+  static const common::firmware::FileProblemTexts texts{
+      noFile,
+      noFile,
+      noFile,
+      QStringLiteral("Can not open firmware file!..., The file holds a broken firmware record..."),
+      QStringLiteral("Can not open firmware file!..., The file has more than 6000 lines..."),
+      QStringLiteral("Firmware file is short!..., Firmware record %1 is missing, Please open a complete file..."),
+  };
+  return common::firmware::FileProblemText(result, texts);
+}
+
 }  // namespace mini

@@ -24,4 +24,8 @@ FirmwareFileResult ReadFirmwareFile(const QString& path, common::firmware::Firmw
 // Whether the file at `path` is a complete firmware file of the program.
 bool IsFirmwareFile(const QString& path);
 
+// The text of the box that refuses a file; without a problem, the one
+// that asks for a file.
+QString FirmwareFileProblemText(const FirmwareFileResult& result);
+
 }  // namespace mini

@@ -1,16 +1,16 @@
 #pragma once
 // The link setup dialog's rules, without the window: which list entries
 // show the frame's settings, and what APPLY writes back.
+#include "common/link/LinkOptions.h"
+
 namespace mini {
 
 class FrameModel;
 
 // The port list entry of a port index; -1 beyond the list's 40 entries.
 int PortSelectionFor(int portIndex);
-// The baud list entry of a baud rate; -1 for a rate not in the list.
-int BaudSelectionFor(int baudRate);
-// The interval list entry of a poll period; "50 ms" for any other period.
-int IntervalSelectionFor(int monitorInterval);
+using common::link::BaudSelectionFor;
+using common::link::IntervalSelectionFor;
 
 // The list selections (-1: none) as APPLY takes them.
 struct LinkSetupChoice {

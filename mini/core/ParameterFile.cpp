@@ -5,7 +5,6 @@
 #include <type_traits>
 
 #include "common/files/NumberLines.h"
-#include "common/files/TextLines.h"
 #include "platform/NumberText.h"
 
 namespace mini {
@@ -78,6 +77,17 @@ constexpr SectionShape kSections[kParameterFileSections] = {
 };
 
 constexpr int kScalarValues = 42;
+
+constexpr int LinesOf(const SectionShape& s) {
+  switch (s.kind) {
+    case Kind::Table25x30: return 33;
+    case Kind::Table15x11: return 14;
+    case Kind::Curve: return 2;
+    case Kind::Vectors: return s.vectors;
+    case Kind::Scalar: return 1;
+  }
+  return 0;
+}
 
 // The scalar line's values in file order: the throttle calibration, then
 // the engine parameters (the fan and lamp temperatures stand in a
@@ -223,8 +233,6 @@ std::string FormatParameterFile(const ParameterImage& image) {
   return out;
 }
 
-bool IsCurveLine(int index) { return ParameterLineShape(index).numbers == common::files::LineNumbers::Decimals; }
-
 common::files::LineShape ParameterLineShape(int index) {
   using common::files::LineNumbers;
   // A table: its rows (each value ended by a TAB), the two axes and the
@@ -233,58 +241,45 @@ common::files::LineShape ParameterLineShape(int index) {
     if (line < rows) return {columns, true};
     return {line == rows ? columns : line == rows + 1 ? rows : 2, false};
   };
-  for (const SectionShape& s : kSections) {
-    int lines = 1;
+  return common::files::ShapeInSections(index, kSections, LinesOf, [&table](const SectionShape& s, int line) {
     switch (s.kind) {
-      case Kind::Table25x30: lines = 33; break;
-      case Kind::Table15x11: lines = 14; break;
-      case Kind::Curve: lines = 2; break;
-      case Kind::Vectors: lines = s.vectors; break;
-      case Kind::Scalar: lines = 1; break;
+      case Kind::Table25x30: return table(line, 25, 30);
+      case Kind::Table15x11: return table(line, 15, 11);
+      case Kind::Curve: return common::files::LineShape{ParameterImage::kCurvePoints, true, LineNumbers::Decimals};
+      case Kind::Vectors: return common::files::LineShape{s.width, true};
+      case Kind::Scalar: return common::files::LineShape{kScalarValues, false};
     }
-    if (index >= lines) {
-      index -= lines;
-      continue;
-    }
-    switch (s.kind) {
-      case Kind::Table25x30: return table(index, 25, 30);
-      case Kind::Table15x11: return table(index, 15, 11);
-      case Kind::Curve: return {ParameterImage::kCurvePoints, true, LineNumbers::Decimals};
-      case Kind::Vectors: return {s.width, true};
-      case Kind::Scalar: return {kScalarValues, false};
-    }
-  }
-  return {};
+    return common::files::LineShape{};
+  });
 }
 
 common::files::NumberFileFormat ParameterFileFormat() {
   return common::files::ShapedLinesFormat<&ParameterLineShape>(kParameterFileLines);
 }
 
-void ParameterFileReader::ReadLine(std::string_view text) {
-  if (Done()) return;
-  const SectionShape& s = kSections[section_];
+bool ParameterFileReader::ReadSectionLine(int section, int line, std::string_view text) {
+  const SectionShape& s = kSections[section];
   bool complete = false;
   switch (s.kind) {
     case Kind::Table25x30:
-      complete = ReadTableLine(image_.*s.table, 25, 30, line_, text);
+      complete = ReadTableLine(image_.*s.table, 25, 30, line, text);
       break;
     case Kind::Table15x11:
-      complete = ReadTableLine(image_.*s.table, 15, 11, line_, text);
+      complete = ReadTableLine(image_.*s.table, 15, 11, line, text);
       break;
     case Kind::Curve: {
       std::string_view texts[ParameterImage::kCurvePoints];
       const int got = SplitValues(text, ParameterImage::kCurvePoints, texts);
       CurvePoint* c = image_.*s.curve;
-      for (int i = 0; i < got; ++i) (line_ == 0 ? c[i].value : c[i].rpm) = ToDouble(texts[i]);
-      complete = line_ == 1;
+      for (int i = 0; i < got; ++i) (line == 0 ? c[i].value : c[i].rpm) = ToDouble(texts[i]);
+      complete = line == 1;
       break;
     }
     case Kind::Vectors: {
       MapTable& t = image_.*s.table;
-      const int row = s.axisFirst ? line_ - 1 : line_;
+      const int row = s.axisFirst ? line - 1 : line;
       ReadInts(text, row < 0 ? t.ColumnAxis : t.Cells[row], s.width);
-      complete = line_ == s.vectors - 1;
+      complete = line == s.vectors - 1;
       break;
     }
     case Kind::Scalar: {
@@ -296,16 +291,7 @@ void ParameterFileReader::ReadLine(std::string_view text) {
       break;
     }
   }
-  if (complete) {
-    ++section_;
-    line_ = 0;
-  } else {
-    ++line_;
-  }
-}
-
-void ReadParameterText(std::string_view text, ParameterFileReader& reader) {
-  common::files::ForEachTextLine(text, [&reader](std::string_view line) { reader.ReadLine(line); });
+  return complete;
 }
 
 }  // namespace mini

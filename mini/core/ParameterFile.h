@@ -12,6 +12,7 @@
 
 #include "common/files/NumberFileCheck.h"
 #include "common/files/NumberLines.h"
+#include "common/files/SectionedLines.h"
 
 #include "mini/core/ParameterImage.h"
 
@@ -26,10 +27,6 @@ std::string FormatParameterFile(const ParameterImage& image);
 // A curve number (12.3456 -> "12.34", 2.9999996 -> "3.00").
 using common::files::FormatCurveNumber;
 
-// Whether line `index` (from 0) of the file is a curve line, whose
-// numbers are decimals; every other line holds integers.
-bool IsCurveLine(int index);
-
 // What the writer puts on line `index` (from 0): table rows, vectors and
 // curve lines end every value with a TAB; axis, count and scalar lines
 // separate theirs with TABs.
@@ -40,31 +37,26 @@ common::files::LineShape ParameterLineShape(int index);
 // and the shape of every line.
 common::files::NumberFileFormat ParameterFileFormat();
 
-// The positional reader. Each ReadLine takes the next line of the file with
-// its line end removed; lines after the last section change nothing. A
-// short or empty line leaves the values it does not reach as they were;
-// integers beyond the 32-bit range saturate. A count outside 1..40 is kept
-// inside that range, so no table or grid is ever indexed past its end.
-class ParameterFileReader {
+// The positional reader (common::files::SectionReader): each ReadLine
+// takes the next line of the file with its line end removed; lines after
+// the last section change nothing. A short or empty line leaves the values
+// it does not reach as they were; integers beyond the 32-bit range
+// saturate. A count outside 1..40 is kept inside that range, so no table
+// or grid is ever indexed past its end.
+class ParameterFileReader final : public common::files::SectionReader {
  public:
-  explicit ParameterFileReader(ParameterImage& image) : image_(image) {}
+  explicit ParameterFileReader(ParameterImage& image)
+      : SectionReader(kParameterFileSections), image_(image) {}
 
-  void ReadLine(std::string_view line);
+  // Section (0..40) of the next line; section 41 once the file's last
+  // section is complete.
+  int Section() const { return SectionIndex(); }
 
-  // Section (0..40) and line within it of the next line; section 41 once
-  // the file's last section is complete.
-  int Section() const { return section_; }
-  int LineInSection() const { return line_; }
-  bool Done() const { return section_ >= kParameterFileSections; }
+ protected:
+  bool ReadSectionLine(int section, int line, std::string_view text) override;
 
  private:
   ParameterImage& image_;
-  int section_ = 0;
-  int line_ = 0;
 };
-
-// Feeds a whole text to a reader, line by line: LF or CR LF line ends, the
-// last line's end optional.
-void ReadParameterText(std::string_view text, ParameterFileReader& reader);
 
 }  // namespace mini

@@ -3,22 +3,20 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/datalog/DatalogOptions.h"
+#include "common/link/LinkOptions.h"
+
 namespace mini {
 
-// "Com 1 " .. "Com 40 ": entry i names port number i + 1.
-const QStringList& PortNameTable();
-const QStringList& BootPortNameTable();
-// "9600" .. "115200".
-const QStringList& BaudRateTable();
-// "50 ms" .. "1 sec".
-const QStringList& MonitorIntervalTable();
-const QStringList& SampleTimeTable();
-const QStringList& RecordMaxTable();
-const QStringList& DatalogModeTable();
-
-// The baud rates and poll intervals (10 ms units) of the lists' entries.
-constexpr int kBaudRates[5] = {9600, 19200, 38400, 57600, 115200};
-constexpr int kMonitorIntervals[6] = {5, 10, 20, 25, 50, 100};
+// "Com 1 " .. "Com 40 ": entry i names port number i + 1; the link setup
+// and the firmware update list the same ports.
+inline const QStringList& PortNameTable() { return common::link::PortNameList<40>(); }
+inline const QStringList& BootPortNameTable() { return common::link::PortNameList<40>(); }
+using common::link::BaudRateTable;
+using common::link::MonitorIntervalTable;
+using common::datalog::SampleTimeTable;
+using common::datalog::RecordMaxTable;
+using common::datalog::DatalogModeTable;
 
 // The caption text of a live frame's model index: indexes 1..22 name an
 // edition, any other gives "No Model found.".

@@ -11,7 +11,6 @@
 #include "common/forms/widgets/EdgedButton.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/Gdi.h"
-#include "platform/NumberText.h"
 
 namespace mini {
 
@@ -21,7 +20,6 @@ namespace {
 constexpr int kInBufferSize = 4095;
 
 const char* const kErrorTitle = "Quelt.Bootloader v1.0 < Bootloader Error >";
-const char* const kNoFileText = "No firmware file!..., Please open a firmware file and try again...";
 
 common::firmware::BootDialogSetup DialogSetup() {
   common::firmware::BootDialogSetup s;
@@ -38,22 +36,6 @@ common::firmware::BootDialogSetup DialogSetup() {
   s.pictureLook = ProgramLook();
   s.picture = common::firmware::BootLoaderDialog::Dlu(27, 64, 231, 108);
   return s;
-}
-
-QString FileProblemText(const FirmwareFileResult& r) {
-  using common::firmware::FileProblem;
-  switch (r.problem) {
-    case FileProblem::BrokenRecord:
-      return QStringLiteral("Can not open firmware file!..., The file holds a broken firmware record...");
-    case FileProblem::TooManyRecords:
-      return QStringLiteral("Can not open firmware file!..., The file has more than 6000 lines...");
-    case FileProblem::MissingRecords:
-      return platform::QFormat(
-          "Firmware file is short!..., Firmware record %d is missing, Please open a complete file...",
-          r.missingRecord);
-    default:
-      return QString::fromUtf8(kNoFileText);
-  }
 }
 
 // "Download": red with white text whatever its state, sunken while pressed.
@@ -114,7 +96,7 @@ void CBootLoaderDlg::LoadFile(const QString& path) {
   // A short file is told about when Download is pressed; a broken or an
   // over-long one now.
   if (!fileRead_)
-    platform::MessageBox(this, FileProblemText(result), QString::fromUtf8(kErrorTitle),
+    platform::MessageBox(this, FirmwareFileProblemText(result), QString::fromUtf8(kErrorTitle),
                          platform::BoxButtons::Ok, platform::BoxIcon::Warning);
 }
 
@@ -124,8 +106,7 @@ bool CBootLoaderDlg::MayUpdate() {
   FirmwareFileResult r;
   r.problem = fileRead_ ? common::firmware::FileProblem::MissingRecords : common::firmware::FileProblem::None;
   r.missingRecord = fileMissing_;
-  platform::MessageBox(this, fileRead_ ? FileProblemText(r) : QString::fromUtf8(kNoFileText),
-                       QString::fromUtf8(kErrorTitle), platform::BoxButtons::Ok,
+  platform::MessageBox(this, FirmwareFileProblemText(r), QString::fromUtf8(kErrorTitle), platform::BoxButtons::Ok,
                        platform::BoxIcon::Warning);
   return false;
 }

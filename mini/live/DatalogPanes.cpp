@@ -280,7 +280,7 @@ void CdgMainView::OnLogSaveAs() {
     if (answer != platform::IDYES) return;
   }
   QString error;
-  if (!SaveDatalogFile(path, Frame->Datalog, &error))
+  if (!kDatalogFile.Save(path, Frame->Datalog, &error))
     platform::MessageBox(this,
                          QStringLiteral("The datalog could not be saved:\n%1\n%2\n"
                                         "An existing file of that name was left unchanged.")
@@ -293,7 +293,7 @@ void CdgMainView::OnLogOpen() {
   if (path.isEmpty()) return;
   QString error;
   DatalogReadResult result;
-  if (!OpenDatalogFile(path, Frame->Datalog, &error, &result)) {
+  if (!kDatalogFile.Open(path, Frame->Datalog, &error, &result)) {
     if (!result.misfit.isEmpty()) {
       platform::MessageBox(this, common::datalog::NotADatalogText(path, result.misfit), kTitle,
                            platform::BoxButtons::Ok, platform::BoxIcon::Warning);

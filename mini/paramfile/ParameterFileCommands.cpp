@@ -10,23 +10,15 @@
 #include "common/files/widgets/DocumentCommands.h"
 
 namespace mini {
-namespace {
-
-// What a file that is no parameter file is, when it is one of the
-// program's other files.
-QString OtherFileNote(const QString& path) {
-  if (IsDatalogFile(path)) return QStringLiteral("a datalog file; open it in the datalogger");
-  if (IsFirmwareFile(path)) return QStringLiteral("a firmware file; open it in Update Firmware....");
-  return {};
-}
-
-}  // namespace
 
 // Open reloads the page on show once, after the last line.
 const common::files::FrameDocument<FrameModel> kParameterFile{
     {QStringLiteral("File Parameter(*.cfg)"), QStringLiteral("cfg"), QStringLiteral("parameter file"),
      QStringLiteral("QueltEFI8"), ParameterFileFormat(), QStringLiteral("TORQUILL v2015 < Open file >"),
-     QStringLiteral("every table and setting"), &OtherFileNote},
+     QStringLiteral("every table and setting"),
+     {{[](const QString& path) { return kDatalogFile.IsFile(path); },
+       QStringLiteral("a datalog file; open it in the datalogger")},
+      {&IsFirmwareFile, QStringLiteral("a firmware file; open it in Update Firmware....")}}},
     [](const FrameModel& frame) { return FormatParameterFile(frame); },
     &ReadParameterFile,
     &ReloadCurrentPage};

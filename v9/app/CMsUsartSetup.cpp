@@ -9,39 +9,8 @@
 #include "v9/core/StaticTexts.h"
 
 namespace v9 {
-namespace {
-constexpr int kBauds[5] = {9600, 19200, 38400, 57600, 115200};
-constexpr int kIntervals[6] = {5, 10, 20, 25, 50, 100};
-}  // namespace
 
-int CMsUsartSetup::PortSelectionFor(int portIndex) {
-  const QStringList& names = PortNameTable();
-  if (portIndex < 0 || portIndex >= names.size()) return -1;
-  const QString wanted = names[portIndex];
-  for (int i = 0; i < names.size(); ++i)
-    if (names[i].startsWith(wanted)) return i;
-  return -1;
-}
-
-int CMsUsartSetup::BaudSelectionFor(int baudRate) {
-  for (int i = 0; i < 5; ++i)
-    if (kBauds[i] == baudRate) return i;
-  return -1;
-}
-
-int CMsUsartSetup::IntervalSelectionFor(int interval) {
-  for (int i = 1; i < 6; ++i)
-    if (kIntervals[i] == interval) return i;
-  return 0;  // any other value shows "50 ms"
-}
-
-int CMsUsartSetup::BaudOfSelection(int index) {
-  return index >= 0 && index < 5 ? kBauds[index] : 9600;
-}
-
-int CMsUsartSetup::IntervalOfSelection(int index) {
-  return index >= 0 && index < 6 ? kIntervals[index] : 5;
-}
+int CMsUsartSetup::PortSelectionFor(int portIndex) { return common::link::PortSelectionIn(PortNameTable(), portIndex); }
 
 CMsUsartSetup::CMsUsartSetup(FrameModel& frame, std::function<void()> closePort, QWidget* parent)
     : QDialog(parent), MainFrame(&frame), closePort_(std::move(closePort)) {

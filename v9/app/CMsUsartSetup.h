@@ -5,6 +5,8 @@
 #include <QFont>
 #include <functional>
 
+#include "common/link/LinkOptions.h"
+
 class QComboBox;
 class QPushButton;
 
@@ -20,11 +22,11 @@ class CMsUsartSetup : public QDialog {
 
   // The list entries selected for the frame's values (-1: none).
   static int PortSelectionFor(int portIndex);
-  static int BaudSelectionFor(int baudRate);
-  static int IntervalSelectionFor(int monitorInterval);
+  static constexpr int (&BaudSelectionFor)(int baudRate) = common::link::BaudSelectionFor;
+  static constexpr int (&IntervalSelectionFor)(int monitorInterval) = common::link::IntervalSelectionFor;
   // The values of list selections (-1: none selected).
-  static int BaudOfSelection(int index);
-  static int IntervalOfSelection(int index);
+  static constexpr int (&BaudOfSelection)(int index) = common::link::BaudOfSelection;
+  static constexpr int (&IntervalOfSelection)(int index) = common::link::IntervalOfSelection;
 
   void OnApply();
 

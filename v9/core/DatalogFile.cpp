@@ -6,7 +6,6 @@
 
 #include "common/datalog/LogFileCheck.h"
 #include "common/datalog/TabRecords.h"
-#include "common/files/SafeFile.h"
 
 namespace v9 {
 
@@ -19,9 +18,6 @@ common::files::LineShape HeaderShape() { return {2, false}; }
 common::files::LineShape RecordShape() { return {DatalogStore::kChannels, false}; }
 }  // namespace
 
-common::files::NumberFileFormat DatalogFileFormat() {
-  return common::datalog::LogFileFormat<&HeaderShape, &RecordShape>();
-}
 
 QByteArray WriteDatalogText(const DatalogStore& store) {
   const int count = std::clamp(store.DatalogRecordCount, 0, DatalogStore::kSamples);
@@ -79,7 +75,7 @@ std::optional<DatalogReadResult> ReadCheckedDatalogText(QByteArrayView text, Dat
   DatalogStore copy;  // all samples zero
   copy.DatalogSampleTimeIndex = store.DatalogSampleTimeIndex;
   const auto result = common::datalog::ReadCheckedLogText(
-      text, DatalogFileFormat(), DatalogStore::kSamples, [&copy](auto walk) { return ReadIntoClearStore(copy, walk); });
+      text, kDatalogFile.format, DatalogStore::kSamples, [&copy](auto walk) { return ReadIntoClearStore(copy, walk); });
   if (!result) return std::nullopt;
   store.DatalogChannels.swap(copy.DatalogChannels);
   store.DatalogRecordCount = copy.DatalogRecordCount;
@@ -88,15 +84,7 @@ std::optional<DatalogReadResult> ReadCheckedDatalogText(QByteArrayView text, Dat
   return result;
 }
 
-bool SaveDatalogFile(const QString& path, const DatalogStore& store, QString* error) {
-  return common::files::SaveFileSafely(path, WriteDatalogText(store), error);
-}
-
-bool IsDatalogFile(const QString& path) { return common::datalog::IsLogFile(path, DatalogFileFormat()); }
-
-bool OpenDatalogFile(const QString& path, DatalogStore& store, QString* error,
-                     DatalogReadResult* result) {
-  return common::datalog::OpenLogFile(path, DatalogFileFormat(), store, error, result, &ReadCheckedDatalogText);
-}
+const common::datalog::LogFile<DatalogStore, DatalogReadResult> kDatalogFile{
+    common::datalog::LogFileFormat<&HeaderShape, &RecordShape>(), &WriteDatalogText, &ReadCheckedDatalogText};
 
 }  // namespace v9

@@ -7,7 +7,7 @@
 #include <QString>
 #include <optional>
 
-#include "common/files/NumberFileCheck.h"
+#include "common/datalog/LogFile.h"
 #include "v9/core/FrameModel.h"
 
 namespace v9 {
@@ -22,10 +22,6 @@ constexpr int kDatalogSampleTimeLast = 5;
 // A sample-time index brought into the list: below it gives the first
 // entry, above it the last.
 int BoundSampleTimeIndex(int index);
-
-// The shape of the file: a header of two integers, then records of 19,
-// each line's values separated by TABs.
-common::files::NumberFileFormat DatalogFileFormat();
 
 struct DatalogReadResult {
   int recordsStored = 0;   // record lines stored, from index 0
@@ -48,22 +44,15 @@ struct DatalogReadResult {
 DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store);
 
 // Reads file text as Open does: only a datalog file of the program
-// (DatalogFileFormat), each line checked as it is read into a copy of the
+// (kDatalogFile), each line checked as it is read into a copy of the
 // store's datalog, which replaces the store's samples, count, write index
 // and sample-time index, as ReadDatalogText sets them, when the whole text
 // fits. No value, and the store as it was, when a line does not fit.
 std::optional<DatalogReadResult> ReadCheckedDatalogText(QByteArrayView text, DatalogStore& store);
 
-// File forms. Saving goes through a temporary file, so an existing file is
-// replaced only by a complete new one. Each returns false with a message in
-// `error` when the file cannot be written or read. Open reads the file
-// into the store only when it is a datalog file of the program
-// (DatalogFileFormat); otherwise it returns false with the result's misfit
-// set. A failed read leaves the store untouched.
-bool SaveDatalogFile(const QString& path, const DatalogStore& store, QString* error);
-// Whether the file at `path` is a datalog file of the program.
-bool IsDatalogFile(const QString& path);
-bool OpenDatalogFile(const QString& path, DatalogStore& store, QString* error,
-                     DatalogReadResult* result = nullptr);
+// The file forms (Save, IsFile, Open): a header of two integers, then
+// records of 19, each line's values separated by TABs. Open reads only
+// such a file; another fails with the result's misfit set.
+extern const common::datalog::LogFile<DatalogStore, DatalogReadResult> kDatalogFile;
 
 }  // namespace v9

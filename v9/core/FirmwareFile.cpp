@@ -1,7 +1,5 @@
 #include "v9/core/FirmwareFile.h"
 
-#include "platform/NumberText.h"
-
 namespace v9 {
 
 namespace {
@@ -86,23 +84,15 @@ bool IsFirmwareFile(const QString& path) {
 }
 
 QString FirmwareFileProblemText(const FirmwareFileResult& result) {
-  using common::firmware::FileProblem;
-  switch (result.problem) {
-    case FileProblem::None: return {};
-    case FileProblem::CannotOpen:
-      return QStringLiteral("Can not open firmware file!..., Please check the file and try again...");
-    case FileProblem::NoHeader:
-      return QStringLiteral("Can not open firmware file!..., The file has no firmware header...");
-    case FileProblem::BrokenRecord:
-      return QStringLiteral("Can not open firmware file!..., The file holds a broken firmware record...");
-    case FileProblem::TooManyRecords:
-      return QStringLiteral("Can not open firmware file!..., The file holds more records than the firmware...");
-    case FileProblem::MissingRecords:
-      return platform::QFormat(
-          "Can not open firmware file!..., The file is short, firmware record %d is missing...",
-          result.missingRecord);
-  }
-  return {};
+  static const common::firmware::FileProblemTexts texts{
+      {},
+      QStringLiteral("Can not open firmware file!..., Please check the file and try again..."),
+      QStringLiteral("Can not open firmware file!..., The file has no firmware header..."),
+      QStringLiteral("Can not open firmware file!..., The file holds a broken firmware record..."),
+      QStringLiteral("Can not open firmware file!..., The file holds more records than the firmware..."),
+      QStringLiteral("Can not open firmware file!..., The file is short, firmware record %1 is missing..."),
+  };
+  return common::firmware::FileProblemText(result, texts);
 }
 
 }  // namespace v9

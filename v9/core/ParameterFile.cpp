@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "common/files/NumberLines.h"
-#include "common/files/TextLines.h"
 #include "platform/NumberText.h"
 #include "v9/core/TextForms.h"
 
@@ -368,40 +367,27 @@ std::string FormatParameterFile(const FrameModel& frame) {
   return FormatParameterFile(ConstParameterFileFields{frame, frame.ProcessEnableFlags});
 }
 
-bool IsCurveLine(int index) { return ParameterLineShape(index).numbers == common::files::LineNumbers::Decimals; }
-
 common::files::LineShape ParameterLineShape(int index) {
-  for (const SectionDef& s : kSections) {
-    if (index < LinesOf(s)) {
-      const LineForm lf = FormOf(s, index);
-      const bool tabbed = lf.form == Form::Row || lf.form == Form::OxygenRow || lf.form == Form::Curve;
-      return {lf.n, tabbed,
-              lf.form == Form::Curve ? common::files::LineNumbers::Decimals : common::files::LineNumbers::Integers};
-    }
-    index -= LinesOf(s);
-  }
-  return {};
+  return common::files::ShapeInSections(index, kSections, LinesOf, [](const SectionDef& s, int line) {
+    const LineForm lf = FormOf(s, line);
+    const bool tabbed = lf.form == Form::Row || lf.form == Form::OxygenRow || lf.form == Form::Curve;
+    return common::files::LineShape{
+        lf.n, tabbed, lf.form == Form::Curve ? common::files::LineNumbers::Decimals : common::files::LineNumbers::Integers};
+  });
 }
 
 common::files::NumberFileFormat ParameterFileFormat() {
   return common::files::ShapedLinesFormat<&ParameterLineShape>(kParameterFileLines);
 }
 
-ParameterFileReader::ParameterFileReader(ParameterFileFields fields) : fields_(fields) {}
-ParameterFileReader::ParameterFileReader(FrameModel& frame) : fields_(FieldsOf(frame)) {}
+ParameterFileReader::ParameterFileReader(ParameterFileFields fields)
+    : SectionReader(kParameterFileSections), fields_(fields) {}
+ParameterFileReader::ParameterFileReader(FrameModel& frame) : ParameterFileReader(FieldsOf(frame)) {}
 
-void ParameterFileReader::ReadLine(std::string_view line) {
-  if (Done()) return;
-  const SectionDef& s = kSections[section_];
-  InterpretLine(line, Describe(fields_, s, line_));
-  if (++line_ >= LinesOf(s)) {
-    ++section_;
-    line_ = 0;
-  }
-}
-
-void ReadParameterText(std::string_view text, ParameterFileReader& reader) {
-  common::files::ForEachTextLine(text, [&reader](std::string_view line) { reader.ReadLine(line); });
+bool ParameterFileReader::ReadSectionLine(int section, int line, std::string_view text) {
+  const SectionDef& s = kSections[section];
+  InterpretLine(text, Describe(fields_, s, line));
+  return line + 1 >= LinesOf(s);
 }
 
 }  // namespace v9

@@ -12,6 +12,7 @@
 
 #include "common/files/NumberFileCheck.h"
 #include "common/files/NumberLines.h"
+#include "common/files/SectionedLines.h"
 
 #include "v9/core/FrameModel.h"
 #include "v9/core/ParameterImage.h"
@@ -39,10 +40,6 @@ std::string FormatParameterFile(const FrameModel& frame);
 // A curve number (1026.666666 -> "1026.66", -0.004 -> "-0.00").
 using common::files::FormatCurveNumber;
 
-// Whether line `index` (from 0) of the file is a curve line, whose
-// numbers are decimals; every other line holds integers.
-bool IsCurveLine(int index);
-
 // What the writer puts on line `index` (from 0): a table row, the
 // oxygen-sensor rows and the curve lines end every value with a TAB; axis,
 // count and scalar lines separate theirs with TABs.
@@ -53,34 +50,28 @@ common::files::LineShape ParameterLineShape(int index);
 // and the shape of every line.
 common::files::NumberFileFormat ParameterFileFormat();
 
-// The positional reader. Each ReadLine takes the next line of the file
-// with its line end removed; lines after the last section are ignored.
-// A short or empty line leaves the slots it does not reach as they were;
-// integers beyond the 32-bit range saturate. Counts are stored as the file
-// gives them (the tables' Columns()/Rows() keep them inside 1..40 wherever
-// they index), except that the quickshifter and injection timing tables
-// always become 15 x 11 when their count line holds a TAB.
-class ParameterFileReader {
+// The positional reader (common::files::SectionReader): each ReadLine
+// takes the next line of the file with its line end removed; lines after
+// the last section are ignored. A short or empty line leaves the slots it
+// does not reach as they were; integers beyond the 32-bit range saturate.
+// Counts are stored as the file gives them (the tables' Columns()/Rows()
+// keep them inside 1..40 wherever they index), except that the
+// quickshifter and injection timing tables always become 15 x 11 when
+// their count line holds a TAB.
+class ParameterFileReader final : public common::files::SectionReader {
  public:
   explicit ParameterFileReader(ParameterFileFields fields);
   explicit ParameterFileReader(FrameModel& frame);
 
-  void ReadLine(std::string_view line);
+  // Section 1..46 of the next line; section 47 once the file's last line
+  // has been read.
+  int Section() const { return SectionIndex() + 1; }
 
-  // Section 1..46 and line within it of the next line; section 47 once the
-  // file's last line has been read.
-  int Section() const { return section_ + 1; }
-  int LineInSection() const { return line_; }
-  bool Done() const { return section_ >= kParameterFileSections; }
+ protected:
+  bool ReadSectionLine(int section, int line, std::string_view text) override;
 
  private:
   ParameterFileFields fields_;
-  int section_ = 0;
-  int line_ = 0;
 };
-
-// Feeds a whole text to a reader, line by line: LF or CR LF line ends, the
-// last line's end optional.
-void ReadParameterText(std::string_view text, ParameterFileReader& reader);
 
 }  // namespace v9

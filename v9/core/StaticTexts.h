@@ -4,14 +4,19 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/datalog/DatalogOptions.h"
+#include "common/link/LinkOptions.h"
+
 namespace v9 {
 
-const QStringList& BootPortNameTable();     // "Com 1 " .. "Com 40 "
-const QStringList& SampleTimeTable();       // "50 ms" .. "1 sec"
-const QStringList& RecordMaxTable();        // "5,000" .. "50,000"
-const QStringList& DatalogModeTable();      // "Realtime mornitor", "ECM memory"
-const QStringList& PortNameTable();         // "Com 1 " .. "Com 20 "
-const QStringList& BaudRateTable();         // "9600" .. "115200"
-const QStringList& MonitorIntervalTable();  // "50 ms" .. "1 sec"
+// "Com 1 " .. "Com 40 "
+inline const QStringList& BootPortNameTable() { return common::link::PortNameList<40>(); }
+// "Com 1 " .. "Com 20 "
+inline const QStringList& PortNameTable() { return common::link::PortNameList<20>(); }
+using common::datalog::DatalogModeTable;  // "Realtime mornitor", "ECM memory"
+using common::datalog::RecordMaxTable;    // "5,000" .. "50,000"
+using common::datalog::SampleTimeTable;   // "50 ms" .. "1 sec"
+using common::link::BaudRateTable;        // "9600" .. "115200"
+using common::link::MonitorIntervalTable; // "50 ms" .. "1 sec"
 
 }  // namespace v9

@@ -65,20 +65,6 @@ class LampButton : public QAbstractButton {
 
 }  // namespace
 
-// The dialog's serial port and timers as the update sequence's host.
-class CMsBootLoaderDlg::PortHost : public common::transfer::TransferHost {
- public:
-  explicit PortHost(TransferPort& port) : port_(port) {}
-  bool OpenPort(int portNumber, int baudRate) override { return port_.OpenPort(portNumber, baudRate); }
-  void ClosePort() override { port_.ClosePort(); }
-  void Send(const std::uint8_t* bytes, std::size_t count) override { port_.Send(bytes, count); }
-  void SetTimer(int id, int milliseconds) override { port_.SetTimer(id, milliseconds); }
-  void KillTimer(int id) override { port_.KillTimer(id); }
-
- private:
-  TransferPort& port_;
-};
-
 CMsBootLoaderDlg::CMsBootLoaderDlg(FrameModel& frame, LinkStatusPanes* panes, QWidget* parent)
     : BootLoaderDialog(DialogSetup(), parent),
       frame_(frame),
@@ -93,9 +79,8 @@ CMsBootLoaderDlg::CMsBootLoaderDlg(FrameModel& frame, LinkStatusPanes* panes, QW
               b = static_cast<std::uint8_t>(BinaryTextToInt(QString::number(b, 2)));
             OnPortBytes(bytes.data(), bytes.size());
           },
-          [this](int id) { OnPortTimer(id); }),
-      host_(std::make_unique<PortHost>(port_)) {
-  Attach(*host_, protocol_);
+          [this](int id) { OnPortTimer(id); }) {
+  Attach(port_, protocol_);
   ModelEdit = AddField(Dlu(116, 7, 265, 14));
   SerialEdit = AddField(Dlu(116, 21, 265, 14));
   FirmwareEdit = AddField(Dlu(116, 35, 265, 14));

@@ -5,7 +5,6 @@
 // firmware file and, after the user confirms, has the bootloader erase
 // its flash and takes every record with its acknowledgement.
 #include <cstdint>
-#include <memory>
 
 #include "common/firmware/widgets/BootLoaderDialog.h"
 #include "common/transfer/TransferPort.h"
@@ -48,14 +47,12 @@ class CMsBootLoaderDlg : public common::firmware::BootLoaderDialog {
   bool MayUpdate() override;
 
  private:
-  class PortHost;
   // Update Fw. disabled with the box when the ECU is not in bootloader mode.
   bool CheckBootloaderMode();
 
   FrameModel& frame_;
   LinkStatusPanes* panes_;
   TransferPort port_;
-  std::unique_ptr<PortHost> host_;
   BootloaderProtocol protocol_;
   bool fileLoaded_ = false;
   std::uint8_t modeBits_ = 0;

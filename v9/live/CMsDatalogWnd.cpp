@@ -235,7 +235,7 @@ void CMsDatalogWnd::OnLogOpen() {
   if (path.isEmpty()) return;
   QString error;
   DatalogReadResult result;
-  if (!OpenDatalogFile(path, Frame, &error, &result)) {
+  if (!kDatalogFile.Open(path, Frame, &error, &result)) {
     // The recording, its count, cursor and shown channels stay as they were.
     if (!result.misfit.isEmpty())
       platform::MessageBox(this, common::datalog::NotADatalogText(path, result.misfit), QStringLiteral("Data Logger"),
@@ -276,7 +276,7 @@ void CMsDatalogWnd::OnLogSaveAs() {
                            platform::BoxIcon::Question) != platform::IDYES)
     return;
   QString error;
-  if (!SaveDatalogFile(path, Frame, &error))
+  if (!kDatalogFile.Save(path, Frame, &error))
     platform::MessageBox(this, QStringLiteral("The datalog file could not be written:\n") + error,
                          QStringLiteral("Data Logger"), platform::BoxButtons::Ok,
                          platform::BoxIcon::Error);

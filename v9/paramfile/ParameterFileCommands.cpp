@@ -19,14 +19,6 @@ struct FileContents {
   std::int32_t flags[10];
 };
 
-// What a file that is no parameter file is, when it is one of the
-// program's other files.
-QString OtherFileNote(const QString& path) {
-  if (IsDatalogFile(path)) return QStringLiteral("a datalog file; open it in the datalogger");
-  if (IsFirmwareFile(path)) return QStringLiteral("a firmware file; open it in Upgrade Firmware...");
-  return {};
-}
-
 }  // namespace
 
 // Open shows the current page with whatever was read, also when the file
@@ -34,7 +26,10 @@ QString OtherFileNote(const QString& path) {
 const common::files::FrameDocument<FrameModel> kParameterFile{
     {QStringLiteral("File Parameter(*.cfg)"), QStringLiteral("cfg"), QStringLiteral("parameter file"),
      QStringLiteral("QueltECM9"), ParameterFileFormat(), QStringLiteral("QueltECM v9 < Open file >"),
-     QStringLiteral("every table and setting"), &OtherFileNote},
+     QStringLiteral("every table and setting"),
+     {{[](const QString& path) { return kDatalogFile.IsFile(path); },
+       QStringLiteral("a datalog file; open it in the datalogger")},
+      {&IsFirmwareFile, QStringLiteral("a firmware file; open it in Upgrade Firmware...")}}},
     [](const FrameModel& frame) { return FormatParameterFile(frame); },
     &ReadParameterFile,
     [](FrameModel& frame) { frame.ShowCurrentPage(); }};

@@ -50,7 +50,11 @@ void OpenDocument(QWidget* parent, const DocumentKind& kind,
   const ReadOutcome outcome = read(file);
   const QString error = file.errorString();
   file.close();
-  const auto note = [&] { return kind.recognise ? kind.recognise(path) : QString(); };
+  const auto note = [&] {
+    for (const OtherKind& other : kind.others)
+      if (other.is(path)) return other.note;
+    return QString();
+  };
   if (outcome.refusal) {
     // Nothing of the file has been taken: the pages show what they showed.
     platform::MessageBox(parent, RefusalText(*outcome.refusal, path, kind.name, kind.format, note()),

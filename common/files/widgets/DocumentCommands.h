@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/files/DocumentRead.h"
 #include "common/files/NumberFileCheck.h"
@@ -14,6 +15,14 @@
 class QWidget;
 
 namespace common::files {
+
+// One of a program's other files: whether the file at a path is one, and
+// what the boxes then say it is ("a datalog file; open it in the
+// datalogger").
+struct OtherKind {
+  bool (*is)(const QString& path);
+  QString note;
+};
 
 // The file type of a document, what the failure boxes call it and their
 // title.
@@ -27,10 +36,9 @@ struct DocumentKind {
   // What Open replaces ("every table"), for the question before a file of
   // another shape is taken.
   QString replaced = QStringLiteral("the document");
-  // What a file that is not of the kind is, when it is recognisably one of
-  // the program's other files ("a datalog file; open it in the
-  // datalogger"); empty when it is not. Null: nothing is recognised.
-  QString (*recognise)(const QString& path) = nullptr;
+  // The program's other files: the boxes about a file that is not of the
+  // kind say what it is when it is recognisably one of them.
+  std::vector<OtherKind> others;
 };
 
 // The question before a file of `kind` whose shape differs is taken, with

@@ -138,9 +138,8 @@ const FrameDocument<Numbers> kShapedNumbers{
     {QStringLiteral("Numbers(*.num)"), QStringLiteral("num"), QStringLiteral("number file"),
      QStringLiteral("Numbers"), ShapedLinesFormat<&OneValue>(3), QStringLiteral("Numbers < Open file >"),
      QStringLiteral("every number"),
-     [](const QString& path) {
-       return path.endsWith(".log") ? QStringLiteral("a datalog file; open it in the datalogger") : QString();
-     }},
+     {{[](const QString& path) { return path.endsWith(".log"); },
+       QStringLiteral("a datalog file; open it in the datalogger")}}},
     kNumbers.text,
     [](QIODevice& device, Numbers& n) {
       return ReadIntoCopy(device, kShapedNumbers.kind.format, n.values,

@@ -54,7 +54,7 @@ TEST(MiniDatalogFile, OpenTakesOnlyADatalogOfTheProgramAndOtherwiseKeepsTheStore
     const std::vector<std::int32_t> samples = store->Samples;
     QString error;
     DatalogReadResult result;
-    EXPECT_FALSE(OpenDatalogFile(path, *store, &error, &result)) << c.what;
+    EXPECT_FALSE(kDatalogFile.Open(path, *store, &error, &result)) << c.what;
     EXPECT_TRUE(result.misfit.contains(QString::fromLatin1(c.misfit))) << c.what << ": " << result.misfit.toStdString();
     EXPECT_EQ(store->RecordCount, 120.0f) << c.what;
     EXPECT_EQ(store->TimeStep, 0.2f) << c.what;
@@ -70,10 +70,10 @@ TEST(MiniDatalogFile, OpenTakesOnlyADatalogOfTheProgramAndOtherwiseKeepsTheStore
     for (int ch = 0; ch < 15; ++ch) store->Sample(ch, k) = k * 100 - ch;
   const QString path = dir.filePath("written.log");
   QString error;
-  ASSERT_TRUE(SaveDatalogFile(path, *store, &error));
-  EXPECT_TRUE(IsDatalogFile(path));
+  ASSERT_TRUE(kDatalogFile.Save(path, *store, &error));
+  EXPECT_TRUE(kDatalogFile.IsFile(path));
   auto back = std::make_unique<DatalogStore>();
-  ASSERT_TRUE(OpenDatalogFile(path, *back, &error));
+  ASSERT_TRUE(kDatalogFile.Open(path, *back, &error));
   EXPECT_EQ(back->RecordCount, 3.0f);
   EXPECT_FLOAT_EQ(back->TimeStep, 0.1f);
   EXPECT_EQ(WriteDatalogText(*back), WriteDatalogText(*store));

@@ -321,7 +321,7 @@ TEST_F(FileCommands, AFileOfAnotherShapeIsAskedAboutAndTakenOnlyOnYes) {
       }
       ParameterImage expected = held;
       ParameterFileReader reader(expected);
-      ReadParameterText(c.text, reader);
+      reader.ReadText(c.text);
       EXPECT_EQ(FormatParameterFile(model), FormatParameterFile(expected)) << c.what;
       EXPECT_EQ(model.view.loads, 1) << c.what;
     }

@@ -16,7 +16,7 @@ using paramfiletest::Lines;
 
 void Read(const std::string& text, ParameterImage& p) {
   ParameterFileReader reader(p);
-  ReadParameterText(text, reader);
+  reader.ReadText(text);
 }
 
 TEST(ParameterFileRoundTrip, SaveOpenSaveGivesTheSameBytesForARandomImage) {

@@ -159,14 +159,14 @@ TEST(DatalogFileOnDisk, SaveOpenSaveGivesTheSameBytes) {
     for (int ch = 0; ch < 19; ++ch) s->Sample(ch, k) = (k * 37 + ch * 11) % 2001 - 1000;
   const QString a = dir.filePath("a.log"), b = dir.filePath("b.log");
   QString error;
-  ASSERT_TRUE(v9::SaveDatalogFile(a, *s, &error)) << error.toStdString();
+  ASSERT_TRUE(v9::kDatalogFile.Save(a, *s, &error)) << error.toStdString();
   auto t = Store();
-  ASSERT_TRUE(v9::OpenDatalogFile(a, *t, &error));
+  ASSERT_TRUE(v9::kDatalogFile.Open(a, *t, &error));
   EXPECT_EQ(t->DatalogRecordCount, 300);
   EXPECT_EQ(t->DatalogSampleTimeIndex, 4);
   EXPECT_EQ(t->DatalogWriteIndex, 300);
   EXPECT_EQ(t->DatalogChannels, s->DatalogChannels);
-  ASSERT_TRUE(v9::SaveDatalogFile(b, *t, &error));
+  ASSERT_TRUE(v9::kDatalogFile.Save(b, *t, &error));
   EXPECT_EQ(ReadAll(a), ReadAll(b));
 }
 
@@ -181,18 +181,18 @@ TEST(DatalogFileOnDisk, AFailedSaveKeepsTheOldFileAndAFailedOpenIsReported) {
   auto s = Store();
   QString error;
   // A directory in place of the file cannot be written.
-  EXPECT_FALSE(v9::SaveDatalogFile(dir.filePath("sub/none.log"), *s, &error));
+  EXPECT_FALSE(v9::kDatalogFile.Save(dir.filePath("sub/none.log"), *s, &error));
   EXPECT_FALSE(error.isEmpty());
   if (geteuid() != 0) {  // a read-only folder stops every user but root
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    EXPECT_FALSE(v9::SaveDatalogFile(path, *s, &error));
+    EXPECT_FALSE(v9::kDatalogFile.Save(path, *s, &error));
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
   EXPECT_EQ(ReadAll(path), QByteArray("old"));
 
   s->DatalogRecordCount = 9;
   error.clear();
-  EXPECT_FALSE(v9::OpenDatalogFile(dir.filePath("missing.log"), *s, &error));
+  EXPECT_FALSE(v9::kDatalogFile.Open(dir.filePath("missing.log"), *s, &error));
   EXPECT_FALSE(error.isEmpty());
   EXPECT_EQ(s->DatalogRecordCount, 9);
 }
@@ -236,9 +236,9 @@ TEST(DatalogFileOnDisk, OpenTakesOnlyADatalogOfTheProgramAndOtherwiseKeepsTheSto
     const std::vector<std::int32_t> samples = s->DatalogChannels;
     QString error;
     v9::DatalogReadResult result;
-    EXPECT_FALSE(v9::OpenDatalogFile(path, *s, &error, &result)) << c.what;
+    EXPECT_FALSE(v9::kDatalogFile.Open(path, *s, &error, &result)) << c.what;
     EXPECT_TRUE(result.misfit.contains(QString::fromLatin1(c.misfit))) << c.what << ": " << result.misfit.toStdString();
-    EXPECT_FALSE(v9::IsDatalogFile(path)) << c.what;
+    EXPECT_FALSE(v9::kDatalogFile.IsFile(path)) << c.what;
     EXPECT_EQ(s->DatalogRecordCount, 300) << c.what;
     EXPECT_EQ(s->DatalogWriteIndex, 300) << c.what;
     EXPECT_EQ(s->DatalogSampleTimeIndex, 2) << c.what;
@@ -254,9 +254,9 @@ TEST(DatalogFileOnDisk, OpenTakesOnlyADatalogOfTheProgramAndOtherwiseKeepsTheSto
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(v9::WriteDatalogText(*s) + "\r\n");
   }
-  EXPECT_TRUE(v9::IsDatalogFile(path));
+  EXPECT_TRUE(v9::kDatalogFile.IsFile(path));
   QString error;
-  EXPECT_TRUE(v9::OpenDatalogFile(path, *s, &error));
+  EXPECT_TRUE(v9::kDatalogFile.Open(path, *s, &error));
 }
 
 }  // namespace

@@ -324,7 +324,7 @@ TEST_F(ParameterFileCommands, AFileOfAnotherShapeIsAskedAboutAndTakenOnlyOnYes) 
       FrameModel expected;
       FillRandom(expected, 41);
       ParameterFileReader reader(expected);
-      ReadParameterText(c.text, reader);
+      reader.ReadText(c.text);
       EXPECT_EQ(FormatParameterFile(target), FormatParameterFile(expected)) << c.what;
       EXPECT_EQ(target.shows, 1) << c.what;
     }

@@ -17,7 +17,7 @@ using paramfiletest::SplitCrLf;
 // Loads `text` into the frame's image.
 void Load(FrameModel& frame, const std::string& text) {
   ParameterFileReader reader(frame);
-  ReadParameterText(text, reader);
+  reader.ReadText(text);
 }
 
 // n copies of `item`.
