@@ -2,11 +2,13 @@
 // bootloader on a pseudo-terminal, through the same serial control a real
 // port uses. Every wait has a generous deadline and nothing is timed.
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "FirmwareUpdateFixture.h"
@@ -126,6 +128,33 @@ TEST_F(FirmwareUpdate, AStrayByteBeforeTheIdentityDoesNotHideTheEcu) {
   platform::RunModal(dlg);
   EXPECT_FALSE(modal.timedOut);
   EXPECT_EQ(dlg.SerialEdit->text(), "V9E00000077");
+}
+
+// The search wraps past the ports the machine has: an ECU whose port does
+// not open at first is found on it once it can be, without a round over
+// every port number a scan could try.
+TEST_F(FirmwareUpdate, TheSearchStaysOnTheMachinesPortsUntilTheEcuComes) {
+  ASSERT_TRUE(emu.Start({"--bootloader", "--serial=V9E00000042", "--flash=" + FlashFile()}));
+  ports.Offer(dir.filePath("no-such-device"));
+  CMsBootLoaderDlg dlg(frame, nullptr);
+  QElapsedTimer waited;
+  waited.start();
+  int highestPort = 0;
+  bool offered = false;
+  modal.watch = [&](QDialog&) {
+    if (offered) return;
+    highestPort = std::max(highestPort, dlg.Sequence().PortNumber());
+    // Some five tries of the missing device, then the ECU takes its place.
+    if (waited.elapsed() >= 500) {
+      ports.Offer(emu.Link());
+      offered = true;
+    }
+  };
+  modal.closeWhen = [&dlg](QDialog&) { return dlg.Sequence().DeviceFound(); };
+  platform::RunModal(dlg);
+  EXPECT_FALSE(modal.timedOut);
+  EXPECT_EQ(highestPort, 1);
+  EXPECT_EQ(dlg.SerialEdit->text(), "V9E00000042");
 }
 
 TEST_F(FirmwareUpdate, AShortFileIsRefusedAndNothingIsErased) {
