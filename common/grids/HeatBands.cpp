@@ -6,10 +6,15 @@ namespace common::grids {
 
 using platform::COLORREF;
 
-int HeatBand(double v, float colourMin, float colourMax) {
-  const float span = colourMax - colourMin;
-  if (!(span >= 11.0f)) return 0;
-  const float step = span / 12.0f;
+namespace {
+
+// The band of `v`: the span is cut into twelve steps of the precision
+// `Real`, counted down from the top; the thresholds run in double.
+template <class Real>
+int BandOf(double v, Real colourMin, Real colourMax) {
+  const Real span = colourMax - colourMin;
+  if (!(span >= Real(11))) return 0;
+  const Real step = span / Real(12);
   double threshold = colourMax;
   for (int band = 1; band <= 11; ++band) {
     threshold -= step;
@@ -17,6 +22,10 @@ int HeatBand(double v, float colourMin, float colourMax) {
   }
   return v < threshold ? 12 : 0;
 }
+
+}  // namespace
+
+int HeatBand(double v, float colourMin, float colourMax) { return BandOf(v, colourMin, colourMax); }
 
 COLORREF HeatBandColour(int band) {
   static constexpr COLORREF kBands[12] = {0x7878FF, 0xA0A0FF, 0xC8C8FF, 0x14FFFF,
@@ -88,16 +97,6 @@ COLORREF RampColour(float v, float lo, float hi) {
                        RampBlue(v, lo, hi) & 0xFF);
 }
 
-int HeatBandPrecise(double v, double colourMin, double colourMax) {
-  const double span = colourMax - colourMin;
-  if (!(span >= 11.0)) return 0;
-  const double step = span / 12.0;
-  double threshold = colourMax;
-  for (int band = 1; band <= 11; ++band) {
-    threshold -= step;
-    if (v >= threshold) return band;
-  }
-  return v < threshold ? 12 : 0;
-}
+int HeatBandPrecise(double v, double colourMin, double colourMax) { return BandOf(v, colourMin, colourMax); }
 
 }  // namespace common::grids

@@ -5,7 +5,7 @@
 
 namespace mini {
 
-CpgMapDlg::CpgMapDlg(QWidget* parent) : CPageDialog(parent) {}
+CpgMapDlg::CpgMapDlg(QWidget* parent) : ViewHostDialog(parent) {}
 
 CpgMapDlg::~CpgMapDlg() = default;
 

@@ -2,36 +2,23 @@
 // The page dialogs of the map pages: each hosts one page view that fills
 // the page. The tabs create the dialogs of pages 1, 4, 5 (the three maps),
 // 9 (the enrichment corrections) and 10 (the AFR monitor).
+#include "common/shell/ViewHostDialog.h"
 #include "mini/app/PageInterface.h"
 #include "mini/pages/CpgMapView.h"
 
 namespace mini {
 
-class CpgMapDlg : public CPageDialog {
+class CpgMapDlg : public common::shell::ViewHostDialog<CPageDialog, CpgMapView> {
   Q_OBJECT
  public:
   ~CpgMapDlg() override;
-  // The hosted view; null when none was created.
-  mini::PageView* View() override { return PageView; }
-  CpgMapView* PageView = nullptr;
 
  protected:
   explicit CpgMapDlg(QWidget* parent);
-  // Creates the view over the whole page, shows it and runs its initial
-  // update.
-  template <class ViewClass>
-  void CreatePageView(FrameModel& frame) {
-    PageView = new ViewClass(frame, this);
-    common::shell::HostPageView(*this, *PageView);
-    PageView->OnInitialUpdate();
-  }
 };
 
 template <class ViewClass>
-class CpgMapDlgOf : public CpgMapDlg {
- public:
-  CpgMapDlgOf(FrameModel& frame, QWidget* parent) : CpgMapDlg(parent) { CreatePageView<ViewClass>(frame); }
-};
+using CpgMapDlgOf = common::shell::ViewPageDialog<CpgMapDlg, ViewClass>;
 
 using CpgMap1Dlg = CpgMapDlgOf<CpgMap1View>;
 using CpgMap2Dlg = CpgMapDlgOf<CpgMap2View>;

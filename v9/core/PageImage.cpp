@@ -83,6 +83,17 @@ void Axis(Table& t, int first, int count, F& f) {
   for (int c = 0; c < count; ++c) f(first + c, t.ColumnAxis[c], Code::Plain, 0);
 }
 
+// The 25 x 30 maps of pages 1..6 and the offset of their cells.
+struct MapPage {
+  MapTable ParameterImage::*table;
+  int offset;
+};
+constexpr MapPage kMapPages[6] = {
+    {&ParameterImage::IgnitionTpsMapA, 6000},   {&ParameterImage::IgnitionTpsMapB, 6000},
+    {&ParameterImage::InjectionKpaMapA, 10000}, {&ParameterImage::InjectionKpaMapB, 10000},
+    {&ParameterImage::InjectionTpsMapA, 10000}, {&ParameterImage::InjectionTpsMapB, 10000},
+};
+
 // Every table and scalar word of a page (the curve pages have none):
 // f(word, value, code, k).
 template <class Image, class Flags, class F>
@@ -97,23 +108,15 @@ void ForEachField(Image& p, Flags& flags, int pageId, F&& f) {
       for (int i = 0; i < 10; ++i) f(50 + i, flags[i], Code::Plain, 0);
       break;
     case 1:
-      Map25x30(p.IgnitionTpsMapA, 6000, f);
-      break;
     case 2:
-      Map25x30(p.IgnitionTpsMapB, 6000, f);
-      break;
     case 3:
-      Map25x30(p.InjectionKpaMapA, 10000, f);
-      break;
     case 4:
-      Map25x30(p.InjectionKpaMapB, 10000, f);
-      break;
     case 5:
-      Map25x30(p.InjectionTpsMapA, 10000, f);
+    case 6: {
+      const MapPage& page = kMapPages[pageId - 1];
+      Map25x30(p.*page.table, page.offset, f);
       break;
-    case 6:
-      Map25x30(p.InjectionTpsMapB, 10000, f);
-      break;
+    }
     case 7:
     case 8: {
       auto& ect = pageId == 7 ? p.EctCorrectionA : p.EctCorrectionB;
@@ -166,10 +169,8 @@ void ForEachField(Image& p, Flags& flags, int pageId, F&& f) {
       break;
     }
     case 15:
-      Map15x11(p.QuickShifterMapA, 0, Code::Plain, 0, f);
-      break;
     case 16:
-      Map15x11(p.QuickShifterMapB, 0, Code::Plain, 0, f);
+      Map15x11(pageId == 15 ? p.QuickShifterMapA : p.QuickShifterMapB, 0, Code::Plain, 0, f);
       break;
     default:
       break;

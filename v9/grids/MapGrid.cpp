@@ -37,6 +37,13 @@ QString MapGrid::AxisText(int row, float value) const {
   return platform::WholeNumber(Limit(value, 0, max), platform::Halves::ToEven);
 }
 
+QString MapGrid::LeavingText(float v, bool axis) const {
+  if (axis) return platform::WholeNumber(v, platform::Halves::ToEven);
+  if (v > ValueMax) v = ValueMax;
+  else if (v < ValueMin) v = ValueMin;
+  return platform::CutTwoDecimals(v, platform::Cut::TrimToZero);
+}
+
 void MapGrid::CommitCell(bool leaving) {
   QString& cell = Cell(EditRow, EditColumn);
   const QString typed = cell;
@@ -44,12 +51,7 @@ void MapGrid::CommitCell(bool leaving) {
   const bool axis = EditRow == 0 || EditColumn == 0;
 
   if (leaving) {
-    if (!axis) {
-      if (v > ValueMax) v = ValueMax;
-      else if (v < ValueMin) v = ValueMin;
-    }
-    cell = axis ? platform::WholeNumber(v, platform::Halves::ToEven)
-                : platform::CutTwoDecimals(v, platform::Cut::TrimToZero);
+    cell = LeavingText(v, axis);
     StorePage();
     return;
   }
@@ -98,12 +100,7 @@ QString MapGrid::NormaliseCellText(const QString& text, bool leaving, int row, i
   const bool axis = row == 0 || column == 0;
   QString result = text;
   if (leaving) {
-    if (!axis) {
-      if (v > ValueMax) v = ValueMax;
-      else if (v < ValueMin) v = ValueMin;
-    }
-    result = axis ? platform::WholeNumber(v, platform::Halves::ToEven)
-                  : platform::CutTwoDecimals(v, platform::Cut::TrimToZero);
+    result = LeavingText(v, axis);
   } else {
     if (ValueMin == 0.0f && IsMinusOnly(text)) KeyCount = kStopTyping;
     if (HasMisplacedMinus(text)) {

@@ -43,6 +43,9 @@ class MapGrid : public FrameGrid<common::grids::MapGridBase> {
   bool IsColumnAxis(int row) const { return row == 0; }
   bool IsRowAxis(int row, int column) const { return row != 0 && column == 0; }
   QString AxisText(int row, float value) const;
+  // The text a cell settles to when the edit leaves it: an axis value
+  // whole, a data value held to ValueMin..ValueMax with two decimals.
+  QString LeavingText(float value, bool axis) const;
 };
 
 }  // namespace v9

@@ -9,20 +9,13 @@ constexpr int kPage = 5;
 }  // namespace
 
 CMsMap5View::CMsMap5View(FrameModel& frame, QWidget* parent)
-    : GridPage(frame, parent, kPage, &ConfigureEnrichmentGrid) {}
+    : ExchangeGridPage(frame, parent, kPage, &ConfigureEnrichmentGrid) {}
 
 CMsMap5View::~CMsMap5View() = default;
 
-void CMsMap5View::LoadTables() {
-  LoadEnrichment(EnrichmentTablesOf(*MainFrame, MainFrame->MapSet), *Grid);
-  Grid->RangeSelected = false;
-  MainFrame->RefreshPageViews();
-}
+void CMsMap5View::LoadGrid() { LoadEnrichment(EnrichmentTablesOf(*MainFrame, MainFrame->MapSet), *Grid); }
 
-void CMsMap5View::StoreTables() {
-  StoreEnrichment(*Grid, EnrichmentTablesOf(*MainFrame, MainFrame->MapSet));
-  MainFrame->RefreshPageViews();
-}
+void CMsMap5View::StoreGrid() { StoreEnrichment(*Grid, EnrichmentTablesOf(*MainFrame, MainFrame->MapSet)); }
 
 bool CMsMap5View::TrackLiveCell() {
   if (MainFrame->LiveValid) {
@@ -49,16 +42,6 @@ void CMsMap5View::StepGrid(double delta) {
   if (Grid->ActiveBlock == 0 || Grid->ActiveBlock == 1) Grid->StepSelection(delta);
 }
 
-void CMsMap5View::OnCopyToAnotherMap() {
-  if (AskCopyToAnotherMap(this)) CopyEnrichmentToOtherSet(*MainFrame, MainFrame->MapSet);
-}
-
-CMsMap5Dlg::CMsMap5Dlg(FrameModel& frame, QWidget* parent) : CPageDialog(parent) {
-  PageView = new CMsMap5View(frame, this);
-  common::shell::HostPageView(*this, *PageView);
-  PageView->OnInitialUpdate();
-}
-
-CMsMap5Dlg::~CMsMap5Dlg() = default;
+void CMsMap5View::OnCopyToAnotherMap() { CopyShownSet(&CopyEnrichmentToOtherSet); }
 
 }  // namespace v9

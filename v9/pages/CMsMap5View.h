@@ -3,19 +3,18 @@
 // intake-air corrections of the current map set in the two-block grid
 // CTB2Wnd, with live temperature markers, the ECU's corrections in the
 // value panes and the table-menu commands on the block of the last click.
+#include "common/shell/ViewHostDialog.h"
 #include "v9/grids/CTB2Wnd.h"
-#include "v9/pages/GridPage.h"
+#include "v9/pages/ExchangeGridPage.h"
 
 namespace v9 {
 
-class CMsMap5View : public GridPage<CTB2Wnd> {
+class CMsMap5View : public ExchangeGridPage<CTB2Wnd> {
   Q_OBJECT
  public:
   CMsMap5View(FrameModel& frame, QWidget* parent);
   ~CMsMap5View() override;
 
-  void LoadTables() override;
-  void StoreTables() override;
   bool TrackLiveCell() override;
   void Relabel(int mapSet) override;
   bool OnCommand(int commandId) override;
@@ -23,19 +22,13 @@ class CMsMap5View : public GridPage<CTB2Wnd> {
   void OnCopyToAnotherMap();
 
  protected:
+  void LoadGrid() override;
+  void StoreGrid() override;
   bool InterpolateGrid() override;
   void StepGrid(double delta) override;
 };
 
 // The page dialog of the enrichment tab: hosts the view over its whole client area.
-class CMsMap5Dlg : public CPageDialog {
-  Q_OBJECT
- public:
-  CMsMap5Dlg(FrameModel& frame, QWidget* parent);
-  ~CMsMap5Dlg() override;
-  v9::PageView* View() override { return PageView; }
-
-  CMsMap5View* PageView = nullptr;
-};
+using CMsMap5Dlg = common::shell::SingleViewDialog<CPageDialog, CMsMap5View>;
 
 }  // namespace v9

@@ -4,7 +4,7 @@
 
 namespace v9 {
 
-CMsMapDlg::CMsMapDlg(QWidget* parent) : CPageDialog(parent) {}
+CMsMapDlg::CMsMapDlg(QWidget* parent) : ViewHostDialog(parent) {}
 
 CMsMapDlg::~CMsMapDlg() = default;
 

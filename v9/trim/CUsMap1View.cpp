@@ -13,25 +13,16 @@ constexpr int kTitlePage = 8;  // a page whose title has no blank after the colo
 }  // namespace
 
 CUsMap1View::CUsMap1View(FrameModel& frame, QWidget* parent)
-    : GridPage(frame, parent, kTitlePage, &ConfigureTrimParameterGrid) {}
+    : ExchangeGridPage(frame, parent, kTitlePage, &ConfigureTrimParameterGrid) {}
 
 CUsMap1View::~CUsMap1View() = default;
 
-void CUsMap1View::LoadTables() {
-  LoadTrimParameters(*MainFrame, *Grid);
-  Grid->RangeSelected = false;
-  MainFrame->RefreshPageViews();
-}
+void CUsMap1View::LoadGrid() { LoadTrimParameters(*MainFrame, *Grid); }
 
-void CUsMap1View::StoreTables() {
-  StoreTrimParameters(*Grid, *MainFrame);
-  MainFrame->RefreshPageViews();
-}
+void CUsMap1View::StoreGrid() { StoreTrimParameters(*Grid, *MainFrame); }
 
 bool CUsMap1View::TrackLiveCell() {
-  // Before the first paint the cells have no size yet: take the layout the
-  // paint will give.
-  if (Grid->ColumnWidth <= 0) Grid->LayoutCells(Grid->rect());
+  LayOutUnpaintedCells();
   if (MainFrame->LiveValid) TrackTrimParameterLive(*Grid, *MainFrame, MainFrame->LiveEct);
   return LiveChanged(MainFrame->LiveValid);
 }
@@ -40,10 +31,8 @@ bool CUsMap1View::InterpolateGrid() { return InterpolateTrimParameters(*Grid); }
 
 void CUsMap1View::StepGrid(double delta) { StepTrimParameters(*Grid, delta); }
 
-CUsMap1Dlg::CUsMap1Dlg(FrameModel& frame, QWidget* parent) : CPageDialog(parent), frame_(frame) {
-  PageView = new CUsMap1View(frame, this);
-  common::shell::HostPageView(*this, *PageView, kBandHeight);
-  PageView->OnInitialUpdate();
+CUsMap1Dlg::CUsMap1Dlg(FrameModel& frame, QWidget* parent) : ViewHostDialog(parent), frame_(frame) {
+  CreatePageView<CUsMap1View>(frame, kBandHeight);
 
   struct ButtonSpec {
     const char* text;

@@ -4,41 +4,39 @@
 // live engine temperature on the first two blocks, Interpolate, Increase,
 // Decrease and the step dialog on the block of the last click, and a band
 // of four buttons that open the setup dialogs.
+#include "common/shell/ViewHostDialog.h"
 #include "v9/grids/CTB4Wnd.h"
-#include "v9/pages/GridPage.h"
+#include "v9/pages/ExchangeGridPage.h"
 
 class QPushButton;
 
 namespace v9 {
 
-class CUsMap1View : public GridPage<CTB4Wnd> {
+class CUsMap1View : public ExchangeGridPage<CTB4Wnd> {
   Q_OBJECT
  public:
   CUsMap1View(FrameModel& frame, QWidget* parent);
   ~CUsMap1View() override;
 
-  void LoadTables() override;
-  void StoreTables() override;
   bool TrackLiveCell() override;
   // No AFR texts and no second set on this page: the grid commands only.
 
  protected:
+  void LoadGrid() override;
+  void StoreGrid() override;
   bool InterpolateGrid() override;
   void StepGrid(double delta) override;
 };
 
 // The page dialog of the trim parameter tab: the button band over the top 30 pixels, the
 // view below it.
-class CUsMap1Dlg : public CPageDialog {
+class CUsMap1Dlg : public common::shell::ViewHostDialog<CPageDialog, CUsMap1View> {
   Q_OBJECT
  public:
   static constexpr int kBandHeight = 30;
 
   CUsMap1Dlg(FrameModel& frame, QWidget* parent);
   ~CUsMap1Dlg() override;
-  v9::PageView* View() override { return PageView; }
-
-  CUsMap1View* PageView = nullptr;
   // Buttons 1..4 at [0..3].
   QPushButton* Buttons[4] = {};
 

@@ -9,21 +9,16 @@ constexpr int kTitlePage = 9;  // a page whose title has no blank after the colo
 }  // namespace
 
 CUsMap2View::CUsMap2View(FrameModel& frame, QWidget* parent)
-    : GridPage(frame, parent, kTitlePage, &ConfigureTrimTuningGrid) {}
+    : ExchangeGridPage(frame, parent, kTitlePage, &ConfigureTrimTuningGrid) {}
 
 CUsMap2View::~CUsMap2View() = default;
 
-void CUsMap2View::LoadTables() {
-  LoadTrimTuning(TrimTuningTablesOf(*MainFrame, MainFrame->MapSet), *Grid);
-  Grid->RangeSelected = false;
-  MainFrame->RefreshPageViews();
-}
+void CUsMap2View::LoadGrid() { LoadTrimTuning(TrimTuningTablesOf(*MainFrame, MainFrame->MapSet), *Grid); }
 
-void CUsMap2View::StoreTables() {
+void CUsMap2View::StoreGrid() {
   StoreTrimTuning(*Grid, TrimTuningTablesOf(*MainFrame, MainFrame->MapSet));
   if (MainFrame->Page3DWndOpen && MainFrame->Page3DSurface && Fill3DData(*MainFrame->Page3DSurface))
     MainFrame->Invalidate3DView();
-  MainFrame->RefreshPageViews();
 }
 
 bool CUsMap2View::Fill3DData(SurfaceData& surface) {
@@ -35,7 +30,7 @@ bool CUsMap2View::Fill3DData(SurfaceData& surface) {
 
 bool CUsMap2View::TrackLiveCell() {
   const FrameModel& f = *MainFrame;
-  if (Grid->ColumnWidth <= 0) Grid->LayoutCells(Grid->rect());
+  LayOutUnpaintedCells();
   if (f.LiveValid)
     TrackTrimTuningLive(*Grid, TrimTuningTablesOf(*MainFrame, f.MapSet), f.LiveRpm, f.LiveTps,
                         f.LiveAfr);
@@ -58,16 +53,6 @@ void CUsMap2View::OnClearAfrDisplay() {
   if (MainFrame->MapSet == 0 || MainFrame->MapSet == 1) ClearTrimTuningAfr(*Grid);
 }
 
-void CUsMap2View::OnCopyToAnotherMap() {
-  if (AskCopyToAnotherMap(this)) CopyTrimTuningToOtherSet(*MainFrame, MainFrame->MapSet);
-}
-
-CUsMap2Dlg::CUsMap2Dlg(FrameModel& frame, QWidget* parent) : CPageDialog(parent) {
-  PageView = new CUsMap2View(frame, this);
-  common::shell::HostPageView(*this, *PageView);
-  PageView->OnInitialUpdate();
-}
-
-CUsMap2Dlg::~CUsMap2Dlg() = default;
+void CUsMap2View::OnCopyToAnotherMap() { CopyShownSet(&CopyTrimTuningToOtherSet); }
 
 }  // namespace v9

@@ -27,12 +27,6 @@ class CUsMap3View : public CMsMapView {
 };
 
 // The page dialog of the quickshifter tab: hosts the view over its whole client area.
-class CUsMap3Dlg : public CMsMapDlg {
-  Q_OBJECT
- public:
-  CUsMap3Dlg(FrameModel& frame, QWidget* parent) : CMsMapDlg(parent) {
-    CreatePageView<CUsMap3View>(frame);
-  }
-};
+using CUsMap3Dlg = CMsMapDlgOf<CUsMap3View>;
 
 }  // namespace v9

@@ -46,43 +46,29 @@ void StoreEngineParamForm(const EngineParamForm& form, FrameModel& frame) {
 }
 
 namespace {
-// The field of an index, for a changeable or a read-only image.
+using Field = std::int32_t ParameterImage::*;
+// The four voltage fields and the four Sw-Mode fields by index.
+constexpr Field kVoltageFields[4] = {&ParameterImage::TpsVoltMin, &ParameterImage::TpsVoltMax,
+                                     &ParameterImage::SubTpsVoltMin, &ParameterImage::SubTpsVoltMax};
+constexpr Field kSwitchFields[4] = {&ParameterImage::LaunchControlRpm, &ParameterImage::PitLaneSpeed,
+                                    &ParameterImage::ShiftLightRpm, &ParameterImage::VvaRpm};
+
+// The field of an index among four (the last for any index outside
+// them), of a changeable or a read-only image.
 template <class Image>
-auto& VoltageFieldOf(Image& image, int index) {
-  switch (index) {
-    case 0:
-      return image.TpsVoltMin;
-    case 1:
-      return image.TpsVoltMax;
-    case 2:
-      return image.SubTpsVoltMin;
-    default:
-      return image.SubTpsVoltMax;
-  }
-}
-template <class Image>
-auto& SwitchField(Image& image, int index) {
-  switch (index) {
-    case 0:
-      return image.LaunchControlRpm;
-    case 1:
-      return image.PitLaneSpeed;
-    case 2:
-      return image.ShiftLightRpm;
-    default:
-      return image.VvaRpm;
-  }
+auto& FieldAt(Image& image, const Field (&fields)[4], int index) {
+  return image.*fields[index >= 0 && index < 3 ? index : 3];
 }
 }  // namespace
 
-std::int32_t& VoltageField(ParameterImage& image, int index) { return VoltageFieldOf(image, index); }
+std::int32_t& VoltageField(ParameterImage& image, int index) { return FieldAt(image, kVoltageFields, index); }
 
 FieldSpec VoltageSpec(int index) {
   return {FieldForm::Hundredths, 0, index % 2 == 0 ? 500 : 1500};
 }
 
 QString VoltageText(const ParameterImage& image, int index) {
-  return FieldText(FieldForm::Hundredths, VoltageFieldOf(image, index));
+  return FieldText(FieldForm::Hundredths, FieldAt(image, kVoltageFields, index));
 }
 
 void StoreVoltageText(ParameterImage& image, int index, const QString& text) {
@@ -135,7 +121,7 @@ SwitchModeForm LoadSwitchModeForm(const ParameterImage& image, SwitchModeForm sh
     form.launchTicked = true;
   }
   for (int i = 0; i < kSwitchEditCount; ++i)
-    form.texts[i] = FieldText(FieldForm::Integer, SwitchField(image, i));
+    form.texts[i] = FieldText(FieldForm::Integer, FieldAt(image, kSwitchFields, i));
   return form;
 }
 
@@ -144,7 +130,7 @@ void StoreSwitchModeForm(const SwitchModeForm& form, ParameterImage& image) {
     image.SwitchMode = 0;
   else if (form.launchTicked)
     image.SwitchMode = 1;
-  for (int i = 0; i < kSwitchEditCount; ++i) SwitchField(image, i) = FieldValue(SwitchSpec(i), form.texts[i]);
+  for (int i = 0; i < kSwitchEditCount; ++i) FieldAt(image, kSwitchFields, i) = FieldValue(SwitchSpec(i), form.texts[i]);
 }
 
 }  // namespace v9
