@@ -23,8 +23,7 @@ ColourRange RangeOf(const common::mapedit::ColourSpan& span) {
 
 }  // namespace
 
-ColourRange LoadTableIntoGrid(const MapTable& table, GridBlock& grid) {
-  const int columns = DataColumns(table), rows = DataRows(table);
+ColourRange LoadTableTexts(const MapTable& table, GridBlock& grid, int rows, int columns) {
   common::mapedit::ColourSpan range(kSpanRule);
   for (int i = 1; i <= rows; ++i) {
     for (int j = 1; j <= columns; ++j) {
@@ -34,19 +33,16 @@ ColourRange LoadTableIntoGrid(const MapTable& table, GridBlock& grid) {
   }
   for (int i = 1; i <= rows; ++i) grid.CellText[i][0] = platform::WholeNumber(table.RowAxis[i - 1]);
   for (int j = 1; j <= columns; ++j) grid.CellText[0][j] = platform::WholeNumber(table.ColumnAxis[j - 1]);
-  // The counts go over as they are, so that storing gives them back; the
-  // block keeps its own use of them inside the texts.
-  grid.ColumnCount = table.ColumnCount;
-  grid.RowCount = table.RowCount;
   return RangeOf(range);
 }
 
-ColourRange StoreGridIntoTable(GridBlock& grid, MapTable& table, int rowAxisLimit) {
-  const int columns = grid.Columns(), rows = grid.Rows();
+ColourRange StoreTableTexts(GridBlock& grid, MapTable& table, int rows, int columns, int rowAxisLimit,
+                            std::optional<ValueLimits> cellLimits) {
   common::mapedit::ColourSpan range(kSpanRule);
   for (int i = 1; i <= rows; ++i) {
     for (int j = 1; j <= columns; ++j) {
-      const std::int32_t v = ParseCellValue(grid.CellText[i][j]);
+      std::int32_t v = ParseCellValue(grid.CellText[i][j]);
+      if (cellLimits) v = HundredthsWithin(v, *cellLimits);
       table.Cells[i - 1][j - 1] = v;
       range.Add(v);
     }
@@ -60,9 +56,23 @@ ColourRange StoreGridIntoTable(GridBlock& grid, MapTable& table, int rowAxisLimi
     }
     table.RowAxis[i - 1] = v;
   }
+  return RangeOf(range);
+}
+
+ColourRange LoadTableIntoGrid(const MapTable& table, GridBlock& grid) {
+  const ColourRange range = LoadTableTexts(table, grid, DataRows(table), DataColumns(table));
+  // The counts go over as they are, so that storing gives them back; the
+  // block keeps its own use of them inside the texts.
+  grid.ColumnCount = table.ColumnCount;
+  grid.RowCount = table.RowCount;
+  return range;
+}
+
+ColourRange StoreGridIntoTable(GridBlock& grid, MapTable& table, int rowAxisLimit) {
+  const ColourRange range = StoreTableTexts(grid, table, grid.Rows(), grid.Columns(), rowAxisLimit);
   table.ColumnCount = grid.ColumnCount;
   table.RowCount = grid.RowCount;
-  return RangeOf(range);
+  return range;
 }
 
 void CopyAfrAxes(const MapTable& injection, MapTable& afr) {

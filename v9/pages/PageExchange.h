@@ -2,8 +2,11 @@
 // Data exchange between a map table and the texts of a grid block: the
 // load and the store of a page, the heat-colour range they give, the axis
 // copy of the AFR-Analyze page and the 3D surface of a table.
+#include <optional>
+
 #include "v9/core/ParameterImage.h"
 #include "v9/core/SurfaceData.h"
+#include "v9/grids/CommitRules.h"
 #include "v9/grids/GridCore.h"
 
 namespace v9 {
@@ -14,6 +17,18 @@ namespace v9 {
 struct ColourRange {
   float min = 0, max = 0;
 };
+
+// The first `rows` x `columns` cells of the table into the block's texts,
+// with as many entries of both axes as whole numbers. Returns the colour
+// range of the cells.
+ColourRange LoadTableTexts(const MapTable& table, GridBlock& grid, int rows, int columns);
+// The block's texts, `rows` x `columns` of them, back into the table: data
+// cells by their hundredths (held to `cellLimits`, in shown units, when
+// given), axes as whole numbers; a row-axis value above `rowAxisLimit`
+// becomes the limit in the table and in the cell text. Returns the colour
+// range of the stored cells.
+ColourRange StoreTableTexts(GridBlock& grid, MapTable& table, int rows, int columns, int rowAxisLimit,
+                            std::optional<ValueLimits> cellLimits = std::nullopt);
 
 // Cells, row axis and column axis of the table into the block's texts (the
 // caption cell, the AFR texts and the texts beyond the counts stay), the

@@ -15,29 +15,10 @@ namespace {
 int Columns(const MapTable& t) { return ClampCount(t.ColumnCount, kTrimTuningMaxCount); }
 int Rows(const MapTable& t) { return ClampCount(t.RowCount, kTrimTuningMaxCount); }
 
-
-void LoadBlock(const MapTable& t, GridBlock& g) {
-  const int n = Columns(t), m = Rows(t);
-  for (int r = 1; r <= m; ++r)
-    for (int c = 1; c <= n; ++c) g.CellText[r][c] = FormatTableInt(t.Cells[r - 1][c - 1]);
-  for (int r = 1; r <= m; ++r) g.CellText[r][0] = platform::WholeNumber(t.RowAxis[r - 1]);
-  for (int c = 1; c <= n; ++c) g.CellText[0][c] = platform::WholeNumber(t.ColumnAxis[c - 1]);
-}
+void LoadBlock(const MapTable& t, GridBlock& g) { LoadTableTexts(t, g, Rows(t), Columns(t)); }
 
 void StoreBlock(GridBlock& g, ValueLimits lim, MapTable& t) {
-  const int n = Columns(t), m = Rows(t);
-  for (int r = 1; r <= m; ++r)
-    for (int c = 1; c <= n; ++c)
-      t.Cells[r - 1][c - 1] = HundredthsWithin(ParseCellValue(g.CellText[r][c]), lim);
-  for (int c = 1; c <= n; ++c) t.ColumnAxis[c - 1] = platform::CAtoi(g.CellText[0][c]);
-  for (int r = 1; r <= m; ++r) {
-    std::int32_t v = platform::CAtoi(g.CellText[r][0]);
-    if (v > kTrimTpsAxisLimit) {
-      v = kTrimTpsAxisLimit;
-      g.CellText[r][0] = platform::WholeNumber(v);
-    }
-    t.RowAxis[r - 1] = v;
-  }
+  StoreTableTexts(g, t, Rows(t), Columns(t), kTrimTpsAxisLimit, lim);
 }
 
 }  // namespace
