@@ -5,10 +5,6 @@
 
 namespace mini {
 
-CpgMapDlg::CpgMapDlg(QWidget* parent) : ViewHostDialog(parent) {}
-
-CpgMapDlg::~CpgMapDlg() = default;
-
 CPageDialog* CreateMapPage(int tab, FrameModel& frame, QWidget* parent) {
   switch (tab) {
     case kTabIgnitionTps: return new CpgMap1Dlg(frame, parent);

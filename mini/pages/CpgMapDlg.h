@@ -8,14 +8,8 @@
 
 namespace mini {
 
-class CpgMapDlg : public common::shell::ViewHostDialog<CPageDialog, CpgMapView> {
-  Q_OBJECT
- public:
-  ~CpgMapDlg() override;
-
- protected:
-  explicit CpgMapDlg(QWidget* parent);
-};
+// The page dialog of a map page, whose view is a CpgMapView.
+using CpgMapDlg = common::shell::ViewHostDialog<CPageDialog, CpgMapView>;
 
 template <class ViewClass>
 using CpgMapDlgOf = common::shell::ViewPageDialog<CpgMapDlg, ViewClass>;

@@ -4,10 +4,6 @@
 
 namespace v9 {
 
-CMsMapDlg::CMsMapDlg(QWidget* parent) : ViewHostDialog(parent) {}
-
-CMsMapDlg::~CMsMapDlg() = default;
-
 CPageDialog* CreateMapPage(int tab, FrameModel& frame, QWidget* parent) {
   switch (tab) {
     case kTabIgnitionTps: return new CMsMap1Dlg(frame, parent);

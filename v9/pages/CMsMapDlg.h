@@ -7,14 +7,8 @@
 
 namespace v9 {
 
-class CMsMapDlg : public common::shell::ViewHostDialog<CPageDialog, CMsMapView> {
-  Q_OBJECT
- public:
-  ~CMsMapDlg() override;
-
- protected:
-  explicit CMsMapDlg(QWidget* parent);
-};
+// The page dialog of a map page, whose view is a CMsMapView.
+using CMsMapDlg = common::shell::ViewHostDialog<CPageDialog, CMsMapView>;
 
 // The map page dialog whose view is a `View`.
 template <class View>
