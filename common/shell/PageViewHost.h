@@ -64,21 +64,47 @@ class GridPageView : public QWidget {
 // follows every resize of the page.
 void HostPageView(QWidget& page, QWidget& view, int top = 0);
 
-// A page dialog (a program's `Dialog`) that hosts one view of type `ViewT`
-// over its whole client area: the view is made for the frame, placed and
-// given its first update.
-template <class Dialog, class ViewT>
-class OneViewDialog : public Dialog {
+// A page dialog (a program's `Dialog`) that hosts one page view: the
+// dialog makes the view for the frame, places it over the page below a band
+// it may keep for itself and runs the view's initial update. `ViewBase` is
+// the class of the views it may host.
+template <class Dialog, class ViewBase>
+class ViewHostDialog : public Dialog {
+ public:
+  ViewBase* View() override { return PageView; }
+
+  // The hosted view; null until one is created.
+  ViewBase* PageView = nullptr;
+
+ protected:
+  explicit ViewHostDialog(QWidget* parent) : Dialog(parent) {}
+
+  // Creates a `ViewClass` view of the frame over the page below the first
+  // `top` pixels, shows it and runs its initial update.
+  template <class ViewClass, class Frame>
+  ViewClass* CreatePageView(Frame& frame, int top = 0) {
+    auto* view = new ViewClass(frame, this);
+    PageView = view;
+    HostPageView(*this, *view, top);
+    view->OnInitialUpdate();
+    return view;
+  }
+};
+
+// A page dialog on `Base` (a ViewHostDialog) whose view is a `ViewClass`
+// over its whole client area.
+template <class Base, class ViewClass>
+class ViewPageDialog : public Base {
  public:
   template <class Frame>
-  OneViewDialog(Frame& frame, QWidget* parent) : Dialog(parent) {
-    PageView = new ViewT(frame, this);
-    HostPageView(*this, *PageView);
-    PageView->OnInitialUpdate();
+  ViewPageDialog(Frame& frame, QWidget* parent) : Base(parent) {
+    this->template CreatePageView<ViewClass>(frame);
   }
-  ViewT* View() override { return PageView; }
-
-  ViewT* PageView = nullptr;
 };
+
+// A page dialog that hosts one view of type `ViewT` over its whole client
+// area.
+template <class Dialog, class ViewT>
+using OneViewDialog = ViewPageDialog<ViewHostDialog<Dialog, ViewT>, ViewT>;
 
 }  // namespace common::shell

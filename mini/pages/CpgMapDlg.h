@@ -2,7 +2,7 @@
 // The page dialogs of the map pages: each hosts one page view that fills
 // the page. The tabs create the dialogs of pages 1, 4, 5 (the three maps),
 // 9 (the enrichment corrections) and 10 (the AFR monitor).
-#include "common/shell/ViewHostDialog.h"
+#include "common/shell/PageViewHost.h"
 #include "mini/app/PageInterface.h"
 #include "mini/pages/CpgMapView.h"
 

@@ -3,7 +3,7 @@
 // intake-air corrections of the current map set in the two-block grid
 // CTB2Wnd, with live temperature markers, the ECU's corrections in the
 // value panes and the table-menu commands on the block of the last click.
-#include "common/shell/ViewHostDialog.h"
+#include "common/shell/PageViewHost.h"
 #include "v9/grids/CTB2Wnd.h"
 #include "v9/pages/ExchangeGridPage.h"
 
@@ -29,6 +29,6 @@ class CMsMap5View : public ExchangeGridPage<CTB2Wnd> {
 };
 
 // The page dialog of the enrichment tab: hosts the view over its whole client area.
-using CMsMap5Dlg = common::shell::SingleViewDialog<CPageDialog, CMsMap5View>;
+using CMsMap5Dlg = common::shell::OneViewDialog<CPageDialog, CMsMap5View>;
 
 }  // namespace v9

@@ -1,7 +1,7 @@
 #pragma once
 // The page dialogs of the map pages: each hosts one page view that fills
 // the page.
-#include "common/shell/ViewHostDialog.h"
+#include "common/shell/PageViewHost.h"
 #include "v9/app/PageInterface.h"
 #include "v9/pages/CMsMapView.h"
 

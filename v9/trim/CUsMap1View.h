@@ -4,7 +4,7 @@
 // live engine temperature on the first two blocks, Interpolate, Increase,
 // Decrease and the step dialog on the block of the last click, and a band
 // of four buttons that open the setup dialogs.
-#include "common/shell/ViewHostDialog.h"
+#include "common/shell/PageViewHost.h"
 #include "v9/grids/CTB4Wnd.h"
 #include "v9/pages/ExchangeGridPage.h"
 

@@ -4,7 +4,7 @@
 // the live operating point with the live AFR on both blocks, the table-menu
 // commands on the block of the last click and the copy to the other set.
 // While the 3D window is open every store shows the block being edited.
-#include "common/shell/ViewHostDialog.h"
+#include "common/shell/PageViewHost.h"
 #include "v9/grids/CTB5Wnd.h"
 #include "v9/pages/ExchangeGridPage.h"
 
@@ -33,6 +33,6 @@ class CUsMap2View : public ExchangeGridPage<CTB5Wnd> {
 };
 
 // The page dialog of the trim tuning tab: hosts the view over its whole client area.
-using CUsMap2Dlg = common::shell::SingleViewDialog<CPageDialog, CUsMap2View>;
+using CUsMap2Dlg = common::shell::OneViewDialog<CPageDialog, CUsMap2View>;
 
 }  // namespace v9
