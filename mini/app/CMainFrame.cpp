@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDialog>
 #include <QMenu>
 #include <QScreen>
@@ -31,17 +30,8 @@ using namespace minires;
 
 CMainFrame::CMainFrame(std::unique_ptr<platform::Profile> profile,
                        std::unique_ptr<platform::CommControl> comm, QWidget* parent)
-    : CommandWindow(parent),
-      Timers([this](int id) { OnTimer(id); }),
-      CommControl(std::move(comm)),
-      profile_(std::move(profile)) {
+    : LinkedFrame(std::move(profile), std::move(comm), parent) {
   setWindowTitle(MainWindowTitle());
-}
-
-CMainFrame::~CMainFrame() {
-  // The link goes before the control it listens to.
-  LinkHost.reset();
-  Link.reset();
 }
 
 bool CMainFrame::OnCreate() {
@@ -53,9 +43,7 @@ bool CMainFrame::OnCreate() {
   PostStatus(2, QString::fromLatin1(kEcuDisconnectText), kPaneDisconnected);
   PostStatus(1, QStringLiteral("  Ignition degree [Tps] adjust..."), kPanePage);
 
-  if (!CommControl) CommControl = std::make_unique<platform::SerialCommControl>();
-  Link = std::make_unique<LinkEngine>(*this);
-  LinkHost = std::make_unique<common::link::LinkHost>(*CommControl, linkTimers_, *Link);
+  CreateLink(*this);
   AttachPageTransfers(*this);
 
   PortIndex = 0;
@@ -173,12 +161,6 @@ void CMainFrame::OnAppAbout() {
   platform::RunModal(dlg);
 }
 
-void CMainFrame::RunWithLinkStopped(const std::function<void()>& dialog) {
-  ClosePort();
-  dialog();
-  if (LinkHost) LinkHost->ResumeAfterDialog(LinkEngine::kCountdownAfterDialog);
-}
-
 void CMainFrame::OnCommunicationSetup() {
   RunWithLinkStopped([this] {
     CMainSetupDlg dlg(*this, ReadAllPages, nullptr, this);
@@ -282,14 +264,6 @@ int CMainFrame::OpenAndPoll() {
   return EcuConnected;
 }
 
-void CMainFrame::ClosePort() {
-  if (LinkHost) LinkHost->ClosePort();
-}
-
-void CMainFrame::OnTimer(int id) {
-  if (LinkHost) LinkHost->OnTimer(id);
-}
-
 void CMainFrame::ActivateFrame() {
   if (MainView && MainView->PageTabs) {
     for (int i = 0; i < static_cast<int>(PageDialogs.size()); ++i) {
@@ -309,17 +283,9 @@ bool CMainFrame::OnClose() {
   if (answer != platform::IDYES) return false;
   WriteFrameProfile(*profile_, *this);
   if (CommControl && CommControl->PortOpen()) CommControl->SetPortOpen(false);
+  Timers.KillTimer(LinkEngine::kPollTimer);
+  Timers.KillTimer(LinkEngine::kWatchdogTimer);
   return true;
-}
-
-void CMainFrame::closeEvent(QCloseEvent* event) {
-  if (OnClose()) {
-    Timers.KillTimer(LinkEngine::kPollTimer);
-    Timers.KillTimer(LinkEngine::kWatchdogTimer);
-    event->accept();
-  } else {
-    event->ignore();
-  }
 }
 
 bool CMainFrame::event(QEvent* e) {
@@ -358,7 +324,7 @@ void CMainFrame::ShowStatusPane(int pane, const QString& text, platform::COLORRE
 }
 
 void CMainFrame::UpdateLiveDisplays() {
-  for (auto& hook : liveHooks_) hook();
+  RunLiveViewHooks();
   if (MainView && MainView->LiveView) MainView->LiveView->RefreshLive();
 }
 
@@ -368,8 +334,6 @@ void CMainFrame::Invalidate3DView() {
   // repaint of the window around it would render it again.
   for (auto* view : Page3DWnd->findChildren<common::view3d::SurfaceView*>()) view->Refresh();
 }
-
-void CMainFrame::AddLiveViewHook(std::function<void()> hook) { liveHooks_.push_back(std::move(hook)); }
 
 void CMainFrame::DatalogRecordAdded(int n) {
   if (DatalogPanes) DatalogPanes->RecordAdded(n);

@@ -10,14 +10,12 @@
 #include <memory>
 #include <vector>
 
-#include "common/shell/CommandWindow.h"
+#include "common/shell/LinkedFrame.h"
 #include "mini/core/DatalogPanesHost.h"
 #include "mini/core/FrameCommands.h"
 #include "mini/core/FrameModel.h"
 #include "mini/core/LinkEngine.h"
 #include "mini/core/Tabs.h"
-#include "platform/Profile.h"
-#include "platform/WindowTimers.h"
 
 class QDialog;
 
@@ -27,7 +25,7 @@ class CMainFormDlg;
 class CPageDialog;
 class CStatusBarWnd;
 
-class CMainFrame : public common::shell::CommandWindow, public FrameModel {
+class CMainFrame : public common::shell::LinkedFrame<LinkEngine>, public FrameModel {
   Q_OBJECT
  public:
   // Control ids of the frame's serial control and of the status bar.
@@ -37,7 +35,6 @@ class CMainFrame : public common::shell::CommandWindow, public FrameModel {
   // control the frame makes its own on the real ports.
   explicit CMainFrame(std::unique_ptr<platform::Profile> profile,
                       std::unique_ptr<platform::CommControl> comm = nullptr, QWidget* parent = nullptr);
-  ~CMainFrame() override;
 
   // Creation: tool bar, status bar, status texts, the serial control, the
   // link settings, the profile values, the defaults, the model text and
@@ -45,10 +42,9 @@ class CMainFrame : public common::shell::CommandWindow, public FrameModel {
   bool OnCreate();
   // Takes the page dialogs from the form and marks the pages ready.
   void ActivateFrame();
-  // The exit question, the profile values and the port; true when the
-  // program may close.
-  bool OnClose();
-  void OnTimer(int id);
+  // The exit question, the profile values, the port and the link's
+  // timers; true when the program may close.
+  bool OnClose() override;
 
   // --- Commands of the menu, the accelerators, the tool bar and the live
   // view's menu. Runs a command as its menu item or accelerator does; a
@@ -70,7 +66,9 @@ class CMainFrame : public common::shell::CommandWindow, public FrameModel {
   void SetPageRoutine(PageRoutine routine, bool send, std::function<void()> handler);
   // Stops the link, runs `dialog` (a modal transfer or setup) and takes the
   // port back with five polls of grace.
-  void RunWithLinkStopped(const std::function<void()>& dialog);
+  void RunWithLinkStopped(const std::function<void()>& dialog) {
+    LinkedFrame::RunWithLinkStopped(dialog, LinkEngine::kCountdownAfterDialog);
+  }
   // The all-pages read of the link setup dialog's READ (port number given);
   // without it READ stays disabled.
   std::function<void(int portNumber)> ReadAllPages;
@@ -86,7 +84,6 @@ class CMainFrame : public common::shell::CommandWindow, public FrameModel {
 
   // The link operations the dialogs and pages use.
   int OpenAndPoll();
-  void ClosePort();
 
   // --- FrameModel's window operations.
   int CurrentTab() const override;
@@ -95,9 +92,6 @@ class CMainFrame : public common::shell::CommandWindow, public FrameModel {
   void ShowStatusPane(int pane, const QString& text, platform::COLORREF colour) override;
   void UpdateLiveDisplays() override;
   void Invalidate3DView() override;
-  // Things to run after every live update (the live displays of the other
-  // subsystems: curve editors, oxygen view, datalogger panes).
-  void AddLiveViewHook(std::function<void()> hook);
 
   // The datalogger's panes, once the page that holds them exists.
   DatalogPanesHost* DatalogPanes = nullptr;
@@ -117,16 +111,7 @@ class CMainFrame : public common::shell::CommandWindow, public FrameModel {
   std::array<CPageDialog*, 13> PageDialogs{};
   QPointer<QWidget> IgnPwWnd, InjDegWnd, Page3DWnd;
   QDialog* OxygenDlg = nullptr;
-  platform::WindowTimers Timers;
-  // The frame's serial control, the link engine and the host that runs the
-  // engine on the control and the timers.
-  std::unique_ptr<platform::CommControl> CommControl;
-  std::unique_ptr<LinkEngine> Link;
-  std::unique_ptr<common::link::LinkHost> LinkHost;
-  platform::Profile& ProfileStore() { return *profile_; }
-
  protected:
-  void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* e) override;
 
  private:
@@ -134,10 +119,7 @@ class CMainFrame : public common::shell::CommandWindow, public FrameModel {
   ActiveWindow WhichWindowIsActive() const;
   void RunRoutine(PageRoutine routine, bool send);
 
-  std::unique_ptr<platform::Profile> profile_;
-  common::link::WindowLinkTimers linkTimers_{Timers};
   std::map<std::pair<PageRoutine, bool>, std::function<void()>> routines_;
-  std::vector<std::function<void()>> liveHooks_;
   std::map<int, std::function<QWidget*(CMainFrame&)>> popups_;
 };
 

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QStyle>
 #include <QToolBar>
 
@@ -23,11 +22,9 @@ namespace v9 {
 using namespace v9res;
 
 CMainFrame::CMainFrame(std::unique_ptr<platform::Profile> profile, QWidget* parent)
-    : CommandWindow(parent), Timers([this](int id) { OnTimer(id); }), profile_(std::move(profile)) {
+    : LinkedFrame(std::move(profile), nullptr, parent) {
   setWindowTitle(QStringLiteral("Untitled - Main"));
 }
-
-CMainFrame::~CMainFrame() = default;
 
 bool CMainFrame::OnCreate() {
   CreateMenusAndToolBar();
@@ -48,9 +45,7 @@ bool CMainFrame::OnCreate() {
     MapIncDecStep = 0.01f;
   }
 
-  CommControl = std::make_unique<platform::SerialCommControl>();
-  Link = std::make_unique<LinkEngine>(*this, *this);
-  LinkHost = std::make_unique<common::link::LinkHost>(*CommControl, linkTimers_, *Link);
+  CreateLink(*this, *this);
 
   ResetAllDefaults(*this);
   ClearLiveValues(*this);
@@ -110,25 +105,13 @@ void CMainFrame::OnAppAbout() {
   platform::RunModal(dlg);
 }
 
-void CMainFrame::ClosePort() {
-  if (LinkHost) LinkHost->ClosePort();
-}
-
-void CMainFrame::ResumeLink(int countdown) {
-  if (LinkHost) LinkHost->ResumeAfterDialog(countdown);
-}
-
 void CMainFrame::OnCommunication() {
-  ClosePort();
-  {
-    CMsUsartSetup dlg(*this, [this] { ClosePort(); }, this);
-    platform::RunModal(dlg);
-  }
-  ResumeLink(5);
-}
-
-void CMainFrame::OnTimer(int id) {
-  if (LinkHost) LinkHost->OnTimer(id);
+  RunWithLinkStopped(
+      [this] {
+        CMsUsartSetup dlg(*this, [this] { ClosePort(); }, this);
+        platform::RunModal(dlg);
+      },
+      5);
 }
 
 void CMainFrame::SetStatusPane(int pane, platform::COLORREF colour) {
@@ -156,16 +139,9 @@ bool CMainFrame::OnClose() {
   profile_->WriteProfileInt("General", "delay", MonitorInterval);
   profile_->WriteProfileInt("General", "Map_IncDec", IncDecStepToProfile(MapIncDecStep));
   profile_->Sync();
-  if (LinkHost) LinkHost->ClosePort();
+  ClosePort();
   Timers.KillTimer(5);
   return true;
-}
-
-void CMainFrame::closeEvent(QCloseEvent* event) {
-  if (OnClose())
-    event->accept();
-  else
-    event->ignore();
 }
 
 int CMainFrame::CurrentTab() const {
@@ -178,13 +154,11 @@ PageView* CMainFrame::PageViewOf(int tab) const {
   return PageDialogs[tab]->View();
 }
 
-void CMainFrame::AddLiveViewHook(std::function<void()> hook) { liveHooks_.push_back(std::move(hook)); }
-
 void CMainFrame::TrackLiveViews(int tab) {
   // The page shown moves its live operating point; the frame repaints
   // its view once, and only when the view changed.
   if (PageView* view = PageViewOf(tab); view && view->TrackLiveCell()) RepaintView(view);
-  for (auto& hook : liveHooks_) hook();
+  RunLiveViewHooks();
   if (MainView && MainView->LiveView) MainView->LiveView->RefreshLive();
 }
 

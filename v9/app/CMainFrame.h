@@ -10,10 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "common/shell/CommandWindow.h"
+#include "common/shell/LinkedFrame.h"
 #include "platform/Gdi.h"
-#include "platform/Profile.h"
-#include "platform/WindowTimers.h"
 #include "v9/core/DatalogMemoryTransfer.h"
 #include "v9/core/FrameModel.h"
 #include "v9/core/LinkEngine.h"
@@ -26,12 +24,11 @@ class CPageDialog;
 class CStatusBarWnd;
 class PageView;
 
-class CMainFrame : public common::shell::CommandWindow, public FrameModel, public LinkStatusPanes {
+class CMainFrame : public common::shell::LinkedFrame<LinkEngine>, public FrameModel, public LinkStatusPanes {
   Q_OBJECT
  public:
   // The frame keeps its profile values in `profile`.
   explicit CMainFrame(std::unique_ptr<platform::Profile> profile, QWidget* parent = nullptr);
-  ~CMainFrame() override;
 
   // Creation: tool bar, status bar, profile values, link settings, the
   // defaults, the timers. False when a part could not be created.
@@ -39,8 +36,7 @@ class CMainFrame : public common::shell::CommandWindow, public FrameModel, publi
   // Takes the page dialogs from the form and marks the pages ready.
   void ActivateFrame();
   // The exit question; true when the program may close.
-  bool OnClose();
-  void OnTimer(int id);
+  bool OnClose() override;
 
   // Runs a command as its menu item or accelerator does, after committing
   // a value being typed (CommitPendingEdit); a command without a handler
@@ -66,15 +62,6 @@ class CMainFrame : public common::shell::CommandWindow, public FrameModel, publi
 
   // The page view of a tab, or null.
   PageView* PageViewOf(int tab) const;
-
-  // Things to run after every live frame and after ClearLiveValues (live
-  // displays, the open pop-ups).
-  void AddLiveViewHook(std::function<void()> hook);
-
-  // Hands the port to a dialog (timers 0 and 1 stopped, port closed) and
-  // takes it back afterwards with the request countdown given.
-  void ClosePort();
-  void ResumeLink(int countdown);
 
   // Transfers with the ECU (TransferCommands.cpp). Each hands the port to
   // a modal transfer dialog and takes it back afterwards (countdown 5),
@@ -106,24 +93,9 @@ class CMainFrame : public common::shell::CommandWindow, public FrameModel, publi
   std::array<CPageDialog*, kTabCount> PageDialogs{};
   // The open 3D view's widget, repainted by Invalidate3DView.
   QPointer<QWidget> Page3DView;
-  platform::WindowTimers Timers;
-  // The frame's serial control, the link engine and the host that runs the
-  // engine on the control and the timers.
-  std::unique_ptr<platform::CommControl> CommControl;
-  std::unique_ptr<LinkEngine> Link;
-  std::unique_ptr<common::link::LinkHost> LinkHost;
-  platform::Profile& ProfileStore() { return *profile_; }
-
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-
  private:
   void CreateMenusAndToolBar();
   void AttachTransferCommands();
-  std::unique_ptr<platform::Profile> profile_;
-  common::link::WindowLinkTimers linkTimers_{Timers};
-  std::vector<std::function<void()>> liveHooks_;
 };
 
 // Colours of the status panes.
