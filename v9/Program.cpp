@@ -92,7 +92,7 @@ void RegisterSubsystems() {
   CMsDatalogDlg::SetMemoryTransfer(&RunDatalogMemory);
   SetTrimSetupRunner(&RunTrimSetup);
   SetPageFactory(&ProgramPage);
-  SetLiveViewFactory(&CreateMonitorView);
+  LiveViews.Set(&CreateMonitorView);
 }
 
 // Gives the frame's commands their handlers in the other subsystems.

@@ -10,7 +10,7 @@ namespace mini {
 CMainFormDlg::CMainFormDlg(CMainFrame& frame, QWidget* parent)
     : MainForm(ProgramLook(), parent),
       MainFrame(&frame) {
-  LiveView = CreateLiveView(frame, this);
+  LiveView = LiveViews.Create(frame, this);
   LiveView->SendCommand = [&frame](int id) { frame.OnCommand(id); };
   PageTabs = new CTabCtrlEx(frame, this);
   Place(PageTabs, LiveView);

@@ -87,22 +87,19 @@ void CMainSetupDlg::OnInitDialog() {
   };
   Search->onIdentity = [this](const EcuIdentity& id) { ShowIdentity(id); };
 
-  CaptionFont = platform::MakeFont("Tahoma", 13, 700);
-  ListFont = platform::MakeFont("Arial", 14, 400);
   lists_ = common::forms::AddLinkLists(
       this,
       {platform::EdgeRect(5, 10, 417, 110), platform::EdgeRect(200, 30, 260, 52),
        platform::EdgeRect(200, 52, 280, 74), platform::EdgeRect(200, 75, 260, 97)},
-      {PortNameTable(), BaudRateTable(), MonitorIntervalTable()}, CaptionFont, ListFont,
-      [this] { ApplyButton->setEnabled(true); });
+      {PortNameTable(), BaudRateTable(), MonitorIntervalTable()}, [this] { ApplyButton->setEnabled(true); });
   PortList = lists_.port;
   BaudList = lists_.baud;
   IntervalList = lists_.interval;
   ManualSelect = new QCheckBox(QStringLiteral("Enable manual select"), this);
   ManualSelect->setGeometry(platform::EdgeRect(275, 30, 410, 50));
-  ManualSelect->setFont(ListFont);
+  ManualSelect->setFont(lists_.listFont);
   connect(ManualSelect, &QCheckBox::clicked, this, &CMainSetupDlg::OnManualSelect);
-  for (QLineEdit* e : {SerialEdit, ModelEdit, UnitTypeEdit, FirmwareEdit}) e->setFont(CaptionFont);
+  for (QLineEdit* e : {SerialEdit, ModelEdit, UnitTypeEdit, FirmwareEdit}) e->setFont(lists_.captionFont);
 
   LoadSettings();
   Link->Apply(Search->Restart());

@@ -3,7 +3,6 @@
 // link and whether the port is fixed; finds the ECU on its own serial
 // control and shows its identity; READ reads all parameter pages.
 #include <QDialog>
-#include <QFont>
 #include <functional>
 #include <memory>
 
@@ -42,7 +41,6 @@ class CMainSetupDlg : public QDialog {
   void OnTimer(int id) { Link->OnTimer(id); }
 
   FrameModel* MainFrame = nullptr;
-  QFont ListFont, CaptionFont;
   QComboBox* PortList = nullptr;
   QComboBox* BaudList = nullptr;
   QComboBox* IntervalList = nullptr;

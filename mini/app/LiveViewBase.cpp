@@ -24,13 +24,4 @@ void CLiveViewBase::contextMenuEvent(QContextMenuEvent* e) {
   menu.exec(e->globalPos());
 }
 
-namespace {
-// Until the live display registers, a dark strip.
-common::shell::LiveViewSlot<CLiveViewBase, FrameModel> gLiveView({600, 0});
-}  // namespace
-
-void SetLiveViewFactory(LiveViewFactory factory) { gLiveView.Set(factory); }
-
-CLiveViewBase* CreateLiveView(FrameModel& frame, QWidget* parent) { return gLiveView.Create(frame, parent); }
-
 }  // namespace mini

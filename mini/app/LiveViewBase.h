@@ -24,8 +24,7 @@ class CLiveViewBase : public common::shell::LiveView {
   void contextMenuEvent(QContextMenuEvent* e) override;
 };
 
-using LiveViewFactory = CLiveViewBase* (*)(FrameModel& frame, QWidget* parent);
-void SetLiveViewFactory(LiveViewFactory factory);
-CLiveViewBase* CreateLiveView(FrameModel& frame, QWidget* parent);
+// Where the live display registers its view; until it does, a dark strip.
+inline common::shell::LiveViewSlot<CLiveViewBase, FrameModel> LiveViews({600, 0});
 
 }  // namespace mini

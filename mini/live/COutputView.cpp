@@ -173,7 +173,7 @@ void COutputView::contextMenuEvent(QContextMenuEvent* e) {
 }
 
 void RegisterOutputView() {
-  SetLiveViewFactory([](FrameModel& frame, QWidget* parent) -> CLiveViewBase* {
+  LiveViews.Set([](FrameModel& frame, QWidget* parent) -> CLiveViewBase* {
     return new COutputView(frame, parent);
   });
 }

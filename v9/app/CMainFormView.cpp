@@ -11,7 +11,7 @@ CMainFormView::CMainFormView(CMainFrame& frame, QWidget* parent)
     : MainForm(ProgramLook(), parent),
       MainFrame(&frame) {
   TabControl = new CTabCtrlEx(frame, this);
-  LiveView = CreateLiveView(frame, this);
+  LiveView = LiveViews.Create(frame, this);
   Place(TabControl, LiveView);
 }
 

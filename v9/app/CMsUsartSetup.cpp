@@ -20,22 +20,19 @@ CMsUsartSetup::CMsUsartSetup(FrameModel& frame, std::function<void()> closePort,
 }
 
 void CMsUsartSetup::OnInitDialog() {
-  ListFont = platform::MakeFont("Arial", 14, 400);
-  CaptionFont = platform::MakeFont("Tahoma", 13, 700);
   auto place = [](QWidget* w, int l, int t, int r, int b) { w->setGeometry(platform::EdgeRect(l, t, r, b)); };
   // The lists reach 4 pixels below their edit line.
-  const common::forms::LinkLists lists = common::forms::AddLinkLists(
+  lists_ = common::forms::AddLinkLists(
       this,
       {platform::EdgeRect(5, 10, 350, 110), platform::EdgeRect(220, 30, 280, 49),
        platform::EdgeRect(220, 52, 300, 77), platform::EdgeRect(220, 75, 280, 99)},
-      {PortNameTable(), BaudRateTable(), MonitorIntervalTable()}, CaptionFont, ListFont,
-      [this] { ApplyButton->setEnabled(true); });
-  PortList = lists.port;
-  BaudList = lists.baud;
-  IntervalList = lists.interval;
+      {PortNameTable(), BaudRateTable(), MonitorIntervalTable()}, [this] { ApplyButton->setEnabled(true); });
+  PortList = lists_.port;
+  BaudList = lists_.baud;
+  IntervalList = lists_.interval;
 
   ApplyButton = new QPushButton(QStringLiteral("Apply"), this);
-  ApplyButton->setFont(ListFont);
+  ApplyButton->setFont(lists_.listFont);
   ApplyButton->setDefault(true);
   place(ApplyButton, 10, 198, 90, 220);
   ApplyButton->setEnabled(false);
@@ -44,7 +41,7 @@ void CMsUsartSetup::OnInitDialog() {
   connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
   connect(ApplyButton, &QPushButton::clicked, this, &CMsUsartSetup::OnApply);
 
-  common::forms::ShowLinkSettings(lists, {PortSelectionFor, BaudSelectionFor, IntervalSelectionFor}, *MainFrame);
+  common::forms::ShowLinkSettings(lists_, {PortSelectionFor, BaudSelectionFor, IntervalSelectionFor}, *MainFrame);
   InitialPortIndex = MainFrame->PortIndex;
 }
 

@@ -2,9 +2,9 @@
 // "Usart Communication Setup...": the port, baud rate and live period of
 // the frame's link.
 #include <QDialog>
-#include <QFont>
 #include <functional>
 
+#include "common/forms/widgets/LinkSetupLists.h"
 #include "common/link/LinkOptions.h"
 
 class QComboBox;
@@ -31,8 +31,6 @@ class CMsUsartSetup : public QDialog {
   void OnApply();
 
   FrameModel* MainFrame = nullptr;
-  QFont ListFont;
-  QFont CaptionFont;
   QComboBox* PortList = nullptr;
   QComboBox* BaudList = nullptr;
   QComboBox* IntervalList = nullptr;
@@ -42,6 +40,7 @@ class CMsUsartSetup : public QDialog {
 
  private:
   void OnInitDialog();
+  common::forms::LinkLists lists_;
   std::function<void()> closePort_;
 };
 

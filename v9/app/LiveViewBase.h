@@ -13,8 +13,8 @@ class CLiveViewBase : public common::shell::LiveView {
   using LiveView::LiveView;
 };
 
-using LiveViewFactory = CLiveViewBase* (*)(FrameModel& frame, QWidget* parent);
-void SetLiveViewFactory(LiveViewFactory factory);
-CLiveViewBase* CreateLiveView(FrameModel& frame, QWidget* parent);
+// Where the live monitor registers its view; until it does, a dark panel
+// as wide as its instruments would be.
+inline common::shell::LiveViewSlot<CLiveViewBase, FrameModel> LiveViews({200, 5.9});
 
 }  // namespace v9

@@ -29,10 +29,18 @@ LinkLists AddLinkLists(QWidget* owner, const LinkListsPlace& place, const LinkLi
     return list;
   };
   LinkLists lists;
+  lists.captionFont = captionFont;
+  lists.listFont = listFont;
   lists.port = add("Port number", 35, 180, items.ports, place.port);
   lists.baud = add("Buard rate", 57, 180, items.bauds, place.baud);
   lists.interval = add("Mornitor time interval [x10 ms]", 79, 210, items.intervals, place.interval);
   return lists;
+}
+
+LinkLists AddLinkLists(QWidget* owner, const LinkListsPlace& place, const LinkListItems& items,
+                       std::function<void()> chosen) {
+  return AddLinkLists(owner, place, items, platform::MakeFont("Tahoma", 13, 700), platform::MakeFont("Arial", 14, 400),
+                      std::move(chosen));
 }
 
 void SelectLinkEntries(const LinkLists& lists, int port, int baud, int interval) {

@@ -33,6 +33,9 @@ struct LinkLists {
   QComboBox* port = nullptr;
   QComboBox* baud = nullptr;
   QComboBox* interval = nullptr;
+  // The group's font and that of its captions and lists, for the dialog's
+  // other controls in the same look.
+  QFont captionFont, listFont;
 };
 
 // The group in `captionFont`, its captions and lists in `listFont`, the
@@ -40,6 +43,10 @@ struct LinkLists {
 // entry of any of them.
 LinkLists AddLinkLists(QWidget* owner, const LinkListsPlace& place, const LinkListItems& items,
                        const QFont& captionFont, const QFont& listFont, std::function<void()> chosen);
+// The same in the setup dialogs' fonts: "Tahoma" 13 bold for the group,
+// "Arial" 14 for the captions and lists.
+LinkLists AddLinkLists(QWidget* owner, const LinkListsPlace& place, const LinkListItems& items,
+                       std::function<void()> chosen);
 
 void SelectLinkEntries(const LinkLists& lists, int port, int baud, int interval);
 
