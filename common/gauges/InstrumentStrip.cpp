@@ -20,6 +20,11 @@ InstrumentStrip::InstrumentStrip(StripRowShape shape, Dial& rpm, Dial& afr, std:
   assert(std::accumulate(shape_.groups.begin(), shape_.groups.end(), 0) == static_cast<int>(bars_.size()));
 }
 
+void InstrumentStrip::PutDialsOnLiveScales() {
+  rpm_.SetScale(QStringLiteral("RPM x1000"), 15, 1000, 0, 15000);
+  afr_.SetScale(QStringLiteral("AFR ratio"), 8, 1, 10, 18);
+}
+
 std::vector<ShownState> InstrumentStrip::Shown(const StripRow& row) const {
   std::vector<ShownState> shown;
   shown.reserve(bars_.size() + 3);

@@ -27,6 +27,10 @@ class InstrumentStrip {
   InstrumentStrip(StripRowShape shape, Dial& rpm, Dial& afr, std::vector<BarMeter*> bars, StatusPanel& panel,
                   std::function<void()> setValues);
 
+  // Puts the dials on the live scales: engine speed "RPM x1000" from 0 to
+  // 15000 in 15 steps, the air-fuel ratio "AFR ratio" from 10 to 18 in 8.
+  void PutDialsOnLiveScales();
+
   StripRow Row(int clientWidth, int clientHeight) const { return LayOutStripRow(clientWidth, clientHeight, shape_); }
   // What each instrument shows in `row` with the values it holds: rpm,
   // AFR, the bars, the panel.

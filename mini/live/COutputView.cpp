@@ -44,13 +44,11 @@ OutputLayout ComputeOutputLayout(int w, int h) {
 }
 
 COutputView::COutputView(FrameModel& frame, QWidget* parent)
-    : CLiveViewBase(parent),
+    : StripLiveView(parent, OutputRowShape(), RpmGauge, AfrGauge,
+                    {&TpsBar, &MapBar, &EctBar, &IatBar, &BatteryBar, &IgnitionBar, &InjectionBar, &VeBar, &TableMeter},
+                    StatusPanel, [this] { SetInstruments(); }),
       Frame(&frame),
-      strip_(OutputRowShape(), RpmGauge, AfrGauge,
-             {&TpsBar, &MapBar, &EctBar, &IatBar, &BatteryBar, &IgnitionBar, &InjectionBar, &VeBar, &TableMeter},
-             StatusPanel, [this] { SetInstruments(); }),
       timers_([this](int id) { OnTimer(id); }) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
   struct Bar {
     CInfoWnd* meter;
     const char* caption;
@@ -72,8 +70,7 @@ COutputView::COutputView(FrameModel& frame, QWidget* parent)
   for (const Bar& b : bars) b.meter->SetUp(QString::fromLatin1(b.caption), b.max, b.unit, b.colour);
   TableMeter.Mode = 1;
   TableMeter.Offset = 150;
-  RpmGauge.SetScale(QStringLiteral("RPM x1000"), 15, 1000, 0, 15000);
-  AfrGauge.SetScale(QStringLiteral("AFR ratio"), 8, 1, 10, 18);
+  Strip().PutDialsOnLiveScales();
   timers_.SetTimer(0, 1000);
 }
 
@@ -110,31 +107,6 @@ void COutputView::SetInstruments() {
   } else {
     StatusPanel.ErrorFlag = 0;
   }
-}
-
-void COutputView::DrawInstruments(QPainter& p) { DrawInstruments(p, QRegion(rect())); }
-
-void COutputView::DrawInstruments(QPainter& p, const QRegion& region) {
-  RowWidth = strip_.Draw(p, width(), height(), region);
-  if (RowWidth != LastRowWidth) {
-    LastRowWidth = RowWidth;
-    PreferredWidth = RowWidth;
-    // The form lays the view out once this paint is over.
-    QMetaObject::invokeMethod(
-        this, [this] { if (Relayout) Relayout(); }, Qt::QueuedConnection);
-  }
-}
-
-QRegion COutputView::ChangedRegion() { return strip_.Changed(width(), height()); }
-
-void COutputView::RefreshLive() {
-  platform::InvalidateChanged(*this, ChangedRegion());
-}
-
-void COutputView::paintEvent(QPaintEvent* event) {
-  QPainter p(this);
-  p.fillRect(event->rect(), Qt::black);
-  DrawInstruments(p, event->region());
 }
 
 void COutputView::mousePressEvent(QMouseEvent* e) {

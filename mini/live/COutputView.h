@@ -9,7 +9,7 @@
 #include <array>
 #include <vector>
 
-#include "common/gauges/InstrumentStrip.h"
+#include "common/shell/StripLiveView.h"
 #include "mini/app/LiveViewBase.h"
 #include "mini/live/CGaugeWnd.h"
 #include "mini/live/CInfoMapWnd.h"
@@ -33,7 +33,7 @@ struct OutputLayout {
 };
 OutputLayout ComputeOutputLayout(int clientWidth, int clientHeight);
 
-class COutputView : public CLiveViewBase {
+class COutputView : public common::shell::StripLiveView<CLiveViewBase> {
   Q_OBJECT
  public:
   COutputView(FrameModel& frame, QWidget* parent = nullptr);
@@ -41,22 +41,13 @@ class COutputView : public CLiveViewBase {
   // The frame's live values into the instruments (zero before the frame
   // is ready, but for the "Table" meter).
   void SetInstruments();
-  // Paints the row into `p` for the client area and measures RowWidth.
-  void DrawInstruments(QPainter& p);
-  // As DrawInstruments, but only the instruments that reach `region`.
-  void DrawInstruments(QPainter& p, const QRegion& region);
-  // Asks for a repaint of only the instruments whose shown value or state
-  // differs from their last paint; nothing when none does.
-  void RefreshLive() override;
-  // The rectangles of the instruments whose shown value or state differs
-  // from their last paint (sets the live values into the instruments).
-  QRegion ChangedRegion();
   void OnTimer(int id);
 
   int Dragging = 0;
   int BlinkPhase = 0;
   int DragMarker = 0;
-  int RowWidth = 0, LastRowWidth = 0;
+  // The width the row needed at its last drawing.
+  int RowWidth = 0;
   FrameModel* Frame;
 
   CGaugeWnd RpmGauge;
@@ -66,13 +57,12 @@ class COutputView : public CLiveViewBase {
   CInfoMapWnd StatusPanel;
 
  protected:
-  void paintEvent(QPaintEvent*) override;
+  void RowMeasured(int width) override { RowWidth = width; }
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
 
  private:
-  common::gauges::InstrumentStrip strip_;
   platform::WindowTimers timers_;
 };
 

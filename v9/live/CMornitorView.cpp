@@ -24,13 +24,11 @@ std::vector<common::gauges::BarMeter*> BarPointers(std::array<CInfoMeterWnd, kBa
 }  // namespace
 
 CMornitorView::CMornitorView(FrameModel& frame, QWidget* parent)
-    : CLiveViewBase(parent),
-      Frame(&frame),
-      strip_(MonitorRowShape(), RpmDial, AfrDial, BarPointers(Bars), StatusPanel, [this] { SetInstruments(); }) {
+    : StripLiveView(parent, MonitorRowShape(), RpmDial, AfrDial, BarPointers(Bars), StatusPanel,
+                    [this] { SetInstruments(); }),
+      Frame(&frame) {
   PreferredWidth = MonitorWidth;
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  RpmDial.SetScale(QStringLiteral("RPM x1000"), 15, 1000, 0, 15000);
-  AfrDial.SetScale(QStringLiteral("AFR ratio"), 8, 1, 10, 18);
+  Strip().PutDialsOnLiveScales();
   for (int bar = 0; bar < kBarCount; ++bar) {
     const BarSettings& s = MonitorBarSettings(bar);
     Bars[bar].SetUp(QString::fromLatin1(s.caption), s.fullScale, s.unitKind, s.colour);
@@ -56,31 +54,6 @@ void CMornitorView::SetInstruments() {
     Bars[bar].Alert = r.alerts[bar];
   }
   FeedStatusPanel(StatusPanel, *Frame, ready);
-}
-
-void CMornitorView::DrawInstruments(QPainter& p) { DrawInstruments(p, QRegion(rect())); }
-
-void CMornitorView::DrawInstruments(QPainter& p, const QRegion& region) {
-  MonitorWidth = strip_.Draw(p, width(), height(), region);
-}
-
-QRegion CMornitorView::ChangedRegion() { return strip_.Changed(width(), height()); }
-
-void CMornitorView::RefreshLive() {
-  platform::InvalidateChanged(*this, ChangedRegion());
-}
-
-void CMornitorView::paintEvent(QPaintEvent* event) {
-  {
-    QPainter p(this);
-    p.fillRect(event->rect(), Qt::black);
-    DrawInstruments(p, event->region());
-  }
-  if (MonitorWidth != LastMonitorWidth) {
-    LastMonitorWidth = MonitorWidth;
-    PreferredWidth = MonitorWidth;
-    if (Relayout) Relayout();
-  }
 }
 
 int CMornitorView::MarkerAt(QPoint p) const { return StatusPanel.MarkerAt(p); }

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "common/gauges/InstrumentStrip.h"
+#include "common/shell/StripLiveView.h"
 #include "v9/app/LiveViewBase.h"
 #include "v9/live/CInfoMapWnd.h"
 #include "v9/live/CInfoMeterWnd.h"
@@ -23,24 +23,10 @@ namespace v9 {
 
 class FrameModel;
 
-class CMornitorView : public CLiveViewBase {
+class CMornitorView : public common::shell::StripLiveView<CLiveViewBase> {
   Q_OBJECT
  public:
   explicit CMornitorView(FrameModel& frame, QWidget* parent = nullptr);
-
-  // Lays out and draws every instrument for the current client size into
-  // `painter`, then records the width the instruments need. A change of
-  // that width makes the owner lay out again (Relayout).
-  void DrawInstruments(QPainter& painter);
-  // As DrawInstruments, but only the instruments that reach `region`.
-  void DrawInstruments(QPainter& painter, const QRegion& region);
-
-  // Asks for a repaint of only the instruments whose shown value or state
-  // differs from their last paint; nothing when none does.
-  void RefreshLive() override;
-  // The rectangles of the instruments whose shown value or state differs
-  // from their last paint (sets the live values into the instruments).
-  QRegion ChangedRegion();
 
   // The context menu "View": the two AFR sources, the current one checked.
   // The caller owns the menu.
@@ -65,17 +51,16 @@ class CMornitorView : public CLiveViewBase {
   FrameModel* Frame = nullptr;
   bool DragActive = false;
   int DragMarker = 0;
+  // The width the instruments needed at their last drawing.
   int MonitorWidth = 1000;
-  int LastMonitorWidth = 0;
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  void RowMeasured(int width) override { MonitorWidth = width; }
 
  private:
   // The live values into the instruments; what each then shows, in the
   // order rpm, AFR, the bars, the status panel.
   void SetInstruments();
-  common::gauges::InstrumentStrip strip_;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;

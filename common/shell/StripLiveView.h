@@ -1,0 +1,72 @@
+#pragma once
+// A live view that is one strip of instruments (the engine-speed and AFR
+// dials, the bar meters and the status panel, kept by the program's view as
+// members) drawn on black. A live update repaints only the instruments whose
+// picture changes; once a paint is over, a change of the width the row
+// needs has the form lay out again.
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegion>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "common/gauges/InstrumentStrip.h"
+#include "platform/widgets/Repaint.h"
+
+namespace common::shell {
+
+template <class Base>
+class StripLiveView : public Base {
+ public:
+  // Paints the row into `p` for the client area and measures the width it
+  // needs.
+  void DrawInstruments(QPainter& p) { DrawInstruments(p, QRegion(this->rect())); }
+  // As DrawInstruments, but only the instruments that reach `region`.
+  void DrawInstruments(QPainter& p, const QRegion& region) {
+    measured_ = strip_.Draw(p, this->width(), this->height(), region);
+    RowMeasured(measured_);
+  }
+  // The rectangles of the instruments whose shown value or state differs
+  // from their last paint (sets the live values into the instruments).
+  QRegion ChangedRegion() { return strip_.Changed(this->width(), this->height()); }
+  // Asks for a repaint of only the instruments whose shown value or state
+  // differs from their last paint; nothing when none does.
+  void RefreshLive() override { platform::InvalidateChanged(*this, ChangedRegion()); }
+
+ protected:
+  // `rpm`, `afr`, `bars` and `panel` are the view's own instruments (they
+  // only have to exist by the first paint); `setValues` puts the live
+  // values into them.
+  StripLiveView(QWidget* parent, common::gauges::StripRowShape shape, common::gauges::Dial& rpm,
+                common::gauges::Dial& afr, std::vector<common::gauges::BarMeter*> bars,
+                common::gauges::StatusPanel& panel, std::function<void()> setValues)
+      : Base(parent), strip_(shape, rpm, afr, std::move(bars), panel, std::move(setValues)) {
+    this->setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+  common::gauges::InstrumentStrip& Strip() { return strip_; }
+
+  // Tells the view the width the row needed in the drawing just made.
+  virtual void RowMeasured(int width) = 0;
+
+  void paintEvent(QPaintEvent* event) override {
+    {
+      QPainter p(this);
+      p.fillRect(event->rect(), Qt::black);
+      DrawInstruments(p, event->region());
+    }
+    if (measured_ != laidOutWidth_) {
+      laidOutWidth_ = measured_;
+      this->PreferredWidth = measured_;
+      if (this->Relayout) this->Relayout();
+    }
+  }
+
+ private:
+  common::gauges::InstrumentStrip strip_;
+  int measured_ = 0;
+  int laidOutWidth_ = 0;
+};
+
+}  // namespace common::shell
