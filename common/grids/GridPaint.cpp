@@ -110,4 +110,8 @@ int CentredTextX(const TableFrame& t, int column, const QString& text) {
   return t.originX + column * t.columnWidth + t.columnWidth / 2 - 4 * static_cast<int>(text.size());
 }
 
+std::function<int(int, const QString&)> LabelThenCentredX(const TableFrame& t) {
+  return [t](int c, const QString& text) { return c == 0 ? 5 : CentredTextX(t, c, text); };
+}
+
 }  // namespace common::grids

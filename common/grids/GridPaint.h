@@ -99,5 +99,8 @@ struct TextPass {
 void DrawCellTexts(QPainter& p, const TextPass& pass);
 // x of a text of n characters centred at 8 pixels a character in column c.
 int CentredTextX(const TableFrame& t, int column, const QString& text);
+// The text places of a table whose label column starts 5 pixels in and
+// whose data columns are centred (CentredTextX), for TextPass::xOf.
+std::function<int(int column, const QString& text)> LabelThenCentredX(const TableFrame& t);
 
 }  // namespace common::grids

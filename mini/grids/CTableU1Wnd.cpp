@@ -74,10 +74,7 @@ void TrimSetupGrid::DrawTable(QPainter& p, const QRect& client) {
     common::grids::DrawCellTexts(
         p, common::grids::TextPass{&t, &Blocks[k], k == active, RangeSelected, 0, &cellTexts_,
                            &labelTexts_,
-                           [&t](int c, const QString& text) {
-                             return c == 0 ? 5 : common::grids::CentredTextX(t, c, text);
-                           },
-                           {}});
+                           common::grids::LabelThenCentredX(t), {}});
   }
   if (LiveMarkerOn)
     for (int k = 0; k < 2; ++k) common::grids::PaintMarker(p, MarkerRect(k));

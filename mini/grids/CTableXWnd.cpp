@@ -115,10 +115,7 @@ void EnrichmentTablesGrid::DrawTable(QPainter& p, const QRect& client) {
     common::grids::DrawRuling(p, common::grids::Ruling{t, left, k == 0 ? 1 : t.cellsTop, top + t.cellsTop, false});
     common::grids::DrawCellTexts(
         p, common::grids::TextPass{&t, &Blocks[k], k == k0, RangeSelected, 0, &cellTexts_, nullptr,
-                           [&t](int c, const QString& text) {
-                             return c == 0 ? 5 : common::grids::CentredTextX(t, c, text);
-                           },
-                           {}});
+                           common::grids::LabelThenCentredX(t), {}});
   }
   if (LiveMarkerOn)
     for (int k = 0; k < kTables; ++k) common::grids::PaintMarker(p, MarkerRect(k));
