@@ -1,12 +1,24 @@
 #pragma once
 // The live view above the page tabs, as the main form sees it: the flag
-// that lets it show live values, the width it needs and the form's layout
-// to run when that width or its size changed.
+// that lets it show live values, the width it needs, the form's layout
+// to run when that width or its size changed, and its right-button menu.
 #include <QPainter>
+#include <QString>
 #include <QWidget>
 #include <functional>
+#include <vector>
+
+class QMenu;
 
 namespace common::shell {
+
+// A command of the live view's menu and whether it is checked as the frame
+// now stands.
+struct LiveMenuCommand {
+  int id;
+  QString text;
+  bool checked;
+};
 
 class LiveView : public QWidget {
   Q_OBJECT
@@ -21,6 +33,21 @@ class LiveView : public QWidget {
   // Repaints for new live values; a view that knows what it painted
   // repaints only what they change.
   virtual void RefreshLive() { update(); }
+
+  // The right-button menu: its title, its commands as the frame now stands
+  // (none: no menu) and where a chosen command goes.
+  QString MenuTitle;
+  std::function<std::vector<LiveMenuCommand>()> MenuCommands;
+  std::function<void(int commandId)> SendCommand;
+  // The menu as the frame now stands: every command a checkable action
+  // with its id as the action's data. Null without commands; the caller
+  // owns it.
+  QMenu* CreateContextMenu();
+
+ protected:
+  // Pops the menu up at the pointer without waiting for it; it deletes
+  // itself when it closes.
+  void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
 // The width of the dark panel that stands in for the live display: a fixed

@@ -3,9 +3,13 @@
 // dials, the bar meters and the status panel, kept by the program's view as
 // members) drawn on black. A live update repaints only the instruments whose
 // picture changes; once a paint is over, a change of the width the row
-// needs has the form lay out again.
+// needs has the form lay out again. A left-button press on one of the
+// panel's set markers and the release of that button, wherever it happens,
+// switch the frame's map set to the marker's.
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPoint>
 #include <QRegion>
 #include <functional>
 #include <utility>
@@ -16,9 +20,21 @@
 
 namespace common::shell {
 
-template <class Base>
+// `FrameType` is the program's frame model: a set marker commits what was
+// typed, sets its MapSet and shows the current page again.
+template <class Base, class FrameType>
 class StripLiveView : public Base {
  public:
+  FrameType* Frame;
+  // Set from a left-button press on a set marker to the release; the
+  // marker pressed (0 set A, 1 set B).
+  bool DragActive = false;
+  int DragMarker = 0;
+
+  // The marker (0 set A, 1 set B) whose square holds the point, -1 when
+  // none; where the squares overlap, marker 1.
+  int MarkerAt(QPoint p) const { return panel_.MarkerAt(p); }
+
   // Paints the row into `p` for the client area and measures the width it
   // needs.
   void DrawInstruments(QPainter& p) { DrawInstruments(p, QRegion(this->rect())); }
@@ -38,10 +54,13 @@ class StripLiveView : public Base {
   // `rpm`, `afr`, `bars` and `panel` are the view's own instruments (they
   // only have to exist by the first paint); `setValues` puts the live
   // values into them.
-  StripLiveView(QWidget* parent, common::gauges::StripRowShape shape, common::gauges::Dial& rpm,
+  StripLiveView(QWidget* parent, FrameType& frame, common::gauges::StripRowShape shape, common::gauges::Dial& rpm,
                 common::gauges::Dial& afr, std::vector<common::gauges::BarMeter*> bars,
                 common::gauges::StatusPanel& panel, std::function<void()> setValues)
-      : Base(parent), strip_(shape, rpm, afr, std::move(bars), panel, std::move(setValues)) {
+      : Base(parent),
+        Frame(&frame),
+        strip_(shape, rpm, afr, std::move(bars), panel, std::move(setValues)),
+        panel_(panel) {
     this->setAttribute(Qt::WA_OpaquePaintEvent);
   }
 
@@ -63,8 +82,35 @@ class StripLiveView : public Base {
     }
   }
 
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton) {
+      const int marker = MarkerAt(event->position().toPoint());
+      if (marker >= 0) {
+        DragActive = true;
+        DragMarker = marker;
+        this->setCursor(Qt::PointingHandCursor);
+      }
+      this->update();
+    }
+    Base::mousePressEvent(event);
+  }
+
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() != Qt::LeftButton || !DragActive) {
+      Base::mouseReleaseEvent(event);
+      return;
+    }
+    DragActive = false;
+    this->unsetCursor();
+    this->update();
+    Frame->CommitPendingEdit();  // into the set it was typed for
+    Frame->MapSet = DragMarker;
+    Frame->ShowCurrentPage();
+  }
+
  private:
   common::gauges::InstrumentStrip strip_;
+  const common::gauges::StatusPanel& panel_;
   int measured_ = 0;
   int laidOutWidth_ = 0;
 };

@@ -1,8 +1,5 @@
 #include "mini/live/COutputView.h"
 
-#include <QContextMenuEvent>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -11,7 +8,6 @@
 #include "common/gauges/BarMeter.h"
 #include "common/gauges/StripRow.h"
 #include "mini/core/FrameModel.h"
-#include "mini/res/Resources.h"
 #include "platform/Gdi.h"
 #include "platform/widgets/Repaint.h"
 
@@ -44,10 +40,9 @@ OutputLayout ComputeOutputLayout(int w, int h) {
 }
 
 COutputView::COutputView(FrameModel& frame, QWidget* parent)
-    : StripLiveView(parent, OutputRowShape(), RpmGauge, AfrGauge,
+    : StripLiveView(parent, frame, OutputRowShape(), RpmGauge, AfrGauge,
                     {&TpsBar, &MapBar, &EctBar, &IatBar, &BatteryBar, &IgnitionBar, &InjectionBar, &VeBar, &TableMeter},
                     StatusPanel, [this] { SetInstruments(); }),
-      Frame(&frame),
       timers_([this](int id) { OnTimer(id); }) {
   struct Bar {
     CInfoWnd* meter;
@@ -107,41 +102,6 @@ void COutputView::SetInstruments() {
   } else {
     StatusPanel.ErrorFlag = 0;
   }
-}
-
-void COutputView::mousePressEvent(QMouseEvent* e) {
-  const int marker = StatusPanel.MarkerAt(e->position().toPoint());
-  if (marker >= 0) {
-    Dragging = 1;
-    DragMarker = marker;
-    setCursor(Qt::PointingHandCursor);
-  }
-  update();
-}
-
-void COutputView::mouseReleaseEvent(QMouseEvent*) {
-  if (Dragging != 1) return;
-  Dragging = 0;
-  unsetCursor();
-  update();
-  // What is typed goes into the set it was typed for.
-  Frame->CommitPendingEdit();
-  Frame->MapSet = DragMarker;
-  Frame->ShowCurrentPage();
-}
-
-void COutputView::contextMenuEvent(QContextMenuEvent* e) {
-  setFocus();
-  QMenu menu(this);
-  for (const minires::MenuItem& item : minires::AfrMeterMenu()) {
-    const int id = item.id;
-    QAction* a = menu.addAction(item.text, this, [this, id] {
-      if (SendCommand) SendCommand(id);
-    });
-    a->setCheckable(true);
-    a->setChecked((id == minires::ID_AFR_INTERNAL) == (Frame->AfrMeterSource == 0));
-  }
-  menu.exec(e->globalPos());
 }
 
 void RegisterOutputView() {

@@ -3,8 +3,8 @@
 // engine-speed and AFR dials, seven bar meters, the "VE" bar, the "Table"
 // marker meter and the status panel with the set markers. A press on
 // marker "1" or "2" and the release of the button switch the edited set;
-// the context menu chooses the AFR dial's sensor. The view measures its
-// row and has the form lay it out to that width.
+// the form gives it the menu that chooses the AFR dial's sensor. The view
+// measures its row and has the form lay it out to that width.
 #include <QRect>
 #include <array>
 #include <vector>
@@ -33,7 +33,7 @@ struct OutputLayout {
 };
 OutputLayout ComputeOutputLayout(int clientWidth, int clientHeight);
 
-class COutputView : public common::shell::StripLiveView<CLiveViewBase> {
+class COutputView : public common::shell::StripLiveView<CLiveViewBase, FrameModel> {
   Q_OBJECT
  public:
   COutputView(FrameModel& frame, QWidget* parent = nullptr);
@@ -43,12 +43,9 @@ class COutputView : public common::shell::StripLiveView<CLiveViewBase> {
   void SetInstruments();
   void OnTimer(int id);
 
-  int Dragging = 0;
   int BlinkPhase = 0;
-  int DragMarker = 0;
   // The width the row needed at its last drawing.
   int RowWidth = 0;
-  FrameModel* Frame;
 
   CGaugeWnd RpmGauge;
   CGaugeAFrWnd AfrGauge;
@@ -58,9 +55,6 @@ class COutputView : public common::shell::StripLiveView<CLiveViewBase> {
 
  protected:
   void RowMeasured(int width) override { RowWidth = width; }
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-  void contextMenuEvent(QContextMenuEvent* e) override;
 
  private:
   platform::WindowTimers timers_;

@@ -79,10 +79,8 @@ int TpsCalibrationValue(const QString& text) { return common::forms::FieldValue(
 QString LiveVoltText(float volts) { return platform::CutTwoDecimals(static_cast<double>(volts), platform::Cut::Fixed); }
 
 CpgMap11Dlg::CpgMap11Dlg(FrameModel& frame, QWidget* parent)
-    : CPageDialog(parent), MainFrame(&frame), Timers([this](int id) { OnTimer(id); }, this) {
-  PageView = new CpgMap11View(frame, this);
-  common::shell::HostPageView(*this, *PageView, kStripHeight);
-  PageView->OnInitialUpdate();
+    : ViewHostDialog(parent), MainFrame(&frame), Timers([this](int id) { OnTimer(id); }, this) {
+  CreatePageView<CpgMap11View>(frame, kStripHeight);
   PageView->ShowCalibration = [this] { ShowTpsCalibration(); };
   PageView->StoreCalibration = [this] { StoreTpsCalibration(); };
 

@@ -61,15 +61,15 @@ int TpsCalibrationValue(const QString& text);
 // The live voltage text: "%f" cut after the second decimal.
 QString LiveVoltText(float volts);
 
-class CpgMap11Dlg : public CPageDialog {
+// The trim setup page: its view below the throttle-sensor calibration
+// band.
+class CpgMap11Dlg : public common::shell::ViewHostDialog<CPageDialog, CpgMap11View> {
   Q_OBJECT
  public:
   CpgMap11Dlg(FrameModel& frame, QWidget* parent);
-  mini::PageView* View() override { return PageView; }
   void ShowTpsCalibration();
   void StoreTpsCalibration();
   void OnTimer(int id);
-  CpgMap11View* PageView = nullptr;
   FrameModel* MainFrame;
   QLabel* LiveVolt = nullptr;
   QLineEdit* TpsMinEdit = nullptr;

@@ -12,6 +12,7 @@ CMainFormView::CMainFormView(CMainFrame& frame, QWidget* parent)
       MainFrame(&frame) {
   TabControl = new CTabCtrlEx(frame, this);
   LiveView = LiveViews.Create(frame, this);
+  LiveView->SendCommand = [&frame](int id) { frame.OnCommand(id); };
   Place(TabControl, LiveView);
 }
 

@@ -78,10 +78,7 @@ void TrimParameterGrid::DrawTable(QPainter& p, const QRect& client) {
     common::grids::DrawRuling(p, common::grids::Ruling{t, left, t.cellsTop, t.cellsTop, false});
     common::grids::DrawCellTexts(
         p, common::grids::TextPass{&t, &Blocks[b], b == ActiveBlock, RangeSelected, 0, &cellTexts_, &labelTexts_,
-                                   [&t](int c, const QString& text) {
-                                     return c == 0 ? 5 : common::grids::CentredTextX(t, c, text);
-                                   },
-                                   {}});
+                                   common::grids::LabelThenCentredX(t), {}});
   }
 
   if (LiveMarkerOn)

@@ -11,6 +11,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "DefaultAnswers.h"
 #include "FileTexts.h"
+#include "LiveMarkerPress.h"
 #include "MisfitOpen.h"
 #include "OpenByKeys.h"
 #include "TestSupport.h"
@@ -19,6 +20,7 @@
 #include "mini/app/CTabCtrlEx.h"
 #include "mini/live/Cpg3DWnd.h"
 #include "mini/live/Cpg3DView.h"
+#include "mini/live/COutputView.h"
 #include "mini/live/DatalogPanes.h"
 #include "mini/res/Resources.h"
 #include "mini/trim/TrimPageViews.h"
@@ -37,6 +39,13 @@ TEST_F(Program, StartsWithItsMainWindowEightTabsAndTheLinkTick) {
   EXPECT_TRUE(frame->Action(minires::ID_COMMUNICATION_SETUP)->isEnabled());
   EXPECT_TRUE(frame->Action(minires::ID_FILE_OPEN)->isEnabled());
   EXPECT_TRUE(frame->Action(minires::ID_FILE_SAVE_AS)->isEnabled());
+}
+
+TEST_F(Program, TheRightButtonOnASetMarkerOpensTheAfrMenuAndLeavesTheTableSetAlone) {
+  ASSERT_TRUE(ShowMainWindow());
+  auto* output = dynamic_cast<COutputView*>(frame->MainView->LiveView);
+  ASSERT_NE(output, nullptr);
+  testsupport::ExpectRightPressOnAMarkerOnlyOpensTheMenu(*output, *frame);
 }
 
 }  // namespace

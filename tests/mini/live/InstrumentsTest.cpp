@@ -174,7 +174,7 @@ TEST(OutputView, PressingAMarkerAndReleasingAnywhereSwitchesTheSet) {
   EXPECT_EQ(v.view.RowWidth, 886);
   const QPoint two = v.view.StatusPanel.MarkerCentre[1];
   QTest::mousePress(&v.view, Qt::LeftButton, {}, two);
-  EXPECT_EQ(v.view.Dragging, 1);
+  EXPECT_TRUE(v.view.DragActive);
   v.frame.StatusText.clear();
   QTest::mouseRelease(&v.view, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(v.frame.MapSet, 1);

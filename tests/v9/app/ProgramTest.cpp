@@ -14,6 +14,7 @@
 
 #include "DefaultAnswers.h"
 #include "FileTexts.h"
+#include "LiveMarkerPress.h"
 #include "MisfitOpen.h"
 #include "OpenByKeys.h"
 #include "StartedProgram.h"
@@ -140,6 +141,12 @@ TEST_F(ProgramTest, TheLiveMonitorSitsAboveTheTabsAndItsMarkersSwitchTheTableSet
   QTest::mouseClick(monitor, Qt::LeftButton, {}, monitor->StatusPanel.MarkerCentre[0]);
   EXPECT_EQ(frame->MapSet, 0);
   EXPECT_EQ(page->Grid->CellText[0][0], "Tps-1A");
+}
+
+TEST_F(ProgramTest, TheRightButtonOnAMarkerOpensTheAfrMenuAndLeavesTheTableSetAlone) {
+  auto* monitor = dynamic_cast<CMornitorView*>(frame->MainView->LiveView);
+  ASSERT_NE(monitor, nullptr);
+  testsupport::ExpectRightPressOnAMarkerOnlyOpensTheMenu(*monitor, *frame);
 }
 
 TEST_F(ProgramTest, TheMonitorMenuSwitchesTheAfrSourceThroughTheFrameCommands) {
