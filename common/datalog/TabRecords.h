@@ -20,11 +20,13 @@ namespace detail {
 // The digits from `p` on, read as ParseInt reads them, with `p` moved past
 // them.
 inline std::int32_t ReadDigits(const char*& p, const char* end, bool negative) {
+  const char* q = p;
   long long value = 0;
-  while (p < end && *p >= '0' && *p <= '9') {
-    value = value * 10 + (*p++ - '0');
+  while (q < end && *q >= '0' && *q <= '9') {
+    value = value * 10 + (*q++ - '0');
     if (value > 2147483648LL) value = 2147483648LL;
   }
+  p = q;
   if (negative) value = -value;
   return static_cast<std::int32_t>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
 }

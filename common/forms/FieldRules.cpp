@@ -1,6 +1,7 @@
 #include "common/forms/FieldRules.h"
 
 #include <limits>
+#include <string>
 
 #include "platform/NumberText.h"
 
@@ -26,18 +27,32 @@ QString FormatHundredths(std::int32_t v) {
   return platform::QFormat("%s%lld.%02lld", value < 0 ? "-" : "", magnitude / 100, magnitude % 100);
 }
 
-std::int32_t ParseHundredths(QString text) {
+std::int32_t ParseHundredths(QStringView text) {
   // A blank after the number would otherwise be taken for a digit place.
   text = text.trimmed();
-  const int point = text.indexOf('.');
-  QString joined;
+  // The number with its point taken out and its fraction cut or filled to
+  // two digits, read as an integer up to the first character that is not
+  // plain ASCII. Cell texts are short: the string keeps them in its own
+  // buffer.
+  std::string joined;
+  bool ascii = true;
+  auto put = [&](QStringView part) {
+    for (QChar ch : part) {
+      const char16_t u = ch.unicode();
+      if (u == 0 || u > 0x7F) ascii = false;
+      if (!ascii) return;
+      joined.push_back(static_cast<char>(u));
+    }
+  };
+  const qsizetype point = text.indexOf(u'.');
   if (point < 0) {
-    joined = text + QStringLiteral("00");
+    put(text);
+    put(u"00");
   } else {
-    QString fraction = text.mid(point + 1, 2);
-    if (fraction.size() == 1) fraction += '0';
-    if (fraction.isEmpty()) fraction = QStringLiteral("00");
-    joined = text.left(point) + fraction;
+    const QStringView fraction = text.mid(point + 1).left(2);
+    put(text.left(point));
+    put(fraction);
+    if (fraction.size() < 2) put(fraction.isEmpty() ? QStringView(u"00") : QStringView(u"0"));
   }
   return platform::CAtoi(joined);
 }

@@ -35,7 +35,7 @@ QString FormatHundredths(std::int32_t hundredths);
 // digits after the first "." cut to two; read as a decimal integer,
 // saturating at the 32-bit limits ("12" -> 1200, "1.5 " -> 150, "12.345"
 // -> 1234, ".5" -> 50, "abc" -> 0).
-std::int32_t ParseHundredths(QString text);
+std::int32_t ParseHundredths(QStringView text);
 
 // One edit of a dialog: its control id, the index of the value it edits
 // and its form and range.

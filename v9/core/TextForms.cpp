@@ -5,7 +5,7 @@
 
 namespace v9 {
 
-std::int32_t ParseCellValue(QString text) { return common::forms::ParseHundredths(std::move(text)); }
+std::int32_t ParseCellValue(const QString& text) { return common::forms::ParseHundredths(text); }
 
 QString FormatHundredths(std::int32_t v) { return common::forms::FormatHundredths(v); }
 

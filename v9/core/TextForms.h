@@ -15,7 +15,7 @@ using platform::FormatTableInt;
 // digits after the first "." cut to two; read as a decimal integer,
 // saturating at the 32-bit limits ("12" -> 1200, "1.5 " -> 150,
 // "12.345" -> 1234, ".5" -> 50, "abc" -> 0).
-std::int32_t ParseCellValue(QString text);
+std::int32_t ParseCellValue(const QString& text);
 
 // Hundredths as a text with exactly two decimals (5 -> "0.05", -500 -> "-5.00").
 QString FormatHundredths(std::int32_t hundredths);

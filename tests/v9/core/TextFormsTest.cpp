@@ -26,6 +26,7 @@ TEST(TextForms, ParseCellValueCutsToHundredthsAndNeverRefusesAText) {
       {" 2.5", 250},  {"-3", -300},  {"12.345", 1234},
       {"99999999999", INT_MAX},      {"-99999999999", INT_MIN},
       {"1.5 ", 150},  {" 1.5\t", 150}, {"12 ", 1200}, {"-0.25\r\n", -25}, {"7.\u00a0", 700},
+      {"1\u00e9.5", 1},  {"2.5\u20ac", 25},  // reading stops at the first character beyond ASCII
   };
   for (auto [text, v] : cases) EXPECT_EQ(ParseCellValue(text), v) << text;
 }
