@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
@@ -107,6 +109,25 @@ TEST(Gdi, TahomaAndTheTemplateFaceAreWinesTahomaWhenItIsInstalled) {
   // The other faces keep their stand-ins.
   for (const char* face : {"Arial", "Times New Roman", "Courier New", "Cordia New"})
     EXPECT_NE(MapFontFace(face), "Tahoma") << face;
+}
+
+// The temperature captions of QueltEFI8 carry a Thai letter where a degree
+// sign would stand; it must be drawn as that letter, never as an empty box.
+TEST(Gdi, EveryLetterOfTheCaptionsHasAGlyphInTheProgramFonts) {
+  RegisterProgramFonts();
+  const auto missing = [](const QString& text) {
+    QTextLayout layout(text, MakeFont("Tahoma", 13, 400));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    int count = 0;
+    for (const QGlyphRun& run : layout.glyphRuns())
+      for (quint32 glyph : run.glyphIndexes()) count += glyph == 0;
+    return count;
+  };
+  EXPECT_EQ(missing(QString::fromUtf8("ECT [\u0E10c]")), 0);
+  EXPECT_EQ(missing(QString::fromUtf8("Engine Temp [\u0E10c] 0.0\u00b0c")), 0);
+  EXPECT_GT(missing(QString(QChar(0x0378))), 0) << "an unassigned code point has no glyph";
 }
 
 TEST(Profile, MissingValuesGiveTheFallbackAndWrittenValuesReadBack) {
