@@ -6,6 +6,9 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 namespace testsupport {
 
 inline void WriteText(const QString& path, const QByteArray& text) {
@@ -24,6 +27,25 @@ inline QByteArray LogText(const QByteArray& header, int records, int channels) {
   return text;
 }
 
+// `records` record lines of `channels` samples each, between TABs, every
+// line ended by CR LF; the samples count up from `first`, record after
+// record.
+inline QByteArray CountingRecords(int records, int channels, int first = 0) {
+  QByteArray text;
+  for (int k = 0; k < records; ++k)
+    for (int ch = 0; ch < channels; ++ch)
+      text += QByteArray::number(first + k * channels + ch) + (ch + 1 < channels ? "\t" : "\r\n");
+  return text;
+}
+
+// `size` bytes drawn from a random sequence seeded with `seed`.
+inline QByteArray RandomBytes(int size, unsigned seed) {
+  std::mt19937 rng(seed);
+  QByteArray bytes(size, '\0');
+  for (char& c : bytes) c = static_cast<char>(rng());
+  return bytes;
+}
+
 // The first table rows of a parameter file: 25 values, each ended by a TAB.
 inline QByteArray ParameterRows(int rows) {
   QByteArray text;
@@ -32,6 +54,24 @@ inline QByteArray ParameterRows(int rows) {
     text += "\r\n";
   }
   return text;
+}
+
+// A file that is not of the kind being opened, and what is said of it.
+struct MisfitFile {
+  const char* name;
+  QByteArray text;
+  const char* says;
+};
+
+// Two files a datalogger refuses: bytes of no text, and the first rows of a
+// parameter file; each with why it is no datalog.
+inline std::vector<MisfitFile> NoDatalogFiles() {
+  QByteArray noise(4096, '\0');
+  for (int i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>(i * 7919 % 251);
+  return {
+      {"noise.log", noise, "line 1 holds the control byte 0x00, which a datalog file never holds"},
+      {"tune.cfg", ParameterRows(30), "line 1 holds 25 values where a datalog file has 2"},
+  };
 }
 
 }  // namespace testsupport

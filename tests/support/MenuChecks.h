@@ -19,4 +19,17 @@ inline void ExpectCheckedWhileShown(QAction& item, QWidget& bar) {
   EXPECT_TRUE(item.isChecked());
 }
 
+// The View menu's items of a main window's tool bar (command `toolBarId`)
+// and status bar (`statusBarId`), each checked exactly while its bar is
+// shown.
+template <class Frame>
+void ExpectViewMenuChecksTheBars(Frame& frame, int toolBarId, int statusBarId) {
+  {
+    SCOPED_TRACE("Toolbar");
+    ExpectCheckedWhileShown(*frame.Action(toolBarId), *frame.ToolBar);
+  }
+  SCOPED_TRACE("Status Bar");
+  ExpectCheckedWhileShown(*frame.Action(statusBarId), *frame.StatusBar);
+}
+
 }  // namespace testsupport

@@ -19,13 +19,6 @@
 
 namespace testsupport {
 
-// A file that is not a parameter file, and what the question says of it.
-struct MisfitFile {
-  const char* name;
-  QByteArray text;
-  const char* says;
-};
-
 // The bytes the program's Save As (run by `saveAs`) writes to `path`.
 inline QByteArray SavedBytes(const std::function<void()>& saveAs, const QString& path) {
   QFile::remove(path);

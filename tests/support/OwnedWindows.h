@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "platform/widgets/Dialogs.h"
@@ -65,6 +66,16 @@ std::vector<QWidget*> WindowsOpenedBy(Step&& step) {
   for (QWidget* w : VisibleWindows())
     if (!before.count(w)) opened.push_back(w);
   return opened;
+}
+
+// `step` opens exactly one window, and that window belongs to `owner`; it
+// is closed again.
+template <class Step>
+void ExpectOneOwnedWindowOpens(QWidget& owner, Step&& step) {
+  const std::vector<QWidget*> opened = WindowsOpenedBy(std::forward<Step>(step));
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_TRUE(OwnedBy(opened[0], owner));
+  opened[0]->close();
 }
 
 // Every dialog run modally while it lives is checked against `owner` and

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/FileTexts.h"
 #include "support/TestSupport.h"
 
 namespace common::files {
@@ -118,10 +119,7 @@ TEST(FrameDocument, AFileOfAnotherKindIsRefusedInABoxAndChangesAndShowsNothing) 
   QTemporaryDir dir;
   AnsweredFiles files;
   files.path = dir.filePath("b.num");
-  QFile file(files.path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("1\r\nabc\r\n");
-  file.close();
+  ASSERT_NO_FATAL_FAILURE(testsupport::WriteText(files.path, "1\r\nabc\r\n"));
   testsupport::BoxRecorder boxes;
   Numbers opened{{5, 6}};
   kNumbers.Open(nullptr, opened);
@@ -169,10 +167,7 @@ TEST(FrameDocument, AFileOfAnotherShapeIsTakenOnlyOnYesToAQuestionThatDefaultsTo
   };
   for (const Case& c : cases) {
     files.path = dir.filePath(c.name);
-    QFile file(files.path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(c.text);
-    file.close();
+    ASSERT_NO_FATAL_FAILURE(testsupport::WriteText(files.path, c.text));
     for (const int answer : {platform::IDNO, platform::IDYES}) {
       testsupport::BoxRecorder boxes(answer);
       Numbers opened{{1, 2, 3}};
@@ -193,10 +188,7 @@ TEST(FrameDocument, ARefusedFileThatIsRecognisedIsNamedForWhatItIs) {
   QTemporaryDir dir;
   AnsweredFiles files;
   files.path = dir.filePath("long.log");
-  QFile file(files.path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("1\r\n2\r\n3\r\n4\r\n");
-  file.close();
+  ASSERT_NO_FATAL_FAILURE(testsupport::WriteText(files.path, "1\r\n2\r\n3\r\n4\r\n"));
   testsupport::BoxRecorder boxes(platform::IDYES);
   Numbers opened{{7}};
   kShapedNumbers.Open(nullptr, opened);

@@ -419,12 +419,7 @@ TEST_F(SetupDialog, ReadHandsThePortToTheAllPagesRead) {
 
 TEST_F(MainWindow, TheViewMenuChecksTheBarsWhileTheyAreShown) {
   Start();
-  {
-    SCOPED_TRACE("Toolbar");
-    testsupport::ExpectCheckedWhileShown(*frame->Action(minires::ID_VIEW_TOOLBAR), *frame->ToolBar);
-  }
-  SCOPED_TRACE("Status Bar");
-  testsupport::ExpectCheckedWhileShown(*frame->Action(minires::ID_VIEW_STATUS_BAR), *frame->StatusBar);
+  testsupport::ExpectViewMenuChecksTheBars(*frame, minires::ID_VIEW_TOOLBAR, minires::ID_VIEW_STATUS_BAR);
 }
 
 }  // namespace

@@ -44,10 +44,7 @@ TEST_F(PopupOwnerTest, ThePopupWindowsBelongToTheMainWindow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::vector<QWidget*> opened = testsupport::WindowsOpenedBy(c.open);
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_TRUE(testsupport::OwnedBy(opened[0], *frame));
-    opened[0]->close();
+    ASSERT_NO_FATAL_FAILURE(testsupport::ExpectOneOwnedWindowOpens(*frame, c.open));
   }
 }
 

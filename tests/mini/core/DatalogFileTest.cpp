@@ -1,40 +1,24 @@
 // Open of a .log file takes only a datalog of QueltEFI8.
 #include "mini/core/DatalogFile.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
-#include <random>
 
+#include "FileTexts.h"
 #include "mini/core/ParameterFile.h"
 
 namespace mini {
 namespace {
 
-void Write(const QString& path, const QByteArray& text) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  ASSERT_EQ(f.write(text), text.size());
-}
-
 TEST(MiniDatalogFile, OpenTakesOnlyADatalogOfTheProgramAndOtherwiseKeepsTheStore) {
   QTemporaryDir dir;
-  std::mt19937 rng(9);
-  QByteArray noise(20000, '\0');
-  for (char& c : noise) c = static_cast<char>(rng());
+  const QByteArray noise = testsupport::RandomBytes(20000, 9);
   ParameterImage defaults;
   defaults.DefaultAll();
-  QByteArray record;
-  for (int ch = 0; ch < 15; ++ch) record += QByteArray::number(ch) + (ch < 14 ? "\t" : "\r\n");
-  QByteArray v9Record;
-  for (int ch = 0; ch < 19; ++ch) v9Record += QByteArray::number(ch) + (ch < 18 ? "\t" : "\r\n");
-  struct Case {
-    const char* what;
-    QByteArray text;
-    const char* misfit;
-  };
-  const Case cases[] = {
+  const QByteArray record = testsupport::CountingRecords(1, 15);
+  const QByteArray v9Record = testsupport::CountingRecords(1, 19);
+  const testsupport::MisfitFile cases[] = {
       {"random bytes", noise, "which a datalog file never holds"},
       {"a parameter file", QByteArray::fromStdString(FormatParameterFile(defaults)),
        "line 1 holds 25 values where a datalog file has 2"},
@@ -43,9 +27,9 @@ TEST(MiniDatalogFile, OpenTakesOnlyADatalogOfTheProgramAndOtherwiseKeepsTheStore
        "line 2 ends with a TAB where a datalog file has none"},
       {"an empty file", "", "the file is empty"},
   };
-  for (const Case& c : cases) {
+  for (const testsupport::MisfitFile& c : cases) {
     const QString path = dir.filePath("other.log");
-    Write(path, c.text);
+    ASSERT_NO_FATAL_FAILURE(testsupport::WriteText(path, c.text));
     auto store = std::make_unique<DatalogStore>();
     store->RecordCount = 120;
     store->TimeStep = 0.2f;
@@ -54,12 +38,12 @@ TEST(MiniDatalogFile, OpenTakesOnlyADatalogOfTheProgramAndOtherwiseKeepsTheStore
     const std::vector<std::int32_t> samples = store->Samples;
     QString error;
     DatalogReadResult result;
-    EXPECT_FALSE(kDatalogFile.Open(path, *store, &error, &result)) << c.what;
-    EXPECT_TRUE(result.misfit.contains(QString::fromLatin1(c.misfit))) << c.what << ": " << result.misfit.toStdString();
-    EXPECT_EQ(store->RecordCount, 120.0f) << c.what;
-    EXPECT_EQ(store->TimeStep, 0.2f) << c.what;
-    EXPECT_EQ(store->Cursor, 33) << c.what;
-    EXPECT_TRUE(store->Samples == samples) << c.what;
+    EXPECT_FALSE(kDatalogFile.Open(path, *store, &error, &result)) << c.name;
+    EXPECT_TRUE(result.misfit.contains(QString::fromLatin1(c.says))) << c.name << ": " << result.misfit.toStdString();
+    EXPECT_EQ(store->RecordCount, 120.0f) << c.name;
+    EXPECT_EQ(store->TimeStep, 0.2f) << c.name;
+    EXPECT_EQ(store->Cursor, 33) << c.name;
+    EXPECT_TRUE(store->Samples == samples) << c.name;
   }
 
   // What the program writes round-trips.

@@ -293,31 +293,19 @@ TEST_F(DatalogWindow, SaveAsAndOpenCarryTheLogAndFailuresAreToldWithTheStoreKept
 }
 
 TEST_F(DatalogWindow, OpenOfAFileThatIsNoDatalogIsToldAndKeepsTheRecording) {
-  QByteArray noise(4096, '\0');
-  for (int i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>(i * 7919 % 251);
-  const QByteArray cfg = testsupport::ParameterRows(30);
-  struct Case {
-    const char* name;
-    QByteArray text;
-    const char* why;
-  };
-  const Case cases[] = {
-      {"noise.log", noise, "line 1 holds the control byte 0x00, which a datalog file never holds"},
-      {"tune.cfg", cfg, "line 1 holds 25 values where a datalog file has 2"},
-  };
   Fill(frame.Datalog, 500);
   frame.Datalog.TimeStep = 0.1f;
   frame.Datalog.Cursor = 77;
   frame.DatalogChannelShown[4] = 0;
   const std::vector<std::int32_t> samples = frame.Datalog.Samples;
-  for (const Case& c : cases) {
+  for (const testsupport::MisfitFile& c : testsupport::NoDatalogFiles()) {
     const QString path = dir.filePath(c.name);
     ASSERT_NO_FATAL_FAILURE(testsupport::WriteText(path, c.text));
     AnswerFiles(path);
     testsupport::BoxRecorder boxes;
     panes->MainView->OnLogOpen();
     ASSERT_EQ(boxes.boxes.size(), 1u) << c.name;
-    EXPECT_EQ(boxes.boxes[0].text, "The file\n" + path + "\nis not a datalog file of this program: " + c.why +
+    EXPECT_EQ(boxes.boxes[0].text, "The file\n" + path + "\nis not a datalog file of this program: " + c.says +
                                        ".\nThe recorded datalog was left as it was.");
     EXPECT_EQ(frame.Datalog.RecordCount, 500) << c.name;
     EXPECT_FLOAT_EQ(frame.Datalog.TimeStep, 0.1f) << c.name;

@@ -13,6 +13,7 @@
 #include "mini/paramfile/ParameterFileCommands.h"
 #include "mini/paramfile/ParamFileFixtures.h"
 #include "platform/widgets/Dialogs.h"
+#include "support/FileTexts.h"
 #include "support/TestSupport.h"
 
 namespace mini {
@@ -51,7 +52,7 @@ struct FileCommands : ::testing::Test {
 };
 
 TEST_F(FileCommands, SaveAsOntoAnExistingFileAnsweredNoLeavesItAsItWas) {
-  { QFile f(path); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); f.write("old\r\n"); }
+  ASSERT_NO_FATAL_FAILURE(testsupport::WriteText(path, "old\r\n"));
   answerPath = path;
   OnFileSaveAs(nullptr, model);
   ASSERT_EQ(boxes.boxes.size(), 1u);
@@ -97,7 +98,7 @@ TEST_F(FileCommands, OpenLoadsTheFileAndReloadsTheTrimSetupPageWithItsCalibratio
   paramfiletest::FillRandom(saved, 11);
   saved.TpsVoltMin = 37;
   saved.TpsVoltMax = 463;
-  { QFile f(path); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); f.write(FormatParameterFile(saved).c_str()); }
+  ASSERT_NO_FATAL_FAILURE(testsupport::WriteText(path, QByteArray::fromStdString(FormatParameterFile(saved))));
   answerPath = path;
   model.tab = 5;
   OnFileOpen(nullptr, model);
@@ -107,12 +108,6 @@ TEST_F(FileCommands, OpenLoadsTheFileAndReloadsTheTrimSetupPageWithItsCalibratio
   EXPECT_EQ(model.view.loads, 1);
   EXPECT_EQ(model.view.calibrations, 1);
   EXPECT_TRUE(boxes.boxes.empty());
-}
-
-void WriteFile(const QString& path, const std::string& text) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  ASSERT_EQ(f.write(text.data(), static_cast<qint64>(text.size())), static_cast<qint64>(text.size()));
 }
 
 TEST_F(FileCommands, OpenRefusesAFileThatIsNotAParameterFileAndChangesNothing) {
@@ -150,7 +145,7 @@ TEST_F(FileCommands, OpenRefusesAFileThatIsNotAParameterFileAndChangesNothing) {
   };
   answerPath = path;
   for (const Case& c : cases) {
-    WriteFile(path, c.text);
+    testsupport::WriteText(path, QByteArray::fromStdString(c.text));
     model.DefaultAll();
     paramfiletest::FillRandom(model, 42);
     const ParameterImage before = model;
@@ -199,7 +194,7 @@ TEST_F(FileCommands, OpenTakesEveryWrittenFileAndAShorterOneKeepsTheMissingLines
   answerPath = path;
   boxes.SetAnswer(platform::IDYES);
   for (const Case& c : cases) {
-    WriteFile(path, c.text);
+    testsupport::WriteText(path, QByteArray::fromStdString(c.text));
     model.DefaultAll();
     paramfiletest::FillRandom(model, 52);
     boxes.boxes.clear();
@@ -262,10 +257,7 @@ TEST_F(FileCommands, AReadErrorPartWayIsReportedAndKeepsTheLinesRead) {
 
 // A mini .log of `records` records: its header and TAB-separated samples.
 std::string MiniLog(int records) {
-  std::string text = std::to_string(records) + ".00\t0.05\r\n";
-  for (int k = 0; k < records; ++k)
-    for (int ch = 0; ch < 15; ++ch) text += std::to_string(k * 15 + ch - 7) + (ch < 14 ? "\t" : "\r\n");
-  return text;
+  return (QByteArray::number(records) + ".00\t0.05\r\n" + testsupport::CountingRecords(records, 15, -7)).toStdString();
 }
 
 TEST_F(FileCommands, AFileOfAnotherShapeIsAskedAboutAndTakenOnlyOnYes) {
@@ -299,7 +291,7 @@ TEST_F(FileCommands, AFileOfAnotherShapeIsAskedAboutAndTakenOnlyOnYes) {
   };
   answerPath = path;
   for (const Case& c : cases) {
-    WriteFile(path, c.text);
+    testsupport::WriteText(path, QByteArray::fromStdString(c.text));
     for (const int answerWith : {platform::IDNO, platform::IDYES}) {
       model.DefaultAll();
       paramfiletest::FillRandom(model, 61);

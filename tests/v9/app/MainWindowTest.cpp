@@ -195,12 +195,7 @@ TEST_F(MainWindowTest, CommandsWithoutAHandlerAreGreyed) {
 
 TEST_F(MainWindowTest, TheViewMenuChecksTheBarsWhileTheyAreShown) {
   Start();
-  {
-    SCOPED_TRACE("Toolbar");
-    testsupport::ExpectCheckedWhileShown(*frame->Action(v9res::ID_VIEW_TOOLBAR), *frame->ToolBar);
-  }
-  SCOPED_TRACE("Status Bar");
-  testsupport::ExpectCheckedWhileShown(*frame->Action(v9res::ID_VIEW_STATUS_BAR), *frame->StatusBar);
+  testsupport::ExpectViewMenuChecksTheBars(*frame, v9res::ID_VIEW_TOOLBAR, v9res::ID_VIEW_STATUS_BAR);
 }
 
 }  // namespace

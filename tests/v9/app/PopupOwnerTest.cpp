@@ -2,7 +2,6 @@
 // window manager keeps it above the main window, so clicking the main
 // window never hides it. Opened as the user opens them: menu commands and
 // keys on the real main window.
-#include <QAbstractButton>
 #include <QAction>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -10,9 +9,8 @@
 #include "OwnedWindows.h"
 #include "StartedProgram.h"
 #include "TestSupport.h"
-#include "v9/app/CMainFormView.h"
+#include "TrimPageButtons.h"
 #include "v9/app/CMainFrame.h"
-#include "v9/app/CTabCtrlEx.h"
 #include "v9/res/Resources.h"
 
 namespace v9 {
@@ -42,35 +40,18 @@ TEST_F(PopupOwnerTest, ThePopupWindowsBelongToTheMainWindow) {
                         {"Data Logger", ID_DATA_LOGGER}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::vector<QWidget*> opened = testsupport::WindowsOpenedBy([&] { frame->Action(c.command)->trigger(); });
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_TRUE(testsupport::OwnedBy(opened[0], *frame));
-    opened[0]->close();
+    ASSERT_NO_FATAL_FAILURE(
+        testsupport::ExpectOneOwnedWindowOpens(*frame, [&] { frame->Action(c.command)->trigger(); }));
   }
 }
 
 TEST_F(PopupOwnerTest, CtrlDOpensTheOwned3DGraph) {
-  const std::vector<QWidget*> opened =
-      testsupport::WindowsOpenedBy([&] { QTest::keyClick(frame, Qt::Key_D, Qt::ControlModifier); });
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_TRUE(testsupport::OwnedBy(opened[0], *frame));
-  opened[0]->close();
+  testsupport::ExpectOneOwnedWindowOpens(*frame, [&] { QTest::keyClick(frame, Qt::Key_D, Qt::ControlModifier); });
 }
 
 TEST_F(PopupOwnerTest, TheDialogsAndTransferWindowsBelongToTheMainWindow) {
   auto command = [this](int id) { return [this, id] { frame->Action(id)->trigger(); }; };
-  // A button of the trim parameter page (tab 7), clicked.
-  auto trimButton = [this](const char* text) {
-    return [this, text] {
-      frame->MainView->TabControl->SelectTab(7);
-      for (QAbstractButton* b : frame->findChildren<QAbstractButton*>())
-        if (b->text() == QLatin1String(text) && b->isVisible()) {
-          QTest::mouseClick(b, Qt::LeftButton);
-          return;
-        }
-      ADD_FAILURE() << "no button " << text;
-    };
-  };
+  auto trimButton = [this](const char* text) { return [this, text] { ClickTrimPageButton(*frame, text); }; };
   using testsupport::KeyOn;
   testsupport::ExpectDialogsOwned(*frame, {
       {"Send Data (Enter)", KeyOn(*frame, Qt::Key_Return)},

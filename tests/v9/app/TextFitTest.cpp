@@ -4,11 +4,11 @@
 // view without texts, aside).
 #include <QAction>
 #include <QApplication>
-#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "StartedProgram.h"
 #include "TextFit.h"
+#include "TrimPageButtons.h"
 #include "v9/app/CMainFrame.h"
 #include "v9/live/CMsDatalogWnd.h"
 #include "v9/res/Resources.h"
@@ -21,10 +21,7 @@ constexpr auto Command = testsupport::CommandOpening<CMainFrame>;
 
 // A click on the push button captioned `text` of the trim parameter page.
 std::function<void(CMainFrame&)> PageButton(const char* text) {
-  return [text](CMainFrame& frame) {
-    for (QPushButton* b : frame.PageDialogs[7]->findChildren<QPushButton*>())
-      if (b->text() == QLatin1String(text)) b->click();
-  };
+  return [text](CMainFrame& frame) { ClickTrimPageButton(frame, text); };
 }
 
 using TextFit = ProgramUnderTest;

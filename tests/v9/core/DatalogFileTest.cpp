@@ -6,9 +6,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
-#include <random>
 #include <unistd.h>
 
+#include "FileTexts.h"
 #include "v9/core/Defaults.h"
 #include "v9/core/ParameterFile.h"
 
@@ -173,11 +173,7 @@ TEST(DatalogFileOnDisk, SaveOpenSaveGivesTheSameBytes) {
 TEST(DatalogFileOnDisk, AFailedSaveKeepsTheOldFileAndAFailedOpenIsReported) {
   QTemporaryDir dir;
   const QString path = dir.filePath("keep.log");
-  {
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write("old");
-  }
+  ASSERT_NO_FATAL_FAILURE(testsupport::WriteText(path, "old"));
   auto s = Store();
   QString error;
   // A directory in place of the file cannot be written.
@@ -199,19 +195,11 @@ TEST(DatalogFileOnDisk, AFailedSaveKeepsTheOldFileAndAFailedOpenIsReported) {
 
 TEST(DatalogFileOnDisk, OpenTakesOnlyADatalogOfTheProgramAndOtherwiseKeepsTheStore) {
   QTemporaryDir dir;
-  std::mt19937 rng(7);
-  QByteArray noise(20000, '\0');
-  for (char& c : noise) c = static_cast<char>(rng());
+  const QByteArray noise = testsupport::RandomBytes(20000, 7);
   auto defaults = std::make_unique<v9::FrameModel>();
   v9::ResetAllDefaults(*defaults);
-  QByteArray record;
-  for (int ch = 0; ch < 19; ++ch) record += QByteArray::number(ch) + (ch < 18 ? "\t" : "\r\n");
-  struct Case {
-    const char* what;
-    QByteArray text;
-    const char* misfit;
-  };
-  const Case cases[] = {
+  const QByteArray record = testsupport::CountingRecords(1, 19);
+  const testsupport::MisfitFile cases[] = {
       {"random bytes", noise, "which a datalog file never holds"},
       {"a parameter file", QByteArray::fromStdString(v9::FormatParameterFile(*defaults)),
        "line 1 holds 25 values where a datalog file has 2"},
@@ -221,13 +209,9 @@ TEST(DatalogFileOnDisk, OpenTakesOnlyADatalogOfTheProgramAndOtherwiseKeepsTheSto
       {"a line after an empty one", "1\t1\r\n" + record + "\r\n" + record, "line 3 holds 0 values"},
       {"an empty file", "", "the file is empty"},
   };
-  for (const Case& c : cases) {
+  for (const testsupport::MisfitFile& c : cases) {
     const QString path = dir.filePath("other.log");
-    {
-      QFile f(path);
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-      f.write(c.text);
-    }
+    ASSERT_NO_FATAL_FAILURE(testsupport::WriteText(path, c.text));
     auto s = Store();
     s->DatalogRecordCount = 300;
     s->DatalogWriteIndex = 300;
@@ -236,24 +220,20 @@ TEST(DatalogFileOnDisk, OpenTakesOnlyADatalogOfTheProgramAndOtherwiseKeepsTheSto
     const std::vector<std::int32_t> samples = s->DatalogChannels;
     QString error;
     v9::DatalogReadResult result;
-    EXPECT_FALSE(v9::kDatalogFile.Open(path, *s, &error, &result)) << c.what;
-    EXPECT_TRUE(result.misfit.contains(QString::fromLatin1(c.misfit))) << c.what << ": " << result.misfit.toStdString();
-    EXPECT_FALSE(v9::kDatalogFile.IsFile(path)) << c.what;
-    EXPECT_EQ(s->DatalogRecordCount, 300) << c.what;
-    EXPECT_EQ(s->DatalogWriteIndex, 300) << c.what;
-    EXPECT_EQ(s->DatalogSampleTimeIndex, 2) << c.what;
-    EXPECT_TRUE(s->DatalogChannels == samples) << c.what;
+    EXPECT_FALSE(v9::kDatalogFile.Open(path, *s, &error, &result)) << c.name;
+    EXPECT_TRUE(result.misfit.contains(QString::fromLatin1(c.says))) << c.name << ": " << result.misfit.toStdString();
+    EXPECT_FALSE(v9::kDatalogFile.IsFile(path)) << c.name;
+    EXPECT_EQ(s->DatalogRecordCount, 300) << c.name;
+    EXPECT_EQ(s->DatalogWriteIndex, 300) << c.name;
+    EXPECT_EQ(s->DatalogSampleTimeIndex, 2) << c.name;
+    EXPECT_TRUE(s->DatalogChannels == samples) << c.name;
   }
 
   // What the program writes, with an empty line after it, opens.
   const QString path = dir.filePath("written.log");
   auto s = Store();
   s->DatalogRecordCount = 2;
-  {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(v9::WriteDatalogText(*s) + "\r\n");
-  }
+  ASSERT_NO_FATAL_FAILURE(testsupport::WriteText(path, v9::WriteDatalogText(*s) + "\r\n"));
   EXPECT_TRUE(v9::kDatalogFile.IsFile(path));
   QString error;
   EXPECT_TRUE(v9::kDatalogFile.Open(path, *s, &error));

@@ -113,25 +113,13 @@ TEST_F(DatalogWindow, AFileThatCannotBeReadIsReportedAndChangesNothing) {
 
 TEST_F(DatalogWindow, OpenOfAFileThatIsNoDatalogIsToldAndKeepsTheRecording) {
   QTemporaryDir dir;
-  QByteArray noise(4096, '\0');
-  for (int i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>(i * 7919 % 251);
-  const QByteArray cfg = testsupport::ParameterRows(30);
-  struct Case {
-    const char* name;
-    QByteArray text;
-    const char* why;
-  };
-  const Case cases[] = {
-      {"noise.log", noise, "line 1 holds the control byte 0x00, which a datalog file never holds"},
-      {"tune.cfg", cfg, "line 1 holds 25 values where a datalog file has 2"},
-  };
   frame.DatalogRecordCount = frame.DatalogWriteIndex = 2000;
   for (int k = 0; k < 2000; ++k) frame.Sample(k % 19, k) = k;
   frame.DatalogChannelShown[3] = false;
   frame.DatalogRecording = true;
   wnd->View()->State.CursorX = 123;
   const std::vector<std::int32_t> samples = frame.DatalogChannels;
-  for (const Case& c : cases) {
+  for (const testsupport::MisfitFile& c : testsupport::NoDatalogFiles()) {
     const QString path = dir.filePath(c.name);
     ASSERT_NO_FATAL_FAILURE(testsupport::WriteText(path, c.text));
     platform::SetFileHandlerForTest([&](bool, const QString&) { return path; });
@@ -141,7 +129,7 @@ TEST_F(DatalogWindow, OpenOfAFileThatIsNoDatalogIsToldAndKeepsTheRecording) {
     wnd->OnLogOpen();
     v9::CMsDatalogWnd::SetOverlayFiller(nullptr);
     ASSERT_EQ(boxes.boxes.size(), 1u) << c.name;
-    EXPECT_EQ(boxes.boxes[0].text, "The file\n" + path + "\nis not a datalog file of this program: " + c.why +
+    EXPECT_EQ(boxes.boxes[0].text, "The file\n" + path + "\nis not a datalog file of this program: " + c.says +
                                        ".\nThe recorded datalog was left as it was.");
     EXPECT_EQ(frame.DatalogRecordCount, 2000) << c.name;
     EXPECT_EQ(frame.DatalogWriteIndex, 2000) << c.name;

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "ParamFileFixtures.h"
+#include "FileTexts.h"
 #include "TestSupport.h"
 #include "v9/core/ParameterFile.h"
 #include "v9/paramfile/ParameterFileCommands.h"
@@ -23,12 +24,6 @@ QByteArray ReadAll(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return {};
   return f.readAll();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
 // Answers the file dialogs with `path` and records what was asked.
@@ -82,7 +77,7 @@ TEST_F(ParameterFileCommands, SaveAsCancelledDoesNothing) {
 
 TEST_F(ParameterFileCommands, SaveAsOverAnExistingFileAsksAndNoLeavesItByteForByte) {
   const QByteArray old("old\r\ncontents\t\r\n");
-  WriteAll(Path("tune.cfg"), old);
+  testsupport::WriteText(Path("tune.cfg"), old);
   FileDialogAnswer answer(Path("tune.cfg"));
   testsupport::BoxRecorder boxes(platform::IDNO);
   OnFileSaveAs(nullptr, frame);
@@ -96,7 +91,7 @@ TEST_F(ParameterFileCommands, SaveAsOverAnExistingFileAsksAndNoLeavesItByteForBy
 }
 
 TEST_F(ParameterFileCommands, SaveAsOverAnExistingFileAnsweredYesReplacesIt) {
-  WriteAll(Path("tune.cfg"), QByteArray(200000, 'x'));
+  testsupport::WriteText(Path("tune.cfg"), QByteArray(200000, 'x'));
   FileDialogAnswer answer(Path("tune.cfg"));
   testsupport::BoxRecorder boxes(platform::IDYES);
   OnFileSaveAs(nullptr, frame);
@@ -119,7 +114,7 @@ TEST_F(ParameterFileCommands, SaveAsIntoAMissingFolderSaysSoAndCreatesNothing) {
 TEST_F(ParameterFileCommands, SaveAsThatCannotPutTheFileInPlaceLeavesWhatWasThere) {
   // A folder of the chosen name cannot be replaced by the finished file.
   ASSERT_TRUE(QDir(dir.path()).mkdir("tune.cfg"));
-  WriteAll(Path("tune.cfg/inside"), "kept");
+  testsupport::WriteText(Path("tune.cfg/inside"), "kept");
   FileDialogAnswer answer(Path("tune.cfg"));
   testsupport::BoxRecorder boxes(platform::IDYES);
   OnFileSaveAs(nullptr, frame);
@@ -207,7 +202,7 @@ TEST_F(ParameterFileCommands, OpenRefusesAFileThatIsNotAParameterFileAndChangesN
       {"no number in a curve line", with(801, "0.00\tinf\t"), "line 801 holds \"inf\" where a number belongs"},
   };
   for (const Case& c : cases) {
-    WriteAll(Path("tune.cfg"), QByteArray::fromStdString(c.text));
+    testsupport::WriteText(Path("tune.cfg"), QByteArray::fromStdString(c.text));
     CountingFrame target;
     FillRandom(target, 22);
     const ParameterImage before = target.Image();
@@ -251,7 +246,7 @@ TEST_F(ParameterFileCommands, OpenTakesEveryWrittenFileAndAShorterOneKeepsTheMis
        JoinLines(lines, 0, 33) + JoinLines(heldLines, 33, heldLines.size() - 33), true},
   };
   for (const Case& c : cases) {
-    WriteAll(Path("tune.cfg"), QByteArray::fromStdString(c.text));
+    testsupport::WriteText(Path("tune.cfg"), QByteArray::fromStdString(c.text));
     CountingFrame target;
     FillRandom(target, 32);
     FileDialogAnswer answer(Path("tune.cfg"));
@@ -268,10 +263,7 @@ TEST_F(ParameterFileCommands, OpenTakesEveryWrittenFileAndAShorterOneKeepsTheMis
 
 // A v9 .log of `records` records: its header and TAB-separated samples.
 std::string V9Log(int records) {
-  std::string text = std::to_string(records) + "\t3\r\n";
-  for (int k = 0; k < records; ++k)
-    for (int ch = 0; ch < 19; ++ch) text += std::to_string(k * 19 + ch) + (ch < 18 ? "\t" : "\r\n");
-  return text;
+  return (QByteArray::number(records) + "\t3\r\n" + testsupport::CountingRecords(records, 19)).toStdString();
 }
 
 TEST_F(ParameterFileCommands, AFileOfAnotherShapeIsAskedAboutAndTakenOnlyOnYes) {
@@ -299,7 +291,7 @@ TEST_F(ParameterFileCommands, AFileOfAnotherShapeIsAskedAboutAndTakenOnlyOnYes) 
        "line 31 holds 2 values where a parameter file has 25", "does not have the shape"},
   };
   for (const Case& c : cases) {
-    WriteAll(Path("other.cfg"), QByteArray::fromStdString(c.text));
+    testsupport::WriteText(Path("other.cfg"), QByteArray::fromStdString(c.text));
     for (const int answerWith : {platform::IDNO, platform::IDYES}) {
       CountingFrame target;
       FillRandom(target, 41);
@@ -348,7 +340,7 @@ TEST_F(ParameterFileCommands, ARefusedDatalogOrFirmwareFileIsNamedForWhatItIs) {
       {"a firmware file", firmware, "is a firmware file; open it in Upgrade Firmware...."},
   };
   for (const Case& c : cases) {
-    WriteAll(Path("other.bin"), QByteArray::fromStdString(c.text));
+    testsupport::WriteText(Path("other.bin"), QByteArray::fromStdString(c.text));
     FileDialogAnswer answer(Path("other.bin"));
     testsupport::BoxRecorder boxes(platform::IDYES);
     OnFileOpen(nullptr, frame);
