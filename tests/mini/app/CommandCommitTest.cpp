@@ -87,6 +87,26 @@ class CommandCommit : public StartedProgram {
   static QPoint At(common::grids::GridWindow* grid, int block, int row, int column) {
     return testsupport::CellCentre(grid->Core(), block, row, column);
   }
+  // A drag with the left button from the tab's cell two columns right.
+  static void DragRange(common::grids::GridWindow* grid, const GridTab& t) {
+    QTest::mousePress(grid, Qt::LeftButton, {}, At(grid, t.block, t.row, t.column));
+    QTest::mouseMove(grid, At(grid, t.block, t.row, t.column + 2));
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, At(grid, t.block, t.row, t.column + 2));
+  }
+  // Runs `check` on every grid tab command `c` applies to, the tab on show
+  // and `c.before` done.
+  template <class C, class Check>
+  void OnEveryTab(const C& c, Check&& check) {
+    for (const GridTab& t : kGridTabs) {
+      if (c.needsCopy && !t.copies) continue;
+      SCOPED_TRACE(std::string(c.what) + ", tab " + std::to_string(t.tab));
+      common::grids::GridWindow* grid = Show(t);
+      ASSERT_NE(grid, nullptr);
+      if (c.before) c.before(*this);
+      check(t, grid);
+      if (HasFatalFailure()) return;
+    }
+  }
 
  public:
   // What the commands below do, on the window the fixture started.
@@ -99,6 +119,11 @@ class CommandCommit : public StartedProgram {
   }
   // A live frame from the ECU that names the other table set (word 23,
   // bit 15), on a link of the test's own.
+  // The set B marker dragged in the output view.
+  void DragSetBMarker() {
+    QTest::mousePress(output, Qt::LeftButton, {}, output->StatusPanel.MarkerCentre[1]);
+    QTest::mouseRelease(output, Qt::LeftButton, {}, output->StatusPanel.MarkerCentre[1]);
+  }
   void EcuSwitchesItsSet() {
     LinkEngine engine(*frame);
     minitest::FakeComm comm;
@@ -131,19 +156,11 @@ TEST_F(CommandCommit, EveryCommandOnEveryGridTabCommitsTheTypedValueFirst) {
       {"Paste", true, [](CommandCommit& t) { t.Trigger(minires::ID_COPY_PAGE); },
        [](CommandCommit& t) { t.Trigger(minires::ID_PASTE_PAGE); }},
       {"the set B marker dragged in the output view", false, nullptr,
-       [](CommandCommit& t) {
-         QTest::mousePress(t.output, Qt::LeftButton, {}, t.output->StatusPanel.MarkerCentre[1]);
-         QTest::mouseRelease(t.output, Qt::LeftButton, {}, t.output->StatusPanel.MarkerCentre[1]);
-       }},
+       [](CommandCommit& t) { t.DragSetBMarker(); }},
       {"the ECU's own set change", false, nullptr, [](CommandCommit& t) { t.EcuSwitchesItsSet(); }},
   };
   for (const Command& c : commands) {
-    for (const GridTab& t : kGridTabs) {
-      if (c.needsCopy && !t.copies) continue;
-      SCOPED_TRACE(std::string(c.what) + ", tab " + std::to_string(t.tab));
-      common::grids::GridWindow* grid = Show(t);
-      ASSERT_NE(grid, nullptr);
-      if (c.before) c.before(*this);
+    ASSERT_NO_FATAL_FAILURE(OnEveryTab(c, [&](const GridTab& t, common::grids::GridWindow* grid) {
       QTest::mouseClick(grid, Qt::LeftButton, {}, At(grid, t.block, t.row, t.column));
       QTest::keyClicks(grid, QStringLiteral("99"));
       c.run(*this);
@@ -156,7 +173,7 @@ TEST_F(CommandCommit, EveryCommandOnEveryGridTabCommitsTheTypedValueFirst) {
       QTest::keyClicks(grid, QStringLiteral("7"));
       EXPECT_EQ(b.Cell(t.row, t.column), "7");
       EXPECT_EQ(t.stored(*frame, set), 700);
-    }
+    }));
   }
 }
 
@@ -181,26 +198,14 @@ TEST_F(CommandCommit, ASelectedRangeStaysSelectedThroughEveryCommandButSendData)
       {"Send all", [](CommandCommit& t) { t.Trigger(minires::ID_SEND_ALL); }, true, false},
       {"Paste", [](CommandCommit& t) { t.Trigger(minires::ID_PASTE_PAGE); }, true, true,
        [](CommandCommit& t) { t.Trigger(minires::ID_COPY_PAGE); }},
-      {"the set B marker dragged in the output view",
-       [](CommandCommit& t) {
-         QTest::mousePress(t.output, Qt::LeftButton, {}, t.output->StatusPanel.MarkerCentre[1]);
-         QTest::mouseRelease(t.output, Qt::LeftButton, {}, t.output->StatusPanel.MarkerCentre[1]);
-       },
-       true, false},
+      {"the set B marker dragged in the output view", [](CommandCommit& t) { t.DragSetBMarker(); }, true, false},
       {"the ECU's own set change", [](CommandCommit& t) { t.EcuSwitchesItsSet(); }, true, false},
   };
   for (const RangeCommand& c : commands) {
-    for (const GridTab& t : kGridTabs) {
-      if (c.needsCopy && !t.copies) continue;
-      SCOPED_TRACE(std::string(c.what) + ", tab " + std::to_string(t.tab));
-      common::grids::GridWindow* grid = Show(t);
-      ASSERT_NE(grid, nullptr);
-      if (c.before) c.before(*this);
+    ASSERT_NO_FATAL_FAILURE(OnEveryTab(c, [&](const GridTab& t, common::grids::GridWindow* grid) {
       frame->activateWindow();
       ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-      QTest::mousePress(grid, Qt::LeftButton, {}, At(grid, t.block, t.row, t.column));
-      QTest::mouseMove(grid, At(grid, t.block, t.row, t.column + 2));
-      QTest::mouseRelease(grid, Qt::LeftButton, {}, At(grid, t.block, t.row, t.column + 2));
+      DragRange(grid, t);
       ASSERT_TRUE(grid->Core().RangeSelected);
       QTest::keyClicks(grid, QStringLiteral("99"));
       c.run(*this);
@@ -209,7 +214,7 @@ TEST_F(CommandCommit, ASelectedRangeStaysSelectedThroughEveryCommandButSendData)
       // Settled either way: the range's cells show what the page stores.
       const common::grids::GridBlock& b = grid->Core().Block(t.block);
       EXPECT_EQ(b.Cell(t.row, t.column), platform::FormatTableInt(t.stored(*frame, frame->MapSet)));
-    }
+    }));
   }
 }
 
@@ -217,9 +222,7 @@ TEST_F(CommandCommit, APageShownAfterAnotherTabStartsWithoutARange) {
   const GridTab& first = kGridTabs[0];
   common::grids::GridWindow* grid = Show(first);
   ASSERT_NE(grid, nullptr);
-  QTest::mousePress(grid, Qt::LeftButton, {}, At(grid, first.block, first.row, first.column));
-  QTest::mouseMove(grid, At(grid, first.block, first.row, first.column + 2));
-  QTest::mouseRelease(grid, Qt::LeftButton, {}, At(grid, first.block, first.row, first.column + 2));
+  DragRange(grid, first);
   ASSERT_TRUE(grid->Core().RangeSelected);
   frame->MainView->PageTabs->SelectTab(kGridTabs[1].tab);
   frame->MainView->PageTabs->SelectTab(first.tab);
