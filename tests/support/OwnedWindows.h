@@ -112,6 +112,24 @@ inline std::function<void()> KeyOn(QWidget& window, Qt::Key key, Qt::KeyboardMod
   return [&window, key, mods] { QTest::keyClick(&window, key, mods); };
 }
 
+// The transfer keys both programs' main windows take: Enter sends the page
+// on show, R reads it, Ctrl+P sends all pages and Ctrl+R reads them all.
+inline std::vector<OpenStep> TransferKeys(QWidget& window) {
+  return {
+      {"Send data (Enter)", KeyOn(window, Qt::Key_Return)},
+      {"Read data (R)", KeyOn(window, Qt::Key_R)},
+      {"Send all (Ctrl+P)", KeyOn(window, Qt::Key_P, Qt::ControlModifier)},
+      {"Read all (Ctrl+R)", KeyOn(window, Qt::Key_R, Qt::ControlModifier)},
+  };
+}
+
+// The menu or accelerator command `id` of a main window, as its menu sends
+// it.
+template <class Frame>
+std::function<void()> CommandOn(Frame& frame, int id) {
+  return [&frame, id] { frame.Action(id)->trigger(); };
+}
+
 // Each step, taken with `owner` active, runs at least one dialog, and
 // every dialog run belongs to `owner`.
 inline void ExpectDialogsOwned(QWidget& owner, const std::vector<OpenStep>& steps) {
@@ -125,6 +143,14 @@ inline void ExpectDialogsOwned(QWidget& owner, const std::vector<OpenStep>& step
     EXPECT_GT(owners.checked, before);
   }
   EXPECT_TRUE(owners.failures.empty()) << ::testing::PrintToString(owners.failures);
+}
+
+// Each step opens exactly one window, owned by `owner` (and closed again).
+inline void ExpectOneOwnedWindowEach(QWidget& owner, const std::vector<OpenStep>& steps) {
+  for (const OpenStep& step : steps) {
+    SCOPED_TRACE(step.what);
+    ASSERT_NO_FATAL_FAILURE(ExpectOneOwnedWindowOpens(owner, step.open));
+  }
 }
 
 }  // namespace testsupport

@@ -33,29 +33,18 @@ class PopupOwnerTest : public StartedProgram {
 };
 
 TEST_F(PopupOwnerTest, ThePopupWindowsBelongToTheMainWindow) {
-  struct Case {
-    const char* what;
-    std::function<void()> open;
-  };
-  const Case cases[] = {
-      {"Injection degree adjust", [this] { frame->Action(ID_INJECTION_DEGREE_ADJUST)->trigger(); }},
-      {"ignition pulse width (live view's menu)", [this] { frame->Action(ID_IGNITION_PW_ADJUST)->trigger(); }},
-      {"Graph 3D View (Ctrl+D)", [this] { QTest::keyClick(frame, Qt::Key_D, Qt::ControlModifier); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    ASSERT_NO_FATAL_FAILURE(testsupport::ExpectOneOwnedWindowOpens(*frame, c.open));
-  }
+  using testsupport::CommandOn;
+  testsupport::ExpectOneOwnedWindowEach(*frame, {
+      {"Injection degree adjust", CommandOn(*frame, ID_INJECTION_DEGREE_ADJUST)},
+      {"ignition pulse width (live view's menu)", CommandOn(*frame, ID_IGNITION_PW_ADJUST)},
+      {"Graph 3D View (Ctrl+D)", testsupport::KeyOn(*frame, Qt::Key_D, Qt::ControlModifier)},
+  });
 }
 
 TEST_F(PopupOwnerTest, TheDialogsAndTransferWindowsBelongToTheMainWindow) {
-  auto command = [this](int id) { return [this, id] { frame->Action(id)->trigger(); }; };
-  using testsupport::KeyOn;
+  auto command = [this](int id) { return testsupport::CommandOn(*frame, id); };
+  testsupport::ExpectDialogsOwned(*frame, testsupport::TransferKeys(*frame));
   testsupport::ExpectDialogsOwned(*frame, {
-      {"Send data (Enter)", KeyOn(*frame, Qt::Key_Return)},
-      {"Read data (R)", KeyOn(*frame, Qt::Key_R)},
-      {"send all (Ctrl+P)", KeyOn(*frame, Qt::Key_P, Qt::ControlModifier)},
-      {"read all (Ctrl+R)", KeyOn(*frame, Qt::Key_R, Qt::ControlModifier)},
       {"General parameter setup", command(ID_GENERAL_PARAMETER_SETUP)},
       {"Oxygen sensor characteristics setup", command(ID_OXYGEN_SENSOR_SETUP)},
       {"Communication / Serial number", command(ID_COMMUNICATION_SETUP)},

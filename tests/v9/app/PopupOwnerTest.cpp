@@ -29,35 +29,25 @@ class PopupOwnerTest : public StartedProgram {
 };
 
 TEST_F(PopupOwnerTest, ThePopupWindowsBelongToTheMainWindow) {
-  struct Case {
-    const char* what;
-    int command;
-  };
-  const Case cases[] = {{"3D Graph", ID_3D_GRAPH},
-                        {"Pulse Width Adjust", ID_PULSE_WIDTH_ADJUST},
-                        {"Speed Correction Adjust", ID_SPEED_CORRECTION_ADJUST},
-                        {"Manual setup", ID_MANUAL_SETUP},
-                        {"Data Logger", ID_DATA_LOGGER}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    ASSERT_NO_FATAL_FAILURE(
-        testsupport::ExpectOneOwnedWindowOpens(*frame, [&] { frame->Action(c.command)->trigger(); }));
-  }
+  using testsupport::CommandOn;
+  testsupport::ExpectOneOwnedWindowEach(*frame, {
+      {"3D Graph", CommandOn(*frame, ID_3D_GRAPH)},
+      {"Pulse Width Adjust", CommandOn(*frame, ID_PULSE_WIDTH_ADJUST)},
+      {"Speed Correction Adjust", CommandOn(*frame, ID_SPEED_CORRECTION_ADJUST)},
+      {"Manual setup", CommandOn(*frame, ID_MANUAL_SETUP)},
+      {"Data Logger", CommandOn(*frame, ID_DATA_LOGGER)},
+  });
 }
 
 TEST_F(PopupOwnerTest, CtrlDOpensTheOwned3DGraph) {
-  testsupport::ExpectOneOwnedWindowOpens(*frame, [&] { QTest::keyClick(frame, Qt::Key_D, Qt::ControlModifier); });
+  testsupport::ExpectOneOwnedWindowOpens(*frame, testsupport::KeyOn(*frame, Qt::Key_D, Qt::ControlModifier));
 }
 
 TEST_F(PopupOwnerTest, TheDialogsAndTransferWindowsBelongToTheMainWindow) {
-  auto command = [this](int id) { return [this, id] { frame->Action(id)->trigger(); }; };
+  auto command = [this](int id) { return testsupport::CommandOn(*frame, id); };
   auto trimButton = [this](const char* text) { return [this, text] { ClickTrimPageButton(*frame, text); }; };
-  using testsupport::KeyOn;
+  testsupport::ExpectDialogsOwned(*frame, testsupport::TransferKeys(*frame));
   testsupport::ExpectDialogsOwned(*frame, {
-      {"Send Data (Enter)", KeyOn(*frame, Qt::Key_Return)},
-      {"Read Data (R)", KeyOn(*frame, Qt::Key_R)},
-      {"Send All Data (Ctrl+P)", KeyOn(*frame, Qt::Key_P, Qt::ControlModifier)},
-      {"Read All Data (Ctrl+R)", KeyOn(*frame, Qt::Key_R, Qt::ControlModifier)},
       {"Ecm Information", command(ID_ECM_INFORMATION)},
       {"Communication", command(ID_COMMUNICATION)},
       {"Setup parameter", command(ID_SETUP_PARAMETER)},
