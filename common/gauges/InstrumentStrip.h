@@ -42,6 +42,8 @@ class InstrumentStrip {
   // the width the row needs.
   int Draw(QPainter& painter, int clientWidth, int clientHeight, const QRegion& region);
 
+  const StatusPanel& Panel() const { return panel_; }
+
  private:
   StripRowShape shape_;
   Dial& rpm_;

@@ -33,7 +33,7 @@ class StripLiveView : public Base {
 
   // The marker (0 set A, 1 set B) whose square holds the point, -1 when
   // none; where the squares overlap, marker 1.
-  int MarkerAt(QPoint p) const { return panel_.MarkerAt(p); }
+  int MarkerAt(QPoint p) const { return strip_.Panel().MarkerAt(p); }
 
   // Paints the row into `p` for the client area and measures the width it
   // needs.
@@ -59,8 +59,7 @@ class StripLiveView : public Base {
                 common::gauges::StatusPanel& panel, std::function<void()> setValues)
       : Base(parent),
         Frame(&frame),
-        strip_(shape, rpm, afr, std::move(bars), panel, std::move(setValues)),
-        panel_(panel) {
+        strip_(shape, rpm, afr, std::move(bars), panel, std::move(setValues)) {
     this->setAttribute(Qt::WA_OpaquePaintEvent);
   }
 
@@ -110,7 +109,6 @@ class StripLiveView : public Base {
 
  private:
   common::gauges::InstrumentStrip strip_;
-  const common::gauges::StatusPanel& panel_;
   int measured_ = 0;
   int laidOutWidth_ = 0;
 };
