@@ -21,14 +21,14 @@ ColourRange RangeOf(const common::mapedit::ColourSpan& span) {
   return ColourRange{static_cast<float>(span.Low()), static_cast<float>(span.High())};
 }
 
-// The page load and store run on every page change and every keystroke:
-// each caller gets its own copy of the loops.
-[[gnu::always_inline]] inline ColourRange LoadTexts(const MapTable& table, GridBlock& grid, int rows, int columns) {
+}  // namespace
+
+ColourRange LoadTableTexts(const MapTable& table, GridBlock& grid, int rows, int columns) {
   common::mapedit::ColourSpan range(kSpanRule);
   for (int i = 1; i <= rows; ++i) {
     for (int j = 1; j <= columns; ++j) {
       grid.CellText[i][j] = FormatTableInt(table.Cells[i - 1][j - 1]);
-      range.Add(ParseCellValue(grid.CellText[i][j]));
+      range.Add(table.Cells[i - 1][j - 1]);
     }
   }
   for (int i = 1; i <= rows; ++i) grid.CellText[i][0] = platform::WholeNumber(table.RowAxis[i - 1]);
@@ -36,8 +36,8 @@ ColourRange RangeOf(const common::mapedit::ColourSpan& span) {
   return RangeOf(range);
 }
 
-[[gnu::always_inline]] inline ColourRange StoreTexts(GridBlock& grid, MapTable& table, int rows, int columns, int rowAxisLimit,
-                                                     std::optional<ValueLimits> cellLimits) {
+ColourRange StoreTableTexts(GridBlock& grid, MapTable& table, int rows, int columns, int rowAxisLimit,
+                            std::optional<ValueLimits> cellLimits) {
   common::mapedit::ColourSpan range(kSpanRule);
   for (int i = 1; i <= rows; ++i) {
     for (int j = 1; j <= columns; ++j) {
@@ -59,19 +59,8 @@ ColourRange RangeOf(const common::mapedit::ColourSpan& span) {
   return RangeOf(range);
 }
 
-}  // namespace
-
-ColourRange LoadTableTexts(const MapTable& table, GridBlock& grid, int rows, int columns) {
-  return LoadTexts(table, grid, rows, columns);
-}
-
-ColourRange StoreTableTexts(GridBlock& grid, MapTable& table, int rows, int columns, int rowAxisLimit,
-                            std::optional<ValueLimits> cellLimits) {
-  return StoreTexts(grid, table, rows, columns, rowAxisLimit, cellLimits);
-}
-
 ColourRange LoadTableIntoGrid(const MapTable& table, GridBlock& grid) {
-  const ColourRange range = LoadTexts(table, grid, DataRows(table), DataColumns(table));
+  const ColourRange range = LoadTableTexts(table, grid, DataRows(table), DataColumns(table));
   // The counts go over as they are, so that storing gives them back; the
   // block keeps its own use of them inside the texts.
   grid.ColumnCount = table.ColumnCount;
@@ -80,7 +69,7 @@ ColourRange LoadTableIntoGrid(const MapTable& table, GridBlock& grid) {
 }
 
 ColourRange StoreGridIntoTable(GridBlock& grid, MapTable& table, int rowAxisLimit) {
-  const ColourRange range = StoreTexts(grid, table, grid.Rows(), grid.Columns(), rowAxisLimit, std::nullopt);
+  const ColourRange range = StoreTableTexts(grid, table, grid.Rows(), grid.Columns(), rowAxisLimit, std::nullopt);
   table.ColumnCount = grid.ColumnCount;
   table.RowCount = grid.RowCount;
   return range;
