@@ -53,19 +53,12 @@ void RunTrimSetup(int button, FrameModel& frame, QWidget*) {
 void FillLogAfrOverlays(FrameModel& model) {
   auto* frame = dynamic_cast<CMainFrame*>(&model);
   if (!frame) return;
-  struct Overlay {
-    TabId tab;
-    MapTable ParameterImage::*table;
-    int rowChannel;
-  };
-  static constexpr Overlay kOverlays[] = {{kTabIgnitionTps, &ParameterImage::IgnitionTpsMapA, 1},
-                                          {kTabInjectionTps, &ParameterImage::InjectionTpsMapA, 1},
-                                          {kTabInjectionKpa, &ParameterImage::InjectionKpaMapA, 4}};
-  for (const Overlay& o : kOverlays) {
-    auto* dlg = dynamic_cast<CMsMapDlg*>(frame->PageDialogs[o.tab]);
+  for (TabId tab : {kTabIgnitionTps, kTabInjectionTps, kTabInjectionKpa}) {
+    auto* dlg = dynamic_cast<CMsMapDlg*>(frame->PageDialogs[tab]);
     if (!dlg || !dlg->PageView || !dlg->PageView->Grid) continue;
+    const MapPageInfo& page = dlg->PageView->Page;
     MapGrid* grid = dlg->PageView->Grid;
-    FillAfrOverlay(model, model.*o.table, o.rowChannel,
+    FillAfrOverlay(model, model.*page.tableA, page.loadIsMap ? 4 : 1,
                    [grid](int row, int column, const QString& text) {
                      if (row >= 0 && row < GridBlock::kCells && column >= 0 &&
                          column < GridBlock::kCells)

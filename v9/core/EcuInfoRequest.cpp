@@ -42,10 +42,6 @@ void EcuInfoRequest::Accept(const Frame& f) {
   // A clear bootloader bit leaves the frame's mode as it was.
   if (reply.bootloader) frame_.EcuModeFlag = true;
   StoreEcuIdentity(frame_, reply);
-  model_ = frame_.EcuModelText;
-  serial_ = frame_.EcuSerialText;
-  firmware_ = frame_.EcuFirmwareText;
-  hardware_ = frame_.EcuHardwareText;
 }
 
 void EcuInfoRequest::End() {

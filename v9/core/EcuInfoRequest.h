@@ -36,13 +36,14 @@ class EcuInfoRequest {
   int NextPortNumber() const { return scanPort_ + 1; }
 
   // The texts the edit boxes show (empty until a reply was accepted).
-  const QString& ModelText() const { return model_; }
-  const QString& SerialText() const { return serial_; }
-  const QString& FirmwareText() const { return firmware_; }
-  const QString& HardwareText() const { return hardware_; }
+  QString ModelText() const { return Accepted(frame_.EcuModelText); }
+  QString SerialText() const { return Accepted(frame_.EcuSerialText); }
+  QString FirmwareText() const { return Accepted(frame_.EcuFirmwareText); }
+  QString HardwareText() const { return Accepted(frame_.EcuHardwareText); }
 
  private:
   void Accept(const Frame& f);
+  QString Accepted(const QString& text) const { return replyAccepted_ ? text : QString(); }
 
   TransferHost& host_;
   FrameModel& frame_;
@@ -51,7 +52,6 @@ class EcuInfoRequest {
   bool portOpen_ = false;
   bool replyAccepted_ = false;
   FrameAssembler assembler_{wire::kFromEcu};
-  QString model_, serial_, firmware_, hardware_;
 };
 
 }  // namespace v9

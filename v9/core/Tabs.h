@@ -41,8 +41,6 @@ struct TabInfo {
   // While the tab is on show a live frame writes the measured AFR into the
   // AFR-analysis map.
   bool capturesLiveAfr;
-
-  bool MovesEcuPage() const { return ecuPageA != kNoEcuPage; }
 };
 
 namespace tabdetail {

@@ -1,12 +1,7 @@
 #include "v9/live/CMornitorView.h"
 
-#include <QPaintEvent>
-#include <QPainter>
-
 #include "v9/core/FrameModel.h"
 #include "v9/res/Resources.h"
-#include "platform/Gdi.h"
-#include "platform/widgets/Repaint.h"
 
 namespace v9 {
 
