@@ -266,10 +266,8 @@ int CMainFrame::OpenAndPoll() {
 
 void CMainFrame::ActivateFrame() {
   if (MainView && MainView->PageTabs) {
-    for (int i = 0; i < static_cast<int>(PageDialogs.size()); ++i) {
-      const int tab = TabOfPageIndex(i);
-      PageDialogs[i] = tab >= 0 ? MainView->PageTabs->Pages[tab] : nullptr;
-    }
+    PageDialogs.fill(nullptr);
+    for (const TabInfo& t : kTabs) PageDialogs[t.pageNumber - 1] = MainView->PageTabs->Pages[t.tab];
   }
   PagesReady = 1;
   if (MainView && MainView->LiveView) MainView->LiveView->LiveEnabled = true;
@@ -282,9 +280,7 @@ bool CMainFrame::OnClose() {
                                           platform::BoxButtons::YesNo, platform::BoxIcon::Question);
   if (answer != platform::IDYES) return false;
   WriteFrameProfile(*profile_, *this);
-  if (CommControl && CommControl->PortOpen()) CommControl->SetPortOpen(false);
-  Timers.KillTimer(LinkEngine::kPollTimer);
-  Timers.KillTimer(LinkEngine::kWatchdogTimer);
+  ClosePort();
   return true;
 }
 

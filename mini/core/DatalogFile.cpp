@@ -64,15 +64,12 @@ DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store) {
 }
 
 std::optional<DatalogReadResult> ReadCheckedDatalogText(QByteArrayView text, DatalogStore& store) {
-  DatalogStore copy;
-  copy.TimeStep = store.TimeStep;
+  // Read into a copy: the samples past the records keep their values, as
+  // in ReadDatalogText, and a refused text leaves the store as it was.
+  DatalogStore copy = store;
   const auto result = common::datalog::ReadCheckedLogText(
       text, kDatalogFile.format, DatalogStore::kSamples, [&copy](auto walk) { return ReadIntoStore(copy, walk); });
   if (!result) return std::nullopt;
-  // The samples past the records keep their values, as in ReadDatalogText.
-  for (int channel = 0; channel < DatalogStore::kChannels; ++channel)
-    std::copy(&store.Sample(channel, 0) + result->records, &store.Sample(channel, 0) + DatalogStore::kSamples,
-              &copy.Sample(channel, 0) + result->records);
   store.Samples.swap(copy.Samples);
   store.TimeStep = copy.TimeStep;
   store.RecordCount = copy.RecordCount;

@@ -50,8 +50,6 @@ class PageView {
   // A table-menu or accelerator command for the page (Interpolate,
   // Increase, Decrease ...); false when the page does not take it.
   virtual bool OnCommand(int commandId) { return false; }
-  // Whether OnCommand takes the command; the table menu greys the rest.
-  virtual bool TakesCommand(int commandId) const { return false; }
   // Repaints the view; a view that knows what it painted repaints only what
   // changed since. Each view repaints its own widgets: this interface knows
   // no widgets.

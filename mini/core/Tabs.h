@@ -87,12 +87,4 @@ constexpr int TabOfRoutine(PageRoutine routine) {
   return -1;
 }
 
-// The tab of a page dialog index (page number - 1); -1 for the pages that
-// no tab shows.
-constexpr int TabOfPageIndex(int index) {
-  for (const TabInfo& t : kTabs)
-    if (t.pageNumber == index + 1) return t.tab;
-  return -1;
-}
-
 }  // namespace mini

@@ -34,7 +34,6 @@ class MapGridView : public common::shell::GridPageView, public PageView {
     return GridChanged();
   }
   bool OnCommand(int commandId) override { return page_->OnCommand(commandId); }
-  bool TakesCommand(int commandId) const override { return page_->TakesCommand(commandId); }
   void CommitPendingEdit() override { CommitGridEdit(); }
   void ReloadTables() override;
   // Only what changed since the grid's last paint.
@@ -61,7 +60,7 @@ class MapGridView : public common::shell::GridPageView, public PageView {
   virtual bool TypingPending() const { return false; }
 
   void OnTableCommand(int commandId) override;
-  bool ServesTableCommand(int commandId) const override { return TakesCommand(commandId); }
+  bool ServesTableCommand(int commandId) const override { return page_->TakesCommand(commandId); }
   QString TitleText() const override;
   // A page that leaves the screen (another tab is chosen) first commits the
   // block typed into, while it is still the page of the current tab.

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <limits>
 
-#include "common/forms/FieldRules.h"
 #include "common/mapedit/ColourSpan.h"
 #include "common/mapedit/Interpolation.h"
 #include "common/mapedit/LiveCell.h"
 #include "common/mapedit/Steps.h"
 #include "mini/core/FrameModel.h"
 #include "mini/core/Tabs.h"
+#include "mini/core/TextForms.h"
 #include "mini/pages/MapLiveCursor.h"
 #include "mini/pages/MapPageExchange.h"
 #include "platform/NumberText.h"
@@ -18,9 +18,6 @@
 namespace mini {
 
 namespace {
-
-// Hundredths a text stores: two decimals cut, saturated at 32 bits.
-std::int32_t Hundredths(const QString& text) { return common::forms::ParseHundredths(text); }
 
 // A stored value held inside a range given in shown units, as the grid's
 // commit holds a typed one.
@@ -63,7 +60,7 @@ const SetupBlock kSetupBlocks[TrimSetupGrid::kTables] = {
 void SetColourRange(GridBlock& b, int columns) {
   common::mapedit::ColourSpan span;
   for (int r = 1; r <= 2; ++r)
-    for (int c = 1; c <= columns; ++c) span.Add(Hundredths(b.Cell(r, c)));
+    for (int c = 1; c <= columns; ++c) span.Add(ParseCellText(b.Cell(r, c)));
   b.SetColourSpan(span);
 }
 
@@ -129,9 +126,9 @@ void TrimSetupPage::StoreTables() {
     // Each data row held inside its own range, whatever the text says.
     for (int r = 0; r < rows; ++r) {
       const RowRange range = TrimSetupRowRange(b, r + 1);
-      for (int c = 0; c < columns; ++c) t.Cells[r][c] = Held(Hundredths(g.Cell(r + 1, c + 1)), range);
+      for (int c = 0; c < columns; ++c) t.Cells[r][c] = Held(ParseCellText(g.Cell(r + 1, c + 1)), range);
     }
-    for (int c = 0; c < columns; ++c) t.ColumnAxis[c] = Hundredths(g.Cell(0, c + 1));
+    for (int c = 0; c < columns; ++c) t.ColumnAxis[c] = ParseCellText(g.Cell(0, c + 1));
     SetColourRange(g, columns);
   }
   Frame.RefreshPageViews();
@@ -257,7 +254,7 @@ void TrimTuningPage::StoreTables() {
     // The block's range holds every cell, whatever the text says.
     const RowRange range{-kTuningLimit[b], kTuningLimit[b]};
     for (int r = 1; r <= rows; ++r)
-      for (int c = 1; c <= columns; ++c) t->Cells[r - 1][c - 1] = Held(Hundredths(g.Cell(r, c)), range);
+      for (int c = 1; c <= columns; ++c) t->Cells[r - 1][c - 1] = Held(ParseCellText(g.Cell(r, c)), range);
     for (int c = 1; c <= columns; ++c) t->ColumnAxis[c - 1] = platform::CAtoi(g.Cell(0, c));
     for (int r = 1; r <= rows; ++r) {
       int v = platform::CAtoi(g.Cell(r, 0));
