@@ -52,12 +52,11 @@ const GridTab kGridTabs[] = {
      }, true},
 };
 
-class CommandCommit : public StartedProgram {
+class CommandCommit : public ShownProgram {
  protected:
   void SetUp() override {
-    StartedProgram::SetUp();
+    ShownProgram::SetUp();
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(ShowMainWindow());
     // Every transfer and setup dialog is closed at once; Save As writes
     // into the test's folder.
     platform::SetModalHandlerForTest([](QDialog&) { return 0; });
@@ -70,7 +69,7 @@ class CommandCommit : public StartedProgram {
   void TearDown() override {
     platform::SetModalHandlerForTest(nullptr);
     platform::SetFileHandlerForTest(nullptr);
-    StartedProgram::TearDown();
+    ShownProgram::TearDown();
   }
 
   // The tab on show with map set A and the default tables, its grid painted

@@ -27,14 +27,8 @@
 namespace mini {
 namespace {
 
-class EnrichmentProgram : public StartedProgram {
+class EnrichmentProgram : public ShownProgram {
  protected:
-  void SetUp() override {
-    StartedProgram::SetUp();
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(ShowMainWindow());
-  }
-
   CpgMap9View* ShowTab3() {
     frame->MainView->PageTabs->SelectTab(3);
     auto* dlg = dynamic_cast<CpgMap9Dlg*>(frame->PageDialogs[8]);

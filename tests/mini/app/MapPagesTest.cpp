@@ -23,14 +23,8 @@
 namespace mini {
 namespace {
 
-class MapPages : public StartedProgram {
+class MapPages : public ShownProgram {
  protected:
-  void SetUp() override {
-    StartedProgram::SetUp();
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(ShowMainWindow());
-  }
-
   CpgMapView* ShowTab(int tab) {
     frame->MainView->PageTabs->SelectTab(tab);
     auto* dlg = dynamic_cast<CpgMapDlg*>(frame->PageDialogs[PageIndexOf(tab)]);

@@ -27,7 +27,7 @@ class PopupOwnerTest : public StartedProgram {
     }
     StartedProgram::SetUp();
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(testsupport::ShowActive(*frame, QSize(1200, 700)));
+    ASSERT_TRUE(ShowActiveMainWindow(QSize(1200, 700)));
   }
   testsupport::BoxRecorder boxes;
 };

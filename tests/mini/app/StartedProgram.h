@@ -1,10 +1,11 @@
 #pragma once
 // The whole program under test: ProgramUnderTest starts it on the profile
 // a test gives; StartedProgram finds it started on a profile of its own in
-// a temporary folder, with no port opened. The test works on its main
-// window and the program exits after it. A test of the main window itself
-// starts the window alone, with the pages, command handlers and serial
-// control it names and none of the program's other parts.
+// a temporary folder, with no port opened, and ShownProgram has its main
+// window shown as well. The test works on its main window and the program
+// exits after it. A test of the main window itself starts the window
+// alone, with the pages, command handlers and serial control it names and
+// none of the program's other parts.
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -48,6 +49,15 @@ class ProgramUnderTest : public testsupport::ProgramFixture<CMainApp, CMainFrame
 class StartedProgram : public ProgramUnderTest {
  protected:
   void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartOn(OwnProfile())); }
+};
+
+// The same, with its main window shown at 1600 x 1000 before each test.
+class ShownProgram : public StartedProgram {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(StartedProgram::SetUp());
+    ASSERT_TRUE(ShowMainWindow());
+  }
 };
 
 }  // namespace mini

@@ -91,14 +91,7 @@ TEST_F(TypedValueOnTheEcu, EnterOnEveryGridTabSendsAValueTypedOutOfRangeHeldAndS
   }
 }
 
-class TypedValueBeforeACommand : public StartedProgram {
- protected:
-  void SetUp() override {
-    StartedProgram::SetUp();
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(ShowMainWindow());
-  }
-};
+using TypedValueBeforeACommand = ShownProgram;
 
 TEST_F(TypedValueBeforeACommand, CopyAndATabChangeCommitTheTypedCellWithItsRange) {
   struct Cell {
@@ -122,9 +115,7 @@ TEST_F(TypedValueBeforeACommand, CopyAndATabChangeCommitTheTypedCellWithItsRange
       ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
       const common::grids::GridEngine& g = grid->Core();
       const common::grids::GridBlock& b = g.Block(c.block);
-      QTest::mouseClick(grid, Qt::LeftButton, {},
-                        QPoint(b.BlockLeft + c.column * g.ColumnWidth + g.ColumnWidth / 2,
-                               b.BlockTop + c.row * g.RowHeight + g.RowHeight / 2));
+      QTest::mouseClick(grid, Qt::LeftButton, {}, testsupport::CellCentre(g, c.block, c.row, c.column));
       QTest::keyClicks(grid, QStringLiteral("99"));
       command(grid, c.tab);
       EXPECT_EQ(b.Cell(c.row, c.column), c.shown) << what << " tab " << c.tab;
@@ -143,9 +134,7 @@ TEST_F(TypedValueBeforeACommand, EnterOnTheDatalogTabPutsTheLoggedValueBackOverW
   ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
   const common::grids::GridEngine& g = grid->Core();
   const common::grids::GridBlock& b = g.Block(0);
-  QTest::mouseClick(grid, Qt::LeftButton, {},
-                    QPoint(b.BlockLeft + 4 * g.ColumnWidth + g.ColumnWidth / 2,
-                           b.BlockTop + 3 * g.RowHeight + g.RowHeight / 2));
+  QTest::mouseClick(grid, Qt::LeftButton, {}, testsupport::CellCentre(g, 0, 3, 4));
   QTest::keyClicks(grid, QStringLiteral("99"));
   QTest::keyClick(grid, Qt::Key_Return);
   EXPECT_EQ(b.Cell(3, 4), "14.70");

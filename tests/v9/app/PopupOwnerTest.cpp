@@ -18,12 +18,11 @@ namespace {
 
 using namespace v9res;
 
-class PopupOwnerTest : public StartedProgram {
+class PopupOwnerTest : public ProgramUnderTest {
  protected:
   void SetUp() override {
-    StartedProgram::SetUp();
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(testsupport::ShowActive(*frame, QSize(1200, 700)));
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(ShowActiveMainWindow(QSize(1200, 700)));
   }
   testsupport::BoxRecorder boxes;
 };

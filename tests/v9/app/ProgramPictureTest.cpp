@@ -15,7 +15,6 @@ namespace {
 using ProgramPicture = StartedProgram;
 
 TEST_F(ProgramPicture, TheInformationBoxAndTheFirmwareDialogShowIt) {
-  ASSERT_TRUE(ShowMainWindow());
   testsupport::BoxRecorder boxes;
   testsupport::ExpectDialogsShowPicture({[this] { frame->Action(v9res::ID_APP_ABOUT)->trigger(); },
                                          [this] { frame->Action(v9res::ID_UPGRADE_FIRMWARE)->trigger(); }},

@@ -14,7 +14,6 @@ namespace {
 using ScreenFit = StartedProgram;
 
 TEST_F(ScreenFit, TheMainWindowFitsALaptopScreenWithTheLastColumnOfTab0InView) {
-  frame->show();
   EXPECT_TRUE(testsupport::FitsLaptopScreen(*frame, frame->PageViewOf(0)->ViewWidget(),
                                             frame->IgnitionTpsMapA.ColumnCount));
   // The status panes keep their widths: the bar cuts the last at its edge.
