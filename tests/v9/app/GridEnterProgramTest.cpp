@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "ProgramOnTheEcu.h"
+#include "GridDriver.h"
 #include "ModalLoop.h"
 #include "TestSupport.h"
 #include "v9/app/CMainFormView.h"
@@ -35,12 +36,6 @@ class GridEnterOnTheEcu : public ProgramOnTheEcu {
     return view->ViewWidget();
   }
   static GridCore& Engine(QWidget* w) { return *dynamic_cast<GridCore*>(w); }
-  static QPoint Centre(QWidget* w, int block, int row, int column) {
-    const GridCore& g = Engine(w);
-    const GridBlock& b = g.Block(block);
-    return QPoint(b.BlockLeft + column * g.ColumnWidth + g.ColumnWidth / 2,
-                  b.BlockTop + row * g.RowHeight + g.RowHeight / 2);
-  }
   void PressEnter(QWidget* grid) {
     // A transfer dialog had the focus before; the window manager gives it
     // back to the main window, here the test does.
@@ -94,13 +89,12 @@ TEST_F(GridEnterOnTheEcu, AValueTypedBeyondItsRangeReachesTheEcuHeldToTheRange) 
     SCOPED_TRACE(testing::Message() << "tab " << c.tab << " typed " << c.typed);
     QWidget* grid = ShowTab(c.tab);
     ASSERT_NE(grid, nullptr);
-    QTest::mouseClick(grid, Qt::LeftButton, {}, Centre(grid, c.block, c.row, c.column));
+    QTest::mouseClick(grid, Qt::LeftButton, {}, testsupport::CellCentre(Engine(grid), c.block, c.row, c.column));
     QTest::keyClicks(grid, QString::fromLatin1(c.typed));
     PressEnter(grid);
     EXPECT_TRUE(boxes.boxes.empty());
     ++sent;
-    ASSERT_TRUE(emulink::EmulatorProcess::WaitFor(
-        [&] { return emu.Count(QString("committed %1").arg(sent)) == 1; }, kWaitMs));
+    ASSERT_TRUE(WaitForCommits(sent));
     EXPECT_EQ(EcuPage(c.pageId)[c.word], c.ecuWord);
     EXPECT_EQ(Engine(grid).Block(c.block).CellText[c.row][c.column], c.shown);
   }
@@ -110,7 +104,7 @@ TEST_F(GridEnterOnTheEcu, TheSubThrottlePageKeepsAValueTypedBeyondItsRangeHeldTo
   // The page has no ECU page of its own: Enter only settles the value.
   QWidget* grid = ShowTab(5);
   ASSERT_NE(grid, nullptr);
-  QTest::mouseClick(grid, Qt::LeftButton, {}, Centre(grid, 0, 2, 3));
+  QTest::mouseClick(grid, Qt::LeftButton, {}, testsupport::CellCentre(Engine(grid), 0, 2, 3));
   QTest::keyClicks(grid, QStringLiteral("999"));
   PressEnter(grid);
   EXPECT_EQ(Engine(grid).Block(0).CellText[2][3], "100");
@@ -127,15 +121,14 @@ TEST_F(GridEnterOnTheEcu, ARangeTypedBeyondItsRangeIsSettledBeforeEnterSendsIt) 
     SCOPED_TRACE(testing::Message() << "tab " << tab);
     QWidget* grid = ShowTab(tab);
     ASSERT_NE(grid, nullptr);
-    QTest::mousePress(grid, Qt::LeftButton, {}, Centre(grid, block, row, first));
-    QTest::mouseMove(grid, Centre(grid, block, row, last));
-    QTest::mouseRelease(grid, Qt::LeftButton, {}, Centre(grid, block, row, last));
+    QTest::mousePress(grid, Qt::LeftButton, {}, testsupport::CellCentre(Engine(grid), block, row, first));
+    QTest::mouseMove(grid, testsupport::CellCentre(Engine(grid), block, row, last));
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, testsupport::CellCentre(Engine(grid), block, row, last));
     ASSERT_TRUE(Engine(grid).RangeSelected);
     QTest::keyClicks(grid, QStringLiteral("-5.5"));
     PressEnter(grid);
     ++sent;
-    ASSERT_TRUE(emulink::EmulatorProcess::WaitFor(
-        [&] { return emu.Count(QString("committed %1").arg(sent)) == 1; }, kWaitMs));
+    ASSERT_TRUE(WaitForCommits(sent));
     const ecu9emu::PageWords words = EcuPage(pageId);
     for (int c = first; c <= last; ++c) {
       EXPECT_EQ(words[firstWord + c - first], 0) << c;

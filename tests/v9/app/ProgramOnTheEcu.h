@@ -32,6 +32,10 @@ class ProgramOnTheEcu : public ProgramUnderTest {
     ports.Offer(portsBefore + emu.Link());
   }
   bool WaitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, kWaitMs); }
+  // True once the emulator has committed its `n`th page.
+  bool WaitForCommits(int n) {
+    return WaitFor([&] { return emu.Count(QString("committed %1").arg(n)) == 1; });
+  }
   // The words the ECU holds in flash for page `id`.
   ecu9emu::PageWords EcuPage(int id) {
     ecu9emu::EcuPageStore pages;

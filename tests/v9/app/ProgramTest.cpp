@@ -12,8 +12,8 @@
 #include <functional>
 #include <vector>
 
-#include "DefaultAnswers.h"
 #include "FileTexts.h"
+#include "GridDriver.h"
 #include "LiveMarkerPress.h"
 #include "MisfitOpen.h"
 #include "OpenByKeys.h"
@@ -168,11 +168,7 @@ TEST_F(ProgramTest, TheOxygenPageCurveEditorsAndManualMonitorHaveTheirCommands) 
 // Clicks a cell of a grid window and types keys into it, as the user does.
 void TypeIntoCell(GridWindow* w, int block, int row, int column, const char* keys) {
   w->repaint();  // lays the cells out as the user sees them
-  const GridCore& g = w->Core();
-  const GridBlock& b = g.Block(block);
-  const QPoint at(b.BlockLeft + column * g.ColumnWidth + g.ColumnWidth / 2,
-                  b.BlockTop + row * g.RowHeight + g.RowHeight / 2);
-  QTest::mouseClick(w, Qt::LeftButton, {}, at);
+  QTest::mouseClick(w, Qt::LeftButton, {}, testsupport::CellCentre(w->Core(), block, row, column));
   QTest::keyClicks(w, QString::fromLatin1(keys));
 }
 
@@ -198,7 +194,6 @@ TEST_F(ProgramTest, AValueTypedIntoOneCellIsKeptByWhatComesNext) {
       {8, 0, 2, 3, "12", [](const ParameterImage& p) { return p.TrimInjectionMapA.Cells[1][2]; }, 1200, true},
       {9, 0, 2, 2, "55", [](const ParameterImage& p) { return p.QuickShifterMapA.Cells[1][1]; }, 5500, true},
   };
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
   auto* monitor = dynamic_cast<CMornitorView*>(frame->MainView->LiveView);
   ASSERT_NE(monitor, nullptr);
   monitor->repaint();

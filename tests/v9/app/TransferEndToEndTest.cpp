@@ -302,22 +302,20 @@ class FrameTransfers : public TransferEndToEnd {
     ASSERT_NO_FATAL_FAILURE(StartMainWindow([](int tab, FrameModel& frame, QWidget* parent) -> CPageDialog* {
       return new RecordingPage(tab, frame, parent);
     }));
-    ASSERT_TRUE(EmulatorProcess::WaitFor([&] { return frame->LiveValid; }, kWaitMs));
+    ASSERT_TRUE(WaitFor([&] { return frame->LiveValid; }));
     RecordingView::Reset();
   }
   // The link polls live data again after the command.
   void ExpectLinkResumes() {
     EXPECT_GT(frame->PollCountdown, 0);
     const int before = emu.Count("live-request");
-    EXPECT_TRUE(EmulatorProcess::WaitFor(
-        [&] { return emu.Count("live-request") >= before + 3 && frame->LiveValid; }, kWaitMs));
+    EXPECT_TRUE(WaitFor([&] { return emu.Count("live-request") >= before + 3 && frame->LiveValid; }));
   }
   std::array<PageWords, kPageCount> Pages() const {
     std::array<PageWords, kPageCount> pages;
     for (int id = 0; id < kPageCount; ++id) pages[id] = PackPage(*frame, id);
     return pages;
   }
-  using EmulatorProcess = ecu9emu::EmulatorProcess;
 };
 
 TEST_F(FrameTransfers, SendDataStoresTheShownPageThenWritesItsEcuPage) {

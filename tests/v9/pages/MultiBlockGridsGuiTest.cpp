@@ -7,6 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "GridDriver.h"
 #include "TestSupport.h"
 #include "v9/pages/PagesInTheMainWindow.h"
 #include "platform/NumberText.h"
@@ -155,22 +156,16 @@ CPageDialog* TestPages(int tab, FrameModel& frame, QWidget* parent) {
 class MultiBlockGridsGui : public PagesInTheMainWindow<&TestPages> {
  protected:
   template <class Wnd>
-  QPoint Centre(Wnd* w, int block, int row, int column) {
-    const GridBlock& b = w->Block(block);
-    return QPoint(b.BlockLeft + column * w->ColumnWidth + w->ColumnWidth / 2,
-                  b.BlockTop + row * w->RowHeight + w->RowHeight / 2);
-  }
-  template <class Wnd>
   void Drag(int tab, int block, int row, int fromColumn, int toColumn) {
     Wnd* w = Grid<Wnd>(tab);
-    QTest::mousePress(w, Qt::LeftButton, {}, Centre(w, block, row, fromColumn));
-    QTest::mouseMove(w, Centre(w, block, row, toColumn));
-    QTest::mouseRelease(w, Qt::LeftButton, {}, Centre(w, block, row, toColumn));
+    QTest::mousePress(w, Qt::LeftButton, {}, testsupport::CellCentre(*w, block, row, fromColumn));
+    QTest::mouseMove(w, testsupport::CellCentre(*w, block, row, toColumn));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, testsupport::CellCentre(*w, block, row, toColumn));
   }
   template <class Wnd>
   void Click(int tab, int block, int row, int column) {
     Wnd* w = Grid<Wnd>(tab);
-    QTest::mouseClick(w, Qt::LeftButton, {}, Centre(w, block, row, column));
+    QTest::mouseClick(w, Qt::LeftButton, {}, testsupport::CellCentre(*w, block, row, column));
   }
   void Type(QWidget* w, const char* keys) { QTest::keyClicks(w, QString::fromLatin1(keys)); }
   void AwayAndBack(int tab) {

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "GridDriver.h"
 #include "TestSupport.h"
 #include "v9/pages/PagesInTheMainWindow.h"
 #include "v9/app/CMainFormView.h"
@@ -51,17 +52,11 @@ class TrimPagesGui : public PagesInTheMainWindow<&Pages> {
   }
 
   template <class Wnd>
-  QPoint Centre(Wnd* w, const GridBlock& b, int row, int column) {
-    return QPoint(b.BlockLeft + column * w->ColumnWidth + w->ColumnWidth / 2,
-                  b.BlockTop + row * w->RowHeight + w->RowHeight / 2);
-  }
-  template <class Wnd>
   void Drag(int tab, int block, int row, int fromColumn, int toColumn) {
     Wnd* w = Grid<Wnd>(tab);
-    const GridBlock& b = w->Block(block);
-    QTest::mousePress(w, Qt::LeftButton, {}, Centre(w, b, row, fromColumn));
-    QTest::mouseMove(w, Centre(w, b, row, toColumn));
-    QTest::mouseRelease(w, Qt::LeftButton, {}, Centre(w, b, row, toColumn));
+    QTest::mousePress(w, Qt::LeftButton, {}, testsupport::CellCentre(*w, block, row, fromColumn));
+    QTest::mouseMove(w, testsupport::CellCentre(*w, block, row, toColumn));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, testsupport::CellCentre(*w, block, row, toColumn));
   }
   void Type(QWidget* w, const char* keys) { QTest::keyClicks(w, QString::fromLatin1(keys)); }
   void AwayAndBack(int tab) {
