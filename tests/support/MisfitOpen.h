@@ -1,8 +1,8 @@
 #pragma once
 // File > Open, pressed as Ctrl+O in a program's main window, of files that
-// are not a parameter file of the program: the default answer keeps every
-// value, a file the program wrote opens without a word, and Yes takes a
-// short parameter file line by line.
+// are not a parameter file of the program: the box's default answer, No,
+// keeps every value, a file the program wrote opens without a word, and
+// Yes takes a short parameter file line by line.
 #include <QByteArray>
 #include <QFile>
 #include <QList>
@@ -12,7 +12,6 @@
 #include <functional>
 #include <vector>
 
-#include "DefaultAnswers.h"
 #include "FileTexts.h"
 #include "OpenByKeys.h"
 #include "TestSupport.h"
@@ -43,7 +42,7 @@ void ExpectCtrlOTakesOnlyWhatTheTunerChooses(Frame& frame, const std::function<v
     const QString path = dir.filePath(c.name);
     ASSERT_NO_FATAL_FAILURE(WriteText(path, c.text));
     std::vector<bool> asked;
-    DefaultAnswers boxes;
+    BoxRecorder boxes(platform::IDNO);
     ASSERT_NO_FATAL_FAILURE(PressCtrlOAnswering(frame, path, asked));
     ASSERT_EQ(boxes.boxes.size(), 1u) << c.name;
     EXPECT_EQ(boxes.boxes[0].buttons, platform::BoxButtons::YesNo) << c.name;
@@ -58,7 +57,7 @@ void ExpectCtrlOTakesOnlyWhatTheTunerChooses(Frame& frame, const std::function<v
   frame.IgnitionTpsMapA.Cells[3][4] = 0;
   {
     std::vector<bool> asked;
-    DefaultAnswers boxes;
+    BoxRecorder boxes(platform::IDNO);
     ASSERT_NO_FATAL_FAILURE(PressCtrlOAnswering(frame, dir.filePath("before.cfg"), asked));
     EXPECT_TRUE(boxes.boxes.empty());
   }

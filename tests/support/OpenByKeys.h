@@ -3,15 +3,14 @@
 // the program's active main window, the file dialog answering a path.
 #include <QApplication>
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include <random>
 #include <vector>
 
+#include "FileTexts.h"
 #include "platform/widgets/Dialogs.h"
 
 namespace testsupport {
@@ -19,13 +18,9 @@ namespace testsupport {
 // Writes 50 KB of random bytes (always the same ones) to `path`, starting
 // with `head`.
 inline void WriteNoiseFile(const QString& path, const QByteArray& head) {
-  std::mt19937 rng(25);
-  QByteArray noise(50 * 1024, '\0');
-  for (char& c : noise) c = static_cast<char>(rng());
+  QByteArray noise = RandomBytes(50 * 1024, 25);
   noise.replace(0, head.size(), head);
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  ASSERT_EQ(f.write(noise), noise.size());
+  WriteText(path, noise);
 }
 
 // Presses Ctrl+O with every file dialog answering `path`; `asked` gets one

@@ -32,6 +32,7 @@
 #include <ostream>
 #include <vector>
 
+#include "OwnedWindows.h"
 #include "TestSupport.h"
 #include "platform/Gdi.h"
 
@@ -219,34 +220,20 @@ inline int WalkWhatOpens(TextFitWalker& walker, const QString& name, const std::
   return walked;
 }
 
-// How the user opens one window of a program with main window `Frame`.
-template <class Frame>
-struct WindowOpening {
-  const char* name;
-  std::function<void(Frame&)> open;
-};
-
-// The menu or accelerator command `id` of the main window.
-template <class Frame>
-std::function<void(Frame&)> CommandOpening(int id) {
-  return [id](Frame& frame) { frame.Action(id)->trigger(); };
-}
-
 // Shows the main window at 1366 x 768 and walks it with each of its pages,
-// then walks what every opening brings up, every box answered Yes. Fails
-// for each text that is cut, naming its window, and for an opening that
-// shows no window.
-template <class Frame>
-void ExpectEveryTextFits(Frame& frame, const std::vector<WindowOpening<Frame>>& openings) {
+// then walks what every step the user opens a window with brings up, every
+// box answered Yes. Fails for each text that is cut, naming its window, and
+// for a step that shows no window.
+inline void ExpectEveryTextFits(QWidget& frame, const std::vector<OpenStep>& openings) {
   frame.resize(1366, 768);
   frame.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
   BoxRecorder boxes(platform::IDYES);
   TextFitWalker walker;
   walker.Walk(&frame, QStringLiteral("Main window"));
-  for (const WindowOpening<Frame>& o : openings) {
-    const int walked = WalkWhatOpens(walker, QString::fromLatin1(o.name), [&] { o.open(frame); });
-    EXPECT_GT(walked, 0) << o.name << " opened no window";
+  for (const OpenStep& o : openings) {
+    const int walked = WalkWhatOpens(walker, QString::fromLatin1(o.what), o.open);
+    EXPECT_GT(walked, 0) << o.what << " opened no window";
   }
   for (const CutText& cut : walker.cuts) ADD_FAILURE() << cut;
 }

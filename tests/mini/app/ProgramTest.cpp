@@ -9,7 +9,6 @@
 
 #include "StartedProgram.h"
 #include "platform/widgets/Dialogs.h"
-#include "DefaultAnswers.h"
 #include "FileTexts.h"
 #include "LiveMarkerPress.h"
 #include "MisfitOpen.h"

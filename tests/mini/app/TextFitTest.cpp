@@ -16,11 +16,10 @@ namespace mini {
 namespace {
 
 using namespace minires;
-constexpr auto Command = testsupport::CommandOpening<CMainFrame>;
 
 // A command of the page of `tab`, as its table menu sends it.
-std::function<void(CMainFrame&)> PageCommand(int tab, int id) {
-  return [tab, id](CMainFrame& frame) {
+std::function<void()> PageCommand(CMainFrame& frame, int tab, int id) {
+  return [&frame, tab, id] {
     frame.MainView->PageTabs->SelectTab(tab);
     frame.OnCommand(id);
   };
@@ -29,7 +28,8 @@ std::function<void(CMainFrame&)> PageCommand(int tab, int id) {
 using TextFit = StartedProgram;
 
 TEST_F(TextFit, EveryTextOfEveryWindowFitsItsRectangle) {
-  testsupport::ExpectEveryTextFits<CMainFrame>(
+  auto Command = [this](int id) { return testsupport::CommandOn(*frame, id); };
+  testsupport::ExpectEveryTextFits(
       *frame,
       {
           // The transfer windows, which Send shows alike once an ECU answers.
@@ -43,11 +43,11 @@ TEST_F(TextFit, EveryTextOfEveryWindowFitsItsRectangle) {
           {"Serial number", Command(ID_SERIAL_NUMBER)},
           {"Update Firmware....", Command(ID_UPDATE_FIRMWARE)},
           {"About Program...", Command(ID_APP_ABOUT)},
-          {"Table setup", PageCommand(0, ID_SETUP_INCDEC)},
+          {"Table setup", PageCommand(*frame, 0, ID_SETUP_INCDEC)},
           {"Datalogger setup",
-           [](CMainFrame& frame) {
-             frame.MainView->PageTabs->SelectTab(7);
-             for (CdgMainView* view : frame.findChildren<CdgMainView*>())
+           [this] {
+             frame->MainView->PageTabs->SelectTab(7);
+             for (CdgMainView* view : frame->findChildren<CdgMainView*>())
                if (view->isVisible()) view->OnCommand(ID_LOG_SETUP);
            }},
       });

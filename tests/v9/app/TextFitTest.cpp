@@ -17,18 +17,18 @@ namespace v9 {
 namespace {
 
 using namespace v9res;
-constexpr auto Command = testsupport::CommandOpening<CMainFrame>;
 
 // A click on the push button captioned `text` of the trim parameter page.
-std::function<void(CMainFrame&)> PageButton(const char* text) {
-  return [text](CMainFrame& frame) { ClickTrimPageButton(frame, text); };
+std::function<void()> PageButton(CMainFrame& frame, const char* text) {
+  return [&frame, text] { ClickTrimPageButton(frame, text); };
 }
 
 using TextFit = ProgramUnderTest;
 
 TEST_F(TextFit, EveryTextOfEveryWindowFitsItsRectangle) {
   ASSERT_NO_FATAL_FAILURE(Start());
-  testsupport::ExpectEveryTextFits<CMainFrame>(
+  auto Command = [this](int id) { return testsupport::CommandOn(*frame, id); };
+  testsupport::ExpectEveryTextFits(
       *frame,
       {
           {"Communication...", Command(ID_COMMUNICATION)},
@@ -44,19 +44,19 @@ TEST_F(TextFit, EveryTextOfEveryWindowFitsItsRectangle) {
           {"Manual setup...", Command(ID_MANUAL_SETUP)},
           {"Data Logger...", Command(ID_DATA_LOGGER)},
           {"Datalogger setup",
-           [](CMainFrame& frame) {
-             frame.Action(ID_DATA_LOGGER)->trigger();
+           [this] {
+             frame->Action(ID_DATA_LOGGER)->trigger();
              for (QWidget* w : QApplication::topLevelWidgets())
                if (auto* log = qobject_cast<CMsDatalogWnd*>(w); log && log->isVisible()) log->OnLogSetup();
            }},
           {"Hardware Analyze", Command(ID_HARDWARE_ANALYZE)},
           {"Upgrade Firmware...", Command(ID_UPGRADE_FIRMWARE)},
           {"Program Information", Command(ID_APP_ABOUT)},
-          {"Table setup", [](CMainFrame& frame) { frame.OnCommand(ID_SETUP_INCDEC); }},
-          {"Voltage Input Setup.", PageButton("Voltage Input Setup.")},
-          {"Engine Rev Limiter Setup.", PageButton("Engine Rev Limiter Setup.")},
-          {"Sw-Mode Setup.", PageButton("Sw-Mode Setup.")},
-          {"Acceleration Setup.", PageButton("Acceleration Setup.")},
+          {"Table setup", [this] { frame->OnCommand(ID_SETUP_INCDEC); }},
+          {"Voltage Input Setup.", PageButton(*frame, "Voltage Input Setup.")},
+          {"Engine Rev Limiter Setup.", PageButton(*frame, "Engine Rev Limiter Setup.")},
+          {"Sw-Mode Setup.", PageButton(*frame, "Sw-Mode Setup.")},
+          {"Acceleration Setup.", PageButton(*frame, "Acceleration Setup.")},
       });
 }
 

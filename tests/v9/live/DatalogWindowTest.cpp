@@ -150,9 +150,7 @@ TEST_F(DatalogWindow, AFileOfMoreRecordsThanTheStoreLoadsItsFirstOnesAndSaysSo) 
     const QByteArray line = "1\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t2\r\n";
     text.reserve(text.size() + 80010 * line.size());
     for (int k = 0; k < 80010; ++k) text += line;
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(text);
+    ASSERT_NO_FATAL_FAILURE(testsupport::WriteText(path, text));
   }
   platform::SetFileHandlerForTest([&](bool, const QString&) { return path; });
   testsupport::BoxRecorder boxes;
