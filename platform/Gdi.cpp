@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QRegularExpression>
+#include <utility>
 
 namespace platform {
 
@@ -44,40 +45,75 @@ int RegisterProgramFonts() {
   return registered;
 }
 
-QString MapFontFace(const QString& face) {
-  // The dialog templates ask for "MS Shell Dlg" with the shell-font style,
-  // which stands for Tahoma; the controls the dialogs create themselves
-  // name Tahoma directly. Where Tahoma is missing a wider face stands in.
-  static const QHash<QString, QStringList> candidates = {
-      {"Arial", {"Liberation Sans", "Arimo", "DejaVu Sans"}},
-      {"Tahoma", {"Tahoma", "DejaVu Sans", "Liberation Sans"}},
-      {"MS Shell Dlg", {"Tahoma", "DejaVu Sans", "Liberation Sans"}},
-      {"MS Sans Serif", {"DejaVu Sans", "Liberation Sans"}},
-      {"Times New Roman", {"Liberation Serif", "DejaVu Serif"}},
-      // Cordia New's Latin letters are narrow: a narrow sans stands in
-      // before a condensed one.
-      {"Cordia New", {"Nimbus Sans Narrow", "Liberation Sans Narrow", "DejaVu Sans Condensed", "DejaVu Sans"}},
-      {"Courier New", {"Liberation Mono", "DejaVu Sans Mono"}},
-  };
+namespace {
+// A face as the programs spell it, reduced to its letters: "Cordia New",
+// "CordiaNew" and "cordia new" name the same face.
+QString FaceKey(const QString& face) {
+  QString key;
+  for (QChar c : face)
+    if (!c.isSpace()) key += c.toLower();
+  return key;
+}
+
+// The installed families that stand in for each face, nearest metrics
+// first; none is wider than the face it stands for. The dialog templates
+// ask for "MS Shell Dlg" with the shell-font style, which stands for
+// Tahoma; Tahoma itself is Wine's, with Tahoma's metrics. Thai letters,
+// which none of them has, come from the system's Thai font.
+const QHash<QString, QStringList>& StandIns() {
+  static const QHash<QString, QStringList> standIns = [] {
+    const std::pair<const char*, QStringList> faces[] = {
+        {"Tahoma", {"Tahoma", "Liberation Sans"}},
+        {"MS Shell Dlg", {"Tahoma", "Liberation Sans"}},
+        {"Arial", {"Liberation Sans", "Arimo"}},
+        {"Microsoft Sans Serif", {"Liberation Sans", "Arimo"}},
+        {"MS Sans Serif", {"Liberation Sans", "Arimo"}},
+        {"Times New Roman", {"Liberation Serif", "Tinos"}},
+        {"Courier New", {"Liberation Mono", "Cousine"}},
+        // Cordia New's Latin letters are narrow, and so are AngsanaUPC's
+        // serif ones: narrow faces of the same kind stand in.
+        {"Cordia New", {"Nimbus Sans Narrow", "Liberation Sans Narrow", "DejaVu Sans Condensed"}},
+        {"AngsanaUPC", {"Nimbus Roman", "Liberation Serif", "DejaVu Serif Condensed"}},
+    };
+    QHash<QString, QStringList> byKey;
+    for (const auto& [face, families] : faces) byKey.insert(FaceKey(QString::fromLatin1(face)), families);
+    return byKey;
+  }();
+  return standIns;
+}
+
+// The installed families by their plain names: a family installed by more
+// than one foundry is listed as "Family [foundry]".
+bool Installed(const QString& family) {
+  static const QRegularExpression foundry(QStringLiteral(" \\[[^]]*\\]$"));
+  for (QString name : QFontDatabase::families())
+    if (name.remove(foundry) == family) return true;
+  return false;
+}
+}  // namespace
+
+QString FontStandIn(const QString& face) {
   QHash<QString, QString>& cache = MappedFaces();
-  auto hit = cache.find(face);
+  const QString key = FaceKey(face);
+  auto hit = cache.find(key);
   if (hit != cache.end()) return *hit;
-  QString chosen = face;
-  // A family installed by more than one foundry is listed as "Family
-  // [foundry]"; the plain name finds either.
-  QStringList installed = QFontDatabase::families();
-  for (QString& family : installed) family.remove(QRegularExpression(QStringLiteral(" \\[[^]]*\\]$")));
-  auto it = candidates.find(face);
-  if (it != candidates.end()) {
+  QString chosen;
+  auto it = StandIns().find(key);
+  if (it != StandIns().end()) {
     for (const QString& family : *it) {
-      if (installed.contains(family)) {
+      if (Installed(family)) {
         chosen = family;
         break;
       }
     }
   }
-  cache.insert(face, chosen);
+  cache.insert(key, chosen);
   return chosen;
+}
+
+QString MapFontFace(const QString& face) {
+  const QString standIn = FontStandIn(face);
+  return standIn.isEmpty() ? face : standIn;
 }
 
 QFont MakeFont(const QString& face, int height, int weight, bool italic) {
@@ -137,5 +173,7 @@ void SetFixedTextWatchForTest(FixedTextWatch watch) { Watch() = std::move(watch)
 void ReportFixedText(const QString& text, const QFont& font, int room) {
   if (Watch()) Watch()(text, font, room);
 }
+
+bool FixedTextWatched() { return static_cast<bool>(Watch()); }
 
 }  // namespace platform

@@ -30,7 +30,12 @@ QRect EdgeRect(int left, int top, int right, int bottom);
 int RegisterProgramFonts();
 
 // The installed family that stands in for a face the programs name
-// ("Tahoma", "Arial", "Times New Roman", "Cordia New", "MS Shell Dlg" ...).
+// ("Tahoma", "Arial", "Times New Roman", "Cordia New", "MS Shell Dlg" ...),
+// however the name is spaced or cased ("CordiaNew" is "Cordia New"), or
+// an empty text when no stand-in of the face is installed.
+QString FontStandIn(const QString& face);
+// The stand-in of a face, or the face itself for the system's font
+// substitution when it has none.
 QString MapFontFace(const QString& face);
 
 // A font whose character cell is `height` pixels high (the height of a
@@ -55,5 +60,8 @@ void TextOut(QPainter& p, int x, int y, const QString& text, COLORREF colour);
 using FixedTextWatch = std::function<void(const QString& text, const QFont& font, int room)>;
 void SetFixedTextWatchForTest(FixedTextWatch watch);
 void ReportFixedText(const QString& text, const QFont& font, int room);
+// Whether a watch is set: a window then also reports the texts its live
+// values may come to show, at their widest.
+bool FixedTextWatched();
 
 }  // namespace platform

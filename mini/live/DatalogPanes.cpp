@@ -35,6 +35,10 @@ int Count(const DatalogStore& d) {
 
 double PlotHeightOf(const DatalogStore& d) { return d.GraphHeight > 0 ? d.GraphHeight : 200.0; }
 
+// The sample at the top of channel k's widest range, whose texts are the
+// widest its live values show.
+std::int32_t WidestSample(int k) { return DatalogChannel(k).maxHigh * (k == 0 ? 1 : 100); }
+
 // Text written upward from (x, y), the top-left of its cell before the
 // turn.
 void UpwardText(QPainter& p, int x, int y, const QString& text, platform::COLORREF colour) {
@@ -381,10 +385,15 @@ void CdgTopView::paintEvent(QPaintEvent* event) {
   p.setPen(QPen(Qt::black, 2));
   p.drawLine(graph.left(), h / 2, graphRight - 3, h / 2);
   const DatalogStore& d = Frame->Datalog;
+  const QString time = platform::QFormat("Time = %.2f sec.", d.Cursor * static_cast<double>(d.TimeStep));
   platform::TextOut(p, legend.left() + 5, 1, QStringLiteral("Scale"), platform::RGB(0, 0, 0));
-  platform::TextOut(p, values.left() + 10, 1,
-                    platform::QFormat("Time = %.2f sec.", d.Cursor * static_cast<double>(d.TimeStep)),
-                    platform::RGB(0, 0, 0));
+  platform::TextOut(p, values.left() + 10, 1, time, platform::RGB(0, 0, 0));
+  platform::ReportFixedText(QStringLiteral("Scale"), p.font(), legend.width() - 5);
+  platform::ReportFixedText(time, p.font(), values.width() - 10);
+  if (platform::FixedTextWatched())
+    platform::ReportFixedText(
+        platform::QFormat("Time = %.2f sec.", (DatalogStore::kSamples - 1) * static_cast<double>(d.TimeStep)),
+        p.font(), values.width() - 10);
   GraphPaneWidth = graph.width();
   HandleCenter = QPoint(DatalogHandleX(graph.left(), GraphPaneWidth, d.Cursor, Count(d)), h / 2);
   p.setPen(QPen(QColor(0, 0, 255), 1));
@@ -468,12 +477,18 @@ void CdgLeftView::paintEvent(QPaintEvent* event) {
     const DatalogChannelInfo& info = DatalogChannel(k);
     const int x0 = 42 * k;
     const std::vector<LegendTick> ticks = DatalogLegendTicks(k, Frame->DatalogChannelMax[k]);
+    const std::vector<LegendTick> widest =
+        platform::FixedTextWatched() ? DatalogLegendTicks(k, info.maxHigh) : std::vector<LegendTick>();
     for (int t = 0; t <= 6; ++t) {
       const int y = static_cast<int>(5 + t * u);
       platform::DrawLine(p, x0 + 24, y, x0 + 29, y, platform::RGB(0, 0, 0));
       UpwardText(p, x0 + 13, y + ticks[t].dy, ticks[t].text, info.colour);
+      // Written upward, a label has the rows above its start.
+      platform::ReportFixedText(ticks[t].text, p.font(), y + ticks[t].dy);
+      if (!widest.empty()) platform::ReportFixedText(widest[t].text, p.font(), y + widest[t].dy);
     }
     UpwardText(p, x0, static_cast<int>(plot - 5), QString::fromUtf8(info.legendCaption), info.colour);
+    platform::ReportFixedText(QString::fromUtf8(info.legendCaption), p.font(), static_cast<int>(plot - 5));
   }
 }
 
@@ -535,14 +550,19 @@ void CdgRightView::paintEvent(QPaintEvent* event) {
   const int line = QFontMetrics(font).lineSpacing();
   lineSpacing_ = line;
   int y = 0;
-  platform::TextOut(p, 5, y, platform::QFormat("%d [Datalog rec.]", Frame->EcuDatalogRecords),
-                    platform::RGB(0, 0, 0));
+  const int room = width() - 5;
+  const QString records = platform::QFormat("%d [Datalog rec.]", Frame->EcuDatalogRecords);
+  platform::TextOut(p, 5, y, records, platform::RGB(0, 0, 0));
+  platform::ReportFixedText(records, font, room);
   const DatalogStore& d = Frame->Datalog;
   const int index = DatalogValueIndex(d.Cursor);
   for (int k = 0; k < DatalogStore::kChannels; ++k) {
+    if (platform::FixedTextWatched()) platform::ReportFixedText(DatalogValueLine(k, WidestSample(k)), font, room);
     if (!Frame->DatalogChannelShown[k]) continue;
     y += line;
-    platform::TextOut(p, 5, y, DatalogValueLine(k, d.Sample(k, index)), DatalogChannel(k).colour);
+    const QString value = DatalogValueLine(k, d.Sample(k, index));
+    platform::TextOut(p, 5, y, value, DatalogChannel(k).colour);
+    platform::ReportFixedText(value, font, room);
   }
 }
 

@@ -1,16 +1,20 @@
 #include <QApplication>
 #include <QDialog>
+#include <QDirIterator>
 #include <QFile>
 #include <QGlyphRun>
 #include <QTextLayout>
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "TestSupport.h"
 #include "platform/widgets/Dialogs.h"
@@ -109,6 +113,98 @@ TEST(Gdi, TahomaAndTheTemplateFaceAreWinesTahomaWhenItIsInstalled) {
   // The other faces keep their stand-ins.
   for (const char* face : {"Arial", "Times New Roman", "Courier New", "Cordia New"})
     EXPECT_NE(MapFontFace(face), "Tahoma") << face;
+}
+
+// The face names the program sources ask for, each with the file it is
+// asked in: the literals in the face argument of every function that takes
+// a parameter named `face` (the font makers and their callers' helpers),
+// and the literals assigned to a `face`.
+std::map<QString, QString> FaceNamesInSources(const QString& root) {
+  QStringList files;
+  for (const char* folder : {"common", "platform", "v9", "mini"}) {
+    QDirIterator it(root + '/' + folder, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) files << it.next();
+  }
+  QStringList texts;
+  for (const QString& file : files) {
+    QFile f(file);
+    texts << (f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString());
+  }
+  // The functions with a face parameter, and where among their arguments
+  // the face stands.
+  static const QRegularExpression declared(
+      QStringLiteral(R"((\w+)\s*\(([^;{}()]*?\b(?:const\s+QString\s*&|QString|const\s+char\s*\*)\s*face)\b)"));
+  std::map<QString, int> takesFace;
+  for (const QString& text : texts)
+    for (const QRegularExpressionMatch& m : declared.globalMatch(text))
+      takesFace[m.captured(1)] = static_cast<int>(m.captured(2).count(','));
+  static const QRegularExpression literal(QStringLiteral(R"re("([^"\\]+)")re"));
+  static const QRegularExpression assigned(QStringLiteral(R"re(\bface\s*=\s*(?:QStringLiteral\()?"([^"\\]+)")re"));
+  std::map<QString, QString> faces;
+  for (int f = 0; f < files.size(); ++f) {
+    const QString& text = texts[f];
+    for (const QRegularExpressionMatch& m : assigned.globalMatch(text)) faces.emplace(m.captured(1), files[f]);
+    for (const auto& [name, position] : takesFace) {
+      const QRegularExpression call("\\b" + name + "\\s*\\(");
+      for (const QRegularExpressionMatch& m : call.globalMatch(text)) {
+        // The argument at the face's position, up to its comma or the
+        // call's closing parenthesis.
+        int depth = 0, argument = 0;
+        qsizetype start = m.capturedEnd();
+        for (qsizetype i = start; i < text.size() && depth >= 0; ++i) {
+          const QChar c = text[i];
+          if (c == '"') {
+            const qsizetype close = text.indexOf('"', i + 1);
+            if (close < 0) break;
+            i = close;
+          } else if (c == '(') {
+            ++depth;
+          } else if (c == ')' || (c == ',' && depth == 0)) {
+            if (c == ')' && depth-- > 0) continue;
+            if (argument == position) {
+              const QRegularExpressionMatch face = literal.match(text.mid(start, i - start));
+              if (face.hasMatch()) faces.emplace(face.captured(1), files[f]);
+            }
+            ++argument;
+            start = i + 1;
+          }
+        }
+      }
+    }
+  }
+  return faces;
+}
+
+TEST(Gdi, EveryFaceTheSourcesAskForIsDrawnInItsInstalledStandIn) {
+  RegisterProgramFonts();
+  const std::map<QString, QString> faces = FaceNamesInSources(QStringLiteral(QUELT_SOURCE_TREE));
+  for (const char* asked : {"CordiaNew", "Cordia New", "Tahoma", "MS Shell Dlg", "Times New Roman", "Arial"})
+    EXPECT_TRUE(faces.count(asked)) << asked << " is asked for and not found";
+  for (const auto& [face, file] : faces) {
+    const QString standIn = FontStandIn(face);
+    EXPECT_FALSE(standIn.isEmpty()) << "\"" << face.toStdString() << "\" of " << file.toStdString()
+                                    << " has no installed stand-in";
+    // A family installed by more than one foundry names its foundry.
+    const QString drawn = QFontInfo(MakeFont(face, 14, 700)).family().remove(QRegularExpression(" \\[.*\\]$"));
+    EXPECT_EQ(drawn, standIn) << face.toStdString();
+  }
+}
+
+TEST(Gdi, EverySpellingOfAFaceHasTheSameStandIn) {
+  const struct {
+    const char* face;
+    QStringList spellings;
+  } cases[] = {
+      {"Cordia New", {"CordiaNew", "cordia new", "CORDIA NEW"}},
+      {"MS Shell Dlg", {"MSShellDlg", "ms shell dlg"}},
+      {"Times New Roman", {"TimesNewRoman"}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_FALSE(FontStandIn(c.face).isEmpty()) << c.face;
+    for (const QString& spelt : c.spellings) EXPECT_EQ(FontStandIn(spelt), FontStandIn(c.face)) << spelt.toStdString();
+  }
+  EXPECT_TRUE(FontStandIn("No Such Face").isEmpty());
+  EXPECT_EQ(MapFontFace("No Such Face"), "No Such Face") << "left to the system's substitution";
 }
 
 // The temperature captions of QueltEFI8 carry a Thai letter where a degree

@@ -1,25 +1,31 @@
 #pragma once
 // Walks a program's windows as the user sees them and collects every text
 // that is wider than the room its control or painted rectangle gives it:
-// labels, check boxes, radio buttons, push buttons, group box captions and
-// tab captions, and the texts the windows paint into fixed rooms (reported
+// labels, check boxes, radio buttons, push buttons, group box captions,
+// tab captions, drop-down lists (the text they show and their widest
+// entry), the items of list views, and the texts the windows paint into
+// fixed rooms (reported
 // through platform::ReportFixedText while the window repaints). Every tab
 // of a window is shown in turn, so the controls of each page are measured
 // while they are on show.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QPointer>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTextDocument>
@@ -41,7 +47,7 @@ namespace testsupport {
 struct CutText {
   QString window;  // the window walked, as the table names it
   QString text;
-  QString what;    // the control's class, or "painted"
+  QString what;    // the control's class, or "painted in" the painting widget's
   int needed = 0;  // pixels the text takes in its font
   int room = 0;    // pixels its rectangle gives it
 };
@@ -74,10 +80,13 @@ class TextFitWalker {
     }
   }
 
-  // A text drawn in `font` with `room` pixels.
-  void Check(const QString& window, const QString& text, const QFont& font, int room) {
+  // A text drawn in `font` with `room` pixels by the widget `painter`
+  // names.
+  void Check(const QString& window, const QString& text, const QFont& font, int room,
+             const QString& painter = QString()) {
     const int needed = QFontMetrics(font).horizontalAdvance(text);
-    if (needed > room) Add({window, text, QStringLiteral("painted"), needed, room});
+    if (needed > room)
+      Add({window, text, painter.isEmpty() ? QStringLiteral("painted") : "painted in " + painter, needed, room});
   }
 
   std::vector<CutText> cuts;
@@ -101,17 +110,26 @@ class TextFitWalker {
 
   static QString ClassOf(const QWidget* w) { return QString::fromLatin1(w->metaObject()->className()); }
 
+  // A painting widget by its class; a scroll area's viewport, a plain
+  // widget, by its area's.
+  static QString PainterName(const QWidget* w) {
+    while (w->metaObject() == &QWidget::staticMetaObject && w->parentWidget()) w = w->parentWidget();
+    return ClassOf(w);
+  }
+
   void MeasureShown(QWidget* root, const QString& window) {
     // Painted texts: every widget on show paints itself once (the OpenGL
     // views, which paint no texts of their own, excepted).
+    QString painter;
     platform::SetFixedTextWatchForTest([&](const QString& text, const QFont& font, int room) {
-      Check(window, text, font, room);
+      Check(window, text, font, room, painter);
     });
     QWidgetList shown{root};
     for (QWidget* w : root->findChildren<QWidget*>())
       if (w->isVisibleTo(root) && w->window() == root->window()) shown << w;
     for (QWidget* w : shown) {
       if (w->inherits("QOpenGLWidget") || w->size().isEmpty()) continue;
+      painter = PainterName(w);
       QImage canvas(w->size(), QImage::Format_ARGB32_Premultiplied);
       w->render(&canvas, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     }
@@ -123,6 +141,8 @@ class TextFitWalker {
       else if (auto* group = qobject_cast<QGroupBox*>(w)) MeasureGroup(group, window);
       else if (auto* button = qobject_cast<QAbstractButton*>(w)) MeasureButton(button, window);
       else if (auto* bar = qobject_cast<QTabBar*>(w)) MeasureTabs(bar, window);
+      else if (auto* list = qobject_cast<QComboBox*>(w)) MeasureList(list, window);
+      else if (auto* view = qobject_cast<QListView*>(w)) MeasureListView(view, window);
     }
   }
 
@@ -185,6 +205,47 @@ class TextFitWalker {
       const int needed = QFontMetrics(bar->font()).horizontalAdvance(bar->tabText(i));
       const int room = bar->tabRect(i).width() - padding;
       if (needed > room) Add({window, bar->tabText(i), ClassOf(bar), needed, room});
+    }
+  }
+
+  // The closed list shows its text in its edit field, a pixel in from
+  // either side, or two for an edit line; every entry may come to stand
+  // there.
+  void MeasureList(QComboBox* list, const QString& window) {
+    QStyleOptionComboBox opt;
+    opt.initFrom(list);
+    opt.editable = list->isEditable();
+    opt.frame = list->hasFrame();
+    opt.subControls = QStyle::SC_All;
+    const QRect field =
+        list->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, list);
+    const int room = field.width() - (list->isEditable() ? 4 : 2);
+    const QFontMetrics fm(list->font());
+    QStringList texts{list->currentText()};
+    for (int i = 0; i < list->count(); ++i) texts << list->itemText(i);
+    for (const QString& text : texts) {
+      // Blanks after the text show nothing when they are cut.
+      qsizetype shown = text.size();
+      while (shown > 0 && text[shown - 1].isSpace()) --shown;
+      const int needed = fm.horizontalAdvance(text.left(shown));
+      if (needed > room) Add({window, text, ClassOf(list), needed, room});
+    }
+  }
+
+  // An item of a list view keeps its text margins inside the view's
+  // viewport.
+  void MeasureListView(QListView* view, const QString& window) {
+    const QAbstractItemModel* model = view->model();
+    if (!model) return;
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const QFontMetrics fm(view->font());
+    for (int r = 0; r < model->rowCount(view->rootIndex()); ++r) {
+      const QModelIndex index = model->index(r, view->modelColumn(), view->rootIndex());
+      const QString text = index.data(Qt::DisplayRole).toString();
+      const QRect item = view->visualRect(index);
+      const int room = std::min(item.right(), view->viewport()->width() - 1) - item.left() + 1 - 2 * margin;
+      const int needed = fm.horizontalAdvance(text);
+      if (needed > room) Add({window, text, ClassOf(view), needed, room});
     }
   }
 

@@ -12,6 +12,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/Gdi.h"
 #include "platform/NumberText.h"
+#include "platform/widgets/ListWidth.h"
 
 namespace common::firmware {
 
@@ -55,6 +56,7 @@ BootLoaderDialog::BootLoaderDialog(BootDialogSetup setup, QWidget* parent)
   PortCombo->setGeometry(setup_.portCombo);
   PortCombo->setEditable(true);
   PortCombo->setEnabled(false);
+  platform::KeepListEntriesWhole(PortCombo);
   Progress = new QProgressBar(this);
   Progress->setGeometry(setup_.progress);
   Progress->setRange(0, setup_.settings.recordCount);

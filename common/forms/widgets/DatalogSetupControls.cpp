@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "platform/Gdi.h"
+#include "platform/widgets/ListWidth.h"
 
 namespace common::forms {
 
@@ -29,6 +30,7 @@ DatalogSetupControls AddDatalogSetupControls(QDialog* dialog, const DatalogSetup
     auto* l = new QComboBox(dialog);
     l->setFont(c.normal);
     l->setGeometry(edges);
+    platform::KeepListEntriesWhole(l);
     return l;
   };
   AddGroup(dialog, QStringLiteral("Datalogger mode"), EdgeRect(4, 2, 300, 45), c.bold);

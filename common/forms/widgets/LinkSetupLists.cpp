@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "platform/Gdi.h"
+#include "platform/widgets/ListWidth.h"
 
 namespace common::forms {
 
@@ -21,6 +22,7 @@ LinkLists AddLinkLists(QWidget* owner, const LinkListsPlace& place, const LinkLi
     auto* list = new QComboBox(owner);
     list->setFont(listFont);
     list->setGeometry(r);
+    platform::KeepListEntriesWhole(list);
     list->addItems(entries);
     list->setCurrentIndex(-1);
     QObject::connect(list, &QComboBox::activated, owner, [chosen] {
