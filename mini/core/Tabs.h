@@ -34,12 +34,15 @@ enum class CopyLayout { None = 0, Map = 1, Enrichment = 2, Trim = 3 };
 // fan-out writes every other family.
 enum class LiveAfrCapture { None, AfrAnalyze, TuningAfr, AfrDatalog };
 
+// The frame's page dialogs are numbered 1..kPageCount.
+constexpr int kPageCount = 13;
+
 struct TabInfo {
   TabId tab;
   const char* caption;
   // The fill of the tab unselected.
   platform::COLORREF colour;
-  // The page's number among the frame's page dialogs (1..13).
+  // The page's number among the frame's page dialogs (1..kPageCount).
   int pageNumber;
   // What "Read data..." and "Send data..." move while the tab is on show.
   PageRoutine routine;
@@ -82,6 +85,13 @@ inline constexpr std::array<TabInfo, kTabCount> kTabs = {{
 }};
 
 static_assert(common::forms::InTabOrder(kTabs), "the tab table lists the tabs in tab order");
+static_assert(
+    [] {
+      for (const TabInfo& t : kTabs)
+        if (t.pageNumber < 1 || t.pageNumber > kPageCount) return false;
+      return true;
+    }(),
+    "every tab's page has a number among the frame's page dialogs");
 
 // The entry of a tab; null for a number that is no tab.
 constexpr const TabInfo* TabInfoOf(int tab) { return common::forms::TabEntry(kTabs, tab); }
@@ -100,13 +110,7 @@ constexpr int TabOfPage(int page) {
 // The frame's complete map pages that no tab creates, by their number among
 // the page dialogs, named after their captions ("Map", "Speed-1A",
 // "Speed-2A", "Tps" on 25 x 30 and "Tps" on 15 x 11 cells).
-enum UntabbedPage : int {
-  kPageMap = 2,
-  kPageSpeed1 = 3,
-  kPageSpeed2 = 6,
-  kPageTps = 7,
-  kPageTpsFine = 8,
-};
+enum UntabbedPage : int { kPageMap = 2, kPageSpeed1 = 3, kPageSpeed2 = 6, kPageTps = 7, kPageTpsFine = 8 };
 static_assert(TabOfPage(kPageMap) < 0 && TabOfPage(kPageSpeed1) < 0 && TabOfPage(kPageSpeed2) < 0 &&
                   TabOfPage(kPageTps) < 0 && TabOfPage(kPageTpsFine) < 0,
               "a page no tab creates has a number of its own");

@@ -1,7 +1,7 @@
 #pragma once
 // The map pages (every tab but the enrichment and trim tabs): which tables each page shows, its
-// sizes, value range, captions, header colours, row-axis limits, 3D ranges
-// and the table-menu commands it answers.
+// sizes, value range, captions, header colours, row-axis limits and 3D
+// ranges. The tab table says which table-menu commands a page answers.
 #include "v9/core/ParameterImage.h"
 #include "v9/core/Tabs.h"
 
