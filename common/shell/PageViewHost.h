@@ -83,7 +83,11 @@ class ViewHostDialog : public Dialog {
   // `top` pixels, shows it and runs its initial update.
   template <class ViewClass, class Frame>
   ViewClass* CreatePageView(Frame& frame, int top = 0) {
-    auto* view = new ViewClass(frame, this);
+    return HostView(new ViewClass(frame, this), top);
+  }
+  // The same for a view made by the dialog (its parent).
+  template <class ViewClass>
+  ViewClass* HostView(ViewClass* view, int top = 0) {
     PageView = view;
     HostPageView(*this, *view, top);
     view->OnInitialUpdate();

@@ -108,7 +108,7 @@ class CMainFrame : public common::shell::LinkedFrame<LinkEngine>, public FrameMo
 
   CStatusBarWnd* StatusBar = nullptr;
   CMainFormDlg* MainView = nullptr;
-  std::array<CPageDialog*, 13> PageDialogs{};
+  std::array<CPageDialog*, kPageCount> PageDialogs{};
   QPointer<QWidget> IgnPwWnd, InjDegWnd, Page3DWnd;
   QDialog* OxygenDlg = nullptr;
  protected:

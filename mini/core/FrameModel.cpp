@@ -175,20 +175,8 @@ void FrameModel::RefreshPageViews() {
 void FrameModel::OnFileNew() {
   if (!PagesReady) return;
   const int tab = CurrentTab();
-  if (MapSet == 0 || MapSet == 1) {
-    const bool a = MapSet == 0;
-    switch (tab) {
-      case kTabIgnitionTps: a ? DefaultIgnitionTpsMapA() : DefaultIgnitionTpsMapB(); break;
-      case kTabInjectionKpa: a ? DefaultInjectionKpaMapA() : DefaultInjectionKpaMapB(); break;
-      case kTabInjectionTps: a ? DefaultInjectionTpsMapA() : DefaultInjectionTpsMapB(); break;
-      case kTabEnrichment: a ? DefaultEnrichmentA() : DefaultEnrichmentB(); break;
-      case kTabAfrMonitor: a ? DefaultAfrAnalyzeMapA() : DefaultAfrAnalyzeMapB(); break;
-      case kTabTrimSetup: DefaultTrimSetup(); break;
-      case kTabTrimTuning: a ? DefaultTrimTuningA() : DefaultTrimTuningB(); break;
-      case kTabTrimDatalogger: a ? DefaultAfrDatalogA() : DefaultAfrDatalogB(); break;
-      default: break;
-    }
-  }
+  if (const TabInfo* info = TabInfoOf(tab); info && (MapSet == 0 || MapSet == 1))
+    (this->*(MapSet == 0 ? info->newA : info->newB))();
   if (PageView* view = PageViewOf(tab)) view->ReloadTables();
   RepaintPage(tab);
   UpdateLiveDisplays();

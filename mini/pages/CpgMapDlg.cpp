@@ -5,15 +5,14 @@
 
 namespace mini {
 
+MapPageDlg::MapPageDlg(const MapPageRules& rules, FrameModel& frame, QWidget* parent) : CpgMapDlg(parent) {
+  HostView(new CpgMapView(rules, frame, this));
+}
+
 CPageDialog* CreateMapPage(int tab, FrameModel& frame, QWidget* parent) {
-  switch (tab) {
-    case kTabIgnitionTps: return new CpgMap1Dlg(frame, parent);
-    case kTabInjectionKpa: return new CpgMap4Dlg(frame, parent);
-    case kTabInjectionTps: return new CpgMap5Dlg(frame, parent);
-    case kTabEnrichment: return new CpgMap9Dlg(frame, parent);
-    case kTabAfrMonitor: return new CpgMap10Dlg(frame, parent);
-    default: return nullptr;
-  }
+  if (tab == kTabEnrichment) return new CpgMap9Dlg(frame, parent);
+  const MapPageRules* rules = PageRulesOfTab(tab);
+  return rules ? new MapPageDlg(*rules, frame, parent) : nullptr;
 }
 
 }  // namespace mini

@@ -1,7 +1,7 @@
 #pragma once
 // The page dialogs of the map pages: each hosts one page view that fills
-// the page. The tabs create the dialogs of pages 1, 4, 5 (the three maps),
-// 9 (the enrichment corrections) and 10 (the AFR monitor).
+// the page. The tabs create those of the three maps, the enrichment
+// corrections and the AFR monitor.
 #include "common/shell/PageViewHost.h"
 #include "mini/app/PageInterface.h"
 #include "mini/pages/CpgMapView.h"
@@ -24,8 +24,15 @@ using CpgMap7Dlg = CpgMapDlgOf<CpgMap7View>;
 using CpgMap8Dlg = CpgMapDlgOf<CpgMap8View>;
 using CpgMap10Dlg = CpgMapDlgOf<CpgMap10View>;
 
-// The map page dialog of a map, enrichment or AFR monitor tab; null for the
-// trim tabs.
+// The page dialog of a page of the map page rules, its view over the whole
+// client area.
+class MapPageDlg : public CpgMapDlg {
+ public:
+  MapPageDlg(const MapPageRules& rules, FrameModel& frame, QWidget* parent);
+};
+
+// The page dialog of a map, enrichment or AFR monitor tab (the map pages
+// from their rules); null for the trim tabs.
 CPageDialog* CreateMapPage(int tab, FrameModel& frame, QWidget* parent);
 
 }  // namespace mini

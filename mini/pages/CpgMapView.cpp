@@ -52,7 +52,7 @@ class MapTableGridAccess : public MapPageGrid {
 
 CpgMapView::CpgMapView(const MapPageRules& rules, FrameModel& frame, QWidget* parent)
     : MapGridView(frame, parent) {
-  const bool monitor = rules.page == 10;
+  const bool monitor = rules.page == PageOf(kTabAfrMonitor);
   // The grid is both the page's engine and its window.
   const auto take = [this](auto* grid) {
     Grid = grid;
@@ -76,7 +76,7 @@ void CpgMapView::Relabel(const PageLabel& label) {
 }
 
 void CpgMapView::CommitSelection() {
-  if (Page->Rules.page == 10) return;  // a display: nothing is typed
+  if (Page->IsAfrMonitor()) return;  // a display: nothing is typed
   Grid->CommitSelection(true);
   Grid->RangeSelected = false;
 }

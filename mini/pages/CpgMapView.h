@@ -1,11 +1,12 @@
 #pragma once
 // The views of the map pages: each owns its page's grid window, fills the
 // page and serves the frame's calls (load, store, live cursor, relabel)
-// and the table commands through the page's rules. Pages 1, 4 and 5 sit on
-// the three map tabs, the AFR monitor (page 10) on its own tab; pages 2, 3,
-// 6, 7 and 8 are complete views that no tab creates.
+// and the table commands through the page's rules. The three map tabs and
+// the AFR monitor tab create theirs; the other five are complete views that
+// no tab creates.
 #include <memory>
 
+#include "mini/core/Tabs.h"
 #include "mini/grids/CMapTableWnd.h"
 #include "mini/pages/MapGridView.h"
 #include "mini/pages/MapPage.h"
@@ -34,39 +35,39 @@ class CpgMapView : public MapGridView {
 
 class CpgMap1View : public CpgMapView {
  public:
-  CpgMap1View(FrameModel& frame, QWidget* parent) : CpgMapView(*PageRules(1), frame, parent) {}
+  CpgMap1View(FrameModel& frame, QWidget* parent) : CpgMapView(*PageRules(PageOf(kTabIgnitionTps)), frame, parent) {}
 };
 class CpgMap2View : public CpgMapView {
  public:
-  CpgMap2View(FrameModel& frame, QWidget* parent) : CpgMapView(*PageRules(2), frame, parent) {}
+  CpgMap2View(FrameModel& frame, QWidget* parent) : CpgMapView(*PageRules(kPageMap), frame, parent) {}
 };
 class CpgMap3View : public CpgMapView {
  public:
-  CpgMap3View(FrameModel& frame, QWidget* parent) : CpgMapView(*PageRules(3), frame, parent) {}
+  CpgMap3View(FrameModel& frame, QWidget* parent) : CpgMapView(*PageRules(kPageSpeed1), frame, parent) {}
 };
 class CpgMap4View : public CpgMapView {
  public:
-  CpgMap4View(FrameModel& frame, QWidget* parent) : CpgMapView(*PageRules(4), frame, parent) {}
+  CpgMap4View(FrameModel& frame, QWidget* parent) : CpgMapView(*PageRules(PageOf(kTabInjectionKpa)), frame, parent) {}
 };
 class CpgMap5View : public CpgMapView {
  public:
-  CpgMap5View(FrameModel& frame, QWidget* parent) : CpgMapView(*PageRules(5), frame, parent) {}
+  CpgMap5View(FrameModel& frame, QWidget* parent) : CpgMapView(*PageRules(PageOf(kTabInjectionTps)), frame, parent) {}
 };
 class CpgMap6View : public CpgMapView {
  public:
-  CpgMap6View(FrameModel& frame, QWidget* parent) : CpgMapView(*PageRules(6), frame, parent) {}
+  CpgMap6View(FrameModel& frame, QWidget* parent) : CpgMapView(*PageRules(kPageSpeed2), frame, parent) {}
 };
 class CpgMap7View : public CpgMapView {
  public:
-  CpgMap7View(FrameModel& frame, QWidget* parent) : CpgMapView(*PageRules(7), frame, parent) {}
+  CpgMap7View(FrameModel& frame, QWidget* parent) : CpgMapView(*PageRules(kPageTps), frame, parent) {}
 };
 class CpgMap8View : public CpgMapView {
  public:
-  CpgMap8View(FrameModel& frame, QWidget* parent) : CpgMapView(*PageRules(8), frame, parent) {}
+  CpgMap8View(FrameModel& frame, QWidget* parent) : CpgMapView(*PageRules(kPageTpsFine), frame, parent) {}
 };
 class CpgMap10View : public CpgMapView {
  public:
-  CpgMap10View(FrameModel& frame, QWidget* parent) : CpgMapView(*PageRules(10), frame, parent) {}
+  CpgMap10View(FrameModel& frame, QWidget* parent) : CpgMapView(*PageRules(PageOf(kTabAfrMonitor)), frame, parent) {}
 };
 
 }  // namespace mini

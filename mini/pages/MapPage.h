@@ -4,6 +4,7 @@
 // (Interpolate, Increase, Decrease, the step, the clear of the AFR
 // display). Pages 1 to 8 and the AFR monitor (page 10) share it; their
 // differences are the page's rules.
+#include "mini/core/Tabs.h"
 #include "mini/pages/MapPageExchange.h"
 #include "mini/pages/MapPageGrid.h"
 #include "mini/pages/MapPageRules.h"
@@ -29,6 +30,9 @@ class MapPage : public TablePage {
   void OnInterpolate() override;
   void OnClearAfrDisplay() override;
 
+  // The page on the AFR monitor tab: a display of the recorded AFRs.
+  bool IsAfrMonitor() const { return Rules.page == PageOf(kTabAfrMonitor); }
+
   const MapPageRules& Rules;
   MapPageGrid& Grid;
 
@@ -36,7 +40,6 @@ class MapPage : public TablePage {
   void StepCells(double delta) override;
 
  private:
-  bool IsAfrMonitor() const { return Rules.page == 10; }
   MapTable* Table();
 };
 

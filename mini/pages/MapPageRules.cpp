@@ -11,29 +11,27 @@ namespace {
 
 using P = ParameterImage;
 
-constexpr int kNoTab = -1;
-
-// page, tab, tables, columns x rows, cell range, caption, header colour,
+// page, tables, columns x rows, cell range, caption, header colour,
 // decimal row axis, stored range, row-axis limit, colour start, live cursor,
 // load.
 const std::array<MapPageRules, 9> kPages = {{
-    {1, kTabIgnitionTps, &P::IgnitionTpsMapA, &P::IgnitionTpsMapB, 25, 30, -60, 60, "Tps-1A", 0, false, -6000, 6000,
+    {PageOf(kTabIgnitionTps), &P::IgnitionTpsMapA, &P::IgnitionTpsMapB, 25, 30, -60, 60, "Tps-1A", 0, false, -6000, 6000,
      100, true, 0, true, false},
-    {2, kNoTab, &P::Page2TableA, &P::Page2TableB, 25, 30, -60, 60, "Map", 2, false, -6000, 6000, 250,
+    {kPageMap, &P::Page2TableA, &P::Page2TableB, 25, 30, -60, 60, "Map", 2, false, -6000, 6000, 250,
      true, 0, false, false},
-    {3, kNoTab, &P::Page3TableA, &P::Page3TableB, 25, 30, -60, 60, "Speed-1A", 0, false, -6000, 6000,
+    {kPageSpeed1, &P::Page3TableA, &P::Page3TableB, 25, 30, -60, 60, "Speed-1A", 0, false, -6000, 6000,
      250, true, 0, false, false},
-    {4, kTabInjectionKpa, &P::InjectionKpaMapA, &P::InjectionKpaMapB, 25, 30, -100, 150, "Map", 4, false, -10000,
+    {PageOf(kTabInjectionKpa), &P::InjectionKpaMapA, &P::InjectionKpaMapB, 25, 30, -100, 150, "Map", 4, false, -10000,
      15000, 250, true, 0, true, true},
-    {5, kTabInjectionTps, &P::InjectionTpsMapA, &P::InjectionTpsMapB, 25, 30, -100, 150, "Tps", 6, false, -10000,
+    {PageOf(kTabInjectionTps), &P::InjectionTpsMapA, &P::InjectionTpsMapB, 25, 30, -100, 150, "Tps", 6, false, -10000,
      15000, 100, true, 0, true, false},
-    {6, kNoTab, &P::Page6TableA, &P::Page6TableB, 25, 30, -100, 100, "Speed-2A", 0, false, -10000,
+    {kPageSpeed2, &P::Page6TableA, &P::Page6TableB, 25, 30, -100, 100, "Speed-2A", 0, false, -10000,
      10000, 250, true, 0, false, false},
-    {7, kNoTab, &P::Page7TableA, &P::Page7TableB, 25, 30, 0, 50, "Tps", 8, false, 0, 5000, 100, true, 0,
+    {kPageTps, &P::Page7TableA, &P::Page7TableB, 25, 30, 0, 50, "Tps", 8, false, 0, 5000, 100, true, 0,
      false, false},
-    {8, kNoTab, &P::Page8TableA, &P::Page8TableB, 15, 11, 50, 380, "Tps", 12, true, 5000, 38000, 100,
+    {kPageTpsFine, &P::Page8TableA, &P::Page8TableB, 15, 11, 50, 380, "Tps", 12, true, 5000, 38000, 100,
      true, 5000, false, false},
-    {10, kTabAfrMonitor, &P::AfrAnalyzeMapA, &P::AfrAnalyzeMapB, 25, 30, 0, 20, "Tps", 10, false, 0, 5000, 0, false,
+    {PageOf(kTabAfrMonitor), &P::AfrAnalyzeMapA, &P::AfrAnalyzeMapB, 25, 30, 0, 20, "Tps", 10, false, 0, 5000, 0, false,
      0, true, false},
 }};
 
@@ -55,10 +53,8 @@ const MapPageRules* PageRules(int page) {
 }
 
 const MapPageRules* PageRulesOfTab(int tab) {
-  if (tab < 0) return nullptr;
-  for (const MapPageRules& p : kPages)
-    if (p.tab == tab) return &p;
-  return nullptr;
+  const TabInfo* info = TabInfoOf(tab);
+  return info ? PageRules(info->pageNumber) : nullptr;
 }
 
 MapTable* PageTable(ParameterImage& image, const MapPageRules& page, int mapSet) {

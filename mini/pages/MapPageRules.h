@@ -7,12 +7,14 @@
 #include "common/mapedit/CellBlock.h"
 #include "common/mapedit/Steps.h"
 #include "mini/core/ParameterImage.h"
+#include "mini/core/Tabs.h"
 
 namespace mini {
 
 struct MapPageRules {
-  int page;  // 1..8, 10
-  int tab;   // a TabId; -1: no tab creates the page
+  // The page's number among the frame's page dialogs: a tab's (Tabs.h) or
+  // one no tab creates.
+  int page;
   // The table of set A and of set B.
   MapTable ParameterImage::*tableA;
   MapTable ParameterImage::*tableB;
@@ -34,9 +36,11 @@ struct MapPageRules {
   // throttle position.
   bool liveCursor;
   bool loadIsMap;
+  // The tab that creates the page, from the tab table; -1: none.
+  int tab = TabOfPage(page);
 };
 
-// Pages 1..8 and 10 (the AFR monitor); null for any other number.
+// The map pages and the AFR monitor by number; null for any other number.
 const MapPageRules* PageRules(int page);
 // The page of a map tab or the AFR monitor tab; null for the other tabs.
 const MapPageRules* PageRulesOfTab(int tab);

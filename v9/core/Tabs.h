@@ -41,6 +41,13 @@ struct TabInfo {
   // While the tab is on show a live frame writes the measured AFR into the
   // AFR-analysis map.
   bool capturesLiveAfr;
+  // The table-menu commands the page answers beyond the four every page
+  // does: "Clear data afr display..." and "Copy to Another Map..."; the
+  // table menu greys the ones it ignores.
+  bool clearsAfr, copiesSets;
+  // The main window's title while the page is painted has a blank after
+  // each colon.
+  bool spacedTitle;
 };
 
 namespace tabdetail {
@@ -51,17 +58,24 @@ constexpr platform::COLORREF kGrey = RGB(192, 192, 192), kGreen = RGB(0, 255, 0)
 }  // namespace tabdetail
 
 inline constexpr std::array<TabInfo, kTabCount> kTabs = {{
-    {kTabIgnitionTps, "IGN degree [Tps]", tabdetail::kBlue, tabdetail::kLightBlue, 1, 2, true, true},
-    {kTabInjectionTps, "INJ pw [Tps]", tabdetail::kPink, tabdetail::kPink, 5, 6, true, true},
-    {kTabInjectionKpa, "INJ pw [Map]", tabdetail::kPink, tabdetail::kPink, 3, 4, true, true},
-    {kTabInjectionDegree, "INJ degree", tabdetail::kPink, tabdetail::kPink, 10, 10, true, true},
-    {kTabEnrichment, "Enrichment correction", tabdetail::kYellow, tabdetail::kYellow, 7, 8, true, true},
-    {kTabSubThrottle, "Sub-Throttle", tabdetail::kYellow, tabdetail::kYellow, kNoEcuPage, kNoEcuPage, true,
+    {kTabIgnitionTps, "IGN degree [Tps]", tabdetail::kBlue, tabdetail::kLightBlue, 1, 2, true, true, true, true,
+     true},
+    {kTabInjectionTps, "INJ pw [Tps]", tabdetail::kPink, tabdetail::kPink, 5, 6, true, true, true, true, false},
+    {kTabInjectionKpa, "INJ pw [Map]", tabdetail::kPink, tabdetail::kPink, 3, 4, true, true, true, true, false},
+    {kTabInjectionDegree, "INJ degree", tabdetail::kPink, tabdetail::kPink, 10, 10, true, true, true, false,
      false},
-    {kTabAfrAnalyze, "AFR-Analyze", tabdetail::kGrey, tabdetail::kGrey, kNoEcuPage, kNoEcuPage, false, true},
-    {kTabTrimParameter, "[TRIM] parameter", tabdetail::kGreen, tabdetail::kGreen, 12, 12, true, true},
-    {kTabTrimTuning, "[TRIM] tunning", tabdetail::kGreen, tabdetail::kGreen, 13, 14, true, true},
-    {kTabQuickShifter, "Quickshifter", tabdetail::kGreen, tabdetail::kGreen, 15, 16, true, true},
+    {kTabEnrichment, "Enrichment correction", tabdetail::kYellow, tabdetail::kYellow, 7, 8, true, true, false,
+     true, false},
+    {kTabSubThrottle, "Sub-Throttle", tabdetail::kYellow, tabdetail::kYellow, kNoEcuPage, kNoEcuPage, true,
+     false, true, false, false},
+    {kTabAfrAnalyze, "AFR-Analyze", tabdetail::kGrey, tabdetail::kGrey, kNoEcuPage, kNoEcuPage, false, true,
+     false, false, false},
+    {kTabTrimParameter, "[TRIM] parameter", tabdetail::kGreen, tabdetail::kGreen, 12, 12, true, true, false,
+     false, false},
+    {kTabTrimTuning, "[TRIM] tunning", tabdetail::kGreen, tabdetail::kGreen, 13, 14, true, true, true, true,
+     false},
+    {kTabQuickShifter, "Quickshifter", tabdetail::kGreen, tabdetail::kGreen, 15, 16, true, true, true, true,
+     false},
 }};
 
 static_assert(common::forms::InTabOrder(kTabs), "the tab table lists the tabs in tab order");

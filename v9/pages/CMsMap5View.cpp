@@ -4,12 +4,8 @@
 
 namespace v9 {
 
-namespace {
-constexpr int kPage = 5;
-}  // namespace
-
 CMsMap5View::CMsMap5View(FrameModel& frame, QWidget* parent)
-    : ExchangeGridPage(frame, parent, kPage, &ConfigureEnrichmentGrid) {}
+    : ExchangeGridPage(frame, parent, kTabEnrichment, &ConfigureEnrichmentGrid) {}
 
 CMsMap5View::~CMsMap5View() = default;
 

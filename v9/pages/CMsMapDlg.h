@@ -21,8 +21,15 @@ using CMsMap4Dlg = CMsMapDlgOf<CMsMap4View>;
 using CMsMap6Dlg = CMsMapDlgOf<CMsMap6View>;
 using CMsMap7Dlg = CMsMapDlgOf<CMsMap7View>;
 
-// The map page dialog of a map tab (every tab but the enrichment and trim
-// tabs); null for the other tabs.
+// The page dialog of a page of the map page table, its view over the whole
+// client area.
+class MapPageDlg : public CMsMapDlg {
+ public:
+  MapPageDlg(const MapPageInfo& page, FrameModel& frame, QWidget* parent);
+};
+
+// The page dialog of a tab of the map page table (every tab but the
+// enrichment, trim and quickshifter tabs); null for the other tabs.
 CPageDialog* CreateMapPage(int tab, FrameModel& frame, QWidget* parent);
 
 }  // namespace v9

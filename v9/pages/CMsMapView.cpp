@@ -14,7 +14,7 @@
 namespace v9 {
 
 CMsMapView::CMsMapView(const MapPageInfo& page, FrameModel& frame, QWidget* parent)
-    : TableEditView(frame, parent, page.page), Page(page) {
+    : TableEditView(frame, parent, page.tab), Page(page) {
   // The grid is both the page's engine and its window.
   const auto take = [this](auto* grid) {
     Grid = grid;
@@ -137,10 +137,10 @@ void CMsMapView::Relabel(int mapSet) {
 bool CMsMapView::OnCommand(int id) {
   switch (id) {
     case ID_TABLE_CLEAR_AFR:
-      if (Page.clearsAfr) OnClearAfrDisplay();
+      if (ServesTableCommand(id)) OnClearAfrDisplay();
       return true;
     case ID_TABLE_COPY_TO_OTHER_MAP:
-      if (Page.copiesSets) OnCopyToAnotherMap();
+      if (ServesTableCommand(id)) OnCopyToAnotherMap();
       return true;
     default: return TableEditView::OnCommand(id);
   }

@@ -51,30 +51,30 @@ class CMsMapView : public TableEditView {
 // The question before a page's copy to the other map set; true for Yes.
 bool AskCopyToAnotherMap(QWidget* parent);
 
-// The seven page views, one per map page (page 5 has a grid of its own).
+// The page views of the map tabs (the enrichment tab has a grid of its own).
 class CMsMap1View : public CMsMapView {
  public:
-  CMsMap1View(FrameModel& frame, QWidget* parent) : CMsMapView(*MapPageOf(0), frame, parent) {}
+  CMsMap1View(FrameModel& frame, QWidget* parent) : CMsMapView(*MapPageOf(kTabIgnitionTps), frame, parent) {}
 };
 class CMsMap2View : public CMsMapView {
  public:
-  CMsMap2View(FrameModel& frame, QWidget* parent) : CMsMapView(*MapPageOf(1), frame, parent) {}
+  CMsMap2View(FrameModel& frame, QWidget* parent) : CMsMapView(*MapPageOf(kTabInjectionTps), frame, parent) {}
 };
 class CMsMap3View : public CMsMapView {
  public:
-  CMsMap3View(FrameModel& frame, QWidget* parent) : CMsMapView(*MapPageOf(2), frame, parent) {}
+  CMsMap3View(FrameModel& frame, QWidget* parent) : CMsMapView(*MapPageOf(kTabInjectionKpa), frame, parent) {}
 };
 class CMsMap4View : public CMsMapView {
  public:
-  CMsMap4View(FrameModel& frame, QWidget* parent) : CMsMapView(*MapPageOf(3), frame, parent) {}
+  CMsMap4View(FrameModel& frame, QWidget* parent) : CMsMapView(*MapPageOf(kTabInjectionDegree), frame, parent) {}
 };
 class CMsMap6View : public CMsMapView {
  public:
-  CMsMap6View(FrameModel& frame, QWidget* parent) : CMsMapView(*MapPageOf(5), frame, parent) {}
+  CMsMap6View(FrameModel& frame, QWidget* parent) : CMsMapView(*MapPageOf(kTabSubThrottle), frame, parent) {}
 };
 class CMsMap7View : public CMsMapView {
  public:
-  CMsMap7View(FrameModel& frame, QWidget* parent) : CMsMapView(*MapPageOf(6), frame, parent) {}
+  CMsMap7View(FrameModel& frame, QWidget* parent) : CMsMapView(*MapPageOf(kTabAfrAnalyze), frame, parent) {}
 };
 
 }  // namespace v9

@@ -21,11 +21,11 @@ class GridPage : public TableEditView {
   GridWnd* Grid = nullptr;
 
  protected:
-  // The grid is made, adopted and set up by `configure(grid)`; the title is
-  // that of page `titlePage`.
+  // The page of `tab`, its grid made, adopted and set up by
+  // `configure(grid)`.
   template <class Configure>
-  GridPage(FrameModel& frame, QWidget* parent, int titlePage, Configure configure)
-      : TableEditView(frame, parent, titlePage) {
+  GridPage(FrameModel& frame, QWidget* parent, TabId tab, Configure configure)
+      : TableEditView(frame, parent, tab) {
     Grid = new GridWnd(this);
     AdoptGrid(Grid);
     configure(*Grid);

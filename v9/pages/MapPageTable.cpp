@@ -9,24 +9,24 @@ namespace {
 using P = ParameterImage;
 
 const std::array<MapPageInfo, 6> kPages = {{
-    {kTabIgnitionTps, 1, "Tps-1A", "Tps-1A", "Tps-1B", 0, 0, 1, 25, 30, 0, 60, 100, 100,
-     &P::IgnitionTpsMapA, &P::IgnitionTpsMapB, false, false, true, true, 0, 60,
+    {kTabIgnitionTps, "Tps-1A", "Tps-1A", "Tps-1B", 0, 0, 1, 25, 30, 0, 60, 100, 100,
+     &P::IgnitionTpsMapA, &P::IgnitionTpsMapB, false, false, true, 0, 60,
      StoredZRule::SetAMinOrZero},
-    {kTabInjectionTps, 2, "Tps-2A", "Tps-2A", "Tps-2B", 3, 3, 4, 25, 30, -100, 150, 100, 100,
-     &P::InjectionTpsMapA, &P::InjectionTpsMapB, false, false, true, true, -100, 150,
+    {kTabInjectionTps, "Tps-2A", "Tps-2A", "Tps-2B", 3, 3, 4, 25, 30, -100, 150, 100, 100,
+     &P::InjectionTpsMapA, &P::InjectionTpsMapB, false, false, true, -100, 150,
      StoredZRule::MinToMax},
     // The manifold-pressure axis reaches 200 kPa in both sets.
-    {kTabInjectionKpa, 3, "Map-3A", "Map-3A", "Map-3B", 3, 5, 6, 25, 30, -100, 150, 200, 200,
-     &P::InjectionKpaMapA, &P::InjectionKpaMapB, true, false, true, true, -100, 150,
+    {kTabInjectionKpa, "Map-3A", "Map-3A", "Map-3B", 3, 5, 6, 25, 30, -100, 150, 200, 200,
+     &P::InjectionKpaMapA, &P::InjectionKpaMapB, true, false, true, -100, 150,
      StoredZRule::MinToMax},
-    {kTabInjectionDegree, 4, "Tps-4", "Tps-4", "Tps-4", 2, 2, 2, 15, 11, 0, 720, 100, 100,
-     &P::InjectionTimingMap, &P::InjectionTimingMap, false, false, true, false, 0, 720,
+    {kTabInjectionDegree, "Tps-4", "Tps-4", "Tps-4", 2, 2, 2, 15, 11, 0, 720, 100, 100,
+     &P::InjectionTimingMap, &P::InjectionTimingMap, false, false, false, 0, 720,
      StoredZRule::MinToMaxSpanMax},
-    {kTabSubThrottle, 6, "Tps-6", "Tps-6", "Tps-6", 9, 9, 9, 25, 30, 0, 100, 100, 100,
-     &P::SubThrottleMap, &P::SubThrottleMap, false, false, true, false, 0, 100,
+    {kTabSubThrottle, "Tps-6", "Tps-6", "Tps-6", 9, 9, 9, 25, 30, 0, 100, 100, 100,
+     &P::SubThrottleMap, &P::SubThrottleMap, false, false, false, 0, 100,
      StoredZRule::MinToMax},
-    {kTabAfrAnalyze, 7, "Tps-7", "Tps-7A", "Tps-7B", 0, 0, 1, 25, 30, 0, 60, 100, 100,
-     &P::AfrAnalyzeMapA, &P::AfrAnalyzeMapB, false, true, false, false, 0, 60,
+    {kTabAfrAnalyze, "Tps-7", "Tps-7A", "Tps-7B", 0, 0, 1, 25, 30, 0, 60, 100, 100,
+     &P::AfrAnalyzeMapA, &P::AfrAnalyzeMapB, false, true, false, 0, 60,
      StoredZRule::SetAMinOrZero},
 }};
 

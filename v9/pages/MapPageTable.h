@@ -1,7 +1,7 @@
 #pragma once
 // The map pages (every tab but the enrichment and trim tabs): which tables each page shows, its
-// sizes, value range, captions, header colours, row-axis limits, 3D ranges
-// and the table-menu commands it answers.
+// sizes, value range, captions, header colours, row-axis limits and 3D
+// ranges. The tab table says which table-menu commands a page answers.
 #include "v9/core/ParameterImage.h"
 #include "v9/core/Tabs.h"
 
@@ -20,7 +20,6 @@ enum class StoredZRule {
 
 struct MapPageInfo {
   TabId tab;
-  int page;  // 1..7
   // Caption cell and header style at creation, for set A and for set B.
   const char* captionAtCreation;
   const char* captionA;
@@ -40,8 +39,8 @@ struct MapPageInfo {
   // The AFR-Analyze page: read-only grid, live AFR into the cell texts,
   // axes copied from the injection-by-TPS map.
   bool afrAnalyze;
-  // "Clear data afr display..." and "Copy to Another Map..." are answered.
-  bool clearsAfr, copiesSets;
+  // A loaded datalog's AFRs are laid over the grid.
+  bool showsLogAfr;
   // Limits of the 3D heights and the z rule of storing.
   float heightMin, heightMax;
   StoredZRule storedZ;

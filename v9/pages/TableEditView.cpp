@@ -15,8 +15,17 @@ constexpr common::mapedit::TableEditIds kTableEdits{ID_TABLE_INTERPOLATE, ID_TAB
                                                     ID_TABLE_SETUP_INCDEC};
 }  // namespace
 
-TableEditView::TableEditView(FrameModel& frame, QWidget* parent, int titlePage)
-    : GridPageView(parent), MainFrame(&frame), titlePage_(titlePage) {}
+TableEditView::TableEditView(FrameModel& frame, QWidget* parent, TabId tab)
+    : GridPageView(parent), MainFrame(&frame), Tab(tab) {}
+
+bool TableEditView::ServesTableCommand(int id) const {
+  const TabInfo& tab = kTabs[Tab];
+  switch (id) {
+    case ID_TABLE_CLEAR_AFR: return tab.clearsAfr;
+    case ID_TABLE_COPY_TO_OTHER_MAP: return tab.copiesSets;
+    default: return true;
+  }
+}
 
 QWidget* TableEditView::ViewWidget() { return GridWindowOf(); }
 
@@ -59,10 +68,10 @@ void TableEditView::OnSetupIncDec() {
   frame.MapIncDecStep = static_cast<float>(step);
 }
 
-QString TableEditView::TitleText() const { return TitleText(titlePage_, *MainFrame); }
+QString TableEditView::TitleText() const { return TitleText(Tab, *MainFrame); }
 
-QString TableEditView::TitleText(int page, const FrameModel& f) {
-  if (page == 1) return "Model : " + f.EcuModelText + ", S/N : " + f.EcuSerialText;
+QString TableEditView::TitleText(TabId tab, const FrameModel& f) {
+  if (kTabs[tab].spacedTitle) return "Model : " + f.EcuModelText + ", S/N : " + f.EcuSerialText;
   return "Model :" + f.EcuModelText + ", S/N :" + f.EcuSerialText;
 }
 

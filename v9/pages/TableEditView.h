@@ -8,6 +8,7 @@
 #include "common/mapedit/TableEdits.h"
 #include "common/shell/PageViewHost.h"
 #include "v9/app/PageInterface.h"
+#include "v9/core/Tabs.h"
 
 namespace v9 {
 
@@ -29,15 +30,19 @@ class TableEditView : public common::shell::GridPageView,
   // step outside what the ECU takes is refused with a warning.
   void OnSetupIncDec() override;
 
-  // The main window's title while a page is painted: page 1 with a blank
-  // after each colon, the other pages without.
-  static QString TitleText(int page, const FrameModel& frame);
+  // The main window's title while the page of `tab` is painted: with a
+  // blank after each colon where the tab table says so.
+  static QString TitleText(TabId tab, const FrameModel& frame);
 
   FrameModel* MainFrame = nullptr;
+  // The tab the page sits on.
+  const TabId Tab;
 
  protected:
-  // The title is that of page `titlePage`.
-  TableEditView(FrameModel& frame, QWidget* parent, int titlePage);
+  TableEditView(FrameModel& frame, QWidget* parent, TabId tab);
+
+  // The four table-edit commands and those the tab table gives the page.
+  bool ServesTableCommand(int commandId) const override;
 
   // The page's Interpolate on the grid's texts; false when there was no
   // range to fill.
@@ -50,8 +55,6 @@ class TableEditView : public common::shell::GridPageView,
   double IncDecStep() const override;
   void StepCells(double delta) override;
 
- private:
-  int titlePage_;
 };
 
 }  // namespace v9

@@ -3,17 +3,35 @@
 #include <QPushButton>
 
 #include "platform/Gdi.h"
+#include "v9/trim/SetupDialogs.h"
 #include "v9/trim/TrimParameterExchange.h"
 #include "v9/trim/TrimSetupButtons.h"
 
 namespace v9 {
 
 namespace {
-constexpr int kTitlePage = 8;  // a page whose title has no blank after the colons
+
+// The button band: each button's text, place and setup dialog.
+struct ButtonSpec {
+  const char* text;
+  int left, top, right, bottom;
+  void (*runSetup)(FrameModel& frame);
+};
+constexpr ButtonSpec kButtons[4] = {
+    {"Voltage Input Setup.", 10, 2, 150, 28, &RunVoltageInputSetup},
+    {"Engine Rev Limiter Setup.", 160, 2, 300, 28, &RunRevLimiterSetup},
+    {"Sw-Mode Setup.", 310, 2, 450, 28, &RunSwModeSetup},
+    {"Acceleration Setup.", 460, 2, 600, 28, &RunAccelerationSetup},
+};
+
 }  // namespace
 
+void RunTrimSetupOfButton(int button, FrameModel& frame, QWidget*) {
+  if (button >= 1 && button <= 4) kButtons[button - 1].runSetup(frame);
+}
+
 CUsMap1View::CUsMap1View(FrameModel& frame, QWidget* parent)
-    : ExchangeGridPage(frame, parent, kTitlePage, &ConfigureTrimParameterGrid) {}
+    : ExchangeGridPage(frame, parent, kTabTrimParameter, &ConfigureTrimParameterGrid) {}
 
 CUsMap1View::~CUsMap1View() = default;
 
@@ -34,16 +52,6 @@ void CUsMap1View::StepGrid(double delta) { StepTrimParameters(*Grid, delta); }
 CUsMap1Dlg::CUsMap1Dlg(FrameModel& frame, QWidget* parent) : ViewHostDialog(parent), frame_(frame) {
   CreatePageView<CUsMap1View>(frame, kBandHeight);
 
-  struct ButtonSpec {
-    const char* text;
-    int left, top, right, bottom;
-  };
-  static const ButtonSpec kButtons[4] = {
-      {"Voltage Input Setup.", 10, 2, 150, 28},
-      {"Engine Rev Limiter Setup.", 160, 2, 300, 28},
-      {"Sw-Mode Setup.", 310, 2, 450, 28},
-      {"Acceleration Setup.", 460, 2, 600, 28},
-  };
   const QFont font = platform::MakeFont(QStringLiteral("Tahoma"), 13, 400);
   for (int i = 0; i < 4; ++i) {
     const ButtonSpec& b = kButtons[i];

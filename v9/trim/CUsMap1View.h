@@ -44,4 +44,8 @@ class CUsMap1Dlg : public common::shell::ViewHostDialog<CPageDialog, CUsMap1View
   FrameModel& frame_;
 };
 
+// Runs the setup dialog of a button of the band (1..4) modally; nothing
+// for any other number. The program registers it as the trim setup runner.
+void RunTrimSetupOfButton(int button, FrameModel& frame, QWidget* parent);
+
 }  // namespace v9

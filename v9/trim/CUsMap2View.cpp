@@ -4,12 +4,8 @@
 
 namespace v9 {
 
-namespace {
-constexpr int kTitlePage = 9;  // a page whose title has no blank after the colons
-}  // namespace
-
 CUsMap2View::CUsMap2View(FrameModel& frame, QWidget* parent)
-    : ExchangeGridPage(frame, parent, kTitlePage, &ConfigureTrimTuningGrid) {}
+    : ExchangeGridPage(frame, parent, kTabTrimTuning, &ConfigureTrimTuningGrid) {}
 
 CUsMap2View::~CUsMap2View() = default;
 

@@ -13,8 +13,8 @@ const MapPageInfo& QuickShifterPage() {
   // Vehicle speed rows up to 200 km/h, values 0 to 130, caption "Tps10-A"
   // until the frame first shows the page.
   static const MapPageInfo kPage = {
-      kTabQuickShifter, 10, "Tps10-A", "Speed-10A", "Speed-10B", 2, 7, 8, 15, 11, 0, 130, 200,
-      200, &P::QuickShifterMapA, &P::QuickShifterMapB, false, false, true, true, 0, 130,
+      kTabQuickShifter, "Tps10-A", "Speed-10A", "Speed-10B", 2, 7, 8, 15, 11, 0, 130, 200,
+      200, &P::QuickShifterMapA, &P::QuickShifterMapB, false, false, false, 0, 130,
       StoredZRule::MinToMax};
   return kPage;
 }

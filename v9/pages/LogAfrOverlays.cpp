@@ -1,0 +1,32 @@
+#include "v9/pages/LogAfrOverlays.h"
+
+#include "v9/app/CMainFrame.h"
+#include "v9/grids/MapGrid.h"
+#include "v9/live/AfrOverlay.h"
+#include "v9/pages/CMsMapView.h"
+
+namespace v9 {
+
+namespace {
+// The logged channels a page's rows may follow.
+constexpr int kTpsChannel = 1, kMapChannel = 4;
+}  // namespace
+
+void FillLogAfrOverlays(FrameModel& model) {
+  auto* frame = dynamic_cast<CMainFrame*>(&model);
+  if (!frame) return;
+  for (const TabInfo& tab : kTabs) {
+    auto* view = dynamic_cast<CMsMapView*>(frame->PageViewOf(tab.tab));
+    if (!view || !view->Grid || !view->Page.showsLogAfr) continue;
+    MapGrid* grid = view->Grid;
+    FillAfrOverlay(model, model.*view->Page.tableA, view->Page.loadIsMap ? kMapChannel : kTpsChannel,
+                   [grid](int row, int column, const QString& text) {
+                     if (row >= 0 && row < GridBlock::kCells && column >= 0 && column < GridBlock::kCells)
+                       grid->AfrOverlay[row][column] = text;
+                   });
+    view->update();
+    if (QWidget* widget = view->ViewWidget()) widget->update();
+  }
+}
+
+}  // namespace v9
