@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/exchange/TableTexts.h"
 #include "common/mapedit/ColourSpan.h"
 #include "common/mapedit/Interpolation.h"
 #include "common/mapedit/LiveCell.h"
@@ -189,6 +190,17 @@ void TrimSetupPage::OnInterpolate() {
 namespace {
 constexpr float kTuningLimit[2] = {30.0f, 5.0f};
 constexpr int kTuningRowAxisLimit = 100;
+
+// The block's range holds every stored cell, whatever the text says; the
+// throttle axis is stored no higher than 100.
+common::exchange::TextRules TuningTextRules(int block) {
+  common::exchange::TextRules rules;
+  const RowRange range{-kTuningLimit[block], kTuningLimit[block]};
+  rules.cellMin = Held(std::numeric_limits<std::int32_t>::min(), range);
+  rules.cellMax = Held(std::numeric_limits<std::int32_t>::max(), range);
+  rules.rowAxisLimit = kTuningRowAxisLimit;
+  return rules;
+}
 }  // namespace
 
 TrimTuningPage::TrimTuningPage(FrameModel& frame, TrimTuningTablesGrid& grid)
@@ -230,10 +242,7 @@ void TrimTuningPage::LoadTables() {
     if (!t) continue;
     GridBlock& g = Grid.Blocks[b];
     const int columns = Fit(t->ColumnCount, g.CountCap()), rows = Fit(t->RowCount, g.CountCap());
-    for (int r = 1; r <= rows; ++r)
-      for (int c = 1; c <= columns; ++c) g.Cell(r, c) = FormatTableInt(t->Cells[r - 1][c - 1]);
-    for (int r = 1; r <= rows; ++r) g.Cell(r, 0) = platform::WholeNumber(t->RowAxis[r - 1]);
-    for (int c = 1; c <= columns; ++c) g.Cell(0, c) = platform::WholeNumber(t->ColumnAxis[c - 1]);
+    common::exchange::LoadTableTexts(*t, g.CellText, rows, columns, TuningTextRules(b));
     if (b == 0) Grid.ColumnCount = columns;
     g.RowCount = rows;
     const MapTable* o = OverlayOf(b);
@@ -251,19 +260,7 @@ void TrimTuningPage::StoreTables() {
     if (!t) continue;
     GridBlock& g = Grid.Blocks[b];
     const int columns = Fit(t->ColumnCount, g.CountCap()), rows = Fit(t->RowCount, g.CountCap());
-    // The block's range holds every cell, whatever the text says.
-    const RowRange range{-kTuningLimit[b], kTuningLimit[b]};
-    for (int r = 1; r <= rows; ++r)
-      for (int c = 1; c <= columns; ++c) t->Cells[r - 1][c - 1] = Held(ParseCellText(g.Cell(r, c)), range);
-    for (int c = 1; c <= columns; ++c) t->ColumnAxis[c - 1] = platform::CAtoi(g.Cell(0, c));
-    for (int r = 1; r <= rows; ++r) {
-      int v = platform::CAtoi(g.Cell(r, 0));
-      if (v > kTuningRowAxisLimit) {
-        v = kTuningRowAxisLimit;
-        g.Cell(r, 0) = QStringLiteral("100");
-      }
-      t->RowAxis[r - 1] = v;
-    }
+    common::exchange::StoreTableTexts(g.CellText, *t, rows, columns, TuningTextRules(b));
   }
   Frame.Update3DData(kTabTrimTuning);
   Frame.RefreshPageViews();
@@ -351,10 +348,7 @@ namespace {
 void FillDatalogTexts(const MapTable& t, TrimDatalogGrid& grid) {
   GridBlock& g = grid.Blocks[0];
   const int columns = Fit(t.ColumnCount, g.CountCap()), rows = Fit(t.RowCount, g.CountCap());
-  for (int r = 1; r <= rows; ++r)
-    for (int c = 1; c <= columns; ++c) g.Cell(r, c) = FormatTableInt(t.Cells[r - 1][c - 1]);
-  for (int r = 1; r <= rows; ++r) g.Cell(r, 0) = platform::WholeNumber(t.RowAxis[r - 1]);
-  for (int c = 1; c <= columns; ++c) g.Cell(0, c) = platform::WholeNumber(t.ColumnAxis[c - 1]);
+  common::exchange::LoadTableTexts(t, g.CellText, rows, columns, {});
   grid.ColumnCount = columns;
   g.RowCount = rows;
 }
@@ -363,10 +357,7 @@ void FillDatalogTexts(const MapTable& t, TrimDatalogGrid& grid) {
 void TrimDatalogPage::LoadTables() {
   if (MapTable* t = Table()) {
     // The datalogger table follows the tuning page's axes.
-    const MapTable& tuning = Frame.MapSet == 0 ? Frame.TrimInjectionMapA : Frame.TrimInjectionMapB;
-    const int rows = Fit(t->RowCount, MapTable::kMax), columns = Fit(t->ColumnCount, MapTable::kMax);
-    std::copy(tuning.RowAxis, tuning.RowAxis + rows, t->RowAxis);
-    std::copy(tuning.ColumnAxis, tuning.ColumnAxis + columns, t->ColumnAxis);
+    common::exchange::CopyAfrAxes(Frame.MapSet == 0 ? Frame.TrimInjectionMapA : Frame.TrimInjectionMapB, *t);
     FillDatalogTexts(*t, Grid);
   }
   Grid.RangeSelected = false;

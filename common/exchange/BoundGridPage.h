@@ -1,0 +1,34 @@
+#pragma once
+// A grid page view whose first update binds its grid engine to the main
+// frame and then loads the page's tables into the grid; a further run
+// repeats both. `View` is a program's grid page view; the page tells which
+// engine binds to which frame once it has made its grid.
+#include <functional>
+
+namespace common::exchange {
+
+template <class View>
+class BoundGridPage : public View {
+ public:
+  void OnInitialUpdate() {
+    bindGrid_();
+    LoadTables();
+  }
+
+  // The frame's tables into the grid.
+  virtual void LoadTables() = 0;
+
+ protected:
+  using View::View;
+
+  // `engine` binds to `frame` at every initial update.
+  template <class Engine, class Frame>
+  void BindGrid(Engine& engine, Frame& frame) {
+    bindGrid_ = [&engine, &frame] { engine.AttachMainFrame(frame); };
+  }
+
+ private:
+  std::function<void()> bindGrid_ = [] {};
+};
+
+}  // namespace common::exchange
