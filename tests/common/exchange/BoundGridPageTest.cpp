@@ -47,5 +47,29 @@ TEST(BoundGridPage, EachUpdateBindsTheGridBeforeTheLoad) {
   EXPECT_EQ(frame.log, "bind load bind load ");
 }
 
+// A page whose grid binds by a step of its own (the grid takes the page
+// as its owner, the page keeps its frame).
+class OwnedPage : public BoundGridPage<View> {
+ public:
+  explicit OwnedPage(Frame& frame) : BoundGridPage(frame) {
+    BindGridBy([this] {
+      owner = this;
+      MainFrame->log += "own ";
+    });
+  }
+  void LoadTables() override { MainFrame->log += owner ? "load " : "load-unowned "; }
+  OwnedPage* owner = nullptr;
+};
+
+TEST(BoundGridPage, APageOfItsOwnBindingRunsItBeforeEachLoad) {
+  Frame frame;
+  OwnedPage page(frame);
+  EXPECT_EQ(frame.log, "");
+  page.OnInitialUpdate();
+  EXPECT_EQ(page.owner, &page);
+  page.OnInitialUpdate();
+  EXPECT_EQ(frame.log, "own load own load ");
+}
+
 }  // namespace
 }  // namespace common::exchange
