@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/mapedit/ColourSpan.h"
+#include "common/exchange/RowTexts.h"
 #include "common/mapedit/Interpolation.h"
 #include "common/mapedit/LiveCell.h"
 #include "common/mapedit/Steps.h"
@@ -31,13 +31,19 @@ constexpr auto kCutText = &platform::CutTwoDecimalsAs<platform::Cut::Trim>;
 const common::mapedit::CellFormats kInterpolateFormats{kCutText, &TwoDecimals, &TwoDecimals};
 const common::mapedit::CellFormats kStepFormats{kCutText, kCutText, kCutText};
 
-// Reads a text into a stored value held inside `range`; a text whose value
-// was changed is rewritten.
-std::int32_t StoreText(QString& text, const HundredthsRange& range) {
-  const std::int32_t parsed = ParseCellText(text);
-  const std::int32_t held = range.Hold(parsed);
-  if (held != parsed) text = FormatTableInt(held);
-  return held;
+// Every data cell held inside the range of its row's kind, the axis inside
+// its word, a changed text rewritten; the labels are words: the row axis
+// holds 0. The colour range spans rows 1 and 2 with 0, in whole units.
+common::exchange::RowTextRules TextRulesOf(int group) {
+  common::exchange::RowTextRules rules;
+  rules.rangedRows = group == 4 ? 0 : 2;
+  for (int r = 1; r <= rules.rangedRows; ++r) rules.rowRanges[r - 1] = RangeOf(CorrectionRowOf(group, r));
+  rules.laterRows = RangeOf(CorrectionRow::IdleControl);
+  rules.axisRange = kAxisWordRange;
+  rules.rewriteHeld = true;
+  rules.labelsToRowAxis = true;
+  rules.colouredRows = 2;
+  return rules;
 }
 
 }  // namespace
@@ -91,16 +97,9 @@ void EnrichmentPage::LoadTables() {
   const std::array<MapTable*, 5> tables = EnrichmentTablesOfSet(Frame, Frame.MapSet);
   for (int g = 0; g < kGroups && tables[g]; ++g) {
     const MapTable& t = *tables[g];
-    common::mapedit::GridTexts& texts = Grid.Texts(g);
     const int columns = TextCount(t.ColumnCount), rows = TextCount(t.RowCount);
-    common::mapedit::ColourSpan range;  // rows 1 and 2 with 0, whole units
-    for (int r = 1; r <= rows; ++r) {
-      for (int c = 1; c <= columns; ++c) {
-        texts[r][c] = FormatTableInt(t.Cells[r - 1][c - 1]);
-        if (r <= 2) range.Add(ParseCellText(texts[r][c]));
-      }
-    }
-    for (int c = 1; c <= columns; ++c) texts[0][c] = FormatTableInt(t.ColumnAxis[c - 1]);
+    const common::mapedit::ColourSpan range =
+        common::exchange::LoadRowTexts(t, Grid.Texts(g), rows, columns, TextRulesOf(g));
     if (g == 0) {
       Grid.SetColumns(columns);
       Grid.SetGroupRows(0, rows);
@@ -115,20 +114,9 @@ void EnrichmentPage::StoreTables() {
   const std::array<MapTable*, 5> tables = EnrichmentTablesOfSet(Frame, Frame.MapSet);
   for (int g = 0; g < kGroups && tables[g]; ++g) {
     MapTable& t = *tables[g];
-    common::mapedit::GridTexts& texts = Grid.Texts(g);
     const int columns = TextCount(t.ColumnCount), rows = TextCount(t.RowCount);
-    common::mapedit::ColourSpan range;  // rows 1 and 2 with 0, whole units
-    for (int r = 1; r <= rows; ++r) {
-      const HundredthsRange limits = RangeOf(CorrectionRowOf(g, r));
-      for (int c = 1; c <= columns; ++c) {
-        const std::int32_t v = StoreText(texts[r][c], limits);
-        t.Cells[r - 1][c - 1] = v;
-        if (r <= 2) range.Add(v);
-      }
-    }
-    for (int c = 1; c <= columns; ++c) t.ColumnAxis[c - 1] = StoreText(texts[0][c], kAxisWordRange);
-    // The labels are words: the row axis holds 0.
-    for (int r = 1; r <= rows; ++r) t.RowAxis[r - 1] = platform::CAtoi(texts[r][0]);
+    const common::mapedit::ColourSpan range =
+        common::exchange::StoreRowTexts(Grid.Texts(g), t, rows, columns, TextRulesOf(g));
     if (g == 0) {
       t.ColumnCount = TextCount(Grid.Columns());
       t.RowCount = TextCount(Grid.GroupRows(0));

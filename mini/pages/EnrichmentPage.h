@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 
+#include "common/exchange/RowTexts.h"
 #include "mini/core/ParameterImage.h"
 #include "mini/pages/EnrichmentPageGrid.h"
 #include "mini/pages/TablePage.h"
@@ -23,10 +24,7 @@ class FrameModel;
 
 // The kinds of the correction rows and their ranges in hundredths.
 enum class CorrectionRow { Ignition, Injection, IdleControl };
-struct HundredthsRange {
-  std::int32_t low, high;
-  std::int32_t Hold(std::int32_t v) const { return v < low ? low : (v > high ? high : v); }
-};
+using common::exchange::HundredthsRange;
 // Row r (from 1) of group g.
 CorrectionRow CorrectionRowOf(int group, int row);
 HundredthsRange RangeOf(CorrectionRow kind);

@@ -9,18 +9,13 @@
 
 namespace mini {
 
-MapGridView::MapGridView(FrameModel& frame, QWidget* parent) : GridPageView(parent), MainFrame(&frame) {}
+MapGridView::MapGridView(FrameModel& frame, QWidget* parent) : BoundGridPage(parent), MainFrame(&frame) {}
 
 void MapGridView::ServePage(TablePage& page) {
   page_ = &page;
   page.SetUpGrid();
   page.AskStep = [this](QString& text) { return AskStepValue(text); };
   GridReady = true;
-}
-
-void MapGridView::OnInitialUpdate() {
-  bindGrid_();
-  LoadTables();
 }
 
 common::grids::GridWindow* GridWindowOfView(PageView* view) {

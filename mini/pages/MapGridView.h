@@ -6,8 +6,8 @@
 // commit of a typed block when the page leaves the screen; and the ECU's
 // model in the main window's title on every paint.
 #include <QString>
-#include <functional>
 
+#include "common/exchange/BoundGridPage.h"
 #include "common/shell/PageViewHost.h"
 #include "mini/app/PageInterface.h"
 #include "mini/grids/GridFamily.h"
@@ -17,15 +17,11 @@ namespace mini {
 
 class FrameModel;
 
-class MapGridView : public common::shell::GridPageView, public PageView {
+class MapGridView : public common::exchange::BoundGridPage<common::shell::GridPageView>, public PageView {
   Q_OBJECT
  public:
   // The grid window the page shows.
   common::grids::GridWindow* Window() const { return GridWindowOf(); }
-
-  // Binds the grid to the frame and loads the tables; a further run only
-  // repeats both.
-  void OnInitialUpdate();
 
   void LoadTables() override { page_->LoadTables(); }
   void StoreTables() override { page_->StoreTables(); }
@@ -49,7 +45,7 @@ class MapGridView : public common::shell::GridPageView, public PageView {
   // the grid is ready from then on.
   template <class Engine>
   void ServePage(TablePage& page, Engine& engine) {
-    bindGrid_ = [this, &engine] { engine.AttachMainFrame(*MainFrame); };
+    BindGrid(engine, *MainFrame);
     ServePage(page);
   }
 
@@ -70,7 +66,6 @@ class MapGridView : public common::shell::GridPageView, public PageView {
   void ServePage(TablePage& page);
 
   TablePage* page_ = nullptr;
-  std::function<void()> bindGrid_;
 };
 
 // The grid window of a tab's page view; null for a view that is no grid

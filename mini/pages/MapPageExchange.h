@@ -8,6 +8,7 @@
 
 #include "platform/NumberText.h"
 
+#include "common/exchange/TableTexts.h"
 #include "common/mapedit/CellBlock.h"
 #include "mini/core/ParameterImage.h"
 #include "mini/pages/MapPageRules.h"
@@ -21,7 +22,7 @@ std::int32_t ParseCellValue(const QString& text, const MapPageRules& page);
 
 // The grid counts a table gives: its own, kept inside 1..39 (row 0 and
 // column 0 of the texts are the axes).
-int GridCount(int tableCount);
+using common::exchange::GridCount;
 
 struct ColourRange {
   double low = 0, high = 0;
@@ -48,6 +49,6 @@ ColourRange StorePageTexts(common::mapedit::GridTexts& texts, int gridColumns, i
 
 // The AFR monitor's table takes the axes of the "INJ VE [Tps]" table of its
 // set, as many entries as its own counts.
-void CopyAfrAxes(const MapTable& injectionTps, MapTable& afr);
+using common::exchange::CopyAfrAxes;
 
 }  // namespace mini

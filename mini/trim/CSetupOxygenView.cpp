@@ -6,7 +6,7 @@
 namespace mini {
 
 CSetupOxygenView::CSetupOxygenView(FrameModel& frame, QWidget* parent)
-    : OxygenSetupView(frame, parent, [parent](OxygenEditWnd& grid) {
+    : BoundGridPage(frame, parent, [parent](OxygenEditWnd& grid) {
         if (parent) grid.setFont(parent->font());
         grid.ColumnCount = 30;
         grid.Blocks[0].RowCount = 2;
@@ -15,12 +15,11 @@ CSetupOxygenView::CSetupOxygenView(FrameModel& frame, QWidget* parent)
         for (int r = 0; r < 2; ++r) grid.RowValueRange[r] = {0.0f, kOxygenRowMax[r] / 100.0f};
         grid.PageCode = 1;
         grid.Blocks[0].Cell(0, 0) = QStringLiteral("Point");
-      }) {}
-
-void CSetupOxygenView::OnInitialUpdate() {
-  MainFrame = &frame_;
-  Grid->OwnerView = this;
-  LoadTables();
+      }) {
+  BindGridBy([this] {
+    MainFrame = &frame_;
+    Grid->OwnerView = this;
+  });
 }
 
 void CSetupOxygenView::LoadTables() {

@@ -3,6 +3,7 @@
 // points over its top, the live AFR dial, the sensor-voltage bar and the
 // chart of the characteristic (AFR across, voltage up) below it. It edits
 // the frame's OxygenSensorTable through LoadTables and StoreTables.
+#include "common/exchange/BoundGridPage.h"
 #include "common/oxygen/OxygenSetupView.h"
 #include "mini/app/PageInterface.h"
 #include "mini/core/FrameModel.h"
@@ -16,13 +17,15 @@ namespace mini {
 // paint the dial, the bar and the chart under the table.
 using OxygenEditWnd = common::oxygen::PagePaintedGrid<CTableEditWnd>;
 
-class CSetupOxygenView : public common::oxygen::OxygenSetupView<FrameModel, CTableEditWnd, CGaugeAFrWnd, CInfoWnd>,
-                         public PageView {
+// Its first update makes it the grid's owner and loads the table.
+class CSetupOxygenView
+    : public common::exchange::BoundGridPage<
+          common::oxygen::OxygenSetupView<FrameModel, CTableEditWnd, CGaugeAFrWnd, CInfoWnd>>,
+      public PageView {
   Q_OBJECT
  public:
   explicit CSetupOxygenView(FrameModel& frame, QWidget* parent = nullptr);
 
-  void OnInitialUpdate();
   void LoadTables() override;
   // The table again after a read of its page: a selected range stays.
   void ReloadTables() override;

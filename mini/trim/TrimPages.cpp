@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "common/exchange/RowTexts.h"
+#include "common/exchange/TableTexts.h"
 #include "common/mapedit/ColourSpan.h"
 #include "common/mapedit/Interpolation.h"
 #include "common/mapedit/LiveCell.h"
@@ -19,11 +21,10 @@ namespace mini {
 
 namespace {
 
-// A stored value held inside a range given in shown units, as the grid's
-// commit holds a typed one.
-std::int32_t Held(std::int32_t v, RowRange range) {
-  return std::clamp(v, static_cast<std::int32_t>(std::lround(range.min * 100)),
-                    static_cast<std::int32_t>(std::lround(range.max * 100)));
+// The stored range of a range given in shown units, as the grid's commit
+// holds a typed value.
+common::exchange::HundredthsRange Stored(RowRange range) {
+  return common::exchange::HundredthsRange::OfShown(range.min, range.max);
 }
 
 // A table count kept inside what a block's texts can show.
@@ -55,8 +56,18 @@ const SetupBlock kSetupBlocks[TrimSetupGrid::kTables] = {
     {&ParameterImage::WidebandAfrTable, "Point", "Voltage", {0, 5}, "AFR", {0, 20}},
 };
 
-// The colour range of a block's two data rows, read back from their texts,
-// with 0, in whole units.
+// Each data row held inside its own range, whatever the text says; the
+// text stays as typed.
+common::exchange::RowTextRules SetupTextRules(int block) {
+  const SetupBlock& s = kSetupBlocks[block];
+  common::exchange::RowTextRules rules;
+  rules.rangedRows = 2;
+  rules.rowRanges = {Stored(s.row1), Stored(s.row2)};
+  return rules;
+}
+
+// The colour range of a block's two data rows, read back from their texts
+// (a held value colours as typed), with 0, in whole units.
 void SetColourRange(GridBlock& b, int columns) {
   common::mapedit::ColourSpan span;
   for (int r = 1; r <= 2; ++r)
@@ -105,9 +116,7 @@ void TrimSetupPage::LoadTables() {
     // Every block shows the columns of the first table; a table holds two
     // data rows.
     const int columns = Fit(t.ColumnCount, g.CountCap()), rows = Fit(t.RowCount, 2);
-    for (int r = 0; r < rows; ++r)
-      for (int c = 0; c < columns; ++c) g.Cell(r + 1, c + 1) = FormatTableInt(t.Cells[r][c]);
-    for (int c = 0; c < columns; ++c) g.Cell(0, c + 1) = FormatTableInt(t.ColumnAxis[c]);
+    common::exchange::LoadRowTexts(t, g.CellText, rows, columns, SetupTextRules(b));
     if (b == 0) {
       Grid.ColumnCount = columns;
       g.RowCount = rows;
@@ -123,12 +132,7 @@ void TrimSetupPage::StoreTables() {
     MapTable& t = TableOf(b);
     GridBlock& g = Grid.Blocks[b];
     const int columns = Fit(t.ColumnCount, g.CountCap()), rows = Fit(t.RowCount, 2);
-    // Each data row held inside its own range, whatever the text says.
-    for (int r = 0; r < rows; ++r) {
-      const RowRange range = TrimSetupRowRange(b, r + 1);
-      for (int c = 0; c < columns; ++c) t.Cells[r][c] = Held(ParseCellText(g.Cell(r + 1, c + 1)), range);
-    }
-    for (int c = 0; c < columns; ++c) t.ColumnAxis[c] = ParseCellText(g.Cell(0, c + 1));
+    common::exchange::StoreRowTexts(g.CellText, t, rows, columns, SetupTextRules(b));
     SetColourRange(g, columns);
   }
   Frame.RefreshPageViews();
@@ -189,6 +193,17 @@ void TrimSetupPage::OnInterpolate() {
 namespace {
 constexpr float kTuningLimit[2] = {30.0f, 5.0f};
 constexpr int kTuningRowAxisLimit = 100;
+
+// The block's range holds every stored cell, whatever the text says; the
+// throttle axis is stored no higher than 100.
+common::exchange::TextRules TuningTextRules(int block) {
+  common::exchange::TextRules rules;
+  const common::exchange::HundredthsRange range = Stored({-kTuningLimit[block], kTuningLimit[block]});
+  rules.cellMin = range.low;
+  rules.cellMax = range.high;
+  rules.rowAxisLimit = kTuningRowAxisLimit;
+  return rules;
+}
 }  // namespace
 
 TrimTuningPage::TrimTuningPage(FrameModel& frame, TrimTuningTablesGrid& grid)
@@ -230,10 +245,7 @@ void TrimTuningPage::LoadTables() {
     if (!t) continue;
     GridBlock& g = Grid.Blocks[b];
     const int columns = Fit(t->ColumnCount, g.CountCap()), rows = Fit(t->RowCount, g.CountCap());
-    for (int r = 1; r <= rows; ++r)
-      for (int c = 1; c <= columns; ++c) g.Cell(r, c) = FormatTableInt(t->Cells[r - 1][c - 1]);
-    for (int r = 1; r <= rows; ++r) g.Cell(r, 0) = platform::WholeNumber(t->RowAxis[r - 1]);
-    for (int c = 1; c <= columns; ++c) g.Cell(0, c) = platform::WholeNumber(t->ColumnAxis[c - 1]);
+    common::exchange::LoadTableTexts(*t, g.CellText, rows, columns, TuningTextRules(b));
     if (b == 0) Grid.ColumnCount = columns;
     g.RowCount = rows;
     const MapTable* o = OverlayOf(b);
@@ -251,19 +263,7 @@ void TrimTuningPage::StoreTables() {
     if (!t) continue;
     GridBlock& g = Grid.Blocks[b];
     const int columns = Fit(t->ColumnCount, g.CountCap()), rows = Fit(t->RowCount, g.CountCap());
-    // The block's range holds every cell, whatever the text says.
-    const RowRange range{-kTuningLimit[b], kTuningLimit[b]};
-    for (int r = 1; r <= rows; ++r)
-      for (int c = 1; c <= columns; ++c) t->Cells[r - 1][c - 1] = Held(ParseCellText(g.Cell(r, c)), range);
-    for (int c = 1; c <= columns; ++c) t->ColumnAxis[c - 1] = platform::CAtoi(g.Cell(0, c));
-    for (int r = 1; r <= rows; ++r) {
-      int v = platform::CAtoi(g.Cell(r, 0));
-      if (v > kTuningRowAxisLimit) {
-        v = kTuningRowAxisLimit;
-        g.Cell(r, 0) = QStringLiteral("100");
-      }
-      t->RowAxis[r - 1] = v;
-    }
+    common::exchange::StoreTableTexts(g.CellText, *t, rows, columns, TuningTextRules(b));
   }
   Frame.Update3DData(kTabTrimTuning);
   Frame.RefreshPageViews();
@@ -351,10 +351,7 @@ namespace {
 void FillDatalogTexts(const MapTable& t, TrimDatalogGrid& grid) {
   GridBlock& g = grid.Blocks[0];
   const int columns = Fit(t.ColumnCount, g.CountCap()), rows = Fit(t.RowCount, g.CountCap());
-  for (int r = 1; r <= rows; ++r)
-    for (int c = 1; c <= columns; ++c) g.Cell(r, c) = FormatTableInt(t.Cells[r - 1][c - 1]);
-  for (int r = 1; r <= rows; ++r) g.Cell(r, 0) = platform::WholeNumber(t.RowAxis[r - 1]);
-  for (int c = 1; c <= columns; ++c) g.Cell(0, c) = platform::WholeNumber(t.ColumnAxis[c - 1]);
+  common::exchange::LoadTableTexts(t, g.CellText, rows, columns, {});
   grid.ColumnCount = columns;
   g.RowCount = rows;
 }
@@ -363,10 +360,7 @@ void FillDatalogTexts(const MapTable& t, TrimDatalogGrid& grid) {
 void TrimDatalogPage::LoadTables() {
   if (MapTable* t = Table()) {
     // The datalogger table follows the tuning page's axes.
-    const MapTable& tuning = Frame.MapSet == 0 ? Frame.TrimInjectionMapA : Frame.TrimInjectionMapB;
-    const int rows = Fit(t->RowCount, MapTable::kMax), columns = Fit(t->ColumnCount, MapTable::kMax);
-    std::copy(tuning.RowAxis, tuning.RowAxis + rows, t->RowAxis);
-    std::copy(tuning.ColumnAxis, tuning.ColumnAxis + columns, t->ColumnAxis);
+    common::exchange::CopyAfrAxes(Frame.MapSet == 0 ? Frame.TrimInjectionMapA : Frame.TrimInjectionMapB, *t);
     FillDatalogTexts(*t, Grid);
   }
   Grid.RangeSelected = false;

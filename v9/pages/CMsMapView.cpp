@@ -14,7 +14,7 @@
 namespace v9 {
 
 CMsMapView::CMsMapView(const MapPageInfo& page, FrameModel& frame, QWidget* parent)
-    : TableEditView(frame, parent, page.tab), Page(page) {
+    : BoundGridPage(frame, parent, page.tab), Page(page) {
   // The grid is both the page's engine and its window.
   const auto take = [this](auto* grid) {
     Grid = grid;
@@ -32,15 +32,11 @@ CMsMapView::CMsMapView(const MapPageInfo& page, FrameModel& frame, QWidget* pare
   Grid->CellText[0][0] = QString::fromUtf8(page.captionAtCreation);
   Grid->HeaderStyle = page.headerAtCreation;
   Grid->MarkerRestRow = page.MarkerRestRow();
+  BindGrid(*Grid, frame);
   GridReady = true;
 }
 
 CMsMapView::~CMsMapView() = default;
-
-void CMsMapView::OnInitialUpdate() {
-  Grid->AttachMainFrame(*MainFrame);
-  LoadTables();
-}
 
 void CMsMapView::Repaint() { RepaintGrid(); }
 

@@ -2,6 +2,7 @@
 // The view of a map page: owns the page's grid window, moves the page's
 // table of the current map set into the grid and back, places the live
 // operating point and answers the table-menu commands.
+#include "common/exchange/BoundGridPage.h"
 #include "v9/pages/MapPageTable.h"
 #include "v9/pages/TableEditView.h"
 
@@ -11,14 +12,11 @@ class FrameModel;
 class GridWindow;
 class MapGrid;
 
-class CMsMapView : public TableEditView {
+class CMsMapView : public common::exchange::BoundGridPage<TableEditView> {
   Q_OBJECT
  public:
   CMsMapView(const MapPageInfo& page, FrameModel& frame, QWidget* parent);
   ~CMsMapView() override;
-
-  // Binds the grid to the frame and loads the tables.
-  void OnInitialUpdate();
 
   void LoadTables() override;
   void StoreTables() override;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/mapedit/ColourSpan.h"
+#include "common/exchange/RowTexts.h"
 #include "platform/NumberText.h"
 #include "v9/core/TextForms.h"
 #include "v9/pages/Interpolation.h"
@@ -17,40 +17,23 @@ constexpr int kRowsOfBlock[2] = {kEctCorrectionRows, kIatCorrectionRows};
 constexpr int kCopiedRows = 4;
 constexpr int kCopiedEntries = 30;
 
-// The colour span of a block: its ignition and injection values with 0,
-// in shown units with their decimals.
-constexpr common::mapedit::ColourSpanRule kSpanRule{0, 0, common::mapedit::SpanUnits::Exact};
-
-// The ignition and injection rows colour the block; idle control does not.
-bool Coloured(int row) { return row == 1 || row == 2; }
+// The ignition and injection rows colour the block (in shown units with
+// their decimals, with 0); idle control does not. Any value is stored, and
+// the labels are words: the row axis holds 0.
+constexpr common::exchange::RowTextRules kTextRules = [] {
+  common::exchange::RowTextRules rules;
+  rules.labelsToRowAxis = true;
+  rules.colouredRows = 2;
+  rules.colours = {0, 0, common::mapedit::SpanUnits::Exact};
+  return rules;
+}();
 
 void LoadBlock(const MapTable& table, GridBlock& block, int rows) {
-  common::mapedit::ColourSpan span(kSpanRule);
-  for (int r = 1; r <= rows; ++r) {
-    for (int c = 1; c <= kEnrichmentColumns; ++c) {
-      QString& cell = block.CellText[r][c];
-      cell = FormatTableInt(table.Cells[r - 1][c - 1]);
-      if (Coloured(r)) span.Add(ParseCellValue(cell));
-    }
-  }
-  for (int c = 1; c <= kEnrichmentColumns; ++c)
-    block.CellText[0][c] = FormatTableInt(table.ColumnAxis[c - 1]);
-  block.SetColourSpan(span);
+  block.SetColourSpan(common::exchange::LoadRowTexts(table, block.CellText, rows, kEnrichmentColumns, kTextRules));
 }
 
 void StoreBlock(GridBlock& block, MapTable& table, int rows) {
-  common::mapedit::ColourSpan span(kSpanRule);
-  for (int r = 1; r <= rows; ++r) {
-    for (int c = 1; c <= kEnrichmentColumns; ++c) {
-      const std::int32_t v = ParseCellValue(block.CellText[r][c]);
-      table.Cells[r - 1][c - 1] = v;
-      if (Coloured(r)) span.Add(v);
-    }
-  }
-  for (int c = 1; c <= kEnrichmentColumns; ++c)
-    table.ColumnAxis[c - 1] = ParseCellValue(block.CellText[0][c]);
-  for (int r = 1; r <= rows; ++r) table.RowAxis[r - 1] = platform::CAtoi(block.CellText[r][0]);
-  block.SetColourSpan(span);
+  block.SetColourSpan(common::exchange::StoreRowTexts(block.CellText, table, rows, kEnrichmentColumns, kTextRules));
 }
 
 double Number(const GridBlock& b, int row, int column) { return platform::TextToDouble(b.Cell(row, column)); }

@@ -2,6 +2,7 @@
 // A page view over one grid window of blocks: the table-edit view with its
 // grid made, adopted and set up at construction, bound to the frame and
 // loaded on the first update.
+#include "common/exchange/BoundGridPage.h"
 #include "v9/core/FrameModel.h"
 #include "v9/grids/TableMenu.h"
 #include "v9/pages/CMsMapView.h"
@@ -10,14 +11,8 @@
 namespace v9 {
 
 template <class GridWnd>
-class GridPage : public TableEditView {
+class GridPage : public common::exchange::BoundGridPage<TableEditView> {
  public:
-  // Binds the grid to the frame and loads the tables.
-  void OnInitialUpdate() {
-    Grid->AttachMainFrame(*MainFrame);
-    LoadTables();
-  }
-
   GridWnd* Grid = nullptr;
 
  protected:
@@ -25,10 +20,11 @@ class GridPage : public TableEditView {
   // `configure(grid)`.
   template <class Configure>
   GridPage(FrameModel& frame, QWidget* parent, TabId tab, Configure configure)
-      : TableEditView(frame, parent, tab) {
+      : BoundGridPage(frame, parent, tab) {
     Grid = new GridWnd(this);
     AdoptGrid(Grid);
     configure(*Grid);
+    BindGrid(*Grid, frame);
     GridReady = true;
   }
 };

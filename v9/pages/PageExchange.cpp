@@ -1,21 +1,32 @@
 #include "v9/pages/PageExchange.h"
 
 #include <algorithm>
+#include <limits>
 
-#include "common/mapedit/ColourSpan.h"
-#include "platform/NumberText.h"
+#include "common/exchange/TableSurface.h"
+#include "common/exchange/TableTexts.h"
 #include "v9/core/Defaults.h"
 #include "v9/core/Tabs.h"
-#include "v9/core/TextForms.h"
 
 namespace v9 {
 
 namespace {
 
-int DataColumns(const MapTable& t) { return ClampCount(t.ColumnCount, GridBlock::kMaxCount); }
-int DataRows(const MapTable& t) { return ClampCount(t.RowCount, GridBlock::kMaxCount); }
+int DataColumns(const MapTable& t) { return common::exchange::GridCount(t.ColumnCount); }
+int DataRows(const MapTable& t) { return common::exchange::GridCount(t.RowCount); }
 
-constexpr common::mapedit::ColourSpanRule kSpanRule{10000, 0, common::mapedit::SpanUnits::Whole};
+// The texts of this program's pages: any stored cell, the colour range
+// starting with its lowest at 100 and its highest at 0.
+common::exchange::TextRules TextRulesOf(std::optional<int> rowAxisLimit, std::optional<ValueLimits> cellLimits) {
+  common::exchange::TextRules rules;
+  rules.rowAxisLimit = rowAxisLimit;
+  rules.colours = {10000, 0, common::mapedit::SpanUnits::Whole};
+  if (cellLimits) {
+    rules.cellMin = HundredthsWithin(std::numeric_limits<std::int32_t>::min(), *cellLimits);
+    rules.cellMax = HundredthsWithin(std::numeric_limits<std::int32_t>::max(), *cellLimits);
+  }
+  return rules;
+}
 
 ColourRange RangeOf(const common::mapedit::ColourSpan& span) {
   return ColourRange{static_cast<float>(span.Low()), static_cast<float>(span.High())};
@@ -24,39 +35,16 @@ ColourRange RangeOf(const common::mapedit::ColourSpan& span) {
 }  // namespace
 
 ColourRange LoadTableTexts(const MapTable& table, GridBlock& grid, int rows, int columns) {
-  common::mapedit::ColourSpan range(kSpanRule);
-  for (int i = 1; i <= rows; ++i) {
-    for (int j = 1; j <= columns; ++j) {
-      grid.CellText[i][j] = FormatTableInt(table.Cells[i - 1][j - 1]);
-      range.Add(table.Cells[i - 1][j - 1]);
-    }
-  }
-  for (int i = 1; i <= rows; ++i) grid.CellText[i][0] = platform::WholeNumber(table.RowAxis[i - 1]);
-  for (int j = 1; j <= columns; ++j) grid.CellText[0][j] = platform::WholeNumber(table.ColumnAxis[j - 1]);
-  return RangeOf(range);
+  // The cell limits are the store's: the colour range spreads over the
+  // cells as they are.
+  return RangeOf(
+      common::exchange::LoadTableTexts(table, grid.CellText, rows, columns, TextRulesOf(std::nullopt, std::nullopt)));
 }
 
 ColourRange StoreTableTexts(GridBlock& grid, MapTable& table, int rows, int columns, int rowAxisLimit,
                             std::optional<ValueLimits> cellLimits) {
-  common::mapedit::ColourSpan range(kSpanRule);
-  for (int i = 1; i <= rows; ++i) {
-    for (int j = 1; j <= columns; ++j) {
-      std::int32_t v = ParseCellValue(grid.CellText[i][j]);
-      if (cellLimits) v = HundredthsWithin(v, *cellLimits);
-      table.Cells[i - 1][j - 1] = v;
-      range.Add(v);
-    }
-  }
-  for (int j = 1; j <= columns; ++j) table.ColumnAxis[j - 1] = platform::CAtoi(grid.CellText[0][j]);
-  for (int i = 1; i <= rows; ++i) {
-    std::int32_t v = platform::CAtoi(grid.CellText[i][0]);
-    if (v > rowAxisLimit) {
-      v = rowAxisLimit;
-      grid.CellText[i][0] = platform::WholeNumber(v);
-    }
-    table.RowAxis[i - 1] = v;
-  }
-  return RangeOf(range);
+  return RangeOf(
+      common::exchange::StoreTableTexts(grid.CellText, table, rows, columns, TextRulesOf(rowAxisLimit, cellLimits)));
 }
 
 ColourRange LoadTableIntoGrid(const MapTable& table, GridBlock& grid) {
@@ -75,31 +63,15 @@ ColourRange StoreGridIntoTable(GridBlock& grid, MapTable& table, int rowAxisLimi
   return range;
 }
 
-void CopyAfrAxes(const MapTable& injection, MapTable& afr) {
-  const int columns = afr.Columns(), rows = afr.Rows();
-  std::copy_n(injection.ColumnAxis, columns, afr.ColumnAxis);
-  std::copy_n(injection.RowAxis, rows, afr.RowAxis);
-}
-
 float FillSurface(SurfaceData& s, const MapTable& t, float heightMin, float heightMax) {
-  const int n = t.Columns(), m = t.Rows();
-  float largest = heightMin;
-  for (int i = 0; i < n; ++i) {
-    for (int j = 0; j < m; ++j) {
-      const float h = std::clamp(static_cast<float>(t.Cells[j][i]) / 100.0f, heightMin, heightMax);
-      s.Height(i, j) = h;
-      largest = std::max(largest, h);
-    }
-  }
-  for (int i = 0; i < n; ++i) s.ColumnAxis[i] = static_cast<float>(t.ColumnAxis[i]);
-  for (int j = 0; j < m; ++j) s.RowAxis[j] = static_cast<float>(t.RowAxis[j]);
+  const common::exchange::SurfaceFill fill =
+      common::exchange::FillTableSurface(t, {common::exchange::HeightForm::Shown, heightMin, heightMax},
+                                         {s.Heights, s.ColumnAxis, s.RowAxis, &s.ColumnSpan, &s.RowSpan});
   s.UpdateFlag = 1;
-  s.ColumnCount = static_cast<float>(n);
-  s.RowCount = static_cast<float>(m);
-  s.RowCountCopy = static_cast<float>(m);
-  s.ColumnSpan = static_cast<float>(t.ColumnAxis[n - 1]) - static_cast<float>(t.ColumnAxis[0]);
-  s.RowSpan = static_cast<float>(t.RowAxis[0]) - static_cast<float>(t.RowAxis[m - 1]);
-  return largest;
+  s.ColumnCount = static_cast<float>(fill.columns);
+  s.RowCount = static_cast<float>(fill.rows);
+  s.RowCountCopy = static_cast<float>(fill.rows);
+  return fill.largest;
 }
 
 void CopyToOtherSet(const MapTable& from, MapTable& to) {

@@ -4,6 +4,7 @@
 // copy of the AFR-Analyze page and the 3D surface of a table.
 #include <optional>
 
+#include "common/exchange/TableTexts.h"
 #include "v9/core/ParameterImage.h"
 #include "v9/core/SurfaceData.h"
 #include "v9/grids/CommitRules.h"
@@ -43,7 +44,7 @@ ColourRange StoreGridIntoTable(GridBlock& grid, MapTable& table, int rowAxisLimi
 
 // The AFR-Analyze table takes the axes of the injection-by-TPS table, as
 // many entries as its own counts.
-void CopyAfrAxes(const MapTable& injection, MapTable& afr);
+using common::exchange::CopyAfrAxes;
 
 // Heights (cells / 100 limited to heightMin..heightMax), axes, counts,
 // spans and the new-data flag of the surface from the table. Returns the

@@ -7,19 +7,18 @@
 namespace v9 {
 
 CMsOxygenInView::CMsOxygenInView(FrameModel& frame, QWidget* parent)
-    : OxygenSetupView(frame, parent, [](OxygenGridWnd& grid) {
+    : BoundGridPage(frame, parent, [](OxygenGridWnd& grid) {
         grid.ColumnCount = 30;
         grid.RowCount = 2;
         // Each data row its own limits.
         grid.RowLimits[0] = {0.0f, 5.0f};
         grid.RowLimits[1] = {0.0f, 30.0f};
         grid.Cell(0, 0) = QStringLiteral("Point");
-      }) {}
-
-void CMsOxygenInView::OnInitialUpdate() {
-  Frame = &frame_;
-  Grid->AttachMainFrame(frame_);
-  LoadTables();
+      }) {
+  BindGridBy([this] {
+    Frame = &frame_;
+    Grid->AttachMainFrame(frame_);
+  });
 }
 
 void CMsOxygenInView::LoadTables() {

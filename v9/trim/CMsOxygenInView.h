@@ -3,6 +3,7 @@
 // (sensor voltage and AFR), the characteristic drawn as a curve, a dial of
 // the live AFR and a bar of the live sensor voltage. It edits the frame's
 // OxygenSensorTable through LoadTables and StoreTables.
+#include "common/exchange/BoundGridPage.h"
 #include "common/oxygen/OxygenSetupView.h"
 #include "v9/app/PageInterface.h"
 #include "v9/core/FrameModel.h"
@@ -16,13 +17,15 @@ namespace v9 {
 // paint the page under the table.
 using OxygenGridWnd = common::oxygen::PagePaintedGrid<CTB6Wnd>;
 
-class CMsOxygenInView : public common::oxygen::OxygenSetupView<FrameModel, CTB6Wnd, CGaugeAfrWnd, CInfoMeterWnd>,
-                        public PageView {
+// Its first update binds the grid to the frame and loads the table.
+class CMsOxygenInView
+    : public common::exchange::BoundGridPage<
+          common::oxygen::OxygenSetupView<FrameModel, CTB6Wnd, CGaugeAfrWnd, CInfoMeterWnd>>,
+      public PageView {
   Q_OBJECT
  public:
   explicit CMsOxygenInView(FrameModel& frame, QWidget* parent = nullptr);
 
-  void OnInitialUpdate();
   void LoadTables() override;
   void StoreTables() override;
   void CommitPendingEdit() override;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/mapedit/ColourSpan.h"
+#include "common/exchange/RowTexts.h"
 #include "platform/NumberText.h"
 #include "v9/core/TextForms.h"
 #include "v9/pages/Interpolation.h"
@@ -19,6 +19,19 @@ constexpr int kWidebandBlock = 2;
 // Counts of a table kept inside the block's texts.
 int TextColumns(const MapTable& t) { return ClampCount(t.ColumnCount, GridBlock::kMaxCount); }
 int TextRows(const MapTable& t) { return ClampCount(t.RowCount, GridBlock::kMaxCount); }
+
+// Each data row held inside the grid's limits of its row; the colour range
+// spans the data rows and 0.
+common::exchange::RowTextRules TextRulesOf(const TrimParameterGrid& grid, int block) {
+  common::exchange::RowTextRules rules;
+  rules.rangedRows = TrimParameterGrid::kDataRows;
+  for (int r = 1; r <= TrimParameterGrid::kDataRows; ++r) {
+    const ValueLimits limits = grid.Limits(block, r);
+    rules.rowRanges[r - 1] = common::exchange::HundredthsRange::OfShown(limits.min, limits.max);
+  }
+  rules.colouredRows = TrimParameterGrid::kDataRows;
+  return rules;
+}
 
 int Trunc(float v) {
   if (!std::isfinite(v)) return 0;
@@ -60,21 +73,12 @@ void LoadTrimParameters(const ParameterImage& image, TrimParameterGrid& grid) {
   for (int b = 0; b < kBlocks; ++b) {
     const MapTable& t = TrimParameterTable(image, b);
     GridBlock& g = grid.Blocks[b];
-    const int n = TextColumns(t), m = TextRows(t);
-    common::mapedit::ColourSpan span;
-    for (int r = 1; r <= m; ++r) {
-      for (int c = 1; c <= n; ++c) {
-        g.CellText[r][c] = FormatTableInt(t.Cells[r - 1][c - 1]);
-        if (r <= 2) span.Add(ParseCellValue(g.CellText[r][c]));
-      }
-    }
-    for (int c = 1; c <= n; ++c) g.CellText[0][c] = FormatTableInt(t.ColumnAxis[c - 1]);
+    g.SetColourSpan(common::exchange::LoadRowTexts(t, g.CellText, TextRows(t), TextColumns(t), TextRulesOf(grid, b)));
     if (b == 0) {
       // The three blocks are drawn with the cold-start table's columns.
       grid.ColumnCount = t.ColumnCount;
       g.RowCount = t.RowCount;
     }
-    g.SetColourSpan(span);
   }
 }
 
@@ -82,21 +86,9 @@ void StoreTrimParameters(TrimParameterGrid& grid, ParameterImage& image) {
   for (int b = 0; b < kBlocks; ++b) {
     MapTable& t = TrimParameterTable(image, b);
     GridBlock& g = grid.Blocks[b];
-    const int n = TextColumns(t), m = TextRows(t);
-    common::mapedit::ColourSpan span;
-    for (int r = 1; r <= m; ++r) {
-      for (int c = 1; c <= n; ++c) {
-        std::int32_t v = ParseCellValue(g.CellText[r][c]);
-        if (r <= TrimParameterGrid::kDataRows) {
-          // Held to the row's range; the grid's commit settles the text.
-          v = HundredthsWithin(v, grid.Limits(b, r));
-          span.Add(v);
-        }
-        t.Cells[r - 1][c - 1] = v;
-      }
-    }
-    for (int c = 1; c <= n; ++c) t.ColumnAxis[c - 1] = ParseCellValue(g.CellText[0][c]);
-    g.SetColourSpan(span);
+    // The grid's commit settles the text of a held value.
+    g.SetColourSpan(
+        common::exchange::StoreRowTexts(g.CellText, t, TextRows(t), TextColumns(t), TextRulesOf(grid, b)));
   }
 }
 
