@@ -103,15 +103,10 @@ TEST_F(Program, CtrlOOfAFirmwareFileSendsTheTunerToUpdateFirmwareAndChangesNoVal
 // next File > Open in the saved file's folder.
 TEST_F(Program, OpenStartsInTheFolderOfTheFileLastSaved) {
   ASSERT_TRUE(QDir(dir.path()).mkpath("tunes"));
-  const QString path = dir.filePath("tunes/map.cfg");
-  std::vector<platform::FileRequest> asked;
-  platform::SetFileHandlerForTest([&](const platform::FileRequest& r) {
-    asked.push_back(r);
-    return path;
-  });
+  testsupport::FileDialogRecorder dialogs(dir.filePath("tunes/map.cfg"));
+  const std::vector<platform::FileRequest>& asked = dialogs.asked;
   frame->OnCommand(minires::ID_FILE_SAVE_AS);
   frame->OnCommand(minires::ID_FILE_OPEN);
-  platform::SetFileHandlerForTest(nullptr);
   ASSERT_EQ(asked.size(), 2u);
   EXPECT_TRUE(asked[0].save);
   EXPECT_EQ(asked[0].folder, QDir::homePath());

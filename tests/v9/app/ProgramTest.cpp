@@ -70,11 +70,8 @@ TEST_F(ProgramTest, SaveAsThenOpenBringsTheValuesBack) {
 TEST_F(ProgramTest, OpenStartsInTheFolderOfTheFileLastSavedEvenAfterARestart) {
   ASSERT_TRUE(QDir(dir.path()).mkpath("tunes"));
   const QString path = dir.filePath("tunes/map.cfg");
-  std::vector<platform::FileRequest> asked;
-  platform::SetFileHandlerForTest([&](const platform::FileRequest& r) {
-    asked.push_back(r);
-    return path;
-  });
+  testsupport::FileDialogRecorder dialogs(path);
+  const std::vector<platform::FileRequest>& asked = dialogs.asked;
   frame->Action(32808)->trigger();  // Save As
   ASSERT_TRUE(QFile::exists(path));
   frame->Action(32806)->trigger();  // Open
