@@ -1,8 +1,15 @@
 #include "platform/widgets/Dialogs.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+
+#include "platform/FileDialogFolder.h"
 
 namespace platform {
 namespace {
@@ -22,35 +29,55 @@ Hook<ModalHandler>& ModalHook() {
   static Hook<ModalHandler> h;
   return h;
 }
-Hook<FileHandler>& FileHook() {
-  static Hook<FileHandler> h;
+Hook<FileRequestHandler>& FileHook() {
+  static Hook<FileRequestHandler> h;
   return h;
 }
+FileRequestHandler ByKindAndCaption(FileHandler handler) {
+  if (!handler) return nullptr;
+  return [handler = std::move(handler)](const FileRequest& r) { return handler(r.save, r.caption); };
+}
+Profile*& FolderProfile() {
+  static Profile* profile = nullptr;
+  return profile;
+}
 
-QString RunFileDialog(QWidget* parent, bool save, const QString& caption, const QString& filter,
-                      const QString& defaultSuffix) {
-  if (const FileHandler hook = FileHook().Active()) return hook(save, caption);
-  QFileDialog dialog(parent, caption, QString(), filter);
-  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+QString ChooseFile(QWidget* parent, const FileRequest& request, const QString& filter,
+                   const QString& defaultSuffix) {
+  if (const FileRequestHandler hook = FileHook().Active()) return hook(request);
+  QFileDialog dialog(parent, request.caption, request.file.isEmpty() ? request.folder : request.file, filter);
+  dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   // The program asks its own replace question.
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
   dialog.setDefaultSuffix(defaultSuffix);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
   return dialog.selectedFiles().first();
 }
+
+QString RunFileDialog(QWidget* parent, bool save, const QString& caption, const QString& filter,
+                      const QString& defaultSuffix, const QString& fileName) {
+  const QString folder = FileDialogFolder(FolderProfile());
+  const QString chosen =
+      ChooseFile(parent, FileRequest{save, caption, folder, ProposedFile(folder, fileName)}, filter, defaultSuffix);
+  if (!chosen.isEmpty() && FolderProfile()) KeepFileDialogFolder(*FolderProfile(), chosen);
+  return chosen;
+}
 }  // namespace
 
-void SetFileHandlerForTest(FileHandler handler) { FileHook().test = std::move(handler); }
+void SetFileHandlerForTest(FileHandler handler) { FileHook().test = ByKindAndCaption(std::move(handler)); }
+void SetFileHandlerForTest(FileRequestHandler handler) { FileHook().test = std::move(handler); }
+void SetFileHandlerForTest(std::nullptr_t) { FileHook().test = nullptr; }
+void SetFileDialogProfile(Profile* profile) { FolderProfile() = profile; }
 
 QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& filter,
-                        const QString& defaultSuffix) {
-  return RunFileDialog(parent, false, caption, filter, defaultSuffix);
+                        const QString& defaultSuffix, const QString& fileName) {
+  return RunFileDialog(parent, false, caption, filter, defaultSuffix, fileName);
 }
 
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& filter,
-                        const QString& defaultSuffix) {
-  return RunFileDialog(parent, true, caption, filter, defaultSuffix);
+                        const QString& defaultSuffix, const QString& fileName) {
+  return RunFileDialog(parent, true, caption, filter, defaultSuffix, fileName);
 }
 
 void SetBoxHandlerForTest(BoxHandler handler) { BoxHook().test = std::move(handler); }
@@ -58,25 +85,36 @@ void SetModalHandlerForTest(ModalHandler handler) { ModalHook().test = std::move
 void SetDefaultHandlersForTest(BoxHandler box, ModalHandler modal, FileHandler file) {
   BoxHook().fallback = std::move(box);
   ModalHook().fallback = std::move(modal);
-  FileHook().fallback = std::move(file);
+  FileHook().fallback = ByKindAndCaption(std::move(file));
 }
 
-int MessageBox(QWidget* parent, const QString& text, const QString& title, BoxButtons buttons,
-               BoxIcon icon, int defaultAnswer) {
-  if (const BoxHandler hook = BoxHook().Active())
-    return hook(BoxRequest{title, text, icon, buttons, defaultAnswer});
+namespace {
+// Room in a title bar beside its text: the window's icon and its
+// minimise, maximise and close buttons, with the bar's padding.
+constexpr int kTitleButtonsRoom = 120;
 
-  QMessageBox box(parent);
-  box.setWindowTitle(title);
-  box.setText(text);
-  switch (icon) {
+// The width a window manager's title bar needs for `title` whole: the text
+// in the bold title font, and its buttons.
+int TitleBarWidth(const QString& title) {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+  font.setBold(true);
+  return QFontMetrics(font).horizontalAdvance(title) + kTitleButtonsRoom;
+}
+}  // namespace
+
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const BoxRequest& request) {
+  auto made = std::make_unique<QMessageBox>(parent);
+  QMessageBox& box = *made;
+  box.setWindowTitle(request.title);
+  box.setText(request.text);
+  switch (request.icon) {
     case BoxIcon::Information: box.setIcon(QMessageBox::Information); break;
     case BoxIcon::Warning: box.setIcon(QMessageBox::Warning); break;
     case BoxIcon::Error: box.setIcon(QMessageBox::Critical); break;
     case BoxIcon::Question: box.setIcon(QMessageBox::Question); break;
     case BoxIcon::None: break;
   }
-  switch (buttons) {
+  switch (request.buttons) {
     case BoxButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case BoxButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     case BoxButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
@@ -87,7 +125,7 @@ int MessageBox(QWidget* parent, const QString& text, const QString& title, BoxBu
       box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
       break;
   }
-  switch (defaultAnswer) {
+  switch (request.defaultAnswer) {
     case IDOK: box.setDefaultButton(QMessageBox::Ok); break;
     case IDCANCEL: box.setDefaultButton(QMessageBox::Cancel); break;
     case IDRETRY: box.setDefaultButton(QMessageBox::Retry); break;
@@ -95,7 +133,23 @@ int MessageBox(QWidget* parent, const QString& text, const QString& title, BoxBu
     case IDNO: box.setDefaultButton(QMessageBox::No); break;
     default: break;
   }
-  switch (box.exec()) {
+  // The box sizes itself to its text when it is shown; a row as wide as
+  // the title bar needs holds it wider where the text is short.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    const QMargins frame = box.contentsMargins() + grid->contentsMargins();
+    const int width = TitleBarWidth(request.title) - frame.left() - frame.right();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+  }
+  return made;
+}
+
+int MessageBox(QWidget* parent, const QString& text, const QString& title, BoxButtons buttons,
+               BoxIcon icon, int defaultAnswer) {
+  const BoxRequest request{title, text, icon, buttons, defaultAnswer};
+  if (const BoxHandler hook = BoxHook().Active()) return hook(request);
+  const std::unique_ptr<QMessageBox> box = MakeMessageBox(parent, request);
+  switch (box->exec()) {
     case QMessageBox::Ok: return IDOK;
     case QMessageBox::Yes: return IDYES;
     case QMessageBox::No: return IDNO;

@@ -2,6 +2,7 @@
 // Helpers shared by the test programs.
 #include <QString>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "platform/widgets/Dialogs.h"
@@ -28,6 +29,25 @@ class BoxRecorder {
 
  private:
   int answer_;
+};
+
+// Answers every file dialog with `path` and keeps what each asked.
+class FileDialogRecorder {
+ public:
+  explicit FileDialogRecorder(QString path) : path_(std::move(path)) {
+    platform::SetFileHandlerForTest([this](const platform::FileRequest& r) {
+      asked.push_back(r);
+      return path_;
+    });
+  }
+  ~FileDialogRecorder() { platform::SetFileHandlerForTest(nullptr); }
+  FileDialogRecorder(const FileDialogRecorder&) = delete;
+  FileDialogRecorder& operator=(const FileDialogRecorder&) = delete;
+
+  std::vector<platform::FileRequest> asked;
+
+ private:
+  QString path_;
 };
 
 }  // namespace testsupport

@@ -54,7 +54,12 @@ class Engine {
 
 class V9Engine : public Engine {
  public:
-  V9Engine() { v9::ResetAllDefaults(*frame_); }
+  // The index an earlier link left: the start begins at port 1 whatever
+  // the frame held.
+  V9Engine() {
+    v9::ResetAllDefaults(*frame_);
+    frame_->PortIndex = 6;
+  }
   const char* Name() const override { return "QueltECM9"; }
   LinkMachine& Machine() override { return engine_; }
   int& PortIndex() override { return frame_->PortIndex; }
@@ -153,6 +158,7 @@ TEST(PortScan, EachTickTriesOnePortAndTheScanStaysOnTheOneThatOpensInBothEngines
       Timers timers;
       LinkHost host(comm, timers, engine->Machine());
       engine->Start(host, timers);
+      ASSERT_EQ(engine->PortIndex(), 0) << name;
       engine->PortIndex() = c.index;
       engine->FixPort(c.fixed);
       auto tick = [&] {

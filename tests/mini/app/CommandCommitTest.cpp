@@ -160,10 +160,21 @@ TEST_F(CommandCommit, EveryCommandOnEveryGridTabCommitsTheTypedValueFirst) {
   };
   for (const Command& c : commands) {
     ASSERT_NO_FATAL_FAILURE(OnEveryTab(c, [&](const GridTab& t, common::grids::GridWindow* grid) {
+      // The value goes to the set on show when it is typed: the other
+      // set's cell (where the tab has sets) keeps its value.
+      const int typedSet = frame->MapSet;
+      const std::int32_t& typedCell = t.stored(*frame, typedSet);
+      const std::int32_t& otherCell = t.stored(*frame, 1 - typedSet);
+      const std::int32_t typedBefore = typedCell;
+      const std::int32_t otherBefore = otherCell;
       QTest::mouseClick(grid, Qt::LeftButton, {}, At(grid, t.block, t.row, t.column));
       QTest::keyClicks(grid, QStringLiteral("99"));
       c.run(*this);
       QApplication::processEvents();
+      if (&otherCell != &typedCell) {
+        EXPECT_EQ(otherCell, otherBefore);
+        if (!c.needsCopy) EXPECT_NE(typedCell, typedBefore);  // Paste puts the copied value back
+      }
       const common::grids::GridBlock& b = grid->Core().Block(t.block);
       const int set = frame->MapSet;
       // The cell shows what the page stores.

@@ -1,6 +1,7 @@
 // The assembled program: the main window with every subsystem attached.
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -70,6 +71,47 @@ TEST_F(Program, CtrlOOfAFileOfRandomBytesIsRefusedInABoxAndTheTablesStayAsTheyWe
                                      "parameter file never holds.\n"
                                      "No value has been changed. Open a parameter file saved with Save As.");
   EXPECT_TRUE(frame->Image() == before);
+}
+
+// A firmware file picked in File > Open is refused and named for what it
+// is: 5000 records of 64 bytes in hex, one a line.
+TEST_F(Program, CtrlOOfAFirmwareFileSendsTheTunerToUpdateFirmwareAndChangesNoValue) {
+  ASSERT_TRUE(ShowMainWindow());
+  const QString path = dir.filePath("fw.bin");
+  QByteArray firmware;
+  for (int n = 0; n < 5000; ++n) {
+    QByteArray record;
+    for (int i = 0; i < 64; ++i) record += static_cast<char>((n * 29 + i * 3) & 0xFF);
+    firmware += record.toHex().toUpper() + "\n";
+  }
+  ASSERT_NO_FATAL_FAILURE(testsupport::WriteText(path, firmware));
+  frame->IgnitionTpsMapA.Cells[3][4] = 1234;
+  const ParameterImage before = frame->Image();
+  std::vector<bool> asked;
+  testsupport::BoxRecorder boxes(platform::IDNO);
+  ASSERT_NO_FATAL_FAILURE(testsupport::PressCtrlOAnswering(*frame, path, asked));
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].title, "TORQUILL v2015 < Open file >");
+  EXPECT_EQ(boxes.boxes[0].buttons, platform::BoxButtons::Ok);
+  EXPECT_TRUE(boxes.boxes[0].text.startsWith("The file\n" + path +
+                                             "\nis a firmware file; open it in Update Firmware.....\nIt is not a parameter file: "))
+      << boxes.boxes[0].text.toStdString();
+  EXPECT_TRUE(frame->Image() == before);
+}
+
+// File > Save As on a fresh profile starts in the home folder, and the
+// next File > Open in the saved file's folder.
+TEST_F(Program, OpenStartsInTheFolderOfTheFileLastSaved) {
+  ASSERT_TRUE(QDir(dir.path()).mkpath("tunes"));
+  testsupport::FileDialogRecorder dialogs(dir.filePath("tunes/map.cfg"));
+  const std::vector<platform::FileRequest>& asked = dialogs.asked;
+  frame->OnCommand(minires::ID_FILE_SAVE_AS);
+  frame->OnCommand(minires::ID_FILE_OPEN);
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_TRUE(asked[0].save);
+  EXPECT_EQ(asked[0].folder, QDir::homePath());
+  EXPECT_FALSE(asked[1].save);
+  EXPECT_EQ(asked[1].folder, dir.filePath("tunes"));
 }
 
 TEST_F(Program, CtrlOOfAShortDatalogAnsweredWithTheDefaultButtonChangesNoValue) {

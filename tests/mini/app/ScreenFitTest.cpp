@@ -1,5 +1,6 @@
-// The main window on a 1366 x 768 laptop screen: it fits, and the last
-// column of tab 0's map is in view.
+// The main window on a 1366 x 768 laptop screen: it fits, maximised and
+// restored, and the last column of tab 0's map is in view; restored, the
+// whole window is on the screen.
 #include <gtest/gtest.h>
 
 #include "ScreenFit.h"
@@ -16,6 +17,7 @@ namespace {
 using ScreenFit = StartedProgram;
 
 TEST_F(ScreenFit, TheMainWindowFitsALaptopScreenWithTheLastColumnOfTab0InView) {
+  EXPECT_TRUE(testsupport::StartsRestoredInsideTheScreen(*frame));
   frame->show();
   EXPECT_TRUE(testsupport::FitsLaptopScreen(*frame, GridWindowOfView(frame->PageViewOf(0)),
                                             frame->IgnitionTpsMapA.ColumnCount));

@@ -1,6 +1,7 @@
 // The assembled program: the main window with every subsystem attached.
 #include <QAction>
 #include <QDialog>
+#include <QDir>
 #include <QPushButton>
 #include <QApplication>
 #include <QMenu>
@@ -61,6 +62,28 @@ TEST_F(ProgramTest, SaveAsThenOpenBringsTheValuesBack) {
   frame->IgnitionTpsMapA.Cells[3][4] = 0;
   frame->Action(32806)->trigger();
   EXPECT_EQ(frame->IgnitionTpsMapA.Cells[3][4], 1234);
+}
+
+// Save As on a fresh profile starts in the home folder; the next Open, and
+// the Open of the program started again on its profile, start in the
+// saved file's folder.
+TEST_F(ProgramTest, OpenStartsInTheFolderOfTheFileLastSavedEvenAfterARestart) {
+  ASSERT_TRUE(QDir(dir.path()).mkpath("tunes"));
+  const QString path = dir.filePath("tunes/map.cfg");
+  testsupport::FileDialogRecorder dialogs(path);
+  const std::vector<platform::FileRequest>& asked = dialogs.asked;
+  frame->Action(32808)->trigger();  // Save As
+  ASSERT_TRUE(QFile::exists(path));
+  frame->Action(32806)->trigger();  // Open
+  app.ExitInstance();
+  ASSERT_NO_FATAL_FAILURE(Start());
+  frame->Action(32806)->trigger();
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_TRUE(asked[0].save);
+  EXPECT_EQ(asked[0].folder, QDir::homePath());
+  EXPECT_FALSE(asked[1].save);
+  EXPECT_EQ(asked[1].folder, dir.filePath("tunes"));
+  EXPECT_EQ(asked[2].folder, dir.filePath("tunes"));
 }
 
 TEST_F(ProgramTest, CtrlOOfAFileOfRandomBytesIsRefusedInABoxAndTheTablesStayAsTheyWere) {

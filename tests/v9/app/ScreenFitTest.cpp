@@ -1,5 +1,6 @@
-// The main window on a 1366 x 768 laptop screen: it fits, and the last
-// column of tab 0's map is in view.
+// The main window on a 1366 x 768 laptop screen: it fits, maximised and
+// restored, and the last column of tab 0's map is in view; restored, the
+// whole window is on the screen.
 #include <gtest/gtest.h>
 
 #include "ScreenFit.h"
@@ -19,6 +20,11 @@ TEST_F(ScreenFit, TheMainWindowFitsALaptopScreenWithTheLastColumnOfTab0InView) {
   // The status panes keep their widths: the bar cuts the last at its edge.
   EXPECT_EQ(frame->StatusBar->PaneWidth(2), 790);
   EXPECT_EQ(frame->StatusBar->PaneWidth(4), 60);
+}
+
+TEST_F(ProgramUnderTest, TheMainWindowStartsPlacedToRestoreInsideTheScreen) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  EXPECT_TRUE(testsupport::StartsRestoredInsideTheScreen(*frame));
 }
 
 }  // namespace

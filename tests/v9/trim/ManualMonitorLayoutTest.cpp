@@ -25,16 +25,17 @@ TEST(ManualMonitorLayout, ValueBoxesAndDialsSitBelowThePanel) {
 
 TEST(ManualMonitorLayout, InTheWindowsClientTheDialsEndAboveTheirCaptions) {
   // The fixed captions under the dials start at y 410; the dials are laid
-  // out from what the 720 x 500 window leaves inside its frame.
-  const ManualMonitorLayout m = LayOutManualMonitor(kManualClientWidth, kManualClientHeight);
-  EXPECT_LT(kManualClientWidth, 720);
-  EXPECT_LT(kManualClientHeight, 500);
+  // out from what the 720 x 500 window leaves inside its frame (3 pixels
+  // a side, a 26 pixel title bar): 714 x 471.
+  EXPECT_EQ(kManualClientWidth, 714);
+  EXPECT_EQ(kManualClientHeight, 471);
+  const ManualMonitorLayout m = LayOutManualMonitor(714, 471);
   for (const Edges& dial : m.dials) {
     EXPECT_LE(dial.bottom, kManualCaptionTop);
     EXPECT_GT(dial.bottom, kManualCaptionTop - 20);  // close above them, not far
-    EXPECT_LE(dial.right, kManualClientWidth);
+    EXPECT_LE(dial.right, 714);
   }
-  for (const Edges& box : m.boxes) EXPECT_LE(box.bottom, kManualClientHeight);
+  for (const Edges& box : m.boxes) EXPECT_LE(box.bottom, 471);
 }
 
 TEST(ManualMonitorChart, SpeedAndTrimMapOntoTheChart) {

@@ -188,8 +188,9 @@ TEST_F(TrimWindowsTest, TheManualMonitorDrawsTheTrimPointsOnItsChart) {
   EXPECT_TRUE(frame->ManualWndOpen);
   auto* wnd = frame->findChild<CUsManualWnd*>();
   ASSERT_NE(wnd, nullptr);
-  // The client of the fixed 720 x 500 window.
-  EXPECT_EQ(wnd->size(), QSize(kManualClientWidth, kManualClientHeight));
+  // The client of the fixed 720 x 500 window: 3 pixels of frame a side, a
+  // 26 pixel title bar.
+  EXPECT_EQ(wnd->size(), QSize(714, 471));
   EXPECT_EQ(wnd->minimumSize(), wnd->maximumSize());
   EXPECT_EQ(wnd->windowTitle(), "Manual mornitor page view...");
   CUsManualView* view = wnd->MonitorView();
@@ -197,7 +198,7 @@ TEST_F(TrimWindowsTest, TheManualMonitorDrawsTheTrimPointsOnItsChart) {
   frame->LiveValid = true;
   frame->LiveRpm = 20000;
   view->grab();
-  const Edges chart = LayOutManualMonitor(kManualClientWidth, kManualClientHeight).chart;
+  const Edges chart = LayOutManualMonitor(714, 471).chart;
   EXPECT_EQ(view->IgnitionPoints[2], ManualChartPoint(5500, 3, chart));
   EXPECT_EQ(view->InjectionPoints[3], ManualChartPoint(9000, -20, chart));
   wnd->close();

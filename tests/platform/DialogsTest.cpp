@@ -1,0 +1,124 @@
+// The file dialogs start where the last file was chosen, kept in the
+// program's profile, and a message box is as wide as its title needs.
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "TestSupport.h"
+#include "platform/FileDialogFolder.h"
+#include "platform/Profile.h"
+#include "platform/widgets/Dialogs.h"
+
+namespace platform {
+namespace {
+
+// Every file dialog answered with the next of `answers`, what it was asked
+// kept; the seam keeps folders in a profile of the test's own.
+class FileDialogs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    SetFileDialogProfile(&profile);
+    SetFileHandlerForTest([this](const FileRequest& r) {
+      asked.push_back(r);
+      return answers.empty() ? QString() : answers.takeFirst();
+    });
+  }
+  void TearDown() override {
+    SetFileHandlerForTest(nullptr);
+    SetFileDialogProfile(nullptr);
+  }
+  QString Folder(const QString& name) {
+    EXPECT_TRUE(QDir(dir.path()).mkpath(name));
+    return dir.filePath(name);
+  }
+
+  QTemporaryDir dir;
+  Profile profile = Profile::AtFile(dir.filePath("p.ini"));
+  QStringList answers;
+  std::vector<FileRequest> asked;
+};
+
+TEST_F(FileDialogs, EachDialogStartsInTheFolderOfTheLastFileChosenAndAFreshProfileInHome) {
+  const QString logs = Folder("logs");
+  const QString tunes = Folder("tunes");
+  answers = {tunes + "/a.cfg", QString(), logs + "/ride.log", QString()};
+  EXPECT_EQ(GetSaveFileName(nullptr, "Save As", "Main Files (*.cfg)", "cfg"), tunes + "/a.cfg");
+  EXPECT_EQ(GetOpenFileName(nullptr, "Open", "Main Files (*.cfg)", "cfg"), "");  // cancelled
+  EXPECT_EQ(GetOpenFileName(nullptr, "Open", "Log Files (*.log)", "log"), logs + "/ride.log");
+  EXPECT_EQ(GetSaveFileName(nullptr, "Save As", "Log Files (*.log)", "log"), "");
+  ASSERT_EQ(asked.size(), 4u);
+  EXPECT_TRUE(asked[0].save);
+  EXPECT_EQ(asked[0].caption, "Save As");
+  EXPECT_EQ(asked[0].folder, QDir::homePath());
+  EXPECT_EQ(asked[1].folder, tunes);
+  EXPECT_FALSE(asked[1].save);
+  EXPECT_EQ(asked[2].folder, tunes);  // a cancelled dialog keeps the folder
+  EXPECT_EQ(asked[3].folder, logs);
+  // The folder is the profile's, under the program's General section.
+  EXPECT_EQ(profile.GetProfileString("General", "LastFileFolder"), logs);
+  for (const FileRequest& r : asked) EXPECT_TRUE(r.file.isEmpty());
+}
+
+TEST_F(FileDialogs, AKeptFolderThatIsGoneOrNoProfileStartsInHomeNeverTheWorkingFolder) {
+  const QString gone = Folder("gone");
+  profile.WriteProfileString("General", "LastFileFolder", gone);
+  ASSERT_TRUE(QDir(gone).removeRecursively());
+  const QString work = Folder("work");
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(work));
+  GetOpenFileName(nullptr, "Open", "Main Files (*.cfg)", "cfg");
+  SetFileDialogProfile(nullptr);
+  answers = {"b.cfg"};
+  GetSaveFileName(nullptr, "Save As", "Main Files (*.cfg)", "cfg");
+  QDir::setCurrent(before);
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].folder, QDir::homePath());
+  EXPECT_EQ(asked[1].folder, QDir::homePath());
+  // Without a profile nothing is kept.
+  EXPECT_EQ(profile.GetProfileString("General", "LastFileFolder"), gone);
+}
+
+TEST_F(FileDialogs, ABareFileNameIsProposedInTheStartFolderAndANameWithAFolderWhereItStands) {
+  const QString tunes = Folder("tunes");
+  profile.WriteProfileString("General", "LastFileFolder", tunes);
+  GetSaveFileName(nullptr, "Save As", "Log Files (*.log)", "log", "ride.log");
+  GetSaveFileName(nullptr, "Save As", "Log Files (*.log)", "log", "/tmp/elsewhere/ride.log");
+  GetOpenFileName(nullptr, "Open", "Log Files (*.log)", "log", "sub/ride.log");
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_EQ(asked[0].file, tunes + "/ride.log");
+  EXPECT_EQ(asked[1].file, "/tmp/elsewhere/ride.log");
+  EXPECT_EQ(asked[2].file, "sub/ride.log");
+  for (const FileRequest& r : asked) EXPECT_EQ(r.folder, tunes);
+}
+
+// A box with a short text on a long title: the title bar of a window
+// manager shows the whole title in its bold title font beside the icon
+// and three buttons (100 pixels).
+TEST(MessageBoxWidth, AShortTextOnALongTitleGetsABoxAsWideAsTheTitleNeeds) {
+  const char* const titles[] = {"MINI TORQUILL v8.9 < Communication error >",
+                                "QueltECM9 < Can not open the parameter program >", "OK"};
+  for (const char* title : titles) {
+    const std::unique_ptr<QMessageBox> box =
+        MakeMessageBox(nullptr, BoxRequest{title, "No.", BoxIcon::Error, BoxButtons::Ok, 0});
+    box->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    EXPECT_GE(box->width(), QFontMetrics(font).horizontalAdvance(title) + 100) << title;
+    // The text still shows on the box.
+    EXPECT_EQ(box->text(), "No.");
+    box->hide();
+  }
+}
+
+}  // namespace
+}  // namespace platform
