@@ -114,7 +114,7 @@ void MapGridBase::DrawTable(QPainter& p, const QRect& client) {
   if (LiveMarkerOn) {
     marker = LiveMarkerRect();
     if (DrawsTrail) {
-      if (!LiveValid()) RestTrail(marker);
+      if (LiveStopped()) RestTrail(marker);
       StepTrail(marker, [&p, &outlines](const TrailRecord& r) {
         DrawOutline(p, r.x0, r.y0, r.x1, r.y1, kGridBlue, 2);
         outlines.push_back(r);
@@ -197,15 +197,15 @@ std::vector<MapGridBase::TrailRecord> MapGridBase::NextOutlines() const {
   std::vector<TrailRecord> v;
   if (!LiveMarkerOn || !DrawsTrail) return v;
   const int limit = std::clamp(TrailLimit, 0, kTrailCapacity - 1);
-  if (!LiveValid()) return std::vector<TrailRecord>(static_cast<size_t>(std::max(limit - 1, 0)), LiveMarkerRect());
+  if (LiveStopped()) return std::vector<TrailRecord>(static_cast<size_t>(std::max(limit - 1, 0)), LiveMarkerRect());
   const int count = std::clamp(TrailCount, 0, limit);
   for (int k = 1; k < count; ++k) v.push_back(LiveTrail[k]);
   return v;
 }
 
 bool MapGridBase::TrailSteady(const TrailRecord& marker) const {
-  // (Without live values every paint rests the trail afresh.)
-  if (!LiveMarkerOn || !DrawsTrail || !LiveValid()) return true;
+  // (Once the live values have stopped every paint rests the trail.)
+  if (!LiveMarkerOn || !DrawsTrail || LiveStopped()) return true;
   const int limit = std::clamp(TrailLimit, 0, kTrailCapacity - 1);
   if (TrailCount < limit) return false;
   for (int k = 1; k < limit; ++k)

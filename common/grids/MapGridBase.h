@@ -62,10 +62,9 @@ class MapGridBase : public OneTableGrid {
                  const std::function<void(const TrailRecord&)>& drawOutline);
 
   // Paints the grid; with the painter clipped, only what reaches the clip.
-  // Without current live values the marker rests and its trail holds
-  // nothing but the resting place: a lost link leaves no outline of the
-  // last live cells behind, and a repaint, whole or in part, finds the
-  // trail as it left it.
+  // Once the live values have stopped, the trail holds nothing but the
+  // marker's place: a lost link leaves no outline of the last live cells
+  // behind, and every later paint, whole or in part, draws the same.
   void DrawTable(QPainter& painter, const QRect& client) override;
   // What the next paint would change against the last one: nothing when
   // the picture stays the same, the old and the new marker, the trail
@@ -82,6 +81,9 @@ class MapGridBase : public OneTableGrid {
   virtual bool HeatFill(double value, platform::COLORREF& colour) const;
   // The colour of the axis strips; false leaves them as the background.
   virtual bool HeaderFill(platform::COLORREF& colour) const = 0;
+  // Whether the live values have stopped (the link is lost): by default
+  // while they are not current.
+  virtual bool LiveStopped() const { return !LiveValid(); }
 
  private:
   // The state of the picture, but for the texts, the marker and the trail.
@@ -103,8 +105,8 @@ class MapGridBase : public OneTableGrid {
   QSize CellSize(const QRect& client) const;
   // The trail outlines the next paint draws for the marker it places.
   std::vector<TrailRecord> NextOutlines() const;
-  // Without current live values: every record of the trail is `marker`,
-  // the resting place, and the trail is full.
+  // Once the live values have stopped: every record of the trail is
+  // `marker`, and the trail is full.
   void RestTrail(const TrailRecord& marker);
   // True when the next paint steps the trail without changing it.
   bool TrailSteady(const TrailRecord& marker) const;
