@@ -163,28 +163,14 @@ QRect OutlineArea(const MapGridBase::TrailRecord& r, int penWidth) {
 
 MapGridBase::Layout MapGridBase::CurrentLayout(const QRect& client, int columnWidth,
                                                int rowHeight) const {
-  Layout l;
-  l.client = client;
-  l.rows = Rows();
-  l.columns = Columns();
-  l.columnWidth = columnWidth;
-  l.rowHeight = rowHeight;
-  l.colourMin = ColourMin;
-  l.colourMax = ColourMax;
-  l.anchorRow = AnchorRow;
-  l.anchorColumn = AnchorColumn;
-  l.currentRow = CurrentRow;
-  l.currentColumn = CurrentColumn;
-  l.rangeSelected = RangeSelected;
-  l.drawsSelection = DrawsSelection;
-  l.drawsTrail = DrawsTrail;
-  l.markerOn = LiveMarkerOn;
-  l.hasHeader = HeaderFill(l.header);
-  l.background = BackgroundBrush;
-  l.rangeLeftInset = RangeLeftInset;
-  l.rangeTopByDirection = RangeTopByDirection;
-  l.trailLimit = TrailLimit;
-  return l;
+  platform::COLORREF header = 0;
+  const bool hasHeader = HeaderFill(header);
+  return Layout{client, Rows(), Columns(), columnWidth, rowHeight,
+                ColourMin, ColourMax,
+                AnchorRow, AnchorColumn, CurrentRow, CurrentColumn,
+                RangeSelected, DrawsSelection, DrawsTrail, LiveMarkerOn,
+                hasHeader, header, BackgroundBrush,
+                RangeLeftInset, RangeTopByDirection, TrailLimit};
 }
 
 void MapGridBase::RestTrail(const TrailRecord& marker) {
