@@ -183,7 +183,8 @@ std::vector<MapGridBase::TrailRecord> MapGridBase::NextOutlines() const {
   std::vector<TrailRecord> v;
   if (!LiveMarkerOn || !DrawsTrail) return v;
   const int limit = std::clamp(TrailLimit, 0, kTrailCapacity - 1);
-  if (LiveStopped()) return std::vector<TrailRecord>(static_cast<size_t>(std::max(limit - 1, 0)), LiveMarkerRect());
+  if (LiveStopped())
+    return std::vector<TrailRecord>(static_cast<size_t>(std::max(limit - 1, 0)), LiveMarkerRect());
   const int count = std::clamp(TrailCount, 0, limit);
   for (int k = 1; k < count; ++k) v.push_back(LiveTrail[k]);
   return v;
