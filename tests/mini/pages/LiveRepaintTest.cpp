@@ -88,7 +88,7 @@ TEST_F(LiveRepaint, AfterLiveFramesAndAnUnplugThePageShowsWhatAWholePaintOfItSho
   frame->OnTimer(1);
   QApplication::processEvents();
   ASSERT_FALSE(frame->EcuConnected);
-  // The polls that follow go on with the marker at rest.
+  // The polls that follow find no ECU.
   for (int i = 0; i < 30; ++i) {
     frame->OnTimer(0);
     QApplication::processEvents();
