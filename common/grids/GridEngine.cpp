@@ -41,11 +41,16 @@ void GridEngine::PlaceAnchor(GridBlock& g, int row, int column) {
   g.EditRow = g.AnchorRow;
 }
 
-bool GridEngine::DragEndTo(GridBlock& g, int row, int column) {
+bool GridEngine::DragEndOver(GridBlock& g, int x, int y, int rows, int columns, EndRaise raise) {
+  const int column = ColumnAt(g, x, columns), row = RowAt(g, y, rows);
   if (column >= 0) g.CurrentColumn = column;
   if (row >= 0) g.CurrentRow = row;
   if (g.CurrentColumn != g.AnchorColumn || g.CurrentRow != g.AnchorRow) RangeSelected = true;
-  return RangeSelected;
+  if (!RangeSelected) return false;
+  if (raise.rowZero && g.CurrentRow == 0) g.CurrentRow = 1;
+  if (raise.rowOne && g.CurrentRow == 1) g.CurrentRow = 2;
+  if (g.CurrentColumn == 0) g.CurrentColumn = 1;
+  return true;
 }
 
 bool GridEngine::EditRange(const std::function<void(int, int, QString&)>& edit) {

@@ -160,10 +160,18 @@ class GridEngine {
   // Puts block g's anchor on a pressed cell; a press off the edit cell
   // commits what was typed there, and the edit cell follows the anchor.
   void PlaceAnchor(GridBlock& g, int row, int column);
-  // Moves block g's range end to the cell the drag is over (a row or
-  // column of -1: the hit found none) and selects the range once the end
-  // leaves the anchor. Returns whether a range is selected.
-  bool DragEndTo(GridBlock& g, int row, int column);
+  // Where a dragged range end on the axis row goes: to row 1 with
+  // `rowZero`, and from row 1 on to row 2 with `rowOne`.
+  struct EndRaise {
+    bool rowZero = true;
+    bool rowOne = false;
+  };
+  // Moves block g's range end to the cell under (x, y) of its rows 0..rows
+  // and columns 0..columns (a row or column the hit misses stays) and
+  // selects the range once the end leaves the anchor; a selected range's
+  // end then leaves the axis column for column 1 and the axis row as
+  // `raise` says. Returns whether a range is selected.
+  bool DragEndOver(GridBlock& g, int x, int y, int rows, int columns, EndRaise raise);
 
   // Single-cell typing into the anchor cell of the active block.
   virtual void TypeIntoCell(int key);

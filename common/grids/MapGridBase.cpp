@@ -20,11 +20,15 @@ MapGridBase::MapGridBase()
 
 MapGridBase::~MapGridBase() = default;
 
+QSize MapGridBase::CellSize(const QRect& client) const {
+  return QSize(client.width() / (Columns() + 1),
+               RowHeightOf.For(client.top(), client.top() + client.height(), Rows()));
+}
+
 void MapGridBase::LayoutCells(const QRect& client) {
-  const int left = client.left(), top = client.top();
-  const int right = client.left() + client.width(), bottom = client.top() + client.height();
-  ColumnWidth = (right - left) / (Columns() + 1);
-  RowHeight = RowHeightOf.For(top, bottom, Rows());
+  const QSize cell = CellSize(client);
+  ColumnWidth = cell.width();
+  RowHeight = cell.height();
 }
 
 void MapGridBase::NormaliseSelection() {
@@ -109,11 +113,13 @@ void MapGridBase::DrawTable(QPainter& p, const QRect& client) {
   TrailRecord marker;
   if (LiveMarkerOn) {
     marker = LiveMarkerRect();
-    if (DrawsTrail)
+    if (DrawsTrail) {
+      if (LiveStopped()) RestTrail(marker);
       StepTrail(marker, [&p, &outlines](const TrailRecord& r) {
         DrawOutline(p, r.x0, r.y0, r.x1, r.y1, kGridBlue, 2);
         outlines.push_back(r);
       });
+    }
   }
 
   // Texts and AFR overlays.
@@ -157,41 +163,36 @@ QRect OutlineArea(const MapGridBase::TrailRecord& r, int penWidth) {
 
 MapGridBase::Layout MapGridBase::CurrentLayout(const QRect& client, int columnWidth,
                                                int rowHeight) const {
-  Layout l;
-  l.client = client;
-  l.rows = Rows();
-  l.columns = Columns();
-  l.columnWidth = columnWidth;
-  l.rowHeight = rowHeight;
-  l.colourMin = ColourMin;
-  l.colourMax = ColourMax;
-  l.anchorRow = AnchorRow;
-  l.anchorColumn = AnchorColumn;
-  l.currentRow = CurrentRow;
-  l.currentColumn = CurrentColumn;
-  l.rangeSelected = RangeSelected;
-  l.drawsSelection = DrawsSelection;
-  l.drawsTrail = DrawsTrail;
-  l.markerOn = LiveMarkerOn;
-  l.hasHeader = HeaderFill(l.header);
-  l.background = BackgroundBrush;
-  l.rangeLeftInset = RangeLeftInset;
-  l.rangeTopByDirection = RangeTopByDirection;
-  l.trailLimit = TrailLimit;
-  return l;
+  platform::COLORREF header = 0;
+  const bool hasHeader = HeaderFill(header);
+  return Layout{client, Rows(), Columns(), columnWidth, rowHeight,
+                ColourMin, ColourMax,
+                AnchorRow, AnchorColumn, CurrentRow, CurrentColumn,
+                RangeSelected, DrawsSelection, DrawsTrail, LiveMarkerOn,
+                hasHeader, header, BackgroundBrush,
+                RangeLeftInset, RangeTopByDirection, TrailLimit};
+}
+
+void MapGridBase::RestTrail(const TrailRecord& marker) {
+  const int limit = std::clamp(TrailLimit, 0, kTrailCapacity - 1);
+  std::fill(LiveTrail.begin(), LiveTrail.begin() + limit + 1, marker);
+  TrailCount = limit;
 }
 
 std::vector<MapGridBase::TrailRecord> MapGridBase::NextOutlines() const {
   std::vector<TrailRecord> v;
   if (!LiveMarkerOn || !DrawsTrail) return v;
   const int limit = std::clamp(TrailLimit, 0, kTrailCapacity - 1);
+  if (LiveStopped())
+    return std::vector<TrailRecord>(static_cast<size_t>(std::max(limit - 1, 0)), LiveMarkerRect());
   const int count = std::clamp(TrailCount, 0, limit);
   for (int k = 1; k < count; ++k) v.push_back(LiveTrail[k]);
   return v;
 }
 
 bool MapGridBase::TrailSteady(const TrailRecord& marker) const {
-  if (!LiveMarkerOn || !DrawsTrail) return true;
+  // (Once the live values have stopped every paint rests the trail.)
+  if (!LiveMarkerOn || !DrawsTrail || LiveStopped()) return true;
   const int limit = std::clamp(TrailLimit, 0, kTrailCapacity - 1);
   if (TrailCount < limit) return false;
   for (int k = 1; k < limit; ++k)
@@ -203,15 +204,7 @@ void MapGridBase::Remember(const QRect& client, const TrailRecord& marker) {
   shown_.valid = true;
   shown_.layout = CurrentLayout(client, ColumnWidth, RowHeight);
   shown_.marker = marker;
-  const int rows = Rows(), columns = Columns();
-  shown_.texts.resize(static_cast<size_t>((rows + 1) * (columns + 1)));
-  shown_.afr.resize(shown_.texts.size());
-  size_t i = 0;
-  for (int r = 0; r <= rows; ++r)
-    for (int c = 0; c <= columns; ++c, ++i) {
-      shown_.texts[i] = CellText[r][c];
-      shown_.afr[i] = AfrOverlay[r][c];
-    }
+  shown_.texts.Keep(*this, Rows(), Columns(), true);
 }
 
 QRegion MapGridBase::LiveMarkerArea() const {
@@ -220,27 +213,18 @@ QRegion MapGridBase::LiveMarkerArea() const {
 
 QRegion MapGridBase::ChangedRegion(const QRect& client) const {
   if (!shown_.valid) return client;
-  const int rows = Rows(), columns = Columns();
-  const int w = client.width() / (columns + 1);
-  const int h = RowHeightOf.For(client.top(), client.top() + client.height(), rows);
+  const QSize cell = CellSize(client);
+  const int w = cell.width(), h = cell.height();
   if (!(CurrentLayout(client, w, h) == shown_.layout)) return client;
 
-  QRegion region;
   // Cells whose text or AFR text changed: the cell and whatever its old
   // and new texts reach.
   const int textHeight = std::max({h, cellTexts_.Height(), afrTexts_.Height()});
   const QFontMetrics cellFont(cellTexts_.Font()), afrFont(afrTexts_.Font());
-  size_t i = 0;
-  for (int r = 0; r <= rows; ++r)
-    for (int c = 0; c <= columns; ++c, ++i) {
-      const QString &text = CellText[r][c], &afr = AfrOverlay[r][c];
-      if (text == shown_.texts[i] && afr == shown_.afr[i]) continue;
-      const int reach = std::max({w, cellFont.horizontalAdvance(text),
-                                  cellFont.horizontalAdvance(shown_.texts[i]),
-                                  w - 18 + afrFont.horizontalAdvance(afr),
-                                  w - 18 + afrFont.horizontalAdvance(shown_.afr[i])});
-      region += QRect(QPoint(c * w - 4, r * h - 3), QPoint(c * w + reach + 8, r * h + textHeight + 2));
-    }
+  QRegion region = shown_.texts.Changed(
+      *this, 0, 0, w, h, textHeight, [&](const QString& text, const QString& afr) {
+        return std::max({w, cellFont.horizontalAdvance(text), w - 18 + afrFont.horizontalAdvance(afr)});
+      });
 
   if (LiveMarkerOn) {
     const TrailRecord marker = LiveMarkerRect();
@@ -259,27 +243,6 @@ QRegion MapGridBase::ChangedRegion(const QRect& client) const {
     if (region.isEmpty() && !TrailSteady(marker)) region += OutlineArea(marker, 3);
   }
   return region & client;
-}
-
-void MapGridBase::OnLButtonDown(int x, int y) {
-  const int columns = Columns(), rows = Rows();
-  if (x > (columns + 1) * ColumnWidth || y > (rows + 1) * RowHeight) return;
-  BeginPress(true);
-  KeyCount = 0;
-  RefreshPage();
-  const int c = std::max(ColumnAt(*this, x, columns), 0);
-  const int r = std::max(RowAt(*this, y, rows), 0);
-  if (c == 0 && r == 0) return;
-  PlaceAnchor(*this, r, c);
-}
-
-void MapGridBase::OnMouseMove(int x, int y) {
-  if (!Dragging) return;
-  if (DragEndTo(*this, RowAt(*this, y, Rows()), ColumnAt(*this, x, Columns()))) {
-    if (CurrentRow == 0) CurrentRow = 1;
-    if (CurrentColumn == 0) CurrentColumn = 1;
-    RefreshPage();
-  }
 }
 
 }  // namespace common::grids

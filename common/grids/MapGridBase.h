@@ -8,23 +8,21 @@
 // of the live marker.
 #include <QRect>
 #include <QRegion>
+#include <QSize>
 #include <array>
 #include <functional>
 #include <vector>
 
-#include "common/grids/GridEngine.h"
+#include "common/grids/OneTableGrid.h"
+#include "common/grids/ShownTexts.h"
 #include "platform/TextCache.h"
 
 namespace common::grids {
 
-class MapGridBase : public GridEngine, public GridBlock {
+class MapGridBase : public OneTableGrid {
  public:
   MapGridBase();
   ~MapGridBase() override;
-
-  int BlockCount() const override { return 1; }
-  GridBlock& Block(int) override { return *this; }
-  using GridEngine::Block;
 
   RowHeightRule RowHeightOf;
   // Fill of the grid's background and, for a grid without a selection
@@ -64,6 +62,9 @@ class MapGridBase : public GridEngine, public GridBlock {
                  const std::function<void(const TrailRecord&)>& drawOutline);
 
   // Paints the grid; with the painter clipped, only what reaches the clip.
+  // Once the live values have stopped, the trail holds nothing but the
+  // marker's place: a lost link leaves no outline of the last live cells
+  // behind, and every later paint, whole or in part, draws the same.
   void DrawTable(QPainter& painter, const QRect& client) override;
   // What the next paint would change against the last one: nothing when
   // the picture stays the same, the old and the new marker, the trail
@@ -74,15 +75,15 @@ class MapGridBase : public GridEngine, public GridBlock {
   // The marker LiveMarkerRect places, with its pen.
   QRegion LiveMarkerArea() const override;
 
-  void OnLButtonDown(int x, int y) override;
-  void OnMouseMove(int x, int y) override;
-
  protected:
   // The fill of a data cell by its value; false leaves the cell as the
   // background.
   virtual bool HeatFill(double value, platform::COLORREF& colour) const;
   // The colour of the axis strips; false leaves them as the background.
   virtual bool HeaderFill(platform::COLORREF& colour) const = 0;
+  // Whether the live values have stopped (the link is lost): by default
+  // while they are not current.
+  virtual bool LiveStopped() const { return !LiveValid(); }
 
  private:
   // The state of the picture, but for the texts, the marker and the trail.
@@ -100,8 +101,13 @@ class MapGridBase : public GridEngine, public GridBlock {
     bool operator==(const Layout&) const = default;
   };
   Layout CurrentLayout(const QRect& client, int columnWidth, int rowHeight) const;
+  // The column width and row height of a layout of the client.
+  QSize CellSize(const QRect& client) const;
   // The trail outlines the next paint draws for the marker it places.
   std::vector<TrailRecord> NextOutlines() const;
+  // Once the live values have stopped: every record of the trail is
+  // `marker`, and the trail is full.
+  void RestTrail(const TrailRecord& marker);
   // True when the next paint steps the trail without changing it.
   bool TrailSteady(const TrailRecord& marker) const;
   void Remember(const QRect& client, const TrailRecord& marker);
@@ -112,7 +118,7 @@ class MapGridBase : public GridEngine, public GridBlock {
     Layout layout;
     TrailRecord marker;
     std::vector<TrailRecord> outlines;
-    std::vector<QString> texts, afr;  // rows 0..rows by columns 0..columns
+    ShownTexts texts;
   } shown_;
 
   platform::TextCache cellTexts_;

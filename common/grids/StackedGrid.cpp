@@ -92,13 +92,9 @@ void StackedGrid::OnLButtonDown(int x, int y) {
 
 void StackedGrid::OnMouseMove(int x, int y) {
   if (!Dragging) return;
-  GridBlock& g = Active();
-  if (DragEndTo(g, RowAt(g, y, Rows(ActiveBlock)), ColumnAt(g, x, Columns()))) {
-    if (Rules.raiseEndRowZero && g.CurrentRow == 0) g.CurrentRow = 1;
-    if (Rules.raiseEndRowOne && g.CurrentRow == 1) g.CurrentRow = 2;
-    if (g.CurrentColumn == 0) g.CurrentColumn = 1;
+  if (DragEndOver(Active(), x, y, Rows(ActiveBlock), Columns(),
+                  EndRaise{Rules.raiseEndRowZero, Rules.raiseEndRowOne}))
     RefreshPage();
-  }
 }
 
 void StackedGrid::FillSelection(QPainter& p, int block, int rangeTopInset) const {
@@ -139,11 +135,7 @@ void StackedGrid::RememberShown(const QRect& client, const QFont& textFont, int 
   shown_.texts.resize(static_cast<size_t>(tables));
   for (int b = 0; b < tables; ++b) {
     shown_.boxes[b] = LiveBoxArea(b);
-    std::vector<QString>& texts = shown_.texts[b];
-    texts.resize(static_cast<size_t>((Rows(b) + 1) * (columns + 1)));
-    size_t i = 0;
-    for (int r = 0; r <= Rows(b); ++r)
-      for (int c = 0; c <= columns; ++c, ++i) texts[i] = Blocks[b].CellText[r][c];
+    shown_.texts[b].Keep(Blocks[b], Rows(b), columns, false);
   }
 }
 
@@ -162,25 +154,16 @@ QRegion StackedGrid::ChangedRegion(const QRect& client) const {
   if (!(CurrentLayout(client, w, h) == shown_.layout)) return client;
 
   QRegion region;
-  const int columns = Columns();
   const int textHeight = std::max(h, shown_.textHeight);
   std::optional<QFontMetrics> metrics;
+  const ShownTexts::Reach reach = [&](const QString& text, const QString&) {
+    if (!metrics) metrics.emplace(shown_.font);
+    return std::max(w, metrics->horizontalAdvance(text));
+  };
   for (int b = 0; b < shown_.layout.shownBlocks; ++b) {
-    const GridBlock& g = Blocks[b];
-    const std::vector<QString>& was = shown_.texts[b];
-    size_t i = 0;
     // Cells whose text changed: the cell and whatever its old and new
     // texts reach.
-    for (int r = 0; r <= Rows(b); ++r)
-      for (int c = 0; c <= columns; ++c, ++i) {
-        const QString& text = g.CellText[r][c];
-        if (text == was[i]) continue;
-        if (!metrics) metrics.emplace(shown_.font);
-        const int reach = std::max({w, metrics->horizontalAdvance(text),
-                                    metrics->horizontalAdvance(was[i])});
-        const int x = LeftMargin + c * w, y = g.BlockTop + r * h;
-        region += QRect(QPoint(x - 4, y - 3), QPoint(x + reach + 8, y + textHeight + 2));
-      }
+    region += shown_.texts[b].Changed(Blocks[b], LeftMargin, Blocks[b].BlockTop, w, h, textHeight, reach);
     const QRect box = LiveBoxArea(b);
     if (box != shown_.boxes[b]) {
       region += shown_.boxes[b];

@@ -13,6 +13,7 @@
 
 #include "common/grids/GridEngine.h"
 #include "common/grids/GridPaint.h"
+#include "common/grids/ShownTexts.h"
 
 namespace common::grids {
 
@@ -146,7 +147,7 @@ class StackedGrid : public GridEngine {
     QFont font;
     int textHeight = 0;
     std::vector<QRect> boxes;
-    std::vector<std::vector<QString>> texts;  // per table, rows 0..rows by columns 0..columns
+    std::vector<ShownTexts> texts;  // per table
   } shown_;
 };
 

@@ -27,4 +27,6 @@ bool MapTableGrid::HeatFill(double value, platform::COLORREF& colour) const {
   return true;
 }
 
+bool MapTableGrid::LiveStopped() const { return !LiveValid() || !MainFrame->EcuConnected; }
+
 }  // namespace mini

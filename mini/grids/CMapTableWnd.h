@@ -28,6 +28,9 @@ class MapTableGrid : public FrameGrid<common::grids::Settled<common::grids::MapG
  protected:
   bool HeaderFill(platform::COLORREF& colour) const override;
   bool HeatFill(double value, platform::COLORREF& colour) const override;
+  // The live values stay flagged current after a link loss; the loss is
+  // the ECU no longer counted as connected.
+  bool LiveStopped() const override;
 };
 
 class CMapTableWnd : public common::grids::GridWindowOf<GridWindow, MapTableGrid> {

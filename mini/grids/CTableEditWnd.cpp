@@ -17,7 +17,7 @@ OxygenTableGrid::OxygenTableGrid()
   StartTables(2, 2, 2);
   LeftMargin = MarginX;
   Typing = kFamilyTyping;
-  Settle = common::grids::SettleRules{false, false};
+  Settle = common::grids::SettleRules{.wholeAxis = false, .storeWithoutRange = false};
   Rules.firstTableFromTop = true;
   Rules.rightEdgeInside = true;
   Rules.fixedAxisTable = 0;

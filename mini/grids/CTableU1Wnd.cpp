@@ -19,7 +19,7 @@ TrimSetupGrid::TrimSetupGrid()
   ColumnCount = 15;
   Typing = kFamilyTyping;
   Typing.storeRangeKeysOfBlock = 0;
-  Settle = common::grids::SettleRules{false, true};
+  Settle = common::grids::SettleRules{.wholeAxis = false, .storeWithoutRange = true};
   Rules.fixedAxisTable = 2;
   Rules.raiseEndRowZero = false;
   Rules.raiseEndRowOne = false;

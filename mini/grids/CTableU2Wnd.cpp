@@ -14,7 +14,7 @@ TrimTuningTablesGrid::TrimTuningTablesGrid()
   ColumnCount = 15;
   Typing = kFamilyTyping;
   Typing.storeRangeKeysOfBlock = 0;
-  Settle = common::grids::SettleRules{true, true};
+  Settle = common::grids::SettleRules{.wholeAxis = true, .storeWithoutRange = true};
   Rules.labelColumnKeepsAnchor = false;
   Rules.rowLocked = false;
   Rules.raiseEndRowOne = false;

@@ -44,7 +44,8 @@ EnrichmentTablesGrid::EnrichmentTablesGrid()
   RowHeightOf.height = 14;
   Typing = kFamilyTyping;
   Typing.storeRangeKeysOfBlock = 0;
-  Settle = common::grids::SettleRules{false, true, true};
+  Settle = common::grids::SettleRules{
+      .wholeAxis = false, .storeWithoutRange = true, .everyBlockEditCell = true};
   Rules.firstTableFromTop = true;
   // The edit cell starts on the anchor (the table's last row), so Enter
   // before any click commits the cell the keys went into.

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QRect>
-#include <algorithm>
 
 #include "platform/Gdi.h"
 #include "platform/NumberText.h"
@@ -23,6 +22,9 @@ constexpr COLORREF kSelection = 0x808000;
 
 OxygenGrid::OxygenGrid() : texts_(platform::MakeFont(QStringLiteral("Tahoma"), 14, 400)) {
   Typing.maxCellText = 6;
+  Press.axesRefuseAnchor = true;
+  Press.raiseEndRowOne = true;
+  Press.repaintEveryMove = true;
   StartAt(2, 1);
   ColumnWidth = kCellWidth;
   RowHeight = kCellHeight;
@@ -102,27 +104,6 @@ void OxygenGrid::DrawTable(QPainter& p, const QRect& client) {
     }
   }
   p.restore();
-}
-
-void OxygenGrid::OnLButtonDown(int x, int y) {
-  if (x > TableRight() || y > TableBottom()) return;
-  BeginPress(true);
-  KeyCount = 0;
-  RefreshPage();
-  const int c = std::max(ColumnAt(*this, x, Columns()), 0);
-  const int r = std::max(RowAt(*this, y, Rows() + 1), 0);
-  if (c == 0 || r == 0) return;
-  PlaceAnchor(*this, r, c);
-}
-
-void OxygenGrid::OnMouseMove(int x, int y) {
-  if (!Dragging) return;
-  if (DragEndTo(*this, RowAt(*this, y, Rows()), ColumnAt(*this, x, Columns()))) {
-    if (CurrentRow == 0) CurrentRow = 1;
-    if (CurrentRow == 1) CurrentRow = 2;
-    if (CurrentColumn == 0) CurrentColumn = 1;
-  }
-  RefreshPage();
 }
 
 void OxygenGrid::OnLButtonUp(int, int) {

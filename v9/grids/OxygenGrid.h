@@ -4,13 +4,14 @@
 // with a raised-line look and no colour scale. The point row and the label
 // column take no anchor; a range always lies in its anchor's row once the
 // grid has repainted. There is no table menu and no live marker.
+#include "common/grids/OneTableGrid.h"
 #include "platform/TextCache.h"
 #include "v9/grids/CommitRules.h"
 #include "v9/grids/GridCore.h"
 
 namespace v9 {
 
-class OxygenGrid : public FrameGrid<GridCore>, public GridBlock {
+class OxygenGrid : public FrameGrid<common::grids::OneTableGrid> {
  public:
   static constexpr int kDataRows = 2;
   static constexpr int kCellWidth = 40;
@@ -18,10 +19,6 @@ class OxygenGrid : public FrameGrid<GridCore>, public GridBlock {
 
   OxygenGrid();
   ~OxygenGrid() override;
-
-  int BlockCount() const override { return 1; }
-  GridBlock& Block(int) override { return *this; }
-  using GridCore::Block;
 
   int MarginX = 10, MarginY = 10;
   // The client rectangle less the margins, kept by every layout for the
@@ -38,8 +35,6 @@ class OxygenGrid : public FrameGrid<GridCore>, public GridBlock {
   void NormaliseSelection() override;
   void DrawTable(QPainter& painter, const QRect& client) override;
 
-  void OnLButtonDown(int x, int y) override;
-  void OnMouseMove(int x, int y) override;
   void OnLButtonUp(int x, int y) override;
 
   // After a keystroke the rules of the edit cell's row; a click only

@@ -41,7 +41,7 @@ void BootDialogSetup::TitleBoxes(const QString& version) {
 }
 
 BootLoaderDialog::BootLoaderDialog(BootDialogSetup setup, QWidget* parent)
-    : QDialog(parent), setup_(std::move(setup)) {
+    : JobDialog(parent), setup_(std::move(setup)) {
   setWindowTitle(setup_.title);
   setFixedSize(setup_.size);
   setModal(true);
@@ -101,21 +101,18 @@ QLabel* BootLoaderDialog::AddCaption(const QString& text, const QRect& geometry)
 }
 
 void BootLoaderDialog::OnPortBytes(const std::uint8_t* data, std::size_t count) {
-  if (!sequence_ || ended_) return;
+  if (!sequence_ || JobEnded()) return;
   sequence_->OnBytes(data, count);
   AfterEvent();
 }
 
 void BootLoaderDialog::OnPortTimer(int id) {
-  if (!sequence_ || ended_) return;
+  if (!sequence_ || JobEnded()) return;
   sequence_->OnTimer(id);
   AfterEvent();
 }
 
-void BootLoaderDialog::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (begun_) return;
-  begun_ = true;
+void BootLoaderDialog::BeginJob() {
   OnBegin();
   sequence_->Begin();
 }
@@ -144,8 +141,7 @@ void BootLoaderDialog::AfterEvent() {
     ShowIdentity(seq.Identity());
     update();
   }
-  if (ended_ || !seq.Finished()) return;
-  ended_ = true;
+  if (!seq.Finished() || !EndJob()) return;
   StopPort();
   if (seq.Phase() == BootPhase::Succeeded) {
     platform::MessageBox(this, setup_.successText, setup_.successTitle, platform::BoxButtons::Ok,
@@ -160,7 +156,7 @@ void BootLoaderDialog::AfterEvent() {
 }
 
 void BootLoaderDialog::OnOpenFile() {
-  if (ended_ || (sequence_->Phase() != BootPhase::Search && sequence_->Phase() != BootPhase::Found))
+  if (JobEnded() || (sequence_->Phase() != BootPhase::Search && sequence_->Phase() != BootPhase::Found))
     return;  // the records must not change under a running update
   const QString path = platform::GetOpenFileName(this, QStringLiteral("Open"),
                                                  QStringLiteral("File Parameter(*.bin)"),
@@ -170,7 +166,7 @@ void BootLoaderDialog::OnOpenFile() {
 }
 
 void BootLoaderDialog::OnUpdateFirmware() {
-  if (ended_ || !MayUpdate()) return;
+  if (JobEnded() || !MayUpdate()) return;
   if (platform::MessageBox(this, setup_.confirmText, setup_.confirmTitle, platform::BoxButtons::YesNo,
                            platform::BoxIcon::Question) != platform::IDYES)
     return;
@@ -180,13 +176,9 @@ void BootLoaderDialog::OnUpdateFirmware() {
   AfterEvent();
 }
 
-void BootLoaderDialog::reject() {
-  if (!ended_) {
-    ended_ = true;
-    sequence_->Cancel();
-    StopPort();
-  }
-  QDialog::reject();
+void BootLoaderDialog::CancelJob() {
+  sequence_->Cancel();
+  StopPort();
 }
 
 void BootLoaderDialog::paintEvent(QPaintEvent* event) {

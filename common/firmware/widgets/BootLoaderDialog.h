@@ -6,7 +6,6 @@
 // own setup (title, sizes, texts, port names), its own port (constructed
 // with handlers that call OnPortBytes and OnPortTimer, then handed over
 // with Attach) and its own identity fields and update checks.
-#include <QDialog>
 #include <QFont>
 #include <QPoint>
 #include <QRect>
@@ -21,6 +20,7 @@
 #include "common/firmware/BootSequence.h"
 #include "common/gauges/ProgramPicture.h"
 #include "common/firmware/FirmwareRecords.h"
+#include "common/transfer/widgets/JobDialog.h"
 
 class QAbstractButton;
 class QComboBox;
@@ -83,7 +83,7 @@ struct BootDialogSetup {
   void TitleBoxes(const QString& version);
 };
 
-class BootLoaderDialog : public QDialog {
+class BootLoaderDialog : public common::transfer::JobDialog {
   Q_OBJECT
  public:
   ~BootLoaderDialog() override;
@@ -94,8 +94,6 @@ class BootLoaderDialog : public QDialog {
   // The update button: the program's checks, the confirmation, then the
   // update.
   void OnUpdateFirmware();
-  // The close box and Escape: whatever runs stops.
-  void reject() override;
 
   const BootSequence& Sequence() const { return *sequence_; }
   const FirmwareRecords& Records() const { return records_; }
@@ -144,10 +142,13 @@ class BootLoaderDialog : public QDialog {
   // The update may start (false after telling the user why not).
   virtual bool MayUpdate() = 0;
 
-  void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The first show starts the search; the close box and Escape stop
+  // whatever runs.
+  void BeginJob() override;
+  void CancelJob() override;
   void AfterEvent();
   void ShowPort();
 
@@ -155,8 +156,6 @@ class BootLoaderDialog : public QDialog {
   FirmwareRecords records_;
   std::unique_ptr<BootSequence> sequence_;
   QAbstractButton* updateButton_ = nullptr;
-  bool begun_ = false;
-  bool ended_ = false;
   bool identityShown_ = false;
   int shownPort_ = -1;
 };

@@ -6,16 +6,16 @@
 namespace common::transfer {
 
 TransferDialog::TransferDialog(int inBufferSize, const MachineMaker& make, QWidget* parent)
-    : QDialog(parent),
+    : JobDialog(parent),
       port_(
           inBufferSize,
           [this](const std::uint8_t* data, std::size_t count) {
-            if (!machine_ || ended_) return;
+            if (!machine_ || JobEnded()) return;
             machine_->OnBytes(data, count);
             AfterEvent();
           },
           [this](int id) {
-            if (!machine_ || ended_) return;
+            if (!machine_ || JobEnded()) return;
             machine_->OnTimer(id);
             AfterEvent();
           }),
@@ -47,10 +47,7 @@ void TransferDialog::ShowProgress() {
   }
 }
 
-void TransferDialog::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (begun_) return;
-  begun_ = true;
+void TransferDialog::BeginJob() {
   ShowProgress();
   machine_->Begin();
   AfterEvent();
@@ -58,20 +55,15 @@ void TransferDialog::showEvent(QShowEvent* event) {
 
 void TransferDialog::AfterEvent() {
   ShowProgress();
-  if (ended_ || !machine_->Finished()) return;
-  ended_ = true;
+  if (!machine_->Finished() || !EndJob()) return;
   port_.Stop();
   ShowEndMessage();
   done(machine_->Succeeded() ? QDialog::Accepted : QDialog::Rejected);
 }
 
-void TransferDialog::reject() {
-  if (!ended_) {
-    ended_ = true;
-    machine_->Cancel();
-    port_.Stop();
-  }
-  QDialog::reject();
+void TransferDialog::CancelJob() {
+  machine_->Cancel();
+  port_.Stop();
 }
 
 }  // namespace common::transfer

@@ -9,7 +9,6 @@
 //
 // Its look is a table: the caption and the progress bars, each read from
 // the machine after every event.
-#include <QDialog>
 #include <QRect>
 #include <functional>
 #include <memory>
@@ -17,12 +16,13 @@
 
 #include "common/transfer/Transfer.h"
 #include "common/transfer/TransferPort.h"
+#include "common/transfer/widgets/JobDialog.h"
 
 class QProgressBar;
 
 namespace common::transfer {
 
-class TransferDialog : public QDialog {
+class TransferDialog : public JobDialog {
   Q_OBJECT
  public:
   using MachineMaker = std::function<std::unique_ptr<Transfer>(TransferHost& host)>;
@@ -33,9 +33,6 @@ class TransferDialog : public QDialog {
   const Transfer& BaseMachine() const { return *machine_; }
   // The dialog's serial port and timers.
   TransferPort& Port() { return port_; }
-
-  // The close box: the transfer is cancelled.
-  void reject() override;
 
  protected:
   TransferDialog(int inBufferSize, const MachineMaker& make, QWidget* parent);
@@ -51,9 +48,10 @@ class TransferDialog : public QDialog {
   // The box after the machine finished (port already closed); nothing by
   // default.
   virtual void ShowEndMessage() {}
-  void showEvent(QShowEvent* event) override;
 
  private:
+  void BeginJob() override;
+  void CancelJob() override;
   void AfterEvent();
 
   struct Bar {
@@ -63,8 +61,6 @@ class TransferDialog : public QDialog {
 
   TransferPort port_;
   std::unique_ptr<Transfer> machine_;
-  bool begun_ = false;
-  bool ended_ = false;
   std::function<QString()> caption_;
   std::vector<Bar> bars_;
 };

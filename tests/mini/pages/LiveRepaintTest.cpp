@@ -10,6 +10,7 @@
 
 #include "LiveRepaintCheck.h"
 #include "PaintCounter.h"
+#include "ScreenPicture.h"
 #include "mini/app/CMainFrame.h"
 #include "mini/app/StartedProgram.h"
 #include "mini/core/FakeLink.h"
@@ -74,6 +75,25 @@ TEST_F(LiveRepaint, EachLiveFrameThatChangesThePageRepaintsItOnceAndOneThatChang
                                      {{"a higher engine speed", 6000, 2000},
                                       {"a wider throttle", 6000, 7000},
                                       {"back to the first cell", 2500, 2000}});
+}
+
+TEST_F(LiveRepaint, AfterLiveFramesAndAnUnplugThePageShowsWhatAWholePaintOfItShows) {
+  // The engine runs at one point until the trail behind the marker has
+  // settled, then through a new cell with every frame; then the ECU's
+  // device is unplugged, and the watchdog finds the link lost.
+  livecheck::Settle([this](int rpm, int tps) { return Live(rpm, tps); }, 2500, 2000);
+  for (int i = 1; i <= 24; ++i) Live(i % 2 ? 3000 : 6000, 4000 + 100 * i);
+  ASSERT_TRUE(frame->LiveValid);
+  comm->Remove();
+  frame->OnTimer(1);
+  QApplication::processEvents();
+  ASSERT_FALSE(frame->EcuConnected);
+  // The polls that follow find no ECU.
+  for (int i = 0; i < 30; ++i) {
+    frame->OnTimer(0);
+    QApplication::processEvents();
+  }
+  EXPECT_TRUE(testsupport::ShowsWhatAWholePaintShows(*view->GridWnd));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "OfferedPorts.h"
 #include "PaintCounter.h"
+#include "ScreenPicture.h"
 #include "StartedProgram.h"
 #include "TestSupport.h"
 #include "common/grids/GridWindow.h"
@@ -58,14 +59,20 @@ class MarkerRest : public ProgramUnderTest, public ::testing::WithParamInterface
 
   // One poll, answered by a live frame or not, then the window's turn: the
   // paints of the page's grid it caused.
-  int Poll(bool answered) {
+  int Poll(bool answered, int rpm = 6000, int tps = 70) {
     const int paints = counter.paints;
     link->host.OnTimer(0);
     if (answered) {
       // 6000 rpm (bytes 2 and 3, high byte first), 70 % throttle, 80 kPa,
       // 60.00 °C engine (bytes 7 and 8), 30 °C intake air (90 / 3), 100 km/h.
-      link->comm.Deliver(linktest::LiveData(
-          {{2, 0x17}, {3, 0x70}, {4, 70}, {6, 80}, {7, 0x17}, {8, 0x70}, {9, 90}, {10, 100}}));
+      link->comm.Deliver(linktest::LiveData({{2, static_cast<unsigned char>(rpm >> 8)},
+                                             {3, static_cast<unsigned char>(rpm & 0xFF)},
+                                             {4, static_cast<unsigned char>(tps)},
+                                             {6, 80},
+                                             {7, 0x17},
+                                             {8, 0x70},
+                                             {9, 90},
+                                             {10, 100}}));
     }
     link->host.OnTimer(LinkEngine::kBlinkTimer);
     QApplication::processEvents();
@@ -118,6 +125,20 @@ TEST_P(MarkerRest, ALostLinkRepaintsThePageOnceWithTheMarkerAtRestAndIdlePollsRe
   // What the page shows: the marker at rest.
   const QImage shown = grid->grab().toImage();
   for (const QRect& r : rest) EXPECT_TRUE(RedAtLeftEdge(shown, r)) << r.x() << "," << r.y();
+}
+
+TEST_P(MarkerRest, AfterLiveFramesAndAnUnplugThePageShowsWhatAWholePaintOfItShows) {
+  // The engine runs at one point until the trail behind a map page's
+  // marker has settled, then through a new cell with every frame; then
+  // the ECU's device is unplugged, and the link is lost at once.
+  for (int i = 0; i < 30; ++i) Poll(true);
+  for (int i = 1; i <= 24; ++i) Poll(true, i % 2 ? 3000 : 6000, 40 + i);
+  ASSERT_TRUE(frame->LiveValid);
+  link->comm.Remove();
+  QApplication::processEvents();
+  ASSERT_FALSE(frame->LiveValid);
+  for (int i = 0; i < 5; ++i) Poll(false);
+  EXPECT_TRUE(testsupport::ShowsWhatAWholePaintShows(*grid));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, MarkerRest,

@@ -1,0 +1,27 @@
+#include "common/transfer/widgets/JobDialog.h"
+
+namespace common::transfer {
+
+JobDialog::JobDialog(QWidget* parent) : QDialog(parent) {}
+
+JobDialog::~JobDialog() = default;
+
+void JobDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (begun_) return;
+  begun_ = true;
+  BeginJob();
+}
+
+bool JobDialog::EndJob() {
+  if (ended_) return false;
+  ended_ = true;
+  return true;
+}
+
+void JobDialog::reject() {
+  if (EndJob()) CancelJob();
+  QDialog::reject();
+}
+
+}  // namespace common::transfer
