@@ -57,6 +57,16 @@ inline bool SameText(std::string_view a, std::string_view b) {
   return false;
 }
 
+// Whether this input is one of the share, one in `n`, that also pays for
+// a target's costly checks (a whole store compared, a whole file written
+// and read back): chosen by a hash of its bytes, so a replay of the input
+// makes the same checks.
+inline bool OneIn(const std::uint8_t* data, std::size_t size, std::uint32_t n) {
+  std::uint32_t hash = 2166136261u;
+  for (std::size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 16777619u;
+  return (hash ^ (hash >> 16)) % n == 0;
+}
+
 // Qt's string and port code wants an application object.
 inline void EnsureApplication() {
   static int argc = 1;

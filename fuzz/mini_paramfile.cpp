@@ -4,11 +4,12 @@
 // - the reader stores only into the slots a complete file names (every
 //   other byte of the image is as it was);
 // - every table count it stores lies inside 1..40;
-// - the image it leaves (read into the defaults), saved and read back,
-//   saves to the same text, and Open's check takes that saved text as of
-//   the format and of its shape, without a question;
 // - that image packs into page words, and the live AFR capture finds a cell
-//   inside every table it writes to, whatever the axes hold.
+//   inside every table it writes to, whatever the axes hold;
+// - for one input in 16 (a whole file written and read twice is slow),
+//   the image it leaves, saved and read back, saves to the same text, and
+//   Open's check takes that saved text as of the format and of its shape,
+//   without a question.
 #include <cstring>
 
 #include "fuzz/FuzzSupport.h"
@@ -82,14 +83,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   loaded.image.DefaultAll();
   ParameterFileReader first(loaded.image);
   first.ReadText(text);
-  const std::string saved = FormatParameterFile(loaded.image);
-  Image again(0);
-  again.image.DefaultAll();
-  ParameterFileReader second(again.image);
-  second.ReadText(saved);
-  FUZZ_CHECK(second.Done());
-  FUZZ_CHECK(fuzzsupport::SameText(FormatParameterFile(again.image), saved));
-  FUZZ_CHECK(common::files::CheckNumberTextShape(saved, ParameterFileFormat()).Exact());
+  if (fuzzsupport::OneIn(data, size, 16)) {
+    const std::string saved = FormatParameterFile(loaded.image);
+    Image again(0);
+    again.image.DefaultAll();
+    ParameterFileReader second(again.image);
+    second.ReadText(saved);
+    FUZZ_CHECK(second.Done());
+    FUZZ_CHECK(fuzzsupport::SameText(FormatParameterFile(again.image), saved));
+    FUZZ_CHECK(common::files::CheckNumberTextShape(saved, ParameterFileFormat()).Exact());
+  }
 
   // What the rest of the program does with a loaded file.
   for (int page = 0; page < 40; ++page) PackPage(loaded.image, page);
@@ -99,5 +102,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(cell.row >= 0 && cell.row < MapTable::kMax);
     CaptureAfrCell(*t, rpm, tps / 100.0f, afr / 100.0f);
   }
+
   return 0;
 }

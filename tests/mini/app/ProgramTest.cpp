@@ -72,6 +72,12 @@ TEST_F(Program, CtrlOOfAFileOfRandomBytesIsRefusedInABoxAndTheTablesStayAsTheyWe
   EXPECT_TRUE(frame->Image() == before);
 }
 
+TEST_F(Program, CtrlOOfAFileLargerThanAnyParameterFileIsRefusedByItsSize) {
+  ASSERT_TRUE(ShowMainWindow());
+  testsupport::ExpectCtrlORefusesAFileByItsSize(
+      *frame, [this] { frame->OnCommand(minires::ID_FILE_SAVE_AS); }, dir, "TORQUILL v2015 < Open file >");
+}
+
 TEST_F(Program, CtrlOOfAShortDatalogAnsweredWithTheDefaultButtonChangesNoValue) {
   ASSERT_TRUE(ShowMainWindow());
   testsupport::ExpectCtrlOTakesOnlyWhatTheTunerChooses(
