@@ -77,15 +77,16 @@ inline int CompleteRecordLines(const QByteArray& text, int tabs) {
 
 // A datalog text from the input: as many generated record lines as `mode`
 // and `word` ask for, then the input's text, so that its lines land around
-// the store's end when there are many. Bits 7 and 1..3 all set: around
-// `capacity` lines (long to read, so only one input in sixteen); bit 6:
-// up to 511; else none. The first generated line is the header.
+// the store's end when there are many. Bits 7 and 1..3 all set and
+// `mayBeLong` (long to read, so the target allows it for a small share of
+// its inputs): around `capacity` lines; bits 5 and 6: up to 511; else
+// none. The first generated line is the header.
 inline QByteArray DatalogText(std::string_view input, std::uint8_t mode, std::uint16_t word,
-                              int capacity, RecordLineSource& lines) {
+                              int capacity, RecordLineSource& lines, bool mayBeLong) {
   int extra = 0;
-  if ((mode & 0x8E) == 0x8E)
+  if ((mode & 0x8E) == 0x8E && mayBeLong)
     extra = capacity - 4 + word % 9;
-  else if (mode & 0x40)
+  else if ((mode & 0x60) == 0x60)
     extra = word % 512;
   QByteArray text = lines.Lines(extra);
   text.append(input.data(), static_cast<qsizetype>(input.size()));

@@ -256,12 +256,15 @@ inline Ranges UntouchedRanges(const std::vector<std::uint8_t>& probe, std::uint8
   return out;
 }
 // Every byte of those ranges of `object` still holds `fill`.
+// memcmp rather than a loop over the bytes: the fuzzer traces every
+// comparison the target makes itself.
 template <class T>
 bool RangesHold(const T& object, const Ranges& ranges, std::uint8_t fill) {
+  static std::vector<std::uint8_t> filled;
+  if (filled.size() != sizeof(T) || filled[0] != fill) filled.assign(sizeof(T), fill);
   const auto* p = reinterpret_cast<const std::uint8_t*>(&object);
   for (auto [start, length] : ranges)
-    for (size_t i = 0; i < length; ++i)
-      if (p[start + i] != fill) return false;
+    if (std::memcmp(p + start, filled.data() + start, length) != 0) return false;
   return true;
 }
 

@@ -162,6 +162,23 @@ def log_setup(mode=0, extra=0):
     return bytes([mode]) + extra.to_bytes(2, 'little')
 
 
+def one_in(data, n):
+    """Whether the targets' OneIn(data, n) holds: one input in n makes the
+    costly checks (and may take the longest texts)."""
+    h = 2166136261
+    for b in data:
+        h = ((h ^ b) * 16777619) & 0xFFFFFFFF
+    return (h ^ (h >> 16)) % n == 0
+
+
+def costly(make, extra, step):
+    """make(extra) for the first extra, extra + step, ... that is one of the
+    targets' costly share (the same extra % step)."""
+    while not one_in(make(extra), 64):
+        extra += step
+    return make(extra)
+
+
 def v9_logfile():
     write('v9_logfile', 'three-records.log', log_setup() + b'3\t2\r\n' + log_lines(3, 19))
     write('v9_logfile', 'extremes.log', log_setup() + b'2\t5\r\n'
@@ -169,8 +186,8 @@ def v9_logfile():
     write('v9_logfile', 'short-and-broken.log', log_setup() + b'9\t7\n' + log_lines(1, 19)
           + b'12\tx3\t\t4\r\n' + b'\n' + b'no tab here\r\n' + log_lines(2, 19, 100)[:-2])
     write('v9_logfile', 'empty-store.log', log_setup() + b'0\t0\r\n')
-    write('v9_logfile', 'a-few-hundred.log', log_setup(0x41, 300) + log_lines(2, 19))
-    write('v9_logfile', 'at-capacity.log', log_setup(0x8F, 4) + log_lines(3, 19))
+    write('v9_logfile', 'a-few-hundred.log', log_setup(0x61, 300) + log_lines(2, 19))
+    write('v9_logfile', 'at-capacity.log', costly(lambda e: log_setup(0x8F, e) + log_lines(3, 19), 4, 9))
 
 
 def mini_log_setup(mode=0, extra=0, channels=13, capacity=3, step=0):
@@ -185,8 +202,8 @@ def mini_logfile():
           + b'120.00\t1.00\r\n' + log_lines(2, 15) + b'1\t2\t3\r\n' + log_lines(1, 15, 7))
     write('mini_logfile', 'unreadable-step.log', mini_log_setup(step=2) + b'2.00\tfast\r\n' + log_lines(2, 15))
     write('mini_logfile', 'huge-step.log', mini_log_setup() + b'1\t1e300\r\n' + log_lines(1, 15))
-    write('mini_logfile', 'a-few-hundred.log', mini_log_setup(0x41, 200) + log_lines(2, 15))
-    write('mini_logfile', 'at-capacity.log', mini_log_setup(0x8F, 4) + log_lines(3, 15))
+    write('mini_logfile', 'a-few-hundred.log', mini_log_setup(0x61, 200) + log_lines(2, 15))
+    write('mini_logfile', 'at-capacity.log', costly(lambda e: mini_log_setup(0x8F, e) + log_lines(3, 15), 4, 9))
 
 
 def fw_record(n, seed=7):

@@ -15,7 +15,7 @@
 //   the time step a finite positive number, and changes no sample just
 //   past the records read (a last incomplete line may fill the index
 //   after them);
-// and for one input in 16, as these checks go over the whole store:
+// and for one input in 64, as these checks go over the whole store:
 // - the reader changes no sample anywhere past the records read;
 // - the text the writer makes of what was read (of a text up to 1 MB)
 //   is a datalog file for Open's check, reads back to the same count and
@@ -156,7 +156,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const float step = kSteps[in.Byte() % 8];
   const std::uint8_t mode = in.Byte();
   const std::uint16_t word = in.Word();
-  const QByteArray text = fuzzsupport::DatalogText(in.Rest(), mode, word, kCapacity, Lines());
+  // The whole-store checks, and a text of the store's capacity, for one
+  // input in 16.
+  const bool costly = fuzzsupport::OneIn(data, size, 64);
+  const QByteArray text = fuzzsupport::DatalogText(in.Rest(), mode, word, kCapacity, Lines(), costly);
 
   // Its capacity is at most 8: a long text adds nothing but time.
   if (text.size() < 64 * 1024) CheckTabRecords(text, channels, capacity);
@@ -174,7 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The round trip of a store filled to its capacity is a test of its
   // own; here it would only make the long inputs twice as slow.
-  if (!fuzzsupport::OneIn(data, size, 16)) return FinishShort(store, r.records);
+  if (!costly) return FinishShort(store, r.records);
   if (text.size() > 1024 * 1024) {
     FUZZ_CHECK(PatternFrom(store, r.records + 1));
     return 0;

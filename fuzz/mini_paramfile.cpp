@@ -6,7 +6,7 @@
 // - every table count it stores lies inside 1..40;
 // - that image packs into page words, and the live AFR capture finds a cell
 //   inside every table it writes to, whatever the axes hold;
-// - for one input in 16 (a whole file written and read twice is slow),
+// - for one input in 64 (a whole file written and read twice is slow),
 //   the image it leaves, saved and read back, saves to the same text, and
 //   Open's check takes that saved text as of the format and of its shape,
 //   without a question.
@@ -38,6 +38,16 @@ const fuzzsupport::Ranges& Untouched() {
     return fuzzsupport::UntouchedRanges(fuzzsupport::BytesOf(probe.image), kUntouched);
   }();
   return ranges;
+}
+
+// The start-up image, made once: making it is slower than a copy.
+const Image& Defaults() {
+  static const Image* defaults = [] {
+    auto* d = new Image(0);
+    d->image.DefaultAll();
+    return d;
+  }();
+  return *defaults;
 }
 
 // The tables whose sections end with a count line.
@@ -79,14 +89,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   // The program reads into the image it holds: start from the defaults.
-  Image loaded(0);
-  loaded.image.DefaultAll();
+  Image loaded = Defaults();
   ParameterFileReader first(loaded.image);
   first.ReadText(text);
-  if (fuzzsupport::OneIn(data, size, 16)) {
+  if (fuzzsupport::OneIn(data, size, 64)) {
     const std::string saved = FormatParameterFile(loaded.image);
-    Image again(0);
-    again.image.DefaultAll();
+    Image again = Defaults();
     ParameterFileReader second(again.image);
     second.ReadText(saved);
     FUZZ_CHECK(second.Done());

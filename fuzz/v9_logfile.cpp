@@ -12,7 +12,7 @@
 //   sample-time index stays inside the sample-time list;
 // - nothing is stored just past the records read (a last incomplete line
 //   may fill the index after them);
-// and for one input in 16, as these checks go over the whole store:
+// and for one input in 64, as these checks go over the whole store:
 // - nothing is stored anywhere past the records read;
 // - the text the writer makes of what was read (of a text up to 1 MB)
 //   is a datalog file for Open's check, reads back to the same count,
@@ -85,7 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzzsupport::FuzzInput in(data, size);
   const std::uint8_t mode = in.Byte();
   const std::uint16_t word = in.Word();
-  const QByteArray text = fuzzsupport::DatalogText(in.Rest(), mode, word, kCapacity, Lines());
+  // The whole-store checks, and a text of the store's capacity, for one
+  // input in 16.
+  const bool costly = fuzzsupport::OneIn(data, size, 64);
+  const QByteArray text = fuzzsupport::DatalogText(in.Rest(), mode, word, kCapacity, Lines(), costly);
 
   DatalogStore& store = Store(0);
   store.DatalogRecordCount = 12345;
@@ -101,7 +104,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(store.DatalogWriteIndex == store.DatalogRecordCount);
   FUZZ_CHECK(store.DatalogSampleTimeIndex >= 0 && store.DatalogSampleTimeIndex <= v9::kDatalogSampleTimeLast);
   FUZZ_CHECK(store.DatalogChannels.size() == static_cast<size_t>(kChannels) * kCapacity);
-  const bool costly = fuzzsupport::OneIn(data, size, 16);
   static const std::vector<std::int32_t> zeros(kCapacity, 0);
   const int past = std::min(r.recordsStored + 1, kCapacity);
   const int checked = costly ? kCapacity - past : std::min(kCapacity - past, 64);

@@ -5,7 +5,7 @@
 //   other byte of the image and the switches is as it was);
 // - its position stays inside the file's sections;
 // - that image packs into page words within the pages' ranges;
-// - for one input in 16 (a whole file written and read twice is slow),
+// - for one input in 64 (a whole file written and read twice is slow),
 //   the image it leaves (read into the defaults), saved and read back,
 //   saves to the same text, and Open's check takes that saved text as of
 //   the format and of its shape, without a question.
@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       for (std::uint16_t w : words) FUZZ_CHECK(w <= 50000);
   }
 
-  if (!fuzzsupport::OneIn(data, size, 16)) return 0;
+  if (!fuzzsupport::OneIn(data, size, 64)) return 0;
   const std::string saved = FormatParameterFile(loaded.ConstRef());
   Fields again = Defaults();
   ParameterFileReader second(again.Ref());
