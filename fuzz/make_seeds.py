@@ -222,20 +222,20 @@ def v9_firmware():
     head = V9_HEADER + fw_record(0) + b'\r\n' + b'\r\n'.join(fw_record(n) for n in range(1, 4)) + b'\r\n'
     write('v9_firmware', 'header-and-records.bin', fw_setup() + head)
     # 4 records of the text and 4774 generated ones: every record an update sends.
-    write('v9_firmware', 'whole-image.bin', fw_setup(0x87, 0, 4) + head)
-    write('v9_firmware', 'past-the-rows.bin', fw_setup(0xC7, 0, 12) + head)
-    write('v9_firmware', 'empty-lines-after.bin', fw_setup(0x97, 0, 10) + head)
+    write('v9_firmware', 'whole-image.bin', costly(lambda e: fw_setup(0x87, 0, e) + head, 4, 16))
+    write('v9_firmware', 'past-the-rows.bin', costly(lambda e: fw_setup(0xC7, 0, e) + head, 12, 16))
+    write('v9_firmware', 'empty-lines-after.bin', costly(lambda e: fw_setup(0x97, 0, e) + head, 10, 16))
     write('v9_firmware', 'header-over-two-lines.bin', fw_setup() + b'3000AAAABBBBCCCCDDDD' b'0012003400561234\n'
           + b'3FFF' + b'0' * 32 + fw_record(0) + b'\n' + fw_record(1)[:77] + b'\n')
-    write('v9_firmware', 'broken-record.bin', fw_setup(0x87, 0, 2) + V9_HEADER + b'\n' + fw_record(1)[:20] + b'G1\n')
+    write('v9_firmware', 'broken-record.bin', costly(lambda e: fw_setup(0x87, 0, e) + V9_HEADER + b'\n' + fw_record(1)[:20] + b'G1\n', 2, 16))
     write('v9_firmware', 'over-the-limit.bin', fw_setup(0x20, 20) + head)
 
 
 def mini_firmware():
     lines = b'\n'.join(fw_record(n, 13).lower() for n in range(4)) + b'\n'
     write('mini_firmware', 'records.bin', fw_setup() + lines)
-    write('mini_firmware', 'whole-image.bin', fw_setup(0x87, 0, 4) + lines)
-    write('mini_firmware', 'past-the-rows.bin', fw_setup(0xC7, 0, 12) + lines)
+    write('mini_firmware', 'whole-image.bin', costly(lambda e: fw_setup(0x87, 0, e) + lines, 4, 16))
+    write('mini_firmware', 'past-the-rows.bin', costly(lambda e: fw_setup(0xC7, 0, e) + lines, 12, 16))
     write('mini_firmware', 'gap-and-odd-digit.bin', fw_setup(0x40, 0, 9) + fw_record(0) + b'\r\n\r\n' + b'abc\r\n')
     write('mini_firmware', 'broken-record.bin', fw_setup() + lines + b'-1' + fw_record(5)[2:] + b'\n')
     write('mini_firmware', 'over-the-limit.bin', fw_setup(0x20, 40) + lines)

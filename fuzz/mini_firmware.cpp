@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint16_t word = in.Word();
   static auto* records = new FirmwareRecords;
   QList<QByteArray> lines;
-  if (!fuzzsupport::FirmwareLines(in.Rest(), kSent, mode, limit, word, *records, lines)) return 0;
+  if (!fuzzsupport::FirmwareLines(in.Rest(), kSent, mode, limit, word, *records, lines,
+                                   fuzzsupport::OneIn(data, size, 64))) return 0;
 
   fuzzsupport::FillRecords(*records, 0xEE);
   const mini::FirmwareFileResult r = mini::ReadFirmwareLines(lines, *records);
