@@ -195,17 +195,18 @@ inline QString ScratchFile(const QByteArray& bytes) {
 // `mode` choose the generated lines after the text: none, up to 63, or
 // from 8 below to 7 above `sent` (the records an update sends) or the rows
 // of the store; those long files take time, so only with bits 0..2 set as
-// well and `mayBeLong` (the target allows them for a small share of its
-// inputs; none otherwise). Bit 4 makes them empty lines. Bit 5 reads the
+// well and `costly` (the target allows them for a small share of its
+// inputs; none otherwise), which also fills every row of `records` before
+// the read (otherwise they hold what the input before left). Bit 4 makes them empty lines. Bit 5 reads the
 // text through a file no larger than 4 x `limit` bytes; `lines` is then
 // what that read gave, and false when it refused the file (after checking
 // that it did so rightly and left no record marked).
 inline bool FirmwareLines(std::string_view input, int sent, std::uint8_t mode, std::uint8_t limit,
                           std::uint16_t word, common::firmware::FirmwareRecords& records,
-                          QList<QByteArray>& lines, bool mayBeLong) {
+                          QList<QByteArray>& lines, bool costly) {
   const QByteArray text(input.data(), static_cast<qsizetype>(input.size()));
   const qsizetype maxBytes = mode & 0x20 ? 4 * limit : common::firmware::kMaxFirmwareFileBytes;
-  FillRecords(records, 0xEE);
+  if (costly) FillRecords(records, 0xEE);
   const common::firmware::FileProblem p = common::firmware::ReadFirmwareTextLines(ScratchFile(text), lines, records, maxBytes);
   for (int row = 0; row < common::firmware::FirmwareRecords::kRows; ++row) FUZZ_CHECK(!records.Supplied(row));
   if (text.size() > maxBytes) {
@@ -219,7 +220,7 @@ inline bool FirmwareLines(std::string_view input, int sent, std::uint8_t mode, s
 
   const int kind = mode >> 6;
   const int around = kind == 2 ? sent : common::firmware::FirmwareRecords::kRows;
-  const int extra = kind == 0 ? 0 : kind == 1 ? word % 64 : (mode & 7) == 7 && mayBeLong ? around - 8 + word % 16 : 0;
+  const int extra = kind == 0 ? 0 : kind == 1 ? word % 64 : (mode & 7) == 7 && costly ? around - 8 + word % 16 : 0;
   const QList<QByteArray>& generated = GeneratedRecordTexts();
   for (int j = 0; j < extra; ++j) lines << (mode & 0x10 ? QByteArray() : generated[j]);
   return true;
