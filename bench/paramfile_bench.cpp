@@ -1,6 +1,7 @@
 // Writing and reading a whole parameter file in memory.
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
 #include <QTemporaryDir>
 #include <random>
 
@@ -70,6 +71,22 @@ void BM_ReadParameterFile(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_ReadParameterFile)->Unit(benchmark::kMillisecond);
+
+// Open's reading part: the file's lines checked and read into a copy of
+// the image and the switches, which then takes their place.
+void BM_OpenParameterFile(benchmark::State& state) {
+  v9::FrameModel source, target;
+  FillBusy(source);
+  QByteArray text = QByteArray::fromStdString(v9::FormatParameterFile(source));
+  for (auto _ : state) {
+    QBuffer device(&text);
+    device.open(QIODevice::ReadOnly);
+    if (!v9::ReadParameterFile(device, target)) state.SkipWithError("open failed");
+    benchmark::DoNotOptimize(target.IgnitionTpsMapA.Cells[0][0]);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_OpenParameterFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -77,15 +77,16 @@ inline int CompleteRecordLines(const QByteArray& text, int tabs) {
 
 // A datalog text from the input: as many generated record lines as `mode`
 // and `word` ask for, then the input's text, so that its lines land around
-// the store's end when there are many. Bits 7 and 1..3 all set: around
-// `capacity` lines (long to read, so only one input in sixteen); bit 6:
-// up to 511; else none. The first generated line is the header.
+// the store's end when there are many. Bits 7 and 1..3 all set and
+// `mayBeLong` (long to read, so the target allows it for a small share of
+// its inputs): around `capacity` lines; bits 5 and 6: up to 511; else
+// none. The first generated line is the header.
 inline QByteArray DatalogText(std::string_view input, std::uint8_t mode, std::uint16_t word,
-                              int capacity, RecordLineSource& lines) {
+                              int capacity, RecordLineSource& lines, bool mayBeLong) {
   int extra = 0;
-  if ((mode & 0x8E) == 0x8E)
+  if ((mode & 0x8E) == 0x8E && mayBeLong)
     extra = capacity - 4 + word % 9;
-  else if (mode & 0x40)
+  else if ((mode & 0x60) == 0x60)
     extra = word % 512;
   QByteArray text = lines.Lines(extra);
   text.append(input.data(), static_cast<qsizetype>(input.size()));
@@ -194,16 +195,18 @@ inline QString ScratchFile(const QByteArray& bytes) {
 // `mode` choose the generated lines after the text: none, up to 63, or
 // from 8 below to 7 above `sent` (the records an update sends) or the rows
 // of the store; those long files take time, so only with bits 0..2 set as
-// well (none otherwise). Bit 4 makes them empty lines. Bit 5 reads the
+// well and `costly` (the target allows them for a small share of its
+// inputs; none otherwise), which also fills every row of `records` before
+// the read (otherwise they hold what the input before left). Bit 4 makes them empty lines. Bit 5 reads the
 // text through a file no larger than 4 x `limit` bytes; `lines` is then
 // what that read gave, and false when it refused the file (after checking
 // that it did so rightly and left no record marked).
 inline bool FirmwareLines(std::string_view input, int sent, std::uint8_t mode, std::uint8_t limit,
                           std::uint16_t word, common::firmware::FirmwareRecords& records,
-                          QList<QByteArray>& lines) {
+                          QList<QByteArray>& lines, bool costly) {
   const QByteArray text(input.data(), static_cast<qsizetype>(input.size()));
   const qsizetype maxBytes = mode & 0x20 ? 4 * limit : common::firmware::kMaxFirmwareFileBytes;
-  FillRecords(records, 0xEE);
+  if (costly) FillRecords(records, 0xEE);
   const common::firmware::FileProblem p = common::firmware::ReadFirmwareTextLines(ScratchFile(text), lines, records, maxBytes);
   for (int row = 0; row < common::firmware::FirmwareRecords::kRows; ++row) FUZZ_CHECK(!records.Supplied(row));
   if (text.size() > maxBytes) {
@@ -217,7 +220,7 @@ inline bool FirmwareLines(std::string_view input, int sent, std::uint8_t mode, s
 
   const int kind = mode >> 6;
   const int around = kind == 2 ? sent : common::firmware::FirmwareRecords::kRows;
-  const int extra = kind == 0 ? 0 : kind == 1 ? word % 64 : (mode & 7) == 7 ? around - 8 + word % 16 : 0;
+  const int extra = kind == 0 ? 0 : kind == 1 ? word % 64 : (mode & 7) == 7 && costly ? around - 8 + word % 16 : 0;
   const QList<QByteArray>& generated = GeneratedRecordTexts();
   for (int j = 0; j < extra; ++j) lines << (mode & 0x10 ? QByteArray() : generated[j]);
   return true;

@@ -57,6 +57,16 @@ inline bool SameText(std::string_view a, std::string_view b) {
   return false;
 }
 
+// Whether this input is one of the share, one in `n`, that also pays for
+// a target's costly checks (a whole store compared, a whole file written
+// and read back): chosen by a hash of its bytes, so a replay of the input
+// makes the same checks.
+inline bool OneIn(const std::uint8_t* data, std::size_t size, std::uint32_t n) {
+  std::uint32_t hash = 2166136261u;
+  for (std::size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 16777619u;
+  return (hash ^ (hash >> 16)) % n == 0;
+}
+
 // Qt's string and port code wants an application object.
 inline void EnsureApplication() {
   static int argc = 1;
@@ -246,12 +256,15 @@ inline Ranges UntouchedRanges(const std::vector<std::uint8_t>& probe, std::uint8
   return out;
 }
 // Every byte of those ranges of `object` still holds `fill`.
+// memcmp rather than a loop over the bytes: the fuzzer traces every
+// comparison the target makes itself.
 template <class T>
 bool RangesHold(const T& object, const Ranges& ranges, std::uint8_t fill) {
+  static std::vector<std::uint8_t> filled;
+  if (filled.size() != sizeof(T) || filled[0] != fill) filled.assign(sizeof(T), fill);
   const auto* p = reinterpret_cast<const std::uint8_t*>(&object);
   for (auto [start, length] : ranges)
-    for (size_t i = 0; i < length; ++i)
-      if (p[start + i] != fill) return false;
+    if (std::memcmp(p + start, filled.data() + start, length) != 0) return false;
   return true;
 }
 

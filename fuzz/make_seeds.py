@@ -162,6 +162,23 @@ def log_setup(mode=0, extra=0):
     return bytes([mode]) + extra.to_bytes(2, 'little')
 
 
+def one_in(data, n):
+    """Whether the targets' OneIn(data, n) holds: one input in n makes the
+    costly checks (and may take the longest texts)."""
+    h = 2166136261
+    for b in data:
+        h = ((h ^ b) * 16777619) & 0xFFFFFFFF
+    return (h ^ (h >> 16)) % n == 0
+
+
+def costly(make, extra, step):
+    """make(extra) for the first extra, extra + step, ... that is one of the
+    targets' costly share (the same extra % step)."""
+    while not one_in(make(extra), 64):
+        extra += step
+    return make(extra)
+
+
 def v9_logfile():
     write('v9_logfile', 'three-records.log', log_setup() + b'3\t2\r\n' + log_lines(3, 19))
     write('v9_logfile', 'extremes.log', log_setup() + b'2\t5\r\n'
@@ -169,8 +186,8 @@ def v9_logfile():
     write('v9_logfile', 'short-and-broken.log', log_setup() + b'9\t7\n' + log_lines(1, 19)
           + b'12\tx3\t\t4\r\n' + b'\n' + b'no tab here\r\n' + log_lines(2, 19, 100)[:-2])
     write('v9_logfile', 'empty-store.log', log_setup() + b'0\t0\r\n')
-    write('v9_logfile', 'a-few-hundred.log', log_setup(0x41, 300) + log_lines(2, 19))
-    write('v9_logfile', 'at-capacity.log', log_setup(0x8F, 4) + log_lines(3, 19))
+    write('v9_logfile', 'a-few-hundred.log', log_setup(0x61, 300) + log_lines(2, 19))
+    write('v9_logfile', 'at-capacity.log', costly(lambda e: log_setup(0x8F, e) + log_lines(3, 19), 4, 9))
 
 
 def mini_log_setup(mode=0, extra=0, channels=13, capacity=3, step=0):
@@ -185,8 +202,8 @@ def mini_logfile():
           + b'120.00\t1.00\r\n' + log_lines(2, 15) + b'1\t2\t3\r\n' + log_lines(1, 15, 7))
     write('mini_logfile', 'unreadable-step.log', mini_log_setup(step=2) + b'2.00\tfast\r\n' + log_lines(2, 15))
     write('mini_logfile', 'huge-step.log', mini_log_setup() + b'1\t1e300\r\n' + log_lines(1, 15))
-    write('mini_logfile', 'a-few-hundred.log', mini_log_setup(0x41, 200) + log_lines(2, 15))
-    write('mini_logfile', 'at-capacity.log', mini_log_setup(0x8F, 4) + log_lines(3, 15))
+    write('mini_logfile', 'a-few-hundred.log', mini_log_setup(0x61, 200) + log_lines(2, 15))
+    write('mini_logfile', 'at-capacity.log', costly(lambda e: mini_log_setup(0x8F, e) + log_lines(3, 15), 4, 9))
 
 
 def fw_record(n, seed=7):
@@ -205,20 +222,20 @@ def v9_firmware():
     head = V9_HEADER + fw_record(0) + b'\r\n' + b'\r\n'.join(fw_record(n) for n in range(1, 4)) + b'\r\n'
     write('v9_firmware', 'header-and-records.bin', fw_setup() + head)
     # 4 records of the text and 4774 generated ones: every record an update sends.
-    write('v9_firmware', 'whole-image.bin', fw_setup(0x87, 0, 4) + head)
-    write('v9_firmware', 'past-the-rows.bin', fw_setup(0xC7, 0, 12) + head)
-    write('v9_firmware', 'empty-lines-after.bin', fw_setup(0x97, 0, 10) + head)
+    write('v9_firmware', 'whole-image.bin', costly(lambda e: fw_setup(0x87, 0, e) + head, 4, 16))
+    write('v9_firmware', 'past-the-rows.bin', costly(lambda e: fw_setup(0xC7, 0, e) + head, 12, 16))
+    write('v9_firmware', 'empty-lines-after.bin', costly(lambda e: fw_setup(0x97, 0, e) + head, 10, 16))
     write('v9_firmware', 'header-over-two-lines.bin', fw_setup() + b'3000AAAABBBBCCCCDDDD' b'0012003400561234\n'
           + b'3FFF' + b'0' * 32 + fw_record(0) + b'\n' + fw_record(1)[:77] + b'\n')
-    write('v9_firmware', 'broken-record.bin', fw_setup(0x87, 0, 2) + V9_HEADER + b'\n' + fw_record(1)[:20] + b'G1\n')
+    write('v9_firmware', 'broken-record.bin', costly(lambda e: fw_setup(0x87, 0, e) + V9_HEADER + b'\n' + fw_record(1)[:20] + b'G1\n', 2, 16))
     write('v9_firmware', 'over-the-limit.bin', fw_setup(0x20, 20) + head)
 
 
 def mini_firmware():
     lines = b'\n'.join(fw_record(n, 13).lower() for n in range(4)) + b'\n'
     write('mini_firmware', 'records.bin', fw_setup() + lines)
-    write('mini_firmware', 'whole-image.bin', fw_setup(0x87, 0, 4) + lines)
-    write('mini_firmware', 'past-the-rows.bin', fw_setup(0xC7, 0, 12) + lines)
+    write('mini_firmware', 'whole-image.bin', costly(lambda e: fw_setup(0x87, 0, e) + lines, 4, 16))
+    write('mini_firmware', 'past-the-rows.bin', costly(lambda e: fw_setup(0xC7, 0, e) + lines, 12, 16))
     write('mini_firmware', 'gap-and-odd-digit.bin', fw_setup(0x40, 0, 9) + fw_record(0) + b'\r\n\r\n' + b'abc\r\n')
     write('mini_firmware', 'broken-record.bin', fw_setup() + lines + b'-1' + fw_record(5)[2:] + b'\n')
     write('mini_firmware', 'over-the-limit.bin', fw_setup(0x20, 40) + lines)

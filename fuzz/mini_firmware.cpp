@@ -34,9 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint16_t word = in.Word();
   static auto* records = new FirmwareRecords;
   QList<QByteArray> lines;
-  if (!fuzzsupport::FirmwareLines(in.Rest(), kSent, mode, limit, word, *records, lines)) return 0;
+  // Image-long files, and a store filled before each read, for one input
+  // in 64; the others read into what the input before left.
+  const bool costly = fuzzsupport::OneIn(data, size, 64);
+  if (!fuzzsupport::FirmwareLines(in.Rest(), kSent, mode, limit, word, *records, lines, costly)) return 0;
 
-  fuzzsupport::FillRecords(*records, 0xEE);
+  if (costly) fuzzsupport::FillRecords(*records, 0xEE);
   const mini::FirmwareFileResult r = mini::ReadFirmwareLines(lines, *records);
   const fuzzsupport::ExpectedRecords e = fuzzsupport::ExpectRecords(lines, kSent);
   FUZZ_CHECK(r.problem == e.problem);

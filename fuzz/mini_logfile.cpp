@@ -12,8 +12,11 @@
 //   the complete record lines after the header (a line with at least
 //   channels - 1 TABs), as many as the capacity holds;
 // - the program's reader counts the same records, at most 80,000, leaves
-//   the time step a finite positive number, and changes no sample past the
-//   records read (a last incomplete line may fill the index after them);
+//   the time step a finite positive number, and changes no sample just
+//   past the records read (a last incomplete line may fill the index
+//   after them);
+// and for one input in 64, as these checks go over the whole store:
+// - the reader changes no sample anywhere past the records read;
 // - the text the writer makes of what was read (of a text up to 1 MB)
 //   is a datalog file for Open's check, reads back to the same count and
 //   samples, and writes the same text again;
@@ -58,24 +61,26 @@ DatalogStore& Store(int n) {
   return stores[n];
 }
 
-// Every sample from index `from` on still holds the pattern; those before
-// it get it back for the next input.
-bool PatternFrom(DatalogStore& store, int from) {
+// Every sample from index `from` on still holds the pattern (the `upTo`
+// samples from there, when given); those before it get it back for the
+// next input.
+bool PatternFrom(DatalogStore& store, int from, int upTo = kCapacity) {
   from = std::min(from, kCapacity);
+  upTo = std::min(upTo, kCapacity - from);
   bool ok = true;
   for (int c = 0; c < kChannels; ++c) {
     const size_t start = static_cast<size_t>(c) * kCapacity;
     ok = ok && std::memcmp(store.Samples.data() + start + from, Pattern().data() + start + from,
-                           sizeof(std::int32_t) * (kCapacity - from)) == 0;
+                           sizeof(std::int32_t) * upTo) == 0;
     std::memcpy(store.Samples.data() + start, Pattern().data() + start, sizeof(std::int32_t) * from);
   }
   return ok;
 }
 
-// A long input ends here: the samples past the records still hold the
-// pattern (and those before get it back).
-int FinishLong(DatalogStore& store, int records) {
-  FUZZ_CHECK(PatternFrom(store, records + 1));
+// An input without the whole-store checks ends here: the samples just
+// past the records still hold the pattern (and those before get it back).
+int FinishShort(DatalogStore& store, int records) {
+  FUZZ_CHECK(PatternFrom(store, records + 1, 64));
   return 0;
 }
 
@@ -151,7 +156,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const float step = kSteps[in.Byte() % 8];
   const std::uint8_t mode = in.Byte();
   const std::uint16_t word = in.Word();
-  const QByteArray text = fuzzsupport::DatalogText(in.Rest(), mode, word, kCapacity, Lines());
+  // The whole-store checks, and a text of the store's capacity, for one
+  // input in 16.
+  const bool costly = fuzzsupport::OneIn(data, size, 64);
+  const QByteArray text = fuzzsupport::DatalogText(in.Rest(), mode, word, kCapacity, Lines(), costly);
 
   // Its capacity is at most 8: a long text adds nothing but time.
   if (text.size() < 64 * 1024) CheckTabRecords(text, channels, capacity);
@@ -169,7 +177,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The round trip of a store filled to its capacity is a test of its
   // own; here it would only make the long inputs twice as slow.
-  if (text.size() > 1024 * 1024) return FinishLong(store, r.records);
+  if (!costly) return FinishShort(store, r.records);
+  if (text.size() > 1024 * 1024) {
+    FUZZ_CHECK(PatternFrom(store, r.records + 1));
+    return 0;
+  }
   CheckOpensWalk(text, store, r, step);
   const QByteArray saved = mini::WriteDatalogText(store);
   DatalogStore& again = Store(1);

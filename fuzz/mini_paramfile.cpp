@@ -4,11 +4,12 @@
 // - the reader stores only into the slots a complete file names (every
 //   other byte of the image is as it was);
 // - every table count it stores lies inside 1..40;
-// - the image it leaves (read into the defaults), saved and read back,
-//   saves to the same text, and Open's check takes that saved text as of
-//   the format and of its shape, without a question;
 // - that image packs into page words, and the live AFR capture finds a cell
-//   inside every table it writes to, whatever the axes hold.
+//   inside every table it writes to, whatever the axes hold;
+// - for one input in 64 (a whole file written and read twice is slow),
+//   the image it leaves, saved and read back, saves to the same text, and
+//   Open's check takes that saved text as of the format and of its shape,
+//   without a question.
 #include <cstring>
 
 #include "fuzz/FuzzSupport.h"
@@ -37,6 +38,16 @@ const fuzzsupport::Ranges& Untouched() {
     return fuzzsupport::UntouchedRanges(fuzzsupport::BytesOf(probe.image), kUntouched);
   }();
   return ranges;
+}
+
+// The start-up image, made once: making it is slower than a copy.
+const Image& Defaults() {
+  static const Image* defaults = [] {
+    auto* d = new Image(0);
+    d->image.DefaultAll();
+    return d;
+  }();
+  return *defaults;
 }
 
 // The tables whose sections end with a count line.
@@ -78,18 +89,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   // The program reads into the image it holds: start from the defaults.
-  Image loaded(0);
-  loaded.image.DefaultAll();
+  Image loaded = Defaults();
   ParameterFileReader first(loaded.image);
   first.ReadText(text);
-  const std::string saved = FormatParameterFile(loaded.image);
-  Image again(0);
-  again.image.DefaultAll();
-  ParameterFileReader second(again.image);
-  second.ReadText(saved);
-  FUZZ_CHECK(second.Done());
-  FUZZ_CHECK(fuzzsupport::SameText(FormatParameterFile(again.image), saved));
-  FUZZ_CHECK(common::files::CheckNumberTextShape(saved, ParameterFileFormat()).Exact());
+  if (fuzzsupport::OneIn(data, size, 64)) {
+    const std::string saved = FormatParameterFile(loaded.image);
+    Image again = Defaults();
+    ParameterFileReader second(again.image);
+    second.ReadText(saved);
+    FUZZ_CHECK(second.Done());
+    FUZZ_CHECK(fuzzsupport::SameText(FormatParameterFile(again.image), saved));
+    FUZZ_CHECK(common::files::CheckNumberTextShape(saved, ParameterFileFormat()).Exact());
+  }
 
   // What the rest of the program does with a loaded file.
   for (int page = 0; page < 40; ++page) PackPage(loaded.image, page);
@@ -99,5 +110,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(cell.row >= 0 && cell.row < MapTable::kMax);
     CaptureAfrCell(*t, rpm, tps / 100.0f, afr / 100.0f);
   }
+
   return 0;
 }

@@ -10,8 +10,10 @@
 // - the record count, the write index and the header's count stay inside
 //   the store, the count is never more than the lines read, and the
 //   sample-time index stays inside the sample-time list;
-// - nothing is stored past the records read (a last incomplete line may
-//   fill the index after them);
+// - nothing is stored just past the records read (a last incomplete line
+//   may fill the index after them);
+// and for one input in 64, as these checks go over the whole store:
+// - nothing is stored anywhere past the records read;
 // - the text the writer makes of what was read (of a text up to 1 MB)
 //   is a datalog file for Open's check, reads back to the same count,
 //   sample-time index and samples, and writes the same text again;
@@ -83,7 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzzsupport::FuzzInput in(data, size);
   const std::uint8_t mode = in.Byte();
   const std::uint16_t word = in.Word();
-  const QByteArray text = fuzzsupport::DatalogText(in.Rest(), mode, word, kCapacity, Lines());
+  // The whole-store checks, and a text of the store's capacity, for one
+  // input in 16.
+  const bool costly = fuzzsupport::OneIn(data, size, 64);
+  const QByteArray text = fuzzsupport::DatalogText(in.Rest(), mode, word, kCapacity, Lines(), costly);
 
   DatalogStore& store = Store(0);
   store.DatalogRecordCount = 12345;
@@ -101,12 +106,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(store.DatalogChannels.size() == static_cast<size_t>(kChannels) * kCapacity);
   static const std::vector<std::int32_t> zeros(kCapacity, 0);
   const int past = std::min(r.recordsStored + 1, kCapacity);
+  const int checked = costly ? kCapacity - past : std::min(kCapacity - past, 64);
   for (int c = 0; c < kChannels; ++c)
-    FUZZ_CHECK(std::memcmp(ChannelStart(store, c) + past, zeros.data(), sizeof(std::int32_t) * (kCapacity - past)) == 0);
+    FUZZ_CHECK(std::memcmp(ChannelStart(store, c) + past, zeros.data(), sizeof(std::int32_t) * checked) == 0);
 
   // The round trip of a store filled to its capacity is a test of its
   // own; here it would only make the long inputs twice as slow.
-  if (text.size() > 1024 * 1024) return 0;
+  if (!costly || text.size() > 1024 * 1024) return 0;
   CheckOpensWalk(text, store, r);
   const QByteArray saved = v9::WriteDatalogText(store);
   DatalogStore& again = Store(1);

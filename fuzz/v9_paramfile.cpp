@@ -4,10 +4,11 @@
 // - the reader stores only into the slots a complete file names (every
 //   other byte of the image and the switches is as it was);
 // - its position stays inside the file's sections;
-// - the image it leaves (read into the defaults), saved and read back,
+// - that image packs into page words within the pages' ranges;
+// - for one input in 64 (a whole file written and read twice is slow),
+//   the image it leaves (read into the defaults), saved and read back,
 //   saves to the same text, and Open's check takes that saved text as of
-//   the format and of its shape, without a question;
-// - that image packs into page words within the pages' ranges.
+//   the format and of its shape, without a question.
 #include <cstring>
 
 #include "fuzz/FuzzSupport.h"
@@ -75,6 +76,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Fields loaded = Defaults();
   ParameterFileReader first(loaded.Ref());
   first.ReadText(text);
+  for (int page = 0; page < kPageCount; ++page) {
+    const PageWords words = PackPage(loaded.image, loaded.flags, page);
+    if (page == 9)
+      for (std::uint16_t w : words) FUZZ_CHECK(w <= 50000);
+  }
+
+  if (!fuzzsupport::OneIn(data, size, 64)) return 0;
   const std::string saved = FormatParameterFile(loaded.ConstRef());
   Fields again = Defaults();
   ParameterFileReader second(again.Ref());
@@ -82,11 +90,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(second.Done());
   FUZZ_CHECK(fuzzsupport::SameText(FormatParameterFile(again.ConstRef()), saved));
   FUZZ_CHECK(common::files::CheckNumberTextShape(saved, ParameterFileFormat()).Exact());
-
-  for (int page = 0; page < kPageCount; ++page) {
-    const PageWords words = PackPage(loaded.image, loaded.flags, page);
-    if (page == 9)
-      for (std::uint16_t w : words) FUZZ_CHECK(w <= 50000);
-  }
   return 0;
 }

@@ -17,27 +17,39 @@ namespace common::files {
 // CR LF; the last line's end may be missing. False when the device failed
 // before its end; the lines before then have been handed on. A `line` that
 // returns a bool stops the reading with false; the result is then true.
-template <typename OnLine>
-bool ReadDeviceLines(QIODevice& device, OnLine&& line) {
+// After each piece read, the start of a line whose end has not come yet
+// goes to `start`, which stops the reading in the same way.
+template <typename OnLine, typename OnStart>
+bool ReadDeviceLines(QIODevice& device, OnLine&& line, OnStart&& start) {
   QByteArray pending;
   char chunk[64 * 1024];
   for (;;) {
     const qint64 got = device.read(chunk, sizeof chunk);
     if (got < 0) return false;
     if (got == 0) break;
+    // What was pending holds no LF: look for one in the new bytes only.
+    qsizetype from = pending.size();
     pending.append(chunk, got);
     // Hand every complete line on; keep the unfinished rest.
-    qsizetype start = 0;
-    for (qsizetype end; (end = pending.indexOf('\n', start)) >= 0; start = end + 1) {
-      qsizetype length = end - start;
+    qsizetype begin = 0;
+    for (qsizetype end; (end = pending.indexOf('\n', from)) >= 0; begin = from = end + 1) {
+      qsizetype length = end - begin;
       if (length > 0 && pending[end - 1] == '\r') --length;
-      if (!detail::HandLine(line, std::string_view(pending.constData() + start, static_cast<size_t>(length))))
+      if (!detail::HandLine(line, std::string_view(pending.constData() + begin, static_cast<size_t>(length))))
         return true;
     }
-    pending.remove(0, start);
+    pending.remove(0, begin);
+    if (!pending.isEmpty() &&
+        !detail::HandLine(start, std::string_view(pending.constData(), static_cast<size_t>(pending.size()))))
+      return true;
   }
   if (!pending.isEmpty()) detail::HandLine(line, std::string_view(pending.constData(), static_cast<size_t>(pending.size())));
   return true;
+}
+
+template <typename OnLine>
+bool ReadDeviceLines(QIODevice& device, OnLine&& line) {
+  return ReadDeviceLines(device, line, [](std::string_view) {});
 }
 
 // How reading a file into a copy of a document ended.
@@ -52,34 +64,65 @@ struct ReadOutcome {
   explicit operator bool() const { return complete && !refusal && !difference; }
 };
 
-// Reads `device` into a copy of `data`: each line is checked against
-// `format`, then handed to the ReadLine(std::string_view) of the reader
-// that makeReader(copy) gives. When every line fits the format and its
-// shape, the copy takes the place of `data`, also after a device failure
-// part-way (the lines read before it stay loaded); a line that does not
-// fit leaves `data` as it was. A file that fits but differs in shape
-// leaves `data` as it was too, until the outcome's take() is called.
-template <typename Data, typename MakeReader>
-ReadOutcome ReadIntoCopy(QIODevice& device, const NumberFileFormat& format, Data& data, MakeReader&& makeReader) {
-  std::shared_ptr<Data> copy = std::make_shared<Data>(data);
+// Reads `device` into `*copy`, a copy of a document's data the caller
+// made: a file larger than the format's largestFile is refused before a
+// byte of it is read (one whose size is not known once more than that has
+// come); each line is checked against `format`, the start of a line still
+// unfinished as well, then handed to the ReadLine(std::string_view) of the
+// reader that makeReader(*copy) gives. Reading stops at the first line
+// that does not fit. When every line fits the format and its shape,
+// put(*copy) puts the copy in place of the data, also after a device
+// failure part-way (the lines read before it stay loaded); a line that
+// does not fit leaves the data as they were. A file that fits but differs
+// in shape leaves them as they were too, until the outcome's take() is
+// called.
+template <typename Copy, typename MakeReader, typename Put>
+ReadOutcome ReadIntoCopyThenPut(QIODevice& device, const NumberFileFormat& format, std::shared_ptr<Copy> copy,
+                                MakeReader&& makeReader, Put put) {
+  ReadOutcome outcome;
+  const long long limit = format.largestFile;
+  if (limit > 0 && !device.isSequential() && device.size() > limit) {
+    outcome.refusal = TooLargeRefusal(device.size());
+    return outcome;
+  }
   auto reader = makeReader(*copy);
   NumberFileCheck check(format);
-  ReadOutcome outcome;
-  outcome.complete = ReadDeviceLines(device, [&](std::string_view line) {
-    if (!check.Fits(line)) return false;
-    reader.ReadLine(line);
-    return true;
-  });
+  long long handed = 0;  // the bytes of the lines handed on, at least
+  bool tooLarge = false;
+  const auto fitsInLimit = [&](std::string_view text) {
+    tooLarge = limit > 0 && handed + static_cast<long long>(text.size()) > limit;
+    return !tooLarge;
+  };
+  outcome.complete = ReadDeviceLines(
+      device,
+      [&](std::string_view line) {
+        if (!fitsInLimit(line) || !check.Fits(line)) return false;
+        handed += static_cast<long long>(line.size()) + 1;
+        reader.ReadLine(line);
+        return true;
+      },
+      [&](std::string_view start) { return fitsInLimit(start) && check.StartFits(start); });
+  if (tooLarge) {
+    outcome.refusal = TooLargeRefusal(-1);
+    return outcome;
+  }
   // A file that broke off part-way is as short as the failure made it.
   if (outcome.complete) check.Finish();
   outcome.refusal = check.Refusal();
   if (outcome.refusal) return outcome;
   outcome.difference = check.Difference();
   if (outcome.difference)
-    outcome.take = [copy, &data] { data = *copy; };
+    outcome.take = [copy, put] { put(*copy); };
   else
-    data = *copy;
+    put(*copy);
   return outcome;
+}
+
+// ReadIntoCopyThenPut into a copy of `data`, which the copy replaces.
+template <typename Data, typename MakeReader>
+ReadOutcome ReadIntoCopy(QIODevice& device, const NumberFileFormat& format, Data& data, MakeReader&& makeReader) {
+  return ReadIntoCopyThenPut(device, format, std::make_shared<Data>(data), makeReader,
+                             [&data](Data& copy) { data = std::move(copy); });
 }
 
 }  // namespace common::files

@@ -31,33 +31,49 @@ LineShape ShapeOfLine(std::string_view line) {
   return shape;
 }
 
-bool NumberFileCheck::Fits(std::string_view line) {
-  if (refusal_) return false;
-  const int number = ++index_;
+bool NumberFileCheck::Refuses(std::string_view text, int number, bool whole) {
   if (number > format_.lines) {
-    if (line.empty()) return true;
+    if (text.empty()) return false;
     refusal_ = LineRefusal{number, LineFault::LineTooMany, {}};
-    return false;
-  }
-  for (const char c : line) {
-    if (IsForeignByte(static_cast<unsigned char>(c))) {
-      refusal_ = LineRefusal{number, LineFault::ForeignByte, std::string(1, c)};
-      return false;
-    }
+    return true;
   }
   const LineNumbers numbers =
       format_.numbersOfLine ? format_.numbersOfLine(number - 1) : LineNumbers::Integers;
   size_t start = 0;
-  while (start < line.size()) {
-    size_t end = line.find('\t', start);
-    if (end == std::string_view::npos) end = line.size();
-    const std::string_view value = line.substr(start, end - start);
+  while (start < text.size()) {
+    size_t end = text.find('\t', start);
+    const bool last = end == std::string_view::npos;
+    if (last) end = text.size();
+    const std::string_view value = text.substr(start, end - start);
+    for (const char c : value) {
+      if (IsForeignByte(static_cast<unsigned char>(c))) {
+        refusal_ = LineRefusal{number, LineFault::ForeignByte, std::string(1, c)};
+        return true;
+      }
+    }
+    // The last value of a line's start may still grow into a number.
+    if (last && !whole) return false;
     if (!StartsWithNumber(value, numbers)) {
       refusal_ = LineRefusal{number, LineFault::NotANumber, std::string(value)};
-      return false;
+      return true;
     }
     start = end + 1;  // past the TAB; at the line's end after its last TAB, no value follows
   }
+  return false;
+}
+
+bool NumberFileCheck::StartFits(std::string_view start) {
+  if (refusal_) return false;
+  // A CR at the end may be the first byte of the line's CR LF.
+  if (!start.empty() && start.back() == '\r') start.remove_suffix(1);
+  return !Refuses(start, index_ + 1, false);
+}
+
+bool NumberFileCheck::Fits(std::string_view line) {
+  if (refusal_) return false;
+  const int number = ++index_;
+  if (Refuses(line, number, true)) return false;
+  if (number > format_.lines) return true;
   if (format_.shapeOfLine && !difference_) {
     // Empty lines at the end of a file long enough carry nothing; followed
     // by a line, the first of them differs.
@@ -117,6 +133,8 @@ QString DifferenceReason(const ShapeDifference& d, const QString& documentName) 
   return {};
 }
 
+LineRefusal TooLargeRefusal(long long bytes) { return LineRefusal{0, LineFault::TooLarge, {}, bytes}; }
+
 QString RefusalText(const LineRefusal& refusal, const QString& path, const QString& documentName,
                     const NumberFileFormat& format, const QString& note) {
   const QString why = RefusalReason(refusal, documentName, format);
@@ -144,6 +162,15 @@ QString RefusalReason(const LineRefusal& refusal, const QString& documentName, c
                 .arg(refusal.line)
                 .arg(documentName)
                 .arg(format.lines);
+      break;
+    case LineFault::TooLarge:
+      why = refusal.bytes < 0 ? QStringLiteral("it holds more than the %1 bytes a %2 holds at most")
+                                    .arg(format.largestFile)
+                                    .arg(documentName)
+                              : QStringLiteral("it holds %1 bytes where a %2 holds at most %3")
+                                    .arg(refusal.bytes)
+                                    .arg(documentName)
+                                    .arg(format.largestFile);
       break;
     case LineFault::NotANumber: {
       QString value = QString::fromLatin1(refusal.text.data(), static_cast<qsizetype>(refusal.text.size()));

@@ -3,7 +3,7 @@
 // file of some other kind is refused before any of it is read into the
 // program: only printable bytes and TAB (CR and LF end lines), no more
 // lines than the format has, and in every value at least the start of a
-// number. A format that gives the shape of its lines (how many values
+// number; and how large the file may be. A format that gives the shape of its lines (how many values
 // each holds, whether a TAB ends it) also tells the first line of a file
 // of numbers whose shape differs from it, and a file that is too short.
 #include <QString>
@@ -42,6 +42,10 @@ struct NumberFileFormat {
   LineNumbers (*numbersOfLine)(int index) = nullptr;  // index from 0; null: all integers
   LineShape (*shapeOfLine)(int index) = nullptr;      // index from 0; null: any shape
   int fewestLines = 0;
+  // More bytes than any file of the format holds, with a wide margin over
+  // the largest its writer makes: a larger file is refused before it is
+  // read. 0: no limit.
+  long long largestFile = 0;
 };
 
 // The format of at most `lines` lines whose line `index` has the shape
@@ -63,6 +67,7 @@ enum class LineFault {
   ForeignByte,  // NUL or another control byte than TAB and CR
   LineTooMany,  // a line after the format's last that holds something
   NotANumber,   // a value with no number at its start
+  TooLarge,     // the file holds more bytes than the format's largestFile
 };
 
 // The first line of a file that does not fit.
@@ -70,6 +75,7 @@ struct LineRefusal {
   int line = 0;  // counted from 1
   LineFault fault = LineFault::ForeignByte;
   std::string text;  // ForeignByte: the byte; NotANumber: the value
+  long long bytes = -1;  // TooLarge: the file's size; -1: more than the limit, size unknown
 };
 
 // How a file of numbers differs from the shape of its format, first of all.
@@ -99,7 +105,9 @@ bool StartsWithNumber(std::string_view text, LineNumbers numbers);
 // a line are its texts between TABs; an empty line, and an empty text
 // after the line's last TAB, hold no value. Empty lines after the format's
 // last line carry nothing and are let through, and so do empty lines at
-// the end of a file that has its fewest lines.
+// the end of a file that has its fewest lines. A line's first fault in
+// the order of its bytes refuses it: a value is refused for a foreign byte
+// in it before it is for holding no number.
 class NumberFileCheck {
  public:
   explicit NumberFileCheck(const NumberFileFormat& format) : format_(format) {}
@@ -107,12 +115,22 @@ class NumberFileCheck {
   // False when this line, or one before it, does not fit. A line whose
   // shape differs fits; the first such is kept.
   bool Fits(std::string_view line);
+  // The start of the next line, its end not read yet: false when it
+  // already decides that the line does not fit (a foreign byte, a value
+  // followed by a TAB that holds no number, anything on a line after the
+  // format's last), with the refusal Fits would give the whole line. The
+  // line is still fed to Fits once it is complete.
+  bool StartFits(std::string_view start);
   // Every line has been fed: a file too short for the shape differs.
   void Finish();
   const std::optional<LineRefusal>& Refusal() const { return refusal_; }
   const std::optional<ShapeDifference>& Difference() const { return difference_; }
 
  private:
+  // Sets the refusal of line `number` when `text`, the line or (not
+  // `whole`) its start, holds a fault; true then.
+  bool Refuses(std::string_view text, int number, bool whole);
+
   NumberFileFormat format_;
   int index_ = 0;
   int emptySince_ = 0;  // the first of the empty lines just fed (0: none)
@@ -133,6 +151,10 @@ struct NumberTextCheck {
 };
 NumberTextCheck CheckNumberTextShape(std::string_view text, const NumberFileFormat& format);
 
+// The refusal of a file larger than the format's largestFile: `bytes` its
+// size, -1 when it is not known.
+LineRefusal TooLargeRefusal(long long bytes);
+
 // The box text that refuses the file at `path`, a document called
 // `documentName` ("parameter file"), for `refusal`. A `note` ("a datalog
 // file; open it in the datalogger") says what the file is instead.
@@ -140,7 +162,8 @@ QString RefusalText(const LineRefusal& refusal, const QString& path, const QStri
                     const NumberFileFormat& format, const QString& note = {});
 
 // Why a file is refused, or differs: "line 3 holds \"abc\" where a number
-// belongs", "line 1 holds 2 values where a parameter file has 25".
+// belongs", "it holds 314572800 bytes where a parameter file holds at most
+// 4194304", "line 1 holds 2 values where a parameter file has 25".
 QString RefusalReason(const LineRefusal& refusal, const QString& documentName, const NumberFileFormat& format);
 QString DifferenceReason(const ShapeDifference& difference, const QString& documentName);
 

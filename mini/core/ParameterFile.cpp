@@ -254,7 +254,9 @@ common::files::LineShape ParameterLineShape(int index) {
 }
 
 common::files::NumberFileFormat ParameterFileFormat() {
-  return common::files::ShapedLinesFormat<&ParameterLineShape>(kParameterFileLines);
+  common::files::NumberFileFormat format = common::files::ShapedLinesFormat<&ParameterLineShape>(kParameterFileLines);
+  format.largestFile = kLargestParameterFile;
+  return format;
 }
 
 bool ParameterFileReader::ReadSectionLine(int section, int line, std::string_view text) {

@@ -19,6 +19,10 @@
 namespace mini {
 
 inline constexpr int kParameterFileLines = 724;
+// Open refuses a larger file before reading it: four times the largest
+// text the writer makes (every integer its longest, every curve number
+// the largest double), which a file of the format never comes near.
+inline constexpr long long kLargestParameterFile = 1024 * 1024;
 inline constexpr int kParameterFileSections = 41;
 
 // The whole file text, 724 lines each ended by CR LF.

@@ -82,4 +82,38 @@ void ExpectCtrlOTakesOnlyWhatTheTunerChooses(Frame& frame, const std::function<v
   EXPECT_EQ(frame.IgnitionTpsMapB.Cells[0][0], 55);
 }
 
+// File > Open (Ctrl+O) of files larger than any parameter file of the
+// program, each the program's own file followed by zero bytes (sparse: they
+// take no room): refused in a box (titled `title`) that gives the size, no
+// value changed.
+template <class Frame>
+void ExpectCtrlORefusesAFileByItsSize(Frame& frame, const std::function<void()>& saveAs, const QTemporaryDir& dir,
+                                      const QString& title) {
+  frame.IgnitionTpsMapA.Cells[3][4] = 1234;
+  const QByteArray own = SavedBytes(saveAs, dir.filePath("own.cfg"));
+  ASSERT_FALSE(own.isEmpty());
+  frame.IgnitionTpsMapA.Cells[3][4] = 0;
+  for (const qint64 size : {qint64{1048577}, qint64{300} * 1024 * 1024}) {
+    const QString path = dir.filePath(QString("large-%1.cfg").arg(size));
+    {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      ASSERT_EQ(file.write(own), own.size());
+      ASSERT_TRUE(file.resize(size));
+    }
+    std::vector<bool> asked;
+    BoxRecorder boxes;
+    ASSERT_NO_FATAL_FAILURE(PressCtrlOAnswering(frame, path, asked));
+    EXPECT_EQ(asked, std::vector<bool>{false});
+    ASSERT_EQ(boxes.boxes.size(), 1u) << size;
+    EXPECT_EQ(boxes.boxes[0].title, title);
+    EXPECT_EQ(boxes.boxes[0].text,
+              QString("The file\n%1\nis not a parameter file: it holds %2 bytes where a parameter file holds at "
+                      "most 1048576.\nNo value has been changed. Open a parameter file saved with Save As.")
+                  .arg(path)
+                  .arg(size));
+    EXPECT_EQ(frame.IgnitionTpsMapA.Cells[3][4], 0) << size;
+  }
+}
+
 }  // namespace testsupport

@@ -57,6 +57,44 @@ constexpr int kReplySerialFirst = 4;
 constexpr int kReplySerialLength = 11;
 constexpr int kReplyFirmwareFirst = 56;
 constexpr int kReplyHardwareFirst = 59;
+
+// Live data payload: where each value lies, a byte or the high byte of a
+// word whose low byte follows it.
+constexpr int kLiveRpmWord = 2;
+constexpr int kLiveTps = 4;
+constexpr int kLiveSpeedInput = 5;
+constexpr int kLiveMap = 6;
+constexpr int kLiveEctWord = 7;
+constexpr int kLiveIat = 9;
+constexpr int kLiveSpeed = 10;
+constexpr int kLiveSystemWork = 11;
+constexpr std::uint8_t kLiveSystemWorking = 0x5B;
+constexpr int kLiveBattery = 12;
+constexpr int kLiveAfrInternal = 13;
+constexpr int kLiveAfrWideband = 14;
+constexpr int kLiveIgnitionWord = 15;
+constexpr int kLiveIgnitionPw = 19;
+constexpr int kLiveInjection = 22;
+constexpr int kLiveTpsVoltWord = 24;
+constexpr int kLiveSubTpsVoltWord = 26;
+constexpr int kLiveAfVoltWord = 28;
+constexpr int kLiveManualTrim1Word = 36;
+constexpr int kLiveManualTrim2Word = 38;
+constexpr int kLiveEnrichment0Word = 40;
+constexpr int kLiveEnrichment2Word = 42;
+constexpr int kLiveEnrichment1Word = 44;
+constexpr int kLiveEnrichment3Word = 46;
+constexpr int kLiveEnrichment4Word = 48;
+// The manual trim curves: curve 1 at 5500 rpm and from 9000 rpm on,
+// curve 2 at 1000 and 2000, at 5500 and from 9000 rpm on.
+constexpr int kLiveTrim1At5500 = 55;
+constexpr int kLiveTrim1From9000 = 56;
+constexpr int kLiveTrim2To2000 = 57;
+constexpr int kLiveTrim2At5500 = 58;
+constexpr int kLiveTrim2From9000 = 59;
+constexpr int kLiveStatusCode = 60;
+constexpr int kLiveErrorBits = 61;
+constexpr std::uint8_t kLiveErrorEcuMode = 0x80;  // of the error bits: the ECU's mode
 }  // namespace wire
 
 using FrameBytes = std::array<std::uint8_t, wire::kFrameSize>;

@@ -377,7 +377,9 @@ common::files::LineShape ParameterLineShape(int index) {
 }
 
 common::files::NumberFileFormat ParameterFileFormat() {
-  return common::files::ShapedLinesFormat<&ParameterLineShape>(kParameterFileLines);
+  common::files::NumberFileFormat format = common::files::ShapedLinesFormat<&ParameterLineShape>(kParameterFileLines);
+  format.largestFile = kLargestParameterFile;
+  return format;
 }
 
 ParameterFileReader::ParameterFileReader(ParameterFileFields fields)

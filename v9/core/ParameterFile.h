@@ -20,6 +20,10 @@
 namespace v9 {
 
 inline constexpr int kParameterFileLines = 801;
+// Open refuses a larger file before reading it: four times the largest
+// text the writer makes (every integer its longest, every curve number
+// the largest double), which a file of the format never comes near.
+inline constexpr long long kLargestParameterFile = 1024 * 1024;
 inline constexpr int kParameterFileSections = 46;
 
 // The fields the file keeps: the parameter image and the frame's ten

@@ -71,14 +71,7 @@ CMsBootLoaderDlg::CMsBootLoaderDlg(FrameModel& frame, LinkStatusPanes* panes, QW
       panes_(panes),
       port_(
           kInBufferSize,
-          [this](const std::uint8_t* data, std::size_t count) {
-            // Each byte through its binary text, as the receiving dialogs
-            // rebuild it.
-            std::vector<std::uint8_t> bytes(data, data + count);
-            for (auto& b : bytes)
-              b = static_cast<std::uint8_t>(BinaryTextToInt(QString::number(b, 2)));
-            OnPortBytes(bytes.data(), bytes.size());
-          },
+          [this](const std::uint8_t* data, std::size_t count) { OnPortBytes(data, count); },
           [this](int id) { OnPortTimer(id); }) {
   Attach(port_, protocol_);
   ModelEdit = AddField(Dlu(116, 7, 265, 14));

@@ -30,28 +30,48 @@ MonitorLayout ComputeMonitorLayout(int clientWidth, int clientHeight) {
   return m;
 }
 
-const BarSettings& MonitorBarSettings(int bar) {
-  static const BarSettings settings[kBarCount] = {
-      {"Speed", 199, 5, RGB(255, 0, 255), -1},
-      {"TPS", 100, 4, RGB(0, 0, 255), 0},
-      {"MAP", 120, 7, RGB(255, 255, 0), 1},
-      {"ECT", 140, 3, RGB(128, 64, 0), 2},
-      {"IAT", 60, 3, RGB(128, 64, 0), 3},
-      {"Battery", 18, 1, RGB(255, 0, 255), -1},
-      {"Ignition", 60, 2, RGB(255, 0, 0), -1},
-      {"Injection", 25, 6, RGB(255, 0, 0), -1},
-      {"Table", 300, 0, RGB(128, 64, 0), -1},
-  };
-  return settings[std::clamp(bar, 0, kBarCount - 1)];
+namespace {
+
+// The settings and the live value of each bar, set by its name.
+struct BarEntry {
+  BarSettings settings{};
+  float LiveValues::*live = nullptr;  // null: the Table meter, read in any case
+};
+
+constexpr std::array<BarEntry, kBarCount> BarEntries() {
+  std::array<BarEntry, kBarCount> e{};
+  e[kSpeedBar] = {{"Speed", 199, 5, RGB(255, 0, 255), -1}, &LiveValues::LiveSpeed};
+  e[kTpsBar] = {{"TPS", 100, 4, RGB(0, 0, 255), 0}, &LiveValues::LiveTps};
+  e[kMapBar] = {{"MAP", 120, 7, RGB(255, 255, 0), 1}, &LiveValues::LiveMap};
+  e[kEctBar] = {{"ECT", 140, 3, RGB(128, 64, 0), 2}, &LiveValues::LiveEct};
+  e[kIatBar] = {{"IAT", 60, 3, RGB(128, 64, 0), 3}, &LiveValues::LiveIat};
+  e[kBatteryBar] = {{"Battery", 18, 1, RGB(255, 0, 255), -1}, &LiveValues::LiveBattery};
+  e[kIgnitionBar] = {{"Ignition", 60, 2, RGB(255, 0, 0), -1}, &LiveValues::LiveIgnition};
+  e[kInjectionBar] = {{"Injection", 25, 6, RGB(255, 0, 0), -1}, &LiveValues::LiveInjection};
+  e[kTableBar] = {{"Table", 300, 0, RGB(128, 64, 0), -1}, nullptr};
+  return e;
 }
+
+constexpr std::array<BarEntry, kBarCount> kBars = BarEntries();
+
+constexpr bool EveryBarSet() {
+  for (const BarEntry& e : kBars)
+    if (!e.settings.caption) return false;
+  return true;
+}
+static_assert(EveryBarSet(), "every bar of MonitorBar has its settings");
+
+}  // namespace
+
+const BarSettings& MonitorBarSettings(int bar) { return kBars[std::clamp(bar, 0, kBarCount - 1)].settings; }
 
 MonitorReadings ReadMonitor(const FrameModel& f, bool ready) {
   MonitorReadings r;
   if (ready) {
     r.rpm = f.LiveRpm;
     r.afr = f.LiveAfr;
-    r.values = {f.LiveSpeed,    f.LiveTps,      f.LiveMap,       f.LiveEct, f.LiveIat,
-                f.LiveBattery, f.LiveIgnition, f.LiveInjection, 0};
+    for (int bar = 0; bar < kBarCount; ++bar)
+      if (kBars[bar].live) r.values[bar] = f.*kBars[bar].live;
     const int bits = gauge::Trunc(f.LiveErrorBits);
     for (int bar = 0; bar < kBarCount; ++bar) {
       const int bit = MonitorBarSettings(bar).alertBit;

@@ -13,8 +13,12 @@
 namespace v9 {
 namespace {
 
-// What the file holds: the image and the switches.
+// What the file holds: the image and the switches, first as the frame
+// holds them.
 struct FileContents {
+  explicit FileContents(const FrameModel& frame) : image(frame.Image()) {
+    std::copy(std::begin(frame.ProcessEnableFlags), std::end(frame.ProcessEnableFlags), flags);
+  }
   ParameterImage image;
   std::int32_t flags[10];
 };
@@ -39,27 +43,15 @@ bool WriteParameterFile(const QString& path, const FrameModel& frame, QString* e
 }
 
 common::files::ReadOutcome ReadParameterFile(QIODevice& device, FrameModel& frame) {
-  std::shared_ptr<FileContents> contents = std::make_shared<FileContents>();
-  contents->image = frame.Image();
-  std::copy(std::begin(frame.ProcessEnableFlags), std::end(frame.ProcessEnableFlags), contents->flags);
-  common::files::ReadOutcome outcome =
-      common::files::ReadIntoCopy(device, kParameterFile.kind.format, *contents, [](FileContents& copy) {
-        return ParameterFileReader(ParameterFileFields{copy.image, copy.flags});
+  // The image is copied once, into the copy the file is read into, and
+  // put back once when the file is taken.
+  return common::files::ReadIntoCopyThenPut(
+      device, kParameterFile.kind.format, std::make_shared<FileContents>(frame),
+      [](FileContents& copy) { return ParameterFileReader(ParameterFileFields{copy.image, copy.flags}); },
+      [&frame](FileContents& copy) {
+        frame.Image() = copy.image;
+        std::copy(std::begin(copy.flags), std::end(copy.flags), frame.ProcessEnableFlags);
       });
-  const auto take = [contents, &frame] {
-    frame.Image() = contents->image;
-    std::copy(std::begin(contents->flags), std::end(contents->flags), frame.ProcessEnableFlags);
-  };
-  if (outcome.refusal) return outcome;
-  // A file of another shape waits for the question; `contents` holds it.
-  if (outcome.difference)
-    outcome.take = [take, inner = std::move(outcome.take)] {
-      inner();
-      take();
-    };
-  else
-    take();
-  return outcome;
 }
 
 void OnFileSaveAs(QWidget* parent, FrameModel& frame) { kParameterFile.SaveAs(parent, frame); }

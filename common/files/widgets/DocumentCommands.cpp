@@ -57,7 +57,9 @@ void OpenDocument(QWidget* parent, const DocumentKind& kind,
   };
   if (outcome.refusal) {
     // Nothing of the file has been taken: the pages show what they showed.
-    platform::MessageBox(parent, RefusalText(*outcome.refusal, path, kind.name, kind.format, note()),
+    // A file refused for its size is not read to tell what else it is.
+    const bool tooLarge = outcome.refusal->fault == LineFault::TooLarge;
+    platform::MessageBox(parent, RefusalText(*outcome.refusal, path, kind.name, kind.format, tooLarge ? QString() : note()),
                          kind.refusalTitle, platform::BoxButtons::Ok, platform::BoxIcon::Warning);
     return;
   }

@@ -55,7 +55,9 @@ void SaveDocumentAs(QWidget* parent, const DocumentKind& kind,
 // the kind's format); then shown() runs, also after a failure part-way,
 // which is told in a box. A file that is not of the format is refused in a
 // box that names it and its first line that does not fit; shown() does not
-// run. A file of the format's numbers whose shape differs is taken only
+// run; a file larger than the format's largestFile is refused so before
+// any of it is read, and the box then names nothing else it could be. A
+// file of the format's numbers whose shape differs is taken only
 // when the user answers Yes to a question (default No) that names it, its
 // first line that differs and what would be replaced. Both boxes say what
 // the file is when the kind recognises it. A file that cannot be opened

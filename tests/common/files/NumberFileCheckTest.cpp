@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ namespace {
 // Three lines; the second holds decimals.
 LineNumbers SecondLineDecimals(int index) { return index == 1 ? LineNumbers::Decimals : LineNumbers::Integers; }
 const NumberFileFormat kThreeLines{3, &SecondLineDecimals};
+// The same, refused when larger than 64 KiB.
+const NumberFileFormat kThreeSmallLines{3, &SecondLineDecimals, nullptr, 0, 64 * 1024};
 
 TEST(NumberFileCheck, TakesTheTextsOfTheFormatAndRefusesTheFirstLineThatDoesNotFit) {
   using std::string_literals::operator""s;
@@ -53,6 +56,9 @@ TEST(NumberFileCheck, TakesTheTextsOfTheFormatAndRefusesTheFirstLineThatDoesNotF
       {"1\r\nnan\t\r\n", 2, LineFault::NotANumber, "nan"},
       {"1\r\n-x1\t\r\n", 2, LineFault::NotANumber, "-x1"},
       {"1\t2\t \r\n", 1, LineFault::NotANumber, " "},
+      // The first fault in the order of the line's bytes.
+      {"1\r\nabc\t\x01\t\r\n", 2, LineFault::NotANumber, "abc"},
+      {"1\r\n\x01" "bc\tabc\t\r\n", 2, LineFault::ForeignByte, "\x01"},
   };
   for (const Case& c : cases) {
     const std::optional<LineRefusal> refusal = CheckNumberText(c.text, kThreeLines);
@@ -89,9 +95,11 @@ TEST(NumberFileCheck, TheBoxNamesTheFileTheLineAndWhatToDo) {
       {{3, LineFault::NotANumber, "abc"}, "line 3 holds \"abc\" where a number belongs"},
       {{3, LineFault::NotANumber, std::string(40, 'z')},
        "line 3 holds \"zzzzzzzzzzzzzzzzzzzzzzzz...\" where a number belongs"},
+      {TooLargeRefusal(314572800), "it holds 314572800 bytes where a parameter file holds at most 65536"},
+      {TooLargeRefusal(-1), "it holds more than the 65536 bytes a parameter file holds at most"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(RefusalText(c.refusal, "/home/rider/%1 tune.cfg", "parameter file", kThreeLines),
+    EXPECT_EQ(RefusalText(c.refusal, "/home/rider/%1 tune.cfg", "parameter file", kThreeSmallLines),
               "The file\n/home/rider/%1 tune.cfg\nis not a parameter file: " + QString::fromLatin1(c.why) +
                   ".\nNo value has been changed. Open a parameter file saved with Save As.");
 }
@@ -119,6 +127,84 @@ TEST(ReadIntoCopy, ACopyThatFitsTakesThePlaceOfTheDataAndOneThatDoesNotChangesNo
   outcome = ReadText("1\r\n2.5", data);
   EXPECT_TRUE(outcome);
   EXPECT_EQ(data, (std::vector<std::string>{"kept", "1", "2.5"}));
+}
+
+// A file `size` bytes long that holds `head` and then `fill` bytes, made
+// as they are read; counts what has been read.
+class CountedFile : public QIODevice {
+ public:
+  CountedFile(QByteArray head, char fill, qint64 size, bool sequential)
+      : head_(std::move(head)), fill_(fill), size_(size), sequential_(sequential) {
+    open(QIODevice::ReadOnly);
+  }
+  bool isSequential() const override { return sequential_; }
+  qint64 size() const override { return size_; }
+  qint64 bytesRead = 0;
+
+ protected:
+  qint64 readData(char* data, qint64 max) override {
+    const qint64 n = std::min(max, size_ - bytesRead);
+    for (qint64 i = 0; i < n; ++i) {
+      const qint64 at = bytesRead + i;
+      data[i] = at < head_.size() ? head_[at] : fill_;
+    }
+    bytesRead += n;
+    return n;
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+ private:
+  QByteArray head_;
+  char fill_;
+  qint64 size_;
+  bool sequential_;
+};
+
+TEST(ReadIntoCopy, StopsReadingAtTheFirstLineThatDecidesAndRefusesALargeFileUnread) {
+  constexpr qint64 kBig = 64 * 1024 * 1024;
+  struct Case {
+    const char* name;
+    QByteArray head;
+    char fill;
+    qint64 size;
+    bool sequential;
+    const NumberFileFormat& format;
+    LineRefusal refusal;
+    qint64 mostRead;  // at most this much has been read
+  };
+  const Case cases[] = {
+      // One line of zero bytes: refused at its first byte, not at its end.
+      {"zeros", {}, '\0', kBig, true, kThreeLines, {1, LineFault::ForeignByte, std::string(1, '\0')}, 64 * 1024},
+      {"zeros after numbers", "1\t2\r\n3", '\0', kBig, false, kThreeLines,
+       {2, LineFault::ForeignByte, std::string(1, '\0')}, 64 * 1024},
+      // A value ended by a TAB that holds no number decides its line.
+      {"no number", "1\r\n2\r\n3\tx\t", '7', kBig, true, kThreeLines, {3, LineFault::NotANumber, "x"}, 64 * 1024},
+      // A line after the last, long before its end.
+      {"line too many", "1\r\n2\r\n3\r\n", '5', kBig, true, kThreeLines, {4, LineFault::LineTooMany, ""}, 64 * 1024},
+      // Larger than the format's files: refused before a byte is read, or,
+      // when its size is not known, once more than that has come.
+      {"large file", "1\r\n", '5', 64 * 1024 + 1, false, kThreeSmallLines, TooLargeRefusal(64 * 1024 + 1), 0},
+      {"large stream", "1\r\n", '5', kBig, true, kThreeSmallLines, TooLargeRefusal(-1), 2 * 64 * 1024},
+  };
+  for (const Case& c : cases) {
+    CountedFile file(c.head, c.fill, c.size, c.sequential);
+    std::vector<std::string> data{"kept"};
+    const ReadOutcome outcome =
+        ReadIntoCopy(file, c.format, data, [](std::vector<std::string>& copy) { return Collector{copy}; });
+    ASSERT_TRUE(outcome.refusal) << c.name;
+    EXPECT_EQ(outcome.refusal->line, c.refusal.line) << c.name;
+    EXPECT_EQ(outcome.refusal->fault, c.refusal.fault) << c.name;
+    EXPECT_EQ(outcome.refusal->text, c.refusal.text) << c.name;
+    EXPECT_EQ(outcome.refusal->bytes, c.refusal.bytes) << c.name;
+    EXPECT_LE(file.bytesRead, c.mostRead) << c.name;
+    EXPECT_EQ(data, std::vector<std::string>{"kept"}) << c.name;
+  }
+  // A file of the largest size is read.
+  CountedFile file("1\r\n2\r\n3", '0', 64 * 1024, false);
+  std::vector<std::string> data;
+  EXPECT_TRUE(ReadIntoCopy(file, kThreeSmallLines, data, [](std::vector<std::string>& copy) { return Collector{copy}; }));
+  ASSERT_EQ(data.size(), 3u);
+  EXPECT_EQ(data[2].size(), 64u * 1024 - 6);
 }
 
 TEST(ReadDeviceLines, ALineHandlerThatAnswersFalseEndsTheReading) {

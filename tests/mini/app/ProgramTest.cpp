@@ -114,6 +114,12 @@ TEST_F(Program, OpenStartsInTheFolderOfTheFileLastSaved) {
   EXPECT_EQ(asked[1].folder, dir.filePath("tunes"));
 }
 
+TEST_F(Program, CtrlOOfAFileLargerThanAnyParameterFileIsRefusedByItsSize) {
+  ASSERT_TRUE(ShowMainWindow());
+  testsupport::ExpectCtrlORefusesAFileByItsSize(
+      *frame, [this] { frame->OnCommand(minires::ID_FILE_SAVE_AS); }, dir, "TORQUILL v2015 < Open file >");
+}
+
 TEST_F(Program, CtrlOOfAShortDatalogAnsweredWithTheDefaultButtonChangesNoValue) {
   ASSERT_TRUE(ShowMainWindow());
   testsupport::ExpectCtrlOTakesOnlyWhatTheTunerChooses(

@@ -6,6 +6,7 @@
 
 #include "mini/core/ParameterFile.h"
 #include "mini/paramfile/ParamFileFixtures.h"
+#include "WidestNumberFile.h"
 
 namespace mini {
 namespace {
@@ -147,6 +148,13 @@ TEST(ParameterFileWriter, WritesACurveValueFirstAndItsEngineSpeedsSecond) {
   EXPECT_TRUE(lines[330].ends_with("\t3.00\t"));
   EXPECT_EQ(lines[331].substr(0, 7), "600.00\t");
   EXPECT_TRUE(lines[331].ends_with("\t15000.00\t"));
+}
+
+TEST(ParameterFileFormat, RefusesByItsSizeOnlyAFileFourTimesAsLargeAsAnyTheWriterMakes) {
+  const common::files::NumberFileFormat format = ParameterFileFormat();
+  EXPECT_EQ(format.largestFile, 1048576);
+  EXPECT_LE(4 * testsupport::WidestNumberFileBytes(format), format.largestFile)
+      << testsupport::WidestNumberFileBytes(format);
 }
 
 }  // namespace

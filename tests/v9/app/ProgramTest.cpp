@@ -106,6 +106,11 @@ TEST_F(ProgramTest, CtrlOOfAFileOfRandomBytesIsRefusedInABoxAndTheTablesStayAsTh
   EXPECT_EQ(frame->ProcessEnableFlags[2], 1);
 }
 
+TEST_F(ProgramTest, CtrlOOfAFileLargerThanAnyParameterFileIsRefusedByItsSize) {
+  testsupport::ExpectCtrlORefusesAFileByItsSize(
+      *frame, [this] { frame->Action(32808)->trigger(); }, dir, "QueltECM v9 < Open file >");
+}
+
 TEST_F(ProgramTest, CtrlOOfAShortDatalogAnsweredWithTheDefaultButtonChangesNoValue) {
   testsupport::ExpectCtrlOTakesOnlyWhatTheTunerChooses(
       *frame, [this] { frame->Action(32808)->trigger(); }, dir,

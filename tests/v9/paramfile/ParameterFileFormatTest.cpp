@@ -4,6 +4,7 @@
 
 #include "ParamFileFixtures.h"
 #include "TestSupport.h"
+#include "WidestNumberFile.h"
 #include "v9/core/ParameterFile.h"
 
 namespace v9 {
@@ -259,6 +260,13 @@ TEST(ParameterFileFormat, SlotsBeyondTheSectionShapesNeverAppear) {
   b.IgnPwCurve[16] = {4242, 4242};
   b.EngineParams[6] = b.AccelerationParams[3] = b.AccelerationParams[12] = 4242;
   EXPECT_EQ(FormatParameterFile(a), FormatParameterFile(b));
+}
+
+TEST(ParameterFileFormat, RefusesByItsSizeOnlyAFileFourTimesAsLargeAsAnyTheWriterMakes) {
+  const common::files::NumberFileFormat format = ParameterFileFormat();
+  EXPECT_EQ(format.largestFile, 1048576);
+  EXPECT_LE(4 * testsupport::WidestNumberFileBytes(format), format.largestFile)
+      << testsupport::WidestNumberFileBytes(format);
 }
 
 }  // namespace
