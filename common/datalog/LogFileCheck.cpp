@@ -1,8 +1,9 @@
 #include "common/datalog/LogFileCheck.h"
 
+#include <QFile>
+
 #include <string_view>
 
-#include "common/files/SafeFile.h"
 
 namespace common::datalog {
 
@@ -18,23 +19,49 @@ QString LogMisfit(QByteArrayView text, const common::files::NumberFileFormat& fo
   return {};
 }
 
-LogFileText ReadLogFile(const QString& path, const common::files::NumberFileFormat& format) {
-  LogFileText file;
-  if (!common::files::ReadWholeFile(path, &file.text, &file.reason)) {
-    file.problem = LogFileProblem::CannotRead;
-    return file;
-  }
-  file.reason = LogMisfit(file.text, format);
-  if (!file.reason.isEmpty()) {
-    file.problem = LogFileProblem::NotADatalog;
-    file.text.clear();
-  }
-  return file;
+bool IsLogFile(const QString& path, const common::files::NumberFileFormat& format, int capacity) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const LogDeviceRead read = ReadCheckedTabDevice(
+      file, format, capacity, [](const char*, const char*, const char*) {}, [](int, int, std::int32_t) {});
+  return read.complete && read.fits;
 }
 
-bool IsLogFile(const QString& path, const common::files::NumberFileFormat& format) {
-  return ReadLogFile(path, format).problem == LogFileProblem::None;
+namespace detail {
+
+QString MisfitAt(const common::files::NumberFileFormat& format, QByteArrayView header, int number,
+                 int emptySince, QByteArrayView text) {
+  using common::files::RefusalReason;
+  QString why;
+  if (number <= 1) {
+    why = LogMisfit(text, format);
+  } else {
+    // The line checked after the header, and after an empty line when empty
+    // lines came before it; the check's line numbers are then the file's.
+    QByteArray lines = header.toByteArray() + '\n';
+    if (emptySince) lines += '\n';
+    lines += text;
+    const auto fileLine = [&](int line) { return line == 2 && emptySince ? emptySince : number; };
+    const auto check =
+        common::files::CheckNumberTextShape(std::string_view(lines.constData(), static_cast<size_t>(lines.size())), format);
+    if (check.refusal) {
+      common::files::LineRefusal refusal = *check.refusal;
+      refusal.line = fileLine(refusal.line);
+      why = RefusalReason(refusal, kDocument, format);
+    } else if (check.difference) {
+      common::files::ShapeDifference difference = *check.difference;
+      difference.line = fileLine(difference.line);
+      why = common::files::DifferenceReason(difference, kDocument);
+    }
+  }
+  return why.isEmpty() ? TooLongAt(number) : why;
 }
+
+QString TooLongAt(int number) {
+  return QStringLiteral("line %1 is longer than any line of a %2").arg(number).arg(kDocument);
+}
+
+}  // namespace detail
 
 QString NotADatalogText(const QString& path, const QString& reason) {
   return QStringLiteral("The file\n%1\nis not a datalog file of this program: %2.\n"

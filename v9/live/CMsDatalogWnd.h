@@ -98,6 +98,9 @@ class CMsDatalogWnd : public QMainWindow {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The view shows a recording that replaced the one before, from its end.
+  void ShowLoaded();
+
   CMsDatalogView* view_ = nullptr;
   QToolBar* toolBar_ = nullptr;
 };
