@@ -2,16 +2,17 @@
 // The check Open makes before a .log file replaces the recorded datalog:
 // the file must be a datalog of the program, its header line and record
 // lines of the shapes the program's writer gives them, nothing else but
-// empty lines at its end. Each program gives its two shapes. Open walks
-// the text once, checking each line as it reads it into a copy of the
-// datalog; the check alone tells why a file is refused.
+// empty lines at its end. Each program gives its two shapes. Open reads
+// the file a piece at a time and walks it once, checking each line as it
+// reads it into an empty recording, and stops at the first line that
+// decides; the check of that line tells why a file is refused.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QIODevice>
 #include <QString>
 #include <algorithm>
 #include <climits>
-#include <optional>
+#include <cstring>
 #include <string_view>
 
 #include "common/datalog/TabRecords.h"
@@ -42,6 +43,12 @@ struct CheckedTabRead : TabReadResult {
   // it: what was stored is of no use, and LogMisfit tells why.
   bool fits = false;
 };
+
+// The LF that ends the line from `p` on; `end` when none does.
+inline const char* LineEnd(const char* p, const char* end) {
+  const void* lf = std::memchr(p, '\n', static_cast<size_t>(end - p));
+  return lf ? static_cast<const char*>(lf) : end;
+}
 
 // The walk Open makes over the lines of a .log file of `format` (a
 // LogFileFormat whose records are integers with no TAB after the last),
@@ -83,26 +90,29 @@ class CheckedTabWalk {
       decided_ = true;
       return false;
     }
-    // One value a turn: blanks (a CR among them), a sign, at least one
-    // digit, then any bytes but foreign ones up to its TAB or the line end.
-    int channel = 0;
-    for (;;) {
-      while (p < end && (*p == ' ' || *p == '\r')) ++p;
-      bool negative = false;
-      if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
-      if (p == end || *p < '0' || *p > '9') return Fail();
-      const std::int32_t value = detail::ReadDigits(p, end, negative);
-      for (; p < end && *p != '\t'; ++p)
-        if (common::files::IsForeignByte(static_cast<unsigned char>(*p))) return Fail();
-      if (channel == channels_) return Fail();
-      store_(channel, records_, value);
-      ++channel;
-      if (p == end) break;
-      ++p;  // past the TAB; a TAB at the line's end leaves no number after it
+    return Record(p, end) ? true : Fail();
+  }
+
+  // Every line of [p, end), each but the last ended by an LF: false once
+  // the walk has decided, with `at` at the start of the line that
+  // decided. A record line after records is walked to its LF directly.
+  bool Lines(const char* p, const char* end, const char** at) {
+    while (p < end && !decided_) {
+      *at = p;
+      const bool record = line_ > 0 && !emptySince_ && records_ < capacity_ && *p != '\n' &&
+                          !(*p == '\r' && p + 1 < end && p[1] == '\n');
+      if (record) {
+        ++line_;
+        p = Record(p, end);
+        if (!p) return Fail();
+        if (p < end) ++p;  // past the LF
+        continue;
+      }
+      const char* lf = LineEnd(p, end);
+      if (!Line(p, lf, lf != end)) return false;
+      p = lf == end ? end : lf + 1;
     }
-    if (channel != channels_) return Fail();
-    ++records_;
-    return true;
+    return !decided_;
   }
 
   // A line that cannot fit before its end (it holds a foreign byte, or
@@ -132,6 +142,34 @@ class CheckedTabWalk {
     return false;
   }
 
+  // The record line from `p` to its LF or `end`, checked and stored
+  // value by value: where it stopped, null when it does not fit. One value
+  // a turn: blanks (a CR among them), a sign, at least one digit, then any
+  // bytes but foreign ones up to its TAB or the line end.
+  const char* Record(const char* p, const char* end) {
+    // Locals, which the stored samples cannot overwrite.
+    const int index = records_;
+    const int channels = channels_;
+    int channel = 0;
+    for (;;) {
+      while (p < end && (*p == ' ' || *p == '\r')) ++p;
+      bool negative = false;
+      if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+      if (p == end || *p < '0' || *p > '9') return nullptr;
+      const std::int32_t value = detail::ReadDigits(p, end, negative);
+      for (; p < end && *p != '\t' && *p != '\n'; ++p)
+        if (common::files::IsForeignByte(static_cast<unsigned char>(*p))) return nullptr;
+      if (channel == channels) return nullptr;
+      store_(channel, index, value);
+      ++channel;
+      if (p == end || *p == '\n') break;
+      ++p;  // past the TAB; a TAB at the line's end leaves no number after it
+    }
+    if (channel != channels) return nullptr;
+    records_ = index + 1;
+    return p;
+  }
+
   common::files::NumberFileFormat format_;
   int capacity_;
   int channels_;
@@ -151,13 +189,8 @@ template <typename Header, typename Store>
 CheckedTabRead ReadCheckedTabRecords(QByteArrayView text, const common::files::NumberFileFormat& format,
                                      int capacity, Header header, Store store) {
   CheckedTabWalk<Header, Store> walk(format, capacity, header, store);
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  while (p < end) {
-    const char* lineEnd = std::find(p, end, '\n');
-    if (!walk.Line(p, lineEnd, lineEnd != end)) break;
-    p = lineEnd == end ? end : lineEnd + 1;
-  }
+  const char* at = nullptr;
+  walk.Lines(text.data(), text.data() + text.size(), &at);
   return walk.Result();
 }
 
@@ -212,17 +245,17 @@ LogDeviceRead ReadCheckedTabDevice(QIODevice& device, const common::files::Numbe
     }
     // Every complete line on; the unfinished rest waits for the next piece.
     const char* const base = pending.constData();
-    const char* p = base;
-    const char* const end = base + pending.size();
-    for (const char* lf; (lf = std::find(p, end, '\n')) != end; p = lf + 1) {
-      if (!walk.Line(p, lf, true)) {
-        decidedLine = QByteArray(p, lf + 1 - p);
+    const char* complete = base + pending.size();
+    while (complete > base + have && complete[-1] != '\n') --complete;
+    if (complete > base + have) {
+      const char* at = base;
+      if (!walk.Lines(base, complete, &at)) {
+        decidedLine = QByteArray(at, LineEnd(at, complete) + 1 - at);
         going = false;
         break;
       }
+      pending.remove(0, complete - base);
     }
-    if (!going) break;
-    pending.remove(0, p - base);
     const bool foreign = std::any_of(pending.cbegin(), pending.cend(), [](char c) {
       return common::files::IsForeignByte(static_cast<unsigned char>(c));
     });
@@ -234,8 +267,9 @@ LogDeviceRead ReadCheckedTabDevice(QIODevice& device, const common::files::Numbe
     }
   }
   // The last line, without an LF.
+  const char* at = nullptr;
   if (going && read.complete && !pending.isEmpty() &&
-      !walk.Line(pending.constData(), pending.constData() + pending.size(), false))
+      !walk.Lines(pending.constData(), pending.constData() + pending.size(), &at))
     decidedLine = pending;
   static_cast<CheckedTabRead&>(read) = walk.Result();
   if (!read.fits && read.complete)
