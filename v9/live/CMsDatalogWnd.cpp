@@ -75,11 +75,7 @@ void CMsDatalogView::paintEvent(QPaintEvent* event) {
   p.translate(0, -scrollY);
   DrawDatalogGraphs(p, Frame, State, viewport()->width(), viewport()->height(), scrollY,
                     region.translated(0, scrollY));
-  if ((QRegion(viewport()->rect()) - region).isEmpty()) {
-    painted_ = true;
-    paintedFrom_ = Current();
-    shownRecords_ = Frame.DatalogWriteIndex;
-  }
+  if (painted_.Paint(viewport()->rect(), region, Current())) shownRecords_ = Frame.DatalogWriteIndex;
 }
 
 CMsDatalogView::Painted CMsDatalogView::Current() const {
@@ -104,7 +100,7 @@ void CMsDatalogView::RecordAdded() {
   const int before = shownRecords_;
   shownRecords_ = n;
   const int graphWidth = static_cast<int>(State.GraphWidth);
-  if (!painted_ || !(Current() == paintedFrom_) || !Frame.DatalogRecording || n <= before ||
+  if (!painted_.Still(Current()) || !Frame.DatalogRecording || n <= before ||
       graphWidth <= 0) {
     viewport()->update();
     return;
