@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "common/files/TextLines.h"
+
 
 namespace common::datalog {
 
@@ -12,10 +14,21 @@ const QString kDocument = QStringLiteral("datalog file");
 }  // namespace
 
 QString LogMisfit(QByteArrayView text, const common::files::NumberFileFormat& format) {
-  const auto check =
-      common::files::CheckNumberTextShape(std::string_view(text.data(), static_cast<size_t>(text.size())), format);
-  if (check.refusal) return common::files::RefusalReason(*check.refusal, kDocument, format);
-  if (check.difference) return common::files::DifferenceReason(*check.difference, kDocument);
+  common::files::NumberFileCheck check(format);
+  int number = 0;
+  int tooLong = 0;  // the first line longer than any of a datalog
+  common::files::ForEachTextLine(std::string_view(text.data(), static_cast<size_t>(text.size())),
+                                 [&](std::string_view line) {
+                                   ++number;
+                                   if (!check.Fits(line)) return false;
+                                   if (!tooLong && static_cast<qsizetype>(line.size()) > kLongestLogLine)
+                                     tooLong = number;
+                                   return true;
+                                 });
+  check.Finish();
+  if (check.Refusal()) return common::files::RefusalReason(*check.Refusal(), kDocument, format);
+  if (check.Difference()) return common::files::DifferenceReason(*check.Difference(), kDocument);
+  if (tooLong) return detail::TooLongAt(tooLong);
   return {};
 }
 

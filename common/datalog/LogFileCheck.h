@@ -30,7 +30,8 @@ common::files::NumberFileFormat LogFileFormat() {
 }
 
 // Why `text` is no datalog of `format` ("line 1 holds 25 values where a
-// datalog file has 2"); empty when it is one.
+// datalog file has 2"), a line longer than kLongestLogLine among the
+// reasons; empty when it is one.
 QString LogMisfit(QByteArrayView text, const common::files::NumberFileFormat& format);
 
 // Whether the file at `path` is a datalog of `format`: read no further
@@ -43,6 +44,11 @@ struct CheckedTabRead : TabReadResult {
   // it: what was stored is of no use, and LogMisfit tells why.
   bool fits = false;
 };
+
+// The longest line a .log file may hold (without its line end): far
+// beyond any line a program writes, so that a file of no lines is refused
+// before it fills memory.
+constexpr qsizetype kLongestLogLine = 64 * 1024;
 
 // The LF that ends the line from `p` on; `end` when none does.
 inline const char* LineEnd(const char* p, const char* end) {
@@ -74,7 +80,9 @@ class CheckedTabWalk {
     if (line_ == 1) {
       if (ended && end > p && end[-1] == '\r') --end;
       common::files::NumberFileCheck check(format_);
-      if (!check.Fits(std::string_view(p, static_cast<size_t>(end - p))) || check.Difference()) return Fail();
+      if (!check.Fits(std::string_view(p, static_cast<size_t>(end - p))) || check.Difference() ||
+          end - p > kLongestLogLine)
+        return Fail();
       header_(p, std::find(p, end, '\t'), end);
       return true;
     }
@@ -90,7 +98,8 @@ class CheckedTabWalk {
       decided_ = true;
       return false;
     }
-    return Record(p, end) ? true : Fail();
+    const char* stop = Record(p, end);
+    return stop && !TooLong(p, stop, ended) ? true : Fail();
   }
 
   // Every line of [p, end), each but the last ended by an LF: false once
@@ -103,8 +112,9 @@ class CheckedTabWalk {
                           !(*p == '\r' && p + 1 < end && p[1] == '\n');
       if (record) {
         ++line_;
+        const char* start = p;
         p = Record(p, end);
-        if (!p) return Fail();
+        if (!p || TooLong(start, p, p < end)) return Fail();
         if (p < end) ++p;  // past the LF
         continue;
       }
@@ -140,6 +150,12 @@ class CheckedTabWalk {
     fails_ = true;
     decided_ = true;
     return false;
+  }
+
+  // Whether the line [p, stop) (`ended` by an LF at `stop`, its CR then
+  // not counted) is longer than any line of a datalog.
+  static bool TooLong(const char* p, const char* stop, bool ended) {
+    return stop - p - (ended && stop > p && stop[-1] == '\r') > kLongestLogLine;
   }
 
   // The record line from `p` to its LF or `end`, checked and stored
@@ -193,10 +209,6 @@ CheckedTabRead ReadCheckedTabRecords(QByteArrayView text, const common::files::N
   walk.Lines(text.data(), text.data() + text.size(), &at);
   return walk.Result();
 }
-
-// The longest line a .log file may hold: far beyond any line a program
-// writes, so that a file of no lines is refused before it fills memory.
-constexpr qsizetype kLongestLogLine = 64 * 1024;
 
 // How the reading of a .log file from a device ended.
 struct LogDeviceRead : CheckedTabRead {
@@ -259,7 +271,7 @@ LogDeviceRead ReadCheckedTabDevice(QIODevice& device, const common::files::Numbe
     const bool foreign = std::any_of(pending.cbegin(), pending.cend(), [](char c) {
       return common::files::IsForeignByte(static_cast<unsigned char>(c));
     });
-    if (foreign || pending.size() > kLongestLogLine) {
+    if (foreign || pending.size() > kLongestLogLine + 1) {  // + 1: a CR may wait for its LF
       decidedLine = pending;
       tooLong = !foreign;
       walk.UnendedLine(decidedLine.constData(), decidedLine.constData() + decidedLine.size());

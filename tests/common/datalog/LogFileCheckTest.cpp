@@ -42,6 +42,9 @@ std::vector<Case> Cases() {
       {QByteArray("1.00\t0.05\r\n1\t2\0\t3\r\n", 19), "line 2 holds the control byte 0x00, which a datalog file never holds"},
       // A parameter-file row: a TAB after every value.
       {"1\t2\t3\t\r\n", "line 1 holds 3 values where a datalog file has 2"},
+      // A line longer than any a program writes, though of numbers.
+      {"1.00\t0.05\r\n1\t2\t" + QByteArray(70000, '3') + "\r\n", "line 2 is longer than any line of a datalog file"},
+      {QByteArray(70000, '1') + "\t0.05", "line 1 is longer than any line of a datalog file"},
   };
 }
 
@@ -170,6 +173,7 @@ TEST(LogFileCheck, OpensWalkTakesExactlyTheTextsTheCheckTakesAndReadsThemAsTheRe
       "",
       "\n",
       "1\t2\t3\t\r\n",
+      "1.00\t0.05\r\n1\t2\t" + QByteArray(70000, '3') + "\r\n",
   };
   for (const QByteArray& text : texts) {
     std::string header;
