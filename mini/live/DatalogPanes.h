@@ -182,13 +182,6 @@ class CDatalogPanes : public QObject, public DatalogPanesHost {
   CDatalogPanes(CMainFrame& frame, QWidget* page);
   ~CDatalogPanes() override;
 
- protected:
-  // While a pane has the focus, the key its menu shows for Open opens a
-  // datalog.
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- public:
-
   // Places the panes in a page of w x h whose table takes the top g
   // pixels: the strip under it, then the legend in the left sixth, the
   // graph and the value pane.
@@ -212,6 +205,11 @@ class CDatalogPanes : public QObject, public DatalogPanesHost {
   CdgMainView* MainView;
   CdgLeftView* LeftView;
   CdgRightView* RightView;
+
+ protected:
+  // While a pane has the focus, the key its menu shows for Open opens a
+  // datalog.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // Where Place puts the panes: legend, graph, value pane and the strip.
