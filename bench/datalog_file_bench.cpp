@@ -1,5 +1,7 @@
 // QueltECM9's PC datalog with a full store of 80,000 records: the .log save
-// (through the temporary file) and load, and the text alone each way.
+// (through the temporary file) and load, the refusal of a big file that is
+// none, and the text alone each way.
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -44,6 +46,22 @@ void BM_LoadLogOf80000Records(benchmark::State& state) {
   }
 }
 
+// Open of a 64 MB file of zero bytes, which its first line refuses.
+void BM_RefuseFileOfZeroBytes(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("zeros.log");
+  {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || !f.resize(64LL * 1024 * 1024)) state.SkipWithError("no file");
+  }
+  auto store = FullStore();
+  for (auto _ : state) {
+    QString error;
+    if (v9::kDatalogFile.Open(path, *store, &error)) state.SkipWithError("taken");
+    benchmark::DoNotOptimize(error.size());
+  }
+}
+
 void BM_WriteLogTextOf80000Records(benchmark::State& state) {
   auto store = FullStore();
   for (auto _ : state) benchmark::DoNotOptimize(v9::WriteDatalogText(*store).size());
@@ -58,6 +76,7 @@ void BM_ReadLogTextOf80000Records(benchmark::State& state) {
 
 BENCHMARK(BM_SaveLogOf80000Records)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadLogOf80000Records)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefuseFileOfZeroBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteLogTextOf80000Records)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadLogTextOf80000Records)->Unit(benchmark::kMillisecond);
 

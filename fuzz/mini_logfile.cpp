@@ -21,8 +21,9 @@
 //   is a datalog file for Open's check, reads back to the same count and
 //   samples, and writes the same text again;
 // - Open's walk (of a text up to 1 MB, and of the written text) takes a
-//   text exactly when the check does, reads it as the reader does, and
-//   leaves the store as it was when it does not take it.
+//   text exactly when the check does (as far as it looks past the store's
+//   capacity), reads its records as the reader does into an empty
+//   recording, and leaves the store as it was when it does not take it.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -85,8 +86,10 @@ int FinishShort(DatalogStore& store, int records) {
 }
 
 // Open's walk over `text` into a store of its own that starts as `read`,
-// the reader's store, started: it takes the text when the check does, and
-// then holds what `read` holds (samples past the records included).
+// the reader's store, started: it takes the text when the check does (a
+// text of more record lines than the store takes only as far as the walk
+// looks), and then holds the records `read` holds, nothing past them, and
+// the cursor at record 0.
 void CheckOpensWalk(const QByteArray& text, const DatalogStore& read, const mini::DatalogReadResult& r,
                     float step) {
   DatalogStore& opened = Store(2);
@@ -95,16 +98,25 @@ void CheckOpensWalk(const QByteArray& text, const DatalogStore& read, const mini
   opened.Cursor = 5;
   const std::int32_t* samples = opened.Samples.data();
   const std::optional<mini::DatalogReadResult> checked = mini::ReadCheckedDatalogText(text, opened);
-  FUZZ_CHECK(checked.has_value() == common::datalog::LogMisfit(text, mini::kDatalogFile.format).isEmpty());
-  FUZZ_CHECK(opened.Cursor == 5);
+  const bool fits = common::datalog::LogMisfit(text, mini::kDatalogFile.format).isEmpty();
+  FUZZ_CHECK(checked.has_value() == fits || (checked && text.count('\n') > kCapacity));
   if (!checked) {
     FUZZ_CHECK(opened.Samples.data() == samples && opened.RecordCount == 7 && opened.TimeStep == step);
+    FUZZ_CHECK(opened.Cursor == 5);
     return;
   }
+  FUZZ_CHECK(opened.Cursor == 0);
   FUZZ_CHECK(checked->records == r.records && checked->cutAtCapacity == r.cutAtCapacity);
   FUZZ_CHECK(opened.RecordCount == read.RecordCount && opened.TimeStep == read.TimeStep);
-  FUZZ_CHECK(opened.Samples == read.Samples);
-  FUZZ_CHECK(PatternFrom(opened, r.records));
+  bool recordsAlone = true;
+  for (int c = 0; c < kChannels; ++c) {
+    const auto first = static_cast<std::ptrdiff_t>(c) * kCapacity;
+    const auto records = opened.Samples.begin() + first;
+    recordsAlone = recordsAlone && std::equal(records, records + r.records, read.Samples.begin() + first) &&
+                   std::all_of(records + r.records, records + kCapacity, [](std::int32_t v) { return v == 0; });
+  }
+  FUZZ_CHECK(recordsAlone);
+  opened.Samples = Pattern();
 }
 
 // More than `capacity` complete lines must be reported cut, fewer must not.

@@ -18,7 +18,8 @@
 //   is a datalog file for Open's check, reads back to the same count,
 //   sample-time index and samples, and writes the same text again;
 // - Open's walk (of a text up to 1 MB, and of the written text) takes a
-//   text exactly when the check does, reads it as the reader does, and
+//   text exactly when the check does (as far as it looks past the store's
+//   capacity), reads it as the reader does, and
 //   leaves the store as it was when it does not take it.
 #include <algorithm>
 #include <cstring>
@@ -53,7 +54,9 @@ void CheckOpensWalk(const QByteArray& text, const DatalogStore& read, const v9::
   opened.DatalogSampleTimeIndex = 3;
   const std::int32_t* samples = opened.DatalogChannels.data();
   const std::optional<v9::DatalogReadResult> checked = v9::ReadCheckedDatalogText(text, opened);
-  FUZZ_CHECK(checked.has_value() == common::datalog::LogMisfit(text, v9::kDatalogFile.format).isEmpty());
+  // Past the store's capacity Open looks no further.
+  const bool fits = common::datalog::LogMisfit(text, v9::kDatalogFile.format).isEmpty();
+  FUZZ_CHECK(checked.has_value() == fits || (checked && text.count('\n') > v9::DatalogStore::kSamples));
   if (!checked) {
     FUZZ_CHECK(opened.DatalogChannels.data() == samples && opened.DatalogRecordCount == 77);
     FUZZ_CHECK(opened.DatalogWriteIndex == 77 && opened.DatalogSampleTimeIndex == 3);

@@ -1,12 +1,17 @@
 #pragma once
 // A program's .log file in the forms the datalogger uses: Save As, Open and
 // the question whether a file is one. The program gives the format of its
-// header and record lines, its writer and its reader of Open; the store
-// and the read result are its own.
+// header and record lines, its capacity, its writer, the empty recording
+// Open reads into and its reader of Open; the store and the read result
+// are its own.
+#include <QBuffer>
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QFile>
+#include <QIODevice>
 #include <QString>
 #include <optional>
+#include <utility>
 
 #include "common/datalog/LogFileCheck.h"
 #include "common/files/NumberFileCheck.h"
@@ -17,12 +22,15 @@ namespace common::datalog {
 template <class Store, class Result>
 struct LogFile {
   common::files::NumberFileFormat format;  // a LogFileFormat
+  int capacity;                            // the records a store holds
   // The file text of the store's records.
   QByteArray (*write)(const Store& store);
-  // Open's reading of a .log text through ReadCheckedLogText: a Result
-  // (with a QString `misfit`) when the whole text is of the format, no
-  // value and the store as it was when not.
-  std::optional<Result> (*readChecked)(QByteArrayView text, Store& store);
+  // A recording that holds nothing, with the settings of `store` (what
+  // the store shows and how, not what it recorded).
+  Store (*empty)(const Store& store);
+  // Open's reading of a .log file through ReadCheckedLog into `into`, an
+  // empty recording.
+  CheckedLog<Result> (*read)(QIODevice& device, Store& into);
 
   // The text to `path` through a temporary file, so an existing file is
   // replaced only by a complete new one; false with the reason in `error`.
@@ -31,33 +39,50 @@ struct LogFile {
   }
 
   // Whether the file at `path` is a datalog of the format.
-  bool IsFile(const QString& path) const { return IsLogFile(path, format); }
+  bool IsFile(const QString& path) const { return IsLogFile(path, format, capacity); }
 
-  // The file at `path` into `store`, when it is a datalog of the format:
-  // false with the system's reason in `error` when it cannot be read,
-  // false with the result's misfit (and `error`) set when it is no
-  // datalog of the format; the store is then as it was.
-  bool Open(const QString& path, Store& store, QString* error, Result* result = nullptr) const {
-    QByteArray text;
-    QString reason;
-    if (!common::files::ReadWholeFile(path, &text, &reason)) {
-      if (error) *error = reason;
-      if (result) *result = Result{};
-      return false;
-    }
-    const std::optional<Result> r = readChecked(text, store);
-    if (!r) {
-      // The cold path: the check alone walks the text again for the reason.
-      reason = LogMisfit(text, format);
-      if (error) *error = reason;
+  // The datalog of `device` in place of the store's recording, when it is
+  // a datalog of the format: read into an empty recording, which then
+  // replaces the store's; nothing of the recording before stays. False
+  // with the device's reason in `error` when it fails before its end, and
+  // with the result's misfit (and `error`) set when it is no datalog of
+  // the format; the store is then as it was.
+  bool Read(QIODevice& device, Store& store, QString* error, Result* result = nullptr) const {
+    Store into = empty(store);
+    CheckedLog<Result> log = read(device, into);
+    if (!log.Taken()) {
+      if (error) *error = log.read.complete ? log.read.misfit : device.errorString();
       if (result) {
         *result = Result{};
-        result->misfit = reason;
+        result->misfit = log.read.misfit;
       }
       return false;
     }
-    if (result) *result = *r;
+    store = std::move(into);
+    if (result) *result = std::move(log.result);
     return true;
+  }
+
+  // Read from a text held whole; the result when it was taken.
+  std::optional<Result> ReadText(QByteArrayView text, Store& store) const {
+    QByteArray bytes = text.toByteArray();
+    QBuffer device(&bytes);
+    device.open(QIODevice::ReadOnly);
+    Result result;
+    if (!Read(device, store, nullptr, &result)) return std::nullopt;
+    return result;
+  }
+
+  // Read from the file at `path`; false with the system's reason in
+  // `error` when it does not open.
+  bool Open(const QString& path, Store& store, QString* error, Result* result = nullptr) const {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+      if (error) *error = file.errorString();
+      if (result) *result = Result{};
+      return false;
+    }
+    return Read(file, store, error, result);
   }
 };
 

@@ -2,15 +2,17 @@
 // The check Open makes before a .log file replaces the recorded datalog:
 // the file must be a datalog of the program, its header line and record
 // lines of the shapes the program's writer gives them, nothing else but
-// empty lines at its end. Each program gives its two shapes. Open walks
-// the text once, checking each line as it reads it into a copy of the
-// datalog; the check alone tells why a file is refused.
+// empty lines at its end. Each program gives its two shapes. Open reads
+// the file a piece at a time and walks it once, checking each line as it
+// reads it into an empty recording, and stops at the first line that
+// decides; the check of that line tells why a file is refused.
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QIODevice>
 #include <QString>
 #include <algorithm>
 #include <climits>
-#include <optional>
+#include <cstring>
 #include <string_view>
 
 #include "common/datalog/TabRecords.h"
@@ -28,27 +30,13 @@ common::files::NumberFileFormat LogFileFormat() {
 }
 
 // Why `text` is no datalog of `format` ("line 1 holds 25 values where a
-// datalog file has 2"); empty when it is one.
+// datalog file has 2"), a line longer than kLongestLogLine among the
+// reasons; empty when it is one.
 QString LogMisfit(QByteArrayView text, const common::files::NumberFileFormat& format);
 
-// How reading a .log file before it replaces the datalog ended.
-enum class LogFileProblem {
-  None,         // `text` holds the file, a datalog of the format
-  CannotRead,   // the file does not open or read; `reason` is the system's
-  NotADatalog,  // `reason` tells the first line that does not fit
-};
-
-struct LogFileText {
-  LogFileProblem problem = LogFileProblem::None;
-  QByteArray text;
-  QString reason;
-};
-
-// The whole file at `path`, checked against `format`.
-LogFileText ReadLogFile(const QString& path, const common::files::NumberFileFormat& format);
-
-// Whether the file at `path` is a datalog of `format`.
-bool IsLogFile(const QString& path, const common::files::NumberFileFormat& format);
+// Whether the file at `path` is a datalog of `format`: read no further
+// than its first line that does not fit.
+bool IsLogFile(const QString& path, const common::files::NumberFileFormat& format, int capacity);
 
 // How the walk Open makes over a .log text ended.
 struct CheckedTabRead : TabReadResult {
@@ -57,84 +45,271 @@ struct CheckedTabRead : TabReadResult {
   bool fits = false;
 };
 
-// The walk Open makes over a .log text of `format` (a LogFileFormat whose
-// records are integers with no TAB after the last): each line is checked
-// as LogMisfit checks it and read in the same pass. Line 1, the header,
-// goes to header(lineBegin, firstTab, lineEnd); each record line up to
-// `capacity` to store(channel, index, value), value by value as the line
-// is checked, the records after it only counted as cut. Stops at the
-// first line that does not fit.
+// The longest line a .log file may hold (without its line end): far
+// beyond any line a program writes, so that a file of no lines is refused
+// before it fills memory.
+constexpr qsizetype kLongestLogLine = 64 * 1024;
+
+// The LF that ends the line from `p` on; `end` when none does.
+inline const char* LineEnd(const char* p, const char* end) {
+  const void* lf = std::memchr(p, '\n', static_cast<size_t>(end - p));
+  return lf ? static_cast<const char*>(lf) : end;
+}
+
+// The walk Open makes over the lines of a .log file of `format` (a
+// LogFileFormat whose records are integers with no TAB after the last),
+// one line at a time: each line is checked as LogMisfit checks it and
+// read in the same pass. Line 1, the header, goes to header(lineBegin,
+// firstTab, lineEnd); each record line up to `capacity` to
+// store(channel, index, value), value by value as the line is checked.
+// The walk has decided at the first line that does not fit, and at the
+// first record line past the capacity (the records are then cut; what
+// follows is not looked at).
 template <typename Header, typename Store>
-CheckedTabRead ReadCheckedTabRecords(QByteArrayView text, const common::files::NumberFileFormat& format,
-                                     int capacity, Header header, Store store) {
-  CheckedTabRead read;
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  // Line 1 is checked as any line; it is read once.
-  {
-    const char* lineEnd = std::find(p, end, '\n');
-    const char* const next = lineEnd == end ? end : lineEnd + 1;
-    if (lineEnd != end && lineEnd > p && lineEnd[-1] == '\r') --lineEnd;
-    common::files::NumberFileCheck check(format);
-    if (p == end || !check.Fits(std::string_view(p, static_cast<size_t>(lineEnd - p))) || check.Difference())
-      return read;
-    header(p, std::find(p, lineEnd, '\t'), lineEnd);
-    p = next;
-  }
-  const int channels = format.shapeOfLine(1).values;
-  int index = 0;
-  while (p < end) {
-    if (*p == '\n' || (*p == '\r' && p + 1 < end && p[1] == '\n')) {
-      // An empty line: the file may end in empty lines, nothing else.
-      while (p < end) {
-        if (*p == '\r' && p + 1 < end && p[1] == '\n') ++p;
-        if (*p++ != '\n') return read;
-      }
-      break;
+class CheckedTabWalk {
+ public:
+  CheckedTabWalk(const common::files::NumberFileFormat& format, int capacity, Header header, Store store)
+      : format_(format), capacity_(capacity), channels_(format.shapeOfLine(1).values), header_(header),
+        store_(store) {}
+
+  // The next line, [p, end) without its LF; `ended`: an LF ended it.
+  // False once the walk has decided: no more lines are wanted.
+  bool Line(const char* p, const char* end, bool ended) {
+    if (decided_) return false;
+    ++line_;
+    if (line_ == 1) {
+      if (ended && end > p && end[-1] == '\r') --end;
+      common::files::NumberFileCheck check(format_);
+      if (!check.Fits(std::string_view(p, static_cast<size_t>(end - p))) || check.Difference() ||
+          end - p > kLongestLogLine)
+        return Fail();
+      header_(p, std::find(p, end, '\t'), end);
+      return true;
     }
-    const bool kept = index < capacity;
-    // One value a turn: blanks (a CR among them), a sign, at least one
-    // digit, then any bytes but foreign ones up to its TAB or the line end.
+    // An empty line: the file may end in empty lines, nothing else.
+    const bool empty = p == end || (ended && end - p == 1 && *p == '\r');
+    if (empty) {
+      if (!emptySince_) emptySince_ = line_;
+      return true;
+    }
+    if (emptySince_) return Fail();
+    if (records_ == capacity_) {
+      cut_ = true;
+      decided_ = true;
+      return false;
+    }
+    const char* stop = Record(p, end);
+    return stop && !TooLong(p, stop, ended) ? true : Fail();
+  }
+
+  // Every line of [p, end), each but the last ended by an LF: false once
+  // the walk has decided, with `at` at the start of the line that
+  // decided. A record line after records is walked to its LF directly.
+  bool Lines(const char* p, const char* end, const char** at) {
+    while (p < end && !decided_) {
+      *at = p;
+      const bool record = line_ > 0 && !emptySince_ && records_ < capacity_ && *p != '\n' &&
+                          !(*p == '\r' && p + 1 < end && p[1] == '\n');
+      if (record) {
+        ++line_;
+        const char* start = p;
+        p = Record(p, end);
+        if (!p || TooLong(start, p, p < end)) return Fail();
+        if (p < end) ++p;  // past the LF
+        continue;
+      }
+      const char* lf = LineEnd(p, end);
+      if (!Line(p, lf, lf != end)) return false;
+      p = lf == end ? end : lf + 1;
+    }
+    return !decided_;
+  }
+
+  // A line that cannot fit before its end (it holds a foreign byte, or
+  // it grew past the longest): its start, [p, end), is walked, and the
+  // walk fails whatever it finds, unless the records were cut before it.
+  void UnendedLine(const char* p, const char* end) {
+    if (Line(p, end, false)) Fail();
+  }
+
+  // Every line has been handed on, or the walk decided.
+  CheckedTabRead Result() const {
+    CheckedTabRead read;
+    read.records = records_;
+    read.cut = cut_;
+    read.fits = !fails_ && line_ > 0;
+    return read;
+  }
+  // The line the walk is at (from 1; 0 before the first) and the first of
+  // the empty lines before it (0: none).
+  int LineNumber() const { return line_; }
+  int EmptySince() const { return emptySince_; }
+
+ private:
+  bool Fail() {
+    fails_ = true;
+    decided_ = true;
+    return false;
+  }
+
+  // Whether the line [p, stop) (`ended` by an LF at `stop`, its CR then
+  // not counted) is longer than any line of a datalog.
+  static bool TooLong(const char* p, const char* stop, bool ended) {
+    return stop - p - (ended && stop > p && stop[-1] == '\r') > kLongestLogLine;
+  }
+
+  // The record line from `p` to its LF or `end`, checked and stored
+  // value by value: where it stopped, null when it does not fit. One value
+  // a turn: blanks (a CR among them), a sign, at least one digit, then any
+  // bytes but foreign ones up to its TAB or the line end.
+  const char* Record(const char* p, const char* end) {
+    // Locals, which the stored samples cannot overwrite.
+    const int index = records_;
+    const int channels = channels_;
     int channel = 0;
     for (;;) {
       while (p < end && (*p == ' ' || *p == '\r')) ++p;
       bool negative = false;
       if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
-      if (p == end || *p < '0' || *p > '9') return read;
+      if (p == end || *p < '0' || *p > '9') return nullptr;
       const std::int32_t value = detail::ReadDigits(p, end, negative);
       for (; p < end && *p != '\t' && *p != '\n'; ++p)
-        if (common::files::IsForeignByte(static_cast<unsigned char>(*p))) return read;
-      if (channel == channels) return read;
-      if (kept) store(channel, index, value);
+        if (common::files::IsForeignByte(static_cast<unsigned char>(*p))) return nullptr;
+      if (channel == channels) return nullptr;
+      store_(channel, index, value);
       ++channel;
       if (p == end || *p == '\n') break;
       ++p;  // past the TAB; a TAB at the line's end leaves no number after it
     }
-    if (channel != channels) return read;
-    if (kept)
-      ++index;
-    else
-      read.cut = true;
-    if (p < end) ++p;  // past the LF
+    if (channel != channels) return nullptr;
+    records_ = index + 1;
+    return p;
   }
-  read.records = index;
-  read.fits = true;
+
+  common::files::NumberFileFormat format_;
+  int capacity_;
+  int channels_;
+  Header header_;
+  Store store_;
+  int line_ = 0;
+  int records_ = 0;
+  int emptySince_ = 0;
+  bool cut_ = false;
+  bool fails_ = false;
+  bool decided_ = false;
+};
+
+// The walk over a .log text held whole (LF or CR LF line ends, the last
+// one optional).
+template <typename Header, typename Store>
+CheckedTabRead ReadCheckedTabRecords(QByteArrayView text, const common::files::NumberFileFormat& format,
+                                     int capacity, Header header, Store store) {
+  CheckedTabWalk<Header, Store> walk(format, capacity, header, store);
+  const char* at = nullptr;
+  walk.Lines(text.data(), text.data() + text.size(), &at);
+  return walk.Result();
+}
+
+// How the reading of a .log file from a device ended.
+struct LogDeviceRead : CheckedTabRead {
+  bool complete = true;  // false: the device failed before the walk decided
+  // When the walk failed: why the file is no datalog of the format.
+  QString misfit;
+};
+
+namespace detail {
+// Why a file is no datalog of `format`, from the line the walk failed at:
+// line `number`, `text` (its start when it never ended), after the
+// header line `header` and, from line `emptySince` on, empty lines.
+QString MisfitAt(const common::files::NumberFileFormat& format, QByteArrayView header, int number,
+                 int emptySince, QByteArrayView text);
+// Why a file whose line `number` grew past kLongestLogLine is none.
+QString TooLongAt(int number);
+}  // namespace detail
+
+// The walk over the lines of `device` (open for reading), read a piece at
+// a time and no further than the walk needs: the reading stops at the
+// line that decides. A line still unended is decided at once when it
+// holds a byte no datalog holds, and when it grows past kLongestLogLine.
+template <typename Header, typename Store>
+LogDeviceRead ReadCheckedTabDevice(QIODevice& device, const common::files::NumberFileFormat& format,
+                                   int capacity, Header header, Store store) {
+  QByteArray headerLine;
+  auto keepHeader = [&](const char* b, const char* t, const char* e) {
+    headerLine = QByteArray(b, e - b);
+    header(b, t, e);
+  };
+  CheckedTabWalk<decltype(keepHeader), Store> walk(format, capacity, keepHeader, store);
+  LogDeviceRead read;
+  QByteArray pending;
+  QByteArray decidedLine;
+  bool tooLong = false;
+  constexpr qsizetype kPiece = 64 * 1024;
+  bool going = true;
+  while (going) {
+    const qsizetype have = pending.size();
+    pending.resize(have + kPiece);
+    const qint64 got = device.read(pending.data() + have, kPiece);
+    pending.resize(have + std::max<qint64>(got, 0));
+    if (got <= 0) {
+      read.complete = got == 0;
+      break;
+    }
+    // Every complete line on; the unfinished rest waits for the next piece.
+    const char* const base = pending.constData();
+    const char* complete = base + pending.size();
+    while (complete > base + have && complete[-1] != '\n') --complete;
+    if (complete > base + have) {
+      const char* at = base;
+      if (!walk.Lines(base, complete, &at)) {
+        decidedLine = QByteArray(at, LineEnd(at, complete) + 1 - at);
+        going = false;
+        break;
+      }
+      pending.remove(0, complete - base);
+    }
+    const bool foreign = std::any_of(pending.cbegin(), pending.cend(), [](char c) {
+      return common::files::IsForeignByte(static_cast<unsigned char>(c));
+    });
+    if (foreign || pending.size() > kLongestLogLine + 1) {  // + 1: a CR may wait for its LF
+      decidedLine = pending;
+      tooLong = !foreign;
+      walk.UnendedLine(decidedLine.constData(), decidedLine.constData() + decidedLine.size());
+      going = false;
+    }
+  }
+  // The last line, without an LF.
+  const char* at = nullptr;
+  if (going && read.complete && !pending.isEmpty() &&
+      !walk.Lines(pending.constData(), pending.constData() + pending.size(), &at))
+    decidedLine = pending;
+  static_cast<CheckedTabRead&>(read) = walk.Result();
+  if (!read.fits && read.complete)
+    read.misfit = tooLong ? detail::TooLongAt(walk.LineNumber())
+                          : detail::MisfitAt(format, headerLine, walk.LineNumber(), walk.EmptySince(), decidedLine);
   return read;
 }
 
-// A program's reader of a .log text, read(walk), run with Open's walk of
-// `text`: walk(header, store) is ReadCheckedTabRecords over it. What
-// read() returns when the whole text fits, no value when it does not.
+// How a program's reader of a .log file ended: its result, and how the
+// reading went.
+template <typename Result>
+struct CheckedLog {
+  Result result;
+  LogDeviceRead read;
+  // The file was read and is a datalog of the format.
+  bool Taken() const { return read.complete && read.fits; }
+};
+
+// A program's reader of a .log file, read(walk), run with Open's walk of
+// `device`: walk(header, store) is ReadCheckedTabDevice over it.
 template <typename Read>
-auto ReadCheckedLogText(QByteArrayView text, const common::files::NumberFileFormat& format, int capacity,
-                        Read&& read) {
-  bool fits = false;
+auto ReadCheckedLog(QIODevice& device, const common::files::NumberFileFormat& format, int capacity, Read&& read) {
+  LogDeviceRead outcome;
   auto result = read([&](auto header, auto store) {
-    const CheckedTabRead r = ReadCheckedTabRecords(text, format, capacity, header, store);
-    fits = r.fits;
-    return static_cast<const TabReadResult&>(r);
+    outcome = ReadCheckedTabDevice(device, format, capacity, header, store);
+    return static_cast<const TabReadResult&>(outcome);
   });
-  return fits ? std::optional(std::move(result)) : std::nullopt;
+  return CheckedLog<decltype(result)>{std::move(result), std::move(outcome)};
 }
 
 // The box text for a file at `path` that is no datalog: names the file

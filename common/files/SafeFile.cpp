@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <cerrno>
 
 namespace common::files {
 
@@ -11,8 +12,12 @@ bool SaveFileSafely(const QString& path, QByteArrayView bytes, QString* error) {
     if (error) *error = file.errorString();
     return false;
   }
+  errno = 0;
   if (file.write(bytes.data(), bytes.size()) != bytes.size()) {
-    if (error) *error = file.errorString();
+    // A write cut short (a full disk) leaves the file no error of its
+    // own: the system's reason is in errno.
+    const int cause = errno;
+    if (error) *error = file.error() == QFileDevice::NoError && cause ? qt_error_string(cause) : file.errorString();
     file.cancelWriting();
     return false;
   }

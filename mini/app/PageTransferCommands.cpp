@@ -146,6 +146,7 @@ int RunFlash(CMainFrame& frame, FlashDatalogTransfer::Job job, int recordMaxInde
       // records at the ECU's sample time.
       auto& m = static_cast<FlashDatalogTransfer&>(dlg.Machine());
       frame.Datalog.RecordCount = static_cast<float>(m.SectorCount());
+      frame.Datalog.Live = false;  // the ECU memory's records take no live ones
       static constexpr float kSampleTimes[] = {0.05f, 0.1f, 0.2f, 0.25f, 0.5f, 1.0f};
       // Settings the ECU gave outside their lists are left as they were.
       const int t = m.SampleTimeIndex();

@@ -63,20 +63,43 @@ DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store) {
   });
 }
 
+DatalogStore EmptyDatalog(const DatalogStore& store) {
+  DatalogStore empty;
+  empty.RecordCount = 0;
+  empty.TimeStep = store.TimeStep;
+  empty.RecordsFitting = store.RecordsFitting;
+  empty.GraphHeight = store.GraphHeight;
+  empty.Live = store.Live;
+  return empty;
+}
+
+void StartLiveDatalog(DatalogStore& store, float step) {
+  DatalogStore fresh = EmptyDatalog(store);
+  fresh.RecordCount = 2;
+  fresh.TimeStep = step;
+  fresh.Live = true;
+  store = std::move(fresh);
+}
+
+namespace {
+
+common::datalog::CheckedLog<DatalogReadResult> ReadCheckedDatalog(QIODevice& device, DatalogStore& into) {
+  auto read = common::datalog::ReadCheckedLog(device, kDatalogFile.format, DatalogStore::kSamples,
+                                              [&into](auto walk) { return ReadIntoStore(into, walk); });
+  // An opened file is no live recording; its cursor stands at its start.
+  into.Live = false;
+  into.Cursor = 0;
+  return read;
+}
+
+}  // namespace
+
 std::optional<DatalogReadResult> ReadCheckedDatalogText(QByteArrayView text, DatalogStore& store) {
-  // Read into a copy: the samples past the records keep their values, as
-  // in ReadDatalogText, and a refused text leaves the store as it was.
-  DatalogStore copy = store;
-  const auto result = common::datalog::ReadCheckedLogText(
-      text, kDatalogFile.format, DatalogStore::kSamples, [&copy](auto walk) { return ReadIntoStore(copy, walk); });
-  if (!result) return std::nullopt;
-  store.Samples.swap(copy.Samples);
-  store.TimeStep = copy.TimeStep;
-  store.RecordCount = copy.RecordCount;
-  return result;
+  return kDatalogFile.ReadText(text, store);
 }
 
 const common::datalog::LogFile<DatalogStore, DatalogReadResult> kDatalogFile{
-    common::datalog::LogFileFormat<&HeaderShape, &RecordShape>(), &WriteDatalogText, &ReadCheckedDatalogText};
+    common::datalog::LogFileFormat<&HeaderShape, &RecordShape>(), DatalogStore::kSamples, &WriteDatalogText,
+    &EmptyDatalog, &ReadCheckedDatalog};
 
 }  // namespace mini

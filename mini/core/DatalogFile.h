@@ -28,12 +28,21 @@ struct DatalogReadResult {
 // count is not used. Samples past the new count keep their values.
 DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store);
 
-// Reads file text as Open does: only a datalog file of the program
-// (kDatalogFile), each line checked as it is read into a copy of the
-// store's records, which replaces the store's samples, time step and
-// count, as ReadDatalogText sets them, when the whole text fits. No value,
-// and the store as it was, when a line does not fit.
+// Reads file text as Open does (kDatalogFile's Read): only a datalog file
+// of the program, read into an empty recording that replaces the store's
+// when the whole text fits: the samples, time step and count as
+// ReadDatalogText sets them in an empty store, the cursor at record 0,
+// and no live recording. No value, and the store as it was, when a line
+// does not fit.
 std::optional<DatalogReadResult> ReadCheckedDatalogText(QByteArrayView text, DatalogStore& store);
+
+// A recording that holds nothing (no record, every sample 0), with the
+// store's time step and graph layout.
+DatalogStore EmptyDatalog(const DatalogStore& store);
+// A new live recording in place of the store's: nothing of the recording
+// before stays; it starts with two empty records, as a fresh store does,
+// at `step` seconds a record (the live poll's), with the cursor at 0.
+void StartLiveDatalog(DatalogStore& store, float step);
 
 // The file forms (Save, IsFile, Open): a header of two decimals, then
 // records of 15 integers, each line's values separated by TABs. Open

@@ -68,8 +68,9 @@ void FrameModel::UpdateLiveViews() {
   if (datalogPanes) RepaintDatalogValues();
 
   // Only a frame just received is recorded: after a link loss the cleared
-  // values would be recorded as zeros.
-  if (DatalogSettings[2] == 0 && !DatalogPaused && LiveValid && EcuConnected)
+  // values would be recorded as zeros. Live records go only into a live
+  // recording: an opened file takes none until Clear or Resume.
+  if (DatalogSettings[2] == 0 && !DatalogPaused && LiveValid && EcuConnected && Datalog.Live)
     AppendDatalogRecord();
 
   UpdateLiveDisplays();

@@ -59,6 +59,9 @@ struct DatalogStore {
   int Cursor = 0;            // the record under the graph's cursor
   float RecordsFitting = 0;  // records that fit the graph's width
   float GraphHeight = 0;
+  // The records were taken from the live link at TimeStep (none an opened
+  // file's or the ECU memory's): live records may follow them.
+  bool Live = true;
 
   std::int32_t& Sample(int channel, int index) {
     return Samples[static_cast<size_t>(channel) * kSamples + index];

@@ -1,7 +1,7 @@
 #include "mini/live/DatalogPanes.h"
 
 #include <QContextMenuEvent>
-#include <QFile>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,8 +14,7 @@
 #include "mini/app/CTabCtrlEx.h"
 #include "mini/live/CSetupDataloggerDlg.h"
 #include "mini/live/DatalogChannels.h"
-#include "common/datalog/LogFileCheck.h"
-#include "mini/core/DatalogFile.h"
+#include "mini/live/DatalogCommands.h"
 #include "mini/res/Resources.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/NumberText.h"
@@ -24,9 +23,6 @@ namespace mini {
 
 namespace {
 
-const QString kLogFilter = QStringLiteral("File datalogger(*.log)");
-const QString kLogSuffix = QStringLiteral("log");
-const QString kTitle = QStringLiteral("QueltEFI8");
 constexpr int kStripHeight = 17;
 
 int Count(const DatalogStore& d) {
@@ -122,7 +118,7 @@ void CdgMainView::RepaintRecords() {
   recordPending_ = false;
   const common::datalog::TraceEnd before = shownEnd_;
   shownEnd_ = CurrentEnd();
-  if (!painted_ || !(Current() == paintedFrom_)) {
+  if (!painted_.Still(Current())) {
     viewport()->update();
     return;
   }
@@ -152,11 +148,7 @@ void CdgMainView::paintEvent(QPaintEvent* event) {
   p.fillRect(area, QColor(245, 245, 245));
   GraphPainted = 1;
   DrawGraph(p, area.left(), area.right());
-  if ((QRegion(viewport()->rect()) - event->region()).isEmpty()) {
-    painted_ = true;
-    paintedFrom_ = Current();
-    shownEnd_ = CurrentEnd();
-  }
+  if (painted_.Paint(viewport()->rect(), event->region(), Current())) shownEnd_ = CurrentEnd();
 }
 
 void CdgMainView::DrawGraph(QPainter& p, int x0, int x1) {
@@ -234,92 +226,13 @@ void CdgMainView::contextMenuEvent(QContextMenuEvent* e) {
   menu.exec(e->globalPos());
 }
 
-void CdgMainView::OnCommand(int id) {
-  switch (id) {
-    case minires::ID_LOG_SETUP: OnLogSetup(); break;
-    case minires::ID_LOG_RESUME: OnLogResume(); break;
-    case minires::ID_LOG_STOP: OnLogStop(); break;
-    case minires::ID_LOG_CLEAR: OnLogClear(); break;
-    case minires::ID_LOG_SAVE_AS: OnLogSaveAs(); break;
-    case minires::ID_LOG_OPEN: OnLogOpen(); break;
-    default: break;
-  }
-}
-
-void CdgMainView::OnLogSetup() {
-  {
-    CSetupDataloggerDlg dlg(*Frame, this);
-    platform::RunModal(dlg);
-  }
-  // A flash datalog read may have replaced the records.
-  Relayout();
-  SetScrollWidth(Count(Frame->Datalog));
-  viewport()->update();
-  panes_.LeftView->viewport()->update();
-  panes_.RightView->update();
-  panes_.TopView->update();
-}
-
-void CdgMainView::OnLogResume() { Frame->DatalogPaused = 0; }
-
-void CdgMainView::OnLogStop() { Frame->DatalogPaused = 1; }
-
-void CdgMainView::OnLogClear() {
-  const int answer = platform::MessageBox(
-      this, QStringLiteral("Are you sure to erase all display...."),
-      QStringLiteral("Datalogger v1.0 < Erase all data display >"), platform::BoxButtons::YesNo,
-      platform::BoxIcon::Question);
-  if (answer != platform::IDYES) return;
-  Frame->Datalog.RecordCount = 2;
-  viewport()->update();
-}
-
-void CdgMainView::OnLogSaveAs() {
-  const QString path = platform::GetSaveFileName(this, QStringLiteral("Save As"), kLogFilter, kLogSuffix);
-  if (path.isEmpty()) return;
-  if (QFile::exists(path)) {
-    const int answer = platform::MessageBox(
-        this, QStringLiteral("File is already exists, Do you want replace it?"), kTitle,
-        platform::BoxButtons::YesNo, platform::BoxIcon::Question);
-    if (answer != platform::IDYES) return;
-  }
-  QString error;
-  if (!kDatalogFile.Save(path, Frame->Datalog, &error))
-    platform::MessageBox(this,
-                         QStringLiteral("The datalog could not be saved:\n%1\n%2\n"
-                                        "An existing file of that name was left unchanged.")
-                             .arg(path, error),
-                         kTitle, platform::BoxButtons::Ok, platform::BoxIcon::Error);
-}
-
-void CdgMainView::OnLogOpen() {
-  const QString path = platform::GetOpenFileName(this, QStringLiteral("Open"), kLogFilter, kLogSuffix);
-  if (path.isEmpty()) return;
-  QString error;
-  DatalogReadResult result;
-  if (!kDatalogFile.Open(path, Frame->Datalog, &error, &result)) {
-    if (!result.misfit.isEmpty()) {
-      platform::MessageBox(this, common::datalog::NotADatalogText(path, result.misfit), kTitle,
-                           platform::BoxButtons::Ok, platform::BoxIcon::Warning);
-      return;
-    }
-    platform::MessageBox(this,
-                         QStringLiteral("The datalog could not be opened:\n%1\n%2\n"
-                                        "The records shown were left as they were.")
-                             .arg(path, error),
-                         kTitle, platform::BoxButtons::Ok, platform::BoxIcon::Error);
-    return;
-  }
-  Relayout();
-  SetScrollWidth(Count(Frame->Datalog));
-  viewport()->update();
-  panes_.LeftView->viewport()->update();
-  if (result.cutAtCapacity)
-    platform::MessageBox(this,
-                         QStringLiteral("The file holds more than 80,000 records; "
-                                        "the first 80,000 were loaded."),
-                         kTitle, platform::BoxButtons::Ok, platform::BoxIcon::Warning);
-}
+void CdgMainView::OnCommand(int id) { panes_.OnCommand(id); }
+void CdgMainView::OnLogSetup() { panes_.OnCommand(minires::ID_LOG_SETUP); }
+void CdgMainView::OnLogResume() { panes_.OnCommand(minires::ID_LOG_RESUME); }
+void CdgMainView::OnLogStop() { panes_.OnCommand(minires::ID_LOG_STOP); }
+void CdgMainView::OnLogClear() { panes_.OnCommand(minires::ID_LOG_CLEAR); }
+void CdgMainView::OnLogSaveAs() { panes_.OnCommand(minires::ID_LOG_SAVE_AS); }
+void CdgMainView::OnLogOpen() { panes_.OnCommand(minires::ID_LOG_OPEN); }
 
 // --- The time strip.
 
@@ -356,7 +269,7 @@ void CdgTopView::Refresh() {
   const int x = CurrentHandleX();
   const int before = shownHandleX_;
   shownHandleX_ = x;
-  if (!painted_ || !(Current() == paintedFrom_)) {
+  if (!painted_.Still(Current())) {
     update();
     return;
   }
@@ -399,11 +312,7 @@ void CdgTopView::paintEvent(QPaintEvent* event) {
   p.setPen(QPen(QColor(0, 0, 255), 1));
   p.setBrush(QColor(0, 0, 255));
   p.drawRect(HandleCenter.x() - h / 2, HandleCenter.y() - h / 2, h - 1, h - 1);
-  if ((QRegion(rect()) - event->region()).isEmpty()) {
-    painted_ = true;
-    paintedFrom_ = Current();
-    shownHandleX_ = HandleCenter.x();
-  }
+  if (painted_.Paint(rect(), event->region(), Current())) shownHandleX_ = HandleCenter.x();
 }
 
 void CdgTopView::mousePressEvent(QMouseEvent* e) {
@@ -459,14 +368,11 @@ CdgLeftView::Painted CdgLeftView::Current() const {
 }
 
 void CdgLeftView::Refresh() {
-  if (!painted_ || !(Current() == paintedFrom_)) viewport()->update();
+  if (!painted_.Still(Current())) viewport()->update();
 }
 
 void CdgLeftView::paintEvent(QPaintEvent* event) {
-  if ((QRegion(viewport()->rect()) - event->region()).isEmpty()) {
-    painted_ = true;
-    paintedFrom_ = Current();
-  }
+  painted_.Paint(viewport()->rect(), event->region(), Current());
   QPainter p(viewport());
   p.fillRect(viewport()->rect(), Qt::white);
   p.translate(-horizontalScrollBar()->value(), 0);
@@ -519,7 +425,7 @@ CdgRightView::Values CdgRightView::CurrentValues() const {
 
 void CdgRightView::Refresh() {
   const Values now = CurrentValues();
-  if (!painted_ || !(CurrentLayout() == paintedLayout_)) {
+  if (!painted_.Still(CurrentLayout())) {
     update();
     shownValues_ = now;
     return;
@@ -537,11 +443,7 @@ void CdgRightView::Refresh() {
 }
 
 void CdgRightView::paintEvent(QPaintEvent* event) {
-  if ((QRegion(rect()) - event->region()).isEmpty()) {
-    painted_ = true;
-    paintedLayout_ = CurrentLayout();
-    shownValues_ = CurrentValues();
-  }
+  if (painted_.Paint(rect(), event->region(), CurrentLayout())) shownValues_ = CurrentValues();
   QPainter p(this);
   p.fillRect(rect(), Qt::white);
   platform::DrawLine(p, 1, 0, 1, height(), platform::RGB(0, 0, 0), 2);
@@ -575,8 +477,10 @@ CDatalogPanes::CDatalogPanes(CMainFrame& frame, QWidget* page)
       LeftView(new CdgLeftView(frame, page)),
       RightView(new CdgRightView(frame, page)) {
   for (QWidget* w : {static_cast<QWidget*>(TopView), static_cast<QWidget*>(MainView),
-                     static_cast<QWidget*>(LeftView), static_cast<QWidget*>(RightView)})
+                     static_cast<QWidget*>(LeftView), static_cast<QWidget*>(RightView)}) {
     w->show();
+    w->installEventFilter(this);
+  }
   frame.DatalogPanes = this;
 }
 
@@ -621,6 +525,62 @@ void CDatalogPanes::RepaintGraphAndLegend() {
 }
 
 void CDatalogPanes::RepaintValues() { RightView->Refresh(); }
+
+void CDatalogPanes::ShowWhole() {
+  MainView->Relayout();
+  MainView->SetScrollWidth(Count(Frame.Datalog));
+  MainView->viewport()->update();
+  LeftView->viewport()->update();
+  RightView->update();
+  TopView->update();
+}
+
+void CDatalogPanes::OnCommand(int id) {
+  const auto& commands = MiniDatalogCommands();
+  QWidget* parent = MainView;
+  switch (id) {
+    case minires::ID_LOG_SETUP: {
+      CSetupDataloggerDlg dlg(Frame, parent);
+      platform::RunModal(dlg);
+      // A flash datalog read may have replaced the records.
+      ShowWhole();
+      break;
+    }
+    case minires::ID_LOG_RESUME:
+      commands.Resume(Frame);
+      ShowWhole();
+      break;
+    case minires::ID_LOG_STOP: commands.Stop(Frame); break;
+    case minires::ID_LOG_CLEAR:
+      if (commands.Clear(parent, Frame)) {
+        MainView->ScrollTo(0);
+        ShowWhole();
+      }
+      break;
+    case minires::ID_LOG_SAVE_AS: commands.SaveAs(parent, Frame); break;
+    case minires::ID_LOG_OPEN:
+      if (commands.Open(parent, Frame)) {
+        MainView->ScrollTo(0);
+        ShowWhole();
+      }
+      break;
+    default: break;
+  }
+}
+
+bool CDatalogPanes::eventFilter(QObject* watched, QEvent* event) {
+  // The menu shows Ctrl+O at Open: while a pane has the focus the key is
+  // the pane's, ahead of the main window's Open of a parameter file.
+  if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_O)) {
+      event->accept();
+      if (event->type() == QEvent::KeyPress) OnCommand(minires::ID_LOG_OPEN);
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
 
 void CDatalogPanes::RepaintAll() {
   RepaintGraphAndLegend();

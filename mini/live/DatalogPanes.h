@@ -11,6 +11,7 @@
 #include <array>
 #include <vector>
 
+#include "common/datalog/PaintedFrom.h"
 #include "common/datalog/TracePlot.h"
 #include "common/datalog/TraceRepaint.h"
 #include "mini/live/DatalogChannels.h"
@@ -43,13 +44,14 @@ class CdgMainView : public QAbstractScrollArea {
   // whole graph when more than records changed.
   void RepaintRecords();
 
+  // The datalogger's commands (the menu's ids), run by the panes.
+  void OnCommand(int id);
   void OnLogSetup();
   void OnLogResume();
   void OnLogStop();
   void OnLogClear();
   void OnLogSaveAs();
   void OnLogOpen();
-  void OnCommand(int id);
 
   int GraphPainted = 0;
   CMainFrame* Frame;
@@ -78,8 +80,7 @@ class CdgMainView : public QAbstractScrollArea {
   std::array<common::datalog::TracePlot, DatalogStore::kChannels> traces_;
   DatalogTimeGridLines timeGrid_;
   bool recordPending_ = false;
-  bool painted_ = false;
-  Painted paintedFrom_;
+  common::datalog::PaintedFrom<Painted> painted_;
   // The scroll and the records the screen shows (outside what waits for a
   // paint).
   common::datalog::TraceEnd shownEnd_;
@@ -117,8 +118,7 @@ class CdgTopView : public QWidget {
   QRect HandleRect(int x) const;
 
   CDatalogPanes& panes_;
-  bool painted_ = false;
-  Painted paintedFrom_;
+  common::datalog::PaintedFrom<Painted> painted_;
   int shownHandleX_ = 0;
 };
 
@@ -144,8 +144,7 @@ class CdgLeftView : public QAbstractScrollArea {
     bool operator==(const Painted&) const = default;
   };
   Painted Current() const;
-  bool painted_ = false;
-  Painted paintedFrom_;
+  common::datalog::PaintedFrom<Painted> painted_;
 };
 
 class CdgRightView : public QWidget {
@@ -169,8 +168,7 @@ class CdgRightView : public QWidget {
   using Values = std::array<std::int32_t, DatalogStore::kChannels + 1>;
   Layout CurrentLayout() const;
   Values CurrentValues() const;
-  bool painted_ = false;
-  Layout paintedLayout_;
+  common::datalog::PaintedFrom<Layout> painted_;
   // What the screen shows once the asked-for repaints are done.
   Values shownValues_{};
   int lineSpacing_ = 0;
@@ -178,7 +176,7 @@ class CdgRightView : public QWidget {
 
 // The four panes as the tab page holds them; the frame reaches them
 // through this while they exist.
-class CDatalogPanes : public DatalogPanesHost {
+class CDatalogPanes : public QObject, public DatalogPanesHost {
  public:
   // Creates the panes as children of `page` and registers with the frame.
   CDatalogPanes(CMainFrame& frame, QWidget* page);
@@ -196,11 +194,22 @@ class CDatalogPanes : public DatalogPanesHost {
   void RepaintValues() override;
   void RepaintAll() override;
 
+  // A command of the datalogger's menu (its id), run on the frame's
+  // datalog; the panes then show what it changed.
+  void OnCommand(int id);
+  // Every pane shows the datalog whole again (after it was replaced).
+  void ShowWhole();
+
   CMainFrame& Frame;
   CdgTopView* TopView;
   CdgMainView* MainView;
   CdgLeftView* LeftView;
   CdgRightView* RightView;
+
+ protected:
+  // While a pane has the focus, the key its menu shows for Open opens a
+  // datalog.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // Where Place puts the panes: legend, graph, value pane and the strip.

@@ -71,20 +71,50 @@ DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store) {
   });
 }
 
+DatalogStore EmptyDatalog(const DatalogStore& store) {
+  DatalogStore empty = store;
+  std::fill(empty.DatalogChannels.begin(), empty.DatalogChannels.end(), 0);
+  empty.DatalogRecordCount = empty.DatalogWriteIndex = 0;
+  return empty;
+}
+
+int SampleTimeIndexOfInterval(int monitorInterval) {
+  switch (monitorInterval) {
+    case 10: return 1;
+    case 20: return 2;
+    case 25: return 3;
+    case 50: return 4;
+    case 100: return 5;
+    default: return 0;
+  }
+}
+
+void StartLiveDatalog(DatalogStore& store, int sampleTimeIndex) {
+  DatalogStore fresh = EmptyDatalog(store);
+  fresh.DatalogSampleTimeIndex = BoundSampleTimeIndex(sampleTimeIndex);
+  fresh.DatalogLive = true;
+  store = std::move(fresh);
+}
+
+namespace {
+
+common::datalog::CheckedLog<DatalogReadResult> ReadCheckedDatalog(QIODevice& device, DatalogStore& into) {
+  auto read = common::datalog::ReadCheckedLog(device, kDatalogFile.format, DatalogStore::kSamples,
+                                              [&into](auto walk) { return ReadIntoClearStore(into, walk); });
+  // An opened file is no live recording: recording stops with it.
+  into.DatalogLive = false;
+  into.DatalogRecording = false;
+  return read;
+}
+
+}  // namespace
+
 std::optional<DatalogReadResult> ReadCheckedDatalogText(QByteArrayView text, DatalogStore& store) {
-  DatalogStore copy;  // all samples zero
-  copy.DatalogSampleTimeIndex = store.DatalogSampleTimeIndex;
-  const auto result = common::datalog::ReadCheckedLogText(
-      text, kDatalogFile.format, DatalogStore::kSamples, [&copy](auto walk) { return ReadIntoClearStore(copy, walk); });
-  if (!result) return std::nullopt;
-  store.DatalogChannels.swap(copy.DatalogChannels);
-  store.DatalogRecordCount = copy.DatalogRecordCount;
-  store.DatalogWriteIndex = copy.DatalogWriteIndex;
-  store.DatalogSampleTimeIndex = copy.DatalogSampleTimeIndex;
-  return result;
+  return kDatalogFile.ReadText(text, store);
 }
 
 const common::datalog::LogFile<DatalogStore, DatalogReadResult> kDatalogFile{
-    common::datalog::LogFileFormat<&HeaderShape, &RecordShape>(), &WriteDatalogText, &ReadCheckedDatalogText};
+    common::datalog::LogFileFormat<&HeaderShape, &RecordShape>(), DatalogStore::kSamples, &WriteDatalogText,
+    &EmptyDatalog, &ReadCheckedDatalog};
 
 }  // namespace v9

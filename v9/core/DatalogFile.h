@@ -43,12 +43,23 @@ struct DatalogReadResult {
 // capacity.
 DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store);
 
-// Reads file text as Open does: only a datalog file of the program
-// (kDatalogFile), each line checked as it is read into a copy of the
-// store's datalog, which replaces the store's samples, count, write index
-// and sample-time index, as ReadDatalogText sets them, when the whole text
-// fits. No value, and the store as it was, when a line does not fit.
+// Reads file text as Open does (kDatalogFile's Read): only a datalog file
+// of the program, read into an empty recording that replaces the store's
+// when the whole text fits: the samples, count, write index and
+// sample-time index as ReadDatalogText sets them, no live recording and
+// recording stopped; the settings stay. No value, and the store as it
+// was, when a line does not fit.
 std::optional<DatalogReadResult> ReadCheckedDatalogText(QByteArrayView text, DatalogStore& store);
+
+// A recording that holds nothing (no record, every sample 0), with the
+// store's settings.
+DatalogStore EmptyDatalog(const DatalogStore& store);
+// The sample-time index of live records polled every `monitorInterval`
+// x 10 ms (5 gives 50 ms, index 0; an interval off the list gives 0).
+int SampleTimeIndexOfInterval(int monitorInterval);
+// A new live recording in place of the store's, at `sampleTimeIndex`:
+// nothing of the recording before stays; the settings do.
+void StartLiveDatalog(DatalogStore& store, int sampleTimeIndex);
 
 // The file forms (Save, IsFile, Open): a header of two integers, then
 // records of 19, each line's values separated by TABs. Open reads only

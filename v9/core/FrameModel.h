@@ -53,6 +53,9 @@ struct DatalogStore {
   static constexpr int kCaptureSamples = 80000;
 
   bool DatalogRecording = false;
+  // The records were taken from the live link at DatalogSampleTimeIndex
+  // (none an opened file's or the ECU memory's): live records may follow.
+  bool DatalogLive = true;
   int DatalogMode = 0;
   int DatalogSampleTimeIndex = 0;
   int DatalogRecordMaxIndex = 0;

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFile>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -16,9 +15,8 @@
 #include "v9/core/Defaults.h"
 #include "v9/core/FrameModel.h"
 #include "v9/live/CMsDatalogDlg.h"
-#include "common/datalog/LogFileCheck.h"
 #include "platform/widgets/OwnedWindow.h"
-#include "v9/core/DatalogFile.h"
+#include "v9/live/CMsDatalogCommands.h"
 
 namespace v9 {
 
@@ -27,7 +25,6 @@ std::function<void(FrameModel&)>& OverlayFiller() {
   static std::function<void(FrameModel&)> fill;
   return fill;
 }
-const QString kFilter = QStringLiteral("File datalogger(*.log)");
 }  // namespace
 
 // --- view -------------------------------------------------------------------
@@ -78,11 +75,7 @@ void CMsDatalogView::paintEvent(QPaintEvent* event) {
   p.translate(0, -scrollY);
   DrawDatalogGraphs(p, Frame, State, viewport()->width(), viewport()->height(), scrollY,
                     region.translated(0, scrollY));
-  if ((QRegion(viewport()->rect()) - region).isEmpty()) {
-    painted_ = true;
-    paintedFrom_ = Current();
-    shownRecords_ = Frame.DatalogWriteIndex;
-  }
+  if (painted_.Paint(viewport()->rect(), region, Current())) shownRecords_ = Frame.DatalogWriteIndex;
 }
 
 CMsDatalogView::Painted CMsDatalogView::Current() const {
@@ -107,7 +100,7 @@ void CMsDatalogView::RecordAdded() {
   const int before = shownRecords_;
   shownRecords_ = n;
   const int graphWidth = static_cast<int>(State.GraphWidth);
-  if (!painted_ || !(Current() == paintedFrom_) || !Frame.DatalogRecording || n <= before ||
+  if (!painted_.Still(Current()) || !Frame.DatalogRecording || n <= before ||
       graphWidth <= 0) {
     viewport()->update();
     return;
@@ -222,72 +215,30 @@ void CMsDatalogWnd::CreateFrame() {
 }
 
 void CMsDatalogWnd::OnLogNew() {
-  ResetDatalog(Frame);
-  if (view_) {
-    view_->State.ValueOffset = 0;
-    view_->viewport()->update();
-  }
+  V9DatalogCommands().Clear(this, Frame);
+  ShowLoaded();
 }
 
 void CMsDatalogWnd::OnLogOpen() {
-  const QString path =
-      platform::GetOpenFileName(this, QStringLiteral("Open"), kFilter, QStringLiteral("log"));
-  if (path.isEmpty()) return;
-  QString error;
-  DatalogReadResult result;
-  if (!kDatalogFile.Open(path, Frame, &error, &result)) {
-    // The recording, its count, cursor and shown channels stay as they were.
-    if (!result.misfit.isEmpty())
-      platform::MessageBox(this, common::datalog::NotADatalogText(path, result.misfit), QStringLiteral("Data Logger"),
-                           platform::BoxButtons::Ok, platform::BoxIcon::Warning);
-    else
-      platform::MessageBox(this, QStringLiteral("The datalog file could not be read:\n") + error,
-                           QStringLiteral("Data Logger"), platform::BoxButtons::Ok, platform::BoxIcon::Error);
-    return;
-  }
-  if (result.cutAtCapacity) {
-    platform::MessageBox(
-        this, platform::QFormat("The file holds more records than the datalog can take; the "
-                                "first %d records were loaded.",
-                                DatalogStore::kSamples),
-        QStringLiteral("Data Logger"), platform::BoxButtons::Ok, platform::BoxIcon::Warning);
-  } else if (result.Short()) {
-    platform::MessageBox(
-        this, platform::QFormat("The file is short: its header counts %d records, but it holds "
-                                "only %d. The %d records were loaded.",
-                                result.headerCount, result.recordsStored, result.recordsStored),
-        QStringLiteral("Data Logger"), platform::BoxButtons::Ok, platform::BoxIcon::Warning);
-  }
-  Frame.DatalogWriteIndex = Frame.DatalogRecordCount;
-  if (view_) {
-    view_->State.ValueOffset = 0;
-    view_->PlaceAfterLoad();
-  }
+  if (!V9DatalogCommands().Open(this, Frame)) return;
+  ShowLoaded();
   if (OverlayFiller()) OverlayFiller()(Frame);
 }
 
-void CMsDatalogWnd::OnLogSaveAs() {
-  const QString path =
-      platform::GetSaveFileName(this, QStringLiteral("Save As"), kFilter, QStringLiteral("log"));
-  if (path.isEmpty()) return;
-  if (QFile::exists(path) &&
-      platform::MessageBox(this, QStringLiteral("File is already exists, Do you want replace it?"),
-                           QStringLiteral("QueltECM9"), platform::BoxButtons::YesNo,
-                           platform::BoxIcon::Question) != platform::IDYES)
-    return;
-  QString error;
-  if (!kDatalogFile.Save(path, Frame, &error))
-    platform::MessageBox(this, QStringLiteral("The datalog file could not be written:\n") + error,
-                         QStringLiteral("Data Logger"), platform::BoxButtons::Ok,
-                         platform::BoxIcon::Error);
-}
+void CMsDatalogWnd::OnLogSaveAs() { V9DatalogCommands().SaveAs(this, Frame); }
 
 void CMsDatalogWnd::OnLogResume() {
-  Frame.DatalogWriteIndex = Frame.DatalogRecordCount;
-  Frame.DatalogRecording = true;
+  V9DatalogCommands().Resume(Frame);
+  if (view_) view_->viewport()->update();
 }
 
-void CMsDatalogWnd::OnLogStop() { Frame.DatalogRecording = false; }
+void CMsDatalogWnd::OnLogStop() { V9DatalogCommands().Stop(Frame); }
+
+void CMsDatalogWnd::ShowLoaded() {
+  if (!view_) return;
+  view_->State.ValueOffset = 0;
+  view_->PlaceAfterLoad();
+}
 
 void CMsDatalogWnd::OnLogSetup() {
   CMsDatalogDlg dlg(Frame);
@@ -296,12 +247,12 @@ void CMsDatalogWnd::OnLogSetup() {
     view_->OnInitialUpdate();
     view_->PlaceAfterLoad();
   };
-  // The ECU's records are shown like a loaded log, from their end.
+  // The ECU's records are shown like a loaded log, from their end; they
+  // take no live records after them.
   dlg.LogRead = [this] {
-    if (view_) {
-      view_->State.ValueOffset = 0;
-      view_->PlaceAfterLoad();
-    }
+    Frame.DatalogLive = false;
+    V9DatalogCommands().Stop(Frame);
+    ShowLoaded();
     if (OverlayFiller()) OverlayFiller()(Frame);
   };
   platform::RunModal(dlg);

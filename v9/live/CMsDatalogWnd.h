@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+#include "common/datalog/PaintedFrom.h"
 #include "v9/live/DatalogPainter.h"
 
 class QToolBar;
@@ -61,8 +62,7 @@ class CMsDatalogView : public QAbstractScrollArea {
     bool operator==(const Painted&) const = default;
   };
   Painted Current() const;
-  bool painted_ = false;
-  Painted paintedFrom_;
+  common::datalog::PaintedFrom<Painted> painted_;
   // The records the content on screen shows (outside what waits for a
   // paint).
   int shownRecords_ = 0;
@@ -98,6 +98,9 @@ class CMsDatalogWnd : public QMainWindow {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The view shows a recording that replaced the one before, from its end.
+  void ShowLoaded();
+
   CMsDatalogView* view_ = nullptr;
   QToolBar* toolBar_ = nullptr;
 };

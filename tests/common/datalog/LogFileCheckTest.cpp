@@ -1,5 +1,6 @@
 #include "common/datalog/LogFileCheck.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace common::datalog {
 namespace {
@@ -18,13 +20,13 @@ using common::files::LineShape;
 LineShape Header() { return {2, false, LineNumbers::Decimals}; }
 LineShape Record() { return {3, false}; }
 
-TEST(LogFileCheck, TakesTheHeaderAndRecordsOfTheShapeAndNothingElse) {
-  const auto format = LogFileFormat<&Header, &Record>();
-  struct Case {
-    QByteArray text;
-    const char* misfit;  // "" for a datalog of the format
-  };
-  const Case cases[] = {
+struct Case {
+  QByteArray text;
+  const char* misfit;  // "" for a datalog of the format
+};
+
+std::vector<Case> Cases() {
+  return {
       {"2.00\t0.05\r\n1\t2\t3\r\n-4\t5\t-6\r\n", ""},
       {"0.00\t0.05\r\n", ""},
       {"2.00\t0.05\n1\t2\t3\n4\t5\t6", ""},
@@ -40,8 +42,103 @@ TEST(LogFileCheck, TakesTheHeaderAndRecordsOfTheShapeAndNothingElse) {
       {QByteArray("1.00\t0.05\r\n1\t2\0\t3\r\n", 19), "line 2 holds the control byte 0x00, which a datalog file never holds"},
       // A parameter-file row: a TAB after every value.
       {"1\t2\t3\t\r\n", "line 1 holds 3 values where a datalog file has 2"},
+      // A line longer than any a program writes, though of numbers.
+      {"1.00\t0.05\r\n1\t2\t" + QByteArray(70000, '3') + "\r\n", "line 2 is longer than any line of a datalog file"},
+      {QByteArray(70000, '1') + "\t0.05", "line 1 is longer than any line of a datalog file"},
   };
-  for (const Case& c : cases) EXPECT_EQ(LogMisfit(c.text, format), QString::fromLatin1(c.misfit)) << c.text.toStdString();
+}
+
+TEST(LogFileCheck, TakesTheHeaderAndRecordsOfTheShapeAndNothingElse) {
+  const auto format = LogFileFormat<&Header, &Record>();
+  for (const Case& c : Cases()) EXPECT_EQ(LogMisfit(c.text, format), QString::fromLatin1(c.misfit)) << c.text.toStdString();
+}
+
+// Read from a device a piece at a time, a file is taken or refused as the
+// check of its whole text takes or refuses it, for the same reason.
+TEST(LogFileCheck, ReadingADeviceTellsWhatTheCheckOfTheWholeTextTells) {
+  const auto format = LogFileFormat<&Header, &Record>();
+  std::vector<Case> cases = Cases();
+  // Lines that end after a piece of the device, and a control byte there.
+  const QByteArray many = "9.00\t0.05\r\n" + QByteArray("1\t2\t3\r\n").repeated(20000);
+  cases.push_back({many, ""});
+  cases.push_back({many + "1\t2\r\n", "line 20002 holds 2 values where a datalog file has 3"});
+  cases.push_back({many + "\r\n\r\n7\t8\t9", "line 20002 holds 0 values where a datalog file has 3"});
+  cases.push_back({many + "1\t2\t3\x01", "line 20002 holds the control byte 0x01, which a datalog file never holds"});
+  for (const Case& c : cases) {
+    QByteArray text = c.text;
+    QBuffer device(&text);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    const LogDeviceRead read = ReadCheckedTabDevice(
+        device, format, INT_MAX, [](const char*, const char*, const char*) {}, [](int, int, std::int32_t) {});
+    EXPECT_TRUE(read.complete);
+    EXPECT_EQ(read.fits, *c.misfit == 0) << c.text.left(80).toStdString();
+    EXPECT_EQ(read.misfit, QString::fromLatin1(c.misfit)) << c.text.left(80).toStdString();
+  }
+}
+
+// A device of `size` bytes, each `byte` but an LF every `line` bytes (0:
+// none), made up as it is read; it counts the bytes read.
+class MadeUpFile : public QIODevice {
+ public:
+  MadeUpFile(qint64 size, char byte, QByteArray head = {}) : size_(size), byte_(byte), head_(std::move(head)) {
+    open(QIODevice::ReadOnly);
+  }
+  qint64 BytesRead() const { return at_; }
+  bool isSequential() const override { return true; }
+
+ protected:
+  qint64 readData(char* data, qint64 max) override {
+    const qint64 n = std::min(max, size_ - at_);
+    for (qint64 i = 0; i < n; ++i) {
+      const qint64 at = at_ + i;
+      data[i] = at < head_.size() ? head_[at] : byte_;
+    }
+    at_ += n;
+    return n;
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+ private:
+  qint64 size_;
+  char byte_;
+  QByteArray head_;
+  qint64 at_ = 0;
+};
+
+// Reading stops at the line that decides: a file refused at line 1 is
+// refused after its first piece whatever its size, a line that never ends
+// is refused once it is longer than any datalog's, and a datalog is read
+// no further than the records a store takes and the line after them.
+TEST(LogFileCheck, ReadingStopsAtTheLineThatDecides) {
+  const auto format = LogFileFormat<&Header, &Record>();
+  const auto ignore = [](const char*, const char*, const char*) {};
+  const auto drop = [](int, int, std::int32_t) {};
+  constexpr qint64 kHuge = 300LL * 1024 * 1024;
+  {
+    MadeUpFile zeros(kHuge, '\0');
+    const LogDeviceRead read = ReadCheckedTabDevice(zeros, format, 100, ignore, drop);
+    EXPECT_FALSE(read.fits);
+    EXPECT_EQ(read.misfit, "line 1 holds the control byte 0x00, which a datalog file never holds");
+    EXPECT_LE(zeros.BytesRead(), 64 * 1024);
+  }
+  {
+    MadeUpFile digits(kHuge, '7', "1.00\t0.05\r\n");
+    const LogDeviceRead read = ReadCheckedTabDevice(digits, format, 100, ignore, drop);
+    EXPECT_FALSE(read.fits);
+    EXPECT_EQ(read.misfit, "line 2 is longer than any line of a datalog file");
+    EXPECT_LE(digits.BytesRead(), kLongestLogLine + 2 * 64 * 1024);
+  }
+  {
+    QByteArray records = "9.00\t0.05\r\n" + QByteArray("1\t2\t3\r\n").repeated(3000);
+    MadeUpFile endless(kHuge, '\n', records + "4\t5\t6\r\n");
+    int stored = 0;
+    const LogDeviceRead read =
+        ReadCheckedTabDevice(endless, format, 3000, ignore, [&](int, int, std::int32_t) { ++stored; });
+    EXPECT_TRUE(read.fits && read.cut);
+    EXPECT_EQ(read.records, 3000);
+    EXPECT_EQ(stored, 3 * 3000);
+    EXPECT_LE(endless.BytesRead(), records.size() + 64 * 1024);
+  }
 }
 
 // Open's walk reads what the check takes, and only that: the verdict of
@@ -76,6 +173,7 @@ TEST(LogFileCheck, OpensWalkTakesExactlyTheTextsTheCheckTakesAndReadsThemAsTheRe
       "",
       "\n",
       "1\t2\t3\t\r\n",
+      "1.00\t0.05\r\n1\t2\t" + QByteArray(70000, '3') + "\r\n",
   };
   for (const QByteArray& text : texts) {
     std::string header;
@@ -104,11 +202,15 @@ TEST(LogFileCheck, OpensWalkTakesExactlyTheTextsTheCheckTakesAndReadsThemAsTheRe
   CheckedTabRead read = ReadCheckedTabRecords(three, format, 2, ignore, store);
   EXPECT_TRUE(read.fits && read.cut);
   EXPECT_EQ(read.records, 2);
+  // The walk stops at the first record past the capacity: what follows
+  // it is not looked at.
   read = ReadCheckedTabRecords(three + "1\t2\r\n", format, 2, ignore, store);
+  EXPECT_TRUE(read.fits && read.cut);
+  read = ReadCheckedTabRecords(three + "1\t2\r\n", format, 4, ignore, store);
   EXPECT_FALSE(read.fits);
 }
 
-TEST(LogFileCheck, ReadsTheFileWholeAndKeepsOnlyADatalog) {
+TEST(LogFileCheck, TellsADatalogFileFromAnotherAndSaysWhyInTheBox) {
   QTemporaryDir dir;
   const auto format = LogFileFormat<&Header, &Record>();
   const QString good = dir.filePath("good.log"), bad = dir.filePath("bad.log");
@@ -118,23 +220,13 @@ TEST(LogFileCheck, ReadsTheFileWholeAndKeepsOnlyADatalog) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(text);
   }
-  LogFileText file = ReadLogFile(good, format);
-  EXPECT_EQ(file.problem, LogFileProblem::None);
-  EXPECT_EQ(file.text, "1.00\t1.00\r\n7\t8\t9\r\n");
-  EXPECT_TRUE(IsLogFile(good, format));
-
-  file = ReadLogFile(bad, format);
-  EXPECT_EQ(file.problem, LogFileProblem::NotADatalog);
-  EXPECT_TRUE(file.text.isEmpty());
-  EXPECT_FALSE(IsLogFile(bad, format));
-  EXPECT_EQ(NotADatalogText(bad, file.reason),
+  EXPECT_TRUE(IsLogFile(good, format, 10));
+  EXPECT_FALSE(IsLogFile(bad, format, 10));
+  EXPECT_FALSE(IsLogFile(dir.filePath("missing.log"), format, 10));
+  EXPECT_EQ(NotADatalogText(bad, LogMisfit("1\t2\t3\t\r\n", format)),
             "The file\n" + bad +
                 "\nis not a datalog file of this program: line 1 holds 3 values where a datalog file has 2.\n"
                 "The recorded datalog was left as it was.");
-
-  file = ReadLogFile(dir.filePath("missing.log"), format);
-  EXPECT_EQ(file.problem, LogFileProblem::CannotRead);
-  EXPECT_FALSE(file.reason.isEmpty());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <map>
 
 #include "FileTexts.h"
+#include "PaintCounter.h"
 #include "TestSupport.h"
 #include "mini/app/CMainFrame.h"
 #include "mini/live/CSetupDataloggerDlg.h"
@@ -329,6 +330,60 @@ TEST_F(DatalogWindow, ClearAsksAndStartsAgainAtTwoRecords) {
   EXPECT_EQ(frame.DatalogPaused, 1);
   panes->MainView->OnLogResume();
   EXPECT_EQ(frame.DatalogPaused, 0);
+}
+
+// After Open the panes show the opened file alone: every pane repaints,
+// the cursor lies inside the file, and nothing of the recording before
+// stays behind its records.
+TEST_F(DatalogWindow, OpenShowsTheFileAloneInEveryPaneWithTheCursorInsideIt) {
+  Fill(frame.Datalog, 3000);
+  frame.Datalog.Cursor = 1945;
+  page.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+  QApplication::processEvents();
+  // 200 records of 0.25 s: a file of 50 s.
+  const QString path = dir.filePath("fifty.log");
+  ASSERT_NO_FATAL_FAILURE(testsupport::WriteText(path, testsupport::LogText("200.00\t0.25", 200, 15)));
+  PaintCounter strip, graph, legend, values;
+  panes->TopView->installEventFilter(&strip);
+  panes->MainView->viewport()->installEventFilter(&graph);
+  panes->LeftView->viewport()->installEventFilter(&legend);
+  panes->RightView->installEventFilter(&values);
+  AnswerFiles(path);
+  panes->MainView->OnLogOpen();
+  QApplication::processEvents();
+  EXPECT_EQ(frame.Datalog.RecordCount, 200);
+  const double seconds = frame.Datalog.Cursor * static_cast<double>(frame.Datalog.TimeStep);
+  EXPECT_GE(seconds, 0.0);
+  EXPECT_LE(seconds, 50.0);
+  EXPECT_EQ(frame.Datalog.Sample(3, 1000), 0) << "a sample of the recording before";
+  EXPECT_GT(strip.paints, 0);
+  EXPECT_GT(graph.paints, 0);
+  EXPECT_GT(legend.paints, 0);
+  EXPECT_GT(values.paints, 0);
+}
+
+// Clear leaves nothing of an opened file: Save As then writes the two
+// empty records a fresh datalog starts with, at the live poll's step.
+TEST_F(DatalogWindow, ClearLeavesNothingOfAnOpenedFileAndTakesTheLiveStep) {
+  frame.MonitorInterval = 5;  // a live record every 0.05 s
+  const QString opened = dir.filePath("slow.log");
+  ASSERT_NO_FATAL_FAILURE(testsupport::WriteText(opened, testsupport::LogText("40.00\t0.25", 40, 15)));
+  AnswerFiles(opened);
+  panes->MainView->OnLogOpen();
+  ASSERT_EQ(frame.Datalog.RecordCount, 40);
+  ASSERT_FLOAT_EQ(frame.Datalog.TimeStep, 0.25f);
+  {
+    testsupport::BoxRecorder yes(platform::IDYES);
+    panes->MainView->OnLogClear();
+  }
+  const QString saved = dir.filePath("cleared.log");
+  AnswerFiles(saved);
+  panes->MainView->OnLogSaveAs();
+  QFile f(saved);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray empty = "0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\r\n";
+  EXPECT_EQ(f.readAll(), "2.00\t0.05\r\n" + empty + empty);
 }
 
 TEST_F(DatalogWindow, DraggingTheHandleMovesTheCursorAndPaintingSurvivesAnyCursor) {

@@ -151,6 +151,29 @@ TEST_P(DatalogMemoryRead, BringsTheEcusRecordsIntoTheDatalogWindowAndItsLogFile)
 INSTANTIATE_TEST_SUITE_P(EmulatorModes, DatalogMemoryRead,
                          ::testing::Values("", "--fail=datalog-garbage"));
 
+// The ECU's records are a recording of their own: the live capture stops
+// with the read, and Resume starts a new live recording at the live poll's
+// sample time rather than adding live records behind the ECU's.
+TEST_F(DatalogMemoryProgram, LiveRecordsNeverFollowTheEcusRecords) {
+  Start({"--datalog=30,2,3"});
+  frame->DatalogRecording = true;
+  InSetup([](CMsDatalogDlg& setup) { setup.ReadButton->click(); }, true);
+  ASSERT_EQ(frame->DatalogRecordCount, 30);
+  EXPECT_FALSE(frame->DatalogRecording);
+  QTest::qWait(300);
+  EXPECT_EQ(frame->DatalogRecordCount, 30) << "live records went in behind the ECU's";
+
+  wnd->OnLogResume();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return frame->DatalogRecordCount >= 3; }, kWaitMs));
+  frame->DatalogRecording = false;
+  EXPECT_LT(frame->DatalogRecordCount, 30);
+  EXPECT_EQ(frame->DatalogSampleTimeIndex, 0);  // live frames every 50 ms
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(frame->Sample(17, k), 0) << k;  // no live value goes there; the ECU's record held k
+    EXPECT_EQ(frame->Sample(18, k), 0) << k;
+  }
+}
+
 TEST_F(DatalogMemoryProgram, EraseEmptiesTheEcuMemoryWithTheChosenSettings) {
   Start({"--datalog=50"});
   QString recordMaxShown, sampleTimeShown;

@@ -157,9 +157,36 @@ TEST_F(DatalogWindow, AFileOfMoreRecordsThanTheStoreLoadsItsFirstOnesAndSaysSo) 
   wnd->OnLogOpen();
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes[0].text,
-            "The file holds more records than the datalog can take; the first 80005 records were loaded.");
+            "The file holds more than 80,005 records; the first 80,005 were loaded.");
   EXPECT_EQ(frame.DatalogRecordCount, 80005);
   EXPECT_EQ(frame.Sample(18, 80004), 2);
+}
+
+// An opened file is a recording of its own: recording stops with Open,
+// nothing of the recording before stays, and Resume starts a new live
+// recording at the live poll's sample time rather than adding to the file.
+TEST_F(DatalogWindow, AnOpenedFileTakesNoLiveRecordsAndResumeStartsANewRecording) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("slow.log");
+  ASSERT_NO_FATAL_FAILURE(testsupport::WriteText(path, testsupport::LogText("100\t3", 100, 19)));
+  frame.MonitorInterval = 5;  // live records every 50 ms: sample time 0
+  frame.DatalogRecordCount = frame.DatalogWriteIndex = 2000;
+  frame.Sample(0, 1500) = 77;
+  frame.DatalogRecording = true;
+  platform::SetFileHandlerForTest([&](bool, const QString&) { return path; });
+  wnd->OnLogOpen();
+  EXPECT_FALSE(frame.DatalogRecording);
+  EXPECT_EQ(frame.DatalogRecordCount, 100);
+  EXPECT_EQ(frame.DatalogSampleTimeIndex, 3);
+  EXPECT_EQ(frame.Sample(0, 1500), 0);
+
+  wnd->OnLogResume();
+  EXPECT_TRUE(frame.DatalogRecording);
+  EXPECT_EQ(frame.DatalogRecordCount, 0);
+  EXPECT_EQ(frame.DatalogWriteIndex, 0);
+  EXPECT_EQ(frame.DatalogSampleTimeIndex, 0);
+  EXPECT_EQ(frame.Sample(1, 50), 0);
+  frame.DatalogRecording = false;
 }
 
 TEST_F(DatalogWindow, DraggingTheMarkerSetsTheReviewPosition) {

@@ -1,0 +1,103 @@
+// The datalogger of the assembled program: Ctrl+O while it has the focus,
+// and, against the ECU emulator, a live recording after an opened file.
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "FileTexts.h"
+#include "OpenByKeys.h"
+#include "ProgramOnTheEcu.h"
+#include "TestSupport.h"
+#include "mini/app/CMainFormDlg.h"
+#include "mini/app/CTabCtrlEx.h"
+#include "mini/core/DatalogFile.h"
+#include "mini/live/DatalogPanes.h"
+#include "mini/trim/TrimPageViews.h"
+
+namespace mini {
+namespace {
+
+CDatalogPanes* DatalogPanesOf(CMainFrame& frame) {
+  frame.MainView->PageTabs->SelectTab(7);
+  auto* page = dynamic_cast<CpgMap13Dlg*>(frame.MainView->PageTabs->Pages[7]);
+  return page ? page->Panes.get() : nullptr;
+}
+
+// A .log of `records` records at 0.25 s whose engine speed is 123456,
+// which no live record holds.
+QByteArray SlowLog(int records) {
+  QByteArray text = QByteArray::number(records) + ".00\t0.25\r\n";
+  for (int k = 0; k < records; ++k) text += "123456" + QByteArray("\t1").repeated(14) + "\r\n";
+  return text;
+}
+
+class DatalogInProgram : public ShownProgram {};
+
+// The datalogger's menu shows Ctrl+O at Open: pressed while its graph has
+// the focus, the key opens a datalog, not a parameter file.
+TEST_F(DatalogInProgram, CtrlOInTheDataloggerOpensADatalog) {
+  CDatalogPanes* panes = DatalogPanesOf(*frame);
+  ASSERT_NE(panes, nullptr);
+  QTemporaryDir dir;
+  const QString path = dir.filePath("ride.log");
+  ASSERT_NO_FATAL_FAILURE(testsupport::WriteText(path, SlowLog(30)));
+  panes->MainView->setFocus();
+  std::vector<bool> asked;
+  testsupport::BoxRecorder boxes;
+  ASSERT_NO_FATAL_FAILURE(testsupport::PressCtrlOAnswering(*frame, path, asked));
+  EXPECT_EQ(asked, std::vector<bool>{false});
+  EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes[0].text.toStdString();
+  EXPECT_EQ(frame->Datalog.RecordCount, 30);
+  EXPECT_EQ(frame->Datalog.Sample(0, 29), 123456);
+}
+
+class DatalogOnTheEcu : public ProgramOnTheEcu {
+ protected:
+  void TearDown() override {
+    platform::SetFileHandlerForTest(nullptr);
+    ProgramOnTheEcu::TearDown();
+  }
+  void Answer(const QString& path) {
+    platform::SetFileHandlerForTest([path](bool, const QString&) { return path; });
+  }
+};
+
+// An opened file takes no live records; after Clear the live records
+// make a recording of their own, at the live poll's step, which Save As
+// writes without a record of the opened file.
+TEST_F(DatalogOnTheEcu, ALiveRecordingAfterAnOpenedFileHoldsNothingOfIt) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return frame->EcuConnected != 0 && frame->LiveValid != 0; }, kWaitMs));
+  CDatalogPanes* panes = DatalogPanesOf(*frame);
+  ASSERT_NE(panes, nullptr);
+  testsupport::BoxRecorder boxes(platform::IDYES);
+
+  const QString opened = emu.Dir() + "/slow.log";
+  ASSERT_NO_FATAL_FAILURE(testsupport::WriteText(opened, SlowLog(200)));
+  Answer(opened);
+  panes->MainView->OnLogOpen();
+  ASSERT_EQ(frame->Datalog.RecordCount, 200);
+  EXPECT_LE(frame->Datalog.Cursor * frame->Datalog.TimeStep, 50.0f);
+  QTest::qWait(500);
+  EXPECT_EQ(frame->Datalog.RecordCount, 200) << "live records went into the opened file";
+
+  panes->MainView->OnLogClear();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return frame->Datalog.RecordCount >= 12; }, kWaitMs));
+  const QString saved = emu.Dir() + "/live.log";
+  Answer(saved);
+  panes->MainView->OnLogSaveAs();
+  QFile f(saved);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = f.readAll().split('\n');
+  const QByteArray step = QByteArray::number(TimeStepForInterval(frame->MonitorInterval), 'f', 2);
+  ASSERT_GE(lines.size(), 13);
+  EXPECT_TRUE(lines[0].endsWith("\t" + step + "\r")) << lines[0].toStdString();
+  EXPECT_NE(step, "0.25");
+  for (const QByteArray& line : lines) EXPECT_FALSE(line.startsWith("123456")) << line.toStdString();
+  EXPECT_EQ(boxes.boxes.size(), 1u);  // Clear's question
+}
+
+}  // namespace
+}  // namespace mini
