@@ -6,6 +6,8 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QMessageBox>
 #include <QSpacerItem>
 
@@ -42,6 +44,19 @@ Profile*& FolderProfile() {
   return profile;
 }
 
+// The dialog's detail list shows its size, kind and date columns whole; the
+// name column takes what is left of a dialog wide enough for all four.
+void ShowDetailsWhole(QFileDialog& dialog) {
+  dialog.resize(dialog.sizeHint().expandedTo(QSize(820, 460)));
+  if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    QHeaderView* header = details->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+      header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  }
+}
+
 QString ChooseFile(QWidget* parent, const FileRequest& request, const QString& filter,
                    const QString& defaultSuffix) {
   if (const FileRequestHandler hook = FileHook().Active()) return hook(request);
@@ -51,6 +66,7 @@ QString ChooseFile(QWidget* parent, const FileRequest& request, const QString& f
   // The program asks its own replace question.
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
   dialog.setDefaultSuffix(defaultSuffix);
+  ShowDetailsWhole(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
   return dialog.selectedFiles().first();
 }
