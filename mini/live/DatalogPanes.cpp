@@ -47,6 +47,15 @@ void UpwardText(QPainter& p, int x, int y, const QString& text, platform::COLORR
 
 }  // namespace
 
+QFont ValueFont(int paneHeight, int lines) {
+  constexpr int kLargestCell = 14, kSmallestCell = 9;
+  for (int cell = kLargestCell;; --cell) {
+    QFont font = platform::MakeFont(QStringLiteral("CordiaNew"), cell, 700);
+    const QFontMetrics metrics(font);
+    if (cell == kSmallestCell || (lines - 1) * metrics.lineSpacing() + metrics.height() <= paneHeight) return font;
+  }
+}
+
 DatalogPaneRects PlaceDatalogPanes(int w, int h, int g) {
   const int b = w / 6;
   const int s = static_cast<int>(5 * b + b / 2.5);
@@ -423,6 +432,12 @@ CdgRightView::Values CdgRightView::CurrentValues() const {
   return now;
 }
 
+int CdgRightView::ShownValueLines() const {
+  int lines = 1;
+  for (int k = 0; k < DatalogStore::kChannels; ++k) lines += Frame->DatalogChannelShown[k] ? 1 : 0;
+  return lines;
+}
+
 void CdgRightView::Refresh() {
   const Values now = CurrentValues();
   if (!painted_.Still(CurrentLayout())) {
@@ -447,7 +462,7 @@ void CdgRightView::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   p.fillRect(rect(), Qt::white);
   platform::DrawLine(p, 1, 0, 1, height(), platform::RGB(0, 0, 0), 2);
-  const QFont font = platform::MakeFont(QStringLiteral("CordiaNew"), 14, 700);
+  const QFont font = ValueFont(height(), ShownValueLines());
   p.setFont(font);
   const int line = QFontMetrics(font).lineSpacing();
   lineSpacing_ = line;
@@ -464,7 +479,8 @@ void CdgRightView::paintEvent(QPaintEvent* event) {
     y += line;
     const QString value = DatalogValueLine(k, d.Sample(k, index));
     platform::TextOut(p, 5, y, value, DatalogChannel(k).colour);
-    platform::ReportFixedText(value, font, room);
+    // A line that runs past the pane's bottom has no room at all.
+    platform::ReportFixedText(value, font, y + QFontMetrics(font).height() <= height() ? room : 0);
   }
 }
 

@@ -6,6 +6,7 @@
 // no data of their own: they read the frame's DatalogStore and its
 // datalogger settings.
 #include <QAbstractScrollArea>
+#include <QFont>
 #include <QRect>
 #include <QWidget>
 #include <array>
@@ -168,6 +169,8 @@ class CdgRightView : public QWidget {
   using Values = std::array<std::int32_t, DatalogStore::kChannels + 1>;
   Layout CurrentLayout() const;
   Values CurrentValues() const;
+  // The record count's line and one line for each shown channel.
+  int ShownValueLines() const;
   common::datalog::PaintedFrom<Layout> painted_;
   // What the screen shows once the asked-for repaints are done.
   Values shownValues_{};
@@ -217,5 +220,10 @@ struct DatalogPaneRects {
   QRect strip, legend, graph, values;
 };
 DatalogPaneRects PlaceDatalogPanes(int w, int h, int g);
+
+// The font of the value pane's `lines` lines: bold "CordiaNew" of 14-pixel
+// cells, smaller where a pane `paneHeight` pixels high could not show the
+// last line whole (down to 9-pixel cells).
+QFont ValueFont(int paneHeight, int lines);
 
 }  // namespace mini

@@ -36,9 +36,11 @@
 #include <algorithm>
 #include <functional>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "OwnedWindows.h"
+#include "common/shell/MainApp.h"
 #include "TestSupport.h"
 #include "platform/Gdi.h"
 
@@ -281,17 +283,25 @@ inline int WalkWhatOpens(TextFitWalker& walker, const QString& name, const std::
   return walked;
 }
 
-// Shows the main window at 1366 x 768 and walks it with each of its pages,
+// Shows the main window at 1366 x 768, maximised and restored, and walks it
+// with each of its pages,
 // then walks what every step the user opens a window with brings up, every
 // box answered Yes. Fails for each text that is cut, naming its window, and
 // for a step that shows no window.
 inline void ExpectEveryTextFits(QWidget& frame, const std::vector<OpenStep>& openings) {
-  frame.resize(1366, 768);
   frame.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
   BoxRecorder boxes(platform::IDYES);
   TextFitWalker walker;
-  walker.Walk(&frame, QStringLiteral("Main window"));
+  // Maximised, and restored to the size that leaves the window manager's
+  // frame on the screen.
+  const QSize restored = common::shell::RestoredClientRect(QRect(0, 0, 1366, 768)).size();
+  for (const auto& [size, name] : {std::pair{QSize(1366, 768), QStringLiteral("Main window")},
+                                   std::pair{restored, QStringLiteral("Main window (restored)")}}) {
+    frame.resize(size);
+    QApplication::processEvents();
+    walker.Walk(&frame, name);
+  }
   for (const OpenStep& o : openings) {
     const int walked = WalkWhatOpens(walker, QString::fromLatin1(o.what), o.open);
     EXPECT_GT(walked, 0) << o.what << " opened no window";
