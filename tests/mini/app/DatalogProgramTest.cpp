@@ -88,6 +88,16 @@ class DatalogOnTheEcu : public ProgramOnTheEcu {
   void Answer(const QString& path) {
     platform::SetFileHandlerForTest([path](bool, const QString&) { return path; });
   }
+  // Save As of the datalog to `name` in the emulator's folder: the lines
+  // of the file written.
+  QList<QByteArray> SavedLines(CDatalogPanes& panes, const QString& name) {
+    const QString path = emu.Dir() + "/" + name;
+    Answer(path);
+    panes.MainView->OnLogSaveAs();
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    return f.readAll().split('\n');
+  }
 };
 
 // An opened file takes no live records; after Clear the live records
@@ -111,12 +121,7 @@ TEST_F(DatalogOnTheEcu, ALiveRecordingAfterAnOpenedFileHoldsNothingOfIt) {
 
   panes->MainView->OnLogClear();
   ASSERT_TRUE(QTest::qWaitFor([&] { return frame->Datalog.RecordCount >= 12; }, kWaitMs));
-  const QString saved = emu.Dir() + "/live.log";
-  Answer(saved);
-  panes->MainView->OnLogSaveAs();
-  QFile f(saved);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  const QList<QByteArray> lines = f.readAll().split('\n');
+  const QList<QByteArray> lines = SavedLines(*panes, "live.log");
   const QByteArray step = QByteArray::number(TimeStepForInterval(frame->MonitorInterval), 'f', 2);
   ASSERT_GE(lines.size(), 13);
   EXPECT_TRUE(lines[0].endsWith("\t" + step + "\r")) << lines[0].toStdString();
@@ -145,12 +150,7 @@ TEST_F(DatalogOnTheEcu, ANewPollIntervalStartsANewLiveRecordingAndKeepsAnOpenedF
       ASSERT_EQ(frame->Datalog.Sample(ch, i), 0) << "channel " << ch << " keeps record " << i;
 
   ASSERT_TRUE(QTest::qWaitFor([&] { return frame->Datalog.RecordCount >= 6; }, kWaitMs));
-  const QString saved = emu.Dir() + "/live.log";
-  Answer(saved);
-  panes->MainView->OnLogSaveAs();
-  QFile f(saved);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  const QList<QByteArray> lines = f.readAll().split('\n');
+  const QList<QByteArray> lines = SavedLines(*panes, "live.log");
   ASSERT_GE(lines.size(), 7);
   EXPECT_TRUE(lines[0].endsWith("\t0.10\r")) << lines[0].toStdString();
   EXPECT_LT(lines[0].split('\t')[0].toDouble(), 20.0) << lines[0].toStdString();

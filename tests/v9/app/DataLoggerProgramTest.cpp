@@ -31,18 +31,25 @@ void SmallAxes(MapTable& t) {
   t.RowAxis[0] = 100, t.RowAxis[1] = 80, t.RowAxis[2] = 60;
 }
 
-class DataLoggerProgram : public StartedProgram {};
+class DataLoggerProgram : public StartedProgram {
+ protected:
+  // The menu item "Data Logger...": the datalogger's window.
+  CMsDatalogWnd* OpenDatalogger() {
+    frame->Action(32835)->trigger();
+    CMsDatalogWnd* wnd = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<CMsDatalogWnd*>(w)) wnd = d;
+    return wnd;
+  }
+};
 
 TEST_F(DataLoggerProgram, ALoadedLogFillsTheAfrOverlayOfTheFirstThreeMapPages) {
   SmallAxes(frame->IgnitionTpsMapA);
   SmallAxes(frame->InjectionTpsMapA);
   SmallAxes(frame->InjectionKpaMapA);
 
-  frame->Action(32835)->trigger();
+  CMsDatalogWnd* wnd = OpenDatalogger();
   ASSERT_TRUE(frame->DatalogWndOpen);
-  CMsDatalogWnd* wnd = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* d = qobject_cast<CMsDatalogWnd*>(w)) wnd = d;
   ASSERT_NE(wnd, nullptr);
 
   // One record: 1500 rpm, TPS 90, MAP 70 kPa, AFR 13.1 (internal sensor).
@@ -70,10 +77,7 @@ TEST_F(DataLoggerProgram, ALoadedLogFillsTheAfrOverlayOfTheFirstThreeMapPages) {
 
 TEST_F(DataLoggerProgram, ARecordedLiveFrameKeepsEachQuantityUnderItsCaptionThroughTheLogFile) {
   SmallAxes(frame->InjectionKpaMapA);
-  frame->Action(32835)->trigger();
-  CMsDatalogWnd* wnd = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* d = qobject_cast<CMsDatalogWnd*>(w)) wnd = d;
+  CMsDatalogWnd* wnd = OpenDatalogger();
   ASSERT_NE(wnd, nullptr);
 
   // The live frame: 1500 rpm, TPS 90 %, MAP 70 kPa, engine 90.50 degC,
@@ -147,10 +151,7 @@ void NextPollInterval(CMainFrame& frame) {
 // after a few live frames; an opened file stays as it was.
 TEST_F(DataLoggerProgram, ANewPollIntervalStartsANewLiveRecordingAndKeepsAnOpenedFile) {
   ASSERT_EQ(frame->MonitorInterval, 5);
-  frame->Action(32835)->trigger();
-  CMsDatalogWnd* wnd = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* d = qobject_cast<CMsDatalogWnd*>(w)) wnd = d;
+  CMsDatalogWnd* wnd = OpenDatalogger();
   ASSERT_NE(wnd, nullptr);
   std::uint8_t live[64] = {};
   live[2] = 0x05, live[3] = 0xDC;  // 1500 rpm
