@@ -86,4 +86,16 @@ struct LogFile {
   }
 };
 
+// Open's reader of a program's .log file `File` (its `read`): the
+// program's reading of the records a walk finds, ReadInto{}(into, walk),
+// run with Open's walk of `device`; then `opened(into)` marks the
+// recording as an opened file's (no live recording, whatever else the
+// program keeps of that).
+template <class Store, class Result, const LogFile<Store, Result>& File, class ReadInto, void (*Opened)(Store&)>
+CheckedLog<Result> ReadOpenedLog(QIODevice& device, Store& into) {
+  auto read = ReadCheckedLog(device, File.format, File.capacity, [&into](auto walk) { return ReadInto{}(into, walk); });
+  Opened(into);
+  return read;
+}
+
 }  // namespace common::datalog

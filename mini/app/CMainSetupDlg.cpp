@@ -117,7 +117,6 @@ void CMainSetupDlg::LoadSettings() {
   // too).
   Search->ScanIndex() = common::link::ScanStartIndex(f.PortIndex);
   ApplyButton->setEnabled(false);
-  IntervalAtOpen = f.MonitorInterval;
   ManualSelect->setChecked(f.PortFixed != 0);
   EnableLists(f.PortFixed != 0);
   ReadButton->setEnabled(false);
@@ -135,7 +134,7 @@ void CMainSetupDlg::OnApply() {
   Link->ClosePort();
   LinkSetupChoice choice{PortList->currentIndex(), BaudList->currentIndex(), IntervalList->currentIndex()};
   if (choice.port >= 0) Search->ScanIndex() = choice.port;
-  ApplyLinkSetup(*MainFrame, choice, IntervalAtOpen);
+  ApplyLinkSetup(*MainFrame, choice);
   ApplyButton->setEnabled(false);
   Link->Apply(Search->Restart());
 }

@@ -53,7 +53,6 @@ class CMainSetupDlg : public QDialog {
   QLineEdit* ModelEdit = nullptr;
   QLineEdit* UnitTypeEdit = nullptr;
   QLineEdit* FirmwareEdit = nullptr;
-  int IntervalAtOpen = 0;
 
   platform::WindowTimers Timers;
   std::unique_ptr<platform::CommControl> SerialControl;

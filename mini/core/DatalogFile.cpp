@@ -37,28 +37,36 @@ namespace {
 // The header and records `walk` finds (the lenient walk or Open's checked
 // one, given the header and sample writers) read into `store` as
 // ReadDatalogText reads them.
-template <typename Walk>
-DatalogReadResult ReadIntoStore(DatalogStore& store, Walk&& walk) {
-  std::int32_t* samples = store.Samples.data();
-  const auto r = walk(
-      [&store](const char*, const char* tab, const char* lineEnd) {
-        // A step beyond the float range, or too small to be anything but
-        // zero in it, is no step.
-        const double text = platform::CAtof(std::string(tab + 1, lineEnd).c_str());
-        const float step = std::abs(text) <= std::numeric_limits<float>::max() ? static_cast<float>(text) : 0.0f;
-        if (step > 0 && std::isfinite(step)) store.TimeStep = step;
-      },
-      [samples](int channel, int index, std::int32_t value) {
-        samples[static_cast<size_t>(channel) * DatalogStore::kSamples + index] = value;
-      });
-  store.RecordCount = static_cast<float>(r.records);
-  return {r.records, r.cut, {}};
+struct ReadIntoStore {
+  template <typename Walk>
+  DatalogReadResult operator()(DatalogStore& store, Walk&& walk) const {
+    std::int32_t* samples = store.Samples.data();
+    const auto r = walk(
+        [&store](const char*, const char* tab, const char* lineEnd) {
+          // A step beyond the float range, or too small to be anything but
+          // zero in it, is no step.
+          const double text = platform::CAtof(std::string(tab + 1, lineEnd).c_str());
+          const float step = std::abs(text) <= std::numeric_limits<float>::max() ? static_cast<float>(text) : 0.0f;
+          if (step > 0 && std::isfinite(step)) store.TimeStep = step;
+        },
+        [samples](int channel, int index, std::int32_t value) {
+          samples[static_cast<size_t>(channel) * DatalogStore::kSamples + index] = value;
+        });
+    store.RecordCount = static_cast<float>(r.records);
+    return {r.records, r.cut, {}};
+  }
+};
+
+// An opened file is no live recording; its cursor stands at its start.
+void MarkOpened(DatalogStore& store) {
+  store.Live = false;
+  store.Cursor = 0;
 }
 
 }  // namespace
 
 DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store) {
-  return ReadIntoStore(store, [&text](auto header, auto sample) {
+  return ReadIntoStore{}(store, [&text](auto header, auto sample) {
     return common::datalog::ReadTabRecords(text, DatalogStore::kChannels, DatalogStore::kSamples, header, sample);
   });
 }
@@ -81,25 +89,13 @@ void StartLiveDatalog(DatalogStore& store, float step) {
   store = std::move(fresh);
 }
 
-namespace {
-
-common::datalog::CheckedLog<DatalogReadResult> ReadCheckedDatalog(QIODevice& device, DatalogStore& into) {
-  auto read = common::datalog::ReadCheckedLog(device, kDatalogFile.format, DatalogStore::kSamples,
-                                              [&into](auto walk) { return ReadIntoStore(into, walk); });
-  // An opened file is no live recording; its cursor stands at its start.
-  into.Live = false;
-  into.Cursor = 0;
-  return read;
-}
-
-}  // namespace
-
 std::optional<DatalogReadResult> ReadCheckedDatalogText(QByteArrayView text, DatalogStore& store) {
   return kDatalogFile.ReadText(text, store);
 }
 
 const common::datalog::LogFile<DatalogStore, DatalogReadResult> kDatalogFile{
     common::datalog::LogFileFormat<&HeaderShape, &RecordShape>(), DatalogStore::kSamples, &WriteDatalogText,
-    &EmptyDatalog, &ReadCheckedDatalog};
+    &EmptyDatalog,
+    &common::datalog::ReadOpenedLog<DatalogStore, DatalogReadResult, kDatalogFile, ReadIntoStore, &MarkOpened>};
 
 }  // namespace mini

@@ -18,9 +18,9 @@ struct LinkSetupChoice {
   int baud = -1;
   int interval = -1;
 };
-// APPLY: port, baud rate and poll period into the frame, the datalog's
-// time step to match, and its record count to 0 when the period changed
-// from `intervalAtOpen`. Without a port selection the port stays.
-void ApplyLinkSetup(FrameModel& frame, const LinkSetupChoice& choice, int intervalAtOpen);
+// APPLY: port, baud rate and poll period into the frame; a new period
+// starts a new live recording at its step in place of a live one (an
+// opened file stays). Without a port selection the port stays.
+void ApplyLinkSetup(FrameModel& frame, const LinkSetupChoice& choice);
 
 }  // namespace mini

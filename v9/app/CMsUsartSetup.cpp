@@ -6,6 +6,7 @@
 #include "common/forms/widgets/LinkSetupLists.h"
 #include "platform/Gdi.h"
 #include "v9/core/FrameModel.h"
+#include "v9/core/LiveDatalog.h"
 #include "v9/core/StaticTexts.h"
 
 namespace v9 {
@@ -50,7 +51,9 @@ void CMsUsartSetup::OnApply() {
   // With no port chosen the port stays as it was.
   if (PortList->currentIndex() >= 0) MainFrame->PortIndex = PortList->currentIndex();
   MainFrame->BaudRate = BaudOfSelection(BaudList->currentIndex());
+  const int before = MainFrame->MonitorInterval;
   MainFrame->MonitorInterval = IntervalOfSelection(IntervalList->currentIndex());
+  if (MainFrame->MonitorInterval != before) NewPollInterval(*MainFrame);
   if (MainFrame->PortIndex != InitialPortIndex) MainFrame->PortFixed = true;
   ApplyButton->setEnabled(false);
 }

@@ -28,6 +28,8 @@ class CMsUsartSetup : public QDialog {
   static constexpr int (&BaudOfSelection)(int index) = common::link::BaudOfSelection;
   static constexpr int (&IntervalOfSelection)(int index) = common::link::IntervalOfSelection;
 
+  // APPLY: the lists into the frame; a new poll interval starts a new
+  // live recording at its sample time in place of a live one.
   void OnApply();
 
   FrameModel* MainFrame = nullptr;

@@ -39,25 +39,33 @@ namespace {
 // one, given the header and sample writers) read into `store`, whose
 // samples are all zero: the count, the write index and the sample-time
 // index as ReadDatalogText sets them.
-template <typename Walk>
-DatalogReadResult ReadIntoClearStore(DatalogStore& store, Walk&& walk) {
-  DatalogReadResult result;
-  store.DatalogRecordCount = 0;
-  const auto r = walk(
-      [&](const char* line, const char* tab, const char* lineEnd) {
-        const int count = ParseInt(line, tab);
-        result.headerCount = std::clamp(count, 0, DatalogStore::kSamples);
-        if (count > DatalogStore::kSamples) result.cutAtCapacity = true;
-        store.DatalogSampleTimeIndex = BoundSampleTimeIndex(ParseInt(tab, lineEnd));
-      },
-      [&store](int channel, int index, std::int32_t value) { store.Sample(channel, index) = value; });
-  if (r.cut) result.cutAtCapacity = true;
-  result.recordsStored = r.records;
-  // A file with fewer record lines than its header counts holds only the
-  // records it has; those the header promised are not made up.
-  store.DatalogRecordCount = std::min(result.headerCount, r.records);
-  store.DatalogWriteIndex = store.DatalogRecordCount;
-  return result;
+struct ReadIntoClearStore {
+  template <typename Walk>
+  DatalogReadResult operator()(DatalogStore& store, Walk&& walk) const {
+    DatalogReadResult result;
+    store.DatalogRecordCount = 0;
+    const auto r = walk(
+        [&](const char* line, const char* tab, const char* lineEnd) {
+          const int count = ParseInt(line, tab);
+          result.headerCount = std::clamp(count, 0, DatalogStore::kSamples);
+          if (count > DatalogStore::kSamples) result.cutAtCapacity = true;
+          store.DatalogSampleTimeIndex = BoundSampleTimeIndex(ParseInt(tab, lineEnd));
+        },
+        [&store](int channel, int index, std::int32_t value) { store.Sample(channel, index) = value; });
+    if (r.cut) result.cutAtCapacity = true;
+    result.recordsStored = r.records;
+    // A file with fewer record lines than its header counts holds only the
+    // records it has; those the header promised are not made up.
+    store.DatalogRecordCount = std::min(result.headerCount, r.records);
+    store.DatalogWriteIndex = store.DatalogRecordCount;
+    return result;
+  }
+};
+
+// An opened file is no live recording: recording stops with it.
+void MarkOpened(DatalogStore& store) {
+  store.DatalogLive = false;
+  store.DatalogRecording = false;
 }
 
 }  // namespace
@@ -66,7 +74,7 @@ DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store) {
   // A loaded log replaces the whole store: nothing of an earlier log may
   // show behind or between its records.
   std::memset(store.DatalogChannels.data(), 0, store.DatalogChannels.size() * sizeof(std::int32_t));
-  return ReadIntoClearStore(store, [&text](auto header, auto sample) {
+  return ReadIntoClearStore{}(store, [&text](auto header, auto sample) {
     return common::datalog::ReadTabRecords(text, DatalogStore::kChannels, DatalogStore::kSamples, header, sample);
   });
 }
@@ -96,25 +104,13 @@ void StartLiveDatalog(DatalogStore& store, int sampleTimeIndex) {
   store = std::move(fresh);
 }
 
-namespace {
-
-common::datalog::CheckedLog<DatalogReadResult> ReadCheckedDatalog(QIODevice& device, DatalogStore& into) {
-  auto read = common::datalog::ReadCheckedLog(device, kDatalogFile.format, DatalogStore::kSamples,
-                                              [&into](auto walk) { return ReadIntoClearStore(into, walk); });
-  // An opened file is no live recording: recording stops with it.
-  into.DatalogLive = false;
-  into.DatalogRecording = false;
-  return read;
-}
-
-}  // namespace
-
 std::optional<DatalogReadResult> ReadCheckedDatalogText(QByteArrayView text, DatalogStore& store) {
   return kDatalogFile.ReadText(text, store);
 }
 
 const common::datalog::LogFile<DatalogStore, DatalogReadResult> kDatalogFile{
     common::datalog::LogFileFormat<&HeaderShape, &RecordShape>(), DatalogStore::kSamples, &WriteDatalogText,
-    &EmptyDatalog, &ReadCheckedDatalog};
+    &EmptyDatalog,
+    &common::datalog::ReadOpenedLog<DatalogStore, DatalogReadResult, kDatalogFile, ReadIntoClearStore, &MarkOpened>};
 
 }  // namespace v9

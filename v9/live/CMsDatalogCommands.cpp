@@ -2,20 +2,17 @@
 
 #include "platform/NumberText.h"
 #include "v9/core/Defaults.h"
+#include "v9/core/LiveDatalog.h"
 
 namespace v9 {
 
 namespace {
 
-int LiveSampleTime(const FrameModel& frame) { return SampleTimeIndexOfInterval(frame.MonitorInterval); }
-
-void StartLive(FrameModel& frame) { StartLiveDatalog(frame, LiveSampleTime(frame)); }
-
 // New: the datalogger as it starts, with a live recording that holds
 // nothing.
 void New(FrameModel& frame) {
   ResetDatalog(frame);
-  StartLive(frame);
+  StartLiveRecording(frame);
 }
 
 void Capture(FrameModel& frame, bool on) {
@@ -39,10 +36,8 @@ const DatalogCommandFlow& V9DatalogCommands() {
       {QStringLiteral("QueltECM9"), {}, {}},
       [](FrameModel& frame) -> DatalogStore& { return frame; },
       &New,
-      &StartLive,
-      [](const FrameModel& frame) {
-        return frame.DatalogLive && frame.DatalogSampleTimeIndex == LiveSampleTime(frame);
-      },
+      &StartLiveRecording,
+      &HoldsLiveRecording,
       &Capture,
       &ShortFileNotice,
   };

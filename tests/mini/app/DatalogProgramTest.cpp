@@ -1,6 +1,9 @@
 // The datalogger of the assembled program: Ctrl+O while it has the focus,
 // and, against the ECU emulator, a live recording after an opened file.
+#include <QAction>
+#include <QComboBox>
 #include <QFile>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -10,7 +13,9 @@
 #include "OpenByKeys.h"
 #include "ProgramOnTheEcu.h"
 #include "TestSupport.h"
+#include "platform/widgets/Dialogs.h"
 #include "mini/app/CMainFormDlg.h"
+#include "mini/app/CMainSetupDlg.h"
 #include "mini/app/CTabCtrlEx.h"
 #include "mini/core/DatalogFile.h"
 #include "mini/live/DatalogPanes.h"
@@ -57,10 +62,41 @@ class DatalogOnTheEcu : public ProgramOnTheEcu {
  protected:
   void TearDown() override {
     platform::SetFileHandlerForTest(nullptr);
+    platform::SetModalHandlerForTest(nullptr);
     ProgramOnTheEcu::TearDown();
+  }
+  // The link setup dialog of the menu, its interval list moved one entry
+  // down by key, then APPLY and CANCEL.
+  void NextPollInterval() {
+    int opened = 0;
+    platform::SetModalHandlerForTest([&](QDialog& d) {
+      auto* dlg = dynamic_cast<CMainSetupDlg*>(&d);
+      if (!dlg) return static_cast<int>(QDialog::Rejected);
+      ++opened;
+      dlg->IntervalList->setFocus();
+      QTest::keyClick(dlg->IntervalList, Qt::Key_Down);
+      dlg->ApplyButton->click();
+      dlg->CancelButton->click();
+      return dlg->result();
+    });
+    QAction* item = frame->Action(32840);
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    platform::SetModalHandlerForTest(nullptr);
+    ASSERT_EQ(opened, 1);
   }
   void Answer(const QString& path) {
     platform::SetFileHandlerForTest([path](bool, const QString&) { return path; });
+  }
+  // Save As of the datalog to `name` in the emulator's folder: the lines
+  // of the file written.
+  QList<QByteArray> SavedLines(CDatalogPanes& panes, const QString& name) {
+    const QString path = emu.Dir() + "/" + name;
+    Answer(path);
+    panes.MainView->OnLogSaveAs();
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    return f.readAll().split('\n');
   }
 };
 
@@ -85,18 +121,51 @@ TEST_F(DatalogOnTheEcu, ALiveRecordingAfterAnOpenedFileHoldsNothingOfIt) {
 
   panes->MainView->OnLogClear();
   ASSERT_TRUE(QTest::qWaitFor([&] { return frame->Datalog.RecordCount >= 12; }, kWaitMs));
-  const QString saved = emu.Dir() + "/live.log";
-  Answer(saved);
-  panes->MainView->OnLogSaveAs();
-  QFile f(saved);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  const QList<QByteArray> lines = f.readAll().split('\n');
+  const QList<QByteArray> lines = SavedLines(*panes, "live.log");
   const QByteArray step = QByteArray::number(TimeStepForInterval(frame->MonitorInterval), 'f', 2);
   ASSERT_GE(lines.size(), 13);
   EXPECT_TRUE(lines[0].endsWith("\t" + step + "\r")) << lines[0].toStdString();
   EXPECT_NE(step, "0.25");
   for (const QByteArray& line : lines) EXPECT_FALSE(line.startsWith("123456")) << line.toStdString();
   EXPECT_EQ(boxes.boxes.size(), 1u);  // Clear's question
+}
+
+// A new poll interval starts a new live recording, at the new step and
+// with nothing of the records taken at the old one, which Save As writes
+// after a few live frames; an opened file stays as it was.
+TEST_F(DatalogOnTheEcu, ANewPollIntervalStartsANewLiveRecordingAndKeepsAnOpenedFile) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ASSERT_EQ(frame->MonitorInterval, 5);
+  CDatalogPanes* panes = DatalogPanesOf(*frame);
+  ASSERT_NE(panes, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return frame->Datalog.RecordCount >= 30; }, kWaitMs));
+
+  ASSERT_NO_FATAL_FAILURE(NextPollInterval());
+  EXPECT_EQ(frame->MonitorInterval, 10);
+  EXPECT_FLOAT_EQ(frame->Datalog.TimeStep, 0.1f);
+  const int count = static_cast<int>(frame->Datalog.RecordCount);
+  EXPECT_EQ(count, 2);
+  for (int ch = 0; ch < DatalogStore::kChannels; ++ch)
+    for (int i = count; i < 30; ++i)
+      ASSERT_EQ(frame->Datalog.Sample(ch, i), 0) << "channel " << ch << " keeps record " << i;
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return frame->Datalog.RecordCount >= 6; }, kWaitMs));
+  const QList<QByteArray> lines = SavedLines(*panes, "live.log");
+  ASSERT_GE(lines.size(), 7);
+  EXPECT_TRUE(lines[0].endsWith("\t0.10\r")) << lines[0].toStdString();
+  EXPECT_LT(lines[0].split('\t')[0].toDouble(), 20.0) << lines[0].toStdString();
+
+  // An opened file: a new interval leaves its records and its step.
+  const QString opened = emu.Dir() + "/slow.log";
+  ASSERT_NO_FATAL_FAILURE(testsupport::WriteText(opened, SlowLog(200)));
+  Answer(opened);
+  panes->MainView->OnLogOpen();
+  ASSERT_EQ(frame->Datalog.RecordCount, 200);
+  ASSERT_NO_FATAL_FAILURE(NextPollInterval());
+  EXPECT_EQ(frame->MonitorInterval, 20);
+  EXPECT_EQ(frame->Datalog.RecordCount, 200);
+  EXPECT_FLOAT_EQ(frame->Datalog.TimeStep, 0.25f);
+  EXPECT_EQ(frame->Datalog.Sample(0, 199), 123456);
 }
 
 }  // namespace

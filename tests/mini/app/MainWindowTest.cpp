@@ -395,7 +395,7 @@ TEST_F(SetupDialog, ApplyTakesTheListsAndStartsTheSearchAgain) {
   EXPECT_EQ(f->PortIndex, 2);
   EXPECT_EQ(f->BaudRate, 9600);
   EXPECT_EQ(f->MonitorInterval, 10);
-  EXPECT_EQ(f->Datalog.RecordCount, 0);
+  EXPECT_EQ(f->Datalog.RecordCount, 2);  // a new live recording
   EXPECT_FALSE(dlg->ApplyButton->isEnabled());
   EXPECT_EQ(dlg->Timers.Interval(0), 50);
   EXPECT_EQ(dlg->Search->ScanIndex(), 2);

@@ -119,25 +119,44 @@ TEST(LinkSetupRules, ListSelectionsOfTheFrameSettings) {
   for (auto [v, sel] : intervals) EXPECT_EQ(IntervalSelectionFor(v), sel) << v;
 }
 
-TEST(LinkSetupRules, ApplyWritesTheLinkSettingsAndResetsTheDatalogOnlyWhenThePeriodChanged) {
+TEST(LinkSetupRules, ApplyWritesTheLinkSettingsAndStartsANewLiveRecordingOnlyWhenThePeriodChanged) {
   auto f = std::make_unique<FrameModel>();
   f->MonitorInterval = 5;
+  f->Datalog.TimeStep = 0.05f;
   f->Datalog.RecordCount = 300;
-  ApplyLinkSetup(*f, {2, 4, 0}, 5);
+  f->Datalog.Sample(0, 299) = 4000;
+  ApplyLinkSetup(*f, {2, 4, 0});
   EXPECT_EQ(f->PortIndex, 2);
   EXPECT_EQ(f->BaudRate, 115200);
   EXPECT_EQ(f->MonitorInterval, 5);
   EXPECT_EQ(f->Datalog.RecordCount, 300);
-  ApplyLinkSetup(*f, {2, 1, 1}, 5);
+  ApplyLinkSetup(*f, {2, 1, 1});
   EXPECT_EQ(f->MonitorInterval, 10);
   EXPECT_FLOAT_EQ(f->Datalog.TimeStep, 0.1f);
-  EXPECT_EQ(f->Datalog.RecordCount, 0);
+  EXPECT_EQ(f->Datalog.RecordCount, 2);  // a fresh live recording's two empty records
+  EXPECT_EQ(f->Datalog.Sample(0, 299), 0);
+  EXPECT_TRUE(f->Datalog.Live);
+  // A second APPLY at the same period keeps what was recorded since.
+  f->Datalog.RecordCount = 40;
+  ApplyLinkSetup(*f, {2, 1, 1});
+  EXPECT_EQ(f->Datalog.RecordCount, 40);
   f->PortIndex = 77;
-  ApplyLinkSetup(*f, {-1, -1, -1}, 10);
+  ApplyLinkSetup(*f, {-1, -1, -1});
   EXPECT_EQ(f->PortIndex, 77);  // no entry for port 78: the port stays
   EXPECT_EQ(f->BaudRate, 9600);
   EXPECT_EQ(f->MonitorInterval, 5);
   EXPECT_FLOAT_EQ(f->Datalog.TimeStep, 0.05f);
+  // An opened file keeps its records and its step.
+  f->Datalog.Live = false;
+  f->Datalog.TimeStep = 0.25f;
+  f->Datalog.RecordCount = 30;
+  f->Datalog.Sample(0, 29) = 123456;
+  ApplyLinkSetup(*f, {-1, -1, 5});
+  EXPECT_EQ(f->MonitorInterval, 100);
+  EXPECT_FLOAT_EQ(f->Datalog.TimeStep, 0.25f);
+  EXPECT_EQ(f->Datalog.RecordCount, 30);
+  EXPECT_EQ(f->Datalog.Sample(0, 29), 123456);
+  EXPECT_FALSE(f->Datalog.Live);
 }
 
 }  // namespace

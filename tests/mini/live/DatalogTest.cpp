@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QPaintEvent>
 #include <QScrollBar>
-#include <QScreen>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -17,6 +16,7 @@
 
 #include "FileTexts.h"
 #include "PaintCounter.h"
+#include "ScreenPicture.h"
 #include "TestSupport.h"
 #include "mini/app/CMainFrame.h"
 #include "mini/live/CSetupDataloggerDlg.h"
@@ -407,16 +407,6 @@ TEST_F(DatalogWindow, DraggingTheHandleMovesTheCursorAndPaintingSurvivesAnyCurso
   }
 }
 
-// What the screen shows of a widget, and the widget painted whole afresh.
-QImage OnScreen(QWidget* w) {
-  const QPoint at = w->mapTo(w->window(), QPoint(0, 0));
-  return w->screen()
-      ->grabWindow(w->window()->winId(), at.x(), at.y(), w->width(), w->height())
-      .toImage()
-      .convertToFormat(QImage::Format_RGB32);
-}
-QImage Afresh(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
 // The paint events each widget gets, the widest of their rectangles and
 // what they cover together.
 struct PaintLog : QObject {
@@ -476,13 +466,7 @@ TEST_F(DatalogWindow, RecordsAddedShowWhatAWholePaintShowsAndRepaintOnlyWhatThey
     }
     QApplication::processEvents();
     qApp->removeEventFilter(&log);
-    const QImage shown = OnScreen(&page);
-    const QImage whole = Afresh(&page);
-    ASSERT_EQ(shown.size(), whole.size()) << c.name;
-    int differing = 0;
-    for (int y = 0; y < shown.height(); ++y)
-      for (int x = 0; x < shown.width(); ++x) differing += shown.pixel(x, y) != whole.pixel(x, y);
-    EXPECT_EQ(differing, 0) << c.name;
+    EXPECT_TRUE(testsupport::ShowsWhatAWholePaintShows(page)) << c.name;
 
     // Behind the panes only the graph's scroll bar, as its thumb moves.
     const QScrollBar* scrollBar = panes->MainView->horizontalScrollBar();

@@ -3,12 +3,16 @@
 // and a loaded log lays its AFRs over the first three map pages.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
 #include <QFile>
 #include <gtest/gtest.h>
 
 #include "StartedProgram.h"
 #include "platform/widgets/Dialogs.h"
 #include "v9/app/CMainFrame.h"
+#include "v9/app/CMsUsartSetup.h"
 #include "v9/core/LiveFrame.h"
 #include "v9/app/PageInterface.h"
 #include "v9/grids/MapGrid.h"
@@ -27,18 +31,25 @@ void SmallAxes(MapTable& t) {
   t.RowAxis[0] = 100, t.RowAxis[1] = 80, t.RowAxis[2] = 60;
 }
 
-class DataLoggerProgram : public StartedProgram {};
+class DataLoggerProgram : public StartedProgram {
+ protected:
+  // The menu item "Data Logger...": the datalogger's window.
+  CMsDatalogWnd* OpenDatalogger() {
+    frame->Action(32835)->trigger();
+    CMsDatalogWnd* wnd = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<CMsDatalogWnd*>(w)) wnd = d;
+    return wnd;
+  }
+};
 
 TEST_F(DataLoggerProgram, ALoadedLogFillsTheAfrOverlayOfTheFirstThreeMapPages) {
   SmallAxes(frame->IgnitionTpsMapA);
   SmallAxes(frame->InjectionTpsMapA);
   SmallAxes(frame->InjectionKpaMapA);
 
-  frame->Action(32835)->trigger();
+  CMsDatalogWnd* wnd = OpenDatalogger();
   ASSERT_TRUE(frame->DatalogWndOpen);
-  CMsDatalogWnd* wnd = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* d = qobject_cast<CMsDatalogWnd*>(w)) wnd = d;
   ASSERT_NE(wnd, nullptr);
 
   // One record: 1500 rpm, TPS 90, MAP 70 kPa, AFR 13.1 (internal sensor).
@@ -66,10 +77,7 @@ TEST_F(DataLoggerProgram, ALoadedLogFillsTheAfrOverlayOfTheFirstThreeMapPages) {
 
 TEST_F(DataLoggerProgram, ARecordedLiveFrameKeepsEachQuantityUnderItsCaptionThroughTheLogFile) {
   SmallAxes(frame->InjectionKpaMapA);
-  frame->Action(32835)->trigger();
-  CMsDatalogWnd* wnd = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* d = qobject_cast<CMsDatalogWnd*>(w)) wnd = d;
+  CMsDatalogWnd* wnd = OpenDatalogger();
   ASSERT_NE(wnd, nullptr);
 
   // The live frame: 1500 rpm, TPS 90 %, MAP 70 kPa, engine 90.50 degC,
@@ -115,6 +123,87 @@ TEST_F(DataLoggerProgram, ARecordedLiveFrameKeepsEachQuantityUnderItsCaptionThro
   auto* dlg = dynamic_cast<CMsMapDlg*>(frame->PageDialogs[2]);
   ASSERT_TRUE(dlg && dlg->PageView && dlg->PageView->Grid);
   EXPECT_EQ(dlg->PageView->Grid->AfrOverlay[2][2], "14.7");
+  wnd->close();
+  QApplication::processEvents();
+}
+
+// The communication setup of the menu, its interval list moved one entry
+// down by key, then Apply and OK.
+void NextPollInterval(CMainFrame& frame) {
+  int opened = 0;
+  platform::SetModalHandlerForTest([&](QDialog& d) {
+    auto* dlg = dynamic_cast<CMsUsartSetup*>(&d);
+    if (!dlg) return static_cast<int>(QDialog::Rejected);
+    ++opened;
+    dlg->IntervalList->setFocus();
+    QTest::keyClick(dlg->IntervalList, Qt::Key_Down);
+    dlg->ApplyButton->click();
+    dlg->OkButton->click();
+    return dlg->result();
+  });
+  frame.Action(32798)->trigger();
+  platform::SetModalHandlerForTest(nullptr);
+  ASSERT_EQ(opened, 1);
+}
+
+// A new poll interval starts a new live recording at the new sample time,
+// with nothing of the records taken at the old one, which Save As writes
+// after a few live frames; an opened file stays as it was.
+TEST_F(DataLoggerProgram, ANewPollIntervalStartsANewLiveRecordingAndKeepsAnOpenedFile) {
+  ASSERT_EQ(frame->MonitorInterval, 5);
+  CMsDatalogWnd* wnd = OpenDatalogger();
+  ASSERT_NE(wnd, nullptr);
+  std::uint8_t live[64] = {};
+  live[2] = 0x05, live[3] = 0xDC;  // 1500 rpm
+  auto liveFrames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      DecodeLiveValues(live, *frame);
+      frame->LiveValid = true;
+      frame->UpdateLiveViewsForFrame();
+    }
+  };
+  wnd->OnLogResume();
+  liveFrames(30);
+  ASSERT_EQ(frame->DatalogRecordCount, 30);
+  ASSERT_EQ(frame->Sample(0, 29), 1500);
+
+  ASSERT_NO_FATAL_FAILURE(NextPollInterval(*frame));
+  EXPECT_EQ(frame->MonitorInterval, 10);
+  EXPECT_EQ(frame->DatalogSampleTimeIndex, 1);
+  EXPECT_EQ(frame->DatalogRecordCount, 0);
+  for (int ch = 0; ch < DatalogStore::kChannels; ++ch)
+    for (int i = 0; i < 30; ++i) ASSERT_EQ(frame->Sample(ch, i), 0) << "channel " << ch << " keeps record " << i;
+
+  live[3] = 0xDD;  // 1501 rpm
+  liveFrames(3);
+  const QString path = dir.filePath("live.log");
+  platform::SetFileHandlerForTest([&](bool, const QString&) { return path; });
+  wnd->OnLogSaveAs();
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[0], "3\t1\r");
+    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(lines[i].startsWith("1501\t")) << lines[i].toStdString();
+  }
+
+  // An opened file: a new interval leaves its records and its sample time.
+  const QString opened = dir.filePath("slow.log");
+  {
+    QFile f(opened);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("1\t4\r\n7777\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\r\n");
+  }
+  platform::SetFileHandlerForTest([&](bool, const QString&) { return opened; });
+  wnd->OnLogOpen();
+  platform::SetFileHandlerForTest(nullptr);
+  ASSERT_EQ(frame->DatalogRecordCount, 1);
+  ASSERT_NO_FATAL_FAILURE(NextPollInterval(*frame));
+  EXPECT_EQ(frame->MonitorInterval, 20);
+  EXPECT_EQ(frame->DatalogSampleTimeIndex, 4);
+  EXPECT_EQ(frame->DatalogRecordCount, 1);
+  EXPECT_EQ(frame->Sample(0, 0), 7777);
   wnd->close();
   QApplication::processEvents();
 }

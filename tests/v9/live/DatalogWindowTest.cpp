@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
 #include "platform/widgets/Dialogs.h"
 #include "support/FileTexts.h"
+#include "support/ScreenPicture.h"
 #include "support/TestSupport.h"
 #include "v9/core/Defaults.h"
 #include "v9/core/FrameModel.h"
@@ -221,16 +221,6 @@ TEST_F(DatalogWindow, DraggingTheMarkerSetsTheReviewPosition) {
 
 namespace {
 
-// What the screen shows of the view, and the view painted whole afresh.
-QImage OnScreen(QWidget* view) {
-  const QPoint at = view->mapTo(view->window(), QPoint(0, 0));
-  return view->screen()
-      ->grabWindow(view->window()->winId(), at.x(), at.y(), view->width(), view->height())
-      .toImage()
-      .convertToFormat(QImage::Format_RGB32);
-}
-QImage Afresh(QWidget* view) { return view->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
 // A record as the capture appends it: every channel moves.
 void Capture(v9::FrameModel& f) {
   const int i = f.DatalogWriteIndex;
@@ -263,13 +253,7 @@ TEST_F(DatalogWindow, RecordsAddedWhileRecordingShowWhatAWholePaintShows) {
       if ((k + 1) % c.perPaint == 0) QApplication::processEvents();
     }
     QApplication::processEvents();
-    const QImage shown = OnScreen(wnd->View()->viewport());
-    const QImage whole = Afresh(wnd->View()->viewport());
-    ASSERT_EQ(shown.size(), whole.size()) << c.name;
-    int differing = 0;
-    for (int y = 0; y < shown.height(); ++y)
-      for (int x = 0; x < shown.width(); ++x) differing += shown.pixel(x, y) != whole.pixel(x, y);
-    EXPECT_EQ(differing, 0) << c.name;
+    EXPECT_TRUE(testsupport::ShowsWhatAWholePaintShows(*wnd->View()->viewport())) << c.name;
   }
 }
 
