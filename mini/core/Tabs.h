@@ -1,9 +1,10 @@
 #pragma once
 // The main form's page tabs, in tab order: which tab is which and what each
-// one means to the tab control, the page transfers, the copy buffer and the
-// live fan-out. Everything that depends on the tab on show reads this table
-// or names a tab by its TabId; the page dialog of each tab is the program's
-// to build.
+// one means to the tab control, the page's labels, the page transfers,
+// File New, the copy buffer, the 3D view and the live fan-out. Everything
+// that depends on the tab on show reads this table or names a tab by its
+// TabId; the page dialog of each tab is built in one switch beside the
+// page classes (CreateTabPage).
 #include <array>
 
 #include "common/exchange/TableSurface.h"
@@ -73,7 +74,18 @@ struct TabInfo {
   // one table leaves the second empty and shows the first whichever table
   // is active.
   std::array<TabSurface, 2> surfaces;
+  // The page's labels: the header captions with %1 for the set letter, the
+  // grid's header colour value and the live poll's selector for set A and
+  // for set B (kKeepSelector leaves the selector as it is), and the
+  // activity text of status pane 1.
+  std::array<const char*, 5> captions;
+  int gridValueA, gridValueB;
+  int selectorA, selectorB;
+  const char* status;
 };
+
+// A page that leaves the live poll's selector as it is.
+constexpr int kKeepSelector = -1;
 
 namespace tabdetail {
 constexpr platform::COLORREF kGreen = 0x00FF00, kPink = 0x8080FF;
@@ -93,29 +105,38 @@ constexpr TabSurface Afr(MapTable P::*a, MapTable P::*b) {
 inline constexpr std::array<TabInfo, kTabCount> kTabs = {{
     {kTabIgnitionTps, "IGN degree [Tps]", tabdetail::kGreen, 1, PageRoutine::IgnitionTps, CopyLayout::Map,
      LiveAfrCapture::None, false, false, &tabdetail::P::DefaultIgnitionTpsMapA, &tabdetail::P::DefaultIgnitionTpsMapB,
-     {tabdetail::Signed(&tabdetail::P::IgnitionTpsMapA, &tabdetail::P::IgnitionTpsMapB, -50, 50)}},
+     {tabdetail::Signed(&tabdetail::P::IgnitionTpsMapA, &tabdetail::P::IgnitionTpsMapB, -50, 50)},
+     {"Tps-1%1"}, 0, 1, 0, 1, "  Ignition degree [Tps] adjust..."},
     {kTabInjectionKpa, "INJ VE [Map]", tabdetail::kGreen, 4, PageRoutine::InjectionKpa, CopyLayout::Map,
      LiveAfrCapture::None, false, false, &tabdetail::P::DefaultInjectionKpaMapA, &tabdetail::P::DefaultInjectionKpaMapB,
-     {tabdetail::Signed(&tabdetail::P::InjectionKpaMapA, &tabdetail::P::InjectionKpaMapB, -100, 150)}},
+     {tabdetail::Signed(&tabdetail::P::InjectionKpaMapA, &tabdetail::P::InjectionKpaMapB, -100, 150)},
+     {"Map-4%1"}, 4, 5, 6, 7, "  Injection VE [Map] adjust..."},
     {kTabInjectionTps, "INJ VE [Tps]", tabdetail::kGreen, 5, PageRoutine::InjectionTps, CopyLayout::Map,
      LiveAfrCapture::None, false, false, &tabdetail::P::DefaultInjectionTpsMapA, &tabdetail::P::DefaultInjectionTpsMapB,
-     {tabdetail::Signed(&tabdetail::P::InjectionTpsMapA, &tabdetail::P::InjectionTpsMapB, -100, 150)}},
+     {tabdetail::Signed(&tabdetail::P::InjectionTpsMapA, &tabdetail::P::InjectionTpsMapB, -100, 150)},
+     {"Tps-5%1"}, 4, 5, 8, 9, "  Injection VE [Tps] adjust..."},
     {kTabEnrichment, "Enrichment correction", tabdetail::kPink, 9, PageRoutine::Enrichment,
      CopyLayout::Enrichment, LiveAfrCapture::None, false, false, &tabdetail::P::DefaultEnrichmentA,
-     &tabdetail::P::DefaultEnrichmentB, {}},
+     &tabdetail::P::DefaultEnrichmentB, {},
+     {"ECT 9-%1 [°c]", "IAT 9-%1 [°c]", "Humidity 9-%1 [%RH]", "Barometer 9-%1 [kPa]", "Tps 9-%1 [%]"},
+     0, 1, 16, 17, "  Enrichment correction adjust..."},
     {kTabAfrMonitor, "AFR mornitor", tabdetail::kPink, 10, PageRoutine::None, CopyLayout::None,
      LiveAfrCapture::AfrAnalyze, false, false, &tabdetail::P::DefaultAfrAnalyzeMapA,
      &tabdetail::P::DefaultAfrAnalyzeMapB,
-     {tabdetail::Afr(&tabdetail::P::AfrAnalyzeMapA, &tabdetail::P::AfrAnalyzeMapB)}},
+     {tabdetail::Afr(&tabdetail::P::AfrAnalyzeMapA, &tabdetail::P::AfrAnalyzeMapB)},
+     {"Tps-10%1"}, 0, 1, 18, 19, "  Air fuel ratio data log mornitor"},
     {kTabTrimSetup, "[TRIM] SETUP", tabdetail::kPink, 11, PageRoutine::TrimSetup, CopyLayout::None,
-     LiveAfrCapture::None, true, false, &tabdetail::P::DefaultTrimSetup, &tabdetail::P::DefaultTrimSetup, {}},
+     LiveAfrCapture::None, true, false, &tabdetail::P::DefaultTrimSetup, &tabdetail::P::DefaultTrimSetup, {},
+     {}, 0, 0, kKeepSelector, kKeepSelector, "  [TRIM] Setup adjust..."},
     {kTabTrimTuning, "[TRIM] TUNNING", tabdetail::kPink, 12, PageRoutine::TrimTuning, CopyLayout::Trim,
      LiveAfrCapture::TuningAfr, false, false, &tabdetail::P::DefaultTrimTuningA, &tabdetail::P::DefaultTrimTuningB,
      {tabdetail::Signed(&tabdetail::P::TrimInjectionMapA, &tabdetail::P::TrimInjectionMapB, -30, 30),
-      tabdetail::Signed(&tabdetail::P::TrimIgnitionMapA, &tabdetail::P::TrimIgnitionMapB, -5, 5)}},
+      tabdetail::Signed(&tabdetail::P::TrimIgnitionMapA, &tabdetail::P::TrimIgnitionMapB, -5, 5)},
+     {}, 0, 0, kKeepSelector, kKeepSelector, "  [TRIM] Tunning adjust..."},
     {kTabTrimDatalogger, "[TRIM] DATALOGGER", tabdetail::kPink, 13, PageRoutine::None, CopyLayout::None,
      LiveAfrCapture::AfrDatalog, false, true, &tabdetail::P::DefaultAfrDatalogA, &tabdetail::P::DefaultAfrDatalogB,
-     {tabdetail::Afr(&tabdetail::P::AfrDatalogTableA, &tabdetail::P::AfrDatalogTableB)}},
+     {tabdetail::Afr(&tabdetail::P::AfrDatalogTableA, &tabdetail::P::AfrDatalogTableB)},
+     {}, 0, 0, kKeepSelector, kKeepSelector, "  [TRIM] Datalogger adjust..."},
 }};
 
 static_assert(common::forms::InTabOrder(kTabs), "the tab table lists the tabs in tab order");
