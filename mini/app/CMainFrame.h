@@ -39,7 +39,8 @@ class CMainFrame : public common::shell::LinkedFrame<LinkEngine>, public FrameMo
   // link settings, the profile values, the defaults, the model text and
   // the link tick. False when a part could not be created.
   bool OnCreate();
-  // Marks the pages ready and starts the live view.
+  // Marks the pages ready, lets the live view run and sets the datalog's
+  // time step from the monitor interval.
   void ActivateFrame();
   // The exit question, the profile values, the port and the link's
   // timers; true when the program may close.
