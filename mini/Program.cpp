@@ -8,10 +8,10 @@
 #include "mini/live/COutputView.h"
 #include "mini/live/Cpg3DWnd.h"
 #include "mini/live/FirmwareCommand.h"
-#include "mini/pages/CpgMapDlg.h"
 #include "mini/pages/PageCopy.h"
 #include "mini/paramfile/ParameterFileCommands.h"
 #include "mini/res/Resources.h"
+#include "mini/trim/TabPages.h"
 #include "mini/trim/TrimCommands.h"
 #include "mini/trim/TrimPageViews.h"
 
@@ -19,17 +19,10 @@ namespace mini {
 
 namespace {
 
-// The page dialog of each tab; tabs whose page is not built keep the core's
-// blank page.
-CPageDialog* ProgramPage(int tab, FrameModel& frame, QWidget* parent) {
-  if (CPageDialog* trim = CreateTrimPage(tab, frame, parent)) return trim;
-  return CreateMapPage(tab, frame, parent);
-}
-
 // Registers the pages and views of every subsystem with the core (before
 // the main window is created).
 void RegisterSubsystems() {
-  SetPageFactory(&ProgramPage);
+  SetPageFactory(&CreateTabPage);
   RegisterOutputView();
 }
 

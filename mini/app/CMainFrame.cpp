@@ -265,10 +265,6 @@ int CMainFrame::OpenAndPoll() {
 }
 
 void CMainFrame::ActivateFrame() {
-  if (MainView && MainView->PageTabs) {
-    PageDialogs.fill(nullptr);
-    for (const TabInfo& t : kTabs) PageDialogs[t.pageNumber - 1] = MainView->PageTabs->Pages[t.tab];
-  }
   PagesReady = 1;
   if (MainView && MainView->LiveView) MainView->LiveView->LiveEnabled = true;
   Datalog.TimeStep = TimeStepForInterval(MonitorInterval);

@@ -1,10 +1,9 @@
 #pragma once
 // The main window of QueltEFI8 and the one owner of the program's data:
 // the parameter image, the live values and the link state (all in
-// FrameModel), the tool bar, the status bar, the page dialogs and the
-// commands.
+// FrameModel), the tool bar, the status bar and the commands. The page
+// dialogs are the main form's tab control's.
 #include <QPointer>
-#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,7 +39,8 @@ class CMainFrame : public common::shell::LinkedFrame<LinkEngine>, public FrameMo
   // link settings, the profile values, the defaults, the model text and
   // the link tick. False when a part could not be created.
   bool OnCreate();
-  // Takes the page dialogs from the form and marks the pages ready.
+  // Marks the pages ready, lets the live view run and sets the datalog's
+  // time step from the monitor interval.
   void ActivateFrame();
   // The exit question, the profile values, the port and the link's
   // timers; true when the program may close.
@@ -108,7 +108,6 @@ class CMainFrame : public common::shell::LinkedFrame<LinkEngine>, public FrameMo
 
   CStatusBarWnd* StatusBar = nullptr;
   CMainFormDlg* MainView = nullptr;
-  std::array<CPageDialog*, kPageCount> PageDialogs{};
   QPointer<QWidget> IgnPwWnd, InjDegWnd, Page3DWnd;
   QDialog* OxygenDlg = nullptr;
  protected:

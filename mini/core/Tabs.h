@@ -1,11 +1,13 @@
 #pragma once
 // The main form's page tabs, in tab order: which tab is which and what each
-// one means to the tab control, the page transfers, the copy buffer and the
-// live fan-out. Everything that depends on the tab on show reads this table
-// or names a tab by its TabId; the page dialog of each tab is the program's
-// to build.
+// one means to the tab control, the page's labels, the page transfers,
+// File New, the copy buffer, the 3D view and the live fan-out. Everything
+// that depends on the tab on show reads this table or names a tab by its
+// TabId; the page dialog of each tab is built in one switch beside the
+// page classes (CreateTabPage).
 #include <array>
 
+#include "common/exchange/TableSurface.h"
 #include "mini/core/FrameCommands.h"
 #include "mini/core/ParameterImage.h"
 #include "common/forms/TabTable.h"
@@ -34,15 +36,27 @@ enum class CopyLayout { None = 0, Map = 1, Enrichment = 2, Trim = 3 };
 // fan-out writes every other family.
 enum class LiveAfrCapture { None, AfrAnalyze, TuningAfr, AfrDatalog };
 
-// The frame's page dialogs are numbered 1..kPageCount.
+// The program's pages are numbered 1..kPageCount, the tabs' pages and the
+// complete map pages no tab shows alike.
 constexpr int kPageCount = 13;
+
+// What the 3D view shows of a tab's table: the table of set A and of set
+// B, how a cell becomes a height, and the view's z range (from, to, span)
+// and mode (1 a signed map, 0 an AFR table). No table: no surface.
+struct TabSurface {
+  MapTable ParameterImage::*a = nullptr;
+  MapTable ParameterImage::*b = nullptr;
+  common::exchange::HeightRule heights{};
+  float zFrom = 0, zTo = 0, zSpan = 0;
+  int mode = 1;
+};
 
 struct TabInfo {
   TabId tab;
   const char* caption;
   // The fill of the tab unselected.
   platform::COLORREF colour;
-  // The page's number among the frame's page dialogs (1..kPageCount).
+  // The number of the tab's page (1..kPageCount).
   int pageNumber;
   // What "Read data..." and "Send data..." move while the tab is on show.
   PageRoutine routine;
@@ -56,32 +70,73 @@ struct TabInfo {
   // and for set B.
   void (ParameterImage::*newA)();
   void (ParameterImage::*newB)();
+  // The 3D view's surface of the page's active table 0 and 1; a page with
+  // one table leaves the second empty and shows the first whichever table
+  // is active.
+  std::array<TabSurface, 2> surfaces;
+  // The page's labels: the header captions with %1 for the set letter, the
+  // grid's header colour value and the live poll's selector for set A and
+  // for set B (kKeepSelector leaves the selector as it is), and the
+  // activity text of status pane 1.
+  std::array<const char*, 5> captions;
+  int gridValueA, gridValueB;
+  int selectorA, selectorB;
+  const char* status;
 };
+
+// A page that leaves the live poll's selector as it is.
+constexpr int kKeepSelector = -1;
 
 namespace tabdetail {
 constexpr platform::COLORREF kGreen = 0x00FF00, kPink = 0x8080FF;
 using P = ParameterImage;
+// A signed map's surface: the heights held inside low..high, the z range
+// the same.
+constexpr TabSurface Signed(MapTable P::*a, MapTable P::*b, float low, float high) {
+  return {a, b, {common::exchange::HeightForm::Shown, low, high}, low, high, high - low, 1};
+}
+// An AFR table's surface: the whole units less 10, held inside 0..10, on a
+// z range from 10 down to 0.
+constexpr TabSurface Afr(MapTable P::*a, MapTable P::*b) {
+  return {a, b, {common::exchange::HeightForm::AfrOver10, 0, 10}, 10, 0, 10, 0};
+}
 }  // namespace tabdetail
 
 inline constexpr std::array<TabInfo, kTabCount> kTabs = {{
     {kTabIgnitionTps, "IGN degree [Tps]", tabdetail::kGreen, 1, PageRoutine::IgnitionTps, CopyLayout::Map,
-     LiveAfrCapture::None, false, false, &tabdetail::P::DefaultIgnitionTpsMapA, &tabdetail::P::DefaultIgnitionTpsMapB},
+     LiveAfrCapture::None, false, false, &tabdetail::P::DefaultIgnitionTpsMapA, &tabdetail::P::DefaultIgnitionTpsMapB,
+     {tabdetail::Signed(&tabdetail::P::IgnitionTpsMapA, &tabdetail::P::IgnitionTpsMapB, -50, 50)},
+     {"Tps-1%1"}, 0, 1, 0, 1, "  Ignition degree [Tps] adjust..."},
     {kTabInjectionKpa, "INJ VE [Map]", tabdetail::kGreen, 4, PageRoutine::InjectionKpa, CopyLayout::Map,
-     LiveAfrCapture::None, false, false, &tabdetail::P::DefaultInjectionKpaMapA, &tabdetail::P::DefaultInjectionKpaMapB},
+     LiveAfrCapture::None, false, false, &tabdetail::P::DefaultInjectionKpaMapA, &tabdetail::P::DefaultInjectionKpaMapB,
+     {tabdetail::Signed(&tabdetail::P::InjectionKpaMapA, &tabdetail::P::InjectionKpaMapB, -100, 150)},
+     {"Map-4%1"}, 4, 5, 6, 7, "  Injection VE [Map] adjust..."},
     {kTabInjectionTps, "INJ VE [Tps]", tabdetail::kGreen, 5, PageRoutine::InjectionTps, CopyLayout::Map,
-     LiveAfrCapture::None, false, false, &tabdetail::P::DefaultInjectionTpsMapA, &tabdetail::P::DefaultInjectionTpsMapB},
+     LiveAfrCapture::None, false, false, &tabdetail::P::DefaultInjectionTpsMapA, &tabdetail::P::DefaultInjectionTpsMapB,
+     {tabdetail::Signed(&tabdetail::P::InjectionTpsMapA, &tabdetail::P::InjectionTpsMapB, -100, 150)},
+     {"Tps-5%1"}, 4, 5, 8, 9, "  Injection VE [Tps] adjust..."},
     {kTabEnrichment, "Enrichment correction", tabdetail::kPink, 9, PageRoutine::Enrichment,
      CopyLayout::Enrichment, LiveAfrCapture::None, false, false, &tabdetail::P::DefaultEnrichmentA,
-     &tabdetail::P::DefaultEnrichmentB},
+     &tabdetail::P::DefaultEnrichmentB, {},
+     {"ECT 9-%1 [°c]", "IAT 9-%1 [°c]", "Humidity 9-%1 [%RH]", "Barometer 9-%1 [kPa]", "Tps 9-%1 [%]"},
+     0, 1, 16, 17, "  Enrichment correction adjust..."},
     {kTabAfrMonitor, "AFR mornitor", tabdetail::kPink, 10, PageRoutine::None, CopyLayout::None,
      LiveAfrCapture::AfrAnalyze, false, false, &tabdetail::P::DefaultAfrAnalyzeMapA,
-     &tabdetail::P::DefaultAfrAnalyzeMapB},
+     &tabdetail::P::DefaultAfrAnalyzeMapB,
+     {tabdetail::Afr(&tabdetail::P::AfrAnalyzeMapA, &tabdetail::P::AfrAnalyzeMapB)},
+     {"Tps-10%1"}, 0, 1, 18, 19, "  Air fuel ratio data log mornitor"},
     {kTabTrimSetup, "[TRIM] SETUP", tabdetail::kPink, 11, PageRoutine::TrimSetup, CopyLayout::None,
-     LiveAfrCapture::None, true, false, &tabdetail::P::DefaultTrimSetup, &tabdetail::P::DefaultTrimSetup},
+     LiveAfrCapture::None, true, false, &tabdetail::P::DefaultTrimSetup, &tabdetail::P::DefaultTrimSetup, {},
+     {}, 0, 0, kKeepSelector, kKeepSelector, "  [TRIM] Setup adjust..."},
     {kTabTrimTuning, "[TRIM] TUNNING", tabdetail::kPink, 12, PageRoutine::TrimTuning, CopyLayout::Trim,
-     LiveAfrCapture::TuningAfr, false, false, &tabdetail::P::DefaultTrimTuningA, &tabdetail::P::DefaultTrimTuningB},
+     LiveAfrCapture::TuningAfr, false, false, &tabdetail::P::DefaultTrimTuningA, &tabdetail::P::DefaultTrimTuningB,
+     {tabdetail::Signed(&tabdetail::P::TrimInjectionMapA, &tabdetail::P::TrimInjectionMapB, -30, 30),
+      tabdetail::Signed(&tabdetail::P::TrimIgnitionMapA, &tabdetail::P::TrimIgnitionMapB, -5, 5)},
+     {}, 0, 0, kKeepSelector, kKeepSelector, "  [TRIM] Tunning adjust..."},
     {kTabTrimDatalogger, "[TRIM] DATALOGGER", tabdetail::kPink, 13, PageRoutine::None, CopyLayout::None,
-     LiveAfrCapture::AfrDatalog, false, true, &tabdetail::P::DefaultAfrDatalogA, &tabdetail::P::DefaultAfrDatalogB},
+     LiveAfrCapture::AfrDatalog, false, true, &tabdetail::P::DefaultAfrDatalogA, &tabdetail::P::DefaultAfrDatalogB,
+     {tabdetail::Afr(&tabdetail::P::AfrDatalogTableA, &tabdetail::P::AfrDatalogTableB)},
+     {}, 0, 0, kKeepSelector, kKeepSelector, "  [TRIM] Datalogger adjust..."},
 }};
 
 static_assert(common::forms::InTabOrder(kTabs), "the tab table lists the tabs in tab order");
@@ -91,29 +146,28 @@ static_assert(
         if (t.pageNumber < 1 || t.pageNumber > kPageCount) return false;
       return true;
     }(),
-    "every tab's page has a number among the frame's page dialogs");
+    "every tab's page has a number among the program's pages");
 
 // The entry of a tab; null for a number that is no tab.
 constexpr const TabInfo* TabInfoOf(int tab) { return common::forms::TabEntry(kTabs, tab); }
 constexpr bool IsTab(int tab) { return TabInfoOf(tab) != nullptr; }
 
-// The number of a tab's page among the frame's page dialogs.
+// The number of a tab's page.
 constexpr int PageOf(TabId tab) { return kTabs[tab].pageNumber; }
-// The tab that creates the page dialog of a number; -1 for a page no tab
-// creates.
+// The tab that shows the page of a number; -1 for a page no tab shows.
 constexpr int TabOfPage(int page) {
   for (const TabInfo& t : kTabs)
     if (t.pageNumber == page) return t.tab;
   return -1;
 }
 
-// The frame's complete map pages that no tab creates, by their number among
-// the page dialogs, named after their captions ("Map", "Speed-1A",
-// "Speed-2A", "Tps" on 25 x 30 and "Tps" on 15 x 11 cells).
+// The complete map pages that no tab shows, by their number, named after
+// their captions ("Map", "Speed-1A", "Speed-2A", "Tps" on 25 x 30 and "Tps"
+// on 15 x 11 cells).
 enum UntabbedPage : int { kPageMap = 2, kPageSpeed1 = 3, kPageSpeed2 = 6, kPageTps = 7, kPageTpsFine = 8 };
 static_assert(TabOfPage(kPageMap) < 0 && TabOfPage(kPageSpeed1) < 0 && TabOfPage(kPageSpeed2) < 0 &&
                   TabOfPage(kPageTps) < 0 && TabOfPage(kPageTpsFine) < 0,
-              "a page no tab creates has a number of its own");
+              "a page no tab shows has a number of its own");
 
 // The tab whose page view shows a routine's tables; -1 for none.
 constexpr int TabOfRoutine(PageRoutine routine) {

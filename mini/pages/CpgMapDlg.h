@@ -1,7 +1,7 @@
 #pragma once
 // The page dialogs of the map pages: each hosts one page view that fills
-// the page. The tabs create those of the three maps, the enrichment
-// corrections and the AFR monitor.
+// the page. The tabs show those of the three maps and the AFR monitor
+// (see CreateTabPage).
 #include "common/shell/PageViewHost.h"
 #include "mini/app/PageInterface.h"
 #include "mini/pages/CpgMapView.h"
@@ -30,9 +30,5 @@ class MapPageDlg : public CpgMapDlg {
  public:
   MapPageDlg(const MapPageRules& rules, FrameModel& frame, QWidget* parent);
 };
-
-// The page dialog of a map, enrichment or AFR monitor tab (the map pages
-// from their rules); null for the trim tabs.
-CPageDialog* CreateMapPage(int tab, FrameModel& frame, QWidget* parent);
 
 }  // namespace mini

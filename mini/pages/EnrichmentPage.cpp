@@ -31,10 +31,9 @@ constexpr auto kCutText = &platform::CutTwoDecimalsAs<platform::Cut::Trim>;
 const common::mapedit::CellFormats kInterpolateFormats{kCutText, &TwoDecimals, &TwoDecimals};
 const common::mapedit::CellFormats kStepFormats{kCutText, kCutText, kCutText};
 
-// Every data cell held inside the range of its row's kind, the axis inside
-// its word, a changed text rewritten; the labels are words: the row axis
-// holds 0. The colour range spans rows 1 and 2 with 0, in whole units.
-common::exchange::RowTextRules TextRulesOf(int group) {
+}  // namespace
+
+common::exchange::RowTextRules CorrectionTextRules(int group) {
   common::exchange::RowTextRules rules;
   rules.rangedRows = group == 4 ? 0 : 2;
   for (int r = 1; r <= rules.rangedRows; ++r) rules.rowRanges[r - 1] = RangeOf(CorrectionRowOf(group, r));
@@ -45,8 +44,6 @@ common::exchange::RowTextRules TextRulesOf(int group) {
   rules.colouredRows = 2;
   return rules;
 }
-
-}  // namespace
 
 CorrectionRow CorrectionRowOf(int group, int row) {
   if (group == 4 || row >= 3) return CorrectionRow::IdleControl;
@@ -99,7 +96,7 @@ void EnrichmentPage::LoadTables() {
     const MapTable& t = *tables[g];
     const int columns = TextCount(t.ColumnCount), rows = TextCount(t.RowCount);
     const common::mapedit::ColourSpan range =
-        common::exchange::LoadRowTexts(t, Grid.Texts(g), rows, columns, TextRulesOf(g));
+        common::exchange::LoadRowTexts(t, Grid.Texts(g), rows, columns, CorrectionTextRules(g));
     if (g == 0) {
       Grid.SetColumns(columns);
       Grid.SetGroupRows(0, rows);
@@ -116,7 +113,7 @@ void EnrichmentPage::StoreTables() {
     MapTable& t = *tables[g];
     const int columns = TextCount(t.ColumnCount), rows = TextCount(t.RowCount);
     const common::mapedit::ColourSpan range =
-        common::exchange::StoreRowTexts(Grid.Texts(g), t, rows, columns, TextRulesOf(g));
+        common::exchange::StoreRowTexts(Grid.Texts(g), t, rows, columns, CorrectionTextRules(g));
     if (g == 0) {
       t.ColumnCount = TextCount(Grid.Columns());
       t.RowCount = TextCount(Grid.GroupRows(0));

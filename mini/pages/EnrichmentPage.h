@@ -30,6 +30,11 @@ CorrectionRow CorrectionRowOf(int group, int row);
 HundredthsRange RangeOf(CorrectionRow kind);
 // An axis value as its word carries it.
 inline constexpr HundredthsRange kAxisWordRange{0, 65535};
+// The texts of group g: every data cell held inside the range of its row's
+// kind, the axis inside its word, a changed text rewritten; the labels are
+// words: the row axis holds 0. The colour range spans rows 1 and 2 with 0,
+// in whole units.
+common::exchange::RowTextRules CorrectionTextRules(int group);
 
 // The enrichment tables of a set (0 A, 1 B); all null for another set.
 std::array<MapTable*, 5> EnrichmentTablesOfSet(ParameterImage& image, int mapSet);

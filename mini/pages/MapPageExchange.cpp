@@ -4,12 +4,7 @@
 
 namespace mini {
 
-namespace {
-
-// The texts of a page: cells held inside its stored range, the row axis
-// held at its limit where it has one, the colour span with both ends
-// starting at the page's start, in whole units.
-common::exchange::TextRules TextRulesOf(const MapPageRules& page) {
+common::exchange::TextRules PageTextRules(const MapPageRules& page) {
   common::exchange::TextRules rules;
   rules.cellMin = page.storedMin;
   rules.cellMax = page.storedMax;
@@ -18,28 +13,30 @@ common::exchange::TextRules TextRulesOf(const MapPageRules& page) {
   return rules;
 }
 
+namespace {
+
 ColourRange RangeOf(const common::mapedit::ColourSpan& span) { return {span.Low(), span.High()}; }
 
 }  // namespace
 
 std::int32_t ParseCellValue(const QString& text, const MapPageRules& page) {
-  return TextRulesOf(page).HeldCell(ParseCellText(text));
+  return PageTextRules(page).HeldCell(ParseCellText(text));
 }
 
 ColourRange EmptyColourRange(const MapPageRules& page) {
-  return RangeOf(common::mapedit::ColourSpan(TextRulesOf(page).colours));
+  return RangeOf(common::mapedit::ColourSpan(PageTextRules(page).colours));
 }
 
 LoadedPage LoadPageTexts(const MapTable& table, common::mapedit::GridTexts& texts, const MapPageRules& page) {
   const int columns = GridCount(table.ColumnCount), rows = GridCount(table.RowCount);
-  return LoadedPage{RangeOf(common::exchange::LoadTableTexts(table, texts, rows, columns, TextRulesOf(page))), columns,
+  return LoadedPage{RangeOf(common::exchange::LoadTableTexts(table, texts, rows, columns, PageTextRules(page))), columns,
                     rows};
 }
 
 ColourRange StorePageTexts(common::mapedit::GridTexts& texts, int gridColumns, int gridRows, MapTable& table,
                            const MapPageRules& page) {
   const int columns = GridCount(table.ColumnCount), rows = GridCount(table.RowCount);
-  const ColourRange range = RangeOf(common::exchange::StoreTableTexts(texts, table, rows, columns, TextRulesOf(page)));
+  const ColourRange range = RangeOf(common::exchange::StoreTableTexts(texts, table, rows, columns, PageTextRules(page)));
   table.ColumnCount = GridCount(gridColumns);
   table.RowCount = GridCount(gridRows);
   return range;

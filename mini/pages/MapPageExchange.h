@@ -16,6 +16,10 @@
 namespace mini {
 
 using platform::FormatTableInt;
+// The texts of a page: cells held inside its stored range, the row axis
+// held at its limit where it has one, the colour span with both ends
+// starting at the page's start, in whole units.
+common::exchange::TextRules PageTextRules(const MapPageRules& page);
 // A cell text as its stored value, the first two decimals kept (cut),
 // held inside the page's stored range.
 std::int32_t ParseCellValue(const QString& text, const MapPageRules& page);

@@ -1,68 +1,62 @@
 #include "mini/pages/PageCopy.h"
 
 #include <algorithm>
-#include <limits>
+#include <array>
 #include <vector>
 
 #include "mini/core/FrameModel.h"
 #include "mini/app/PageInterface.h"
-#include "mini/core/TextForms.h"
 #include "mini/pages/EnrichmentPage.h"
 #include "mini/pages/MapPageExchange.h"
 #include "mini/pages/MapPageRules.h"
+#include "common/exchange/RowTexts.h"
+#include "common/exchange/TableTexts.h"
 #include "platform/NumberText.h"
 
 namespace mini {
 
 namespace {
 
-// Row 0 and column 0 of a buffer grid hold the axes.
-constexpr int kMaxCount = 39;
+using common::exchange::GridCount;
 
+// A table of the page on show and how its texts in the copy buffer read:
+// the maps and the trim tables as a table (whole-number axes, a row axis),
+// the enrichment groups by their rows (the axis in hundredths, no row
+// axis).
 struct CopySlot {
   MapTable* table;
-  // Maps and trim tables: whole-number axes and a row axis; the enrichment
-  // tables: axes in hundredths, no row axis.
-  bool wholeAxes;
-  // The range of the cells of a data row (from 1).
-  HundredthsRange (*cellRange)(int group, int row);
-  const MapPageRules* page;
+  bool byRows;
+  common::exchange::TextRules tableRules;
+  common::exchange::RowTextRules rowRules;
 };
-
-HundredthsRange PageRange(const MapPageRules* page) {
-  if (!page) return {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
-  return {page->storedMin, page->storedMax};
-}
 
 std::vector<CopySlot> SlotsOf(FrameModel& f, int tab, int set) {
   if (set != 0 && set != 1) return {};
   std::vector<CopySlot> tables;
   switch (CopyLayoutOfTab(tab)) {
     case CopyLayout::Map: {
-      const MapPageRules* page = PageRulesOfTab(tab);
-      tables.push_back({PageTable(f, *page, set), true, nullptr, page});
+      const MapPageRules& page = *PageRulesOfTab(tab);
+      tables.push_back({PageTable(f, page, set), false, PageTextRules(page), {}});
       break;
     }
-    case CopyLayout::Enrichment:
-      for (MapTable* t : EnrichmentTablesOfSet(f, set))
-        tables.push_back({t, false, [](int g, int r) { return RangeOf(CorrectionRowOf(g, r)); }, nullptr});
+    case CopyLayout::Enrichment: {
+      const std::array<MapTable*, 5> groups = EnrichmentTablesOfSet(f, set);
+      for (int g = 0; g < static_cast<int>(groups.size()); ++g) {
+        common::exchange::RowTextRules rules = CorrectionTextRules(g);
+        // The copy carries no labels: the row axis stays.
+        rules.labelsToRowAxis = false;
+        tables.push_back({groups[g], true, {}, rules});
+      }
       break;
+    }
     case CopyLayout::Trim:
-      tables.push_back({&ParameterImage::OfSet(set, f.TrimInjectionMapA, f.TrimInjectionMapB), true, nullptr,
-                       nullptr});
-      tables.push_back({&ParameterImage::OfSet(set, f.TrimIgnitionMapA, f.TrimIgnitionMapB), true, nullptr,
-                       nullptr});
+      tables.push_back({&ParameterImage::OfSet(set, f.TrimInjectionMapA, f.TrimInjectionMapB), false, {}, {}});
+      tables.push_back({&ParameterImage::OfSet(set, f.TrimIgnitionMapA, f.TrimIgnitionMapB), false, {}, {}});
       break;
     case CopyLayout::None: break;
   }
   return tables;
 }
-
-int Count(int tableCount) { return std::clamp(tableCount, 1, kMaxCount); }
-
-QString AxisText(std::int32_t v, bool whole) { return whole ? platform::WholeNumber(v) : FormatCopyCell(v); }
-std::int32_t AxisValue(const QString& text, bool whole) { return whole ? platform::CAtoi(text) : ParseCellText(text); }
-
 
 }  // namespace
 
@@ -84,13 +78,11 @@ bool CopyPage(FrameModel& f) {
   for (int g = 0; g < static_cast<int>(tables.size()); ++g) {
     const CopySlot& s = tables[g];
     const MapTable& t = *s.table;
-    auto& grid = f.CopyBuffer[g];
-    const int columns = Count(t.ColumnCount), rows = Count(t.RowCount);
-    for (int r = 1; r <= rows; ++r)
-      for (int c = 1; c <= columns; ++c) grid[r][c] = FormatCopyCell(t.Cells[r - 1][c - 1]);
-    if (s.wholeAxes)
-      for (int r = 1; r <= rows; ++r) grid[r][0] = AxisText(t.RowAxis[r - 1], true);
-    for (int c = 1; c <= columns; ++c) grid[0][c] = AxisText(t.ColumnAxis[c - 1], s.wholeAxes);
+    const int columns = GridCount(t.ColumnCount), rows = GridCount(t.RowCount);
+    if (s.byRows)
+      common::exchange::LoadRowTexts(t, f.CopyBuffer[g], rows, columns, s.rowRules);
+    else
+      common::exchange::LoadTableTexts(t, f.CopyBuffer[g], rows, columns, s.tableRules);
     f.CopyColumns[g] = columns;
     f.CopyRows[g] = rows;
   }
@@ -111,24 +103,16 @@ bool PastePage(FrameModel& f) {
   for (int g = 0; g < static_cast<int>(tables.size()); ++g) {
     const CopySlot& s = tables[g];
     MapTable& t = *s.table;
-    const auto& grid = f.CopyBuffer[g];
     const int columns = std::min(t.Columns(), f.CopyColumns[g]);
     const int rows = std::min(t.Rows(), f.CopyRows[g]);
-    for (int r = 1; r <= rows; ++r) {
-      const HundredthsRange range = s.cellRange ? s.cellRange(g, r) : PageRange(s.page);
-      for (int c = 1; c <= columns; ++c) t.Cells[r - 1][c - 1] = range.Hold(ParseCellText(grid[r][c]));
-    }
-    if (!s.wholeAxes) {
-      // Hundredths axes travel in words: held as the page's store holds them.
-      for (int c = 1; c <= columns; ++c) t.ColumnAxis[c - 1] = kAxisWordRange.Hold(AxisValue(grid[0][c], false));
-      continue;
-    }
-    for (int c = 1; c <= columns; ++c) t.ColumnAxis[c - 1] = AxisValue(grid[0][c], true);
-    for (int r = 1; r <= rows; ++r) {
-      std::int32_t v = AxisValue(grid[r][0], true);
-      if (s.page && s.page->rowAxisLimited) v = std::min(v, s.page->rowAxisLimit);
-      t.RowAxis[r - 1] = v;
-    }
+    // A store rewrites a text it held; the copy stays as copied, so the
+    // store reads texts of its own.
+    common::mapedit::GridTexts texts;
+    std::copy_n(&f.CopyBuffer[g][0][0], common::mapedit::kGridTexts * common::mapedit::kGridTexts, &texts[0][0]);
+    if (s.byRows)
+      common::exchange::StoreRowTexts(texts, t, rows, columns, s.rowRules);
+    else
+      common::exchange::StoreTableTexts(texts, t, rows, columns, s.tableRules);
   }
   if (PageView* view = f.PageViewOf(tab)) view->ReloadTables();
   f.CopyValid = 0;

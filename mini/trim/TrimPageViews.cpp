@@ -172,15 +172,6 @@ void CpgMap13Dlg::resizeEvent(QResizeEvent* event) {
   RelayoutPanes();
 }
 
-CPageDialog* CreateTrimPage(int tab, FrameModel& frame, QWidget* parent) {
-  switch (tab) {
-    case kTabTrimSetup: return new CpgMap11Dlg(frame, parent);
-    case kTabTrimTuning: return new CpgMap12Dlg(frame, parent);
-    case kTabTrimDatalogger: return new CpgMap13Dlg(frame, parent);
-    default: return nullptr;
-  }
-}
-
 void AttachDatalogPanes(CMainFrame& frame) {
   if (!frame.MainView || !frame.MainView->PageTabs) return;
   for (const TabInfo& t : kTabs)

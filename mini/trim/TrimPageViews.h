@@ -117,9 +117,6 @@ class CpgMap13Dlg : public CPageDialog {
   void resizeEvent(QResizeEvent* event) override;
 };
 
-// The page dialog of a trim tab; null for the other tabs.
-CPageDialog* CreateTrimPage(int tab, FrameModel& frame, QWidget* parent);
-
 // The frame's datalogger panes go into the trim datalogger page below its
 // table.
 void AttachDatalogPanes(CMainFrame& frame);

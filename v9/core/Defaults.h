@@ -1,28 +1,15 @@
 #pragma once
-// The fixed defaults of the parameter image. The per-page routines also
-// serve "&New", which resets only the tables of the current tab.
+// The fixed defaults of the parameter image. The per-page routines (in
+// PageDefaults.h) also serve "&New", which resets only the tables of the
+// current tab.
 #include "v9/core/FrameModel.h"
+#include "v9/core/PageDefaults.h"
 
 namespace v9 {
 
 void ResetMapTables(ParameterImage& p);
 void DefaultEngineParams(ParameterImage& p);
-void DefaultIgnitionTpsMapA(ParameterImage& p);
-void DefaultIgnitionTpsMapB(ParameterImage& p);
-void DefaultInjectionTpsMapA(ParameterImage& p);
-void DefaultInjectionTpsMapB(ParameterImage& p);
-void DefaultInjectionKpaMapA(ParameterImage& p);
-void DefaultInjectionKpaMapB(ParameterImage& p);
-void DefaultInjectionTimingMap(ParameterImage& p);
-void DefaultEnrichmentSetA(ParameterImage& p);
-void DefaultEnrichmentSetB(ParameterImage& p);
-void DefaultTrimParameters(ParameterImage& p);
-void DefaultTrimTuningSetA(ParameterImage& p);
-void DefaultTrimTuningSetB(ParameterImage& p);
-void DefaultQuickShifterMapA(ParameterImage& p);
-void DefaultQuickShifterMapB(ParameterImage& p);
 void DefaultOxygenSensorTable(ParameterImage& p);
-void DefaultSubThrottleMap(ParameterImage& p);
 
 // Every live value to 0, then the live displays show the zeros.
 void ClearLiveValues(FrameModel& f);

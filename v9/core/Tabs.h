@@ -3,10 +3,12 @@
 // one means to the tab control, the transfer commands and the live fan-out.
 // Everything that depends on the tab on show reads this table or names a
 // tab by its TabId; the page dialog of each tab is the program's to build.
+#include <algorithm>
 #include <array>
 
 #include "common/forms/TabTable.h"
 #include "platform/Colour.h"
+#include "v9/core/PageDefaults.h"
 
 namespace v9 {
 
@@ -48,6 +50,11 @@ struct TabInfo {
   // The main window's title while the page is painted has a blank after
   // each colon.
   bool spacedTitle;
+  // What "&New" puts back on the page on show, for MapSet A and B; a tab
+  // whose tables serve both sets has no newB and puts back newA whatever
+  // the set.
+  void (*newA)(ParameterImage&);
+  void (*newB)(ParameterImage&);
 };
 
 namespace tabdetail {
@@ -55,27 +62,37 @@ using platform::RGB;
 constexpr platform::COLORREF kBlue = RGB(0, 128, 200), kLightBlue = RGB(0, 128, 255);
 constexpr platform::COLORREF kPink = RGB(255, 128, 128), kYellow = RGB(255, 255, 128);
 constexpr platform::COLORREF kGrey = RGB(192, 192, 192), kGreen = RGB(0, 255, 0);
+// The AFR-analysis map of a set put back to no captures: every cell 0, the
+// axes kept.
+template <MapTable ParameterImage::*kMap>
+void ClearCells(ParameterImage& p) {
+  MapTable& t = p.*kMap;
+  std::fill(&t.Cells[0][0], &t.Cells[0][0] + MapTable::kMax * MapTable::kMax, 0);
+}
 }  // namespace tabdetail
 
 inline constexpr std::array<TabInfo, kTabCount> kTabs = {{
     {kTabIgnitionTps, "IGN degree [Tps]", tabdetail::kBlue, tabdetail::kLightBlue, 1, 2, true, true, true, true,
-     true},
-    {kTabInjectionTps, "INJ pw [Tps]", tabdetail::kPink, tabdetail::kPink, 5, 6, true, true, true, true, false},
-    {kTabInjectionKpa, "INJ pw [Map]", tabdetail::kPink, tabdetail::kPink, 3, 4, true, true, true, true, false},
+     true, &DefaultIgnitionTpsMapA, &DefaultIgnitionTpsMapB},
+    {kTabInjectionTps, "INJ pw [Tps]", tabdetail::kPink, tabdetail::kPink, 5, 6, true, true, true, true, false,
+     &DefaultInjectionTpsMapA, &DefaultInjectionTpsMapB},
+    {kTabInjectionKpa, "INJ pw [Map]", tabdetail::kPink, tabdetail::kPink, 3, 4, true, true, true, true, false,
+     &DefaultInjectionKpaMapA, &DefaultInjectionKpaMapB},
     {kTabInjectionDegree, "INJ degree", tabdetail::kPink, tabdetail::kPink, 10, 10, true, true, true, false,
-     false},
+     false, &DefaultInjectionTimingMap, nullptr},
     {kTabEnrichment, "Enrichment correction", tabdetail::kYellow, tabdetail::kYellow, 7, 8, true, true, false,
-     true, false},
+     true, false, &DefaultEnrichmentSetA, &DefaultEnrichmentSetB},
     {kTabSubThrottle, "Sub-Throttle", tabdetail::kYellow, tabdetail::kYellow, kNoEcuPage, kNoEcuPage, true,
-     false, true, false, false},
+     false, true, false, false, &DefaultSubThrottleMap, nullptr},
     {kTabAfrAnalyze, "AFR-Analyze", tabdetail::kGrey, tabdetail::kGrey, kNoEcuPage, kNoEcuPage, false, true,
-     false, false, false},
+     false, false, false, &tabdetail::ClearCells<&ParameterImage::AfrAnalyzeMapA>,
+     &tabdetail::ClearCells<&ParameterImage::AfrAnalyzeMapB>},
     {kTabTrimParameter, "[TRIM] parameter", tabdetail::kGreen, tabdetail::kGreen, 12, 12, true, true, false,
-     false, false},
+     false, false, &DefaultTrimParameters, nullptr},
     {kTabTrimTuning, "[TRIM] tunning", tabdetail::kGreen, tabdetail::kGreen, 13, 14, true, true, true, true,
-     false},
+     false, &DefaultTrimTuningSetA, &DefaultTrimTuningSetB},
     {kTabQuickShifter, "Quickshifter", tabdetail::kGreen, tabdetail::kGreen, 15, 16, true, true, true, true,
-     false},
+     false, &DefaultQuickShifterMapA, &DefaultQuickShifterMapB},
 }};
 
 static_assert(common::forms::InTabOrder(kTabs), "the tab table lists the tabs in tab order");

@@ -5,7 +5,6 @@
 
 #include "common/exchange/TableSurface.h"
 #include "common/exchange/TableTexts.h"
-#include "v9/core/Defaults.h"
 #include "v9/core/Tabs.h"
 
 namespace v9 {
@@ -86,28 +85,14 @@ void ClearAfrOverlay(GridBlock& grid) {
 }
 
 void ResetTablesForNew(ParameterImage& p, int tab, int mapSet) {
-  using Reset = void (*)(ParameterImage&);
-  auto bySet = [mapSet, &p](Reset a, Reset b) {
-    if (mapSet == 0) a(p);
-    else if (mapSet == 1) b(p);
-  };
-  switch (tab) {
-    case kTabIgnitionTps: bySet(DefaultIgnitionTpsMapA, DefaultIgnitionTpsMapB); break;
-    case kTabInjectionTps: bySet(DefaultInjectionTpsMapA, DefaultInjectionTpsMapB); break;
-    case kTabInjectionKpa: bySet(DefaultInjectionKpaMapA, DefaultInjectionKpaMapB); break;
-    case kTabInjectionDegree: DefaultInjectionTimingMap(p); break;
-    case kTabEnrichment: bySet(DefaultEnrichmentSetA, DefaultEnrichmentSetB); break;
-    case kTabSubThrottle: DefaultSubThrottleMap(p); break;
-    case kTabAfrAnalyze: {
-      MapTable* t = mapSet == 0 ? &p.AfrAnalyzeMapA : (mapSet == 1 ? &p.AfrAnalyzeMapB : nullptr);
-      if (t) std::fill(&t->Cells[0][0], &t->Cells[0][0] + MapTable::kMax * MapTable::kMax, 0);
-      break;
-    }
-    case kTabTrimParameter: DefaultTrimParameters(p); break;
-    case kTabTrimTuning: bySet(DefaultTrimTuningSetA, DefaultTrimTuningSetB); break;
-    case kTabQuickShifter: bySet(DefaultQuickShifterMapA, DefaultQuickShifterMapB); break;
-    default: break;
-  }
+  const TabInfo* shown = TabInfoOf(tab);
+  if (!shown) return;
+  if (!shown->newB)
+    shown->newA(p);
+  else if (mapSet == 0)
+    shown->newA(p);
+  else if (mapSet == 1)
+    shown->newB(p);
 }
 
 }  // namespace v9

@@ -31,7 +31,7 @@ class EnrichmentProgram : public ShownProgram {
  protected:
   CpgMap9View* ShowTab3() {
     frame->MainView->PageTabs->SelectTab(3);
-    auto* dlg = dynamic_cast<CpgMap9Dlg*>(frame->PageDialogs[8]);
+    auto* dlg = dynamic_cast<CpgMap9Dlg*>(PageOfTab(kTabEnrichment));
     if (!dlg || !dlg->PageView) return nullptr;
     dlg->resize(1600, 900);
     dlg->PageView->Grid->LayoutCells(dlg->PageView->Grid->rect());

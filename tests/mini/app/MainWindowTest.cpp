@@ -93,12 +93,14 @@ TEST_F(MainWindow, EightTabsAndThePageDialogsAtTheirPageNumbers) {
                             "AFR mornitor", "[TRIM] SETUP", "[TRIM] TUNNING", "[TRIM] DATALOGGER"};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(Tabs().Bar()->tabText(i), captions[i]);
   EXPECT_EQ(Tabs().Bar()->tabRect(0).size(), QSize(102, 20));
+  // Page numbers 1..13: the tab whose page dialog has the number, -1 for a
+  // number no tab's page has.
   const int tabOfIndex[13] = {0, -1, -1, 1, 2, -1, -1, -1, 3, 4, 5, 6, 7};
   for (int i = 0; i < 13; ++i) {
-    if (tabOfIndex[i] < 0)
-      EXPECT_EQ(frame->PageDialogs[i], nullptr) << i;
-    else
-      EXPECT_EQ(frame->PageDialogs[i], Tabs().Pages[tabOfIndex[i]]) << i;
+    EXPECT_EQ(TabOfPage(i + 1), tabOfIndex[i]) << i;
+    if (tabOfIndex[i] < 0) continue;
+    EXPECT_EQ(PageOf(TabId(tabOfIndex[i])), i + 1) << i;
+    EXPECT_NE(PageOfTab(TabId(tabOfIndex[i])), nullptr) << i;
   }
   EXPECT_EQ(TabColour(0), 0x00FF00u);
   EXPECT_EQ(TabColour(2), 0x00FF00u);

@@ -19,8 +19,7 @@ class MapPagesOnTheEcu : public ProgramShownOnTheEcu {
  protected:
   CpgMapView* ShowTab(int tab) {
     frame->MainView->PageTabs->SelectTab(tab);
-    const int index = tab == 0 ? 0 : tab == 1 ? 3 : 4;
-    auto* dlg = dynamic_cast<CpgMapDlg*>(frame->PageDialogs[index]);
+    auto* dlg = dynamic_cast<CpgMapDlg*>(PageOfTab(TabId(tab)));
     if (!dlg || !dlg->PageView) return nullptr;
     dlg->resize(1600, 900);
     dlg->PageView->Grid->LayoutCells(dlg->PageView->GridWnd->rect());

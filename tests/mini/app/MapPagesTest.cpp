@@ -27,13 +27,12 @@ class MapPages : public ShownProgram {
  protected:
   CpgMapView* ShowTab(int tab) {
     frame->MainView->PageTabs->SelectTab(tab);
-    auto* dlg = dynamic_cast<CpgMapDlg*>(frame->PageDialogs[PageIndexOf(tab)]);
+    auto* dlg = dynamic_cast<CpgMapDlg*>(PageOfTab(TabId(tab)));
     if (!dlg || !dlg->PageView) return nullptr;
     dlg->resize(1600, 900);
     dlg->PageView->Grid->LayoutCells(dlg->PageView->GridWnd->rect());
     return dlg->PageView;
   }
-  static int PageIndexOf(int tab) { return tab == 0 ? 0 : tab == 1 ? 3 : tab == 2 ? 4 : 9; }
   static QPoint At(CpgMapView* v, int row, int column) {
     const MapTableGrid& g = *v->Grid;
     return QPoint(column * g.ColumnWidth + g.ColumnWidth / 2, row * g.RowHeight + g.RowHeight / 2);

@@ -13,7 +13,9 @@
 #include "ProgramFixture.h"
 #include "mini/Program.h"
 #include "mini/app/CMainApp.h"
+#include "mini/app/CMainFormDlg.h"
 #include "mini/app/CMainFrame.h"
+#include "mini/app/CTabCtrlEx.h"
 #include "mini/app/PageInterface.h"
 #include "platform/CommControl.h"
 
@@ -44,6 +46,9 @@ class ProgramUnderTest : public testsupport::ProgramFixture<CMainApp, CMainFrame
     ASSERT_NO_FATAL_FAILURE(TakeMainWindow());
     if (parts.attach) parts.attach(*frame);
   }
+  // The page dialog on a tab, where the program keeps it: in the main
+  // form's tab control.
+  CPageDialog* PageOfTab(TabId tab) const { return frame->MainView->PageTabs->Pages[tab]; }
 };
 
 class StartedProgram : public ProgramUnderTest {

@@ -7,7 +7,6 @@
 #include "FakeMapGrid.h"
 #include "TestSupport.h"
 #include "mini/pages/CpgMapDlg.h"
-#include "mini/pages/CpgMap9View.h"
 
 namespace mini {
 namespace {
@@ -23,22 +22,6 @@ TEST(CpgMapDlg, TheViewCoversTheDialogAtEverySize) {
     EXPECT_EQ(dlg.PageView->geometry(), QRect(QPoint(0, 0), size));
     EXPECT_EQ(dlg.PageView->GridWnd->geometry(), QRect(QPoint(0, 0), size));
   }
-}
-
-TEST(CpgMapDlg, EachTabGetsItsPageAndTheOtherTabsNone) {
-  pagetest::CountingFrame frame;
-  for (auto [tab, caption] : {std::pair{0, "Tps-1A"}, std::pair{1, "Map"}, std::pair{2, "Tps"}, std::pair{4, "Tps"}}) {
-    std::unique_ptr<CPageDialog> page(CreateMapPage(tab, frame, nullptr));
-    ASSERT_NE(page, nullptr) << tab;
-    auto* view = static_cast<CpgMapDlg*>(page.get())->PageView;
-    EXPECT_EQ(view->Grid->CellText[0][0], caption) << tab;
-    EXPECT_EQ(view->Grid->CellText[1][0], "100") << tab;  // loaded
-  }
-  std::unique_ptr<CPageDialog> enrichment(CreateMapPage(3, frame, nullptr));
-  auto* dlg9 = dynamic_cast<CpgMap9Dlg*>(enrichment.get());
-  ASSERT_NE(dlg9, nullptr);
-  EXPECT_EQ(dlg9->PageView->Grid->Blocks[1].CellText[0][1], "6");  // loaded
-  for (int tab : {5, 6, 7}) EXPECT_EQ(CreateMapPage(tab, frame, nullptr), nullptr) << tab;
 }
 
 TEST(CpgMapView, APaintTitlesTheMainWindowWithTheEcuModel) {

@@ -31,9 +31,10 @@ class CountingMapView : public CpgMap1View {
   int repaints = 0;
 };
 
+// The other tabs keep the core's blank page.
 CPageDialog* Pages(int tab, FrameModel& frame, QWidget* parent) {
   if (tab == 0) return new CpgMapDlgOf<CountingMapView>(frame, parent);
-  return CreateMapPage(tab, frame, parent);
+  return nullptr;
 }
 
 // The main window alone, on a serial control the test answers.

@@ -1,7 +1,8 @@
 // Copy and paste of a page through the frame's buffer, checked in the
 // parameter image: the same page in the other set, another page of the
 // same layout, pages of different layouts, the counts of both tables, the
-// clamp of the target's cells and the one paste a copy allows.
+// clamp of the target's cells (the copy kept as copied) and the one paste a
+// copy allows.
 #include <gtest/gtest.h>
 
 #include "FakeEnrichmentGrid.h"
@@ -85,6 +86,29 @@ TEST(PageCopy, AnotherMapPageTakesTheMapWithinItsOwnLimits) {
   PastePage(f);
   EXPECT_EQ(f.IgnitionTpsMapA.Cells[2][2], 6000);
   EXPECT_EQ(f.IgnitionTpsMapA.RowAxis[0], 100);
+}
+
+TEST(PageCopy, APasteThatHoldsAValueLeavesTheCopyAsCopied) {
+  CopyFrame f;
+  // A kPa axis value beyond the ignition page's row-axis limit.
+  f.InjectionKpaMapA.RowAxis[0] = 250;
+  f.Show(1, 0);
+  ASSERT_TRUE(CopyPage(f));
+  f.Show(0, 0);
+  ASSERT_TRUE(PastePage(f));
+  EXPECT_EQ(f.IgnitionTpsMapA.RowAxis[0], 100);
+  EXPECT_EQ(f.CopyBuffer[0][1][0], "250");
+  // An injection correction and an axis value beyond their ranges.
+  f.IatCorrectionA.Cells[1][24] = -2500;
+  f.IatCorrectionA.ColumnAxis[0] = 70000;
+  f.Show(3, 0);
+  ASSERT_TRUE(CopyPage(f));
+  f.Show(3, 1);
+  ASSERT_TRUE(PastePage(f));
+  EXPECT_EQ(f.IatCorrectionB.Cells[1][24], -1000);
+  EXPECT_EQ(f.IatCorrectionB.ColumnAxis[0], 65535);
+  EXPECT_EQ(f.CopyBuffer[1][2][25], "-25");
+  EXPECT_EQ(f.CopyBuffer[1][0][1], "700");
 }
 
 TEST(PageCopy, TheEnrichmentPageCopiesItsFiveGroupsAndHoldsEachRowInItsRange) {
