@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "CountedFile.h"
+
 namespace common::datalog {
 namespace {
 
@@ -76,34 +78,7 @@ TEST(LogFileCheck, ReadingADeviceTellsWhatTheCheckOfTheWholeTextTells) {
   }
 }
 
-// A device of `size` bytes, each `byte` but an LF every `line` bytes (0:
-// none), made up as it is read; it counts the bytes read.
-class MadeUpFile : public QIODevice {
- public:
-  MadeUpFile(qint64 size, char byte, QByteArray head = {}) : size_(size), byte_(byte), head_(std::move(head)) {
-    open(QIODevice::ReadOnly);
-  }
-  qint64 BytesRead() const { return at_; }
-  bool isSequential() const override { return true; }
-
- protected:
-  qint64 readData(char* data, qint64 max) override {
-    const qint64 n = std::min(max, size_ - at_);
-    for (qint64 i = 0; i < n; ++i) {
-      const qint64 at = at_ + i;
-      data[i] = at < head_.size() ? head_[at] : byte_;
-    }
-    at_ += n;
-    return n;
-  }
-  qint64 writeData(const char*, qint64) override { return -1; }
-
- private:
-  qint64 size_;
-  char byte_;
-  QByteArray head_;
-  qint64 at_ = 0;
-};
+using testsupport::CountedFile;
 
 // Reading stops at the line that decides: a file refused at line 1 is
 // refused after its first piece whatever its size, a line that never ends
@@ -115,29 +90,29 @@ TEST(LogFileCheck, ReadingStopsAtTheLineThatDecides) {
   const auto drop = [](int, int, std::int32_t) {};
   constexpr qint64 kHuge = 300LL * 1024 * 1024;
   {
-    MadeUpFile zeros(kHuge, '\0');
+    CountedFile zeros({}, '\0', kHuge);
     const LogDeviceRead read = ReadCheckedTabDevice(zeros, format, 100, ignore, drop);
     EXPECT_FALSE(read.fits);
     EXPECT_EQ(read.misfit, "line 1 holds the control byte 0x00, which a datalog file never holds");
-    EXPECT_LE(zeros.BytesRead(), 64 * 1024);
+    EXPECT_LE(zeros.bytesRead, 64 * 1024);
   }
   {
-    MadeUpFile digits(kHuge, '7', "1.00\t0.05\r\n");
+    CountedFile digits("1.00\t0.05\r\n", '7', kHuge);
     const LogDeviceRead read = ReadCheckedTabDevice(digits, format, 100, ignore, drop);
     EXPECT_FALSE(read.fits);
     EXPECT_EQ(read.misfit, "line 2 is longer than any line of a datalog file");
-    EXPECT_LE(digits.BytesRead(), kLongestLogLine + 2 * 64 * 1024);
+    EXPECT_LE(digits.bytesRead, kLongestLogLine + 2 * 64 * 1024);
   }
   {
     QByteArray records = "9.00\t0.05\r\n" + QByteArray("1\t2\t3\r\n").repeated(3000);
-    MadeUpFile endless(kHuge, '\n', records + "4\t5\t6\r\n");
+    CountedFile endless(records + "4\t5\t6\r\n", '\n', kHuge);
     int stored = 0;
     const LogDeviceRead read =
         ReadCheckedTabDevice(endless, format, 3000, ignore, [&](int, int, std::int32_t) { ++stored; });
     EXPECT_TRUE(read.fits && read.cut);
     EXPECT_EQ(read.records, 3000);
     EXPECT_EQ(stored, 3 * 3000);
-    EXPECT_LE(endless.BytesRead(), records.size() + 64 * 1024);
+    EXPECT_LE(endless.bytesRead, records.size() + 64 * 1024);
   }
 }
 

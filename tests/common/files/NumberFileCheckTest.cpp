@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CountedFile.h"
 #include "common/files/widgets/DocumentCommands.h"
 
 namespace common::files {
@@ -129,36 +130,7 @@ TEST(ReadIntoCopy, ACopyThatFitsTakesThePlaceOfTheDataAndOneThatDoesNotChangesNo
   EXPECT_EQ(data, (std::vector<std::string>{"kept", "1", "2.5"}));
 }
 
-// A file `size` bytes long that holds `head` and then `fill` bytes, made
-// as they are read; counts what has been read.
-class CountedFile : public QIODevice {
- public:
-  CountedFile(QByteArray head, char fill, qint64 size, bool sequential)
-      : head_(std::move(head)), fill_(fill), size_(size), sequential_(sequential) {
-    open(QIODevice::ReadOnly);
-  }
-  bool isSequential() const override { return sequential_; }
-  qint64 size() const override { return size_; }
-  qint64 bytesRead = 0;
-
- protected:
-  qint64 readData(char* data, qint64 max) override {
-    const qint64 n = std::min(max, size_ - bytesRead);
-    for (qint64 i = 0; i < n; ++i) {
-      const qint64 at = bytesRead + i;
-      data[i] = at < head_.size() ? head_[at] : fill_;
-    }
-    bytesRead += n;
-    return n;
-  }
-  qint64 writeData(const char*, qint64) override { return -1; }
-
- private:
-  QByteArray head_;
-  char fill_;
-  qint64 size_;
-  bool sequential_;
-};
+using testsupport::CountedFile;
 
 TEST(ReadIntoCopy, StopsReadingAtTheFirstLineThatDecidesAndRefusesALargeFileUnread) {
   constexpr qint64 kBig = 64 * 1024 * 1024;
