@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QString>
 #include <algorithm>
@@ -177,11 +178,14 @@ inline void FillRecords(common::firmware::FirmwareRecords& records, std::uint8_t
   for (int row = 0; row < common::firmware::FirmwareRecords::kRows; ++row) records.Store(row, r);
 }
 
-// A file of the process's own that the readers can open.
+// A file of the process's own that the readers can open, in memory
+// (/dev/shm) where the machine has that: rewritten for every input on a
+// disk that builds keep busy, it would wait on the disk most of the time.
 // It goes away when the run ends.
 inline QString ScratchFile(const QByteArray& bytes) {
   struct Scratch {
-    QString path = QDir::temp().filePath(QStringLiteral("quelt-fuzz-%1.bin").arg(QCoreApplication::applicationPid()));
+    QString path = QDir(QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath())
+                       .filePath(QStringLiteral("quelt-fuzz-%1.bin").arg(QCoreApplication::applicationPid()));
     ~Scratch() { QFile::remove(path); }
   };
   static const Scratch scratch;
