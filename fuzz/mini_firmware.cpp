@@ -8,7 +8,9 @@
 //   records, too many records, or the first of the 5000 records an update
 //   sends that is missing;
 // - no row past the file's lines is written and no row keeps anything of
-//   an earlier file: a row not supplied holds zero;
+//   an earlier file: a row not supplied holds zero (in the rows the lines
+//   of this file and the one before reach, and 16 past them; in every row
+//   for one input in 64, whose store is filled first: see FirmwareLines);
 // - a refused file (broken or too long) leaves no row marked supplied; a
 //   file that is read supplies exactly the rows of its non-empty lines,
 //   each with the bytes of its text, and one taken for the update every

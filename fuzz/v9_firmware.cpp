@@ -5,7 +5,9 @@
 // Holds for every input:
 // - a file larger than the limit is refused before anything is read;
 // - no row past the file's lines is written, and no row keeps anything of
-//   an earlier file: a row not supplied holds zero;
+//   an earlier file: a row not supplied holds zero (in the rows the lines
+//   of this file and the one before reach, and 16 past them; in every row
+//   for one input in 64, whose store is filled first: see FirmwareLines);
 // - a refused file leaves no row marked supplied, an accepted one supplies
 //   every record the update sends, and a refusal has a text to show;
 // - the erase parameters are 16-bit numbers;
