@@ -33,8 +33,18 @@ function(quelt_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${support} GTest::gtest GTest::gmock)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUELT_BUILD_DIR=${PROJECT_BINARY_DIR};QUELT_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
     DISCOVERY_TIMEOUT 60)
+  # The environment of every test found, set by a script ctest runs after
+  # the one that finds them (gtest_discover_tests' PROPERTIES would split
+  # a list of variables into properties of their own). Tests read the
+  # source and build trees from QUELT_SOURCE_DIR and QUELT_BUILD_DIR.
+  set(environment "QT_QPA_PLATFORM=offscreen;QUELT_BUILD_DIR=${PROJECT_BINARY_DIR};QUELT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  file(WRITE ${script}
+       "if(${name}_TESTS)\n"
+       "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${environment}]==])\n"
+       "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
 
 # A program of its own folder: the source folders in build order (one

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QString>
 #include <algorithm>
@@ -177,11 +178,14 @@ inline void FillRecords(common::firmware::FirmwareRecords& records, std::uint8_t
   for (int row = 0; row < common::firmware::FirmwareRecords::kRows; ++row) records.Store(row, r);
 }
 
-// A file of the process's own that the readers can open.
+// A file of the process's own that the readers can open, in memory
+// (/dev/shm) where the machine has that: rewritten for every input on a
+// disk that builds keep busy, it would wait on the disk most of the time.
 // It goes away when the run ends.
 inline QString ScratchFile(const QByteArray& bytes) {
   struct Scratch {
-    QString path = QDir::temp().filePath(QStringLiteral("quelt-fuzz-%1.bin").arg(QCoreApplication::applicationPid()));
+    QString path = QDir(QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath())
+                       .filePath(QStringLiteral("quelt-fuzz-%1.bin").arg(QCoreApplication::applicationPid()));
     ~Scratch() { QFile::remove(path); }
   };
   static const Scratch scratch;
@@ -197,18 +201,31 @@ inline QString ScratchFile(const QByteArray& bytes) {
 // of the store; those long files take time, so only with bits 0..2 set as
 // well and `costly` (the target allows them for a small share of its
 // inputs; none otherwise), which also fills every row of `records` before
-// the read (otherwise they hold what the input before left). Bit 4 makes them empty lines. Bit 5 reads the
-// text through a file no larger than 4 x `limit` bytes; `lines` is then
-// what that read gave, and false when it refused the file (after checking
-// that it did so rightly and left no record marked).
+// the read (otherwise they hold what the input before left). Bit 4 makes
+// them empty lines. Bit 5 reads the text through a file no larger than
+// 4 x `limit` bytes; `lines` is then what that read gave, and false when
+// it refused the file (after checking that it did so rightly and left no
+// record marked).
+//
+// `rows` is how many rows, from row 0, the target looks over after its
+// read, so that a cheap input does not pay for all 6000: every row for
+// the costly share; otherwise the rows this file's lines reach or the
+// file before could have left something in, and 16 past them (a row
+// written just past the last line). A reader that writes further on is
+// found by the costly share, whose filled rows it would have to clear.
 inline bool FirmwareLines(std::string_view input, int sent, std::uint8_t mode, std::uint8_t limit,
                           std::uint16_t word, common::firmware::FirmwareRecords& records,
-                          QList<QByteArray>& lines, bool costly) {
+                          QList<QByteArray>& lines, bool costly, int& rows) {
+  static constexpr int kRows = common::firmware::FirmwareRecords::kRows;
+  static constexpr int kPast = 16;
+  static int linesBefore = 0;  // of the last file read
+  const auto reach = [costly](int n) { return costly ? kRows : std::min(n + kPast, kRows); };
+
   const QByteArray text(input.data(), static_cast<qsizetype>(input.size()));
   const qsizetype maxBytes = mode & 0x20 ? 4 * limit : common::firmware::kMaxFirmwareFileBytes;
   if (costly) FillRecords(records, 0xEE);
   const common::firmware::FileProblem p = common::firmware::ReadFirmwareTextLines(ScratchFile(text), lines, records, maxBytes);
-  for (int row = 0; row < common::firmware::FirmwareRecords::kRows; ++row) FUZZ_CHECK(!records.Supplied(row));
+  for (int row = 0; row < reach(linesBefore); ++row) FUZZ_CHECK(!records.Supplied(row));
   if (text.size() > maxBytes) {
     FUZZ_CHECK(p == common::firmware::FileProblem::TooManyRecords);
     return false;
@@ -223,6 +240,9 @@ inline bool FirmwareLines(std::string_view input, int sent, std::uint8_t mode, s
   const int extra = kind == 0 ? 0 : kind == 1 ? word % 64 : (mode & 7) == 7 && costly ? around - 8 + word % 16 : 0;
   const QList<QByteArray>& generated = GeneratedRecordTexts();
   for (int j = 0; j < extra; ++j) lines << (mode & 0x10 ? QByteArray() : generated[j]);
+  const int count = static_cast<int>(std::min<qsizetype>(lines.size(), kRows));
+  rows = reach(std::max(count, linesBefore));
+  linesBefore = count;
   return true;
 }
 

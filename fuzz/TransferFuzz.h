@@ -1,6 +1,7 @@
 #pragma once
-// What the flash datalog targets share: a transfer host whose port and
-// sends are checked, and the 18-word replies of an ECU stand-in.
+// What the transfer targets share: a transfer host whose port and sends
+// are checked, words as they travel, and the 18-word replies of an ECU
+// stand-in.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -38,11 +39,10 @@ class TransferFuzzHost : public common::transfer::TransferHost {
 // Words as they travel: low byte first.
 template <typename Words>
 Bytes WireBytes(const Words& w) {
-  Bytes out;
-  out.reserve(2 * w.size());
-  for (std::uint16_t x : w) {
-    out.push_back(static_cast<std::uint8_t>(x & 0xFF));
-    out.push_back(static_cast<std::uint8_t>(x >> 8));
+  Bytes out(2 * w.size());
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    out[2 * i] = static_cast<std::uint8_t>(w[i] & 0xFF);
+    out[2 * i + 1] = static_cast<std::uint8_t>(w[i] >> 8);
   }
   return out;
 }

@@ -8,7 +8,9 @@
 //   records, too many records, or the first of the 5000 records an update
 //   sends that is missing;
 // - no row past the file's lines is written and no row keeps anything of
-//   an earlier file: a row not supplied holds zero;
+//   an earlier file: a row not supplied holds zero (in the rows the lines
+//   of this file and the one before reach, and 16 past them; in every row
+//   for one input in 64, whose store is filled first: see FirmwareLines);
 // - a refused file (broken or too long) leaves no row marked supplied; a
 //   file that is read supplies exactly the rows of its non-empty lines,
 //   each with the bytes of its text, and one taken for the update every
@@ -37,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Image-long files, and a store filled before each read, for one input
   // in 64; the others read into what the input before left.
   const bool costly = fuzzsupport::OneIn(data, size, 64);
-  if (!fuzzsupport::FirmwareLines(in.Rest(), kSent, mode, limit, word, *records, lines, costly)) return 0;
+  int rows = 0;  // the rows looked over after the read
+  if (!fuzzsupport::FirmwareLines(in.Rest(), kSent, mode, limit, word, *records, lines, costly, rows)) return 0;
 
   if (costly) fuzzsupport::FillRecords(*records, 0xEE);
   const mini::FirmwareFileResult r = mini::ReadFirmwareLines(lines, *records);
@@ -46,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(r.missingRecord == e.missing);
 
   const bool read = r.problem == FileProblem::None || r.problem == FileProblem::MissingRecords;
-  for (int row = 0; row < FirmwareRecords::kRows; ++row) {
+  for (int row = 0; row < rows; ++row) {
     const bool supplied = records->Supplied(row);
     FUZZ_CHECK(!supplied || (row < lines.size() && read));
     if (read) FUZZ_CHECK(supplied == e.supplied[static_cast<size_t>(row)]);

@@ -169,7 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint8_t mode = in.Byte();
   const std::uint16_t word = in.Word();
   // The whole-store checks, and a text of the store's capacity, for one
-  // input in 16.
+  // input in 64.
   const bool costly = fuzzsupport::OneIn(data, size, 64);
   const QByteArray text = fuzzsupport::DatalogText(in.Rest(), mode, word, kCapacity, Lines(), costly);
 

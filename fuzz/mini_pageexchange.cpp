@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/TransferFuzz.h"
 #include "mini/core/PageExchange.h"
 
 namespace {
@@ -28,15 +29,6 @@ ParameterImage& Pristine() {
     return p;
   }();
   return *image;
-}
-
-std::vector<std::uint8_t> WordBytes(const PageWords& words) {
-  std::vector<std::uint8_t> out;
-  for (std::uint16_t w : words) {
-    out.push_back(static_cast<std::uint8_t>(w & 0xFF));
-    out.push_back(static_cast<std::uint8_t>(w >> 8));
-  }
-  return out;
 }
 
 }  // namespace
@@ -63,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     exchange = std::make_unique<PageExchange>(*image, pageId, commit);
 
   fuzzsupport::FuzzTimers timers;
+  fuzzsupport::Bytes givenBytes;  // made when the words first arrive
   std::vector<std::uint8_t> sent;
   bool fullPageArrived = false;
   auto apply = [&](const PageExchange::Actions& a) {
@@ -80,9 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (e.kind == Event::Timer) {
       if (e.timer >= 0) apply(exchange->OnTimer(e.timer));
     } else if (e.own == 0) {
-      bytes = WordBytes(given);
+      if (givenBytes.empty()) givenBytes = fuzzsupport::WireBytes(given);
+      bytes = givenBytes;
     } else if (e.own == 1) {
-      bytes = WordBytes(exchange->Sent());
+      bytes = fuzzsupport::WireBytes(exchange->Sent());
     } else if (e.own == 2) {
       bytes = {0x4E};
     } else if (e.own == 3) {

@@ -4,8 +4,10 @@
 // - the reader stores only into the slots a complete file names (every
 //   other byte of the image is as it was);
 // - every table count it stores lies inside 1..40;
-// - that image packs into page words, and the live AFR capture finds a cell
-//   inside every table it writes to, whatever the axes hold;
+// - that image packs into page words (one page the input's length picks;
+//   every page for one input in 64, as packing them all is slow), and the
+//   live AFR capture finds a cell inside every table it writes to,
+//   whatever the axes hold;
 // - for one input in 64 (a whole file written and read twice is slow),
 //   the image it leaves, saved and read back, saves to the same text, and
 //   Open's check takes that saved text as of the format and of its shape,
@@ -92,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Image loaded = Defaults();
   ParameterFileReader first(loaded.image);
   first.ReadText(text);
-  if (fuzzsupport::OneIn(data, size, 64)) {
+  const bool costly = fuzzsupport::OneIn(data, size, 64);
+  if (costly) {
     const std::string saved = FormatParameterFile(loaded.image);
     Image again = Defaults();
     ParameterFileReader second(again.image);
@@ -103,7 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   // What the rest of the program does with a loaded file.
-  for (int page = 0; page < 40; ++page) PackPage(loaded.image, page);
+  for (int page = 0; page < 40; ++page)
+    if (costly || page == static_cast<int>(size % 40)) PackPage(loaded.image, page);
   for (MapTable* t : {&loaded.image.AfrAnalyzeMapA, &loaded.image.AfrDatalogTableB}) {
     const AfrCell cell = FindAfrCell(*t, rpm, tps / 100.0f);
     FUZZ_CHECK(cell.column == -1 || (cell.column >= 0 && cell.column < MapTable::kMax));

@@ -102,6 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FUZZ_CHECK(IsVersionText(request.FirmwareText()) && IsVersionText(request.HardwareText()));
     }
   }
-  FUZZ_CHECK(frame->Image() == before);
+  // Bytes compared whole: the fuzzer traces every comparison of a field
+  // by field one.
+  FUZZ_CHECK(fuzzsupport::SameBytes(frame->Image(), before));
   return 0;
 }

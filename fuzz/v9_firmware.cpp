@@ -5,7 +5,9 @@
 // Holds for every input:
 // - a file larger than the limit is refused before anything is read;
 // - no row past the file's lines is written, and no row keeps anything of
-//   an earlier file: a row not supplied holds zero;
+//   an earlier file: a row not supplied holds zero (in the rows the lines
+//   of this file and the one before reach, and 16 past them; in every row
+//   for one input in 64, whose store is filled first: see FirmwareLines);
 // - a refused file leaves no row marked supplied, an accepted one supplies
 //   every record the update sends, and a refusal has a text to show;
 // - the erase parameters are 16-bit numbers;
@@ -47,13 +49,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Image-long files, and a store filled before each read, for one input
   // in 64; the others read into what the input before left.
   const bool costly = fuzzsupport::OneIn(data, size, 64);
-  if (!fuzzsupport::FirmwareLines(in.Rest(), kSent, mode, limit, word, *records, lines, costly)) return 0;
+  int rows = 0;  // the rows looked over after the read
+  if (!fuzzsupport::FirmwareLines(in.Rest(), kSent, mode, limit, word, *records, lines, costly, rows)) return 0;
 
   if (costly) fuzzsupport::FillRecords(*records, 0xEE);
   const v9::FirmwareFileResult r = v9::ReadFirmwareLines(lines, *records);
 
   for (int v : {r.erase.first, r.erase.second, r.erase.third}) FUZZ_CHECK(v >= 0 && v <= 0xFFFF);
-  for (int row = 0; row < FirmwareRecords::kRows; ++row) {
+  for (int row = 0; row < rows; ++row) {
     FUZZ_CHECK(!records->Supplied(row) || (row < lines.size() && r.problem == FileProblem::None));
     if (!records->Supplied(row)) FUZZ_CHECK(records->At(row) == common::firmware::Record{});
   }
@@ -74,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(r.problem == e.problem);
   FUZZ_CHECK(r.missingRecord == e.missing);
   if (r.problem != FileProblem::None) return 0;
-  for (int row = 0; row < FirmwareRecords::kRows; ++row) {
+  for (int row = 0; row < rows; ++row) {
     FUZZ_CHECK(records->Supplied(row) == e.supplied[static_cast<size_t>(row)]);
     if (records->Supplied(row))
       FUZZ_CHECK(records->At(row) == fuzzsupport::ExpectedRecord(texts[row]));

@@ -139,6 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             &now.AfrAnalyzeMapB.Cells[0][0]);
   for (int c = 0; c < 2; ++c)
     for (int i = 0; i < 9; ++i) now.ManualTrimPoints[c][i].value = before.ManualTrimPoints[c][i].value;
-  FUZZ_CHECK(now == before);
+  // Bytes compared whole: the fuzzer traces every comparison of a field
+  // by field one.
+  FUZZ_CHECK(fuzzsupport::SameBytes(now, before));
   return 0;
 }

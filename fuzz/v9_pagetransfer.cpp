@@ -55,19 +55,38 @@ int CountFrames(const std::vector<std::uint8_t>& sent, std::uint8_t command, std
   return n;
 }
 
-FrameModel& FreshFrame() {
-  static FrameModel* pristine = [] {
+// The frame every input starts from: the defaults.
+const FrameModel& PristineFrame() {
+  static const FrameModel* pristine = [] {
     auto* f = new FrameModel;
     ResetAllDefaults(*f);
     f->DatalogChannels.clear();
     f->DatalogChannels.shrink_to_fit();
     return f;
   }();
+  return *pristine;
+}
+
+FrameModel& FreshFrame() {
   static FrameModel* frame = new FrameModel;
   std::vector<std::int32_t> samples = std::move(frame->DatalogChannels);
-  *frame = *pristine;
+  *frame = PristineFrame();
   frame->DatalogChannels = std::move(samples);
   return *frame;
+}
+
+// The ECU stand-in's 18 pages, made once.
+const ecu9emu::EcuPageStore& PristineEcu() {
+  static const ecu9emu::EcuPageStore* ecu = [] {
+    auto* e = new ecu9emu::EcuPageStore;
+    for (int p = 0; p < kPageCount; ++p) {
+      PageWords words;
+      for (int i = 0; i < kPageWords; ++i) words[i] = static_cast<std::uint16_t>((p * 977 + i * 31) % 50000);
+      e->SetPage(p, words);
+    }
+    return e;
+  }();
+  return *ecu;
 }
 
 }  // namespace
@@ -86,20 +105,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   frame.PortIndex = 0;
   frame.BaudRate = 19200;
 
-  ecu9emu::EcuPageStore ecu;
-  for (int p = 0; p < kPageCount; ++p) {
-    PageWords words;
-    for (int i = 0; i < kPageWords; ++i) words[i] = static_cast<std::uint16_t>((p * 977 + i * 31) % 50000);
-    ecu.SetPage(p, words);
-  }
+  ecu9emu::EcuPageStore ecu = PristineEcu();
 
   std::unique_ptr<PageTransfer> transfer =
       read ? (all ? PageTransfer::ReadAllPages(host, frame) : PageTransfer::ReadPage(host, frame, page))
            : (all ? PageTransfer::WriteAllPages(host, frame) : PageTransfer::WritePage(host, frame, page));
   const int pages = all ? kPageCount : 1;
-  const ParameterImage before = frame.Image();
-  std::int32_t flagsBefore[10];
-  std::copy(std::begin(frame.ProcessEnableFlags), std::end(frame.ProcessEnableFlags), flagsBefore);
   transfer->Begin();
 
   for (Event e = NextEvent(in, host.timers); e.kind != Event::End; e = NextEvent(in, host.timers)) {
@@ -138,10 +149,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FUZZ_CHECK(host.timers.AnyRunning());
     }
   }
-  // The image changes stay: one look at the end sees them all.
+  // The image changes stay: one look at the end sees them all. The frame
+  // started as the pristine one (its bytes compared whole: the fuzzer
+  // traces every comparison of a field by field one).
   if (!transfer->Succeeded() || !read) {
-    FUZZ_CHECK(frame.Image() == before);
-    FUZZ_CHECK(std::equal(std::begin(flagsBefore), std::end(flagsBefore), frame.ProcessEnableFlags));
+    FUZZ_CHECK(fuzzsupport::SameBytes(frame.Image(), PristineFrame().Image()));
+    FUZZ_CHECK(fuzzsupport::SameBytes(frame.ProcessEnableFlags, PristineFrame().ProcessEnableFlags));
   }
   return 0;
 }

@@ -4,7 +4,9 @@
 // - the reader stores only into the slots a complete file names (every
 //   other byte of the image and the switches is as it was);
 // - its position stays inside the file's sections;
-// - that image packs into page words within the pages' ranges;
+// - that image packs into page words within the pages' ranges (page 9
+//   and one page the input's length picks; every page for one input in
+//   64, as packing them all is slow);
 // - for one input in 64 (a whole file written and read twice is slow),
 //   the image it leaves (read into the defaults), saved and read back,
 //   saves to the same text, and Open's check takes that saved text as of
@@ -76,13 +78,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Fields loaded = Defaults();
   ParameterFileReader first(loaded.Ref());
   first.ReadText(text);
+  const bool costly = fuzzsupport::OneIn(data, size, 64);
   for (int page = 0; page < kPageCount; ++page) {
+    if (!costly && page != 9 && page != static_cast<int>(size % kPageCount)) continue;
     const PageWords words = PackPage(loaded.image, loaded.flags, page);
     if (page == 9)
       for (std::uint16_t w : words) FUZZ_CHECK(w <= 50000);
   }
 
-  if (!fuzzsupport::OneIn(data, size, 64)) return 0;
+  if (!costly) return 0;
   const std::string saved = FormatParameterFile(loaded.ConstRef());
   Fields again = Defaults();
   ParameterFileReader second(again.Ref());

@@ -177,7 +177,9 @@ std::map<QString, QString> FaceNamesInSources(const QString& root) {
 
 TEST(Gdi, EveryFaceTheSourcesAskForIsDrawnInItsInstalledStandIn) {
   RegisterProgramFonts();
-  const std::map<QString, QString> faces = FaceNamesInSources(QStringLiteral(QUELT_SOURCE_TREE));
+  const QString sources = qEnvironmentVariable("QUELT_SOURCE_DIR");
+  ASSERT_FALSE(sources.isEmpty()) << "QUELT_SOURCE_DIR names the source tree (ctest sets it)";
+  const std::map<QString, QString> faces = FaceNamesInSources(sources);
   for (const char* asked : {"CordiaNew", "Cordia New", "Tahoma", "MS Shell Dlg", "Times New Roman", "Arial"})
     EXPECT_TRUE(faces.count(asked)) << asked << " is asked for and not found";
   for (const auto& [face, file] : faces) {
