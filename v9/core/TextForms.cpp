@@ -28,15 +28,4 @@ QString ModelName(int code) {
   return QStringLiteral("No Model Found.");
 }
 
-int BinaryTextToInt(const QString& text) {
-  static constexpr int kWeights[16] = {1,    2,    4,    8,     16,    32,    64,    128,
-                                       256,  512,  1024, 2048,  4096,  8192,  16384, 32768};
-  const qsizetype n = text.size();
-  const qsizetype first = n > 16 ? n - 16 : 0;
-  int value = 0;
-  for (qsizetype i = first; i < n; ++i)
-    if (text[i] != QLatin1Char('0')) value += kWeights[n - 1 - i];
-  return value;
-}
-
 }  // namespace v9

@@ -30,11 +30,6 @@ QString CharToText(QChar ch);
 // 50..60, 100 and 101 have a text, every other code "No Model Found.".
 QString ModelName(int modelCode);
 
-// The value of a text of binary digits: every character other than "0"
-// counts as a one, the last of weight 1; only the last 16 characters
-// count ("101" -> 5, "1x1" -> 7, "" -> 0).
-int BinaryTextToInt(const QString& text);
-
 // Table counts kept inside 1..max before they index anything.
 inline int ClampCount(int n, int max) { return n < 1 ? 1 : (n > max ? max : n); }
 
