@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "common/datalog/TabRecords.h"
+#include "common/files/DocumentRead.h"
 #include "common/files/NumberFileCheck.h"
 
 namespace common::datalog {
@@ -228,9 +229,10 @@ QString TooLongAt(int number);
 }  // namespace detail
 
 // The walk over the lines of `device` (open for reading), read a piece at
-// a time and no further than the walk needs: the reading stops at the
-// line that decides. A line still unended is decided at once when it
-// holds a byte no datalog holds, and when it grows past kLongestLogLine.
+// a time (common::files::ReadDeviceLines) and no further than the walk
+// needs: the reading stops at the line that decides. A line still unended
+// is decided at once when it holds a byte no datalog holds, and when it
+// grows past kLongestLogLine.
 template <typename Header, typename Store>
 LogDeviceRead ReadCheckedTabDevice(QIODevice& device, const common::files::NumberFileFormat& format,
                                    int capacity, Header header, Store store) {
@@ -241,48 +243,29 @@ LogDeviceRead ReadCheckedTabDevice(QIODevice& device, const common::files::Numbe
   };
   CheckedTabWalk<decltype(keepHeader), Store> walk(format, capacity, keepHeader, store);
   LogDeviceRead read;
-  QByteArray pending;
   QByteArray decidedLine;
   bool tooLong = false;
-  constexpr qsizetype kPiece = 64 * 1024;
-  bool going = true;
-  while (going) {
-    const qsizetype have = pending.size();
-    pending.resize(have + kPiece);
-    const qint64 got = device.read(pending.data() + have, kPiece);
-    pending.resize(have + std::max<qint64>(got, 0));
-    if (got <= 0) {
-      read.complete = got == 0;
-      break;
-    }
-    // Every complete line on; the unfinished rest waits for the next piece.
-    const char* const base = pending.constData();
-    const char* complete = base + pending.size();
-    while (complete > base + have && complete[-1] != '\n') --complete;
-    if (complete > base + have) {
-      const char* at = base;
-      if (!walk.Lines(base, complete, &at)) {
-        decidedLine = QByteArray(at, LineEnd(at, complete) + 1 - at);
-        going = false;
-        break;
-      }
-      pending.remove(0, complete - base);
-    }
-    const bool foreign = std::any_of(pending.cbegin(), pending.cend(), [](char c) {
-      return common::files::IsForeignByte(static_cast<unsigned char>(c));
-    });
-    if (foreign || pending.size() > kLongestLogLine + 1) {  // + 1: a CR may wait for its LF
-      decidedLine = pending;
-      tooLong = !foreign;
-      walk.UnendedLine(decidedLine.constData(), decidedLine.constData() + decidedLine.size());
-      going = false;
-    }
-  }
-  // The last line, without an LF.
-  const char* at = nullptr;
-  if (going && read.complete && !pending.isEmpty() &&
-      !walk.Lines(pending.constData(), pending.constData() + pending.size(), &at))
-    decidedLine = pending;
+  // The lines come without their LF (or CR LF), so the walk counts none.
+  read.complete = common::files::ReadDeviceLines(
+      device,
+      [&](std::string_view line) {
+        if (walk.Line(line.data(), line.data() + line.size(), false)) return true;
+        // An empty line keeps its LF, so that the check of the text still
+        // counts it as a line.
+        decidedLine = line.empty() ? QByteArray("\n") : QByteArray(line.data(), static_cast<qsizetype>(line.size()));
+        return false;
+      },
+      [&](std::string_view start) {
+        const bool foreign = std::any_of(start.cbegin(), start.cend(), [](char c) {
+          return common::files::IsForeignByte(static_cast<unsigned char>(c));
+        });
+        if (!foreign && static_cast<qsizetype>(start.size()) <= kLongestLogLine + 1)  // + 1: a CR may wait for its LF
+          return true;
+        decidedLine = QByteArray(start.data(), static_cast<qsizetype>(start.size()));
+        tooLong = !foreign;
+        walk.UnendedLine(decidedLine.constData(), decidedLine.constData() + decidedLine.size());
+        return false;
+      });
   static_cast<CheckedTabRead&>(read) = walk.Result();
   if (!read.fits && read.complete)
     read.misfit = tooLong ? detail::TooLongAt(walk.LineNumber())
