@@ -11,6 +11,33 @@ namespace common::grids {
 
 using platform::COLORREF;
 
+namespace {
+
+// The last rules of a table are 2-pixel black lines that drop one pixel
+// (the bottom rule) or move one pixel right (the right rule) halfway along
+// and end one pixel further on. They are filled from the table's geometry
+// alone, so that any part of them a paint covers shows the same pixels: a
+// slanting line would be rasterised afresh against each paint's clip and
+// step at another place.
+
+// From (x0, y) to (x1, y + 1): rows y - 1 and y up to halfway, rows y and
+// y + 1 from there, x0 - 1 to x1 inclusive.
+void SteppedBottomRule(QPainter& p, int x0, int x1, int y) {
+  const int step = (x0 + x1 + 1) / 2;
+  platform::FillRect(p, x0 - 1, y - 1, step, y + 1, kGridBlack);
+  platform::FillRect(p, step, y, x1 + 1, y + 2, kGridBlack);
+}
+
+// From (x, y0) to (x + 1, y1): columns x - 1 and x down to halfway,
+// columns x and x + 1 from there, y0 - 1 to y1 inclusive.
+void SteppedRightRule(QPainter& p, int x, int y0, int y1) {
+  const int step = (y0 + y1 + 1) / 2;
+  platform::FillRect(p, x - 1, y0 - 1, x + 1, step, kGridBlack);
+  platform::FillRect(p, x, step, x + 2, y1 + 1, kGridBlack);
+}
+
+}  // namespace
+
 void DrawRuling(QPainter& p, const Ruling& r) {
   const TableFrame& t = r.table;
   const int W = t.columnWidth, H = t.rowHeight;
@@ -20,7 +47,7 @@ void DrawRuling(QPainter& p, const Ruling& r) {
   for (int i = 0; i <= t.rows; ++i) {
     const int y = t.cellsTop + (i + 1) * H;
     if (i == t.rows) {
-      platform::DrawLine(p, r.left, y, right + 1, y + 1, kGridBlack, 2);
+      SteppedBottomRule(p, r.left, right + 1, y);
     } else if (r.greyDataRows && i != 0) {
       GridEngine::HLine(p, r.left, firstBoundary, y, kGridBlack, 2);
       GridEngine::HLine(p, firstBoundary, right, y, kGridInnerLine, 1);
@@ -34,7 +61,7 @@ void DrawRuling(QPainter& p, const Ruling& r) {
     if (i == 0) {
       GridEngine::VLine(p, x, r.lineTop, bottom, kGridBlack, 2);
     } else if (i == t.columns) {
-      platform::DrawLine(p, x, r.lineTop, x + 1, bottom + 1, kGridBlack, 2);
+      SteppedRightRule(p, x, r.lineTop, bottom + 1);
     } else {
       GridEngine::VLine(p, x, r.lineTop, t.cellsTop + H, kGridBlack, 2);
       GridEngine::VLine(p, x, t.cellsTop + H, bottom, kGridInnerLine, 1);

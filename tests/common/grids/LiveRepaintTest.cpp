@@ -8,6 +8,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <ostream>
+
 #include "common/grids/GridWindow.h"
 #include "common/grids/MapGridBase.h"
 
@@ -142,6 +144,52 @@ TEST(LiveGridRepaint, AFrameThatChangesNothingAsksForNoRepaintOnceTheTrailHasCau
   w.grid.ColourMax = 30;
   EXPECT_EQ(w.grid.ChangedRegion(w.rect()), QRegion(w.rect()));
 }
+
+// How a repaint cuts the grid into parts: tiles of this size, one after
+// the other.
+struct Tiling {
+  const char* what;
+  QSize tile;
+};
+
+void PrintTo(const Tiling& t, std::ostream* os) { *os << t.what; }
+
+// The grid repainted part by part, at window sizes that leave the cells
+// different remainders, shows the pixels of one whole paint: its last
+// rules (the bottom one dropping a pixel halfway along, the right one
+// moving a pixel right halfway down) included.
+class GridInParts : public ::testing::TestWithParam<Tiling> {};
+
+TEST_P(GridInParts, ShowsThePixelsOfAWholePaintAtEverySize) {
+  const QSize tile = GetParam().tile;
+  for (const QSize size : {QSize(640, 220), QSize(1357, 611), QSize(1111, 333), QSize(903, 487)}) {
+    SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+    LiveGridWindow w;
+    // The link lost: the marker rests, and so does the trail at each paint.
+    w.grid.live = false;
+    w.resize(size);
+    QImage whole(size, QImage::Format_RGB32), parts(size, QImage::Format_RGB32);
+    w.render(&whole);
+    parts.fill(Qt::magenta);
+    for (int y = 0; y < size.height(); y += tile.height())
+      for (int x = 0; x < size.width(); x += tile.width()) {
+        const QRect part = QRect(QPoint(x, y), tile) & w.rect();
+        w.render(&parts, part.topLeft(), QRegion(part));
+      }
+    QRect differ;
+    for (int y = 0; y < size.height(); ++y)
+      for (int x = 0; x < size.width(); ++x)
+        if (whole.pixel(x, y) != parts.pixel(x, y)) differ |= QRect(x, y, 1, 1);
+    EXPECT_TRUE(differ.isEmpty()) << differ.width() << " x " << differ.height() << " pixels differ at "
+                                  << differ.x() << ", " << differ.y();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tilings, GridInParts,
+                         ::testing::Values(Tiling{"ColumnsOf37", {37, 4000}}, Tiling{"RowsOf23", {4000, 23}},
+                                           Tiling{"SquaresOf50", {50, 50}}, Tiling{"ColumnsOf480", {480, 4000}},
+                                           Tiling{"RowsOf250", {4000, 250}}),
+                         [](const ::testing::TestParamInfo<Tiling>& info) { return info.param.what; });
 
 // A grid that remembers nothing of its paints.
 class UntrackedGridWindow : public LiveGridWindow {
