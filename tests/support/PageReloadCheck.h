@@ -33,6 +33,8 @@ inline QSize ClientOf(WindowSize size) {
                                        : common::shell::RestoredClientRect(laptop).size();
 }
 
+inline auto BothWindowSizes() { return ::testing::Values(WindowSize::Maximised, WindowSize::Restored); }
+
 // A tab of the main form, by a name for the test and its index.
 struct Tab {
   const char* what;
@@ -86,6 +88,17 @@ inline void ClickTab(common::shell::PageTabs& tabs, int tab) {
   QTabBar& bar = *tabs.Bar();
   QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(tab).center());
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+// With the main window shown maximised: a click shows the page of `tab`,
+// and the window is restored from there when `size` says so.
+inline void ShowTabAt(QWidget& mainWindow, common::shell::PageTabs& tabs, int tab, WindowSize size) {
+  ClickTab(tabs, tab);
+  ASSERT_EQ(tabs.CurrentTab, tab);
+  if (size == WindowSize::Restored) {
+    mainWindow.resize(ClientOf(WindowSize::Restored));
+    QApplication::processEvents();
+  }
 }
 
 // The screen of the page before a reload against the screen after it.

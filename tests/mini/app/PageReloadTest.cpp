@@ -37,19 +37,13 @@ class PageReload : public ProgramUnderTest, public ::testing::WithParamInterface
       GTEST_SKIP() << "waits for the live AFR of the page to be the AFR stored in its cell";
     auto fake = std::make_unique<minitest::FakeComm>();
     comm = fake.get();
-    ASSERT_NO_FATAL_FAILURE(
-        StartMainWindowOn(OwnProfile(), {&CreateTabPage, [](CMainFrame& f) { AttachDatalogPanes(f); }, std::move(fake)}));
-    // Shown maximised; restored from there as the user restores it.
+    ASSERT_NO_FATAL_FAILURE(StartMainWindowOn(
+        OwnProfile(), {&CreateTabPage, [](CMainFrame& f) { AttachDatalogPanes(f); }, std::move(fake)}));
     ASSERT_TRUE(ShowMainWindow(reloadcheck::ClientOf(WindowSize::Maximised)));
     // The test sends the polls itself.
     frame->Timers.KillTimer(0);
     tabs = frame->MainView->PageTabs;
-    reloadcheck::ClickTab(*tabs, tab.tab);
-    ASSERT_EQ(tabs->CurrentTab, tab.tab);
-    if (size == WindowSize::Restored) {
-      frame->resize(reloadcheck::ClientOf(WindowSize::Restored));
-      QApplication::processEvents();
-    }
+    ASSERT_NO_FATAL_FAILURE(reloadcheck::ShowTabAt(*frame, *tabs, tab.tab, size));
   }
 
   // One poll answered by a live frame at a point: engine speed up to
@@ -93,13 +87,13 @@ TEST_P(PageReload, DuringLiveDataAndAfterAnUnplugTheScreenShowsThePageReloadedBy
        [this] { return frame->EcuConnected != 0; }, tabs, tab, tabs->Pages[tab]});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryTab, PageReload,
-    ::testing::Combine(::testing::Values(Tab{"IgnitionTps", 0}, Tab{"InjectionKpa", 1}, Tab{"InjectionTps", 2},
-                                         Tab{"Enrichment", 3}, Tab{"AfrMonitor", 4}, Tab{"TrimSetup", 5},
-                                         Tab{"TrimTuning", 6}, Tab{"TrimDatalogger", 7}),
-                       ::testing::Values(WindowSize::Maximised, WindowSize::Restored)),
-    &reloadcheck::TestName);
+INSTANTIATE_TEST_SUITE_P(EveryTab, PageReload,
+                         ::testing::Combine(::testing::Values(Tab{"IgnitionTps", 0}, Tab{"InjectionKpa", 1},
+                                                              Tab{"InjectionTps", 2}, Tab{"Enrichment", 3},
+                                                              Tab{"AfrMonitor", 4}, Tab{"TrimSetup", 5},
+                                                              Tab{"TrimTuning", 6}, Tab{"TrimDatalogger", 7}),
+                                            reloadcheck::BothWindowSizes()),
+                         &reloadcheck::TestName);
 
 }  // namespace
 }  // namespace mini

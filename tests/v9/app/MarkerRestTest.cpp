@@ -10,10 +10,9 @@
 
 #include <memory>
 
-#include "OfferedPorts.h"
 #include "PaintCounter.h"
+#include "ProgramOnATestLink.h"
 #include "ScreenPicture.h"
-#include "StartedProgram.h"
 #include "TestSupport.h"
 #include "common/grids/GridWindow.h"
 #include "v9/app/CMainFormView.h"
@@ -33,15 +32,10 @@ struct MarkerPage {
 
 void PrintTo(const MarkerPage& p, std::ostream* os) { *os << p.what; }
 
-class MarkerRest : public ProgramUnderTest, public ::testing::WithParamInterface<MarkerPage> {
+class MarkerRest : public ProgramOnATestLink, public ::testing::WithParamInterface<MarkerPage> {
  protected:
   void SetUp() override {
-    ports.Offer("/nonexistent/ttyACM9");
-    ASSERT_NO_FATAL_FAILURE(Start());
-    // The window's own link stands still: the test's link engine, fed here,
-    // drives the frame.
-    frame->LinkHost->ClosePort();
-    ASSERT_TRUE(ShowMainWindow());
+    ASSERT_NO_FATAL_FAILURE(StartShown({1200, 800}));
     frame->MainView->TabControl->SelectTab(GetParam().tab);
     PageView* view = frame->PageViewOf(GetParam().tab);
     ASSERT_NE(view, nullptr);
@@ -49,12 +43,7 @@ class MarkerRest : public ProgramUnderTest, public ::testing::WithParamInterface
     ASSERT_NE(grid, nullptr);
     grid->installEventFilter(&counter);
     QApplication::processEvents();
-    link = std::make_unique<linktest::TestLink>(*frame);
-    ASSERT_TRUE(frame->EcuConnected);
-  }
-  void TearDown() override {
-    link.reset();
-    ProgramUnderTest::TearDown();
+    ASSERT_NO_FATAL_FAILURE(ConnectTestLink());
   }
 
   // One poll, answered by a live frame or not, then the window's turn: the
@@ -79,10 +68,8 @@ class MarkerRest : public ProgramUnderTest, public ::testing::WithParamInterface
     return counter.paints - paints;
   }
 
-  testsupport::OfferedPorts ports;
   common::grids::GridWindow* grid = nullptr;
   PaintCounter counter;
-  std::unique_ptr<linktest::TestLink> link;
 };
 
 bool RedAtLeftEdge(const QImage& image, const QRect& markerArea) {

@@ -4,13 +4,10 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <set>
-#include <tuple>
 
-#include "OfferedPorts.h"
 #include "PageReloadCheck.h"
-#include "StartedProgram.h"
+#include "ProgramOnATestLink.h"
 #include "v9/app/CMainFormView.h"
 #include "v9/app/CMainFrame.h"
 #include "v9/app/CTabCtrlEx.h"
@@ -28,32 +25,16 @@ using reloadcheck::WindowSize;
 // the AFR stored: until then their screen shows texts a reload does not.
 const std::set<int> kTabsWaitingForOneAfrPerCell = {6};
 
-class PageReload : public ProgramUnderTest, public ::testing::WithParamInterface<reloadcheck::TabAndSize> {
+class PageReload : public ProgramOnATestLink, public ::testing::WithParamInterface<reloadcheck::TabAndSize> {
  protected:
   void SetUp() override {
     const auto [tab, size] = GetParam();
     if (kTabsWaitingForOneAfrPerCell.count(tab.tab))
       GTEST_SKIP() << "waits for the live AFR of the page to be the AFR stored in its cell";
-    ports.Offer("/nonexistent/ttyACM9");
-    ASSERT_NO_FATAL_FAILURE(Start());
-    // The window's own link stands still: the test's link engine, fed here,
-    // drives the frame.
-    frame->LinkHost->ClosePort();
-    // Shown maximised; restored from there as the user restores it.
-    ASSERT_TRUE(ShowMainWindow(reloadcheck::ClientOf(WindowSize::Maximised)));
+    ASSERT_NO_FATAL_FAILURE(StartShown(reloadcheck::ClientOf(WindowSize::Maximised)));
     tabs = frame->MainView->TabControl;
-    reloadcheck::ClickTab(*tabs, tab.tab);
-    ASSERT_EQ(tabs->CurrentTab, tab.tab);
-    if (size == WindowSize::Restored) {
-      frame->resize(reloadcheck::ClientOf(WindowSize::Restored));
-      QApplication::processEvents();
-    }
-    link = std::make_unique<linktest::TestLink>(*frame);
-    ASSERT_TRUE(frame->EcuConnected);
-  }
-  void TearDown() override {
-    link.reset();
-    ProgramUnderTest::TearDown();
+    ASSERT_NO_FATAL_FAILURE(reloadcheck::ShowTabAt(*frame, *tabs, tab.tab, size));
+    ASSERT_NO_FATAL_FAILURE(ConnectTestLink());
   }
 
   // One poll answered by a live frame at a point: engine speed up to
@@ -89,9 +70,7 @@ class PageReload : public ProgramUnderTest, public ::testing::WithParamInterface
     }
   }
 
-  testsupport::OfferedPorts ports;
   CTabCtrlEx* tabs = nullptr;
-  std::unique_ptr<linktest::TestLink> link;
 };
 
 TEST_P(PageReload, DuringLiveDataAndAfterAnUnplugTheScreenShowsThePageReloadedByATabChange) {
@@ -101,14 +80,14 @@ TEST_P(PageReload, DuringLiveDataAndAfterAnUnplugTheScreenShowsThePageReloadedBy
        [this] { return frame->LiveValid != 0; }, tabs, tab, tabs->Pages[tab]});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryTab, PageReload,
-    ::testing::Combine(::testing::Values(Tab{"IgnitionTps", 0}, Tab{"InjectionTps", 1}, Tab{"InjectionKpa", 2},
-                                         Tab{"InjectionDegree", 3}, Tab{"Enrichment", 4}, Tab{"SubThrottle", 5},
-                                         Tab{"AfrAnalyze", 6}, Tab{"TrimParameter", 7}, Tab{"TrimTuning", 8},
-                                         Tab{"QuickShifter", 9}),
-                       ::testing::Values(WindowSize::Maximised, WindowSize::Restored)),
-    &reloadcheck::TestName);
+INSTANTIATE_TEST_SUITE_P(EveryTab, PageReload,
+                         ::testing::Combine(::testing::Values(Tab{"IgnitionTps", 0}, Tab{"InjectionTps", 1},
+                                                              Tab{"InjectionKpa", 2}, Tab{"InjectionDegree", 3},
+                                                              Tab{"Enrichment", 4}, Tab{"SubThrottle", 5},
+                                                              Tab{"AfrAnalyze", 6}, Tab{"TrimParameter", 7},
+                                                              Tab{"TrimTuning", 8}, Tab{"QuickShifter", 9}),
+                                            reloadcheck::BothWindowSizes()),
+                         &reloadcheck::TestName);
 
 }  // namespace
 }  // namespace v9
