@@ -188,7 +188,7 @@ TEST_P(GridInParts, ShowsThePixelsOfAWholePaintAtEverySize) {
 INSTANTIATE_TEST_SUITE_P(Tilings, GridInParts,
                          ::testing::Values(Tiling{"ColumnsOf37", {37, 4000}}, Tiling{"RowsOf23", {4000, 23}},
                                            Tiling{"SquaresOf50", {50, 50}}, Tiling{"ColumnsOf480", {480, 4000}},
-                                           Tiling{"RowsOf250", {4000, 250}}),
+                                           Tiling{"SquaresOf200", {200, 200}}),
                          [](const ::testing::TestParamInfo<Tiling>& info) { return info.param.what; });
 
 // A grid that remembers nothing of its paints.
