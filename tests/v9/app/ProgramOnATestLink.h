@@ -2,6 +2,7 @@
 // The whole program whose window's own link stands still (its port search
 // finds no device): the test's link engine, fed by the test, drives the
 // frame once the test connects it.
+#include <QSize>
 #include <gtest/gtest.h>
 
 #include <memory>
