@@ -7,9 +7,26 @@ namespace platform {
 const char* const kProfileOrganisation = "Local AppWizard-Generated Applications";
 
 namespace {
-// QSettings treats a group called "General" as its own top level; keep the
-// section names apart from that by a fixed prefix-free key form.
-QString KeyOf(const QString& section, const QString& key) { return section + "/" + key; }
+// The section the profile file holds as "[General]". QSettings keeps the
+// keys outside any group there and writes a group called "General" as
+// "[%General]", so the profile's section "General" is kept outside any
+// group: a key a user writes by hand under [General] is the key the
+// program reads and writes.
+const QString kGeneral = QStringLiteral("General");
+
+QString KeyOf(const QString& section, const QString& key) {
+  return section == kGeneral ? key : section + "/" + key;
+}
+
+// Where a profile written before kept the section "General" ("[%General]"),
+// read when the file's [General] lacks the key.
+QString EarlierGeneralKeyOf(const QString& key) { return kGeneral + "/" + key; }
+
+QVariant ValueOf(const QSettings& settings, const QString& section, const QString& key) {
+  QVariant v = settings.value(KeyOf(section, key));
+  if (!v.isValid() && section == kGeneral) v = settings.value(EarlierGeneralKeyOf(key));
+  return v;
+}
 }  // namespace
 
 Profile::Profile(const QString& application)
@@ -27,7 +44,7 @@ Profile::Profile(Profile&&) noexcept = default;
 Profile& Profile::operator=(Profile&&) noexcept = default;
 
 int Profile::GetProfileInt(const QString& section, const QString& key, int fallback) const {
-  QVariant v = settings_->value(KeyOf(section, key));
+  const QVariant v = ValueOf(*settings_, section, key);
   if (!v.isValid()) return fallback;
   bool ok = false;
   int value = v.toInt(&ok);
@@ -35,12 +52,12 @@ int Profile::GetProfileInt(const QString& section, const QString& key, int fallb
 }
 
 QString Profile::GetProfileString(const QString& section, const QString& key, const QString& fallback) const {
-  QVariant v = settings_->value(KeyOf(section, key));
+  const QVariant v = ValueOf(*settings_, section, key);
   return v.isValid() ? v.toString() : fallback;
 }
 
 bool Profile::Contains(const QString& section, const QString& key) const {
-  return settings_->contains(KeyOf(section, key));
+  return ValueOf(*settings_, section, key).isValid();
 }
 
 void Profile::WriteProfileInt(const QString& section, const QString& key, int value) {

@@ -18,6 +18,17 @@ int Trunc(double v) {
   return static_cast<int>(v);
 }
 
+QString SharedUnitText(double v, int unitKind) {
+  switch (unitKind) {
+    case 0: return platform::QFormat("%.2f", v);
+    case 1: return platform::QFormat("%.2fv.", v);
+    case 2: return platform::QFormat("%.2fd.", v);
+    case 3: return platform::QFormat("%.1f\u00b0c", v);
+    case 4: return platform::QFormat("%.1f%%", v);
+    default: return platform::QFormat("%.2fms", v);
+  }
+}
+
 BarMeter::Layout BarMeter::Arrange(int left, int top, int right, int bottom,
                                              bool marker) const {
   Layout L{};

@@ -21,6 +21,11 @@ namespace common::gauges {
 // Truncation toward zero; values that are not finite give 0.
 int Trunc(double v);
 
+// The bar-mode readout units both programs' meters have: 0 "%.2f", 1 volts
+// "v.", 2 degrees "d.", 3 "°c" and 4 "%" with one decimal, any other kind
+// "ms" with two decimals.
+QString SharedUnitText(double value, int unitKind);
+
 class BarMeter {
  public:
   // The bar-mode readout of a value for a unit kind; without one "%.2f".

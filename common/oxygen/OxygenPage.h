@@ -48,6 +48,32 @@ void StoreOxygenTexts(CellAt&& cell, int columns, int rows, Parse&& parse, const
   for (int c = 0; c < columns; ++c) table.ColumnAxis[c] = parse(cell(0, c + 1));
 }
 
+// The grid of the page as both programs keep it: `Grid` has ColumnCount,
+// RangeSelected and Columns(); `Block` (the grid itself where the grid is
+// one block) has Cell(row, column), RowCount, Rows() and the range's
+// AnchorRow, AnchorColumn, CurrentRow and CurrentColumn.
+//
+// Table to grid: the `rows` x `columns` texts (LoadOxygenTexts), the grid
+// takes those counts and the range is dropped.
+template <class Grid, class Block>
+void LoadOxygenGrid(const common::tables::MapTable& table, int columns, int rows, Grid& grid, Block& block) {
+  LoadOxygenTexts(table, columns, rows, [&block](int r, int c) -> QString& { return block.Cell(r, c); });
+  grid.ColumnCount = columns;
+  block.RowCount = rows;
+  grid.RangeSelected = false;
+}
+
+// The Interpolate command on the grid's range (InterpolateOxygenRange), the
+// texts written with two decimals cut.
+template <class Grid, class Block>
+bool InterpolateOxygenGrid(Grid& grid, Block& block) {
+  const OxygenTexts texts{[&block](int r, int c) -> QString& { return block.Cell(r, c); }, &platform::TextToDouble,
+                          &platform::CutTwoDecimalsAs<platform::Cut::Trim>};
+  const common::mapedit::BlockCorners corners{block.AnchorRow, block.AnchorColumn, block.CurrentRow,
+                                              block.CurrentColumn};
+  return InterpolateOxygenRange(texts, corners, grid.Columns(), block.Rows(), grid.RangeSelected);
+}
+
 // The chart's points of the table (cell row 0 the voltages, row 1 the
 // AFRs) in the frame (left, top, right, bottom).
 std::array<QPoint, kOxygenPoints> OxygenChartPoints(const common::tables::MapTable& table, int left, int top,

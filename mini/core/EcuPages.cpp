@@ -27,12 +27,32 @@ void Row(MapTable& t, int row, int firstWord, int count, int offset, Bind& bind)
   for (int c = 0; c < count; ++c) bind(firstWord + c, t.Cells[row][c], offset);
 }
 
+// The pages of the two curves, sent resampled.
+constexpr int kIgnPwCurvePage = 19, kInjDegCurvePage = 20;
+
+// How a page's words are laid out; the one list of the pages with a place
+// in the image.
+enum class Layout { None, EngineParams, Map, Enrichment, Curve, OxygenSensor, TrimSetup, TrimMaps };
+
+constexpr Layout LayoutOf(int pageId) {
+  switch (pageId) {
+    case 0: return Layout::EngineParams;
+    case 1: case 2: case 7: case 8: case 9: case 10: return Layout::Map;
+    case 17: case 18: return Layout::Enrichment;
+    case kIgnPwCurvePage: case kInjDegCurvePage: return Layout::Curve;
+    case 21: return Layout::OxygenSensor;
+    case 22: return Layout::TrimSetup;
+    case 24: case 25: return Layout::TrimMaps;
+    default: return Layout::None;
+  }
+}
+
 // Walks the layout of a table or scalar page; false for the curve pages
 // and the pages without a layout.
 template <typename Bind>
 bool WalkLayout(ParameterImage& im, int pageId, Bind bind) {
-  switch (pageId) {
-    case 0:
+  switch (LayoutOf(pageId)) {
+    case Layout::EngineParams:
       for (int i = 0; i <= 7; ++i) bind(i, im.EngineParams[i], 0);
       bind(8, im.EngineParams[10], 0);
       bind(9, im.EngineParams[12], 0);
@@ -40,7 +60,7 @@ bool WalkLayout(ParameterImage& im, int pageId, Bind bind) {
       bind(11, im.EngineParamsExtra[2], 0);
       for (int i = 13; i <= 36; ++i) bind(20 + i - 13, im.EngineParams[i], 0);
       return true;
-    case 1: case 2: case 7: case 8: case 9: case 10: {
+    case Layout::Map: {
       const int set = (pageId == 2 || pageId == 8 || pageId == 10) ? 1 : 0;
       MapTable& t = pageId <= 2   ? ParameterImage::OfSet(set, im.IgnitionTpsMapA, im.IgnitionTpsMapB)
                     : pageId <= 8 ? ParameterImage::OfSet(set, im.InjectionKpaMapA, im.InjectionKpaMapB)
@@ -50,7 +70,7 @@ bool WalkLayout(ParameterImage& im, int pageId, Bind bind) {
       Axis(t.RowAxis, 775, 30, bind);
       return true;
     }
-    case 17: case 18: {
+    case Layout::Enrichment: {
       const auto tables = im.EnrichmentTables(pageId - 17);
       // ECT, IAT, humidity, barometer: axis, ignition row, injection row.
       int word = 0;
@@ -70,11 +90,11 @@ bool WalkLayout(ParameterImage& im, int pageId, Bind bind) {
       Row(idle, 0, 350, 25, 0, bind);
       return true;
     }
-    case 21:
+    case Layout::OxygenSensor:
       Row(im.OxygenSensorTable, 0, 0, 30, 0, bind);
       Row(im.OxygenSensorTable, 1, 30, 30, 0, bind);
       return true;
-    case 22:
+    case Layout::TrimSetup:
       bind(0, im.TpsVoltMin, 0);
       bind(1, im.TpsVoltMax, 0);
       Axis(im.ColdStartTable.ColumnAxis, 20, 10, bind);
@@ -87,7 +107,7 @@ bool WalkLayout(ParameterImage& im, int pageId, Bind bind) {
       Row(im.WidebandAfrTable, 0, 90, 10, 0, bind);
       Row(im.WidebandAfrTable, 1, 100, 10, 0, bind);
       return true;
-    case 24: case 25: {
+    case Layout::TrimMaps: {
       const int set = pageId - 24;
       MapTable& inj = ParameterImage::OfSet(set, im.TrimInjectionMapA, im.TrimInjectionMapB);
       MapTable& ign = ParameterImage::OfSet(set, im.TrimIgnitionMapA, im.TrimIgnitionMapB);
@@ -99,9 +119,11 @@ bool WalkLayout(ParameterImage& im, int pageId, Bind bind) {
       Axis(ign.RowAxis, 380, 11, bind);
       return true;
     }
-    default:
+    case Layout::Curve:
+    case Layout::None:
       return false;
   }
+  return false;
 }
 
 // Hundredths of a curve value, cut toward zero. The product is nudged by
@@ -163,19 +185,11 @@ void UnpackCurve(CurvePoint (&points)[ParameterImage::kCurvePoints], const PageW
 
 }  // namespace
 
-bool HasPageLayout(int pageId) {
-  switch (pageId) {
-    case 0: case 1: case 2: case 7: case 8: case 9: case 10: case 17: case 18:
-    case 19: case 20: case 21: case 22: case 24: case 25:
-      return true;
-    default:
-      return false;
-  }
-}
+bool HasPageLayout(int pageId) { return LayoutOf(pageId) != Layout::None; }
 
 PageWords PackPage(const ParameterImage& image, int pageId) {
-  if (pageId == 19) return PackCurve(image.IgnPwCurve, 50000);
-  if (pageId == 20) return PackCurve(image.InjDegCurve, 65534);
+  if (pageId == kIgnPwCurvePage) return PackCurve(image.IgnPwCurve, 50000);
+  if (pageId == kInjDegCurvePage) return PackCurve(image.InjDegCurve, 65534);
   PageWords words{};
   // The walk only reads through the references it is given here.
   WalkLayout(const_cast<ParameterImage&>(image), pageId,
@@ -186,11 +200,11 @@ PageWords PackPage(const ParameterImage& image, int pageId) {
 }
 
 bool UnpackPage(ParameterImage& image, int pageId, const PageWords& words) {
-  if (pageId == 19) {
+  if (pageId == kIgnPwCurvePage) {
     UnpackCurve(image.IgnPwCurve, words);
     return true;
   }
-  if (pageId == 20) {
+  if (pageId == kInjDegCurvePage) {
     UnpackCurve(image.InjDegCurve, words);
     return true;
   }

@@ -25,7 +25,13 @@ using PageCommitCode = std::array<std::uint8_t, 4>;
 inline constexpr std::array<int, 16> kAllPagesSequence = {0,  1,  2,  7,  8,  9,  10, 17,
                                                           18, 19, 20, 21, 22, 23, 24, 25};
 
-// True for the page ids with a place in the image (23 and 26 have none).
+// The page with no place in the image: a read of all pages keeps its words
+// as they came (the frame's Page23Words) and a send of all pages writes
+// them back.
+inline constexpr int kKeptWordsPageId = 23;
+
+// True for the page ids with a place in the image (kKeptWordsPageId and the
+// serial number page have none).
 bool HasPageLayout(int pageId);
 
 // The page's words; all zero for a page without a layout.

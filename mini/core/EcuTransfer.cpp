@@ -8,7 +8,13 @@ namespace mini {
 namespace {
 constexpr int kPageTimers[] = {PageExchange::kStartTimer, PageExchange::kResponseTimer,
                                PageExchange::kFirstReplyTimer, PageExchange::kReadBackTimer};
-constexpr int kAllPagesPosition23 = 13;
+// Where the kept page stands in the sequence of all pages.
+constexpr int kKeptWordsPosition = [] {
+  for (int i = 0; i < static_cast<int>(kAllPagesSequence.size()); ++i)
+    if (kAllPagesSequence[static_cast<size_t>(i)] == kKeptWordsPageId) return i;
+  return -1;
+}();
+static_assert(kKeptWordsPosition >= 0, "the kept page is one of all pages");
 
 QString Title(const char* prefix, const char* what) {
   return QString::fromLatin1(prefix) + QStringLiteral(" < ") + QString::fromLatin1(what) + QStringLiteral(" >");
@@ -125,12 +131,12 @@ AllPagesTransfer::AllPagesTransfer(TransferHost& host, FrameModel& frame, bool r
 void AllPagesTransfer::Begin() { StartPage(PageExchange::kAllPagesStartMs); }
 
 void AllPagesTransfer::StartPage(int delayMs) {
-  if (!read_ && position_ == kAllPagesPosition23 && !frame_.Page23Words) ++position_;
+  if (!read_ && position_ == kKeptWordsPosition && !frame_.Page23Words) ++position_;
   const int pageId = kAllPagesSequence[static_cast<size_t>(position_)];
   if (read_) {
     exchange_ = std::make_unique<PageExchange>(*staging_, pageId, delayMs);
   } else {
-    const PageWords words = pageId == 23 ? *frame_.Page23Words : PackPage(frame_.Image(), pageId);
+    const PageWords words = pageId == kKeptWordsPageId ? *frame_.Page23Words : PackPage(frame_.Image(), pageId);
     exchange_ = std::make_unique<PageExchange>(frame_.Image(), pageId, words, *commit_, delayMs);
   }
   Apply(exchange_->Begin());
@@ -160,7 +166,7 @@ void AllPagesTransfer::PageEnded() {
     Finish(TransferOutcome::Failed, exchange_->FailureText());
     return;
   }
-  if (read_ && exchange_->PageId() == 23) page23_ = exchange_->Received();
+  if (read_ && exchange_->PageId() == kKeptWordsPageId) page23_ = exchange_->Received();
   ++position_;
   if (position_ < static_cast<int>(kAllPagesSequence.size())) {
     StartPage(kNextPageMs);

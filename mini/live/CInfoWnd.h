@@ -9,9 +9,8 @@ namespace mini {
 class CInfoWnd : public common::gauges::BarMeter {
  public:
   CInfoWnd() : BarMeter(&UnitText) {}
-  // 0 "%.2f", 1 volts "v.", 2 degrees "d.", 3 "°c" with one decimal, 4 "%"
-  // with one decimal, any other "ms".
-  static QString UnitText(double value, int unitCode);
+  // The units both programs' meters have (SharedUnitText), no others.
+  static QString UnitText(double value, int unitCode) { return common::gauges::SharedUnitText(value, unitCode); }
 };
 
 }  // namespace mini

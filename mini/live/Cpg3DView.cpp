@@ -10,8 +10,6 @@ const SurfaceLayout kSurfaceLayout{
     .heightSpan = &SurfaceData::ZSpan, .rowSpan = &SurfaceData::RowSpan,
     .columnLimit = Cpg3DView::kVertexColumns, .rowLimit = Cpg3DView::kVertexRows};
 
-void InitialSurface(SurfaceData& surface) { kSurfaceLayout.Reset(surface); }
-
 common::view3d::SurfaceSource SourceOf(const SurfaceData& surface) { return kSurfaceLayout.Read(surface); }
 
 Cpg3DView::Cpg3DView(FrameModel* frame, QWidget* parent) : Map3DViewBase(frame, kSurfaceLayout, parent) {}

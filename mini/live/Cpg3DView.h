@@ -14,10 +14,6 @@ namespace mini {
 using SurfaceLayout = common::view3d::SurfaceLayout<SurfaceData, int, float[SurfaceData::kMax][SurfaceData::kMax]>;
 extern const SurfaceLayout kSurfaceLayout;
 
-// The view's initial block: 15 columns 1000 .. 15000, 11 rows 100 .. 0, all
-// heights 0, range mode 0 over a height span of 20 labelled from -20, range
-// top 10, column span 14000, row span 100.
-void InitialSurface(SurfaceData& surface);
 // The block as the surface geometry reads it.
 common::view3d::SurfaceSource SourceOf(const SurfaceData& surface);
 

@@ -1,9 +1,8 @@
 #pragma once
-// The views of the map pages: each owns its page's grid window, fills the
-// page and serves the frame's calls (load, store, live cursor, relabel)
-// and the table commands through the page's rules. The three map tabs and
-// the AFR monitor tab create theirs; the other five are complete views that
-// no tab creates.
+// The view of a map page: owns the page's grid window, fills the page and
+// serves the frame's calls (load, store, live cursor, relabel) and the
+// table commands through the page's rules. The three map tabs and the AFR
+// monitor tab each create one on their page's rules (CreateTabPage).
 #include <memory>
 
 #include "mini/core/Tabs.h"
@@ -31,43 +30,6 @@ class CpgMapView : public MapGridView {
 
  protected:
   bool TypingPending() const override { return Grid->RangeSelected && Grid->KeyCount > 0; }
-};
-
-class CpgMap1View : public CpgMapView {
- public:
-  CpgMap1View(FrameModel& frame, QWidget* parent) : CpgMapView(*PageRules(PageOf(kTabIgnitionTps)), frame, parent) {}
-};
-class CpgMap2View : public CpgMapView {
- public:
-  CpgMap2View(FrameModel& frame, QWidget* parent) : CpgMapView(*PageRules(kPageMap), frame, parent) {}
-};
-class CpgMap3View : public CpgMapView {
- public:
-  CpgMap3View(FrameModel& frame, QWidget* parent) : CpgMapView(*PageRules(kPageSpeed1), frame, parent) {}
-};
-class CpgMap4View : public CpgMapView {
- public:
-  CpgMap4View(FrameModel& frame, QWidget* parent) : CpgMapView(*PageRules(PageOf(kTabInjectionKpa)), frame, parent) {}
-};
-class CpgMap5View : public CpgMapView {
- public:
-  CpgMap5View(FrameModel& frame, QWidget* parent) : CpgMapView(*PageRules(PageOf(kTabInjectionTps)), frame, parent) {}
-};
-class CpgMap6View : public CpgMapView {
- public:
-  CpgMap6View(FrameModel& frame, QWidget* parent) : CpgMapView(*PageRules(kPageSpeed2), frame, parent) {}
-};
-class CpgMap7View : public CpgMapView {
- public:
-  CpgMap7View(FrameModel& frame, QWidget* parent) : CpgMapView(*PageRules(kPageTps), frame, parent) {}
-};
-class CpgMap8View : public CpgMapView {
- public:
-  CpgMap8View(FrameModel& frame, QWidget* parent) : CpgMapView(*PageRules(kPageTpsFine), frame, parent) {}
-};
-class CpgMap10View : public CpgMapView {
- public:
-  CpgMap10View(FrameModel& frame, QWidget* parent) : CpgMapView(*PageRules(PageOf(kTabAfrMonitor)), frame, parent) {}
 };
 
 }  // namespace mini

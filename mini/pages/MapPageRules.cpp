@@ -1,7 +1,5 @@
 #include "mini/pages/MapPageRules.h"
 
-#include <array>
-
 #include "mini/core/Tabs.h"
 #include "platform/NumberText.h"
 
@@ -14,7 +12,7 @@ using P = ParameterImage;
 // page, tables, columns x rows, cell range, caption, header colour,
 // decimal row axis, stored range, row-axis limit, colour start, live cursor,
 // load.
-const std::array<MapPageRules, 9> kPages = {{
+const MapPageRules kPages[] = {
     {PageOf(kTabIgnitionTps), &P::IgnitionTpsMapA, &P::IgnitionTpsMapB, 25, 30, -60, 60, "Tps-1A", 0, false, -6000, 6000,
      100, true, 0, true, false},
     {kPageMap, &P::Page2TableA, &P::Page2TableB, 25, 30, -60, 60, "Map", 2, false, -6000, 6000, 250,
@@ -33,7 +31,7 @@ const std::array<MapPageRules, 9> kPages = {{
      true, 5000, false, false},
     {PageOf(kTabAfrMonitor), &P::AfrAnalyzeMapA, &P::AfrAnalyzeMapB, 25, 30, 0, 20, "Tps", 10, false, 0, 5000, 0, false,
      0, true, false},
-}};
+};
 
 constexpr auto kCutText = &platform::CutTwoDecimalsAs<platform::Cut::Trim>;
 constexpr auto kWholeText = &platform::WholeNumberAs<platform::Halves::ToEven>;

@@ -1,7 +1,8 @@
 #pragma once
-// The map pages of the main form and the five complete pages that no tab
-// creates: the tables each page shows, its grid settings, its limits and
-// its texts.
+// The rules of the map pages: those of the main form's map tabs and the
+// AFR monitor, and those of the five map pages no tab shows (their tables
+// travel and are kept in files only): the tables each page shows, its grid
+// settings, its limits and its texts.
 #include <QString>
 
 #include "common/mapedit/CellBlock.h"

@@ -32,8 +32,6 @@ std::span<const FieldEdit> MainParamEdits() {
   return edits;
 }
 
-const FieldEdit& AccelerationEdit() { return kAcceleration; }
-
 MainParamTexts LoadMainParamTexts(const ParameterImage& image) {
   MainParamTexts texts;
   common::forms::LoadFieldTexts(MainParamEdits(), image.EngineParams, texts.data());

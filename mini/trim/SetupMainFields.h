@@ -17,9 +17,6 @@ inline constexpr int kMainParamEditCount = 34;
 // The edits of page "Main parameter" in store order; valueIndex is the
 // index into EngineParams.
 std::span<const common::forms::FieldEdit> MainParamEdits();
-// The edit of page "Acceleration"; valueIndex is the index into
-// EngineParamsExtra.
-const common::forms::FieldEdit& AccelerationEdit();
 
 using MainParamTexts = std::array<QString, kMainParamEditCount>;
 MainParamTexts LoadMainParamTexts(const ParameterImage& image);

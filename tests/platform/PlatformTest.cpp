@@ -243,6 +243,45 @@ TEST(Profile, MissingValuesGiveTheFallbackAndWrittenValuesReadBack) {
   EXPECT_EQ(again.GetProfileInt("Datalogger", "SampleTime"), -2);
 }
 
+// The lines of a section of an INI file's text, up to the next section.
+QStringList SectionLines(const QString& text, const QString& header) {
+  QStringList lines;
+  bool inside = false;
+  for (const QString& line : text.split('\n')) {
+    if (line.startsWith('[')) inside = line.trimmed() == header;
+    else if (inside && !line.trimmed().isEmpty()) lines << line.trimmed();
+  }
+  return lines;
+}
+
+TEST(Profile, TheSectionGeneralIsTheFilesOwnGeneralSectionAndOneWrittenAsPercentGeneralIsStillRead) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("p.ini");
+  {
+    // As a user writes it by hand, beside what an earlier version wrote.
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[General]\nPageCommit=635AA5BA\n\n[%General]\nComm=3\nPageCommit=0A0B0C0D\n");
+  }
+  {
+    Profile p = Profile::AtFile(path);
+    EXPECT_EQ(p.GetProfileString("General", "PageCommit"), "635AA5BA");
+    EXPECT_TRUE(p.Contains("General", "PageCommit"));
+    EXPECT_EQ(p.GetProfileInt("General", "Comm"), 3);
+    EXPECT_TRUE(p.Contains("General", "Comm"));
+    EXPECT_FALSE(p.Contains("General", "delay"));
+    p.WriteProfileInt("General", "Comm", 4);
+    p.WriteProfileInt("Datalogger", "SampleTime", 2);
+    p.Sync();
+  }
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(f.readAll());
+  EXPECT_EQ(SectionLines(text, "[General]"), QStringList({"Comm=4", "PageCommit=635AA5BA"})) << text.toStdString();
+  EXPECT_EQ(SectionLines(text, "[Datalogger]"), QStringList({"SampleTime=2"})) << text.toStdString();
+  EXPECT_EQ(Profile::AtFile(path).GetProfileInt("General", "Comm"), 4);
+}
+
 TEST(WindowTimers, SettingARunningIdRestartsItAndKillingAStoppedOneIsHarmless) {
   std::vector<int> fired;
   WindowTimers timers([&](int id) { fired.push_back(id); });

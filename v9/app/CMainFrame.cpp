@@ -121,9 +121,6 @@ void CMainFrame::SetStatusPane(int pane, platform::COLORREF colour) {
 }
 
 void CMainFrame::ActivateFrame() {
-  if (MainView && MainView->TabControl) {
-    PageDialogs = MainView->TabControl->Pages;
-  }
   PagesReady = true;
   if (MainView && MainView->LiveView) MainView->LiveView->LiveEnabled = true;
 }
@@ -149,9 +146,14 @@ int CMainFrame::CurrentTab() const {
   return kTabIgnitionTps;
 }
 
+CPageDialog* CMainFrame::PageDialogOf(int tab) const {
+  if (!MainView || !MainView->TabControl || !IsTab(tab)) return nullptr;
+  return MainView->TabControl->Pages[tab];
+}
+
 PageView* CMainFrame::PageViewOf(int tab) const {
-  if (!IsTab(tab) || !PageDialogs[tab]) return nullptr;
-  return PageDialogs[tab]->View();
+  CPageDialog* page = PageDialogOf(tab);
+  return page ? page->View() : nullptr;
 }
 
 void CMainFrame::TrackLiveViews(int tab) {

@@ -15,6 +15,7 @@
 #include "v9/core/DatalogMemoryTransfer.h"
 #include "v9/core/FrameModel.h"
 #include "v9/core/LinkEngine.h"
+#include "v9/core/PageImage.h"
 #include "v9/core/Tabs.h"
 
 namespace v9 {
@@ -62,6 +63,9 @@ class CMainFrame : public common::shell::LinkedFrame<LinkEngine>, public FrameMo
 
   // The page view of a tab, or null.
   PageView* PageViewOf(int tab) const;
+  // The page dialog on a tab, where the main form's tab control keeps it;
+  // null for a number that is no tab and before the form exists.
+  CPageDialog* PageDialogOf(int tab) const;
 
   // Transfers with the ECU (TransferCommands.cpp). Each hands the port to
   // a modal transfer dialog and takes it back afterwards (countdown 5),
@@ -69,8 +73,8 @@ class CMainFrame : public common::shell::LinkedFrame<LinkEngine>, public FrameMo
   // it; ReadPage reads it and is true when the image took the page.
   void SendPage(int pageId);
   bool ReadPage(int pageId);
-  void SendPage0() { SendPage(0); }
-  bool ReadPage0() { return ReadPage(0); }
+  void SendPage0() { SendPage(kEngineParamsPage); }
+  bool ReadPage0() { return ReadPage(kEngineParamsPage); }
   void OnSendData();
   void OnReadData();
   void OnSendAllData();
@@ -90,7 +94,6 @@ class CMainFrame : public common::shell::LinkedFrame<LinkEngine>, public FrameMo
 
   CStatusBarWnd* StatusBar = nullptr;
   CMainFormView* MainView = nullptr;
-  std::array<CPageDialog*, kTabCount> PageDialogs{};
   // The open 3D view's widget, repainted by Invalidate3DView.
   QPointer<QWidget> Page3DView;
  private:

@@ -14,16 +14,16 @@ constexpr int kInBufferSize = 4095;
 }  // namespace
 
 CUsEcmInfoDlg::CUsEcmInfoDlg(FrameModel& frame, QWidget* parent)
-    : QDialog(parent),
+    : JobDialog(parent),
       port_(
           kInBufferSize,
           [this](const std::uint8_t* data, std::size_t count) {
-            if (ended_) return;
+            if (JobEnded()) return;
             request_.OnBytes(data, count);
             ShowTexts();
           },
           [this](int id) {
-            if (!ended_) request_.OnTimer(id);
+            if (!JobEnded()) request_.OnTimer(id);
           }),
       request_(port_, frame) {
   setWindowTitle(QStringLiteral("Ecm Infomation"));
@@ -61,15 +61,15 @@ CUsEcmInfoDlg::CUsEcmInfoDlg(FrameModel& frame, QWidget* parent)
 }
 
 CUsEcmInfoDlg::~CUsEcmInfoDlg() {
-  if (!ended_) request_.End();
+  if (EndJob()) request_.End();
   port_.Stop();
 }
 
-void CUsEcmInfoDlg::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (begun_) return;
-  begun_ = true;
-  request_.Begin();
+void CUsEcmInfoDlg::BeginJob() { request_.Begin(); }
+
+void CUsEcmInfoDlg::CancelJob() {
+  request_.End();
+  port_.Stop();
 }
 
 void CUsEcmInfoDlg::ShowTexts() {
@@ -78,15 +78,6 @@ void CUsEcmInfoDlg::ShowTexts() {
   SerialEdit->setText(request_.SerialText());
   FirmwareEdit->setText(request_.FirmwareText());
   HardwareEdit->setText(request_.HardwareText());
-}
-
-void CUsEcmInfoDlg::done(int result) {
-  if (!ended_) {
-    ended_ = true;
-    request_.End();
-    port_.Stop();
-  }
-  QDialog::done(result);
 }
 
 }  // namespace v9

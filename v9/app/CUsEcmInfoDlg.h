@@ -3,12 +3,12 @@
 // dialog's own (the link's port first) and shows its model, serial number,
 // firmware and hardware version, which it also writes into the frame. It
 // needs the frame's link; without it the fields stay empty. The dialog
-// stays open until the user closes it.
-#include <QDialog>
+// stays open until the user closes it, which ends the request.
 #include <QFont>
 
-#include "v9/core/EcuInfoRequest.h"
 #include "common/transfer/TransferPort.h"
+#include "common/transfer/widgets/JobDialog.h"
+#include "v9/core/EcuInfoRequest.h"
 
 class QLabel;
 class QLineEdit;
@@ -20,7 +20,7 @@ using common::transfer::TransferPort;
 
 class FrameModel;
 
-class CUsEcmInfoDlg : public QDialog {
+class CUsEcmInfoDlg : public common::transfer::JobDialog {
   Q_OBJECT
  public:
   explicit CUsEcmInfoDlg(FrameModel& frame, QWidget* parent = nullptr);
@@ -29,8 +29,6 @@ class CUsEcmInfoDlg : public QDialog {
   const EcuInfoRequest& Request() const { return request_; }
   TransferPort& Port() { return port_; }
 
-  void done(int result) override;
-
   QFont TextFont;
   QLineEdit* ModelEdit = nullptr;
   QLineEdit* SerialEdit = nullptr;
@@ -38,16 +36,13 @@ class CUsEcmInfoDlg : public QDialog {
   QLineEdit* HardwareEdit = nullptr;
   QPushButton* OkButton = nullptr;
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
+  void BeginJob() override;
+  void CancelJob() override;
   void ShowTexts();
 
   TransferPort port_;
   EcuInfoRequest request_;
-  bool begun_ = false;
-  bool ended_ = false;
 };
 
 }  // namespace v9

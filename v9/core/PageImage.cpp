@@ -99,7 +99,7 @@ constexpr MapPage kMapPages[6] = {
 template <class Image, class Flags, class F>
 void ForEachField(Image& p, Flags& flags, int pageId, F&& f) {
   switch (pageId) {
-    case 0:
+    case kEngineParamsPage:
       for (int i = 0; i <= 5; ++i) f(i, p.EngineParams[i], Code::Plain, 0);
       f(8, p.EngineParams[10], Code::Plain, 0);
       f(9, p.EngineParams[12], Code::Plain, 0);
@@ -133,7 +133,7 @@ void ForEachField(Image& p, Flags& flags, int pageId, F&& f) {
     case 10:
       Map15x11(p.InjectionTimingMap, 0, Code::Tenths, 0, f);
       break;
-    case 11:
+    case kOxygenSensorPage:
       Row(p.OxygenSensorTable, 0, 0, 30, Code::Plain, 0, f);
       Row(p.OxygenSensorTable, 1, 30, 30, Code::Plain, 0, f);
       break;
@@ -245,10 +245,10 @@ PageWords PackPage(const ParameterImage& image, const ProcessFlags& processEnabl
   ForEachField(
       image, processEnableFlags, pageId,
       [&](int word, std::int64_t value, Code code, int k) { raw[word] = Encode(value, code, k); });
-  if (pageId == 9) ResamplePulseWidth(image.IgnPwCurve, raw);
-  if (pageId == 17) ResampleSpeedCorrection(image.SpeedCorrCurve, raw);
+  if (pageId == kIgnPwCurvePage) ResamplePulseWidth(image.IgnPwCurve, raw);
+  if (pageId == kSpeedCorrCurvePage) ResampleSpeedCorrection(image.SpeedCorrCurve, raw);
 
-  const std::int64_t max = pageId == 9 ? kPulseWidthWordMax : kWordMax;
+  const std::int64_t max = pageId == kIgnPwCurvePage ? kPulseWidthWordMax : kWordMax;
   PageWords words{};
   for (int i = 0; i < kPageWords; ++i)
     words[i] = static_cast<std::uint16_t>(std::clamp<std::int64_t>(raw[i], 0, max));
@@ -264,17 +264,17 @@ void UnpackPage(ParameterImage& image, ProcessFlags& processEnableFlags, int pag
   ForEachField(image, processEnableFlags, pageId, [&](int word, auto& value, Code code, int k) {
     value = Decode(words[word], code, k);
   });
-  if (pageId == 0) {
+  if (pageId == kEngineParamsPage) {
     image.EngineParams[6] = 0;
     image.EngineParams[7] = 0;
   }
-  if (pageId == 9) {
+  if (pageId == kIgnPwCurvePage) {
     for (int k = 0; k < 16; ++k) {
       image.IgnPwCurve[k].x = words[332 + k];
       image.IgnPwCurve[k].y = words[348 + k] / 100.0;
     }
   }
-  if (pageId == 17) {
+  if (pageId == kSpeedCorrCurvePage) {
     for (int k = 0; k < 16; ++k) {
       image.SpeedCorrCurve[k].x = static_cast<double>(static_cast<float>(words[250 + k]) / 100.0f);
       image.SpeedCorrCurve[k].y = words[266 + k];

@@ -14,6 +14,16 @@ namespace v9 {
 
 constexpr int kPageCount = 18;
 constexpr int kPageWords = 812;
+
+// The pages that travel other than as a tab's page (the tab table names
+// those): the engine parameters of their dialog, the two curves of their
+// editors, and the oxygen-sensor characteristic of its dialog.
+enum EcuPageId : int {
+  kEngineParamsPage = 0,
+  kIgnPwCurvePage = 9,
+  kOxygenSensorPage = 11,
+  kSpeedCorrCurvePage = 17,
+};
 using PageWords = std::array<std::uint16_t, kPageWords>;
 
 // The engine-parameter page also carries the "Enable Process" switches,

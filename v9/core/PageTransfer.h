@@ -53,7 +53,6 @@ class PageTransfer : public Transfer {
   void OnBytes(const std::uint8_t* data, std::size_t count) override;
 
   PageDirection Direction() const { return direction_; }
-  bool AllPages() const { return allPages_; }
   // True while an all-pages transfer waits without the frame's link.
   bool Idle() const { return idle_; }
   // The dialog's caption: "Send data..." / "Read data..." for one page,

@@ -1,5 +1,6 @@
 #include "v9/core/TransferRouting.h"
 
+#include "v9/core/PageImage.h"
 #include "v9/core/Tabs.h"
 
 namespace v9 {
@@ -13,10 +14,10 @@ int PageOfTab(int tab, int mapSet) {
 TransferRoute RouteTransfer(const TransferRouteInput& in) {
   TransferRoute route;
   if (in.ignPwWndOpen && in.ignPwWndActive)
-    route.pages.push_back({9, PageSource::PulseWidthEditor});
+    route.pages.push_back({kIgnPwCurvePage, PageSource::PulseWidthEditor});
   if (in.speedCorrWndOpen && in.speedCorrWndActive)
-    route.pages.push_back({17, PageSource::SpeedCorrectionEditor});
-  if (in.oxygenDlgOpen) route.pages.push_back({11, PageSource::OxygenPage});
+    route.pages.push_back({kSpeedCorrCurvePage, PageSource::SpeedCorrectionEditor});
+  if (in.oxygenDlgOpen) route.pages.push_back({kOxygenSensorPage, PageSource::OxygenPage});
   if (in.ignPwWndOpen || in.speedCorrWndOpen || in.oxygenDlgOpen || !in.pagesReady) return route;
   const int page = PageOfTab(in.currentTab, in.mapSet);
   if (page >= 0)

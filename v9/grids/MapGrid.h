@@ -41,7 +41,6 @@ class MapGrid : public FrameGrid<common::grids::MapGridBase> {
 
  private:
   bool IsColumnAxis(int row) const { return row == 0; }
-  bool IsRowAxis(int row, int column) const { return row != 0 && column == 0; }
   QString AxisText(int row, float value) const;
   // The text a cell settles to when the edit leaves it: an axis value
   // whole, a data value held to ValueMin..ValueMax with two decimals.

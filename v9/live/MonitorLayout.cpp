@@ -11,7 +11,9 @@ namespace v9 {
 using platform::RGB;
 
 const common::gauges::StripRowShape& MonitorRowShape() {
-  static const common::gauges::StripRowShape shape{{6, 2, 1}, false};
+  // Each group is a run of the bar order, so the groups hold every bar.
+  static const common::gauges::StripRowShape shape{
+      {kIgnitionBar - kSpeedBar, kTableBar - kIgnitionBar, kBarCount - kTableBar}, false};
   return shape;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The page dialogs of the map pages: each hosts one page view that fills
-// the page.
+// The page dialog of a map page: it hosts the page's view over the whole
+// page.
 #include "common/shell/PageViewHost.h"
 #include "v9/app/PageInterface.h"
 #include "v9/pages/CMsMapView.h"
@@ -13,13 +13,6 @@ using CMsMapDlg = common::shell::ViewHostDialog<CPageDialog, CMsMapView>;
 // The map page dialog whose view is a `View`.
 template <class View>
 using CMsMapDlgOf = common::shell::ViewPageDialog<CMsMapDlg, View>;
-
-using CMsMap1Dlg = CMsMapDlgOf<CMsMap1View>;
-using CMsMap2Dlg = CMsMapDlgOf<CMsMap2View>;
-using CMsMap3Dlg = CMsMapDlgOf<CMsMap3View>;
-using CMsMap4Dlg = CMsMapDlgOf<CMsMap4View>;
-using CMsMap6Dlg = CMsMapDlgOf<CMsMap6View>;
-using CMsMap7Dlg = CMsMapDlgOf<CMsMap7View>;
 
 // The page dialog of a page of the map page table, its view over the whole
 // client area.

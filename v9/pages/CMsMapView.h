@@ -49,30 +49,4 @@ class CMsMapView : public common::exchange::BoundGridPage<TableEditView> {
 // The question before a page's copy to the other map set; true for Yes.
 bool AskCopyToAnotherMap(QWidget* parent);
 
-// The page views of the map tabs (the enrichment tab has a grid of its own).
-class CMsMap1View : public CMsMapView {
- public:
-  CMsMap1View(FrameModel& frame, QWidget* parent) : CMsMapView(*MapPageOf(kTabIgnitionTps), frame, parent) {}
-};
-class CMsMap2View : public CMsMapView {
- public:
-  CMsMap2View(FrameModel& frame, QWidget* parent) : CMsMapView(*MapPageOf(kTabInjectionTps), frame, parent) {}
-};
-class CMsMap3View : public CMsMapView {
- public:
-  CMsMap3View(FrameModel& frame, QWidget* parent) : CMsMapView(*MapPageOf(kTabInjectionKpa), frame, parent) {}
-};
-class CMsMap4View : public CMsMapView {
- public:
-  CMsMap4View(FrameModel& frame, QWidget* parent) : CMsMapView(*MapPageOf(kTabInjectionDegree), frame, parent) {}
-};
-class CMsMap6View : public CMsMapView {
- public:
-  CMsMap6View(FrameModel& frame, QWidget* parent) : CMsMapView(*MapPageOf(kTabSubThrottle), frame, parent) {}
-};
-class CMsMap7View : public CMsMapView {
- public:
-  CMsMap7View(FrameModel& frame, QWidget* parent) : CMsMapView(*MapPageOf(kTabAfrAnalyze), frame, parent) {}
-};
-
 }  // namespace v9

@@ -1,34 +1,74 @@
 #include "v9/pages/MapPageTable.h"
 
-#include <array>
-
 namespace v9 {
 
 namespace {
 
 using P = ParameterImage;
 
-const std::array<MapPageInfo, 6> kPages = {{
-    {kTabIgnitionTps, "Tps-1A", "Tps-1A", "Tps-1B", 0, 0, 1, 25, 30, 0, 60, 100, 100,
-     &P::IgnitionTpsMapA, &P::IgnitionTpsMapB, false, false, true, 0, 60,
-     StoredZRule::SetAMinOrZero},
-    {kTabInjectionTps, "Tps-2A", "Tps-2A", "Tps-2B", 3, 3, 4, 25, 30, -100, 150, 100, 100,
-     &P::InjectionTpsMapA, &P::InjectionTpsMapB, false, false, true, -100, 150,
-     StoredZRule::MinToMax},
+const MapPageInfo kPages[] = {
+    {.tab = kTabIgnitionTps,
+     .captionAtCreation = "Tps-1A", .captionA = "Tps-1A", .captionB = "Tps-1B",
+     .headerAtCreation = 0, .headerA = 0, .headerB = 1,
+     .columns = 25, .rows = 30,
+     .valueMin = 0, .valueMax = 60,
+     .rowAxisLimitA = 100, .rowAxisLimitB = 100,
+     .tableA = &P::IgnitionTpsMapA, .tableB = &P::IgnitionTpsMapB,
+     .loadIsMap = false, .afrAnalyze = false, .showsLogAfr = true,
+     .heightMin = 0, .heightMax = 60,
+     .storedZ = StoredZRule::SetAMinOrZero},
+    {.tab = kTabInjectionTps,
+     .captionAtCreation = "Tps-2A", .captionA = "Tps-2A", .captionB = "Tps-2B",
+     .headerAtCreation = 3, .headerA = 3, .headerB = 4,
+     .columns = 25, .rows = 30,
+     .valueMin = -100, .valueMax = 150,
+     .rowAxisLimitA = 100, .rowAxisLimitB = 100,
+     .tableA = &P::InjectionTpsMapA, .tableB = &P::InjectionTpsMapB,
+     .loadIsMap = false, .afrAnalyze = false, .showsLogAfr = true,
+     .heightMin = -100, .heightMax = 150,
+     .storedZ = StoredZRule::MinToMax},
     // The manifold-pressure axis reaches 200 kPa in both sets.
-    {kTabInjectionKpa, "Map-3A", "Map-3A", "Map-3B", 3, 5, 6, 25, 30, -100, 150, 200, 200,
-     &P::InjectionKpaMapA, &P::InjectionKpaMapB, true, false, true, -100, 150,
-     StoredZRule::MinToMax},
-    {kTabInjectionDegree, "Tps-4", "Tps-4", "Tps-4", 2, 2, 2, 15, 11, 0, 720, 100, 100,
-     &P::InjectionTimingMap, &P::InjectionTimingMap, false, false, false, 0, 720,
-     StoredZRule::MinToMaxSpanMax},
-    {kTabSubThrottle, "Tps-6", "Tps-6", "Tps-6", 9, 9, 9, 25, 30, 0, 100, 100, 100,
-     &P::SubThrottleMap, &P::SubThrottleMap, false, false, false, 0, 100,
-     StoredZRule::MinToMax},
-    {kTabAfrAnalyze, "Tps-7", "Tps-7A", "Tps-7B", 0, 0, 1, 25, 30, 0, 60, 100, 100,
-     &P::AfrAnalyzeMapA, &P::AfrAnalyzeMapB, false, true, false, 0, 60,
-     StoredZRule::SetAMinOrZero},
-}};
+    {.tab = kTabInjectionKpa,
+     .captionAtCreation = "Map-3A", .captionA = "Map-3A", .captionB = "Map-3B",
+     .headerAtCreation = 3, .headerA = 5, .headerB = 6,
+     .columns = 25, .rows = 30,
+     .valueMin = -100, .valueMax = 150,
+     .rowAxisLimitA = 200, .rowAxisLimitB = 200,
+     .tableA = &P::InjectionKpaMapA, .tableB = &P::InjectionKpaMapB,
+     .loadIsMap = true, .afrAnalyze = false, .showsLogAfr = true,
+     .heightMin = -100, .heightMax = 150,
+     .storedZ = StoredZRule::MinToMax},
+    {.tab = kTabInjectionDegree,
+     .captionAtCreation = "Tps-4", .captionA = "Tps-4", .captionB = "Tps-4",
+     .headerAtCreation = 2, .headerA = 2, .headerB = 2,
+     .columns = 15, .rows = 11,
+     .valueMin = 0, .valueMax = 720,
+     .rowAxisLimitA = 100, .rowAxisLimitB = 100,
+     .tableA = &P::InjectionTimingMap, .tableB = &P::InjectionTimingMap,
+     .loadIsMap = false, .afrAnalyze = false, .showsLogAfr = false,
+     .heightMin = 0, .heightMax = 720,
+     .storedZ = StoredZRule::MinToMaxSpanMax},
+    {.tab = kTabSubThrottle,
+     .captionAtCreation = "Tps-6", .captionA = "Tps-6", .captionB = "Tps-6",
+     .headerAtCreation = 9, .headerA = 9, .headerB = 9,
+     .columns = 25, .rows = 30,
+     .valueMin = 0, .valueMax = 100,
+     .rowAxisLimitA = 100, .rowAxisLimitB = 100,
+     .tableA = &P::SubThrottleMap, .tableB = &P::SubThrottleMap,
+     .loadIsMap = false, .afrAnalyze = false, .showsLogAfr = false,
+     .heightMin = 0, .heightMax = 100,
+     .storedZ = StoredZRule::MinToMax},
+    {.tab = kTabAfrAnalyze,
+     .captionAtCreation = "Tps-7", .captionA = "Tps-7A", .captionB = "Tps-7B",
+     .headerAtCreation = 0, .headerA = 0, .headerB = 1,
+     .columns = 25, .rows = 30,
+     .valueMin = 0, .valueMax = 60,
+     .rowAxisLimitA = 100, .rowAxisLimitB = 100,
+     .tableA = &P::AfrAnalyzeMapA, .tableB = &P::AfrAnalyzeMapB,
+     .loadIsMap = false, .afrAnalyze = true, .showsLogAfr = false,
+     .heightMin = 0, .heightMax = 60,
+     .storedZ = StoredZRule::SetAMinOrZero},
+};
 
 }  // namespace
 

@@ -1,8 +1,6 @@
 #include "v9/pages/PageExchange.h"
 
-#include <algorithm>
-#include <limits>
-
+#include "common/exchange/RowTexts.h"
 #include "common/exchange/TableSurface.h"
 #include "common/exchange/TableTexts.h"
 #include "v9/core/Tabs.h"
@@ -21,8 +19,9 @@ common::exchange::TextRules TextRulesOf(std::optional<int> rowAxisLimit, std::op
   rules.rowAxisLimit = rowAxisLimit;
   rules.colours = {10000, 0, common::mapedit::SpanUnits::Whole};
   if (cellLimits) {
-    rules.cellMin = HundredthsWithin(std::numeric_limits<std::int32_t>::min(), *cellLimits);
-    rules.cellMax = HundredthsWithin(std::numeric_limits<std::int32_t>::max(), *cellLimits);
+    const auto held = common::exchange::HundredthsRange::OfShown(cellLimits->min, cellLimits->max);
+    rules.cellMin = held.low;
+    rules.cellMax = held.high;
   }
   return rules;
 }

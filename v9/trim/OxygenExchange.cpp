@@ -6,35 +6,22 @@
 
 namespace v9 {
 
-namespace {
-
-int ColumnsOf(const MapTable& t) { return t.Columns(GridBlock::kMaxCount); }
-int RowsOf(const MapTable& t) { return t.Rows(GridBlock::kMaxCount); }
-
-}  // namespace
-
 void LoadOxygenGrid(const MapTable& table, OxygenGrid& grid) {
-  const int columns = ColumnsOf(table), rows = RowsOf(table);
-  common::oxygen::LoadOxygenTexts(table, columns, rows, [&grid](int r, int c) -> QString& { return grid.Cell(r, c); });
-  grid.ColumnCount = columns;
-  grid.RowCount = rows;
-  grid.RangeSelected = false;
+  common::oxygen::LoadOxygenGrid(table, table.Columns(GridBlock::kMaxCount), table.Rows(GridBlock::kMaxCount), grid,
+                                 grid);
 }
 
+// Unlike QueltEFI8's, the store reads as many texts as the table's own
+// counts cover and takes each value as it stands (the grid's keystrokes
+// kept it inside its row's limits).
 void StoreOxygenGrid(const OxygenGrid& grid, MapTable& table) {
-  common::oxygen::StoreOxygenTexts([&grid](int r, int c) { return grid.Cell(r, c); }, ColumnsOf(table),
-                                   RowsOf(table), [](const QString& text) { return ParseCellValue(text); }, nullptr,
-                                   table);
+  common::oxygen::StoreOxygenTexts([&grid](int r, int c) { return grid.Cell(r, c); },
+                                   table.Columns(GridBlock::kMaxCount), table.Rows(GridBlock::kMaxCount),
+                                   [](const QString& text) { return ParseCellValue(text); }, nullptr, table);
   table.ColumnCount = grid.Columns();
   table.RowCount = grid.Rows();
 }
 
-bool InterpolateOxygenSelection(OxygenGrid& grid) {
-  const common::oxygen::OxygenTexts texts{[&grid](int r, int c) -> QString& { return grid.Cell(r, c); },
-                                  &platform::TextToDouble,
-                                  &platform::CutTwoDecimalsAs<platform::Cut::Trim>};
-  const common::mapedit::BlockCorners block{grid.AnchorRow, grid.AnchorColumn, grid.CurrentRow, grid.CurrentColumn};
-  return common::oxygen::InterpolateOxygenRange(texts, block, grid.Columns(), grid.Rows(), grid.RangeSelected);
-}
+bool InterpolateOxygenSelection(OxygenGrid& grid) { return common::oxygen::InterpolateOxygenGrid(grid, grid); }
 
 }  // namespace v9

@@ -16,10 +16,6 @@ namespace {
 constexpr int kBlocks = TrimParameterGrid::kBlocks;
 constexpr int kWidebandBlock = 2;
 
-// Counts of a table kept inside the block's texts.
-int TextColumns(const MapTable& t) { return ClampCount(t.ColumnCount, GridBlock::kMaxCount); }
-int TextRows(const MapTable& t) { return ClampCount(t.RowCount, GridBlock::kMaxCount); }
-
 // Each data row held inside the grid's limits of its row; the colour range
 // spans the data rows and 0.
 common::exchange::RowTextRules TextRulesOf(const TrimParameterGrid& grid, int block) {
@@ -73,7 +69,8 @@ void LoadTrimParameters(const ParameterImage& image, TrimParameterGrid& grid) {
   for (int b = 0; b < kBlocks; ++b) {
     const MapTable& t = TrimParameterTable(image, b);
     GridBlock& g = grid.Blocks[b];
-    g.SetColourSpan(common::exchange::LoadRowTexts(t, g.CellText, TextRows(t), TextColumns(t), TextRulesOf(grid, b)));
+    g.SetColourSpan(common::exchange::LoadRowTexts(t, g.CellText, t.Rows(GridBlock::kMaxCount),
+                                                   t.Columns(GridBlock::kMaxCount), TextRulesOf(grid, b)));
     if (b == 0) {
       // The three blocks are drawn with the cold-start table's columns.
       grid.ColumnCount = t.ColumnCount;
@@ -87,8 +84,8 @@ void StoreTrimParameters(TrimParameterGrid& grid, ParameterImage& image) {
     MapTable& t = TrimParameterTable(image, b);
     GridBlock& g = grid.Blocks[b];
     // The grid's commit settles the text of a held value.
-    g.SetColourSpan(
-        common::exchange::StoreRowTexts(g.CellText, t, TextRows(t), TextColumns(t), TextRulesOf(grid, b)));
+    g.SetColourSpan(common::exchange::StoreRowTexts(g.CellText, t, t.Rows(GridBlock::kMaxCount),
+                                                    t.Columns(GridBlock::kMaxCount), TextRulesOf(grid, b)));
   }
 }
 

@@ -12,13 +12,12 @@ namespace v9 {
 
 namespace {
 
-int Columns(const MapTable& t) { return ClampCount(t.ColumnCount, kTrimTuningMaxCount); }
-int Rows(const MapTable& t) { return ClampCount(t.RowCount, kTrimTuningMaxCount); }
-
-void LoadBlock(const MapTable& t, GridBlock& g) { LoadTableTexts(t, g, Rows(t), Columns(t)); }
+void LoadBlock(const MapTable& t, GridBlock& g) {
+  LoadTableTexts(t, g, t.Rows(kTrimTuningMaxCount), t.Columns(kTrimTuningMaxCount));
+}
 
 void StoreBlock(GridBlock& g, ValueLimits lim, MapTable& t) {
-  StoreTableTexts(g, t, Rows(t), Columns(t), kTrimTpsAxisLimit, lim);
+  StoreTableTexts(g, t, t.Rows(kTrimTuningMaxCount), t.Columns(kTrimTuningMaxCount), kTrimTpsAxisLimit, lim);
 }
 
 }  // namespace

@@ -19,9 +19,9 @@ bool JobDialog::EndJob() {
   return true;
 }
 
-void JobDialog::reject() {
+void JobDialog::done(int result) {
   if (EndJob()) CancelJob();
-  QDialog::reject();
+  QDialog::done(result);
 }
 
 }  // namespace common::transfer

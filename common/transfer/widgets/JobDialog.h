@@ -1,7 +1,7 @@
 #pragma once
 // A modal dialog that runs one job over its port: the job begins the first
 // time the dialog is shown and ends once, by itself or when the dialog is
-// closed, which cancels it.
+// closed in any way (OK, the close box, Escape), which cancels it.
 #include <QDialog>
 
 class QShowEvent;
@@ -13,8 +13,8 @@ class JobDialog : public QDialog {
  public:
   ~JobDialog() override;
 
-  // The close box and Escape: a job still running is cancelled.
-  void reject() override;
+  // Every close of the dialog: a job still running is cancelled.
+  void done(int result) override;
 
  protected:
   explicit JobDialog(QWidget* parent);

@@ -13,7 +13,7 @@ namespace {
 
 TEST(CpgMapDlg, TheViewCoversTheDialogAtEverySize) {
   pagetest::CountingFrame frame;
-  CpgMap1Dlg dlg(frame, nullptr);
+  MapPageDlg dlg(*PageRulesOfTab(kTabIgnitionTps), frame, nullptr);
   ASSERT_NE(dlg.PageView, nullptr);
   dlg.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
@@ -29,7 +29,7 @@ TEST(CpgMapView, APaintTitlesTheMainWindowWithTheEcuModel) {
   frame.EcuModelText = "No Model found.";
   QWidget top;
   top.setWindowTitle("anything");
-  auto* dlg = new CpgMap4Dlg(frame, &top);
+  auto* dlg = new MapPageDlg(*PageRulesOfTab(kTabInjectionKpa), frame, &top);
   dlg->resize(800, 600);
   top.resize(800, 600);
   top.show();
@@ -40,7 +40,7 @@ TEST(CpgMapView, APaintTitlesTheMainWindowWithTheEcuModel) {
 
 TEST(CpgMapView, ASecondInitialUpdateLoadsTheTablesAgain) {
   pagetest::CountingFrame frame;
-  CpgMap5Dlg dlg(frame, nullptr);
+  MapPageDlg dlg(*PageRulesOfTab(kTabInjectionTps), frame, nullptr);
   frame.InjectionTpsMapA.Cells[0][0] = 150;
   dlg.PageView->OnInitialUpdate();
   EXPECT_EQ(dlg.PageView->Grid->CellText[1][1], "1.50");

@@ -21,19 +21,20 @@ namespace {
 
 // The map page of tab 0 as the program builds it, counting the repaints
 // asked of its view.
-class CountingMapView : public CpgMap1View {
+class CountingMapView : public CpgMapView {
  public:
-  using CpgMap1View::CpgMap1View;
+  CountingMapView(FrameModel& frame, QWidget* parent)
+      : CpgMapView(*PageRulesOfTab(kTabIgnitionTps), frame, parent) {}
   void Repaint() override {
     ++repaints;
-    CpgMap1View::Repaint();
+    CpgMapView::Repaint();
   }
   int repaints = 0;
 };
 
 // The other tabs keep the core's blank page.
 CPageDialog* Pages(int tab, FrameModel& frame, QWidget* parent) {
-  if (tab == 0) return new CpgMapDlgOf<CountingMapView>(frame, parent);
+  if (tab == kTabIgnitionTps) return new common::shell::ViewPageDialog<CpgMapDlg, CountingMapView>(frame, parent);
   return nullptr;
 }
 

@@ -64,7 +64,7 @@ TEST_F(DataLoggerProgram, ALoadedLogFillsTheAfrOverlayOfTheFirstThreeMapPages) {
   platform::SetFileHandlerForTest(nullptr);
 
   auto overlay = [&](int page, int row, int column) {
-    auto* dlg = dynamic_cast<CMsMapDlg*>(frame->PageDialogs[page]);
+    auto* dlg = dynamic_cast<CMsMapDlg*>(frame->PageDialogOf(page));
     return dlg && dlg->PageView && dlg->PageView->Grid ? dlg->PageView->Grid->AfrOverlay[row][column]
                                                        : QString("no grid");
   };
@@ -120,7 +120,7 @@ TEST_F(DataLoggerProgram, ARecordedLiveFrameKeepsEachQuantityUnderItsCaptionThro
   }
   // The MAP page finds the record at 1500 rpm (column 2) and 70 kPa (row 2)
   // and shows the wideband AFR.
-  auto* dlg = dynamic_cast<CMsMapDlg*>(frame->PageDialogs[2]);
+  auto* dlg = dynamic_cast<CMsMapDlg*>(frame->PageDialogOf(2));
   ASSERT_TRUE(dlg && dlg->PageView && dlg->PageView->Grid);
   EXPECT_EQ(dlg->PageView->Grid->AfrOverlay[2][2], "14.7");
   wnd->close();

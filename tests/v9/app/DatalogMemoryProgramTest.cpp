@@ -139,7 +139,7 @@ TEST_P(DatalogMemoryRead, BringsTheEcusRecordsIntoTheDatalogWindowAndItsLogFile)
 
   // The records lie over the map pages as AFR texts (the page of the
   // third tab is not shown, so no live value writes there).
-  auto* page = dynamic_cast<CMsMapDlg*>(frame->PageDialogs[2]);
+  auto* page = dynamic_cast<CMsMapDlg*>(frame->PageDialogOf(2));
   ASSERT_TRUE(page && page->PageView && page->PageView->Grid);
   bool overlaid = false;
   for (const auto& row : page->PageView->Grid->AfrOverlay)

@@ -111,7 +111,7 @@ TEST_F(MainWindowTest, TenTabsWithTheirCaptions) {
   EXPECT_EQ(tabs->Bar()->tabText(4), "Enrichment correction");
   EXPECT_EQ(tabs->Bar()->tabText(8), "[TRIM] tunning");
   EXPECT_EQ(tabs->Bar()->tabText(9), "Quickshifter");
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(frame->PageDialogs[i], tabs->Pages[i]);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(frame->PageDialogOf(i), tabs->Pages[i]);
 }
 
 // A page that counts what the frame asks of it.

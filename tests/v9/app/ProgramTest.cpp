@@ -123,15 +123,15 @@ TEST_F(ProgramTest, CtrlOOfAShortDatalogAnsweredWithTheDefaultButtonChangesNoVal
 
 TEST_F(ProgramTest, TheMapPagesAndTheEnrichmentPageFillTheirTabsAndNewHasItsHandler) {
   for (int tab : {0, 1, 2, 3, 5, 6})
-    EXPECT_NE(dynamic_cast<CMsMapDlg*>(frame->PageDialogs[tab]), nullptr) << tab;
-  EXPECT_NE(dynamic_cast<CMsMap5Dlg*>(frame->PageDialogs[4]), nullptr);
+    EXPECT_NE(dynamic_cast<CMsMapDlg*>(frame->PageDialogOf(tab)), nullptr) << tab;
+  EXPECT_NE(dynamic_cast<CMsMap5Dlg*>(frame->PageDialogOf(4)), nullptr);
   EXPECT_TRUE(frame->Action(32805)->isEnabled());
 }
 
 TEST_F(ProgramTest, TheTrimAndQuickshifterPagesFillTabsSevenToNine) {
-  EXPECT_NE(dynamic_cast<CUsMap1Dlg*>(frame->PageDialogs[7]), nullptr);
-  EXPECT_NE(dynamic_cast<CUsMap2Dlg*>(frame->PageDialogs[8]), nullptr);
-  EXPECT_NE(dynamic_cast<CUsMap3Dlg*>(frame->PageDialogs[9]), nullptr);
+  EXPECT_NE(dynamic_cast<CUsMap1Dlg*>(frame->PageDialogOf(7)), nullptr);
+  EXPECT_NE(dynamic_cast<CUsMap2Dlg*>(frame->PageDialogOf(8)), nullptr);
+  EXPECT_NE(dynamic_cast<CUsMap3Dlg*>(frame->PageDialogOf(9)), nullptr);
 }
 
 TEST_F(ProgramTest, TheTrimPageButtonsOpenTheSetupDialogs) {
@@ -140,7 +140,7 @@ TEST_F(ProgramTest, TheTrimPageButtonsOpenTheSetupDialogs) {
     opened << d.windowTitle();
     return 0;
   });
-  const auto buttons = frame->PageDialogs[7]->findChildren<QPushButton*>();
+  const auto buttons = frame->PageDialogOf(7)->findChildren<QPushButton*>();
   for (const char* text : {"Voltage Input Setup.", "Engine Rev Limiter Setup.", "Sw-Mode Setup.",
                            "Acceleration Setup."}) {
     for (QPushButton* b : buttons)
@@ -263,7 +263,7 @@ TEST_F(ProgramTest, AValueTypedIntoOneCellIsKeptByWhatComesNext) {
       ResetAllDefaults(*frame);
       tabs->SelectTab(p.tab);
       frame->ShowCurrentPage();
-      auto* w = frame->PageDialogs[p.tab]->findChild<GridWindow*>();
+      auto* w = frame->PageDialogOf(p.tab)->findChild<GridWindow*>();
       ASSERT_NE(w, nullptr) << p.tab;
       TypeIntoCell(w, p.block, p.row, p.column, p.typed);
       ASSERT_EQ(w->Core().Block(p.block).CellText[p.row][p.column], p.typed) << p.tab;

@@ -40,7 +40,7 @@ TEST_F(TableMenu, GreysOnEveryTabTheCommandsItsPageIgnores) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tab);
     tabs->SelectTab(c.tab);
-    auto* grid = frame->PageDialogs[c.tab]->findChild<GridWindow*>();
+    auto* grid = frame->PageDialogOf(c.tab)->findChild<GridWindow*>();
     ASSERT_NE(grid, nullptr);
     QContextMenuEvent press(QContextMenuEvent::Mouse, QPoint(20, 20), grid->mapToGlobal(QPoint(20, 20)));
     QApplication::sendEvent(grid, &press);

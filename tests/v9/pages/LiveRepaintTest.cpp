@@ -22,12 +22,12 @@ namespace {
 
 // The map page of tab 0 as the program builds it, counting the repaints
 // asked of its view.
-class CountingMapView : public CMsMap1View {
+class CountingMapView : public CMsMapView {
  public:
-  using CMsMap1View::CMsMap1View;
+  CountingMapView(FrameModel& frame, QWidget* parent) : CMsMapView(*MapPageOf(kTabIgnitionTps), frame, parent) {}
   void Repaint() override {
     ++repaints;
-    CMsMap1View::Repaint();
+    CMsMapView::Repaint();
   }
   int repaints = 0;
 };
@@ -38,7 +38,7 @@ class CountingMapDlg : public CMsMapDlg {
 };
 
 CPageDialog* Pages(int tab, FrameModel& frame, QWidget* parent) {
-  if (tab == 0) return new CountingMapDlg(frame, parent);
+  if (tab == kTabIgnitionTps) return new CountingMapDlg(frame, parent);
   return CreateMapPage(tab, frame, parent);
 }
 

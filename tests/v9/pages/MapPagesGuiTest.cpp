@@ -52,14 +52,14 @@ class MapPagesGui : public PagesInTheMainWindow<&CreateMapPage> {
 
 TEST_F(MapPagesGui, TheFirstTabsHoldTheMapPagesAndTheEnrichmentSlotWaits) {
   for (int tab : {0, 1, 2, 3, 5, 6}) {
-    ASSERT_NE(dynamic_cast<CMsMapDlg*>(frame->PageDialogs[tab]), nullptr) << tab;
+    ASSERT_NE(dynamic_cast<CMsMapDlg*>(frame->PageDialogOf(tab)), nullptr) << tab;
     EXPECT_EQ(View(tab)->Page.tab, tab);
   }
   for (int tab : {4, 7, 8, 9}) EXPECT_EQ(frame->PageViewOf(tab), nullptr) << tab;
   EXPECT_EQ(Grid(0).CellText[0][0], "Tps-1A");
   EXPECT_EQ(Grid(0).CellText[0][1], QString::number(frame->IgnitionTpsMapA.ColumnAxis[0]));
   EXPECT_EQ(View(0)->GridWnd->size(), View(0)->size());
-  EXPECT_EQ(View(0)->size(), frame->PageDialogs[0]->size());
+  EXPECT_EQ(View(0)->size(), frame->PageDialogOf(0)->size());
 }
 
 TEST_F(MapPagesGui, TypingIntoACellLandsInTheImage) {

@@ -80,10 +80,10 @@ class TrimPagesGui : public PagesInTheMainWindow<&Pages> {
 };
 
 TEST_F(TrimPagesGui, TheTrimTabsHoldTheirOwnPages) {
-  EXPECT_NE(dynamic_cast<CUsMap1Dlg*>(frame->PageDialogs[7]), nullptr);
-  EXPECT_NE(dynamic_cast<CUsMap2Dlg*>(frame->PageDialogs[8]), nullptr);
-  EXPECT_NE(dynamic_cast<CUsMap3Dlg*>(frame->PageDialogs[9]), nullptr);
-  auto* page = static_cast<CUsMap1Dlg*>(frame->PageDialogs[7]);
+  EXPECT_NE(dynamic_cast<CUsMap1Dlg*>(frame->PageDialogOf(7)), nullptr);
+  EXPECT_NE(dynamic_cast<CUsMap2Dlg*>(frame->PageDialogOf(8)), nullptr);
+  EXPECT_NE(dynamic_cast<CUsMap3Dlg*>(frame->PageDialogOf(9)), nullptr);
+  auto* page = static_cast<CUsMap1Dlg*>(frame->PageDialogOf(7));
   const char* const texts[] = {"Voltage Input Setup.", "Engine Rev Limiter Setup.",
                                "Sw-Mode Setup.", "Acceleration Setup."};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(page->Buttons[i]->text(), texts[i]);
@@ -97,7 +97,7 @@ TEST_F(TrimPagesGui, TheButtonsRunTheRegisteredSetupDialogs) {
   runs.clear();
   SetTrimSetupRunner([](int button, FrameModel&, QWidget*) { runs.push_back(button); });
   tabs->SelectTab(7);
-  auto* page = static_cast<CUsMap1Dlg*>(frame->PageDialogs[7]);
+  auto* page = static_cast<CUsMap1Dlg*>(frame->PageDialogOf(7));
   QTest::mouseClick(page->Buttons[3], Qt::LeftButton);
   QTest::mouseClick(page->Buttons[0], Qt::LeftButton);
   SetTrimSetupRunner(nullptr);

@@ -4,6 +4,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/transfer/widgets/TransferDialog.h"
 
 namespace common::transfer {
@@ -69,6 +71,24 @@ TEST(TransferDialog, ClosingItCancelsTheMachineAndShowsNoMessage) {
   QTest::qWait(20);
   EXPECT_TRUE(dlg.endMessages.isEmpty());
   EXPECT_EQ(dlg.BaseMachine().Outcome(), TransferOutcome::Cancelled);
+}
+
+TEST(TransferDialog, EveryWayOfClosingItWhileTheMachineRunsCancelsIt) {
+  const struct {
+    const char* way;
+    std::function<void(QDialog&)> close;
+  } ways[] = {{"OK", [](QDialog& d) { d.accept(); }},
+              {"a result of its own", [](QDialog& d) { d.done(7); }},
+              {"the close box", [](QDialog& d) { d.close(); }}};
+  for (const auto& w : ways) {
+    Dialog dlg(TransferOutcome::Succeeded);
+    dlg.show();
+    w.close(dlg);
+    EXPECT_EQ(dlg.BaseMachine().Outcome(), TransferOutcome::Cancelled) << w.way;
+    EXPECT_FALSE(dlg.Port().Timers().IsRunning(3)) << w.way;
+    QTest::qWait(20);
+    EXPECT_TRUE(dlg.endMessages.isEmpty()) << w.way;
+  }
 }
 
 // The shell's own look: a caption and a bar read from the machine's side.
