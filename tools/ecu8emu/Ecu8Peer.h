@@ -36,6 +36,13 @@ struct FailureModes {
   int badFrameEvery = 0;
   // Every n-th live frame stops one word short (0: none).
   int shortFrameEvery = 0;
+  // After the first n answers (negative: never), every answer is the
+  // bootloader's acknowledgement instead, as from an ECU left in its
+  // programming mode by an update cut short.
+  int ackAfter = -1;
+  // After the first n answers (negative: never), every answer stops
+  // halfway.
+  int cutAfter = -1;
 };
 
 class Ecu8Peer {
@@ -65,6 +72,8 @@ class Ecu8Peer {
   // The live frame the ECU sends for its n-th live poll (64 bytes).
   QByteArray LiveFrame(int n) const;
   QByteArray IdentityPacket() const;
+  // The bootloader's 64-byte reply with its code.
+  static QByteArray BootReply(std::uint8_t code);
 
   EcuIdentity& Identity() { return identity_; }
   FailureModes& Failures() { return failures_; }
