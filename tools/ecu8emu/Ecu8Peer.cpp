@@ -43,6 +43,14 @@ void Ecu8Peer::ExpectBlock(int length, Handler handler) {
   blockHandler_ = std::move(handler);
 }
 
+bool Ecu8Peer::AbandonBlock() {
+  if (blockLength_ <= 0) return false;
+  blockLength_ = 0;
+  blockHandler_ = nullptr;
+  pending_.clear();
+  return true;
+}
+
 QByteArray Ecu8Peer::Feed(const QByteArray& fromPc) {
   pending_ += fromPc;
   QByteArray out;

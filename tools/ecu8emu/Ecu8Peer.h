@@ -65,6 +65,10 @@ class Ecu8Peer {
   // The next `length` bytes from the PC go to `handler` as one block,
   // whatever they hold.
   void ExpectBlock(int length, Handler handler);
+  // The PC stopped sending in the middle of a block: what came of it is
+  // dropped and the next bytes start a request again. False when no block
+  // was waited for.
+  bool AbandonBlock();
   // The 28-byte requests like the identity request (0x01, command, ...,
   // 0x55, 0xAA) whose command is not the identity's: the bootloader's.
   void SetBootRequest(Handler handler) { bootRequest_ = std::move(handler); }

@@ -175,8 +175,9 @@ int main(int argc, char** argv) {
     if (std::strcmp(what, "flashed") == 0 && !flashFile.empty()) SaveFlash(flashFile, boot.FlashText());
     if (link.log) std::printf("%s\n", what);
   };
-  // Records that stopped coming for a second: the bootloader waits for a
-  // new start before it takes the next bytes.
+  // Records or a page's block that stopped coming for a second: the
+  // bootloader waits for a new start, the pages for a new request, before
+  // they take the next bytes.
   constexpr auto kRecordGap = std::chrono::milliseconds(1000);
   auto lastReceived = std::chrono::steady_clock::now();
   int commits = 0;
@@ -184,9 +185,13 @@ int main(int argc, char** argv) {
       "ecu8emu", link,
       [&](const QByteArray& bytes) {
         const auto now = std::chrono::steady_clock::now();
-        if (boot.Receiving() && now - lastReceived > kRecordGap) {
-          boot.Abandon();
-          if (link.log) std::printf("abandoned %d\n", boot.Stored());
+        if (now - lastReceived > kRecordGap) {
+          if (boot.Receiving()) {
+            boot.Abandon();
+            if (link.log) std::printf("abandoned %d\n", boot.Stored());
+          } else if (peer.AbandonBlock() && link.log) {
+            std::printf("abandoned block\n");
+          }
         }
         lastReceived = now;
         return peer.Feed(bytes);
