@@ -129,6 +129,23 @@ class Rig {
     if (comm.PortOpen()) comm.Remove();
   }
   void PlugBack() { comm.devices = {1}; }
+  // A dialog takes the port: the link closes it, and while the dialog holds
+  // the device the link cannot open it.
+  void StartDialog() {
+    host->ClosePort();
+    plugged_ = !comm.devices.empty();
+    comm.devices.clear();
+  }
+  // The dialog gives the port back (to a device still plugged in or not).
+  void EndDialog() {
+    if (plugged_ && ecu != Ecu::Gone) PlugBack();
+    host->ResumeAfterDialog(5);
+  }
+
+ private:
+  bool plugged_ = false;
+
+ public:
 
   testsupport::FakeComm comm;
   ClockedTimers timers;
@@ -269,12 +286,12 @@ TEST(LinkJudge, WhateverThePortDoesOnlyValidFramesKeepTheLinkShownConnected) {
       for (Ecu bad : {Ecu::Silent, Ecu::Acknowledges, Ecu::CutsFrames, Ecu::Gone}) {
         SCOPED_TRACE(std::string(p.name) + ", " + NameOf(bad) + (duringADialog ? ", after a dialog" : ", polling"));
         auto rig = Connected(p);
-        if (duringADialog) rig->host->ClosePort();
+        if (duringADialog) rig->StartDialog();
         rig->ecu = bad;
         if (bad == Ecu::Gone) rig->Unplug();
         if (duringADialog) {
           rig->Run(2500);  // the dialog's own time does not count
-          rig->host->ResumeAfterDialog(5);
+          rig->EndDialog();
         }
         const int records = rig->Records();
         const long lostAfter = rig->RunUntil([&] { return rig->ShownLost(); }, 10000);
@@ -294,14 +311,14 @@ TEST(LinkJudge, WhateverThePortDoesOnlyValidFramesKeepTheLinkShownConnected) {
       }
 }
 
-TEST(LinkJudge, AGoodEcuStaysShownConnectedAcrossDialogsAndSlowPolls) {
+TEST(LinkJudge, AGoodEcuStaysShownConnectedAcrossDialogs) {
   for (const Program& p : kPrograms) {
     SCOPED_TRACE(p.name);
     auto rig = Connected(p);
     for (int i = 0; i < 3; ++i) {
-      rig->host->ClosePort();
+      rig->StartDialog();
       rig->Run(4000);
-      rig->host->ResumeAfterDialog(5);
+      rig->EndDialog();
       rig->Run(10);
       EXPECT_TRUE(rig->ShownConnected());
     }
