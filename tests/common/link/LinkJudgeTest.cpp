@@ -18,6 +18,7 @@
 #include "mini/core/LinkEngine.h"
 #include "support/FakeComm.h"
 #include "v9/core/Defaults.h"
+#include "v9/core/FakeLink.h"
 #include "v9/core/LinkEngine.h"
 
 namespace {
@@ -153,20 +154,6 @@ class Rig {
   Ecu ecu = Ecu::Answers;
 };
 
-// Frames of the v9 ECU, written out here: direction 02, command, payload,
-// the sum of bytes 0..61 and the trailer.
-QByteArray V9Frame(unsigned char command, unsigned char trailer, std::map<int, unsigned char> payload) {
-  QByteArray f(64, '\0');
-  f[0] = 0x02;
-  f[1] = static_cast<char>(command);
-  for (auto [i, b] : payload) f[i] = static_cast<char>(b);
-  unsigned sum = 0;
-  for (int i = 0; i < 62; ++i) sum += static_cast<unsigned char>(f[i]);
-  f[62] = static_cast<char>(sum);
-  f[63] = static_cast<char>(trailer);
-  return f;
-}
-
 class V9Rig : public Rig {
  public:
   V9Rig() {
@@ -180,8 +167,8 @@ class V9Rig : public Rig {
   QByteArray ValidAnswer(const QByteArray& request) const override {
     // The link request (01 0A) gets the link reply (0A .. F9), the live
     // request (01 BD) live data (08 .. C9) at 8000 rpm.
-    if (request.startsWith(QByteArray::fromHex("010a"))) return V9Frame(0x0A, 0xF9, {{2, 1}});
-    if (request.startsWith(QByteArray::fromHex("01bd"))) return V9Frame(0x08, 0xC9, {{2, 0x1F}, {3, 0x40}});
+    if (request.startsWith(QByteArray::fromHex("010a"))) return linktest::LinkReply({{2, 1}});
+    if (request.startsWith(QByteArray::fromHex("01bd"))) return linktest::LiveData({{2, 0x1F}, {3, 0x40}});
     return {};
   }
   bool ShownConnected() const override {
