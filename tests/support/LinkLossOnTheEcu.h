@@ -8,8 +8,10 @@
 #include <QElapsedTimer>
 #include <QRegion>
 #include <QTest>
+#include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -89,6 +91,14 @@ class LinkLossOnTheEcu {
     EXPECT_EQ(shown_.records(), records);
   }
 
+  // `run` starts a transfer that the ECU's unplug cuts short; afterwards
+  // the link is shown lost and the ECU plugged back is found.
+  void ExpectTransferCutByUnplug(const std::function<void()>& run, int unplugAfterMs) {
+    ASSERT_NO_FATAL_FAILURE(UnplugDuring(run, unplugAfterMs));
+    ASSERT_NO_FATAL_FAILURE(ExpectShownLost());
+    ASSERT_NO_FATAL_FAILURE(ExpectFoundWhenPluggedBack());
+  }
+
   void ExpectFoundWhenPluggedBack() {
     emu_.Send("plug");
     ASSERT_TRUE(QTest::qWaitFor(
@@ -106,6 +116,25 @@ class LinkLossOnTheEcu {
   emulink::EmulatorProcess& emu_;
   ShownLink shown_;
 };
+
+// A transfer of a program whose main window is a `Frame`: the emulator's
+// options, how long its dialog runs before the ECU is pulled, and how the
+// user starts it.
+template <class Frame>
+struct TransferCase {
+  const char* name;
+  QStringList emulatorArgs;
+  int unplugAfterMs;
+  std::function<void(Frame&)> run;
+};
+template <class Frame>
+void PrintTo(const TransferCase<Frame>& c, std::ostream* os) {
+  *os << c.name;
+}
+template <class Frame>
+std::string NameOfTransfer(const ::testing::TestParamInfo<TransferCase<Frame>>& info) {
+  return info.param.name;
+}
 
 // A key pressed on the active main window, to its focused widget.
 inline void PressOnWindow(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

@@ -65,14 +65,7 @@ class LinkLoss : public ProgramOnTheEcu {
   CMornitorView* monitor = nullptr;
 };
 
-struct TransferCase {
-  const char* name;
-  QStringList emulatorArgs;
-  int unplugAfterMs;
-  std::function<void(CMainFrame&)> run;
-};
-
-void PrintTo(const TransferCase& c, std::ostream* os) { *os << c.name; }
+using TransferCase = testsupport::TransferCase<CMainFrame>;
 
 class EachTransfer : public LinkLoss, public ::testing::WithParamInterface<TransferCase> {};
 
@@ -81,9 +74,7 @@ TEST_P(EachTransfer, PullingTheEcuMidTransferEndsWithTheLinkShownLostAndItIsFoun
   ASSERT_NO_FATAL_FAILURE(StartLive(c.emulatorArgs));
   // The transfer starts with the live marker far from its resting place.
   ASSERT_TRUE(WaitFor([&] { return frame->LiveRpm > 5000; }));
-  ASSERT_NO_FATAL_FAILURE(link.UnplugDuring([&] { c.run(*frame); }, c.unplugAfterMs));
-  ASSERT_NO_FATAL_FAILURE(link.ExpectShownLost());
-  ASSERT_NO_FATAL_FAILURE(link.ExpectFoundWhenPluggedBack());
+  link.ExpectTransferCutByUnplug([&] { c.run(*frame); }, c.unplugAfterMs);
 }
 
 using testsupport::PressOnWindow;
@@ -101,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         TransferCase{"DatalogMemoryRead", {"--datalog=2000"}, 1000,
                      [](CMainFrame& f) { f.RunDatalogMemory(CUsbSpDlg::kReadLog, 0, 0, nullptr); }},
         TransferCase{"FirmwareUpdate", {}, 500, [](CMainFrame& f) { f.Action(32797)->trigger(); }}),
-    [](const ::testing::TestParamInfo<TransferCase>& info) { return std::string(info.param.name); });
+    testsupport::NameOfTransfer<CMainFrame>);
 
 // ECUs that keep sending bytes after their first answers, but no frame the
 // link takes: the bootloader's acknowledgement for every request, or every
