@@ -1,13 +1,14 @@
 #pragma once
 // A link engine that polls the ECU from a window timer, as both programs'
-// engines do: timer 0 ticks the poll, timer 1 notices a silent link, the
-// port scan moves on the program's port index, and a countdown of requests
-// without a reply tells when the ECU has gone.
+// engines do: timer 0 ticks the poll, the port scan moves on the program's
+// port index, and the link's judge (LinkJudge, on timer 1) decides from the
+// valid frames alone, whatever the port is doing, when the ECU has gone.
 //
 // `State` is the program's link data with the members PortIndex (port
 // number - 1), PortFixed (the user fixed the port), BaudRate,
 // MonitorInterval (the live period in 10 ms units) and PollCountdown.
 #include "common/link/LinkHost.h"
+#include "common/link/LinkJudge.h"
 
 namespace common::link {
 
@@ -20,8 +21,14 @@ class PolledLink : public LinkMachine {
   static constexpr int kWatchdogTimer = 1;
   // The poll tick after a dialog gave the port back.
   static constexpr int kResumePeriodMs = 50;
+  // The longest time without a valid frame at the usual poll periods.
+  static constexpr int kSilenceMs = 2000;
 
-  explicit PolledLink(State& state) : state_(state) {}
+  // `requestsPerFrame`: the requests a valid frame allows before the link
+  // counts as lost.
+  PolledLink(State& state, int requestsPerFrame)
+      : state_(state),
+        judge_(LinkJudgeRules{kWatchdogTimer, kSilenceMs, requestsPerFrame}, state.PollCountdown) {}
   PolledLink(const PolledLink&) = delete;
   PolledLink& operator=(const PolledLink&) = delete;
 
@@ -31,12 +38,12 @@ class PolledLink : public LinkMachine {
   bool ScanFixed() const override { return state_.PortFixed != 0; }
   int ScanBaudRate() const override { return state_.BaudRate; }
 
-  // The port goes to a dialog: the poll and watchdog timers stop and the
+  // The port goes to a dialog: the poll stops, the judge waits and the
   // port closes.
   const Actions& ClosePort() override {
     Actions& a = NewActions();
     a.Kill(kPollTimer);
-    a.Kill(kWatchdogTimer);
+    judge_.Pause(a);
     a.closePort = true;
     return a;
   }
@@ -44,31 +51,46 @@ class PolledLink : public LinkMachine {
   // The poll tick's work (the host has scanned), then PollCountdown :=
   // countdown and the tick running at 50 ms whatever the tick did: without
   // a port that opens, or without an ECU, nothing in it starts the poll
-  // timer again, and the link must go on scanning and polling.
+  // timer again, and the link must go on scanning and polling. A link that
+  // was alive before the dialog must show a valid frame within the judge's
+  // silence, whether or not its port opened again.
   const Actions& ResumeAfterDialog(int countdown, bool portOpen) override {
     OnTimer(kPollTimer, portOpen);
     Actions& a = CurrentActions();
-    state_.PollCountdown = countdown;
+    judge_.Resume(countdown, a, LivePeriodMs());
     a.Set(kPollTimer, kResumePeriodMs);
     return a;
   }
 
  protected:
-  // A request has gone out: the poll and watchdog timers stop (the caller
-  // starts the poll again) and the countdown of requests without a reply
-  // goes down. True when it has run out; it stays at 0 then.
+  // A request that expects an answer has gone out: the poll timer stops
+  // (the caller starts it again) and the countdown of requests without a
+  // valid frame goes down. True when it has run out (it stays at 0 then):
+  // the judge holds the link lost.
   bool RequestSent(Actions& a) {
     a.Kill(kPollTimer);
-    a.Kill(kWatchdogTimer);
-    if (--state_.PollCountdown > 0) return false;
-    state_.PollCountdown = 0;
-    return true;
+    return judge_.RequestSent(a);
   }
+  // A request the ECU does not answer has gone out on the open port: the
+  // poll timer stops and the countdown goes down as for any request, but
+  // only the judge's silence can lose the link, measured from now. True
+  // when the countdown has run out.
+  bool UnansweredRequestSent(Actions& a) {
+    a.Kill(kPollTimer);
+    return judge_.RequestWithoutAnswer(a, LivePeriodMs());
+  }
+  // A valid frame (what the program takes as one) came.
+  void FrameArrived(Actions& a) { judge_.FrameArrived(a, LivePeriodMs()); }
+  // The judge's timer fired: true when that loses an alive link, which the
+  // program then shows lost.
+  bool SilenceLosesTheLink(Actions& a) { return judge_.TimerFired(a); }
+  const LinkJudge& Judge() const { return judge_; }
   // The live poll period in milliseconds.
   int LivePeriodMs() const { return state_.MonitorInterval * 10; }
 
  private:
   State& state_;
+  LinkJudge judge_;
 };
 
 }  // namespace common::link

@@ -10,7 +10,7 @@ constexpr std::uint8_t kPollThird = 0x89;
 constexpr std::uint8_t kPollLast = 0xB8;
 }  // namespace
 
-LinkEngine::LinkEngine(FrameModel& frame) : PolledLink(frame), frame_(frame) {}
+LinkEngine::LinkEngine(FrameModel& frame) : PolledLink(frame, kCountdownPerFrame), frame_(frame) {}
 
 const LinkEngine::Actions& LinkEngine::OnTimer(int id, bool portOpen) {
   Actions& a = NewActions();
@@ -36,11 +36,7 @@ const LinkEngine::Actions& LinkEngine::PollEcu(bool portOpen) {
   return a;
 }
 
-const LinkEngine::Actions& LinkEngine::OnPortRemoved(bool) {
-  Actions& a = NewActions();
-  a.Set(kWatchdogTimer, kWatchdogMs);
-  return a;
-}
+const LinkEngine::Actions& LinkEngine::OnPortRemoved(bool) { return NewActions(); }
 
 void LinkEngine::SendLiveRequest(Actions& a) {
   a.Send(kPollFirst);
@@ -59,14 +55,12 @@ void LinkEngine::SendLiveRequest(Actions& a) {
 
 const LinkEngine::Actions& LinkEngine::OnBytes(const std::uint8_t* data, std::size_t count) {
   Actions& a = NewActions();
-  a.Set(kWatchdogTimer, kWatchdogMs);
-  for (std::size_t i = 0; i < count; ++i) ReceiveByte(data[i]);
+  for (std::size_t i = 0; i < count; ++i) ReceiveByte(data[i], a);
   return a;
 }
 
-void LinkEngine::ReceiveByte(std::uint8_t b) {
+void LinkEngine::ReceiveByte(std::uint8_t b, Actions& a) {
   frame_.RxByte = b;
-  frame_.PollCountdown = kCountdownPerByte;
   if (frame_.RxPhase == 0) {
     frame_.RxLowByte = b;
   } else {
@@ -76,7 +70,7 @@ void LinkEngine::ReceiveByte(std::uint8_t b) {
     if (frame_.RxWordCount < LinkState::kFrameWords) {
       frame_.LiveFrameWords[frame_.RxWordCount] = word;
       ++frame_.RxWordCount;
-      if (frame_.RxWordCount == LinkState::kFrameWords) DecodeLiveFrame();
+      if (frame_.RxWordCount == LinkState::kFrameWords) DecodeLiveFrame(a);
     } else {
       frame_.LiveFrameWords[LinkState::kFrameWords] = word;
     }
@@ -84,10 +78,11 @@ void LinkEngine::ReceiveByte(std::uint8_t b) {
   frame_.RxPhase = !frame_.RxPhase;
 }
 
-void LinkEngine::DecodeLiveFrame() {
+void LinkEngine::DecodeLiveFrame(Actions& a) {
   FrameModel& f = frame_;
   LiveFrameStatus status;
   if (!mini::DecodeLiveFrame(f.LiveFrameWords, f, status)) return;
+  FrameArrived(a);
   f.LiveValid = 1;
   f.EcuConnected = 1;
 
@@ -110,7 +105,7 @@ void LinkEngine::DecodeLiveFrame() {
 }
 
 void LinkEngine::Watchdog(Actions& a) {
-  a.Kill(kWatchdogTimer);
+  if (!SilenceLosesTheLink(a)) return;
   FrameModel& f = frame_;
   f.EcuConnected = 0;
   f.EcuConnectedShown = 0;

@@ -20,8 +20,7 @@ namespace mini {
 class LinkEngine : public common::link::PolledLink<LinkState> {
  public:
   static constexpr int kStartPeriodMs = 50;
-  static constexpr int kWatchdogMs = 2000;
-  static constexpr int kCountdownPerByte = 20;
+  static constexpr int kCountdownPerFrame = 20;
   static constexpr int kCountdownAfterDialog = 5;
 
   explicit LinkEngine(FrameModel& frame);
@@ -30,13 +29,12 @@ class LinkEngine : public common::link::PolledLink<LinkState> {
   // the poll, and a change of EcuConnected shown. Timer 1 is the watchdog;
   // other ids are ignored.
   const Actions& OnTimer(int id, bool portOpen) override;
-  // The bytes of one receive event: the watchdog restarts, each byte sets
-  // PollCountdown and goes to the word assembly.
+  // The bytes of one receive event, each to the word assembly. Only a
+  // valid live frame keeps the link alive.
   const Actions& OnBytes(const std::uint8_t* data, std::size_t count) override;
-  // The port's device went away and the control closed the port: no poll
-  // goes out any more, so none counts down and none stops the watchdog. It
-  // is armed here in case a poll had just stopped it, so that the link
-  // loss (status, cleared values, the port search) follows within 2 s.
+  // The port's device went away and the control closed the port: nothing
+  // more to do, the link's judge, which no poll stops, shows the link lost
+  // (status, cleared values, the port search) once its silence has passed.
   const Actions& OnPortRemoved(bool portOpen) override;
   // (A dialog gives the port back with ResumeAfterDialog's countdown
   // kCountdownAfterDialog.)
@@ -47,10 +45,11 @@ class LinkEngine : public common::link::PolledLink<LinkState> {
  private:
   void LinkTick(bool portOpen, Actions& a);
   void SendLiveRequest(Actions& a);
-  void ReceiveByte(std::uint8_t b);
+  void ReceiveByte(std::uint8_t b, Actions& a);
   // The assembled words into the live values and the views.
-  void DecodeLiveFrame();
-  // Timer 1: 2000 ms without a byte or a poll.
+  void DecodeLiveFrame(Actions& a);
+  // Timer 1, the judge: no valid frame for its silence (2000 ms at the
+  // usual periods), whatever the port did.
   void Watchdog(Actions& a);
 
   FrameModel& frame_;

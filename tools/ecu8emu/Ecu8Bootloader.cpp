@@ -12,14 +12,7 @@ constexpr std::uint8_t kDone = 10;
 // The refusal of a record: a reply the PC does not take as an acknowledgement.
 constexpr std::uint8_t kRefused = 13;
 
-QByteArray Reply(std::uint8_t code) {
-  QByteArray r(64, '\0');
-  r[0] = 7;
-  r[1] = static_cast<char>(code);
-  r[14] = 0x55;
-  r[15] = static_cast<char>(0xAA);
-  return r;
-}
+QByteArray Reply(std::uint8_t code) { return Ecu8Peer::BootReply(code); }
 }  // namespace
 
 Ecu8Bootloader::Ecu8Bootloader(BootFailures failures) : flash_(kRecords, failures) {}

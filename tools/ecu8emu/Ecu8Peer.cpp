@@ -8,6 +8,8 @@ constexpr std::uint8_t kLivePollLast = 0xB8;
 constexpr std::uint8_t kIdentityFirst = 0x01;
 constexpr std::uint8_t kIdentityLast = 0xAA;
 constexpr int kLiveMarker = 0x5178;
+// The bootloader's acknowledgement of a record.
+constexpr std::uint8_t kBootAcknowledgement = 10;
 
 void PutWord(QByteArray& out, int word) {
   out.append(static_cast<char>(word & 0xFF));
@@ -39,6 +41,14 @@ void Ecu8Peer::SetRequest(std::uint8_t first, int length, Handler handler, int l
 void Ecu8Peer::ExpectBlock(int length, Handler handler) {
   blockLength_ = length;
   blockHandler_ = std::move(handler);
+}
+
+bool Ecu8Peer::AbandonBlock() {
+  if (blockLength_ <= 0) return false;
+  blockLength_ = 0;
+  blockHandler_ = nullptr;
+  pending_.clear();
+  return true;
 }
 
 QByteArray Ecu8Peer::Feed(const QByteArray& fromPc) {
@@ -87,6 +97,8 @@ QByteArray Ecu8Peer::Feed(const QByteArray& fromPc) {
 QByteArray Ecu8Peer::Answer(QByteArray reply) {
   ++answers_;
   if (failures_.silentAfter >= 0 && answers_ > failures_.silentAfter) return {};
+  if (failures_.ackAfter >= 0 && answers_ > failures_.ackAfter) return BootReply(kBootAcknowledgement);
+  if (failures_.cutAfter >= 0 && answers_ > failures_.cutAfter) reply.truncate(reply.size() / 2);
   if (failures_.garbageEvery > 0 && answers_ % failures_.garbageEvery == 0) {
     const int n = 1 + static_cast<int>(rng_() % 12);
     for (int i = 0; i < n; ++i) reply.append(static_cast<char>(rng_() & 0xFF));
@@ -132,6 +144,15 @@ QByteArray Ecu8Peer::LiveFrame(int n) const {
       failures_.shortFrameEvery > 0 && (n + 1) % failures_.shortFrameEvery == 0 ? kLiveWords - 1 : kLiveWords;
   for (int i = 0; i < words; ++i) PutWord(out, w[i]);
   return out;
+}
+
+QByteArray Ecu8Peer::BootReply(std::uint8_t code) {
+  QByteArray r(kIdentitySize, '\0');
+  r[0] = 7;
+  r[1] = static_cast<char>(code);
+  r[14] = 0x55;
+  r[15] = static_cast<char>(0xAA);
+  return r;
 }
 
 QByteArray Ecu8Peer::IdentityPacket() const {

@@ -36,6 +36,13 @@ struct FailureModes {
   int badFrameEvery = 0;
   // Every n-th live frame stops one word short (0: none).
   int shortFrameEvery = 0;
+  // After the first n answers (negative: never), every answer is the
+  // bootloader's acknowledgement instead, as from an ECU left in its
+  // programming mode by an update cut short.
+  int ackAfter = -1;
+  // After the first n answers (negative: never), every answer stops
+  // halfway.
+  int cutAfter = -1;
 };
 
 class Ecu8Peer {
@@ -58,6 +65,10 @@ class Ecu8Peer {
   // The next `length` bytes from the PC go to `handler` as one block,
   // whatever they hold.
   void ExpectBlock(int length, Handler handler);
+  // The PC stopped sending in the middle of a block: what came of it is
+  // dropped and the next bytes start a request again. False when no block
+  // was waited for.
+  bool AbandonBlock();
   // The 28-byte requests like the identity request (0x01, command, ...,
   // 0x55, 0xAA) whose command is not the identity's: the bootloader's.
   void SetBootRequest(Handler handler) { bootRequest_ = std::move(handler); }
@@ -65,6 +76,8 @@ class Ecu8Peer {
   // The live frame the ECU sends for its n-th live poll (64 bytes).
   QByteArray LiveFrame(int n) const;
   QByteArray IdentityPacket() const;
+  // The bootloader's 64-byte reply with its code.
+  static QByteArray BootReply(std::uint8_t code);
 
   EcuIdentity& Identity() { return identity_; }
   FailureModes& Failures() { return failures_; }

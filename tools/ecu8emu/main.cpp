@@ -12,7 +12,10 @@
 // silent-after:N, garbage[:N] (stray bytes after every N-th answer,
 // default 3), bad-frames[:N] (every N-th live frame with a wrong first
 // word, default 3), short-frames[:N] (every N-th live frame one word short,
-// default 3), split-bytes (answers in pieces of 1..5 bytes), and those of
+// default 3), split-bytes (answers in pieces of 1..5 bytes), ack-after:N
+// (after N answers every request gets the bootloader's acknowledgement
+// instead, as from an ECU left in its programming mode), cut-after:N
+// (after N answers every answer stops halfway), and those of
 // the pages and the flash datalog (see Options.h), on every page or on
 // --fault-page only.
 // --page-commit: the eight hex digits of the commit code that makes the
@@ -68,6 +71,8 @@ bool ParseFailures(const std::string& list, ecu8emu::FailureModes& f, emulink::L
     else if (int n = EveryN(mode, "bad-frames")) f.badFrameEvery = n;
     else if (int n = EveryN(mode, "short-frames")) f.shortFrameEvery = n;
     else if (mode == "split-bytes") link.split = true;
+    else if (mode.rfind("ack-after:", 0) == 0) f.ackAfter = std::atoi(mode.c_str() + 10);
+    else if (mode.rfind("cut-after:", 0) == 0) f.cutAfter = std::atoi(mode.c_str() + 10);
     else if (ecu8emu::ParseBootFailure(mode, boot)) {}
     else if (!ecu8emu::ParsePageFailure(mode, pages)) return false;
     if (end == std::string::npos) break;
@@ -104,6 +109,7 @@ int Usage() {
                "               [--serial=TEXT] [--firmware=TENTHS]\n"
                "               [--page-commit=HEX] [--pages=FILE] [--fault-page=N] [--flash-records=N]\n"
                "               [--fail=silent-after:N,garbage[:N],bad-frames[:N],short-frames[:N],split-bytes,\n"
+               "                       ack-after:N,cut-after:N,\n"
                "                       no-page-answer|late-answer|page-full|stray-after-go|changed-read-back|\n"
                "                       short-page|silent-mid-page,silent-mid-records[:N],\n"
                "                       boot-silent-after-erase,boot-refuse-record[:N],boot-silent-mid-records[:N]]\n"
@@ -169,8 +175,9 @@ int main(int argc, char** argv) {
     if (std::strcmp(what, "flashed") == 0 && !flashFile.empty()) SaveFlash(flashFile, boot.FlashText());
     if (link.log) std::printf("%s\n", what);
   };
-  // Records that stopped coming for a second: the bootloader waits for a
-  // new start before it takes the next bytes.
+  // Records or a page's block that stopped coming for a second: the
+  // bootloader waits for a new start, the pages for a new request, before
+  // they take the next bytes.
   constexpr auto kRecordGap = std::chrono::milliseconds(1000);
   auto lastReceived = std::chrono::steady_clock::now();
   int commits = 0;
@@ -178,9 +185,13 @@ int main(int argc, char** argv) {
       "ecu8emu", link,
       [&](const QByteArray& bytes) {
         const auto now = std::chrono::steady_clock::now();
-        if (boot.Receiving() && now - lastReceived > kRecordGap) {
-          boot.Abandon();
-          if (link.log) std::printf("abandoned %d\n", boot.Stored());
+        if (now - lastReceived > kRecordGap) {
+          if (boot.Receiving()) {
+            boot.Abandon();
+            if (link.log) std::printf("abandoned %d\n", boot.Stored());
+          } else if (peer.AbandonBlock() && link.log) {
+            std::printf("abandoned block\n");
+          }
         }
         lastReceived = now;
         return peer.Feed(bytes);

@@ -127,6 +127,9 @@ QByteArray Ecu9Peer::Feed(const QByteArray& fromPc) {
 QByteArray Ecu9Peer::Answer(QByteArray reply) {
   ++answers_;
   if (failures_.silentAfter >= 0 && answers_ > failures_.silentAfter) return {};
+  if (failures_.ackAfter >= 0 && answers_ > failures_.ackAfter)
+    return ToBytes(EcuFrame(kBootAckCommand, kBootReplyTrailer));
+  if (failures_.cutAfter >= 0 && answers_ > failures_.cutAfter) reply.truncate(reply.size() / 2);
   if (failures_.badChecksumEvery > 0 && answers_ % failures_.badChecksumEvery == 0 &&
       reply.size() == kSize)
     reply[kChecksumAt] = static_cast<char>(reply[kChecksumAt] ^ 0x5A);

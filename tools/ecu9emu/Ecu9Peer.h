@@ -37,6 +37,13 @@ struct FailureModes {
   bool garbageBetweenFrames = false;
   // Every n-th answer carries a wrong checksum (0: none).
   int badChecksumEvery = 0;
+  // After the first n answers (negative: never), every answer is the
+  // bootloader's acknowledgement frame instead, as from an ECU left in its
+  // programming mode by an update cut short.
+  int ackAfter = -1;
+  // After the first n answers (negative: never), every answer stops
+  // halfway.
+  int cutAfter = -1;
 };
 
 class Ecu9Peer {

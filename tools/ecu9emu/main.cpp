@@ -10,7 +10,10 @@
 // The first line on stdout is the device to open (PATH when --link names a
 // symbolic link, else the pseudo-terminal's slave). Failure modes:
 // silent-after:N, garbage-between-frames, bad-checksum[:N] (every N-th
-// answer, default 2), split-bytes (answers in pieces of 1..5 bytes), and
+// answer, default 2), split-bytes (answers in pieces of 1..5 bytes),
+// ack-after:N (after N answers every request gets the bootloader's
+// acknowledgement frame instead, as from an ECU left in its programming
+// mode), cut-after:N (after N answers every answer stops halfway), and
 // one of the page transfers' modes: no-start-answer (write start and read
 // start go unanswered), wrong-echo (the echo of the fault block carries a
 // changed word), drop-block (write: the fault block is not echoed; read: it
@@ -119,6 +122,8 @@ bool ParseFailures(const std::string& list, ecu9emu::FailureModes& f, Options& o
     else if (mode == "bad-checksum") f.badChecksumEvery = 2;
     else if (mode.rfind("bad-checksum:", 0) == 0) f.badChecksumEvery = std::atoi(mode.c_str() + 13);
     else if (mode == "split-bytes") link.split = true;
+    else if (mode.rfind("ack-after:", 0) == 0) f.ackAfter = std::atoi(mode.c_str() + 10);
+    else if (mode.rfind("cut-after:", 0) == 0) f.cutAfter = std::atoi(mode.c_str() + 10);
     else if (mode == "no-start-answer") o.pageFault = ecu9emu::EcuPageFault::NoAnswerToStart;
     else if (mode == "wrong-echo") o.pageFault = ecu9emu::EcuPageFault::WrongEcho;
     else if (mode == "drop-block") o.pageFault = ecu9emu::EcuPageFault::DropBlock;
@@ -159,6 +164,7 @@ int Usage() {
                "usage: ecu9emu [--link=PATH] [--path-file=FILE] [--model=N] [--bootloader]\n"
                "               [--serial=TEXT] [--firmware=A.B.C] [--hardware=A.B.C]\n"
                "               [--fail=silent-after:N,garbage-between-frames,bad-checksum[:N],split-bytes,\n"
+               "                       ack-after:N,cut-after:N,\n"
                "                       no-start-answer|wrong-echo|drop-block|silent-mid-transfer|write-error,\n"
                "                       boot-silent-after-erase,boot-refuse-record[:N],boot-silent-mid-records[:N],\n"
                "                       garbage-before-identity,\n"

@@ -12,10 +12,9 @@ namespace v9 {
 namespace {
 constexpr int kStartPeriodMs = 50;
 constexpr int kLostPeriodMs = 200;
-constexpr int kWatchdogPeriodMs = 2000;
 constexpr int kAfterWatchdogMs = 250;
 constexpr int kLinkRequestEvery = 21;
-constexpr int kCountdownPerByte = 30;
+constexpr int kCountdownPerFrame = 30;
 constexpr int kBlinkHalfPeriodTicks = 10;
 }  // namespace
 
@@ -31,7 +30,7 @@ void StoreEcuIdentity(FrameModel& frame, const LinkReply& reply) {
 }
 
 LinkEngine::LinkEngine(FrameModel& frame, LinkStatusPanes& panes)
-    : PolledLink(frame), frame_(frame), panes_(panes) {}
+    : PolledLink(frame, kCountdownPerFrame), frame_(frame), panes_(panes) {}
 
 const LinkEngine::Actions& LinkEngine::Start() {
   Actions& a = NewActions();
@@ -97,27 +96,27 @@ void LinkEngine::SendOutputTest(Actions& a) {
   std::fill(std::begin(frame_.TxFrame), std::end(frame_.TxFrame), std::uint8_t{0});
   a.SendAll(OutputTestBytes(frame_.TestCommand, frame_.TestOutput));
   frame_.RxInFrame = false;
-  a.Set(kPollTimer, RequestSent(a) ? kLostPeriodMs : LivePeriodMs());
+  // The ECU does not answer an output test: while one runs only the
+  // judge's silence, measured from the test's request, loses the link.
+  a.Set(kPollTimer, UnansweredRequestSent(a) ? kLostPeriodMs : LivePeriodMs());
 }
 
 const LinkEngine::Actions& LinkEngine::OnBytes(const std::uint8_t* data, std::size_t count) {
   Actions& a = NewActions();
-  a.Kill(kWatchdogTimer);
-  a.Set(kWatchdogTimer, kWatchdogPeriodMs);
-  for (std::size_t i = 0; i < count; ++i) {
-    frame_.PollCountdown = kCountdownPerByte;
-    FeedByte(data[i], a);
-  }
+  for (std::size_t i = 0; i < count; ++i) FeedByte(data[i], a);
   return a;
 }
 
 void LinkEngine::FeedByte(std::uint8_t b, Actions& a) {
   if (!AssembleFrameByte(b, frame_.RxInFrame, frame_.RxCount, frame_.RxFrame)) return;
   if (!frame_.EcuConnected) {
-    if (IsFrame(frame_.RxFrame, wire::kFromEcu, wire::kLinkCommand, wire::kLinkReplyTrailer))
+    if (IsFrame(frame_.RxFrame, wire::kFromEcu, wire::kLinkCommand, wire::kLinkReplyTrailer)) {
+      FrameArrived(a);
       AcceptLinkReply();
+    }
   } else if (IsFrame(frame_.RxFrame, wire::kFromEcu, wire::kLiveDataCommand,
                      wire::kLiveDataTrailer)) {
+    FrameArrived(a);
     DecodeLiveFrame(a);
   }
 }
@@ -156,11 +155,13 @@ void LinkEngine::ShowLinkLost() {
 }
 
 void LinkEngine::Watchdog(Actions& a) {
-  a.Kill(kWatchdogTimer);
+  if (!SilenceLosesTheLink(a)) return;
   ShowLinkLost();
   frame_.LinkMode = 0;
   ClearLiveValues(frame_);
-  a.Set(kPollTimer, kAfterWatchdogMs);
+  // Still asking for the ECU's link reply, the poll keeps its start period,
+  // so that a link request goes out every 21 ticks as at the start.
+  a.Set(kPollTimer, frame_.EcuConnected ? kAfterWatchdogMs : kStartPeriodMs);
   a.closePort = true;
 }
 
@@ -180,19 +181,14 @@ void LinkEngine::Blink() {
   }
 }
 
-const LinkEngine::Actions& LinkEngine::OnDeviceChange(DeviceChange change, bool portOpen) {
+const LinkEngine::Actions& LinkEngine::OnDeviceChange(DeviceChange change, bool) {
   Actions& a = NewActions();
   if (change != DeviceChange::RemoveComplete) return a;
+  // When the removed device was our port, the serial control has closed
+  // it; the judge, which no request stops, shows the link lost (red panes,
+  // timer 0 at 250 ms, the port scan) once its silence has passed.
   frame_.LiveValid = false;
   frame_.LinkMode = 0;
-  if (!portOpen) {
-    // The removed device was our port: the serial control has closed it, so
-    // no request goes out any more and none kills the watchdog. It is armed
-    // here in case a request had just stopped it, so that the link loss
-    // (red panes, timer 0 at 250 ms, the port scan) follows within 2 s, as
-    // it does when the requests stop getting through.
-    a.Set(kWatchdogTimer, kWatchdogPeriodMs);
-  }
   ClearLiveValues(frame_);
   return a;
 }

@@ -60,8 +60,9 @@ class LinkEngine : public common::link::PolledLink<LinkState> {
   // Timer 0 polls (the host has opened the port if it could), 1 is the
   // watchdog, 5 the blink; other ids are ignored.
   const Actions& OnTimer(int id, bool portOpen) override;
-  // The bytes of one receive event: the watchdog restarts, each byte sets
-  // PollCountdown and goes to the frame assembly.
+  // The bytes of one receive event, each to the frame assembly. Only a
+  // valid frame keeps the link alive: the link reply while the ECU is not
+  // yet identified, a live frame after that.
   const Actions& OnBytes(const std::uint8_t* data, std::size_t count) override;
   const Actions& OnPortRemoved(bool portOpen) override {
     return OnDeviceChange(DeviceChange::RemoveComplete, portOpen);
@@ -71,8 +72,8 @@ class LinkEngine : public common::link::PolledLink<LinkState> {
 
   // A device notice; a removal clears the live values (the port stays as
   // it is). When the removed device was the port's own, the control has
-  // closed the port and the watchdog is armed, so the link loss follows
-  // within 2 s.
+  // closed the port and the link's judge shows the link lost within its
+  // silence.
   const Actions& OnDeviceChange(DeviceChange change, bool portOpen);
 
  private:
@@ -86,7 +87,8 @@ class LinkEngine : public common::link::PolledLink<LinkState> {
   void AcceptLinkReply();
   // An accepted live frame in RxFrame into the live values and the views.
   void DecodeLiveFrame(Actions& a);
-  // Timer 1: no byte for 2000 ms.
+  // Timer 1, the judge: no valid frame for its silence (2000 ms at the
+  // usual periods), whatever the port did.
   void Watchdog(Actions& a);
   // Timer 5: the blink phase and the bootloader-mode pane.
   void Blink();

@@ -1,6 +1,6 @@
 // The polled link both programs' engines are built on: the port scan's
-// place in the program's data, the countdown of requests without a reply
-// and the resume after a dialog gave the port back.
+// place in the program's data, the countdown of requests without a valid
+// frame and the resume after a dialog gave the port back.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -24,7 +24,7 @@ struct State {
 // live period, or at 200 ms once the countdown ran out.
 class TickingLink : public PolledLink<State> {
  public:
-  using PolledLink::PolledLink;
+  explicit TickingLink(State& s) : PolledLink(s, 30) {}
   std::vector<bool> ticks;  // portOpen of every poll tick
   std::vector<bool> exhausted;
 
@@ -55,7 +55,7 @@ TEST(PolledLink, TheScanMovesOnTheProgramsPortIndexWithItsFixAndBaudRate) {
   EXPECT_FALSE(link.ScanFixed());
 }
 
-TEST(PolledLink, EveryRequestStopsBothTimersAndTheCountdownRunsOutOnceAndStaysAtZero) {
+TEST(PolledLink, EveryRequestStopsThePollAndTheCountdownRunsOutOnceAndStaysAtZero) {
   State s{.MonitorInterval = 7, .PollCountdown = 2};
   TickingLink link(s);
   struct Step {
@@ -67,7 +67,6 @@ TEST(PolledLink, EveryRequestStopsBothTimersAndTheCountdownRunsOutOnceAndStaysAt
   for (const Step& step : steps) {
     const LinkActions a = link.OnTimer(0, true);
     EXPECT_TRUE(a.Kills(0));
-    EXPECT_TRUE(a.Kills(1));
     EXPECT_EQ(a.PeriodSet(1), -1);
     EXPECT_EQ(s.PollCountdown, step.countdownAfter);
     EXPECT_EQ(link.exhausted.back(), step.exhausted);

@@ -122,7 +122,7 @@ TEST_F(Link, AFrameWithoutTheMarkerIsDroppedAndThirtyOneWordsAreNeverDecoded) {
   Poll(LiveFrameBytes({{0, 0x7851}, {1, 3000}}));
   EXPECT_EQ(f->LiveValid, 0);
   EXPECT_FLOAT_EQ(f->LiveRpm, 0);
-  EXPECT_EQ(f->PollCountdown, 20);  // its bytes still count as an answer
+  EXPECT_EQ(f->PollCountdown, 0);  // its bytes are no answer
   Poll(LiveFrameBytes({{1, 3000}}).left(62));
   EXPECT_EQ(f->LiveValid, 0);
   Poll(LiveFrameBytes({{1, 3000}}));  // the next poll starts a new frame
@@ -162,11 +162,18 @@ TEST_F(Link, TwentySilentPollsLoseTheLinkAndClearTheValuesButNotLiveValid) {
   EXPECT_TRUE(comm.PortOpen());
 }
 
-TEST_F(Link, EveryByteArmsTheWatchdogAndEveryPollStopsIt) {
+TEST_F(Link, OnlyAValidFrameArmsTheWatchdogAndNoPollStopsIt) {
   Poll(QByteArray::fromHex("78"));
-  EXPECT_EQ(timers.Period(1), 2000);
-  Poll();
   EXPECT_FALSE(timers.IsRunning(1));
+  Poll(LiveFrameBytes({{1, 3000}}).left(40));
+  EXPECT_FALSE(timers.IsRunning(1));
+  Poll(LiveFrameBytes({{1, 3000}}));
+  EXPECT_EQ(timers.Period(1), 2000);
+  timers.sets.clear();
+  Poll();
+  Poll(QByteArray::fromHex("7851"));
+  EXPECT_EQ(timers.Period(1), 2000);
+  for (const auto& [id, ms] : timers.sets) EXPECT_NE(id, 1);  // neither restarts it
 }
 
 TEST_F(Link, TheWatchdogClosesThePortClearsTheLinkAndRestartsTheTickAt50ms) {
@@ -189,8 +196,8 @@ TEST_F(Link, TheWatchdogClosesThePortClearsTheLinkAndRestartsTheTickAt50ms) {
 
 TEST_F(Link, ARemovedDeviceRightAfterAPollStillEndsInTheWatchdog) {
   Poll(LiveFrameBytes({{1, 3000}}));
-  Poll();  // the poll stops the watchdog
-  ASSERT_FALSE(timers.IsRunning(1));
+  Poll();  // the poll leaves the watchdog running
+  ASSERT_TRUE(timers.IsRunning(1));
   comm.Remove();
   EXPECT_EQ(timers.Period(1), 2000);
   link.OnTimer(LinkEngine::kWatchdogTimer);
@@ -234,7 +241,7 @@ TEST(FedLink, TheEngineAnswersWithBytesAndTimersAndBytesOneByOneEqualOneBurst) {
     EXPECT_TRUE(engine.OnTimer(0, false).send.empty());  // no port, no poll
     const auto poll = engine.OnTimer(0, true);
     EXPECT_EQ(Sent(poll), QByteArray::fromHex("8207" "89b8"));
-    EXPECT_TRUE(poll.Kills(1));
+    EXPECT_EQ(poll.PeriodSet(1), -1);
     EXPECT_EQ(poll.PeriodSet(0), 50);
 
     const int tracks = f->pages[0].tracks;

@@ -183,7 +183,7 @@ TEST_F(Link, ALiveFrameTurnsTheLinkPaneGreenAndPollsAtTheMonitorInterval) {
   Connect();
   Tick();
   EXPECT_EQ(comm.TakeWritten().toHex(), LiveRequestBytes().toHex());
-  EXPECT_FALSE(timers.IsRunning(1));
+  EXPECT_EQ(timers.Period(1), 2000);  // the judge runs from the link reply on
   comm.Deliver(LiveData({{2, 0x1F}, {3, 0x40}}));
   EXPECT_TRUE(f.LiveValid);
   EXPECT_TRUE(f.LinkStatusShown);
@@ -266,7 +266,8 @@ TEST_F(Link, OutputTestBytesReplaceTheLiveRequestWhileATestRuns) {
   EXPECT_EQ(comm.TakeWritten().toHex(), QByteArray("01d885eb"));
   EXPECT_EQ(f.TestRequest, 0);
   EXPECT_EQ(timers.Period(0), 50);
-  EXPECT_FALSE(timers.IsRunning(1));
+  // The ECU does not answer a test: its silence counts from the test on.
+  EXPECT_EQ(timers.Period(1), 2000);
   Tick();
   EXPECT_EQ(comm.TakeWritten().toHex(), LiveRequestBytes().toHex());
 
@@ -338,8 +339,7 @@ TEST_F(Link, RemovingThePortsDeviceLosesTheLinkAndItComesBackWithTheDevice) {
   Connect();
   LiveExchange();
   ASSERT_EQ(panes.colour[2], kGreen);
-  Tick();  // a live request, which stops the watchdog, and no answer
-  ASSERT_FALSE(timers.IsRunning(1));
+  Tick();  // a live request, and no answer
   comm.devices.clear();
   comm.Remove();
   EXPECT_FALSE(f.LiveValid);
@@ -348,7 +348,7 @@ TEST_F(Link, RemovingThePortsDeviceLosesTheLinkAndItComesBackWithTheDevice) {
   EXPECT_TRUE(f.EcuConnected);
   Ticks(3);
   EXPECT_FALSE(comm.PortOpen());
-  // The watchdog shows the lost link.
+  // The judge, which no request stopped, shows the lost link.
   ASSERT_EQ(timers.Period(1), 2000);
   link.OnTimer(1);
   EXPECT_EQ(panes.colour[1], kRed);
@@ -491,7 +491,7 @@ TEST(FedLink, TheEngineAnswersWithBytesAndTimersAndBytesOneByOneEqualOneBurst) {
 
     const auto poll = engine.OnTimer(0, true);
     EXPECT_EQ(Sent(poll).toHex(), linktest::LiveRequestBytes().toHex());
-    EXPECT_TRUE(poll.Kills(1));
+    EXPECT_FALSE(poll.Kills(1));  // no request stops the judge
     EXPECT_EQ(poll.PeriodSet(0), 50);
 
     answer = feed(linktest::LiveData({{2, 0x1F}, {3, 0x40}}));
