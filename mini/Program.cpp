@@ -37,7 +37,7 @@ void AttachSubsystems(CMainFrame& frame) {
   });
   AttachDatalogPanes(frame);
   frame.EraseFlashDatalog = [&frame](int recordMaxIndex, int sampleTimeIndex) {
-    EraseFlashDatalog(frame, recordMaxIndex, sampleTimeIndex);
+    EraseFlashDatalogAsked(frame, recordMaxIndex, sampleTimeIndex);
   };
   frame.ReadFlashDatalog = [&frame] { ReadFlashDatalog(frame); };
   AttachFirmwareUpdate(frame);

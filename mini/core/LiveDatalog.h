@@ -2,6 +2,8 @@
 // QueltEFI8's live recording in the frame's datalog: its start, which
 // Clear, Resume and a new poll interval share, and whether the store holds
 // one.
+#include "common/datalog/DatalogOptions.h"
+
 namespace mini {
 
 class FrameModel;
@@ -15,5 +17,9 @@ bool HoldsLiveRecording(const FrameModel& frame);
 // The live poll's interval changed: a live recording gives way to a new
 // one at the new step; an opened file stays as it is.
 void NewPollInterval(FrameModel& frame);
+// The records a read of the ECU's datalog memory put into the store's
+// samples, in place of the recording before: taken whole, like an opened
+// file.
+void TakeMemoryRecords(FrameModel& frame, const common::datalog::MemoryRead& read);
 
 }  // namespace mini

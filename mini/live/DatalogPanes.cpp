@@ -14,7 +14,7 @@
 #include "mini/app/CTabCtrlEx.h"
 #include "mini/live/CSetupDataloggerDlg.h"
 #include "mini/live/DatalogChannels.h"
-#include "mini/live/DatalogCommands.h"
+#include "mini/app/DatalogCommands.h"
 #include "mini/res/Resources.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/NumberText.h"

@@ -55,7 +55,7 @@ TEST(DatalogRecording, ALiveFrameWritesItsChannelsAtTheCountAndALostLinkWritesNo
   } idle[] = {{1, 0, 1, 1}, {0, 1, 1, 1}, {0, 0, 0, 1}, {0, 0, 1, 0}};
   for (const auto& c : idle) {
     f.DatalogPaused = c.paused;
-    f.DatalogSettings[2] = c.mode;
+    f.DatalogSettings.Mode = c.mode;
     f.LiveValid = c.valid;
     f.EcuConnected = c.connected;
     f.UpdateLiveViews();
