@@ -1,7 +1,8 @@
 #pragma once
 // QueltEFI8's live recording in the frame's datalog: its start, which
-// Clear, Resume and a new poll interval share, and whether the store holds
-// one.
+// Clear, Resume and a new poll interval share, whether the store holds
+// one, and the records a read of the ECU's datalog memory brought in its
+// place.
 #include "common/datalog/DatalogOptions.h"
 
 namespace mini {

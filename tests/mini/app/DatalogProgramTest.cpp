@@ -227,6 +227,7 @@ TEST_F(DatalogOnTheEcu, AFlashReadPutsTheCursorInsideTheRecordsAndRepaintsEveryP
   ASSERT_TRUE(QTest::qWaitFor([&] { return frame->EcuConnected != 0 && frame->LiveValid != 0; }, kWaitMs));
   CDatalogPanes* panes = DatalogPanesOf(*frame);
   ASSERT_NE(panes, nullptr);
+  ASSERT_TRUE(ShowMainWindow(QSize(1366, 768)));
   const QString opened = emu.Dir() + "/slow.log";
   ASSERT_NO_FATAL_FAILURE(testsupport::WriteText(opened, SlowLog(3000)));
   Answer(opened);
