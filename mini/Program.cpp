@@ -39,7 +39,7 @@ void AttachSubsystems(CMainFrame& frame) {
   frame.EraseFlashDatalog = [&frame](int recordMaxIndex, int sampleTimeIndex) {
     EraseFlashDatalogAsked(frame, recordMaxIndex, sampleTimeIndex);
   };
-  frame.ReadFlashDatalog = [&frame] { ReadFlashDatalog(frame); };
+  frame.ReadFlashDatalog = [&frame] { return ReadFlashDatalog(frame) == QDialog::Accepted; };
   AttachFirmwareUpdate(frame);
   AttachTrim(frame, {&ReadEngineParamPage, &SendEngineParamPage});
   // Paste is enabled while a copy waits.

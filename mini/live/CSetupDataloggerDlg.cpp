@@ -59,9 +59,8 @@ CSetupDataloggerDlg::CSetupDataloggerDlg(CMainFrame& frame, QWidget* parent)
       frame_.EraseFlashDatalog(RecordMaxList->currentIndex(), SampleTimeList->currentIndex());
   });
   connect(ReadButton, &QPushButton::clicked, this, [this] {
-    if (!frame_.ReadFlashDatalog) return;
-    frame_.ReadFlashDatalog();
     // The lists show the ECU's settings a read took.
+    if (!frame_.ReadFlashDatalog || !frame_.ReadFlashDatalog()) return;
     SampleTimeList->setCurrentIndex(frame_.DatalogSettings.SampleTimeIndex);
     RecordMaxList->setCurrentIndex(frame_.DatalogSettings.RecordMaxIndex);
   });

@@ -81,8 +81,9 @@ struct DatalogCommands {
     // when all of them came.
     MemoryRead (*read)(Frame& frame, QWidget* parent) = nullptr;
     // The store after a read that brought records: it holds those records
-    // alone, as a recording taken whole (no live records follow them, the
-    // cursor lies on the first), at the step the program keeps for them.
+    // alone, as a recording taken whole like an opened file (no live
+    // records follow them, a cursor the store keeps lies inside them), at
+    // the step the program keeps for them.
     void (*take)(Frame& frame, const MemoryRead& read) = nullptr;
   } memory = {};
 
@@ -143,7 +144,8 @@ struct DatalogCommands {
   }
 
   // Read: the ECU's records in place of the store's recording when the
-  // read brought any (the window then shows them whole); what it brought.
+  // read brought any (the window then shows them whole from their start,
+  // as after Open); what it brought.
   MemoryRead ReadMemory(QWidget* parent, Frame& frame) const {
     if (!memory.read) return {0, -1, -1};
     const MemoryRead read = memory.read(frame, parent);
