@@ -1,5 +1,7 @@
 #include "mini/Program.h"
 
+#include <QDialog>
+
 #include "common/shell/ProgramStart.h"
 
 #include "mini/app/CMainApp.h"

@@ -531,7 +531,10 @@ TEST_F(DatalogWindow, TheSetupDialogShowsTheSettingsAndReachesTheEcuOnlyOverALin
 
   frame.EcuConnected = 1;
   int reads = 0, erases = 0, recordMax = -1, sampleTime = -1;
-  frame.ReadFlashDatalog = [&] { ++reads; };
+  frame.ReadFlashDatalog = [&] {
+    ++reads;
+    return false;
+  };
   frame.EraseFlashDatalog = [&](int m, int t) { ++erases, recordMax = m, sampleTime = t; };
   CSetupDataloggerDlg linked(frame);
   EXPECT_TRUE(linked.ModeList->isEnabled());
