@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   frame.MapSet = (flags >> 1) % 3;
   frame.AfrMeterSource = (flags >> 3) & 1;
   frame.PortFixed = (flags >> 4) & 1;
-  frame.DatalogSettings[2] = (flags >> 5) & 1;
+  frame.DatalogSettings.Mode = (flags >> 5) & 1;
   frame.DatalogPaused = (flags >> 6) & 1;
   frame.Datalog.RecordCount = static_cast<float>(in.Word() * 2 % (DatalogStore::kMaxRecords + 1));
   frame.MonitorInterval = 5;

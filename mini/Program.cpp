@@ -1,5 +1,7 @@
 #include "mini/Program.h"
 
+#include <QDialog>
+
 #include "common/shell/ProgramStart.h"
 
 #include "mini/app/CMainApp.h"
@@ -37,9 +39,9 @@ void AttachSubsystems(CMainFrame& frame) {
   });
   AttachDatalogPanes(frame);
   frame.EraseFlashDatalog = [&frame](int recordMaxIndex, int sampleTimeIndex) {
-    EraseFlashDatalog(frame, recordMaxIndex, sampleTimeIndex);
+    EraseFlashDatalogAsked(frame, recordMaxIndex, sampleTimeIndex);
   };
-  frame.ReadFlashDatalog = [&frame] { ReadFlashDatalog(frame); };
+  frame.ReadFlashDatalog = [&frame] { return ReadFlashDatalog(frame) == QDialog::Accepted; };
   AttachFirmwareUpdate(frame);
   AttachTrim(frame, {&ReadEngineParamPage, &SendEngineParamPage});
   // Paste is enabled while a copy waits.

@@ -8,9 +8,9 @@
 #include "v9/app/PageInterface.h"
 #include "v9/live/CHwAnalyzeDlg.h"
 #include "v9/live/CMornitorView.h"
-#include "v9/live/CMsDatalogDlg.h"
+#include "v9/live/CMsDatalogCommands.h"
 #include "v9/live/CMsDatalogWnd.h"
-#include "v9/live/DatalogCommands.h"
+#include "v9/live/DataLoggerPopup.h"
 #include "v9/live/FirmwareCommand.h"
 #include "v9/live/Page3DCommand.h"
 #include "v9/pages/FrameCommands.h"
@@ -29,18 +29,18 @@ namespace {
 
 // The datalogger setup's memory buttons: the main frame hands its port to
 // the one-page dialog in memory mode.
-DatalogMemoryResult RunDatalogMemory(FrameModel& model, int operation, int recordMaxIndex,
-                                     int sampleTimeIndex, QWidget* parent) {
+DatalogMemoryResult RunDatalogMemory(FrameModel& model, MemoryOperation operation,
+                                     const common::datalog::MemorySettings& settings, QWidget* parent) {
   auto* frame = dynamic_cast<CMainFrame*>(&model);
   if (!frame) return {};
-  return frame->RunDatalogMemory(operation, recordMaxIndex, sampleTimeIndex, parent);
+  return frame->RunDatalogMemory(operation, settings, parent);
 }
 
 // Registers the pages and views of every subsystem with the core (before
 // the main window is created).
 void RegisterSubsystems() {
   CMsDatalogWnd::SetOverlayFiller(&FillLogAfrOverlays);
-  CMsDatalogDlg::SetMemoryTransfer(&RunDatalogMemory);
+  SetDatalogMemoryRunner(&RunDatalogMemory);
   SetTrimSetupRunner(&RunTrimSetupOfButton);
   SetPageFactory(&CreateTabPage);
   LiveViews.Set(&CreateMonitorView);

@@ -1,5 +1,7 @@
 #include "common/datalog/DatalogOptions.h"
 
+#include <algorithm>
+
 namespace common::datalog {
 
 const QStringList& SampleTimeTable() {
@@ -15,6 +17,18 @@ const QStringList& RecordMaxTable() {
 const QStringList& DatalogModeTable() {
   static const QStringList t = {"Realtime mornitor", "ECM memory"};
   return t;
+}
+
+int SampleTimeIndexOfInterval(int monitorInterval) {
+  const auto at = std::find(kSampleTimeIntervals.begin(), kSampleTimeIntervals.end(), monitorInterval);
+  return at == kSampleTimeIntervals.end() ? 0 : static_cast<int>(at - kSampleTimeIntervals.begin());
+}
+
+bool SampleTimeSeconds(int index, float* seconds) {
+  if (index < 0 || index >= static_cast<int>(kSampleTimeIntervals.size())) return false;
+  // 5 / 100 rounds to the same float as 0.05 written out.
+  *seconds = static_cast<float>(kSampleTimeIntervals[static_cast<size_t>(index)]) / 100.0f;
+  return true;
 }
 
 }  // namespace common::datalog

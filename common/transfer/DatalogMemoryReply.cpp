@@ -13,11 +13,6 @@ ReplyKind KindOf(const ReplyWords& w) {
   }
 }
 
-bool Header::IndexesValid() const {
-  return recordMaxIndex >= 0 && recordMaxIndex < kRecordMaxCount && sampleTimeIndex >= 0 &&
-         sampleTimeIndex < kSampleTimeCount;
-}
-
 Header DecodeHeader(const ReplyWords& w) {
   Header h;
   h.recordTotal = static_cast<int>(w[1]) - 1;

@@ -37,7 +37,6 @@ struct Header {
   int recordTotal = 0;      // records the ECU holds (word 1 - 1)
   int recordMaxIndex = 0;   // low byte of word 2, as sent
   int sampleTimeIndex = 0;  // high byte of word 2, as sent
-  bool IndexesValid() const;
 };
 Header DecodeHeader(const ReplyWords& words);
 

@@ -100,11 +100,12 @@ class CMainFrame : public common::shell::LinkedFrame<LinkEngine>, public FrameMo
   void DatalogRelayout() override;
   void RepaintDatalog() override;
   void RepaintDatalogValues() override;
-  // The ECU's flash datalog: erase and configure it (record maximum and
-  // sample time indexes), or read it into the PC datalog. Without them the
-  // datalogger setup cannot reach the ECU's memory.
+  // The datalogger setup's Erase/Config (with the record maximum and
+  // sample time indexes, after its question) and Read of the ECU's flash
+  // datalog into the PC datalog. Without them the datalogger setup cannot
+  // reach the ECU's memory.
   std::function<void(int recordMaxIndex, int sampleTimeIndex)> EraseFlashDatalog;
-  std::function<void()> ReadFlashDatalog;
+  std::function<bool()> ReadFlashDatalog;  // true when records came
 
   CStatusBarWnd* StatusBar = nullptr;
   CMainFormDlg* MainView = nullptr;

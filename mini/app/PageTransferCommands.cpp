@@ -5,6 +5,7 @@
 #include "mini/app/CMainFrame.h"
 #include "mini/app/CUSBallDlg.h"
 #include "mini/app/CdlgUSB.h"
+#include "mini/app/DatalogCommands.h"
 #include "mini/core/FlashDatalogTransfer.h"
 #include "mini/app/PageInterface.h"
 #include "mini/core/PageRoutines.h"
@@ -132,43 +133,49 @@ void SendSerialNumber(CMainFrame& frame) {
 }
 
 namespace {
-int RunFlash(CMainFrame& frame, FlashDatalogTransfer::Job job, int recordMaxIndex, int sampleTimeIndex) {
+// The flash datalog transfer of `job`: the dialog's result, and the
+// transfer's counts and settings in `read` when given.
+int RunFlash(CMainFrame& frame, FlashDatalogTransfer::Job job, const common::datalog::MemorySettings& settings,
+             common::datalog::MemoryRead* read = nullptr) {
   int result = 0;
   frame.RunWithLinkStopped([&] {
     const int port = frame.PortIndex + 1, baud = frame.BaudRate;
     CdlgUSB dlg([&](TransferHost& host) {
-      return std::make_unique<FlashDatalogTransfer>(host, frame.Datalog, job, recordMaxIndex, sampleTimeIndex,
-                                                    port, baud);
+      return std::make_unique<FlashDatalogTransfer>(host, frame.Datalog, job, settings.recordMaxIndex,
+                                                    settings.sampleTimeIndex, port, baud);
     }, &frame);
     result = platform::RunModal(dlg);
-    if (job == FlashDatalogTransfer::Job::Read && result == QDialog::Accepted) {
-      // What the datalogger setup does after a read: the panes show the
-      // records at the ECU's sample time.
-      auto& m = static_cast<FlashDatalogTransfer&>(dlg.Machine());
-      frame.Datalog.RecordCount = static_cast<float>(m.SectorCount());
-      frame.Datalog.Live = false;  // the ECU memory's records take no live ones
-      static constexpr float kSampleTimes[] = {0.05f, 0.1f, 0.2f, 0.25f, 0.5f, 1.0f};
-      // Settings the ECU gave outside their lists are left as they were.
-      const int t = m.SampleTimeIndex();
-      if (t >= 0 && t < 6) {
-        frame.Datalog.TimeStep = kSampleTimes[t];
-        frame.DatalogSettings[0] = t;
-      }
-      if (m.RecordMaxIndex() >= 0) frame.DatalogSettings[1] = m.RecordMaxIndex();
-      frame.DatalogRelayout();
-      frame.RepaintDatalog();
-    }
+    if (!read) return;
+    const auto& m = static_cast<const FlashDatalogTransfer&>(dlg.Machine());
+    *read = {result == QDialog::Accepted ? m.SectorCount() : 0, m.RecordMaxIndex(), m.SampleTimeIndex()};
   });
   return result;
 }
 }  // namespace
 
 int EraseFlashDatalog(CMainFrame& frame, int recordMaxIndex, int sampleTimeIndex) {
-  return RunFlash(frame, FlashDatalogTransfer::Job::EraseConfig, recordMaxIndex, sampleTimeIndex);
+  return RunFlash(frame, FlashDatalogTransfer::Job::EraseConfig, {recordMaxIndex, sampleTimeIndex});
+}
+
+common::datalog::MemoryRead RunFlashDatalogRead(CMainFrame& frame) {
+  common::datalog::MemoryRead read;
+  RunFlash(frame, FlashDatalogTransfer::Job::Read, {}, &read);
+  return read;
 }
 
 int ReadFlashDatalog(CMainFrame& frame) {
-  return RunFlash(frame, FlashDatalogTransfer::Job::Read, 0, 0);
+  const common::datalog::MemoryRead read = MiniDatalogCommands().ReadMemory(&frame, frame);
+  if (read.recordsRead <= 0) return QDialog::Rejected;
+  // The panes show the records whole from their start, as after Open.
+  frame.DatalogScrollTo(0);
+  frame.DatalogRelayout();
+  frame.RepaintDatalog();
+  frame.RepaintDatalogValues();
+  return QDialog::Accepted;
+}
+
+void EraseFlashDatalogAsked(CMainFrame& frame, int recordMaxIndex, int sampleTimeIndex) {
+  MiniDatalogCommands().EraseMemory(&frame, frame, {recordMaxIndex, sampleTimeIndex});
 }
 
 void AttachPageTransfers(CMainFrame& frame) {

@@ -7,6 +7,7 @@
 // nothing of the image.
 #include <QString>
 
+#include "common/datalog/DatalogOptions.h"
 #include "mini/core/FrameCommands.h"
 
 namespace mini {
@@ -38,10 +39,16 @@ void ReadAllOnPort(CMainFrame& frame, int portNumber);
 // Page 26 from SerialNumberChars and EcuFirmwareVersion.
 void SendSerialNumber(CMainFrame& frame);
 
-// The flash datalog. Erase/config with a record maximum index (0..4) and a
-// sample time index (0..5); the read fills the PC datalog and sets its
-// record count and time step. Both return the dialog's result.
+// The flash datalog's transfers: erase/config with a record maximum index
+// (0..4) and a sample time index (0..5), which returns the dialog's
+// result; the read, which brings the ECU's records into the PC datalog's
+// samples when all of them came, and tells what it brought.
 int EraseFlashDatalog(CMainFrame& frame, int recordMaxIndex, int sampleTimeIndex);
+common::datalog::MemoryRead RunFlashDatalogRead(CMainFrame& frame);
+// The datalogger setup's Erase/Config and Read, through the datalog flow:
+// the erase after its question; the read's records in place of the PC
+// datalog's, shown whole in the datalog panes (Accepted when records came).
+void EraseFlashDatalogAsked(CMainFrame& frame, int recordMaxIndex, int sampleTimeIndex);
 int ReadFlashDatalog(CMainFrame& frame);
 
 // Gives the frame its transfer commands: Read data / Send data of every

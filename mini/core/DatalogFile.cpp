@@ -57,13 +57,12 @@ struct ReadIntoStore {
   }
 };
 
-// An opened file is no live recording; its cursor stands at its start.
+}  // namespace
+
 void MarkOpened(DatalogStore& store) {
   store.Live = false;
   store.Cursor = 0;
 }
-
-}  // namespace
 
 DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store) {
   return ReadIntoStore{}(store, [&text](auto header, auto sample) {
@@ -77,6 +76,7 @@ DatalogStore EmptyDatalog(const DatalogStore& store) {
   empty.TimeStep = store.TimeStep;
   empty.RecordsFitting = store.RecordsFitting;
   empty.GraphHeight = store.GraphHeight;
+  empty.Cursor = store.Cursor;
   empty.Live = store.Live;
   return empty;
 }
@@ -85,6 +85,7 @@ void StartLiveDatalog(DatalogStore& store, float step) {
   DatalogStore fresh = EmptyDatalog(store);
   fresh.RecordCount = 2;
   fresh.TimeStep = step;
+  fresh.Cursor = 0;
   fresh.Live = true;
   store = std::move(fresh);
 }

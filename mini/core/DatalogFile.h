@@ -37,8 +37,11 @@ DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store);
 std::optional<DatalogReadResult> ReadCheckedDatalogText(QByteArrayView text, DatalogStore& store);
 
 // A recording that holds nothing (no record, every sample 0), with the
-// store's time step and graph layout.
+// store's time step, graph layout and cursor.
 DatalogStore EmptyDatalog(const DatalogStore& store);
+// A recording taken whole, from a file or the ECU's memory: no live
+// recording, its cursor on its first record.
+void MarkOpened(DatalogStore& store);
 // A new live recording in place of the store's: nothing of the recording
 // before stays; it starts with two empty records, as a fresh store does,
 // at `step` seconds a record (the live poll's), with the cursor at 0.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/datalog/DatalogOptions.h"
 #include "mini/core/AfrCapture.h"
 #include "mini/core/PageView.h"
 #include "mini/core/PageLabels.h"
@@ -28,14 +29,9 @@ FrameModel::FrameModel() {
 FrameModel::~FrameModel() = default;
 
 float TimeStepForInterval(int monitorInterval) {
-  switch (monitorInterval) {
-    case 10: return 0.1f;
-    case 20: return 0.2f;
-    case 25: return 0.25f;
-    case 50: return 0.5f;
-    case 100: return 1.0f;
-    default: return 0.05f;
-  }
+  float step = 0;
+  common::datalog::SampleTimeSeconds(common::datalog::SampleTimeIndexOfInterval(monitorInterval), &step);
+  return step;
 }
 
 void FrameModel::ClearLiveValues() {
@@ -70,7 +66,7 @@ void FrameModel::UpdateLiveViews() {
   // Only a frame just received is recorded: after a link loss the cleared
   // values would be recorded as zeros. Live records go only into a live
   // recording: an opened file takes none until Clear or Resume.
-  if (DatalogSettings[2] == 0 && !DatalogPaused && LiveValid && EcuConnected && Datalog.Live)
+  if (DatalogSettings.Mode == 0 && !DatalogPaused && LiveValid && EcuConnected && Datalog.Live)
     AppendDatalogRecord();
 
   UpdateLiveDisplays();

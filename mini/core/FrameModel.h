@@ -138,7 +138,13 @@ class FrameModel : public ParameterImage, public LiveValues, public LinkState {
   DatalogStore Datalog;
   int DatalogScrollLatch = 0;
   int DatalogPaused = 0;
-  int DatalogSettings[3] = {};  // [2]: 0 real-time capture, 1 ECU memory
+  // The datalogger setup: indexes into SampleTimeTable and RecordMaxTable,
+  // and the mode (0 real-time capture on the PC, 1 ECU memory).
+  struct DatalogSettingsValues {
+    int SampleTimeIndex = 0;
+    int RecordMaxIndex = 0;
+    int Mode = 0;
+  } DatalogSettings;
   int DatalogChannelShown[DatalogStore::kChannels];
   float DatalogChannelMax[DatalogStore::kChannels];
   // The "Datalogger" profile section, kept and written back.

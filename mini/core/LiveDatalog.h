@@ -1,7 +1,10 @@
 #pragma once
 // QueltEFI8's live recording in the frame's datalog: its start, which
-// Clear, Resume and a new poll interval share, and whether the store holds
-// one.
+// Clear, Resume and a new poll interval share, whether the store holds
+// one, and the records a read of the ECU's datalog memory brought in its
+// place.
+#include "common/datalog/DatalogOptions.h"
+
 namespace mini {
 
 class FrameModel;
@@ -15,5 +18,9 @@ bool HoldsLiveRecording(const FrameModel& frame);
 // The live poll's interval changed: a live recording gives way to a new
 // one at the new step; an opened file stays as it is.
 void NewPollInterval(FrameModel& frame);
+// The records a read of the ECU's datalog memory put into the store's
+// samples, in place of the recording before: taken whole, like an opened
+// file.
+void TakeMemoryRecords(FrameModel& frame, const common::datalog::MemoryRead& read);
 
 }  // namespace mini

@@ -59,7 +59,10 @@ CSetupDataloggerDlg::CSetupDataloggerDlg(CMainFrame& frame, QWidget* parent)
       frame_.EraseFlashDatalog(RecordMaxList->currentIndex(), SampleTimeList->currentIndex());
   });
   connect(ReadButton, &QPushButton::clicked, this, [this] {
-    if (frame_.ReadFlashDatalog) frame_.ReadFlashDatalog();
+    // The lists show the ECU's settings a read took.
+    if (!frame_.ReadFlashDatalog || !frame_.ReadFlashDatalog()) return;
+    SampleTimeList->setCurrentIndex(frame_.DatalogSettings.SampleTimeIndex);
+    RecordMaxList->setCurrentIndex(frame_.DatalogSettings.RecordMaxIndex);
   });
   LoadControls();
 }
@@ -67,14 +70,14 @@ CSetupDataloggerDlg::CSetupDataloggerDlg(CMainFrame& frame, QWidget* parent)
 void CSetupDataloggerDlg::LoadControls() {
   SampleTimeList->clear();
   SampleTimeList->addItems(SampleTimeTable());
-  SampleTimeList->setCurrentIndex(frame_.DatalogSettings[0]);
+  SampleTimeList->setCurrentIndex(frame_.DatalogSettings.SampleTimeIndex);
   RecordMaxList->clear();
   RecordMaxList->addItems(RecordMaxTable());
-  RecordMaxList->setCurrentIndex(frame_.DatalogSettings[1]);
+  RecordMaxList->setCurrentIndex(frame_.DatalogSettings.RecordMaxIndex);
   ModeList->blockSignals(true);
   ModeList->clear();
   ModeList->addItems(DatalogModeTable());
-  ModeList->setCurrentIndex(frame_.DatalogSettings[2]);
+  ModeList->setCurrentIndex(frame_.DatalogSettings.Mode);
   ModeList->blockSignals(false);
   for (int k = 0; k < DatalogStore::kChannels; ++k) {
     ShowChecks[k]->setChecked(frame_.DatalogChannelShown[k] != 0);
@@ -95,9 +98,9 @@ void CSetupDataloggerDlg::EnableMemoryControls() {
 }
 
 void CSetupDataloggerDlg::OnOK() {
-  frame_.DatalogSettings[0] = std::max(SampleTimeList->currentIndex(), 0);
-  frame_.DatalogSettings[1] = std::max(RecordMaxList->currentIndex(), 0);
-  frame_.DatalogSettings[2] = std::max(ModeList->currentIndex(), 0);
+  frame_.DatalogSettings.SampleTimeIndex = std::max(SampleTimeList->currentIndex(), 0);
+  frame_.DatalogSettings.RecordMaxIndex = std::max(RecordMaxList->currentIndex(), 0);
+  frame_.DatalogSettings.Mode = std::max(ModeList->currentIndex(), 0);
   for (int k = 0; k < DatalogStore::kChannels; ++k) {
     frame_.DatalogChannelShown[k] = ShowChecks[k]->isChecked() ? 1 : 0;
     frame_.DatalogChannelMax[k] = static_cast<float>(ChannelMaxFromText(k, MaxEdits[k]->text()));

@@ -134,4 +134,10 @@ std::vector<LegendTick> DatalogLegendTicks(int k, double maximum) {
   return ticks;
 }
 
+int DatalogRecordsShown(const DatalogStore& d) {
+  return std::clamp(static_cast<int>(d.RecordCount), 0, DatalogStore::kSamples);
+}
+
+double DatalogPlotHeight(const DatalogStore& d) { return d.GraphHeight > 0 ? d.GraphHeight : 200.0; }
+
 }  // namespace mini

@@ -21,6 +21,10 @@ struct DatalogChannelInfo {
   int maxLow, maxHigh;            // the range of a maximum entered there
 };
 const DatalogChannelInfo& DatalogChannel(int channel);
+// The records the panes show: the store's count kept inside its samples.
+int DatalogRecordsShown(const DatalogStore& d);
+// The height of each channel's plot (200 before the graph's first layout).
+double DatalogPlotHeight(const DatalogStore& d);
 
 // The shown value of a sample: the sample for channel 0, else / 100.
 double DatalogShownValue(int channel, std::int32_t sample);

@@ -80,10 +80,10 @@ class CMainFrame : public common::shell::LinkedFrame<LinkEngine>, public FrameMo
   void OnSendAllData();
   void OnReadAllData();
   void OnEcuInformation();
-  // The ECU's own datalog memory (operation 0 erase and configure with the
-  // two indexes, 1 read into the PC datalog), in the one-page dialog's
-  // memory mode over `parent`; the port comes back with countdown 10.
-  DatalogMemoryResult RunDatalogMemory(int operation, int recordMaxIndex, int sampleTimeIndex,
+  // The ECU's own datalog memory (erased and configured with `settings`,
+  // or read into the PC datalog), in the one-page dialog's memory mode
+  // over `parent`; the port comes back with countdown 10.
+  DatalogMemoryResult RunDatalogMemory(MemoryOperation operation, const common::datalog::MemorySettings& settings,
                                        QWidget* parent);
   // The pop-ups the transfer commands look at: a curve editor moves its
   // page only while it is the active window; the oxygen page's view

@@ -30,14 +30,14 @@ CUsbSpDlg::CUsbSpDlg(FrameModel& frame, const MemoryRequest& request, QWidget* p
           kInBufferSize,
           [&frame, request](TransferHost& host) -> std::unique_ptr<Transfer> {
             const int port = frame.PortIndex + 1;
-            if (request.transferMode == kEraseConfig)
+            if (request.operation == kEraseConfig)
               return DatalogMemoryTransfer::EraseConfig(host, frame, port, frame.BaudRate,
                                                         request.recordMaxIndex,
                                                         request.sampleTimeIndex);
             return DatalogMemoryTransfer::Read(host, frame, port, frame.BaudRate);
           },
           parent),
-      TransferMode(request.transferMode == kEraseConfig ? kEraseConfig : kReadLog),
+      TransferMode(static_cast<int>(request.operation)),
       PortNumber(frame.PortIndex + 1),
       PortBaud(frame.BaudRate),
       MemoryMode(1) {

@@ -4,8 +4,8 @@
 // image only when every block of the page arrived.
 //
 // In memory mode the same dialog erases and configures the ECU's own
-// datalog memory (operation 0) or reads the records it logged into the PC
-// datalog (operation 1), with its progress and its boxes.
+// datalog memory or reads the records it logged into the PC datalog, with
+// its progress and its boxes.
 #include "v9/core/DatalogMemoryTransfer.h"
 #include "v9/app/PageTransferDialog.h"
 
@@ -19,8 +19,8 @@ class CUsbSpDlg : public PageTransferDialog {
   static constexpr int kWrite = 0;
   static constexpr int kRead = 2;
   // Memory operations.
-  static constexpr int kEraseConfig = 0;
-  static constexpr int kReadLog = 1;
+  static constexpr MemoryOperation kEraseConfig = MemoryOperation::EraseConfig;
+  static constexpr MemoryOperation kReadLog = MemoryOperation::Read;
 
   // Page `pageId` (0..17) of `frame`, written (kWrite) or read (kRead) on
   // the frame's port (PortIndex + 1) at its BaudRate.
@@ -29,7 +29,7 @@ class CUsbSpDlg : public PageTransferDialog {
   // Memory mode on the frame's port: kEraseConfig sends the record-maximum
   // and sample-time indexes; kReadLog fills the frame's datalog.
   struct MemoryRequest {
-    int transferMode = kReadLog;
+    MemoryOperation operation = kReadLog;
     int recordMaxIndex = 0;
     int sampleTimeIndex = 0;
   };
@@ -41,7 +41,7 @@ class CUsbSpDlg : public PageTransferDialog {
   DatalogMemoryResult MemoryResult() const;
 
   int PageId = 0;
-  int TransferMode;
+  int TransferMode;  // kWrite or kRead; in memory mode the operation's number
   int PortNumber;
   int PortBaud;
   int MemoryMode = 0;

@@ -116,15 +116,13 @@ void CMainFrame::OnEcuInformation() {
   ResumeLink(kCountdownAfterTransfer);
 }
 
-DatalogMemoryResult CMainFrame::RunDatalogMemory(int operation, int recordMaxIndex,
-                                                 int sampleTimeIndex, QWidget* parent) {
+DatalogMemoryResult CMainFrame::RunDatalogMemory(MemoryOperation operation,
+                                                 const common::datalog::MemorySettings& settings,
+                                                 QWidget* parent) {
   DatalogMemoryResult result;
   {
     CUsbSpDlg dlg(*this,
-                  CUsbSpDlg::MemoryRequest{operation == CUsbSpDlg::kEraseConfig
-                                               ? CUsbSpDlg::kEraseConfig
-                                               : CUsbSpDlg::kReadLog,
-                                           recordMaxIndex, sampleTimeIndex},
+                  CUsbSpDlg::MemoryRequest{operation, settings.recordMaxIndex, settings.sampleTimeIndex},
                   parent ? parent : this);
     ClosePort();
     platform::RunModal(dlg);

@@ -62,13 +62,12 @@ struct ReadIntoClearStore {
   }
 };
 
-// An opened file is no live recording: recording stops with it.
+}  // namespace
+
 void MarkOpened(DatalogStore& store) {
   store.DatalogLive = false;
   store.DatalogRecording = false;
 }
-
-}  // namespace
 
 DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store) {
   // A loaded log replaces the whole store: nothing of an earlier log may
@@ -84,17 +83,6 @@ DatalogStore EmptyDatalog(const DatalogStore& store) {
   std::fill(empty.DatalogChannels.begin(), empty.DatalogChannels.end(), 0);
   empty.DatalogRecordCount = empty.DatalogWriteIndex = 0;
   return empty;
-}
-
-int SampleTimeIndexOfInterval(int monitorInterval) {
-  switch (monitorInterval) {
-    case 10: return 1;
-    case 20: return 2;
-    case 25: return 3;
-    case 50: return 4;
-    case 100: return 5;
-    default: return 0;
-  }
 }
 
 void StartLiveDatalog(DatalogStore& store, int sampleTimeIndex) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <optional>
 
+#include "common/datalog/DatalogOptions.h"
 #include "common/datalog/LogFile.h"
 #include "v9/core/FrameModel.h"
 
@@ -17,7 +18,7 @@ namespace v9 {
 QByteArray WriteDatalogText(const DatalogStore& store);
 
 // The last index of the sample-time list (50 ms .. 1 sec).
-constexpr int kDatalogSampleTimeLast = 5;
+constexpr int kDatalogSampleTimeLast = static_cast<int>(common::datalog::kSampleTimeIntervals.size()) - 1;
 
 // A sample-time index brought into the list: below it gives the first
 // entry, above it the last.
@@ -54,9 +55,9 @@ std::optional<DatalogReadResult> ReadCheckedDatalogText(QByteArrayView text, Dat
 // A recording that holds nothing (no record, every sample 0), with the
 // store's settings.
 DatalogStore EmptyDatalog(const DatalogStore& store);
-// The sample-time index of live records polled every `monitorInterval`
-// x 10 ms (5 gives 50 ms, index 0; an interval off the list gives 0).
-int SampleTimeIndexOfInterval(int monitorInterval);
+// A recording taken whole, from a file or the ECU's memory: no live
+// recording, and recording stops with it.
+void MarkOpened(DatalogStore& store);
 // A new live recording in place of the store's, at `sampleTimeIndex`:
 // nothing of the recording before stays; the settings do.
 void StartLiveDatalog(DatalogStore& store, int sampleTimeIndex);

@@ -24,6 +24,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/datalog/DatalogOptions.h"
 #include "v9/core/DatalogMemory.h"
 #include "v9/core/FrameModel.h"
 #include "v9/core/Transfer.h"
@@ -32,17 +33,10 @@ namespace v9 {
 
 enum class MemoryOperation { EraseConfig = 0, Read = 1 };
 
-// What the datalogger setup takes back from a memory operation.
-struct DatalogMemoryResult {
-  // Records that replaced the PC datalog (0 unless a read was complete).
-  int recordsRead = 0;
-  // The ECU's settings from its header: 0 and 0 when no header came (the
-  // first entries of the lists), -1 when the header's index lies outside
-  // its list. The PC datalog's sample time is not changed by the transfer:
-  // the setup dialog takes it on OK.
-  int recordMaxIndex = 0;
-  int sampleTimeIndex = 0;
-};
+// What the datalogger setup takes back from a memory operation: the
+// records that replaced the PC datalog's (0 unless a read was complete)
+// and the ECU's settings from its header.
+using DatalogMemoryResult = common::datalog::MemoryRead;
 
 class DatalogMemoryTransfer : public Transfer {
  public:
@@ -77,14 +71,11 @@ class DatalogMemoryTransfer : public Transfer {
   void OnTimer(int id) override;
   void OnBytes(const std::uint8_t* data, std::size_t count) override;
 
-  MemoryOperation Operation() const { return operation_; }
   const QString& Caption() const { return caption_; }
   int ProgressMaximum() const { return progressMaximum_; }
   int ProgressPosition() const { return progressPosition_; }
   // Records accepted so far.
   int RecordsReceived() const { return recordsReceived_; }
-  // Records the header announced (-1 before it).
-  int RecordTotal() const { return recordTotal_; }
   DatalogMemoryResult Result() const;
   const std::vector<Box>& Boxes() const { return boxes_; }
 

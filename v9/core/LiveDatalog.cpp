@@ -1,20 +1,33 @@
 #include "v9/core/LiveDatalog.h"
 
+#include "common/datalog/LiveRecording.h"
 #include "v9/core/DatalogFile.h"
 #include "v9/core/FrameModel.h"
 
 namespace v9 {
 
-int LiveSampleTime(const FrameModel& frame) { return SampleTimeIndexOfInterval(frame.MonitorInterval); }
+namespace {
+constexpr common::datalog::LiveRecordingRules<FrameModel, int> kLive{
+    &LiveSampleTime,
+    [](const FrameModel& frame) { return frame.DatalogSampleTimeIndex; },
+    [](const FrameModel& frame) { return frame.DatalogLive; },
+    [](FrameModel& frame, int sampleTimeIndex) { StartLiveDatalog(frame, sampleTimeIndex); },
+};
+}  // namespace
 
-void StartLiveRecording(FrameModel& frame) { StartLiveDatalog(frame, LiveSampleTime(frame)); }
+int LiveSampleTime(const FrameModel& frame) { return common::datalog::SampleTimeIndexOfInterval(frame.MonitorInterval); }
 
-bool HoldsLiveRecording(const FrameModel& frame) {
-  return frame.DatalogLive && frame.DatalogSampleTimeIndex == LiveSampleTime(frame);
-}
+void StartLiveRecording(FrameModel& frame) { kLive.Start(frame); }
 
-void NewPollInterval(FrameModel& frame) {
-  if (frame.DatalogLive) StartLiveRecording(frame);
+bool HoldsLiveRecording(const FrameModel& frame) { return kLive.Holds(frame); }
+
+void NewPollInterval(FrameModel& frame) { kLive.NewPollInterval(frame); }
+
+void TakeMemoryRecords(FrameModel& frame, const common::datalog::MemoryRead& read) {
+  // The records keep the sample time of the PC datalog until the
+  // datalogger setup ends with OK, which takes the ECU's.
+  frame.DatalogRecordCount = frame.DatalogWriteIndex = read.recordsRead;
+  MarkOpened(frame);
 }
 
 }  // namespace v9

@@ -2,31 +2,11 @@
 
 #include <cmath>
 
+#include "v9/core/DatalogChannels.h"
 #include "v9/core/Tabs.h"
 #include "v9/core/TextForms.h"
 
 namespace v9 {
-
-namespace {
-
-// The datalogger's channels that a captured record fills from the live
-// values, each kept as the value times its factor; the other channels
-// stay 0.
-struct LoggedChannel {
-  int channel;
-  float LiveValues::*value;
-  double factor;
-};
-constexpr LoggedChannel kLoggedChannels[] = {
-    {0, &LiveValues::LiveRpm, 1},          {1, &LiveValues::LiveTps, 1},
-    {3, &LiveValues::LiveEct, 100},        {4, &LiveValues::LiveMap, 1},
-    {5, &LiveValues::LiveIat, 3},          {6, &LiveValues::LiveSpeed, 1},
-    {8, &LiveValues::LiveBattery, 10},     {9, &LiveValues::LiveIgnitionPw, 10},
-    {10, &LiveValues::LiveAfrInternal, 10}, {11, &LiveValues::LiveAfrWideband, 10},
-    {12, &LiveValues::LiveIgnition, 100},  {15, &LiveValues::LiveInjection, 10},
-};
-
-}  // namespace
 
 bool FindAfrAnalyzeCell(const MapTable& t, float rpm, double tps, int& row, int& column) {
   // A page grid has 40 x 40 cells with the axes in row and column 0.
@@ -97,9 +77,11 @@ void CaptureDatalogRecord(FrameModel& f) {
   // Each live value goes back to the integer the datalogger's channel keeps
   // (the graph divides by the same factor). The live values come from whole
   // frame bytes, so rounding gives that integer exactly.
-  for (const LoggedChannel& c : kLoggedChannels) {
-    const double scaled = static_cast<double>(f.*c.value) * c.factor;
-    f.Sample(c.channel, i) = static_cast<std::int32_t>(std::lround(scaled));
+  for (int ch = 0; ch < kDatalogGraphChannels; ++ch) {
+    const DatalogChannelScale& c = kDatalogChannelScales[ch];
+    if (!c.live) continue;
+    const double scaled = static_cast<double>(f.*c.live) * c.factor;
+    f.Sample(ch, i) = static_cast<std::int32_t>(std::lround(scaled));
   }
   f.DatalogWriteIndex = i + 1;
   f.DatalogRecordCount = f.DatalogWriteIndex;

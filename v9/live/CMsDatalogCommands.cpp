@@ -21,6 +21,17 @@ void Capture(FrameModel& frame, bool on) {
   frame.DatalogRecording = on;
 }
 
+DatalogMemoryRunner& MemoryRunner() {
+  static DatalogMemoryRunner run;
+  return run;
+}
+
+DatalogMemoryResult RunMemory(FrameModel& frame, MemoryOperation operation,
+                              const common::datalog::MemorySettings& settings, QWidget* parent) {
+  if (!MemoryRunner()) return {0, -1, -1};
+  return MemoryRunner()(frame, operation, settings, parent);
+}
+
 QString ShortFileNotice(const DatalogReadResult& result) {
   if (!result.Short()) return {};
   return platform::QFormat("The file is short: its header counts %d records, but it holds only %d. "
@@ -30,16 +41,23 @@ QString ShortFileNotice(const DatalogReadResult& result) {
 
 }  // namespace
 
+void SetDatalogMemoryRunner(DatalogMemoryRunner run) { MemoryRunner() = std::move(run); }
+
 const DatalogCommandFlow& V9DatalogCommands() {
   static const DatalogCommandFlow commands{
       &kDatalogFile,
-      {QStringLiteral("QueltECM9"), {}, {}},
+      {QStringLiteral("QueltECM v9"), {}, {}},
       [](FrameModel& frame) -> DatalogStore& { return frame; },
       &New,
       &StartLiveRecording,
       &HoldsLiveRecording,
       &Capture,
       &ShortFileNotice,
+      {[](FrameModel& frame, const common::datalog::MemorySettings& settings, QWidget* parent) {
+         RunMemory(frame, MemoryOperation::EraseConfig, settings, parent);
+       },
+       [](FrameModel& frame, QWidget* parent) { return RunMemory(frame, MemoryOperation::Read, {}, parent); },
+       &TakeMemoryRecords},
   };
   return commands;
 }

@@ -15,6 +15,7 @@
 #include "platform/NumberText.h"
 #include "v9/core/FrameModel.h"
 #include "v9/core/StaticTexts.h"
+#include "v9/live/CMsDatalogCommands.h"
 #include "v9/live/DatalogGraph.h"
 
 namespace v9 {
@@ -26,11 +27,6 @@ struct Range {
 const Range kRanges[kDatalogGraphChannels] = {
     {1, 20000}, {1, 100}, {1, 100}, {1, 140}, {1, 130}, {1, 80}, {1, 200}, {1, 130}, {1, 20},
     {1, 15},    {10, 20}, {10, 20}, {1, 60},  {1, 60},  {1, 650}, {1, 15}, {1, 15}};
-
-CMsDatalogDlg::MemoryTransfer& MemoryRunner() {
-  static CMsDatalogDlg::MemoryTransfer run;
-  return run;
-}
 
 QRect Ltrb(int l, int t, int r, int b) { return QRect(QPoint(l, t), QPoint(r - 1, b - 1)); }
 }  // namespace
@@ -88,7 +84,7 @@ CMsDatalogDlg::CMsDatalogDlg(FrameModel& frame, QWidget* parent) : QDialog(paren
   connect(ok, &QPushButton::clicked, this, &CMsDatalogDlg::accept);
 }
 
-void CMsDatalogDlg::SetMemoryTransfer(MemoryTransfer run) { MemoryRunner() = std::move(run); }
+void CMsDatalogDlg::SetMemoryTransfer(DatalogMemoryRunner run) { SetDatalogMemoryRunner(std::move(run)); }
 
 void CMsDatalogDlg::EnableMemoryControls() {
   const bool on = Frame.DatalogMode != 0;
@@ -120,20 +116,13 @@ void CMsDatalogDlg::accept() {
 }
 
 void CMsDatalogDlg::OnEraseConfig() {
-  if (platform::MessageBox(
-          this, QStringLiteral("Are you sure to erase datalogger flash memory...., and restart mem data..."),
-          QStringLiteral("Datalogger < Erase flash memory>"), platform::BoxButtons::YesNo,
-          platform::BoxIcon::Question) != platform::IDYES)
-    return;
   // The erase reports its own outcome; the PC datalog stays as it is.
-  if (MemoryRunner())
-    MemoryRunner()(Frame, 0, std::max(RecordMaxList->currentIndex(), 0),
-                   std::max(SampleTimeList->currentIndex(), 0), this);
+  V9DatalogCommands().EraseMemory(
+      this, Frame, {std::max(RecordMaxList->currentIndex(), 0), std::max(SampleTimeList->currentIndex(), 0)});
 }
 
 void CMsDatalogDlg::OnReadLog() {
-  if (!MemoryRunner()) return;
-  const DatalogMemoryResult result = MemoryRunner()(Frame, 1, 0, 0, this);
+  const DatalogMemoryResult result = V9DatalogCommands().ReadMemory(this, Frame);
   // The lists show the ECU's settings from its header, their first entries
   // when no header came; an index outside its list leaves the list as it
   // was. The sample time shown is the PC datalog's once the dialog ends

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <functional>
 
-#include "v9/core/DatalogMemoryTransfer.h"
+#include "v9/live/CMsDatalogCommands.h"
 
 class QCheckBox;
 class QComboBox;
@@ -44,18 +44,14 @@ class CMsDatalogDlg : public QDialog {
   void OnReadLog();
   void accept() override;
 
-  // The flash datalogger exchange (operation 0 erase and configure with
-  // the two indexes, 1 read) with the frame's port handed over for the
-  // time, over the parent window given; set by the program. A read that
-  // brought records has replaced the PC datalog with them; the result
-  // also carries the ECU's settings from its header (see
-  // DatalogMemoryResult).
-  using MemoryTransfer = std::function<DatalogMemoryResult(
-      FrameModel&, int operation, int recordMaxIndex, int sampleTimeIndex, QWidget* parent)>;
-  static void SetMemoryTransfer(MemoryTransfer run);
+  // The flash datalogger exchange of the datalog commands (set by the
+  // program; see DatalogMemoryRunner).
+  using MemoryTransfer = DatalogMemoryRunner;
+  static void SetMemoryTransfer(DatalogMemoryRunner run);
   // Run after OK (the datalog view's new scroll height and repaint).
   std::function<void()> ViewChanged;
-  // Run after a read that replaced the PC datalog with the ECU's records.
+  // Run after a read that replaced the PC datalog with the ECU's records
+  // (the window shows them).
   std::function<void()> LogRead;
 
   FrameModel& Frame;

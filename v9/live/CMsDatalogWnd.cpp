@@ -247,11 +247,8 @@ void CMsDatalogWnd::OnLogSetup() {
     view_->OnInitialUpdate();
     view_->PlaceAfterLoad();
   };
-  // The ECU's records are shown like a loaded log, from their end; they
-  // take no live records after them.
+  // The ECU's records are shown like a loaded log, from their end.
   dlg.LogRead = [this] {
-    Frame.DatalogLive = false;
-    V9DatalogCommands().Stop(Frame);
     ShowLoaded();
     if (OverlayFiller()) OverlayFiller()(Frame);
   };

@@ -9,23 +9,23 @@ namespace v9 {
 
 namespace {
 const DatalogChannelInfo kChannels[kDatalogGraphChannels] = {
-    {"Engine Rpm", 255, 255, 0, 128, 1, false, "Engine rpm", 12000, true},
-    {"Tps-Main [%]", 255, 0, 0, 255, 1, false, "Tps-Main", 100, true},
-    {"Tps-Sub [%]", 255, 0, 0, 255, 1, false, "Tps-Sub", 100, false},
-    {"ECT Temp [\xC2\xB0" "c]", 255, 255, 128, 64, 100, true, "Engine Temperature", 140, false},
-    {"Map [kPa]", 255, 255, 201, 14, 1, false, "MAP", 105, true},
-    {"IAT Temp [\xC2\xB0" "c]", 255, 255, 128, 64, 3, true, "Intake Air Temperature", 45, false},
-    {"Speed [Km/Hr]", 255, 255, 0, 255, 1, false, "Speed", 200, false},
-    {"Barometric [kPa]", 255, 255, 0, 255, 1, false, "Barometer", 120, false},
-    {"Battery [v.]", 255, 0, 255, 255, 10, true, "Battery", 20, true},
-    {"Ignition [pw.]", 255, 128, 128, 255, 10, true, "Ignition pulse width", 15, false},
-    {"AFR [NB]", 255, 0, 255, 0, 10, true, "AF-Internal", 20, true},
-    {"AFR [WB]", 255, 0, 128, 0, 10, true, "AF-External", 20, false},
-    {"Ignition cy1 [deg.]", 255, 128, 128, 255, 100, true, "Ignition degree cy 1", 60, true},
-    {"Ignition cy2 [deg.]", 255, 128, 128, 255, 100, true, "Ignition degree cy 2", 60, false},
-    {"Injection deg.", 255, 128, 128, 255, 100, true, "Injection degree", 650, false},
-    {"Injection cy1 [ms.]", 255, 255, 0, 0, 10, true, "Injection pulse width cy 1", 15, true},
-    {"Injection cy2 [ms.]", 255, 255, 0, 0, 10, true, "Injection pulse width cy 2", 15, false},
+    {"Engine Rpm", 255, 255, 0, 128, false, "Engine rpm"},
+    {"Tps-Main [%]", 255, 0, 0, 255, false, "Tps-Main"},
+    {"Tps-Sub [%]", 255, 0, 0, 255, false, "Tps-Sub"},
+    {"ECT Temp [\xC2\xB0" "c]", 255, 255, 128, 64, true, "Engine Temperature"},
+    {"Map [kPa]", 255, 255, 201, 14, false, "MAP"},
+    {"IAT Temp [\xC2\xB0" "c]", 255, 255, 128, 64, true, "Intake Air Temperature"},
+    {"Speed [Km/Hr]", 255, 255, 0, 255, false, "Speed"},
+    {"Barometric [kPa]", 255, 255, 0, 255, false, "Barometer"},
+    {"Battery [v.]", 255, 0, 255, 255, true, "Battery"},
+    {"Ignition [pw.]", 255, 128, 128, 255, true, "Ignition pulse width"},
+    {"AFR [NB]", 255, 0, 255, 0, true, "AF-Internal"},
+    {"AFR [WB]", 255, 0, 128, 0, true, "AF-External"},
+    {"Ignition cy1 [deg.]", 255, 128, 128, 255, true, "Ignition degree cy 1"},
+    {"Ignition cy2 [deg.]", 255, 128, 128, 255, true, "Ignition degree cy 2"},
+    {"Injection deg.", 255, 128, 128, 255, true, "Injection degree"},
+    {"Injection cy1 [ms.]", 255, 255, 0, 0, true, "Injection pulse width cy 1"},
+    {"Injection cy2 [ms.]", 255, 255, 0, 0, true, "Injection pulse width cy 2"},
 };
 }  // namespace
 
@@ -33,9 +33,12 @@ const DatalogChannelInfo& DatalogChannel(int channel) {
   return kChannels[std::clamp(channel, 0, kDatalogGraphChannels - 1)];
 }
 
+int DatalogDivisor(int channel) {
+  return kDatalogChannelScales[std::clamp(channel, 0, kDatalogGraphChannels - 1)].factor;
+}
+
 double DatalogShownValue(int channel, std::int32_t sample) {
-  return static_cast<double>(static_cast<float>(sample) /
-                             static_cast<float>(DatalogChannel(channel).divisor));
+  return static_cast<double>(static_cast<float>(sample) / static_cast<float>(DatalogDivisor(channel)));
 }
 
 QString DatalogValueText(int channel, std::int32_t sample) {

@@ -6,11 +6,11 @@
 #include <cstdint>
 
 #include "common/datalog/ColumnReduce.h"
+#include "v9/core/DatalogChannels.h"
 #include "v9/core/FrameModel.h"
 
 namespace v9 {
 
-constexpr int kDatalogGraphChannels = 17;
 constexpr int kDatalogTrackLeft = 40;
 constexpr int kDatalogFirstGraphTop = 40;
 constexpr int kDatalogGraphStep = 90;
@@ -20,15 +20,14 @@ constexpr int kDatalogMaxColumns = 5000;
 struct DatalogChannelInfo {
   const char* label;       // graph label
   int a, r, g, b;          // trace colour
-  int divisor;             // shown value = sample / divisor
   bool decimal;            // value text "%.1f" of the shown value, else "%d" of the sample
   const char* setupName;   // name in the setup dialog
-  int defaultMax;
-  bool defaultShown;
 };
 
 // Channels 0..16.
 const DatalogChannelInfo& DatalogChannel(int channel);
+// Shown value = sample / divisor (the channel's factor, kDatalogChannelScales).
+int DatalogDivisor(int channel);
 double DatalogShownValue(int channel, std::int32_t sample);
 QString DatalogValueText(int channel, std::int32_t sample);
 

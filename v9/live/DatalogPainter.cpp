@@ -69,7 +69,7 @@ void DrawChannelGraph(QPainter& p, const DatalogStore& store, DatalogViewState& 
   const int columns = std::clamp(static_cast<int>(s.GraphWidth), 0, kDatalogMaxColumns);
   common::datalog::TracePlot& trace = s.Traces[static_cast<size_t>(channel)];
   common::datalog::TraceScale scale;
-  scale.divisor = info.divisor;
+  scale.divisor = DatalogDivisor(channel);
   scale.maximum = m;
   scale.zeroRow = y + h;
   scale.maximumRow = y;

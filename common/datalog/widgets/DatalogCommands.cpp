@@ -19,16 +19,27 @@ QString Thousands(int count) {
 
 }  // namespace
 
+QString OpenDatalogTitle(const DatalogTexts& texts) { return texts.program + QStringLiteral(" < Open datalog >"); }
+
+QString SaveDatalogTitle(const DatalogTexts& texts) { return texts.program + QStringLiteral(" < Save datalog >"); }
+
+bool ConfirmMemoryErase(QWidget* parent) {
+  return platform::MessageBox(
+             parent, QStringLiteral("Are you sure to erase datalogger flash memory...., and restart mem data..."),
+             QStringLiteral("Datalogger < Erase flash memory>"), platform::BoxButtons::YesNo,
+             platform::BoxIcon::Question, platform::IDNO) == platform::IDYES;
+}
+
 void TellDatalogNotOpened(QWidget* parent, const DatalogTexts& texts, const QString& path, const QString& error) {
   platform::MessageBox(parent,
                        QStringLiteral("The datalog could not be opened:\n%1\n%2\n"
                                       "The records shown were left as they were.")
                            .arg(path, error),
-                       texts.title, platform::BoxButtons::Ok, platform::BoxIcon::Error);
+                       OpenDatalogTitle(texts), platform::BoxButtons::Ok, platform::BoxIcon::Error);
 }
 
 void TellNoDatalog(QWidget* parent, const DatalogTexts& texts, const QString& path, const QString& misfit) {
-  platform::MessageBox(parent, NotADatalogText(path, misfit), texts.title, platform::BoxButtons::Ok,
+  platform::MessageBox(parent, NotADatalogText(path, misfit), OpenDatalogTitle(texts), platform::BoxButtons::Ok,
                        platform::BoxIcon::Warning);
 }
 
@@ -40,7 +51,7 @@ void TellDatalogCut(QWidget* parent, const DatalogTexts& texts, int capacity) {
 
 void TellDatalogNotice(QWidget* parent, const DatalogTexts& texts, const QString& text) {
   if (text.isEmpty()) return;
-  platform::MessageBox(parent, text, texts.title, platform::BoxButtons::Ok, platform::BoxIcon::Warning);
+  platform::MessageBox(parent, text, OpenDatalogTitle(texts), platform::BoxButtons::Ok, platform::BoxIcon::Warning);
 }
 
 QString AskDatalogToOpen(QWidget* parent) {
@@ -53,9 +64,9 @@ void SaveDatalogAs(QWidget* parent, const DatalogTexts& texts, const common::fil
   kind.filter = kFilter;
   kind.suffix = kSuffix;
   kind.name = QStringLiteral("datalog");
-  kind.boxTitle = texts.title;
+  kind.boxTitle = SaveDatalogTitle(texts);
   kind.format = format;
-  kind.refusalTitle = texts.title;
+  kind.refusalTitle = kind.boxTitle;
   common::files::SaveDocumentAs(parent, kind, write);
 }
 

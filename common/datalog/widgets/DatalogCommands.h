@@ -2,12 +2,14 @@
 // The datalogger's commands, the same in both programs: Open of a .log
 // file into an empty recording with its boxes, Save As through the
 // documents' Save As, Clear with its question, Resume and Stop of the
-// live capture. Each program gives its file, its texts and what its
-// frame does for a live recording; its windows forward the commands and
-// repaint.
+// live capture, and the read and erase of the ECU's own datalog memory.
+// Each program gives its file, its texts, what its frame does for a live
+// recording and its transfers with the ECU; its windows forward the
+// commands and repaint.
 #include <QString>
 #include <functional>
 
+#include "common/datalog/DatalogOptions.h"
 #include "common/datalog/LogFile.h"
 
 class QWidget;
@@ -16,11 +18,20 @@ namespace common::datalog {
 
 // The texts of a program's datalogger boxes.
 struct DatalogTexts {
-  QString title;  // the title of the boxes of Open and Save As
+  // The program's name in its box titles ("QueltECM v9"): the boxes of
+  // Open and Save As are titled with it and their topic.
+  QString program;
   // The question before Clear, and its title; no question when empty.
   QString clearQuestion;
   QString clearTitle;
 };
+// The titles of the boxes of Open and of Save As.
+QString OpenDatalogTitle(const DatalogTexts& texts);
+QString SaveDatalogTitle(const DatalogTexts& texts);
+
+// Whether the user answers Yes to the question before the ECU's datalog
+// memory is erased (No is the default answer).
+bool ConfirmMemoryErase(QWidget* parent);
 
 // The boxes of Open: the file at `path` did not open or broke off
 // (`error`, the system's reason); it is no datalog of the program
@@ -60,6 +71,21 @@ struct DatalogCommands {
   // A notice after Open of `result` beyond the cut at the capacity; null
   // for none.
   QString (*notice)(const Result& result) = nullptr;
+
+  // The ECU's own datalog memory; null where the program reaches none.
+  struct Memory {
+    // The erase and configure, with the frame's port handed over to its
+    // dialog, which tells the outcome.
+    void (*erase)(Frame& frame, const MemorySettings& settings, QWidget* parent) = nullptr;
+    // The read likewise: the records come into the store's samples only
+    // when all of them came.
+    MemoryRead (*read)(Frame& frame, QWidget* parent) = nullptr;
+    // The store after a read that brought records: it holds those records
+    // alone, as a recording taken whole like an opened file (no live
+    // records follow them, a cursor the store keeps lies inside them), at
+    // the step the program keeps for them.
+    void (*take)(Frame& frame, const MemoryRead& read) = nullptr;
+  } memory = {};
 
   // Open: asks for a file and reads it into an empty recording that
   // replaces the store's when the file is a datalog of the program; a
@@ -107,6 +133,25 @@ struct DatalogCommands {
     capture(frame, true);
   }
   void Stop(Frame& frame) const { capture(frame, false); }
+
+  // Erase/Config: after the question, the ECU's datalog memory is erased
+  // and configured with `settings`; No sends nothing. True when the
+  // erase ran.
+  bool EraseMemory(QWidget* parent, Frame& frame, const MemorySettings& settings) const {
+    if (!memory.erase || !ConfirmMemoryErase(parent)) return false;
+    memory.erase(frame, settings, parent);
+    return true;
+  }
+
+  // Read: the ECU's records in place of the store's recording when the
+  // read brought any (the window then shows them whole from their start,
+  // as after Open); what it brought.
+  MemoryRead ReadMemory(QWidget* parent, Frame& frame) const {
+    if (!memory.read) return {0, -1, -1};
+    const MemoryRead read = memory.read(frame, parent);
+    if (read.recordsRead > 0) memory.take(frame, read);
+    return read;
+  }
 };
 
 }  // namespace common::datalog

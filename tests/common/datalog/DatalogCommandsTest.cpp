@@ -67,7 +67,24 @@ struct Frame {
   Store store;
   bool capturing = false;
   int liveStep = 5;
+  // The ECU's memory: what a read brings, and the erases sent.
+  MemoryRead memoryHolds;
+  std::vector<std::int32_t> memoryRecords;  // channel k, record i at 3k + i
+  std::vector<MemorySettings> erases;
 };
+
+MemoryRead ReadMemory(Frame& f, QWidget*) {
+  if (f.memoryHolds.recordsRead > 0) f.store.samples = f.memoryRecords;
+  return f.memoryHolds;
+}
+
+// What the program keeps of a read: its records at the ECU's step, as a
+// recording taken whole.
+void TakeMemory(Frame& f, const MemoryRead& read) {
+  f.store.count = read.recordsRead;
+  f.store.step = read.sampleTimeIndex;
+  f.store.live = false;
+}
 
 void StartLive(Frame& f) {
   Store s = Empty(f.store);
@@ -83,6 +100,9 @@ const DatalogCommands<Frame, Store, Result> kCommands{
     &StartLive,
     [](const Frame& f) { return f.store.live && f.store.step == f.liveStep; },
     [](Frame& f, bool on) { f.capturing = on; },
+    nullptr,
+    {[](Frame& f, const MemorySettings& settings, QWidget*) { f.erases.push_back(settings); }, &ReadMemory,
+     &TakeMemory},
 };
 
 class DatalogFlow : public ::testing::Test {
@@ -170,7 +190,7 @@ TEST_F(DatalogFlow, OpenTellsEachOutcomeInItsBox) {
     kCommands.Open(nullptr, frame);
     ASSERT_EQ(boxes.boxes.size(), 1u) << c.name;
     EXPECT_EQ(boxes.boxes[0].text, c.says.contains("%1") ? c.says.arg(path) : c.says) << c.name;
-    EXPECT_EQ(boxes.boxes[0].title, "Logger") << c.name;
+    EXPECT_EQ(boxes.boxes[0].title, "Logger < Open datalog >") << c.name;
     EXPECT_EQ(frame.store.count, c.count) << c.name;
   }
   EXPECT_EQ(frame.store.samples, (std::vector<std::int32_t>{1, 2, 3, 1, 2, 3}));
@@ -196,6 +216,7 @@ TEST_F(DatalogFlow, SaveAsWritesTheRecordsAndAFailureNamesItsCause) {
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes[0].text, "The datalog could not be saved:\n" + unwritable +
                                      "\nNo such file or directory\nAn existing file of that name was left unchanged.");
+  EXPECT_EQ(boxes.boxes[0].title, "Logger < Save datalog >");
 }
 
 // Clear asks first; Yes leaves nothing of the recording, at the live step.
@@ -215,6 +236,52 @@ TEST_F(DatalogFlow, ClearAsksAndThenKeepsNothing) {
   EXPECT_TRUE(frame.store.live);
   EXPECT_EQ(frame.store.samples, std::vector<std::int32_t>(6, 0));
   EXPECT_EQ(frame.store.shown, 0);
+}
+
+// Erase/Config asks first, with No as the default answer; only Yes
+// erases, with the settings chosen.
+TEST_F(DatalogFlow, TheMemoryEraseAsksFirstAndNoErasesNothing) {
+  testsupport::BoxRecorder boxes(platform::IDNO);
+  EXPECT_FALSE(kCommands.EraseMemory(nullptr, frame, {3, 2}));
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].text, "Are you sure to erase datalogger flash memory...., and restart mem data...");
+  EXPECT_EQ(boxes.boxes[0].title, "Datalogger < Erase flash memory>");
+  EXPECT_EQ(boxes.boxes[0].buttons, platform::BoxButtons::YesNo);
+  EXPECT_EQ(boxes.boxes[0].defaultAnswer, platform::IDNO);
+  EXPECT_TRUE(frame.erases.empty());
+  boxes.SetAnswer(platform::IDYES);
+  EXPECT_TRUE(kCommands.EraseMemory(nullptr, frame, {3, 2}));
+  ASSERT_EQ(frame.erases.size(), 1u);
+  EXPECT_EQ(frame.erases[0].recordMaxIndex, 3);
+  EXPECT_EQ(frame.erases[0].sampleTimeIndex, 2);
+  EXPECT_EQ(frame.store.count, 3) << "an erase leaves the PC datalog";
+}
+
+// A read that brought records puts them in place of the recording, taken
+// whole; a read that brought none leaves the recording as it was.
+TEST_F(DatalogFlow, AMemoryReadTakesItsRecordsWholeOrLeavesTheRecording) {
+  frame.store.live = true;
+  frame.store.step = 5;
+  frame.memoryHolds = {0, 0, 0};
+  frame.memoryRecords = {1, 2, 0, 4, 5, 0};
+  EXPECT_EQ(kCommands.ReadMemory(nullptr, frame).recordsRead, 0);
+  EXPECT_EQ(frame.store.count, 3);
+  EXPECT_EQ(frame.store.step, 5);
+  EXPECT_TRUE(frame.store.live);
+
+  frame.memoryHolds = {2, 1, 4};
+  const MemoryRead read = kCommands.ReadMemory(nullptr, frame);
+  EXPECT_EQ(read.recordsRead, 2);
+  EXPECT_EQ(read.recordMaxIndex, 1);
+  EXPECT_EQ(frame.store.count, 2);
+  EXPECT_EQ(frame.store.step, 4);
+  EXPECT_FALSE(frame.store.live);
+  EXPECT_EQ(frame.store.samples, (std::vector<std::int32_t>{1, 2, 0, 4, 5, 0}));
+  EXPECT_EQ(frame.store.shown, 0);
+  // Resume goes on in a new live recording, not behind the ECU's records.
+  kCommands.Resume(frame);
+  EXPECT_EQ(frame.store.count, 0);
+  EXPECT_TRUE(frame.store.live);
 }
 
 }  // namespace

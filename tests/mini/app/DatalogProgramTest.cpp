@@ -1,16 +1,20 @@
 // The datalogger of the assembled program: Ctrl+O while it has the focus,
 // and, against the ECU emulator, a live recording after an opened file.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "FileTexts.h"
+#include "ModalLoop.h"
 #include "OpenByKeys.h"
+#include "PaintCounter.h"
 #include "ProgramOnTheEcu.h"
 #include "TestSupport.h"
 #include "platform/widgets/Dialogs.h"
@@ -18,7 +22,9 @@
 #include "mini/app/CMainSetupDlg.h"
 #include "mini/app/CTabCtrlEx.h"
 #include "mini/core/DatalogFile.h"
+#include "mini/live/CSetupDataloggerDlg.h"
 #include "mini/live/DatalogPanes.h"
+#include "mini/res/Resources.h"
 #include "mini/trim/TrimPageViews.h"
 
 namespace mini {
@@ -87,6 +93,23 @@ class DatalogOnTheEcu : public ProgramOnTheEcu {
   }
   void Answer(const QString& path) {
     platform::SetFileHandlerForTest([path](bool, const QString&) { return path; });
+  }
+  // The datalog graph's "Setup && Read data" with the mode set to "ECM
+  // memory", where `act` presses a button; then Esc.
+  void InMemorySetup(CDatalogPanes& panes, const std::function<void(CSetupDataloggerDlg&)>& act) {
+    testsupport::ModalLoop modal;
+    bool acted = false;
+    modal.watch = [&](QDialog& d) {
+      auto* setup = qobject_cast<CSetupDataloggerDlg*>(&d);
+      if (!setup || acted) return;
+      acted = true;
+      setup->ModeList->setCurrentIndex(1);
+      act(*setup);
+      QTest::keyClick(setup, Qt::Key_Escape);
+    };
+    panes.OnCommand(minires::ID_LOG_SETUP);
+    EXPECT_TRUE(acted);
+    EXPECT_FALSE(modal.timedOut);
   }
   // Save As of the datalog to `name` in the emulator's folder: the lines
   // of the file written.
@@ -166,6 +189,80 @@ TEST_F(DatalogOnTheEcu, ANewPollIntervalStartsANewLiveRecordingAndKeepsAnOpenedF
   EXPECT_EQ(frame->Datalog.RecordCount, 200);
   EXPECT_FLOAT_EQ(frame->Datalog.TimeStep, 0.25f);
   EXPECT_EQ(frame->Datalog.Sample(0, 199), 123456);
+}
+
+// Erase/Config asks before anything is sent, with No as the default; No
+// leaves the ECU's records where they are.
+TEST_F(DatalogOnTheEcu, EraseConfigAsksFirstAndNoSendsNothing) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return frame->EcuConnected != 0 && frame->LiveValid != 0; }, kWaitMs));
+  CDatalogPanes* panes = DatalogPanesOf(*frame);
+  ASSERT_NE(panes, nullptr);
+  {
+    testsupport::BoxRecorder no(platform::IDNO);
+    InMemorySetup(*panes, [](CSetupDataloggerDlg& setup) {
+      ASSERT_TRUE(setup.EraseConfigButton->isEnabled());
+      setup.EraseConfigButton->click();
+    });
+    ASSERT_EQ(no.boxes.size(), 1u);
+    EXPECT_EQ(no.boxes[0].text, "Are you sure to erase datalogger flash memory...., and restart mem data...");
+    EXPECT_EQ(no.boxes[0].title, "Datalogger < Erase flash memory>");
+    EXPECT_EQ(no.boxes[0].buttons, platform::BoxButtons::YesNo);
+    EXPECT_EQ(no.boxes[0].defaultAnswer, platform::IDNO);
+  }
+  QTest::qWait(300);
+  EXPECT_EQ(emu.Count("flash-erase"), 0);
+
+  testsupport::BoxRecorder yes(platform::IDYES);
+  InMemorySetup(*panes, [](CSetupDataloggerDlg& setup) { setup.EraseConfigButton->click(); });
+  ASSERT_EQ(yes.boxes.size(), 2u);
+  EXPECT_EQ(yes.boxes[1].text, "Erase flash memory......Success");
+  EXPECT_EQ(emu.Count("flash-erase"), 1);
+}
+
+// After a read of the ECU's records the panes show them alone: the
+// cursor lies inside them and every pane repaints, as after Open.
+TEST_F(DatalogOnTheEcu, AFlashReadPutsTheCursorInsideTheRecordsAndRepaintsEveryPane) {
+  ASSERT_NO_FATAL_FAILURE(Start({"--flash-records=24"}));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return frame->EcuConnected != 0 && frame->LiveValid != 0; }, kWaitMs));
+  CDatalogPanes* panes = DatalogPanesOf(*frame);
+  ASSERT_NE(panes, nullptr);
+  ASSERT_TRUE(ShowMainWindow(QSize(1366, 768)));
+  const QString opened = emu.Dir() + "/slow.log";
+  ASSERT_NO_FATAL_FAILURE(testsupport::WriteText(opened, SlowLog(3000)));
+  Answer(opened);
+  panes->MainView->OnLogOpen();
+  ASSERT_EQ(frame->Datalog.RecordCount, 3000);
+  frame->Datalog.Cursor = 454;
+  QApplication::processEvents();
+  PaintCounter strip, graph, legend, values;
+  panes->TopView->installEventFilter(&strip);
+  panes->MainView->viewport()->installEventFilter(&graph);
+  panes->LeftView->viewport()->installEventFilter(&legend);
+  panes->RightView->installEventFilter(&values);
+
+  testsupport::BoxRecorder boxes;
+  QString sampleTimeShown;
+  InMemorySetup(*panes, [&](CSetupDataloggerDlg& setup) {
+    setup.ReadButton->click();
+    sampleTimeShown = setup.SampleTimeList->currentText();
+  });
+  QApplication::processEvents();
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].text, "Read flash memory......Success");
+  ASSERT_EQ(frame->Datalog.RecordCount, 24);
+  EXPECT_EQ(sampleTimeShown, "100 ms");
+  EXPECT_FLOAT_EQ(frame->Datalog.TimeStep, 0.1f);
+  EXPECT_GE(frame->Datalog.Cursor, 0);
+  EXPECT_LT(frame->Datalog.Cursor, 24);
+  EXPECT_FALSE(frame->Datalog.Live);
+  EXPECT_GT(strip.paints, 0);
+  EXPECT_GT(graph.paints, 0);
+  EXPECT_GT(legend.paints, 0);
+  EXPECT_GT(values.paints, 0);
+  // No live record follows the ECU's.
+  QTest::qWait(400);
+  EXPECT_EQ(frame->Datalog.RecordCount, 24);
 }
 
 }  // namespace

@@ -63,9 +63,9 @@ TEST_F(FanOut, OnTheDatalogTabTheValuePaneRepaintsInsteadOfThePage) {
 
 TEST_F(FanOut, TheDatalogRecordsOnlyInRealTimeModeUnpausedAndAfterAValidFrame) {
   f->Datalog.RecordCount = 0;
-  f->DatalogSettings[2] = 1;
+  f->DatalogSettings.Mode = 1;
   f->UpdateLiveViews();
-  f->DatalogSettings[2] = 0;
+  f->DatalogSettings.Mode = 0;
   f->DatalogPaused = 1;
   f->UpdateLiveViews();
   f->DatalogPaused = 0;

@@ -23,6 +23,8 @@
 #include "mini/live/DatalogChannels.h"
 #include "mini/core/DatalogFile.h"
 #include "mini/live/DatalogPanes.h"
+#include "mini/app/DatalogCommands.h"
+#include "BoxTitles.h"
 #include "platform/Profile.h"
 
 namespace mini {
@@ -55,7 +57,7 @@ TEST(DatalogRecording, ALiveFrameWritesItsChannelsAtTheCountAndALostLinkWritesNo
   } idle[] = {{1, 0, 1, 1}, {0, 1, 1, 1}, {0, 0, 0, 1}, {0, 0, 1, 0}};
   for (const auto& c : idle) {
     f.DatalogPaused = c.paused;
-    f.DatalogSettings[2] = c.mode;
+    f.DatalogSettings.Mode = c.mode;
     f.LiveValid = c.valid;
     f.EcuConnected = c.connected;
     f.UpdateLiveViews();
@@ -293,6 +295,29 @@ TEST_F(DatalogWindow, SaveAsAndOpenCarryTheLogAndFailuresAreToldWithTheStoreKept
   EXPECT_TRUE(boxes.boxes[1].text.startsWith("The datalog could not be saved"));
 }
 
+// Every box of the datalogger names the program (or its datalogger) and
+// its topic: Open's refusals and notice, Save As's question and failure,
+// Clear's question and the erase question of the ECU's flash datalog.
+TEST_F(DatalogWindow, EveryDatalogBoxTitleNamesTheProgramAndItsTopic) {
+  const QString open = "TORQUILL v2015 < Open datalog >", save = "TORQUILL v2015 < Save datalog >";
+  const QStringList names = {"TORQUILL v2015", "Datalogger", "Datalogger v1.0"};
+  testsupport::ExpectFileBoxTitles(
+      dir.path(),
+      {
+          {"a missing file", {}, false, open},
+          {"no datalog", "1\t2\t3\r\n", false, open},
+          {"a file beyond the store", testsupport::LogText("80001.00\t0.05", 80001, 15), false, open},
+          {"a file to replace", "old", true, save},
+          {"a folder that is missing", {}, true, save},
+      },
+      [&](bool saveAs) { saveAs ? panes->MainView->OnLogSaveAs() : panes->MainView->OnLogOpen(); }, names);
+  testsupport::BoxRecorder no(platform::IDNO);
+  panes->MainView->OnLogClear();
+  MiniDatalogCommands().EraseMemory(nullptr, frame, {});
+  ASSERT_EQ(no.boxes.size(), 2u);
+  for (const platform::BoxRequest& box : no.boxes) EXPECT_TRUE(testsupport::NamesOneOfAndATopic(box.title, names));
+}
+
 TEST_F(DatalogWindow, OpenOfAFileThatIsNoDatalogIsToldAndKeepsTheRecording) {
   Fill(frame.Datalog, 500);
   frame.Datalog.TimeStep = 0.1f;
@@ -506,7 +531,10 @@ TEST_F(DatalogWindow, TheSetupDialogShowsTheSettingsAndReachesTheEcuOnlyOverALin
 
   frame.EcuConnected = 1;
   int reads = 0, erases = 0, recordMax = -1, sampleTime = -1;
-  frame.ReadFlashDatalog = [&] { ++reads; };
+  frame.ReadFlashDatalog = [&] {
+    ++reads;
+    return false;
+  };
   frame.EraseFlashDatalog = [&](int m, int t) { ++erases, recordMax = m, sampleTime = t; };
   CSetupDataloggerDlg linked(frame);
   EXPECT_TRUE(linked.ModeList->isEnabled());

@@ -22,6 +22,7 @@
 #include "v9/pages/CMsMapDlg.h"
 #include "v9/pages/CMsMapView.h"
 #include "ModalLoop.h"
+#include "PaintCounter.h"
 
 namespace v9 {
 namespace {
@@ -150,6 +151,24 @@ TEST_P(DatalogMemoryRead, BringsTheEcusRecordsIntoTheDatalogWindowAndItsLogFile)
 
 INSTANTIATE_TEST_SUITE_P(EmulatorModes, DatalogMemoryRead,
                          ::testing::Values("", "--fail=datalog-garbage"));
+
+// After the read the value cursor lies inside the records read (the value
+// box reads no sample past them) and the view repaints.
+TEST_F(DatalogMemoryProgram, AReadPutsTheCursorInsideTheRecordsAndRepaintsTheView) {
+  Start({"--datalog=24,2,3"});
+  frame->DatalogRecordCount = frame->DatalogWriteIndex = 3000;
+  CMsDatalogView* view = wnd->View();
+  view->State.ValueOffset = 454;
+  QApplication::processEvents();
+  PaintCounter paints;
+  view->viewport()->installEventFilter(&paints);
+  InSetup([](CMsDatalogDlg& setup) { setup.ReadButton->click(); });
+  QApplication::processEvents();
+  ASSERT_EQ(frame->DatalogRecordCount, 24);
+  EXPECT_GE(view->State.ValueOffset, 0);
+  EXPECT_LT(view->State.ValueOffset, 24);
+  EXPECT_GT(paints.paints, 0);
+}
 
 // The ECU's records are a recording of their own: the live capture stops
 // with the read, and Resume starts a new live recording at the live poll's

@@ -81,7 +81,7 @@ TEST_F(DatalogSetupDialog, OkStoresShownFlagsMaximaAndSampleTime) {
 
 TEST_F(DatalogSetupDialog, NoToTheEraseQuestionRunsNoTransfer) {
   int runs = 0;
-  v9::CMsDatalogDlg::SetMemoryTransfer([&](v9::FrameModel&, int, int, int, QWidget*) {
+  v9::CMsDatalogDlg::SetMemoryTransfer([&](v9::FrameModel&, v9::MemoryOperation, const common::datalog::MemorySettings&, QWidget*) {
     ++runs;
     return v9::DatalogMemoryResult{};
   });
@@ -100,8 +100,9 @@ TEST_F(DatalogSetupDialog, NoToTheEraseQuestionRunsNoTransfer) {
 
 TEST_F(DatalogSetupDialog, EraseSendsTheChosenRecordMaximumAndSampleTime) {
   int operation = -1, recordMax = -1, sampleTime = -1;
-  v9::CMsDatalogDlg::SetMemoryTransfer([&](v9::FrameModel&, int op, int rm, int st, QWidget*) {
-    operation = op, recordMax = rm, sampleTime = st;
+  v9::CMsDatalogDlg::SetMemoryTransfer([&](v9::FrameModel&, v9::MemoryOperation op,
+                                           const common::datalog::MemorySettings& settings, QWidget*) {
+    operation = static_cast<int>(op), recordMax = settings.recordMaxIndex, sampleTime = settings.sampleTimeIndex;
     return v9::DatalogMemoryResult{};
   });
   v9::CMsDatalogDlg dlg(frame);
@@ -117,9 +118,9 @@ TEST_F(DatalogSetupDialog, EraseSendsTheChosenRecordMaximumAndSampleTime) {
 // A read that found records has replaced the log itself; the dialog shows
 // the ECU's settings and has the window show the records.
 TEST_F(DatalogSetupDialog, AReadShowsTheEcusSettingsAndTheRecordsItBrought) {
-  v9::CMsDatalogDlg::SetMemoryTransfer([](v9::FrameModel& f, int op, int, int, QWidget*) {
+  v9::CMsDatalogDlg::SetMemoryTransfer([](v9::FrameModel& f, v9::MemoryOperation op, const common::datalog::MemorySettings&, QWidget*) {
     f.DatalogRecordCount = f.DatalogWriteIndex = 1234;
-    return v9::DatalogMemoryResult{op == 1 ? 1234 : 0, 2, 5};
+    return v9::DatalogMemoryResult{op == v9::MemoryOperation::Read ? 1234 : 0, 2, 5};
   });
   frame.DatalogWndOpen = true;
   v9::CMsDatalogDlg dlg(frame);
@@ -132,7 +133,7 @@ TEST_F(DatalogSetupDialog, AReadShowsTheEcusSettingsAndTheRecordsItBrought) {
 }
 
 TEST_F(DatalogSetupDialog, TheSampleTimeOfARecordedLogIsStoredOnlyOnOk) {
-  v9::CMsDatalogDlg::SetMemoryTransfer([](v9::FrameModel& f, int, int, int, QWidget*) {
+  v9::CMsDatalogDlg::SetMemoryTransfer([](v9::FrameModel& f, v9::MemoryOperation, const common::datalog::MemorySettings&, QWidget*) {
     f.DatalogRecordCount = f.DatalogWriteIndex = 40;
     return v9::DatalogMemoryResult{40, 2, 5};
   });
@@ -176,7 +177,7 @@ TEST_F(DatalogSetupDialog, MemoryButtonsLeaveThePcLogAloneUnlessRecordsWereRead)
     SCOPED_TRACE(c.what);
     v9::CMsDatalogDlg::SetMemoryTransfer(
         c.transferSet ? v9::CMsDatalogDlg::MemoryTransfer(
-                            [&](v9::FrameModel&, int, int, int, QWidget*) { return c.result; })
+                            [&](v9::FrameModel&, v9::MemoryOperation, const common::datalog::MemorySettings&, QWidget*) { return c.result; })
                       : nullptr);
     v9::CMsDatalogDlg dlg(frame);
     dlg.RecordMaxList->setCurrentIndex(1);

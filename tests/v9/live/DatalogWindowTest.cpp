@@ -7,11 +7,13 @@
 #include <QTemporaryDir>
 
 #include "platform/widgets/Dialogs.h"
+#include "support/BoxTitles.h"
 #include "support/FileTexts.h"
 #include "support/ScreenPicture.h"
 #include "support/TestSupport.h"
 #include "v9/core/Defaults.h"
 #include "v9/core/FrameModel.h"
+#include "v9/live/CMsDatalogDlg.h"
 #include "v9/live/CMsDatalogWnd.h"
 
 namespace {
@@ -140,6 +142,32 @@ TEST_F(DatalogWindow, OpenOfAFileThatIsNoDatalogIsToldAndKeepsTheRecording) {
     EXPECT_EQ(fills, 0) << c.name;
   }
   frame.DatalogRecording = false;
+}
+
+// Every box of the datalogger names the program and its topic: Open's
+// refusals and notices, Save As's question and failure, the erase
+// question of the ECU's memory.
+TEST_F(DatalogWindow, EveryDatalogBoxTitleNamesTheProgramAndItsTopic) {
+  QTemporaryDir dir;
+  const QString open = "QueltECM v9 < Open datalog >", save = "QueltECM v9 < Save datalog >";
+  QByteArray longText = "80010\t1\r\n";
+  for (int k = 0; k < 80010; ++k) longText += "1\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t2\r\n";
+  testsupport::ExpectFileBoxTitles(
+      dir.path(),
+      {
+          {"a missing file", {}, false, open},
+          {"no datalog", "1\t2\t3\r\n", false, open},
+          {"a short file", "5\t1\r\n" + testsupport::CountingRecords(2, 19), false, open},
+          {"a file beyond the store", longText, false, open},
+          {"a file to replace", "old", true, save},
+          {"a folder that is missing", {}, true, save},
+      },
+      [&](bool saveAs) { saveAs ? wnd->OnLogSaveAs() : wnd->OnLogOpen(); }, {"QueltECM v9"});
+  v9::CMsDatalogDlg setup(frame);
+  testsupport::BoxRecorder no(platform::IDNO);
+  setup.OnEraseConfig();
+  ASSERT_EQ(no.boxes.size(), 1u);
+  EXPECT_TRUE(testsupport::NamesOneOfAndATopic(no.boxes[0].title, {"QueltECM v9", "Datalogger"}));
 }
 
 TEST_F(DatalogWindow, AFileOfMoreRecordsThanTheStoreLoadsItsFirstOnesAndSaysSo) {

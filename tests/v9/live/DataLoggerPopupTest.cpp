@@ -7,7 +7,7 @@
 #include "v9/app/CMainFrame.h"
 #include "v9/app/StartedProgram.h"
 #include "v9/live/CMsDatalogWnd.h"
-#include "v9/live/DatalogCommands.h"
+#include "v9/live/DataLoggerPopup.h"
 
 namespace v9 {
 namespace {

@@ -1,4 +1,4 @@
-#include "v9/live/DatalogCommands.h"
+#include "v9/live/DataLoggerPopup.h"
 
 #include <QAction>
 #include <QAbstractScrollArea>
