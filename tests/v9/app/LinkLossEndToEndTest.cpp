@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](CMainFrame& f) { PressOnWindow(f, Qt::Key_Return); }},
         TransferCase{"EcuInformation", {}, 300, [](CMainFrame& f) { f.Action(32799)->trigger(); }},
         TransferCase{"DatalogMemoryRead", {"--datalog=2000"}, 1000,
-                     [](CMainFrame& f) { f.RunDatalogMemory(CUsbSpDlg::kReadLog, 0, 0, nullptr); }},
+                     [](CMainFrame& f) { f.RunDatalogMemory(CUsbSpDlg::kReadLog, {}, nullptr); }},
         TransferCase{"FirmwareUpdate", {}, 500, [](CMainFrame& f) { f.Action(32797)->trigger(); }}),
     testsupport::NameOfTransfer<CMainFrame>);
 
