@@ -89,4 +89,12 @@ LiveRow FindLiveRow(float v, const std::int32_t* r, int m, float h, LiveRow none
   return none;
 }
 
+LiveCell FindLiveCell(float s, const std::int32_t* columnAxis, int n, float v, const std::int32_t* rowAxis, int m) {
+  // The cell does not depend on the cell size.
+  const LiveColumn c = FindLiveColumn(s, columnAxis, n, 1.0f, MarkerArithmetic::Single);
+  const LiveRow r = FindLiveRow(v, rowAxis, m, 1.0f);
+  if (!c.found || !r.found) return {};
+  return LiveCell{r.row, c.column, true};
+}
+
 }  // namespace common::mapedit

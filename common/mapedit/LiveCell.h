@@ -46,4 +46,14 @@ LiveColumn FindLiveColumnOfExactValue(double s, const std::int32_t* axis, int n,
 // Load `v` on the falling row axis axis[0..m-1], cells `h` pixels high.
 LiveRow FindLiveRow(float v, const std::int32_t* axis, int m, float h, LiveRow none = {});
 
+// The data cell of the live operating point on a table's own axes, by the
+// two searches above: the one cell a live reading is stored into and shown
+// in, whichever page is on show. Grid row and column (data from 1); not
+// found when either axis gives no match.
+struct LiveCell {
+  int row = 0, column = 0;
+  bool found = false;
+};
+LiveCell FindLiveCell(float s, const std::int32_t* columnAxis, int n, float v, const std::int32_t* rowAxis, int m);
+
 }  // namespace common::mapedit

@@ -1,7 +1,5 @@
 #include "mini/pages/MapLiveCursor.h"
 
-#include <cmath>
-
 #include "common/mapedit/LiveCell.h"
 #include "mini/pages/MapPageExchange.h"
 #include "platform/NumberText.h"
@@ -24,13 +22,5 @@ LiveCellPlace LocateLiveCell(const MapTable& t, float rpm, float load, int colum
 }
 
 QString AfrOverlayText(float afr) { return platform::QFormat("%.1f", static_cast<double>(afr)); }
-
-std::int32_t AfrCellValue(float afr) {
-  const double v = static_cast<double>(afr) * 100.0;
-  if (!std::isfinite(v)) return 0;
-  if (v >= 2147483647.0) return 2147483647;
-  if (v <= -2147483648.0) return -2147483647 - 1;
-  return static_cast<std::int32_t>(v);
-}
 
 }  // namespace mini

@@ -21,8 +21,5 @@ LiveCellPlace LocateLiveCell(const MapTable& table, float rpm, float load, int c
 
 // The AFR text of the overlay: one decimal.
 QString AfrOverlayText(float afr);
-// The AFR monitor's stored value: afr x 100 in double precision, cut
-// toward zero (held inside the 32-bit range).
-std::int32_t AfrCellValue(float afr);
 
 }  // namespace mini

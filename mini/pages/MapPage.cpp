@@ -1,5 +1,6 @@
 #include "mini/pages/MapPage.h"
 
+#include "mini/core/AfrCapture.h"
 #include "mini/core/FrameModel.h"
 #include "mini/pages/MapLiveCursor.h"
 #include "mini/pages/MapPageCommands.h"
@@ -53,13 +54,11 @@ void MapPage::TrackLiveCell() {
       LocateLiveCell(*table, Frame.LiveRpm, load, Grid.ColumnWidth(), Grid.RowHeight());
   if (!place.found) return;
   if (IsAfrMonitor()) {
-    // The pass after a link loss carries no measurement: the marker moves,
-    // nothing is recorded.
-    if (Frame.EcuConnected) {
-      std::int32_t& cell = table->Cells[place.row - 1][place.column - 1];
-      cell = AfrCellValue(Frame.LiveAfr);
-      Grid.Texts()[place.row][place.column] = FormatTableInt(cell);
-    }
+    // The frame has stored the measured AFR into the cell of the live
+    // point (none after a link loss): the cell shows what it holds, as a
+    // load of the page writes it.
+    if (const AfrCell cell = FindAfrCell(*table, Frame.LiveRpm, Frame.LiveTps); cell.found)
+      Grid.Texts()[cell.row + 1][cell.column + 1] = FormatTableInt(table->Cells[cell.row][cell.column]);
   } else if (common::mapedit::GridTexts* afr = Grid.AfrTexts()) {
     (*afr)[place.row][place.column] = AfrOverlayText(Frame.LiveAfr);
   }

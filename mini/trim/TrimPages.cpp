@@ -10,10 +10,10 @@
 #include "common/mapedit/Interpolation.h"
 #include "common/mapedit/LiveCell.h"
 #include "common/mapedit/Steps.h"
+#include "mini/core/AfrCapture.h"
 #include "mini/core/FrameModel.h"
 #include "mini/core/Tabs.h"
 #include "mini/core/TextForms.h"
-#include "mini/pages/MapLiveCursor.h"
 #include "mini/pages/MapPageExchange.h"
 #include "platform/NumberText.h"
 
@@ -279,9 +279,14 @@ void TrimTuningPage::TrackLiveCell() {
     const common::mapedit::LiveColumn c = common::mapedit::FindLiveColumn(Frame.LiveRpm, t->ColumnAxis, Fit(t->ColumnCount, g.CountCap()),
                                                         w, common::mapedit::MarkerArithmetic::Single);
     const common::mapedit::LiveRow r = common::mapedit::FindLiveRow(Frame.LiveTps, t->RowAxis, Fit(t->RowCount, g.CountCap()), h);
-    // An axis out of order matches no cell: that block keeps what it shows.
+    // The block's capture table holds the measured AFR (the frame stored
+    // it first): its live cell shows that value as a load writes it.
+    const MapTable* o = OverlayOf(b);
+    if (const AfrCell cell = FindAfrCell(*o, Frame.LiveRpm, Frame.LiveTps);
+        cell.found && cell.row < Fit(o->RowCount, g.CountCap()) && cell.column < Fit(o->ColumnCount, g.CountCap()))
+      g.AfrOverlay[cell.row + 1][cell.column + 1] = FormatTableInt(o->Cells[cell.row][cell.column]);
+    // An axis out of order matches no cell: the marker stays where it is.
     if (!c.found || !r.found) continue;
-    g.AfrOverlay[GridBlock::Index(r.row)][GridBlock::Index(c.column)] = AfrOverlayText(Frame.LiveAfr);
     g.LiveMarkerX = c.x;
     g.LiveMarkerY = r.y;
   }
@@ -385,11 +390,13 @@ void TrimDatalogPage::TrackLiveCell() {
   const common::mapedit::LiveColumn c =
       common::mapedit::FindLiveColumn(Frame.LiveRpm, t->ColumnAxis, columns, w, common::mapedit::MarkerArithmetic::Single);
   const common::mapedit::LiveRow r = common::mapedit::FindLiveRow(Frame.LiveTps, t->RowAxis, rows, h);
-  // No matching cell (axes out of order): nothing is captured.
-  if (!c.found || !r.found || c.column < 1 || r.row < 1 || c.column > columns || r.row > rows) return;
-  std::int32_t& cell = t->Cells[r.row - 1][c.column - 1];
-  cell = AfrCellValue(Frame.LiveAfr);
-  g.Cell(r.row, c.column) = FormatTableInt(cell);
+  // The frame has stored the measured AFR into the cell of the live point
+  // (none after a link loss): the cell shows what it holds.
+  if (const AfrCell cell = FindAfrCell(*t, Frame.LiveRpm, Frame.LiveTps);
+      cell.found && cell.row < rows && cell.column < columns)
+    g.Cell(cell.row + 1, cell.column + 1) = FormatTableInt(t->Cells[cell.row][cell.column]);
+  // No matching cell (axes out of order): the live box stays.
+  if (!c.found || !r.found) return;
   g.LiveMarkerX = c.x;
   g.LiveMarkerY = r.y;
 }
