@@ -1,6 +1,7 @@
 #include "mini/pages/MapLiveCursor.h"
 
 #include "common/mapedit/LiveCell.h"
+#include "mini/core/AfrCapture.h"
 #include "mini/pages/MapPageExchange.h"
 #include "platform/NumberText.h"
 
@@ -22,5 +23,12 @@ LiveCellPlace LocateLiveCell(const MapTable& t, float rpm, float load, int colum
 }
 
 QString AfrOverlayText(float afr) { return platform::QFormat("%.1f", static_cast<double>(afr)); }
+
+void ShowLiveAfrCell(const MapTable& table, float rpm, float tps, int rows, int columns,
+                     common::mapedit::GridTexts& texts) {
+  const AfrCell cell = FindAfrCell(table, rpm, tps);
+  if (!cell.found || cell.row >= rows || cell.column >= columns) return;
+  texts[cell.row + 1][cell.column + 1] = FormatTableInt(table.Cells[cell.row][cell.column]);
+}
 
 }  // namespace mini

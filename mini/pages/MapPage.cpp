@@ -1,6 +1,5 @@
 #include "mini/pages/MapPage.h"
 
-#include "mini/core/AfrCapture.h"
 #include "mini/core/FrameModel.h"
 #include "mini/pages/MapLiveCursor.h"
 #include "mini/pages/MapPageCommands.h"
@@ -57,8 +56,7 @@ void MapPage::TrackLiveCell() {
     // The frame has stored the measured AFR into the cell of the live
     // point (none after a link loss): the cell shows what it holds, as a
     // load of the page writes it.
-    if (const AfrCell cell = FindAfrCell(*table, Frame.LiveRpm, Frame.LiveTps); cell.found)
-      Grid.Texts()[cell.row + 1][cell.column + 1] = FormatTableInt(table->Cells[cell.row][cell.column]);
+    ShowLiveAfrCell(*table, Frame.LiveRpm, Frame.LiveTps, Grid.Rows(), Grid.Columns(), Grid.Texts());
   } else if (common::mapedit::GridTexts* afr = Grid.AfrTexts()) {
     (*afr)[place.row][place.column] = AfrOverlayText(Frame.LiveAfr);
   }

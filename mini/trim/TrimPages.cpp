@@ -10,10 +10,10 @@
 #include "common/mapedit/Interpolation.h"
 #include "common/mapedit/LiveCell.h"
 #include "common/mapedit/Steps.h"
-#include "mini/core/AfrCapture.h"
 #include "mini/core/FrameModel.h"
 #include "mini/core/Tabs.h"
 #include "mini/core/TextForms.h"
+#include "mini/pages/MapLiveCursor.h"
 #include "mini/pages/MapPageExchange.h"
 #include "platform/NumberText.h"
 
@@ -281,10 +281,9 @@ void TrimTuningPage::TrackLiveCell() {
     const common::mapedit::LiveRow r = common::mapedit::FindLiveRow(Frame.LiveTps, t->RowAxis, Fit(t->RowCount, g.CountCap()), h);
     // The block's capture table holds the measured AFR (the frame stored
     // it first): its live cell shows that value as a load writes it.
-    const MapTable* o = OverlayOf(b);
-    if (const AfrCell cell = FindAfrCell(*o, Frame.LiveRpm, Frame.LiveTps);
-        cell.found && cell.row < Fit(o->RowCount, g.CountCap()) && cell.column < Fit(o->ColumnCount, g.CountCap()))
-      g.AfrOverlay[cell.row + 1][cell.column + 1] = FormatTableInt(o->Cells[cell.row][cell.column]);
+    const MapTable& o = *OverlayOf(b);
+    ShowLiveAfrCell(o, Frame.LiveRpm, Frame.LiveTps, Fit(o.RowCount, g.CountCap()), Fit(o.ColumnCount, g.CountCap()),
+                    g.AfrOverlay);
     // An axis out of order matches no cell: the marker stays where it is.
     if (!c.found || !r.found) continue;
     g.LiveMarkerX = c.x;
@@ -392,9 +391,7 @@ void TrimDatalogPage::TrackLiveCell() {
   const common::mapedit::LiveRow r = common::mapedit::FindLiveRow(Frame.LiveTps, t->RowAxis, rows, h);
   // The frame has stored the measured AFR into the cell of the live point
   // (none after a link loss): the cell shows what it holds.
-  if (const AfrCell cell = FindAfrCell(*t, Frame.LiveRpm, Frame.LiveTps);
-      cell.found && cell.row < rows && cell.column < columns)
-    g.Cell(cell.row + 1, cell.column + 1) = FormatTableInt(t->Cells[cell.row][cell.column]);
+  ShowLiveAfrCell(*t, Frame.LiveRpm, Frame.LiveTps, rows, columns, g.CellText);
   // No matching cell (axes out of order): the live box stays.
   if (!c.found || !r.found) return;
   g.LiveMarkerX = c.x;
