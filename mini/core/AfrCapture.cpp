@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "common/exchange/TableTexts.h"
 #include "common/mapedit/LiveCell.h"
 
 namespace mini {
 
 AfrCell FindAfrCell(const MapTable& t, float rpm, float tps) {
-  using common::exchange::GridCount;
-  const common::mapedit::LiveCell cell = common::mapedit::FindLiveCell(
-      rpm, t.ColumnAxis, GridCount(t.ColumnCount), tps, t.RowAxis, GridCount(t.RowCount));
+  // A page grid shows 39 data rows and columns beside its axes.
+  constexpr int kShown = MapTable::kMax - 1;
+  const common::mapedit::LiveCell cell =
+      common::mapedit::FindLiveCell(rpm, t.ColumnAxis, t.Columns(kShown), tps, t.RowAxis, t.Rows(kShown));
   if (!cell.found) return {};
   return AfrCell{cell.row - 1, cell.column - 1, true};
 }
