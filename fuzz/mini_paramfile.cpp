@@ -110,8 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (costly || page == static_cast<int>(size % 40)) PackPage(loaded.image, page);
   for (MapTable* t : {&loaded.image.AfrAnalyzeMapA, &loaded.image.AfrDatalogTableB}) {
     const AfrCell cell = FindAfrCell(*t, rpm, tps / 100.0f);
-    FUZZ_CHECK(cell.column == -1 || (cell.column >= 0 && cell.column < MapTable::kMax));
-    FUZZ_CHECK(cell.row >= 0 && cell.row < MapTable::kMax);
+    FUZZ_CHECK(!cell.found || (cell.column >= 0 && cell.column < MapTable::kMax));
+    FUZZ_CHECK(!cell.found || (cell.row >= 0 && cell.row < MapTable::kMax));
     CaptureAfrCell(*t, rpm, tps / 100.0f, afr / 100.0f);
   }
 

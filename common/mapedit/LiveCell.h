@@ -46,4 +46,75 @@ LiveColumn FindLiveColumnOfExactValue(double s, const std::int32_t* axis, int n,
 // Load `v` on the falling row axis axis[0..m-1], cells `h` pixels high.
 LiveRow FindLiveRow(float v, const std::int32_t* axis, int m, float h, LiveRow none = {});
 
+// The data cell of the live operating point on a table's own axes, by the
+// two searches above: the one cell a live reading is stored into and shown
+// in, whichever page is on show. Grid row and column (data from 1); not
+// found when either axis gives no match.
+struct LiveCell {
+  int row = 0, column = 0;
+  bool found = false;
+};
+
+// The candidates of the two searches, which decide the cell; the searches
+// above add the marker's position. Here so that a search of the cell alone,
+// run for every live frame, is inlined where it is called.
+namespace livesearch {
+
+// Which candidate of a search matched: at or beyond the first breakpoint,
+// between breakpoints i - 1 and i, on breakpoint i - 1 of an axis out of
+// order (columns only), at or beyond the last; none.
+enum class Candidate { First, Between, OnLower, Last, None };
+
+struct Hit {
+  Candidate candidate = Candidate::None;
+  int index = 0;  // grid column or row
+  int i = 0;      // the interval, for Between and OnLower
+};
+
+// The column candidate for a value of type V (float or double), compared
+// with the axis in V; the column midpoint is the halved sum cut to an
+// integer.
+template <class V>
+inline Hit ColumnCandidate(V s, const std::int32_t* a, int n) {
+  if (n < 1) return {};
+  if (s <= static_cast<V>(a[0])) return {Candidate::First, 1, 0};
+  for (int i = 1; i <= n - 1; ++i) {
+    const V lo = static_cast<V>(a[i - 1]), hi = static_cast<V>(a[i]);
+    if (!(lo <= s && s <= hi)) continue;
+    // Only on an axis that does not rise: the lower breakpoint's column.
+    if (s == lo) return {Candidate::OnLower, i, i};
+    const std::int64_t midpoint = (static_cast<std::int64_t>(a[i - 1]) + a[i]) / 2;
+    return {Candidate::Between, s >= static_cast<V>(midpoint) ? i + 1 : i, i};
+  }
+  if (s >= static_cast<V>(a[n - 1])) return {Candidate::Last, n, 0};
+  return {};
+}
+
+// The row candidate on the falling axis; the row midpoint is exact.
+inline Hit RowCandidate(float v, const std::int32_t* r, int m) {
+  if (m < 1) return {};
+  if (v >= static_cast<float>(r[0])) return {Candidate::First, 1, 0};
+  for (int i = 1; i <= m - 1; ++i) {
+    // Rounding keeps the order: a load between the breakpoints is also
+    // between them rounded to single precision, and that test is cheaper.
+    if (!(static_cast<float>(r[i]) <= v && v <= static_cast<float>(r[i - 1]))) continue;
+    const double upper = r[i - 1], lower = r[i];
+    if (!(lower <= v && v <= upper)) continue;
+    const double midpoint = (upper + lower) * 0.5;
+    return {Candidate::Between, v >= midpoint ? i : i + 1, i};
+  }
+  if (v <= static_cast<float>(r[m - 1])) return {Candidate::Last, m, 0};
+  return {};
+}
+
+}  // namespace livesearch
+
+inline LiveCell FindLiveCell(float s, const std::int32_t* columnAxis, int n, float v, const std::int32_t* rowAxis,
+                             int m) {
+  const livesearch::Hit c = livesearch::ColumnCandidate(s, columnAxis, n);
+  const livesearch::Hit r = livesearch::RowCandidate(v, rowAxis, m);
+  if (c.candidate == livesearch::Candidate::None || r.candidate == livesearch::Candidate::None) return {};
+  return LiveCell{r.index, c.index, true};
+}
+
 }  // namespace common::mapedit

@@ -52,6 +52,11 @@ void FrameModel::UpdateLiveViews() {
   const int tab = CurrentTab();
   const TabInfo* shown = TabInfoOf(tab);
   const bool datalogPanes = shown && shown->datalogPanes;
+  // Every AFR family takes the measured AFR first, whichever page is on
+  // show: the page then shows its live cell as its table holds it.
+  WriteAfrAnalyzeCell();
+  WriteTuningAfrCell();
+  WriteAfrDatalogCell();
   // The page shown moves its live cell; its view is repainted once, and
   // only when it changed. On the datalogger tab that is the table alone,
   // and the value pane below it shows the new values.
@@ -70,12 +75,6 @@ void FrameModel::UpdateLiveViews() {
     AppendDatalogRecord();
 
   UpdateLiveDisplays();
-
-  // Each AFR family the page on show does not capture itself.
-  const LiveAfrCapture own = shown ? shown->ownCapture : LiveAfrCapture::None;
-  if (own != LiveAfrCapture::AfrAnalyze) WriteAfrAnalyzeCell();
-  if (own != LiveAfrCapture::TuningAfr) WriteTuningAfrCell();
-  if (own != LiveAfrCapture::AfrDatalog) WriteAfrDatalogCell();
 
   Update3DData(tab);
 }

@@ -57,7 +57,8 @@ class FrameModel : public ParameterImage, public LiveValues, public LinkState {
   // The open 3D view's surface from the table of `tab`.
   void Update3DData(int tab);
 
-  // --- AFR capture into the families whose page is not on show.
+  // --- AFR capture into each family, whichever page is on show (before
+  // the page on show moves its live cell).
   void WriteAfrAnalyzeCell();
   void WriteTuningAfrCell();
   void WriteAfrDatalogCell();

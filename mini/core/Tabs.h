@@ -32,10 +32,6 @@ enum TabId : int {
 // keeps the number, 0 for none).
 enum class CopyLayout { None = 0, Map = 1, Enrichment = 2, Trim = 3 };
 
-// The AFR capture family a tab's page fills itself while on show; the live
-// fan-out writes every other family.
-enum class LiveAfrCapture { None, AfrAnalyze, TuningAfr, AfrDatalog };
-
 // The program's pages are numbered 1..kPageCount, the tabs' pages and the
 // complete map pages no tab shows alike.
 constexpr int kPageCount = 13;
@@ -61,7 +57,6 @@ struct TabInfo {
   // What "Read data..." and "Send data..." move while the tab is on show.
   PageRoutine routine;
   CopyLayout copy;
-  LiveAfrCapture ownCapture;
   // The trim setup page also carries the TPS calibration edits.
   bool tpsCalibration;
   // The trim datalogger page hosts the datalogger panes below its table.
@@ -104,37 +99,37 @@ constexpr TabSurface Afr(MapTable P::*a, MapTable P::*b) {
 
 inline constexpr std::array<TabInfo, kTabCount> kTabs = {{
     {kTabIgnitionTps, "IGN degree [Tps]", tabdetail::kGreen, 1, PageRoutine::IgnitionTps, CopyLayout::Map,
-     LiveAfrCapture::None, false, false, &tabdetail::P::DefaultIgnitionTpsMapA, &tabdetail::P::DefaultIgnitionTpsMapB,
+     false, false, &tabdetail::P::DefaultIgnitionTpsMapA, &tabdetail::P::DefaultIgnitionTpsMapB,
      {tabdetail::Signed(&tabdetail::P::IgnitionTpsMapA, &tabdetail::P::IgnitionTpsMapB, -50, 50)},
      {"Tps-1%1"}, 0, 1, 0, 1, "  Ignition degree [Tps] adjust..."},
     {kTabInjectionKpa, "INJ VE [Map]", tabdetail::kGreen, 4, PageRoutine::InjectionKpa, CopyLayout::Map,
-     LiveAfrCapture::None, false, false, &tabdetail::P::DefaultInjectionKpaMapA, &tabdetail::P::DefaultInjectionKpaMapB,
+     false, false, &tabdetail::P::DefaultInjectionKpaMapA, &tabdetail::P::DefaultInjectionKpaMapB,
      {tabdetail::Signed(&tabdetail::P::InjectionKpaMapA, &tabdetail::P::InjectionKpaMapB, -100, 150)},
      {"Map-4%1"}, 4, 5, 6, 7, "  Injection VE [Map] adjust..."},
     {kTabInjectionTps, "INJ VE [Tps]", tabdetail::kGreen, 5, PageRoutine::InjectionTps, CopyLayout::Map,
-     LiveAfrCapture::None, false, false, &tabdetail::P::DefaultInjectionTpsMapA, &tabdetail::P::DefaultInjectionTpsMapB,
+     false, false, &tabdetail::P::DefaultInjectionTpsMapA, &tabdetail::P::DefaultInjectionTpsMapB,
      {tabdetail::Signed(&tabdetail::P::InjectionTpsMapA, &tabdetail::P::InjectionTpsMapB, -100, 150)},
      {"Tps-5%1"}, 4, 5, 8, 9, "  Injection VE [Tps] adjust..."},
     {kTabEnrichment, "Enrichment correction", tabdetail::kPink, 9, PageRoutine::Enrichment,
-     CopyLayout::Enrichment, LiveAfrCapture::None, false, false, &tabdetail::P::DefaultEnrichmentA,
+     CopyLayout::Enrichment, false, false, &tabdetail::P::DefaultEnrichmentA,
      &tabdetail::P::DefaultEnrichmentB, {},
      {"ECT 9-%1 [°c]", "IAT 9-%1 [°c]", "Humidity 9-%1 [%RH]", "Barometer 9-%1 [kPa]", "Tps 9-%1 [%]"},
      0, 1, 16, 17, "  Enrichment correction adjust..."},
     {kTabAfrMonitor, "AFR mornitor", tabdetail::kPink, 10, PageRoutine::None, CopyLayout::None,
-     LiveAfrCapture::AfrAnalyze, false, false, &tabdetail::P::DefaultAfrAnalyzeMapA,
+     false, false, &tabdetail::P::DefaultAfrAnalyzeMapA,
      &tabdetail::P::DefaultAfrAnalyzeMapB,
      {tabdetail::Afr(&tabdetail::P::AfrAnalyzeMapA, &tabdetail::P::AfrAnalyzeMapB)},
      {"Tps-10%1"}, 0, 1, 18, 19, "  Air fuel ratio data log mornitor"},
     {kTabTrimSetup, "[TRIM] SETUP", tabdetail::kPink, 11, PageRoutine::TrimSetup, CopyLayout::None,
-     LiveAfrCapture::None, true, false, &tabdetail::P::DefaultTrimSetup, &tabdetail::P::DefaultTrimSetup, {},
+     true, false, &tabdetail::P::DefaultTrimSetup, &tabdetail::P::DefaultTrimSetup, {},
      {}, 0, 0, kKeepSelector, kKeepSelector, "  [TRIM] Setup adjust..."},
     {kTabTrimTuning, "[TRIM] TUNNING", tabdetail::kPink, 12, PageRoutine::TrimTuning, CopyLayout::Trim,
-     LiveAfrCapture::TuningAfr, false, false, &tabdetail::P::DefaultTrimTuningA, &tabdetail::P::DefaultTrimTuningB,
+     false, false, &tabdetail::P::DefaultTrimTuningA, &tabdetail::P::DefaultTrimTuningB,
      {tabdetail::Signed(&tabdetail::P::TrimInjectionMapA, &tabdetail::P::TrimInjectionMapB, -30, 30),
       tabdetail::Signed(&tabdetail::P::TrimIgnitionMapA, &tabdetail::P::TrimIgnitionMapB, -5, 5)},
      {}, 0, 0, kKeepSelector, kKeepSelector, "  [TRIM] Tunning adjust..."},
     {kTabTrimDatalogger, "[TRIM] DATALOGGER", tabdetail::kPink, 13, PageRoutine::None, CopyLayout::None,
-     LiveAfrCapture::AfrDatalog, false, true, &tabdetail::P::DefaultAfrDatalogA, &tabdetail::P::DefaultAfrDatalogB,
+     false, true, &tabdetail::P::DefaultAfrDatalogA, &tabdetail::P::DefaultAfrDatalogB,
      {tabdetail::Afr(&tabdetail::P::AfrDatalogTableA, &tabdetail::P::AfrDatalogTableB)},
      {}, 0, 0, kKeepSelector, kKeepSelector, "  [TRIM] Datalogger adjust..."},
 }};

@@ -1,8 +1,7 @@
 #include "mini/pages/MapLiveCursor.h"
 
-#include <cmath>
-
 #include "common/mapedit/LiveCell.h"
+#include "mini/core/AfrCapture.h"
 #include "mini/pages/MapPageExchange.h"
 #include "platform/NumberText.h"
 
@@ -25,12 +24,11 @@ LiveCellPlace LocateLiveCell(const MapTable& t, float rpm, float load, int colum
 
 QString AfrOverlayText(float afr) { return platform::QFormat("%.1f", static_cast<double>(afr)); }
 
-std::int32_t AfrCellValue(float afr) {
-  const double v = static_cast<double>(afr) * 100.0;
-  if (!std::isfinite(v)) return 0;
-  if (v >= 2147483647.0) return 2147483647;
-  if (v <= -2147483648.0) return -2147483647 - 1;
-  return static_cast<std::int32_t>(v);
+void ShowLiveAfrCell(const MapTable& table, float rpm, float tps, int rows, int columns,
+                     common::mapedit::GridTexts& texts) {
+  const AfrCell cell = FindAfrCell(table, rpm, tps);
+  if (!cell.found || cell.row >= rows || cell.column >= columns) return;
+  texts[cell.row + 1][cell.column + 1] = FormatTableInt(table.Cells[cell.row][cell.column]);
 }
 
 }  // namespace mini

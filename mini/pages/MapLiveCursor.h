@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "common/mapedit/CellBlock.h"
 #include "mini/core/ParameterImage.h"
 
 namespace mini {
@@ -21,8 +22,12 @@ LiveCellPlace LocateLiveCell(const MapTable& table, float rpm, float load, int c
 
 // The AFR text of the overlay: one decimal.
 QString AfrOverlayText(float afr);
-// The AFR monitor's stored value: afr x 100 in double precision, cut
-// toward zero (held inside the 32-bit range).
-std::int32_t AfrCellValue(float afr);
+
+// The cell of an AFR table that holds the reading of the live point (the
+// frame stores it there before the page moves its live cell) shown in
+// `texts` as a load of the table writes it; nothing beyond the `rows` x
+// `columns` cells the texts show.
+void ShowLiveAfrCell(const MapTable& table, float rpm, float tps, int rows, int columns,
+                     common::mapedit::GridTexts& texts);
 
 }  // namespace mini

@@ -53,13 +53,10 @@ void MapPage::TrackLiveCell() {
       LocateLiveCell(*table, Frame.LiveRpm, load, Grid.ColumnWidth(), Grid.RowHeight());
   if (!place.found) return;
   if (IsAfrMonitor()) {
-    // The pass after a link loss carries no measurement: the marker moves,
-    // nothing is recorded.
-    if (Frame.EcuConnected) {
-      std::int32_t& cell = table->Cells[place.row - 1][place.column - 1];
-      cell = AfrCellValue(Frame.LiveAfr);
-      Grid.Texts()[place.row][place.column] = FormatTableInt(cell);
-    }
+    // The frame has stored the measured AFR into the cell of the live
+    // point (none after a link loss): the cell shows what it holds, as a
+    // load of the page writes it.
+    ShowLiveAfrCell(*table, Frame.LiveRpm, Frame.LiveTps, Grid.Rows(), Grid.Columns(), Grid.Texts());
   } else if (common::mapedit::GridTexts* afr = Grid.AfrTexts()) {
     (*afr)[place.row][place.column] = AfrOverlayText(Frame.LiveAfr);
   }

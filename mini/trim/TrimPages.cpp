@@ -279,9 +279,13 @@ void TrimTuningPage::TrackLiveCell() {
     const common::mapedit::LiveColumn c = common::mapedit::FindLiveColumn(Frame.LiveRpm, t->ColumnAxis, Fit(t->ColumnCount, g.CountCap()),
                                                         w, common::mapedit::MarkerArithmetic::Single);
     const common::mapedit::LiveRow r = common::mapedit::FindLiveRow(Frame.LiveTps, t->RowAxis, Fit(t->RowCount, g.CountCap()), h);
-    // An axis out of order matches no cell: that block keeps what it shows.
+    // The block's capture table holds the measured AFR (the frame stored
+    // it first): its live cell shows that value as a load writes it.
+    const MapTable& o = *OverlayOf(b);
+    ShowLiveAfrCell(o, Frame.LiveRpm, Frame.LiveTps, Fit(o.RowCount, g.CountCap()), Fit(o.ColumnCount, g.CountCap()),
+                    g.AfrOverlay);
+    // An axis out of order matches no cell: the marker stays where it is.
     if (!c.found || !r.found) continue;
-    g.AfrOverlay[GridBlock::Index(r.row)][GridBlock::Index(c.column)] = AfrOverlayText(Frame.LiveAfr);
     g.LiveMarkerX = c.x;
     g.LiveMarkerY = r.y;
   }
@@ -385,11 +389,11 @@ void TrimDatalogPage::TrackLiveCell() {
   const common::mapedit::LiveColumn c =
       common::mapedit::FindLiveColumn(Frame.LiveRpm, t->ColumnAxis, columns, w, common::mapedit::MarkerArithmetic::Single);
   const common::mapedit::LiveRow r = common::mapedit::FindLiveRow(Frame.LiveTps, t->RowAxis, rows, h);
-  // No matching cell (axes out of order): nothing is captured.
-  if (!c.found || !r.found || c.column < 1 || r.row < 1 || c.column > columns || r.row > rows) return;
-  std::int32_t& cell = t->Cells[r.row - 1][c.column - 1];
-  cell = AfrCellValue(Frame.LiveAfr);
-  g.Cell(r.row, c.column) = FormatTableInt(cell);
+  // The frame has stored the measured AFR into the cell of the live point
+  // (none after a link loss): the cell shows what it holds.
+  ShowLiveAfrCell(*t, Frame.LiveRpm, Frame.LiveTps, rows, columns, g.CellText);
+  // No matching cell (axes out of order): the live box stays.
+  if (!c.found || !r.found) return;
   g.LiveMarkerX = c.x;
   g.LiveMarkerY = r.y;
 }

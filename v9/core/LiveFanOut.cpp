@@ -2,56 +2,22 @@
 
 #include <cmath>
 
+#include "common/mapedit/LiveCell.h"
 #include "v9/core/DatalogChannels.h"
 #include "v9/core/Tabs.h"
 #include "v9/core/TextForms.h"
 
 namespace v9 {
 
-bool FindAfrAnalyzeCell(const MapTable& t, float rpm, double tps, int& row, int& column) {
+bool FindAfrAnalyzeCell(const MapTable& t, float rpm, float tps, int& row, int& column) {
   // A page grid has 40 x 40 cells with the axes in row and column 0.
   constexpr int kMaxUsed = MapTable::kMax - 1;
-  const int n = ClampCount(t.ColumnCount, kMaxUsed);
-  const int m = ClampCount(t.RowCount, kMaxUsed);
-  const auto* a = t.ColumnAxis;
-  const auto* r = t.RowAxis;
-
-  int c = 0;
-  for (int k = 0; k <= n && c == 0; ++k) {
-    if (k == 0) {
-      if (rpm <= static_cast<float>(a[0])) c = 1;
-    } else if (k < n) {
-      const float lo = static_cast<float>(a[k - 1]), hi = static_cast<float>(a[k]);
-      if (lo <= rpm && rpm <= hi) {
-        if (rpm == lo) {
-          c = k;
-        } else {
-          const auto mid = static_cast<std::int32_t>((std::int64_t{a[k - 1]} + a[k]) / 2);
-          c = rpm >= static_cast<float>(mid) ? k + 1 : k;
-        }
-      }
-    } else if (rpm >= static_cast<float>(a[n - 1])) {
-      c = n;
-    }
-  }
-
-  int rr = 0;
-  for (int k = 0; k <= m && rr == 0; ++k) {
-    if (k == 0) {
-      if (tps >= r[0]) rr = 1;
-    } else if (k < m) {
-      if (r[k - 1] >= tps && tps >= r[k]) {
-        const auto mid = static_cast<std::int32_t>((std::int64_t{r[k - 1]} + r[k]) / 2);
-        rr = tps >= mid ? k : k + 1;
-      }
-    } else if (tps <= r[m - 1]) {
-      rr = m;
-    }
-  }
-
-  if (c < 1 || rr < 1) return false;
-  row = rr;
-  column = c;
+  const common::mapedit::LiveCell cell =
+      common::mapedit::FindLiveCell(rpm, t.ColumnAxis, ClampCount(t.ColumnCount, kMaxUsed),
+                                    tps, t.RowAxis, ClampCount(t.RowCount, kMaxUsed));
+  if (!cell.found) return false;
+  row = cell.row;
+  column = cell.column;
   return true;
 }
 
@@ -91,8 +57,10 @@ void CaptureDatalogRecord(FrameModel& f) {
 void FrameModel::RunLiveUpdate(bool freshFrame) {
   if (!PagesReady) return;
   const int tab = CurrentTab();
-  TrackLiveViews(tab);
+  // The AFR-analysis map takes the measured AFR before the page on show
+  // moves its live cell: the AFR page shows the cell as the map holds it.
   if (const TabInfo* shown = TabInfoOf(tab); shown && shown->capturesLiveAfr) WriteAfrAnalyzeCell(*this);
+  TrackLiveViews(tab);
   if (DatalogRecording && freshFrame) {
     CaptureDatalogRecord(*this);
     if (DatalogWndOpen) InvalidateDatalogView();

@@ -11,17 +11,18 @@
 namespace v9 {
 
 // The cell of an AFR-analysis table for an engine speed and throttle
-// position: the nearest column breakpoint (ties to the higher speed) and the
-// nearest row breakpoint (ties to the higher throttle), the first or last
-// column or row beyond the axes. Rows and columns are 1-based. Counts are
-// kept inside 1..39 (a page grid holds the axes in row and column 0). False,
-// and nothing to write, when the position falls in no axis interval (axes
-// out of order).
-bool FindAfrAnalyzeCell(const MapTable& t, float rpm, double tps, int& row, int& column);
+// position, as the live marker's searches find it: the nearest column
+// breakpoint (ties to the higher speed; the midpoint cut to an integer) and
+// the nearest row breakpoint (ties to the higher throttle; the midpoint
+// exact), the first or last column or row beyond the axes. Rows and columns
+// are 1-based. Counts are kept inside 1..39 (a page grid holds the axes in
+// row and column 0). False, and nothing to write, when the position falls
+// in no axis interval (axes out of order).
+bool FindAfrAnalyzeCell(const MapTable& t, float rpm, float tps, int& row, int& column);
 
 // While LiveValid: the measured AFR x 100 into the cell of the live position
 // of the AFR-analysis map of the current MapSet (none for another MapSet).
-// The AFR page shows the live AFR in its grid itself (TrackLiveCell).
+// The AFR page shows that cell as the map holds it (TrackLiveCell).
 void WriteAfrAnalyzeCell(FrameModel& f);
 
 // One record of the live values at DatalogWriteIndex, unless 80,000

@@ -1,6 +1,8 @@
 #include "v9/pages/LiveCell.h"
 
 #include "platform/NumberText.h"
+#include "v9/core/LiveFanOut.h"
+#include "v9/core/TextForms.h"
 
 namespace v9 {
 
@@ -17,11 +19,16 @@ void PlaceLiveCell(GridBlock& grid, const MapTable& table, float rpm, float load
   const float w = static_cast<float>(columnWidth), h = static_cast<float>(rowHeight);
   const LiveColumn c = FindLiveColumn(rpm, table.ColumnAxis, table.Columns(), w);
   const LiveRow r = FindLiveRow(load, table.RowAxis, table.Rows(), h);
-  const QString text = platform::QFormat("%.1f", static_cast<double>(afr));
-  if (afrIntoCell)
-    grid.Cell(r.row, c.column) = text;
-  else
-    grid.AfrOverlay[GridBlock::Index(r.row)][GridBlock::Index(c.column)] = text;
+  if (afrIntoCell) {
+    // The AFR-analysis map holds the measured AFR (the frame stored it
+    // first): its cell shows that value as a load of the page writes it.
+    int row = 0, column = 0;
+    if (FindAfrAnalyzeCell(table, rpm, load, row, column))
+      grid.Cell(row, column) = FormatTableInt(table.Cells[row - 1][column - 1]);
+  } else {
+    grid.AfrOverlay[GridBlock::Index(r.row)][GridBlock::Index(c.column)] =
+        platform::QFormat("%.1f", static_cast<double>(afr));
+  }
   grid.LiveMarkerX = c.x;
   grid.LiveMarkerY = r.y;
 }

@@ -20,9 +20,10 @@ LiveColumn FindLiveColumn(float s, const std::int32_t* axis, int n, float w);
 // row 19 and y 0 when no breakpoint matches.
 LiveRow FindLiveRow(float v, const std::int32_t* axis, int m, float h);
 
-// Both searches on a table: the AFR text "%.1f" of `afr` goes into the
-// cell of the operating point (of the AFR texts, or of the cell texts when
-// `afrIntoCell`), the marker position into the block.
+// Both searches on a table: the marker position goes into the block, and
+// into the cell of the operating point the AFR text "%.1f" of `afr` (of the
+// AFR texts), or, when `afrIntoCell` (the AFR-analysis map, which the frame
+// has written first), the cell's value as a load of the page shows it.
 void PlaceLiveCell(GridBlock& grid, const MapTable& table, float rpm, float load, float afr,
                    int columnWidth, int rowHeight, bool afrIntoCell);
 

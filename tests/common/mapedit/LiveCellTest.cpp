@@ -92,5 +92,33 @@ TEST(LiveSearch, TheMarkerArithmeticDecidesAPixelOnABreakpoint) {
   EXPECT_EQ(d.column, 2);
 }
 
+// The cell a live reading is stored into is the cell the marker's searches
+// mark, on rising and falling axes with odd halved sums (1751, 45 / 42) and
+// on axes out of order, for every speed and load swept across them.
+TEST(LiveSearch, TheCellAloneIsTheCellTheMarkerSearchesFind) {
+  const std::int32_t loads[] = {100, 80, 60, 45, 42, 0};
+  const std::int32_t rpmOutOfOrder[] = {3000, 1000, 5000, 4000};
+  const std::int32_t loadsOutOfOrder[] = {20, 80, 10, 50};
+  struct Axes {
+    const std::int32_t *columns, *rows;
+    int n, m;
+  } axes[] = {{kRpm, loads, 4, 6}, {rpmOutOfOrder, loadsOutOfOrder, 4, 4}};
+  for (const Axes& a : axes) {
+    for (float rpm = 0; rpm <= 6000; rpm += 12.5f) {
+      for (float load = -5; load <= 110; load += 0.1f) {
+        const LiveColumn c = FindLiveColumn(rpm, a.columns, a.n, 30, MarkerArithmetic::Single);
+        const LiveRow r = FindLiveRow(load, a.rows, a.m, 16);
+        const LiveCell cell = FindLiveCell(rpm, a.columns, a.n, load, a.rows, a.m);
+        ASSERT_EQ(cell.found, c.found && r.found) << rpm << " " << load;
+        if (!cell.found) continue;
+        ASSERT_EQ(cell.column, c.column) << rpm << " " << load;
+        ASSERT_EQ(cell.row, r.row) << rpm << " " << load;
+      }
+    }
+  }
+  EXPECT_FALSE(FindLiveCell(std::nanf(""), kRpm, 4, 50, kLoad, 4).found);
+  EXPECT_FALSE(FindLiveCell(2000, kRpm, 4, std::nanf(""), kLoad, 4).found);
+}
+
 }  // namespace
 }  // namespace common::mapedit

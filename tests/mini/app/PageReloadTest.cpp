@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <set>
 #include <tuple>
 
 #include "PageReloadCheck.h"
@@ -23,18 +22,12 @@ namespace {
 using reloadcheck::Tab;
 using reloadcheck::WindowSize;
 
-// The tabs that wait for the live AFR a page writes into its cells to be
-// the AFR stored: until then their screen shows texts a reload does not.
-const std::set<int> kTabsWaitingForOneAfrPerCell = {6};
-
 // The main window with the program's pages (the datalogger panes on their
 // tab) on a serial control the test answers.
 class PageReload : public ProgramUnderTest, public ::testing::WithParamInterface<reloadcheck::TabAndSize> {
  protected:
   void SetUp() override {
     const auto [tab, size] = GetParam();
-    if (kTabsWaitingForOneAfrPerCell.count(tab.tab))
-      GTEST_SKIP() << "waits for the live AFR of the page to be the AFR stored in its cell";
     auto fake = std::make_unique<minitest::FakeComm>();
     comm = fake.get();
     ASSERT_NO_FATAL_FAILURE(StartMainWindowOn(

@@ -24,8 +24,9 @@ TEST(AfrCapture, TheOperatingPointGoesToTheNearestBreakpoints) {
       {1249, 97.9f, 1, 0},  // just below them
       {1000, 100, 0, 0},
       {1500, 50, 12, 1},    // exactly on an rpm breakpoint
-      {1600, 46.0f, 13, 1}, // midpoint of 48 and 45 is 46 (46.5 truncated): row of 48
-      {1600, 45.9f, 14, 1}, // the row of 45
+      {1600, 46.5f, 13, 1}, // halfway between 48 and 45: the row of 48
+      {1600, 46.0f, 14, 1}, // nearer 45 (no midpoint cut to 46): the row of 45
+      {1600, 43.2f, 15, 1}, // nearer 42 than 45
       {500, 105, 0, 0},     // beyond both first ends
       {14000, -2, 29, 24},  // beyond both last ends
       {13000, 0, 29, 24},
@@ -44,14 +45,14 @@ TEST(AfrCapture, TheAfrIsStoredTruncatedInHundredths) {
   EXPECT_EQ(p->AfrDatalogTableA.Cells[0][0], 1467);
 }
 
-TEST(AfrCapture, AValueThatMatchesNoColumnStoresNothingAndNoRowGivesRow19) {
+TEST(AfrCapture, AValueThatMatchesNoBreakpointStoresNothing) {
   auto p = std::make_unique<ParameterImage>();
   p->DefaultAll();
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const MapTable before = p->AfrAnalyzeMapA;
   EXPECT_FALSE(CaptureAfrCell(p->AfrAnalyzeMapA, nan, 50, 13.0f));
+  EXPECT_FALSE(CaptureAfrCell(p->AfrAnalyzeMapA, 1000, nan, 13.0f));
   EXPECT_TRUE(p->AfrAnalyzeMapA == before);
-  EXPECT_EQ(FindAfrCell(p->AfrAnalyzeMapA, 1000, nan).row, 18);
 }
 
 TEST(AfrCapture, CountsBeyondTheRecordAreKeptInside) {
@@ -114,21 +115,51 @@ TEST_F(Capture, EveryFamilyWhosePageIsNotOnShowFillsItsCurrentSet) {
   EXPECT_EQ(f->AfrDatalogTableB.Cells[0][0], 0);
 }
 
-TEST_F(Capture, ThePageOnShowKeepsItsOwnFamily) {
-  const std::pair<int, MapTable ParameterImage::*> cases[] = {
-      {4, &ParameterImage::AfrAnalyzeMapB}, {7, &ParameterImage::AfrDatalogTableB}};
+TEST_F(Capture, EveryFamilyFillsWhilstItsOwnPageIsOnShowToo) {
   f->MapSet = 1;
-  for (auto [tab, table] : cases) {
+  for (int tab : {4, 6, 7}) {
+    f->AfrAnalyzeMapB.Cells[0][0] = 0;
+    f->TuningAfrTables[ParameterImage::kTuningAfr1B].Cells[0][0] = 0;
+    f->TuningAfrTables[ParameterImage::kTuningAfr2B].Cells[0][0] = 0;
+    f->AfrDatalogTableB.Cells[0][0] = 0;
     f->tab = tab;
-    ((*f).*table).Cells[0][0] = 0;
     f->UpdateLiveViews();
-    EXPECT_EQ(((*f).*table).Cells[0][0], 0) << tab;
+    EXPECT_EQ(f->AfrAnalyzeMapB.Cells[0][0], 1350) << tab;
+    EXPECT_EQ(f->TuningAfrTables[ParameterImage::kTuningAfr1B].Cells[0][0], 1350) << tab;
+    EXPECT_EQ(f->TuningAfrTables[ParameterImage::kTuningAfr2B].Cells[0][0], 1350) << tab;
+    EXPECT_EQ(f->AfrDatalogTableB.Cells[0][0], 1350) << tab;
   }
-  f->tab = 6;
-  f->TuningAfrTables[ParameterImage::kTuningAfr1B].Cells[0][0] = 0;
-  f->UpdateLiveViews();
-  EXPECT_EQ(f->TuningAfrTables[ParameterImage::kTuningAfr1B].Cells[0][0], 0);
-  EXPECT_EQ(f->AfrAnalyzeMapB.Cells[0][0], 1350);
+}
+
+TEST_F(Capture, ThePageOnShowMovesItsLiveCellAfterTheTablesHoldTheReading) {
+  // A page that reads its table when the frame asks it to move its live cell.
+  class ReadingPage : public minitest::RecordingPage {
+   public:
+    explicit ReadingPage(const MapTable& t) : table(t) {}
+    bool TrackLiveCell() override {
+      seen = table.Cells[0][0];
+      return true;
+    }
+    const MapTable& table;
+    std::int32_t seen = -1;
+  };
+  class Frame : public minitest::RecordingFrame {
+   public:
+    mini::PageView* PageViewOf(int t) const override { return t == 4 ? page : RecordingFrame::PageViewOf(t); }
+    ReadingPage* page = nullptr;
+  };
+  auto frame = std::make_unique<Frame>();
+  ReadingPage page(frame->AfrAnalyzeMapA);
+  frame->page = &page;
+  frame->PagesReady = 1;
+  frame->LiveValid = 1;
+  frame->EcuConnected = 1;
+  frame->LiveRpm = 1000;
+  frame->LiveTps = 100;
+  frame->LiveAfr = 13.5f;
+  frame->tab = 4;
+  frame->UpdateLiveViews();
+  EXPECT_EQ(page.seen, 1350);
 }
 
 TEST_F(Capture, NothingIsWrittenBeforeAValidFrameOrForAnUnknownSet) {

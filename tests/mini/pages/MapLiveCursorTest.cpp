@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "mini/core/AfrCapture.h"
 #include "mini/pages/MapLiveCursor.h"
 
 namespace mini {

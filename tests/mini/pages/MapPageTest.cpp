@@ -125,12 +125,14 @@ TEST(PagesWithoutATab, HaveNoLiveCursor) {
 
 class AfrMonitor : public ::testing::Test {
  protected:
+  // A live frame as the frame takes it: the reading into the table first.
   void Live(float rpm, float tps, float afr) {
     p.frame.LiveValid = 1;
     p.frame.EcuConnected = 1;
     p.frame.LiveRpm = rpm;
     p.frame.LiveTps = tps;
     p.frame.LiveAfr = afr;
+    p.frame.WriteAfrAnalyzeCell();
   }
   PageOnFrame p{10};
 };

@@ -31,6 +31,7 @@ struct Rig {
   Rig() {
     frame.DefaultAll();
     frame.PagesReady = 1;
+    frame.EcuConnected = 1;
     frame.view = &view;
     view.resize(1927, 212);
     view.Grid->setGeometry(0, 0, 1927, 212);

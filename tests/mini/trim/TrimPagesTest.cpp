@@ -329,8 +329,9 @@ TEST_F(TrimTuningTest, InterpolationOfARowAndOfARectangle) {
   EXPECT_EQ(frame.TrimIgnitionMapA.Cells[2][2], 300);
 }
 
-TEST_F(TrimTuningTest, LiveAfrAndMarkersFollowEachBlocksAxes) {
+TEST_F(TrimTuningTest, TheLiveCellShowsTheCapturedAfrAndMarkersFollowEachBlocksAxes) {
   frame.LiveValid = 1;
+  frame.EcuConnected = 1;
   grid.ColumnWidth = 40;
   grid.RowHeight = 16;
   struct Case {
@@ -343,9 +344,12 @@ TEST_F(TrimTuningTest, LiveAfrAndMarkersFollowEachBlocksAxes) {
     frame.LiveRpm = c.rpm;
     frame.LiveTps = c.tps;
     frame.LiveAfr = 14.7f;
+    // The frame stores the reading first; the page shows the stored value
+    // as a load does.
+    frame.WriteTuningAfrCell();
     page.TrackLiveCell();
-    EXPECT_EQ(grid.Blocks[0].AfrOverlay[c.row][c.column], "14.7") << c.rpm;
-    EXPECT_EQ(grid.Blocks[1].AfrOverlay[c.row][c.column], "14.7") << c.rpm;
+    EXPECT_EQ(grid.Blocks[0].AfrOverlay[c.row][c.column], "14.69") << c.rpm;
+    EXPECT_EQ(grid.Blocks[1].AfrOverlay[c.row][c.column], "14.69") << c.rpm;
     if (c.x >= 0) {
       EXPECT_EQ(grid.Blocks[0].LiveMarkerX, c.x) << c.rpm;
     }
@@ -377,6 +381,13 @@ class TrimDatalogTest : public ::testing::Test {
     grid.ColumnWidth = 40;
     grid.RowHeight = 16;
     frame.LiveValid = 1;
+    frame.EcuConnected = 1;
+  }
+  // A live frame as the frame takes it: the reading into the table, then
+  // the page's live cell.
+  void Live() {
+    frame.WriteAfrDatalogCell();
+    page.TrackLiveCell();
   }
   FrameModel frame;
   TrimDatalogGrid grid;
@@ -395,7 +406,7 @@ TEST_F(TrimDatalogTest, TheCaptureLandsInTheNearestCellTruncated) {
     frame.LiveRpm = c.rpm;
     frame.LiveTps = c.tps;
     frame.LiveAfr = c.afr;
-    page.TrackLiveCell();
+    Live();
     EXPECT_EQ(frame.AfrDatalogTableA.Cells[c.row][c.column], c.stored) << c.rpm;
     EXPECT_EQ(grid.Blocks[0].Cell(c.row + 1, c.column + 1), c.shown) << c.rpm;
   }
@@ -407,10 +418,10 @@ TEST_F(TrimDatalogTest, ALiveValueThatMatchesNoCellCapturesNothing) {
   frame.LiveRpm = std::numeric_limits<float>::quiet_NaN();
   frame.LiveTps = 65;
   frame.LiveAfr = 13.0f;
-  page.TrackLiveCell();
+  Live();
   frame.LiveRpm = 3500;
   frame.LiveTps = std::numeric_limits<float>::quiet_NaN();
-  page.TrackLiveCell();
+  Live();
   EXPECT_EQ(frame.AfrDatalogTableA, before);
 }
 

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include <set>
 
 #include "PageReloadCheck.h"
 #include "ProgramOnATestLink.h"
@@ -21,16 +20,10 @@ namespace {
 using reloadcheck::Tab;
 using reloadcheck::WindowSize;
 
-// The tabs that wait for the live AFR a page writes into its cells to be
-// the AFR stored: until then their screen shows texts a reload does not.
-const std::set<int> kTabsWaitingForOneAfrPerCell = {6};
-
 class PageReload : public ProgramOnATestLink, public ::testing::WithParamInterface<reloadcheck::TabAndSize> {
  protected:
   void SetUp() override {
     const auto [tab, size] = GetParam();
-    if (kTabsWaitingForOneAfrPerCell.count(tab.tab))
-      GTEST_SKIP() << "waits for the live AFR of the page to be the AFR stored in its cell";
     ASSERT_NO_FATAL_FAILURE(StartShown(reloadcheck::ClientOf(WindowSize::Maximised)));
     tabs = frame->MainView->TabControl;
     ASSERT_NO_FATAL_FAILURE(reloadcheck::ShowTabAt(*frame, *tabs, tab.tab, size));

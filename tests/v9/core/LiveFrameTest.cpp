@@ -118,9 +118,11 @@ TEST_F(LiveUpdate, MeasuredAfrLandsInTheCellOfTheNearestBreakpoints) {
     int row, column;  // 0-based cell
   };
   // Columns 1000, 1500, ... 13000; rows 100, 96, ... 52, 48, 45, 42, ... 0.
+  // Between 48 and 45 the halfway point is 46.5, between 45 and 42 43.5.
   for (const Case& c : {Case{1240, 50, 12, 0}, Case{1250, 50, 12, 1}, Case{1240, 49.9f, 13, 0},
                         Case{500, 100, 0, 0}, Case{20000, 0, 29, 24}, Case{1000, 101, 0, 0},
-                        Case{1500, 46.0f, 13, 1}, Case{1500, 45.9f, 14, 1}, Case{13000, -5, 29, 24}}) {
+                        Case{1500, 46.5f, 13, 1}, Case{1500, 46.4f, 14, 1}, Case{1500, 46.0f, 14, 1},
+                        Case{1500, 43.5f, 14, 1}, Case{1500, 43.0f, 15, 1}, Case{13000, -5, 29, 24}}) {
     f.AfrAnalyzeMapA.ClearCellsAndAxes();
     v9::SetRpm25(f.AfrAnalyzeMapA);
     v9::SetTps30(f.AfrAnalyzeMapA);

@@ -36,13 +36,19 @@ TEST(PlaceLiveCell, WritesTheAfrIntoTheOverlayAndMovesTheMarker) {
   EXPECT_NEAR(grid.LiveMarkerY, 4 * 15, 1);
 }
 
-TEST(PlaceLiveCell, TheAfrAnalyzeGridTakesTheAfrIntoItsCell) {
+TEST(PlaceLiveCell, TheAfrAnalyzeGridShowsItsLiveCellAsTheMapHoldsIt) {
   MapTable t;
   SetRpm25(t);
   SetTps30(t);
+  t.Cells[0][0] = 1204;
+  // Between the throttle breakpoints 48 and 45: the nearer one, 45.
+  t.Cells[14][2] = 1310;
   MapGrid grid;
   PlaceLiveCell(grid, t, 0, 1000, 12.04f, 60, 15, true);
-  EXPECT_EQ(grid.CellText[1][1], "12.0");
+  PlaceLiveCell(grid, t, 2000, 46, 13.1f, 60, 15, true);
+  EXPECT_EQ(grid.CellText[1][1], "12.04");
+  EXPECT_EQ(grid.CellText[15][3], "13.10");
+  EXPECT_EQ(grid.CellText[14][3], "0");
   EXPECT_EQ(grid.AfrOverlay[1][1], "0");
 }
 

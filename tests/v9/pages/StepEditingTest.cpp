@@ -5,6 +5,7 @@
 
 #include "PageFixture.h"
 #include "TestSupport.h"
+#include "v9/core/LiveFanOut.h"
 #include "v9/core/TextForms.h"
 #include "v9/grids/CTBFillDlg.h"
 
@@ -249,14 +250,16 @@ TEST(LiveCellOnAPage, WithoutLiveDataNothingMovesOrRepaints) {
   EXPECT_EQ(p.frame.refreshes, refreshes);
 }
 
-TEST(LiveCellOnAPage, TheAfrAnalyzePageWritesTheRatioIntoTheCell) {
+TEST(LiveCellOnAPage, TheAfrAnalyzePageShowsTheLiveCellAsTheMapHoldsIt) {
   PageOnFrame p(6);
   p.frame.LiveValid = true;
   p.frame.LiveRpm = 14000;
   p.frame.LiveTps = 0;
   p.frame.LiveAfr = 14.7f;
+  // As a live frame goes: the reading into the map, then the page.
+  WriteAfrAnalyzeCell(p.frame);
   p.view->TrackLiveCell();
-  EXPECT_EQ(p.grid().CellText[30][25], "14.7");
+  EXPECT_EQ(p.grid().CellText[30][25], "14.70");
   EXPECT_EQ(p.grid().LiveMarkerX, 25 * p.grid().ColumnWidth);
 }
 
