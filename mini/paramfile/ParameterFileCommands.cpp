@@ -14,7 +14,8 @@ namespace mini {
 // Open reloads the page on show once, after the last line.
 const common::files::FrameDocument<FrameModel> kParameterFile{
     {QStringLiteral("File Parameter(*.cfg)"), QStringLiteral("cfg"), QStringLiteral("parameter file"),
-     QStringLiteral("QueltEFI8"), ParameterFileFormat(), QStringLiteral("TORQUILL v2015 < Open file >"),
+     QStringLiteral("TORQUILL v2015 < Save file >"), ParameterFileFormat(),
+     QStringLiteral("TORQUILL v2015 < Open file >"),
      QStringLiteral("every table and setting"),
      {{[](const QString& path) { return kDatalogFile.IsFile(path); },
        QStringLiteral("a datalog file; open it in the datalogger")},

@@ -37,13 +37,16 @@ struct FileBoxCase {
 };
 
 // Runs each case in `folder` through `run` (Save As when true, else Open)
-// with the file dialog answered; each gives one box of the title expected,
-// which names one of `names` and a topic. Every box is answered No.
+// with the file dialog answered by a file of `suffix`; each gives one box of
+// the title expected, which names one of `names` and a topic. Every box is
+// answered No.
 inline void ExpectFileBoxTitles(const QString& folder, const std::vector<FileBoxCase>& cases,
-                                const std::function<void(bool saveAs)>& run, const QStringList& names) {
+                                const std::function<void(bool saveAs)>& run, const QStringList& names,
+                                const QString& suffix = QStringLiteral(".log")) {
   for (const FileBoxCase& c : cases) {
     SCOPED_TRACE(c.what);
-    const QString path = QDir(folder).filePath(c.saveAs && c.text.isNull() ? "none/out.log" : QString(c.what) + ".log");
+    const QString path =
+        QDir(folder).filePath(c.saveAs && c.text.isNull() ? "none/out" + suffix : QString(c.what) + suffix);
     if (!c.text.isNull()) ASSERT_NO_FATAL_FAILURE(WriteText(path, c.text));
     platform::SetFileHandlerForTest([&](bool, const QString&) { return path; });
     BoxRecorder boxes(platform::IDNO);

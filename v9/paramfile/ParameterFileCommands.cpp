@@ -29,7 +29,7 @@ struct FileContents {
 // failed part-way.
 const common::files::FrameDocument<FrameModel> kParameterFile{
     {QStringLiteral("File Parameter(*.cfg)"), QStringLiteral("cfg"), QStringLiteral("parameter file"),
-     QStringLiteral("QueltECM9"), ParameterFileFormat(), QStringLiteral("QueltECM v9 < Open file >"),
+     QStringLiteral("QueltECM v9 < Save file >"), ParameterFileFormat(), QStringLiteral("QueltECM v9 < Open file >"),
      QStringLiteral("every table and setting"),
      {{[](const QString& path) { return kDatalogFile.IsFile(path); },
        QStringLiteral("a datalog file; open it in the datalogger")},

@@ -64,9 +64,8 @@ void SaveDatalogAs(QWidget* parent, const DatalogTexts& texts, const common::fil
   kind.filter = kFilter;
   kind.suffix = kSuffix;
   kind.name = QStringLiteral("datalog");
-  kind.boxTitle = SaveDatalogTitle(texts);
+  kind.saveTitle = SaveDatalogTitle(texts);
   kind.format = format;
-  kind.refusalTitle = kind.boxTitle;
   common::files::SaveDocumentAs(parent, kind, write);
 }
 

@@ -7,8 +7,8 @@
 namespace common::files {
 namespace {
 
-void TellFailure(QWidget* parent, const DocumentKind& kind, const QString& text) {
-  platform::MessageBox(parent, text, kind.boxTitle, platform::BoxButtons::Ok, platform::BoxIcon::Error);
+void TellFailure(QWidget* parent, const QString& title, const QString& text) {
+  platform::MessageBox(parent, text, title, platform::BoxButtons::Ok, platform::BoxIcon::Error);
 }
 
 }  // namespace
@@ -29,13 +29,13 @@ void SaveDocumentAs(QWidget* parent, const DocumentKind& kind,
   if (path.isEmpty()) return;
   if (QFile::exists(path)) {
     const int answer = platform::MessageBox(
-        parent, QStringLiteral("File is already exists, Do you want replace it?"), kind.boxTitle,
+        parent, QStringLiteral("File is already exists, Do you want replace it?"), kind.saveTitle,
         platform::BoxButtons::YesNo, platform::BoxIcon::Question);
     if (answer != platform::IDYES) return;
   }
   QString error;
   if (!write(path, &error))
-    TellFailure(parent, kind,
+    TellFailure(parent, kind.saveTitle,
                 QStringLiteral("The %1 could not be saved:\n%2\n%3\n"
                                "An existing file of that name was left unchanged.")
                     .arg(kind.name, path, error));
@@ -60,20 +60,20 @@ void OpenDocument(QWidget* parent, const DocumentKind& kind,
     // A file refused for its size is not read to tell what else it is.
     const bool tooLarge = outcome.refusal->fault == LineFault::TooLarge;
     platform::MessageBox(parent, RefusalText(*outcome.refusal, path, kind.name, kind.format, tooLarge ? QString() : note()),
-                         kind.refusalTitle, platform::BoxButtons::Ok, platform::BoxIcon::Warning);
+                         kind.openTitle, platform::BoxButtons::Ok, platform::BoxIcon::Warning);
     return;
   }
   if (outcome.difference) {
     // Nothing has been taken yet: No leaves every value as it was.
     if (platform::MessageBox(parent, DifferenceQuestion(*outcome.difference, path, kind, note()),
-                             kind.refusalTitle, platform::BoxButtons::YesNo, platform::BoxIcon::Question,
+                             kind.openTitle, platform::BoxButtons::YesNo, platform::BoxIcon::Question,
                              platform::IDNO) != platform::IDYES)
       return;
     outcome.take();
   }
   shown();
   if (!outcome.complete)
-    TellFailure(parent, kind,
+    TellFailure(parent, kind.openTitle,
                 QStringLiteral("The %1 could not be read to its end:\n%2\n%3\n"
                                "The values read before the error have been loaded.")
                     .arg(kind.name, path, error));

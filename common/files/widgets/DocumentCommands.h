@@ -30,9 +30,9 @@ struct DocumentKind {
   QString filter;    // the file dialogs' filter
   QString suffix;    // added to a name typed without one
   QString name;      // "parameter file"
-  QString boxTitle;  // the title of the question and failure boxes
+  QString saveTitle;  // the title of Save As's question and failure boxes
   NumberFileFormat format;  // what Open takes
-  QString refusalTitle;     // the title of the box that refuses a file of another kind
+  QString openTitle;        // the title of Open's refusal, question and failure boxes
   // What Open replaces ("every table"), for the question before a file of
   // another shape is taken.
   QString replaced = QStringLiteral("the document");

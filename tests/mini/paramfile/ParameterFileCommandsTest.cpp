@@ -13,6 +13,7 @@
 #include "mini/paramfile/ParameterFileCommands.h"
 #include "mini/paramfile/ParamFileFixtures.h"
 #include "platform/widgets/Dialogs.h"
+#include "support/BoxTitles.h"
 #include "support/FileTexts.h"
 #include "support/TestSupport.h"
 
@@ -79,6 +80,22 @@ TEST_F(FileCommands, ASaveThatCannotBeWrittenIsToldInABox) {
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes[0].icon, platform::BoxIcon::Error);
   EXPECT_FALSE(QFile::exists(answerPath));
+}
+
+// Every box of the parameter file commands names the program and its
+// topic: Open's refusal and question, Save As's question and failure.
+TEST_F(FileCommands, EveryBoxTitleNamesTheProgramAndItsTopic) {
+  const QString open = "TORQUILL v2015 < Open file >", save = "TORQUILL v2015 < Save file >";
+  testsupport::ExpectFileBoxTitles(
+      dir.path(),
+      {
+          {"no parameter file", "no\tnumbers\r\n", false, open},
+          {"a short file", "1\t2\r\n", false, open},
+          {"a file to replace", "old", true, save},
+          {"a folder that is missing", {}, true, save},
+      },
+      [&](bool saveAs) { saveAs ? OnFileSaveAs(nullptr, model) : OnFileOpen(nullptr, model); }, {"TORQUILL v2015"},
+      QStringLiteral(".cfg"));
 }
 
 TEST_F(FileCommands, CancelledDialogsAndAMissingFileDoNothing) {

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <random>
 
+#include "BoxTitles.h"
 #include "ParamFileFixtures.h"
 #include "FileTexts.h"
 #include "TestSupport.h"
@@ -67,6 +68,22 @@ TEST_F(ParameterFileCommands, SaveAsWritesTheWholeImageToANewFileWithoutAsking) 
   EXPECT_EQ(frame.shows, 0);
 }
 
+// Every box of the parameter file commands names the program and its
+// topic: Open's refusal and question, Save As's question and failure.
+TEST_F(ParameterFileCommands, EveryBoxTitleNamesTheProgramAndItsTopic) {
+  const QString open = "QueltECM v9 < Open file >", save = "QueltECM v9 < Save file >";
+  testsupport::ExpectFileBoxTitles(
+      dir.path(),
+      {
+          {"no parameter file", "no\tnumbers\r\n", false, open},
+          {"a short file", "1\t2\r\n", false, open},
+          {"a file to replace", "old", true, save},
+          {"a folder that is missing", {}, true, save},
+      },
+      [&](bool saveAs) { saveAs ? OnFileSaveAs(nullptr, frame) : OnFileOpen(nullptr, frame); }, {"QueltECM v9"},
+      QStringLiteral(".cfg"));
+}
+
 TEST_F(ParameterFileCommands, SaveAsCancelledDoesNothing) {
   FileDialogAnswer answer(QString{});
   testsupport::BoxRecorder boxes;
@@ -83,7 +100,7 @@ TEST_F(ParameterFileCommands, SaveAsOverAnExistingFileAsksAndNoLeavesItByteForBy
   OnFileSaveAs(nullptr, frame);
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes[0].text, "File is already exists, Do you want replace it?");
-  EXPECT_EQ(boxes.boxes[0].title, "QueltECM9");
+  EXPECT_EQ(boxes.boxes[0].title, "QueltECM v9 < Save file >");
   EXPECT_EQ(boxes.boxes[0].buttons, platform::BoxButtons::YesNo);
   EXPECT_EQ(boxes.boxes[0].icon, platform::BoxIcon::Question);
   EXPECT_EQ(ReadAll(Path("tune.cfg")), old);
@@ -105,7 +122,7 @@ TEST_F(ParameterFileCommands, SaveAsIntoAMissingFolderSaysSoAndCreatesNothing) {
   testsupport::BoxRecorder boxes;
   OnFileSaveAs(nullptr, frame);
   ASSERT_EQ(boxes.boxes.size(), 1u);
-  EXPECT_EQ(boxes.boxes[0].title, "QueltECM9");
+  EXPECT_EQ(boxes.boxes[0].title, "QueltECM v9 < Save file >");
   EXPECT_EQ(boxes.boxes[0].buttons, platform::BoxButtons::Ok);
   EXPECT_TRUE(boxes.boxes[0].text.contains(Path("missing/tune.cfg")));
   EXPECT_TRUE(Entries().isEmpty());
@@ -119,7 +136,7 @@ TEST_F(ParameterFileCommands, SaveAsThatCannotPutTheFileInPlaceLeavesWhatWasTher
   testsupport::BoxRecorder boxes(platform::IDYES);
   OnFileSaveAs(nullptr, frame);
   ASSERT_EQ(boxes.boxes.size(), 2u);  // the replace question, then the failure
-  EXPECT_EQ(boxes.boxes[1].title, "QueltECM9");
+  EXPECT_EQ(boxes.boxes[1].title, "QueltECM v9 < Save file >");
   EXPECT_EQ(ReadAll(Path("tune.cfg/inside")), "kept");
   EXPECT_EQ(Entries(), QStringList{"tune.cfg"});  // no temporary file left
 }
@@ -405,7 +422,7 @@ TEST_F(ParameterFileCommands, OpenThatMeetsAReadErrorTellsTheUser) {
   testsupport::BoxRecorder boxes;
   OnFileOpen(nullptr, frame);
   ASSERT_EQ(boxes.boxes.size(), 1u);
-  EXPECT_EQ(boxes.boxes[0].title, "QueltECM9");
+  EXPECT_EQ(boxes.boxes[0].title, "QueltECM v9 < Open file >");
   EXPECT_TRUE(boxes.boxes[0].text.contains("/proc/self/mem"));
   EXPECT_EQ(frame.shows, 1);
 }
