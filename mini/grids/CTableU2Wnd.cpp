@@ -1,6 +1,8 @@
 #include "mini/grids/CTableU2Wnd.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 #include "common/grids/HeatBands.h"
 #include "common/grids/StackPaint.h"
@@ -49,6 +51,11 @@ QRect TrimTuningTablesGrid::MarkerRect(int k) const {
   return QRect(QPoint(left, bottom - H - 1), QPoint(left + W, bottom));
 }
 
+int TrimTuningTablesGrid::AfrOverlayLeft(int cellRight, const QString& text) const {
+  const int width = QFontMetrics(texts_.Font()).horizontalAdvance(text);
+  return cellRight - std::max(22, width + 2);
+}
+
 void TrimTuningTablesGrid::DrawTable(QPainter& p, const QRect& client) {
   LayoutCells(client);
   const int left = client.left(), top = client.top(), R = GridRight(), W = ColumnWidth;
@@ -78,8 +85,9 @@ void TrimTuningTablesGrid::DrawTable(QPainter& p, const QRect& client) {
                            [W](int c, const QString&) { return c * W + (c == 0 ? 5 : 2); },
                            [&](int r, int c) {
                              if (r != 0 && c != 0 && g.AfrOverlay[r][c] != QLatin1String("0"))
-                               texts_.TextOut(p, c * W + W - 22, t.cellsTop + r * RowHeight - 1,
-                                              g.AfrOverlay[r][c], common::grids::kGridBlue);
+                               texts_.TextOut(p, AfrOverlayLeft(c * W + W, g.AfrOverlay[r][c]),
+                                              t.cellsTop + r * RowHeight - 1, g.AfrOverlay[r][c],
+                                              common::grids::kGridBlue);
                            }});
   }
   if (LiveMarkerOn)

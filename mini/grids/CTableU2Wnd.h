@@ -33,6 +33,11 @@ class TrimTuningTablesGrid : public StackedFrameGrid {
   void PlaceBlocks() override;
 
  private:
+  // Where a captured AFR text starts in a cell ending at cellRight: 22
+  // pixels before the end, or further left when the text is wider, so that
+  // its last digit stays inside its own cell.
+  int AfrOverlayLeft(int cellRight, const QString& text) const;
+
   platform::TextCache texts_;
 };
 

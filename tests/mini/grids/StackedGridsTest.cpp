@@ -257,6 +257,28 @@ TEST(TrimTuningGrid, TheSecondTableStartsAt241) {
   EXPECT_EQ(page.grid.MarkerRect(0), QRect(QPoint(100, 196), QPoint(200, 213)));
 }
 
+// A captured AFR as a load writes it ("13.14") is drawn inside its own
+// cell: none of its blue reaches the next column, where that cell's own
+// value is written.
+TEST(TrimTuningGrid, ACapturedAfrTextStaysInsideItsCell) {
+  TuningPage page;
+  const int w = page.grid.GetColumnWidth();
+  for (const char* text : {"13.1", "13.14", "-13.14"}) {
+    page.grid.Blocks[0].AfrOverlay[2][3] = QString::fromLatin1(text);
+    const QImage image = minigrid::Paint(page.grid, 1600, 900);
+    int inside = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c.blue() < 160 || c.red() > 90 || c.green() > 90) continue;
+        EXPECT_LT(x, 4 * w) << text << " at " << x << "," << y;
+        if (x >= 3 * w) ++inside;
+        if (x >= 4 * w) return;
+      }
+    EXPECT_GT(inside, 0) << text;
+  }
+}
+
 class TrimTuningClamps : public ::testing::TestWithParam<ClampCase> {};
 
 TEST_P(TrimTuningClamps, EachTableSettlesInsideItsRangeAndAxesAsWholeNumbers) {
