@@ -58,4 +58,16 @@ inline void ExpectFileBoxTitles(const QString& folder, const std::vector<FileBox
   }
 }
 
+// The parameter file commands' boxes: Open's refusal of a file that holds
+// no parameters and its question before a short file, under `open`; Save
+// As's question before a replace and its failure, under `save`.
+inline std::vector<FileBoxCase> ParameterFileBoxCases(const QString& open, const QString& save) {
+  return {
+      {"no parameter file", "no\tnumbers\r\n", false, open},
+      {"a short file", "1\t2\r\n", false, open},
+      {"a file to replace", "old", true, save},
+      {"a folder that is missing", {}, true, save},
+  };
+}
+
 }  // namespace testsupport

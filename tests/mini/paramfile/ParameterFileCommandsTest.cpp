@@ -85,15 +85,9 @@ TEST_F(FileCommands, ASaveThatCannotBeWrittenIsToldInABox) {
 // Every box of the parameter file commands names the program and its
 // topic: Open's refusal and question, Save As's question and failure.
 TEST_F(FileCommands, EveryBoxTitleNamesTheProgramAndItsTopic) {
-  const QString open = "TORQUILL v2015 < Open file >", save = "TORQUILL v2015 < Save file >";
   testsupport::ExpectFileBoxTitles(
       dir.path(),
-      {
-          {"no parameter file", "no\tnumbers\r\n", false, open},
-          {"a short file", "1\t2\r\n", false, open},
-          {"a file to replace", "old", true, save},
-          {"a folder that is missing", {}, true, save},
-      },
+      testsupport::ParameterFileBoxCases("TORQUILL v2015 < Open file >", "TORQUILL v2015 < Save file >"),
       [&](bool saveAs) { saveAs ? OnFileSaveAs(nullptr, model) : OnFileOpen(nullptr, model); }, {"TORQUILL v2015"},
       QStringLiteral(".cfg"));
 }

@@ -71,15 +71,9 @@ TEST_F(ParameterFileCommands, SaveAsWritesTheWholeImageToANewFileWithoutAsking) 
 // Every box of the parameter file commands names the program and its
 // topic: Open's refusal and question, Save As's question and failure.
 TEST_F(ParameterFileCommands, EveryBoxTitleNamesTheProgramAndItsTopic) {
-  const QString open = "QueltECM v9 < Open file >", save = "QueltECM v9 < Save file >";
   testsupport::ExpectFileBoxTitles(
       dir.path(),
-      {
-          {"no parameter file", "no\tnumbers\r\n", false, open},
-          {"a short file", "1\t2\r\n", false, open},
-          {"a file to replace", "old", true, save},
-          {"a folder that is missing", {}, true, save},
-      },
+      testsupport::ParameterFileBoxCases("QueltECM v9 < Open file >", "QueltECM v9 < Save file >"),
       [&](bool saveAs) { saveAs ? OnFileSaveAs(nullptr, frame) : OnFileOpen(nullptr, frame); }, {"QueltECM v9"},
       QStringLiteral(".cfg"));
 }
