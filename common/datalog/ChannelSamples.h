@@ -8,7 +8,8 @@
 // only when a record reaches it). The samples from the highest index
 // written on are 0, so that Clear, a copy and a comparison go only over
 // the records that were written, not over the whole capacity. Writing
-// through data() or begin() counts every sample as written.
+// through data() or begin() counts every sample as written (the pointer is
+// for writing until the next Clear).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -104,12 +105,13 @@ class ChannelSamples {
       return;
     }
     if (!block_) Take();
-    Clear();
+    const int n = other.written_;
     for (int c = 0; c < Channels; ++c) {
-      const std::size_t first = static_cast<std::size_t>(c) * Capacity;
-      std::memcpy(block_.get() + first, other.block_.get() + first, sizeof(std::int32_t) * other.written_);
+      std::int32_t* const mine = block_.get() + static_cast<std::size_t>(c) * Capacity;
+      std::memcpy(mine, other.block_.get() + static_cast<std::size_t>(c) * Capacity, sizeof(std::int32_t) * n);
+      if (written_ > n) std::memset(mine + n, 0, sizeof(std::int32_t) * (written_ - n));
     }
-    written_ = other.written_;
+    written_ = n;
   }
 
   // Samples 0 .. n - 1 of every channel equal those of `other`, a whole

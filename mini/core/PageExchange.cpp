@@ -7,14 +7,17 @@ const char* const PageExchange::kPageFullText = "You Send data fully in this pag
 const char* const PageExchange::kVerifyText = "Found error.\nPlease retry again!";
 
 PageExchange::PageExchange(ParameterImage& image, int pageId, int startDelayMs)
-    : image_(image), pageId_(pageId), direction_(Direction::Read), startDelayMs_(startDelayMs) {}
+    : image_(&image), pageId_(pageId), direction_(Direction::Read), startDelayMs_(startDelayMs) {}
+
+PageExchange::PageExchange(int pageId, int startDelayMs)
+    : image_(nullptr), pageId_(pageId), direction_(Direction::Read), startDelayMs_(startDelayMs) {}
 
 PageExchange::PageExchange(ParameterImage& image, int pageId, const PageCommitCode& commit, int startDelayMs)
     : PageExchange(image, pageId, PackPage(image, pageId), commit, startDelayMs) {}
 
 PageExchange::PageExchange(ParameterImage& image, int pageId, const PageWords& words,
                            const PageCommitCode& commit, int startDelayMs)
-    : image_(image), pageId_(pageId), direction_(Direction::Write), startDelayMs_(startDelayMs),
+    : image_(&image), pageId_(pageId), direction_(Direction::Write), startDelayMs_(startDelayMs),
       commit_(commit), tx_(words) {}
 
 std::pair<std::uint8_t, std::uint8_t> PageExchange::SplitWord(std::uint16_t word) {
@@ -101,6 +104,13 @@ PageExchange::Actions PageExchange::OnBytes(const std::uint8_t* data, std::size_
   return a;
 }
 
+// The page's bytes come by the hundred: a restart that the actions already
+// end with stands (setting it again would take it out and put it back).
+void PageExchange::RestartResponseTime(Actions& a) {
+  if (a.setTimers.empty() || a.setTimers.back() != std::pair{kResponseTimer, kResponseTimeoutMs})
+    a.Set(kResponseTimer, kResponseTimeoutMs);
+}
+
 void PageExchange::TakeByte(std::uint8_t b, Actions& a) {
   switch (phase_) {
     case Phase::FirstReply:
@@ -115,7 +125,7 @@ void PageExchange::TakeByte(std::uint8_t b, Actions& a) {
       if (bytePhase_ == 0) {
         lowByte_ = b;
         bytePhase_ = 1;
-        a.Set(kResponseTimer, kResponseTimeoutMs);
+        RestartResponseTime(a);
         return;
       }
       bytePhase_ = 0;
@@ -123,7 +133,7 @@ void PageExchange::TakeByte(std::uint8_t b, Actions& a) {
       if (wordIndex_ == kPageWordCount) {
         PageReceived(a);
       } else {
-        a.Set(kResponseTimer, kResponseTimeoutMs);
+        RestartResponseTime(a);
       }
       return;
     default:
@@ -133,7 +143,7 @@ void PageExchange::TakeByte(std::uint8_t b, Actions& a) {
 
 void PageExchange::PageReceived(Actions& a) {
   if (phase_ == Phase::Receiving) {
-    UnpackPage(image_, pageId_, rx_);
+    if (image_) UnpackPage(*image_, pageId_, rx_);
     Finish(Outcome::Done, a);
     return;
   }
