@@ -1,5 +1,10 @@
 #include "mini/core/PageExchange.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
+
 namespace mini {
 
 const char* const PageExchange::kNoResponseText = "No response from hardware, Please retry again.";
@@ -104,11 +109,13 @@ PageExchange::Actions PageExchange::OnBytes(const std::uint8_t* data, std::size_
   return a;
 }
 
-// The page's bytes come by the hundred: a restart that the actions already
-// end with stands (setting it again would take it out and put it back).
-void PageExchange::RestartResponseTime(Actions& a) {
-  if (a.setTimers.empty() || a.setTimers.back() != std::pair{kResponseTimer, kResponseTimeoutMs})
-    a.Set(kResponseTimer, kResponseTimeoutMs);
+// Bytes come by the hundred: restarts the actions already end with, in
+// this order, stand as they are (setting them again would take each out
+// and put it back, in the same order).
+void PageExchange::Restart(Actions& a, std::initializer_list<std::pair<int, int>> timers) {
+  const auto n = static_cast<std::ptrdiff_t>(timers.size());
+  if (std::ssize(a.setTimers) >= n && std::equal(timers.begin(), timers.end(), a.setTimers.end() - n)) return;
+  for (const auto& [id, ms] : timers) a.Set(id, ms);
 }
 
 void PageExchange::TakeByte(std::uint8_t b, Actions& a) {
@@ -117,15 +124,14 @@ void PageExchange::TakeByte(std::uint8_t b, Actions& a) {
       // Every byte shows the ECU is there: the no-response time starts
       // again, and the answer is judged once it has been quiet a while.
       lastReply_ = b;
-      a.Set(kResponseTimer, kResponseTimeoutMs);
-      a.Set(kFirstReplyTimer, kFirstReplyMs);
+      Restart(a, {{kResponseTimer, kResponseTimeoutMs}, {kFirstReplyTimer, kFirstReplyMs}});
       return;
     case Phase::Receiving:
     case Phase::ReadBack:
       if (bytePhase_ == 0) {
         lowByte_ = b;
         bytePhase_ = 1;
-        RestartResponseTime(a);
+        Restart(a, {{kResponseTimer, kResponseTimeoutMs}});
         return;
       }
       bytePhase_ = 0;
@@ -133,7 +139,7 @@ void PageExchange::TakeByte(std::uint8_t b, Actions& a) {
       if (wordIndex_ == kPageWordCount) {
         PageReceived(a);
       } else {
-        RestartResponseTime(a);
+        Restart(a, {{kResponseTimer, kResponseTimeoutMs}});
       }
       return;
     default:

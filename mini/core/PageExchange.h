@@ -18,6 +18,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -90,7 +91,7 @@ class PageExchange {
 
   void SendRequest(Actions& a);
   void Finish(Outcome outcome, Actions& a);
-  static void RestartResponseTime(Actions& a);
+  static void Restart(Actions& a, std::initializer_list<std::pair<int, int>> timers);
   void TakeByte(std::uint8_t b, Actions& a);
   void PageReceived(Actions& a);
 
