@@ -34,13 +34,16 @@ class ChannelSamples {
   ChannelSamples() = default;
   ChannelSamples(const ChannelSamples& other) { CopyFrom(other); }
   ChannelSamples(ChannelSamples&& other) noexcept
-      : block_(std::move(other.block_)), written_(std::exchange(other.written_, 0)) {}
+      : block_(std::move(other.block_)),
+        read_(std::exchange(other.read_, Zeros())),
+        written_(std::exchange(other.written_, 0)) {}
   ChannelSamples& operator=(const ChannelSamples& other) {
     if (this != &other) CopyFrom(other);
     return *this;
   }
   ChannelSamples& operator=(ChannelSamples&& other) noexcept {
     block_ = std::move(other.block_);
+    read_ = std::exchange(other.read_, Zeros());
     written_ = std::exchange(other.written_, 0);
     return *this;
   }
@@ -53,11 +56,11 @@ class ChannelSamples {
     return block_[static_cast<std::size_t>(channel) * Capacity + index];
   }
   std::int32_t Sample(int channel, int index) const {
-    return block_ ? block_[static_cast<std::size_t>(channel) * Capacity + index] : 0;
+    return read_[static_cast<std::size_t>(channel) * Capacity + index];
   }
 
   // The whole block for reading (all zero while nothing was written).
-  const std::int32_t* data() const { return block_ ? block_.get() : Zeros(); }
+  const std::int32_t* data() const { return read_; }
   const std::int32_t* begin() const { return data(); }
   const std::int32_t* end() const { return data() + size(); }
   std::int32_t operator[](std::size_t at) const { return data()[at]; }
@@ -97,6 +100,7 @@ class ChannelSamples {
   void Take() {
     block_.reset(static_cast<std::int32_t*>(std::calloc(size(), sizeof(std::int32_t))));
     if (!block_) throw std::bad_alloc();
+    read_ = block_.get();
   }
 
   void CopyFrom(const ChannelSamples& other) {
@@ -133,6 +137,7 @@ class ChannelSamples {
   }
 
   std::unique_ptr<std::int32_t[], Free> block_;
+  const std::int32_t* read_ = Zeros();  // the block, or the zeros while there is none
   int written_ = 0;  // samples from this index on are 0 in every channel
 };
 

@@ -40,6 +40,7 @@ namespace {
 struct ReadIntoStore {
   template <typename Walk>
   DatalogReadResult operator()(DatalogStore& store, Walk&& walk) const {
+    std::int32_t* samples = store.Samples.data();
     const auto r = walk(
         [&store](const char*, const char* tab, const char* lineEnd) {
           // A step beyond the float range, or too small to be anything but
@@ -48,7 +49,9 @@ struct ReadIntoStore {
           const float step = std::abs(text) <= std::numeric_limits<float>::max() ? static_cast<float>(text) : 0.0f;
           if (step > 0 && std::isfinite(step)) store.TimeStep = step;
         },
-        [&store](int channel, int index, std::int32_t value) { store.Sample(channel, index) = value; });
+        [samples](int channel, int index, std::int32_t value) {
+          samples[static_cast<size_t>(channel) * DatalogStore::kSamples + index] = value;
+        });
     store.RecordCount = static_cast<float>(r.records);
     return {r.records, r.cut, {}};
   }
