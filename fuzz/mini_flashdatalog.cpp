@@ -37,7 +37,8 @@ using Words = fuzzsupport::ReplyWords;
 DatalogStore& Pristine() {
   static DatalogStore* store = [] {
     auto* s = new DatalogStore;
-    for (size_t i = 0; i < s->Samples.size(); ++i) s->Samples[i] = static_cast<std::int32_t>(i * 2654435761u >> 7) | 1;
+    std::int32_t* samples = s->Samples.data();
+    for (size_t i = 0; i < s->Samples.size(); ++i) samples[i] = static_cast<std::int32_t>(i * 2654435761u >> 7) | 1;
     s->RecordCount = 1234;
     s->TimeStep = 0.2f;
     s->Cursor = 17;

@@ -29,18 +29,15 @@ class Timers : public common::link::LinkTimers {
   void KillTimer(int id) override { t.Kill(id); }
 };
 
-// A fresh frame per input, the large datalog kept aside (see v9_link).
+// A fresh frame per input (see v9_link).
 FrameModel& FreshFrame() {
   static FrameModel* pristine = [] {
     auto* f = new FrameModel;
     f->DefaultAll();
-    f->Datalog.Samples = {};
     return f;
   }();
   static FrameModel* frame = new FrameModel;
-  std::vector<std::int32_t> samples = std::move(frame->Datalog.Samples);
   *frame = *pristine;
-  frame->Datalog.Samples = std::move(samples);
   return *frame;
 }
 

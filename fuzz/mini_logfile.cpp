@@ -28,6 +28,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "common/datalog/TabRecords.h"
 #include "common/datalog/LogFileCheck.h"
@@ -52,11 +53,15 @@ const std::vector<std::int32_t>& Pattern() {
   return pattern;
 }
 
+void FillPattern(DatalogStore& store) {
+  std::memcpy(store.Samples.data(), Pattern().data(), sizeof(std::int32_t) * Pattern().size());
+}
+
 // Three stores whose samples hold the pattern.
 DatalogStore& Store(int n) {
   static DatalogStore* stores = [] {
     auto* s = new DatalogStore[3];
-    s[0].Samples = s[1].Samples = s[2].Samples = Pattern();
+    for (int k = 0; k < 3; ++k) FillPattern(s[k]);
     return s;
   }();
   return stores[n];
@@ -96,27 +101,28 @@ void CheckOpensWalk(const QByteArray& text, const DatalogStore& read, const mini
   opened.RecordCount = 7;
   opened.TimeStep = step;
   opened.Cursor = 5;
-  const std::int32_t* samples = opened.Samples.data();
+  const std::int32_t* samples = std::as_const(opened.Samples).data();
   const std::optional<mini::DatalogReadResult> checked = mini::ReadCheckedDatalogText(text, opened);
   const bool fits = common::datalog::LogMisfit(text, mini::kDatalogFile.format).isEmpty();
   FUZZ_CHECK(checked.has_value() == fits || (checked && text.count('\n') > kCapacity));
   if (!checked) {
-    FUZZ_CHECK(opened.Samples.data() == samples && opened.RecordCount == 7 && opened.TimeStep == step);
+    FUZZ_CHECK(std::as_const(opened.Samples).data() == samples && opened.RecordCount == 7 && opened.TimeStep == step);
     FUZZ_CHECK(opened.Cursor == 5);
     return;
   }
   FUZZ_CHECK(opened.Cursor == 0);
   FUZZ_CHECK(checked->records == r.records && checked->cutAtCapacity == r.cutAtCapacity);
   FUZZ_CHECK(opened.RecordCount == read.RecordCount && opened.TimeStep == read.TimeStep);
+  static const std::vector<std::int32_t> zeros(kCapacity, 0);
   bool recordsAlone = true;
   for (int c = 0; c < kChannels; ++c) {
-    const auto first = static_cast<std::ptrdiff_t>(c) * kCapacity;
-    const auto records = opened.Samples.begin() + first;
-    recordsAlone = recordsAlone && std::equal(records, records + r.records, read.Samples.begin() + first) &&
-                   std::all_of(records + r.records, records + kCapacity, [](std::int32_t v) { return v == 0; });
+    const std::int32_t* records = std::as_const(opened.Samples).data() + static_cast<std::ptrdiff_t>(c) * kCapacity;
+    const std::int32_t* expected = read.Samples.data() + static_cast<std::ptrdiff_t>(c) * kCapacity;
+    recordsAlone = recordsAlone && std::memcmp(records, expected, sizeof(std::int32_t) * r.records) == 0 &&
+                   std::memcmp(records + r.records, zeros.data(), sizeof(std::int32_t) * (kCapacity - r.records)) == 0;
   }
   FUZZ_CHECK(recordsAlone);
-  opened.Samples = Pattern();
+  FillPattern(opened);
 }
 
 // More than `capacity` complete lines must be reported cut, fewer must not.

@@ -66,25 +66,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   };
   apply(exchange->Begin());
 
+  // The bytes of an event are looked at where they are, not copied: a
+  // page's 1,616 bytes come often.
+  static const std::uint8_t kGoOn = 0x4E, kFull = 0x5F;
+  fuzzsupport::Bytes sentBack;
   for (Event e = NextEvent(in, timers); e.kind != Event::End; e = NextEvent(in, timers)) {
-    std::vector<std::uint8_t> bytes;
+    const std::uint8_t* bytes = nullptr;
+    std::size_t count = 0;
     if (e.kind == Event::Bytes) {
-      bytes = e.bytes;
+      bytes = e.bytes.data(), count = e.bytes.size();
     } else if (e.kind == Event::Timer) {
       if (e.timer >= 0) apply(exchange->OnTimer(e.timer));
     } else if (e.own == 0) {
       if (givenBytes.empty()) givenBytes = fuzzsupport::WireBytes(given);
-      bytes = givenBytes;
+      bytes = givenBytes.data(), count = givenBytes.size();
     } else if (e.own == 1) {
-      bytes = fuzzsupport::WireBytes(exchange->Sent());
+      sentBack = fuzzsupport::WireBytes(exchange->Sent());
+      bytes = sentBack.data(), count = sentBack.size();
     } else if (e.own == 2) {
-      bytes = {0x4E};
+      bytes = &kGoOn, count = 1;
     } else if (e.own == 3) {
-      bytes = {0x5F};
+      bytes = &kFull, count = 1;
     }
-    if (!bytes.empty()) {
+    if (count > 0) {
       const bool wasRunning = !exchange->Finished();
-      apply(exchange->OnBytes(bytes.data(), bytes.size()));
+      apply(exchange->OnBytes(bytes, count));
       if (wasRunning && exchange->WordIndex() == kPageWordCount) fullPageArrived = true;
     }
 

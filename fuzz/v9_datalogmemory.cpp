@@ -41,8 +41,8 @@ using Words = fuzzsupport::ReplyWords;
 DatalogStore& Pristine() {
   static DatalogStore* store = [] {
     auto* s = new DatalogStore;
-    for (size_t i = 0; i < s->DatalogChannels.size(); ++i)
-      s->DatalogChannels[i] = static_cast<std::int32_t>(i * 2654435761u >> 7) | 1;
+    std::int32_t* samples = s->DatalogChannels.data();
+    for (size_t i = 0; i < s->DatalogChannels.size(); ++i) samples[i] = static_cast<std::int32_t>(i * 2654435761u >> 7) | 1;
     s->DatalogSampleTimeIndex = 2;
     s->DatalogRecordMaxIndex = 3;
     s->DatalogRecordCount = 1234;

@@ -55,11 +55,7 @@ bool IsVersionText(const QString& s) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzzsupport::EnsureApplication();
   fuzzsupport::FuzzInput in(data, size);
-  static FrameModel* frame = [] {
-    auto* f = new FrameModel;
-    f->DatalogChannels = {};
-    return f;
-  }();
+  static FrameModel* frame = new FrameModel;
   const std::uint8_t setup = in.Byte();
   frame->LinkMode = setup & 0x01 ? 0 : 1;
   frame->PortIndex = static_cast<std::int8_t>(in.Byte()) * 3;

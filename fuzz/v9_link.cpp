@@ -40,19 +40,13 @@ class Panes : public LinkStatusPanes {
   void SetPaneColour(int, platform::COLORREF) override {}
 };
 
-// One frame model for the whole run: a frame's datalog is large, so each
-// input starts from a copy of a fresh frame with the datalog kept aside.
+// One frame model for the whole run: each input starts from a copy of a
+// fresh frame (whose empty datalog costs nothing; the copy clears only the
+// records the input before wrote).
 FrameModel& FreshFrame() {
-  static FrameModel* pristine = [] {
-    auto* f = new FrameModel;
-    f->DatalogChannels.clear();
-    f->DatalogChannels.shrink_to_fit();
-    return f;
-  }();
+  static const FrameModel* pristine = new FrameModel;
   static FrameModel* frame = new FrameModel;
-  std::vector<std::int32_t> samples = std::move(frame->DatalogChannels);
   *frame = *pristine;
-  frame->DatalogChannels = std::move(samples);
   return *frame;
 }
 

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "common/datalog/LogFileCheck.h"
 #include "fuzz/FileFuzz.h"
@@ -52,13 +53,13 @@ void CheckOpensWalk(const QByteArray& text, const DatalogStore& read, const v9::
   DatalogStore& opened = Store(2);
   opened.DatalogRecordCount = opened.DatalogWriteIndex = 77;
   opened.DatalogSampleTimeIndex = 3;
-  const std::int32_t* samples = opened.DatalogChannels.data();
+  const std::int32_t* samples = std::as_const(opened.DatalogChannels).data();
   const std::optional<v9::DatalogReadResult> checked = v9::ReadCheckedDatalogText(text, opened);
   // Past the store's capacity Open looks no further.
   const bool fits = common::datalog::LogMisfit(text, v9::kDatalogFile.format).isEmpty();
   FUZZ_CHECK(checked.has_value() == fits || (checked && text.count('\n') > v9::DatalogStore::kSamples));
   if (!checked) {
-    FUZZ_CHECK(opened.DatalogChannels.data() == samples && opened.DatalogRecordCount == 77);
+    FUZZ_CHECK(std::as_const(opened.DatalogChannels).data() == samples && opened.DatalogRecordCount == 77);
     FUZZ_CHECK(opened.DatalogWriteIndex == 77 && opened.DatalogSampleTimeIndex == 3);
     return;
   }

@@ -60,8 +60,6 @@ const FrameModel& PristineFrame() {
   static const FrameModel* pristine = [] {
     auto* f = new FrameModel;
     ResetAllDefaults(*f);
-    f->DatalogChannels.clear();
-    f->DatalogChannels.shrink_to_fit();
     return f;
   }();
   return *pristine;
@@ -69,9 +67,7 @@ const FrameModel& PristineFrame() {
 
 FrameModel& FreshFrame() {
   static FrameModel* frame = new FrameModel;
-  std::vector<std::int32_t> samples = std::move(frame->DatalogChannels);
   *frame = PristineFrame();
-  frame->DatalogChannels = std::move(samples);
   return *frame;
 }
 

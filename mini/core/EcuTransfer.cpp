@@ -125,7 +125,7 @@ std::unique_ptr<AllPagesTransfer> AllPagesTransfer::Write(TransferHost& host, Fr
 AllPagesTransfer::AllPagesTransfer(TransferHost& host, FrameModel& frame, bool read, int portNumber,
                                    std::optional<PageCommitCode> commit)
     : EcuTransfer(host), frame_(frame), read_(read), portNumber_(portNumber), commit_(commit) {
-  if (read_) staging_ = std::make_unique<ParameterImage>(frame_.Image());
+  if (read_) pagesRead_.reserve(kAllPagesSequence.size());
 }
 
 void AllPagesTransfer::Begin() { StartPage(PageExchange::kAllPagesStartMs); }
@@ -134,7 +134,7 @@ void AllPagesTransfer::StartPage(int delayMs) {
   if (!read_ && position_ == kKeptWordsPosition && !frame_.Page23Words) ++position_;
   const int pageId = kAllPagesSequence[static_cast<size_t>(position_)];
   if (read_) {
-    exchange_ = std::make_unique<PageExchange>(*staging_, pageId, delayMs);
+    exchange_ = std::make_unique<PageExchange>(pageId, delayMs);
   } else {
     const PageWords words = pageId == kKeptWordsPageId ? *frame_.Page23Words : PackPage(frame_.Image(), pageId);
     exchange_ = std::make_unique<PageExchange>(frame_.Image(), pageId, words, *commit_, delayMs);
@@ -166,15 +166,19 @@ void AllPagesTransfer::PageEnded() {
     Finish(TransferOutcome::Failed, exchange_->FailureText());
     return;
   }
-  if (read_ && exchange_->PageId() == kKeptWordsPageId) page23_ = exchange_->Received();
+  if (read_) pagesRead_.emplace_back(exchange_->PageId(), exchange_->Received());
   ++position_;
   if (position_ < static_cast<int>(kAllPagesSequence.size())) {
     StartPage(kNextPageMs);
     return;
   }
   if (read_) {
-    frame_.Image() = *staging_;
-    frame_.Page23Words = page23_;
+    // Each page unpacked in order into the image as it was.
+    frame_.Page23Words.reset();
+    for (const auto& [pageId, words] : pagesRead_) {
+      UnpackPage(frame_.Image(), pageId, words);
+      if (pageId == kKeptWordsPageId) frame_.Page23Words = words;
+    }
   }
   Finish(TransferOutcome::Succeeded);
 }

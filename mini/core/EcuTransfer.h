@@ -12,6 +12,8 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "common/transfer/Transfer.h"
 #include "mini/core/EcuPages.h"
@@ -125,8 +127,9 @@ class AllPagesTransfer : public EcuTransfer {
   bool read_;
   int portNumber_;
   std::optional<PageCommitCode> commit_;
-  std::unique_ptr<ParameterImage> staging_;
-  std::optional<PageWords> page23_;
+  // A read's pages so far, in order: unpacked into the image only when the
+  // last one has arrived, so that a read cut short leaves it as it was.
+  std::vector<std::pair<int, PageWords>> pagesRead_;
   int position_ = 0;  // sequence position of the page in transfer (16: all done)
   std::unique_ptr<PageExchange> exchange_;
   PageExchange::Outcome failure_ = PageExchange::Outcome::Running;

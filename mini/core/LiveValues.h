@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/datalog/ChannelSamples.h"
+
 namespace mini {
 
 struct LiveValues {
@@ -51,8 +53,8 @@ struct DatalogStore {
   static constexpr int kSamples = 80000;
   static constexpr int kMaxRecords = 79000;
 
-  std::vector<std::int32_t> Samples =
-      std::vector<std::int32_t>(static_cast<size_t>(kChannels) * kSamples, 0);
+  // Channel k, sample i at Samples.data()[k * kSamples + i].
+  common::datalog::ChannelSamples<kChannels, kSamples> Samples;
   // Records 0 .. count - 1; a fresh log holds two empty records.
   float RecordCount = 2;
   float TimeStep = 0.05f;    // seconds per record
@@ -63,12 +65,8 @@ struct DatalogStore {
   // file's or the ECU memory's): live records may follow them.
   bool Live = true;
 
-  std::int32_t& Sample(int channel, int index) {
-    return Samples[static_cast<size_t>(channel) * kSamples + index];
-  }
-  std::int32_t Sample(int channel, int index) const {
-    return Samples[static_cast<size_t>(channel) * kSamples + index];
-  }
+  std::int32_t& Sample(int channel, int index) { return Samples.Sample(channel, index); }
+  std::int32_t Sample(int channel, int index) const { return Samples.Sample(channel, index); }
 };
 
 }  // namespace mini

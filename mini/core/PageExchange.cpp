@@ -1,5 +1,10 @@
 #include "mini/core/PageExchange.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
+
 namespace mini {
 
 const char* const PageExchange::kNoResponseText = "No response from hardware, Please retry again.";
@@ -7,14 +12,17 @@ const char* const PageExchange::kPageFullText = "You Send data fully in this pag
 const char* const PageExchange::kVerifyText = "Found error.\nPlease retry again!";
 
 PageExchange::PageExchange(ParameterImage& image, int pageId, int startDelayMs)
-    : image_(image), pageId_(pageId), direction_(Direction::Read), startDelayMs_(startDelayMs) {}
+    : image_(&image), pageId_(pageId), direction_(Direction::Read), startDelayMs_(startDelayMs) {}
+
+PageExchange::PageExchange(int pageId, int startDelayMs)
+    : image_(nullptr), pageId_(pageId), direction_(Direction::Read), startDelayMs_(startDelayMs) {}
 
 PageExchange::PageExchange(ParameterImage& image, int pageId, const PageCommitCode& commit, int startDelayMs)
     : PageExchange(image, pageId, PackPage(image, pageId), commit, startDelayMs) {}
 
 PageExchange::PageExchange(ParameterImage& image, int pageId, const PageWords& words,
                            const PageCommitCode& commit, int startDelayMs)
-    : image_(image), pageId_(pageId), direction_(Direction::Write), startDelayMs_(startDelayMs),
+    : image_(&image), pageId_(pageId), direction_(Direction::Write), startDelayMs_(startDelayMs),
       commit_(commit), tx_(words) {}
 
 std::pair<std::uint8_t, std::uint8_t> PageExchange::SplitWord(std::uint16_t word) {
@@ -101,21 +109,29 @@ PageExchange::Actions PageExchange::OnBytes(const std::uint8_t* data, std::size_
   return a;
 }
 
+// Bytes come by the hundred: restarts the actions already end with, in
+// this order, stand as they are (setting them again would take each out
+// and put it back, in the same order).
+void PageExchange::Restart(Actions& a, std::initializer_list<std::pair<int, int>> timers) {
+  const auto n = static_cast<std::ptrdiff_t>(timers.size());
+  if (std::ssize(a.setTimers) >= n && std::equal(timers.begin(), timers.end(), a.setTimers.end() - n)) return;
+  for (const auto& [id, ms] : timers) a.Set(id, ms);
+}
+
 void PageExchange::TakeByte(std::uint8_t b, Actions& a) {
   switch (phase_) {
     case Phase::FirstReply:
       // Every byte shows the ECU is there: the no-response time starts
       // again, and the answer is judged once it has been quiet a while.
       lastReply_ = b;
-      a.Set(kResponseTimer, kResponseTimeoutMs);
-      a.Set(kFirstReplyTimer, kFirstReplyMs);
+      Restart(a, {{kResponseTimer, kResponseTimeoutMs}, {kFirstReplyTimer, kFirstReplyMs}});
       return;
     case Phase::Receiving:
     case Phase::ReadBack:
       if (bytePhase_ == 0) {
         lowByte_ = b;
         bytePhase_ = 1;
-        a.Set(kResponseTimer, kResponseTimeoutMs);
+        Restart(a, {{kResponseTimer, kResponseTimeoutMs}});
         return;
       }
       bytePhase_ = 0;
@@ -123,7 +139,7 @@ void PageExchange::TakeByte(std::uint8_t b, Actions& a) {
       if (wordIndex_ == kPageWordCount) {
         PageReceived(a);
       } else {
-        a.Set(kResponseTimer, kResponseTimeoutMs);
+        Restart(a, {{kResponseTimer, kResponseTimeoutMs}});
       }
       return;
     default:
@@ -133,7 +149,7 @@ void PageExchange::TakeByte(std::uint8_t b, Actions& a) {
 
 void PageExchange::PageReceived(Actions& a) {
   if (phase_ == Phase::Receiving) {
-    UnpackPage(image_, pageId_, rx_);
+    if (image_) UnpackPage(*image_, pageId_, rx_);
     Finish(Outcome::Done, a);
     return;
   }

@@ -18,6 +18,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -55,6 +56,8 @@ class PageExchange {
   // ids 0..33; a larger id sends the request without a code byte).
   // A read of the page into `image`.
   PageExchange(ParameterImage& image, int pageId, int startDelayMs = kOnePageStartMs);
+  // A read of the page's words alone (Received()), unpacked nowhere.
+  explicit PageExchange(int pageId, int startDelayMs = kOnePageStartMs);
   // A write of the page packed from `image`, committed with `commit`.
   PageExchange(ParameterImage& image, int pageId, const PageCommitCode& commit,
                int startDelayMs = kOnePageStartMs);
@@ -88,10 +91,11 @@ class PageExchange {
 
   void SendRequest(Actions& a);
   void Finish(Outcome outcome, Actions& a);
+  static void Restart(Actions& a, std::initializer_list<std::pair<int, int>> timers);
   void TakeByte(std::uint8_t b, Actions& a);
   void PageReceived(Actions& a);
 
-  ParameterImage& image_;
+  ParameterImage* image_;  // null: a read of the words alone
   int pageId_;
   Direction direction_;
   int startDelayMs_;

@@ -1,7 +1,6 @@
 #include "v9/core/DatalogFile.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "common/datalog/LogFileCheck.h"
@@ -72,7 +71,7 @@ void MarkOpened(DatalogStore& store) {
 DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store) {
   // A loaded log replaces the whole store: nothing of an earlier log may
   // show behind or between its records.
-  std::memset(store.DatalogChannels.data(), 0, store.DatalogChannels.size() * sizeof(std::int32_t));
+  store.DatalogChannels.Clear();
   return ReadIntoClearStore{}(store, [&text](auto header, auto sample) {
     return common::datalog::ReadTabRecords(text, DatalogStore::kChannels, DatalogStore::kSamples, header, sample);
   });
@@ -80,7 +79,7 @@ DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store) {
 
 DatalogStore EmptyDatalog(const DatalogStore& store) {
   DatalogStore empty = store;
-  std::fill(empty.DatalogChannels.begin(), empty.DatalogChannels.end(), 0);
+  empty.DatalogChannels.Clear();
   empty.DatalogRecordCount = empty.DatalogWriteIndex = 0;
   return empty;
 }

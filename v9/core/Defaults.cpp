@@ -179,10 +179,7 @@ void ResetDatalog(DatalogStore& d) {
   d.DatalogRecordCount = d.DatalogWriteIndex = d.DatalogAfrSource = 0;
   std::copy(std::begin(kShown), std::end(kShown), d.DatalogChannelShown);
   std::copy(std::begin(kMax), std::end(kMax), d.DatalogChannelMax);
-  for (int ch = 0; ch < DatalogStore::kChannels; ++ch) {
-    auto first = d.DatalogChannels.begin() + static_cast<long>(ch) * DatalogStore::kSamples;
-    std::fill(first, first + DatalogStore::kCaptureSamples, 0);
-  }
+  d.DatalogChannels.Clear(DatalogStore::kCaptureSamples);
 }
 
 void ResetAllDefaults(FrameModel& f) {

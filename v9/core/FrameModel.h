@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/datalog/ChannelSamples.h"
 #include "v9/core/ParameterImage.h"
 #include "v9/core/SurfaceData.h"
 #include "v9/core/Tabs.h"
@@ -64,16 +65,11 @@ struct DatalogStore {
   int DatalogAfrSource = 0;
   bool DatalogChannelShown[kChannels] = {};
   int DatalogChannelMax[kChannels] = {};
-  // Channel k, sample i at DatalogChannels[k * kSamples + i].
-  std::vector<std::int32_t> DatalogChannels =
-      std::vector<std::int32_t>(static_cast<size_t>(kChannels) * kSamples, 0);
+  // Channel k, sample i at DatalogChannels.data()[k * kSamples + i].
+  common::datalog::ChannelSamples<kChannels, kSamples> DatalogChannels;
 
-  std::int32_t& Sample(int channel, int index) {
-    return DatalogChannels[static_cast<size_t>(channel) * kSamples + index];
-  }
-  std::int32_t Sample(int channel, int index) const {
-    return DatalogChannels[static_cast<size_t>(channel) * kSamples + index];
-  }
+  std::int32_t& Sample(int channel, int index) { return DatalogChannels.Sample(channel, index); }
+  std::int32_t Sample(int channel, int index) const { return DatalogChannels.Sample(channel, index); }
 };
 
 // The Increase/Decrease step (MapIncDecStep) and its profile value

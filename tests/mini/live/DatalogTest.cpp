@@ -388,6 +388,27 @@ TEST_F(DatalogWindow, OpenShowsTheFileAloneInEveryPaneWithTheCursorInsideIt) {
   EXPECT_GT(values.paints, 0);
 }
 
+// Open of a file longer than the store takes its first 80,000 records and
+// says so; the records past them go nowhere: a record written past a
+// channel's end would land at the start of the next channel.
+TEST_F(DatalogWindow, OpenOfAFileLongerThanTheStoreTakesItsFirstRecordsAndNothingPastThem) {
+  const QString path = dir.filePath("long.log");
+  // Sample (channel c, record k) of the file is 15 k + c: every one is its own.
+  ASSERT_NO_FATAL_FAILURE(
+      testsupport::WriteText(path, "80003.00\t0.05\r\n" + testsupport::CountingRecords(80003, 15)));
+  AnswerFiles(path);
+  testsupport::BoxRecorder boxes;
+  panes->MainView->OnLogOpen();
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].text, "The file holds more than 80,000 records; the first 80,000 were loaded.");
+  EXPECT_EQ(frame.Datalog.RecordCount, 80000);
+  for (int c = 0; c < 15; ++c) {
+    EXPECT_EQ(frame.Datalog.Sample(c, 0), c) << c;
+    EXPECT_EQ(frame.Datalog.Sample(c, 1), 15 + c) << c;
+    EXPECT_EQ(frame.Datalog.Sample(c, 79999), 15 * 79999 + c) << c;
+  }
+}
+
 // Clear leaves nothing of an opened file: Save As then writes the two
 // empty records a fresh datalog starts with, at the live poll's step.
 TEST_F(DatalogWindow, ClearLeavesNothingOfAnOpenedFileAndTakesTheLiveStep) {

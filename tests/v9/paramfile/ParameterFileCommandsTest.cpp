@@ -7,6 +7,7 @@
 #include <random>
 
 #include "BoxTitles.h"
+#include "FileSizeCap.h"
 #include "ParamFileFixtures.h"
 #include "FileTexts.h"
 #include "TestSupport.h"
@@ -419,6 +420,23 @@ TEST_F(ParameterFileCommands, OpenThatMeetsAReadErrorTellsTheUser) {
   EXPECT_EQ(boxes.boxes[0].title, "QueltECM v9 < Open file >");
   EXPECT_TRUE(boxes.boxes[0].text.contains("/proc/self/mem"));
   EXPECT_EQ(frame.shows, 1);
+}
+
+// A save cut short (a full disk) names the system's reason, not the file's
+// generic "Unknown error", and leaves the file that was there as it was.
+TEST_F(ParameterFileCommands, ASaveCutShortNamesTheSystemsReasonAndKeepsTheOldFile) {
+  testsupport::WriteText(Path("tune.cfg"), "kept");
+  FileDialogAnswer answer(Path("tune.cfg"));
+  testsupport::BoxRecorder boxes(platform::IDYES);
+  {
+    testsupport::FileSizeCap cap(1024);
+    OnFileSaveAs(nullptr, frame);
+  }
+  ASSERT_EQ(boxes.boxes.size(), 2u);  // the replace question, then the failure
+  EXPECT_TRUE(boxes.boxes[1].text.contains(Path("tune.cfg"))) << boxes.boxes[1].text.toStdString();
+  EXPECT_TRUE(boxes.boxes[1].text.contains("File too large")) << boxes.boxes[1].text.toStdString();
+  EXPECT_EQ(ReadAll(Path("tune.cfg")), "kept");
+  EXPECT_EQ(Entries(), QStringList{"tune.cfg"});  // no temporary file left
 }
 
 }  // namespace
