@@ -78,8 +78,10 @@ DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store) {
 }
 
 DatalogStore EmptyDatalog(const DatalogStore& store) {
-  DatalogStore empty = store;
-  empty.DatalogChannels.Clear();
+  // The settings as they are, and samples that take no memory until a
+  // record comes.
+  DatalogStore empty;
+  static_cast<DatalogState&>(empty) = store;
   empty.DatalogRecordCount = empty.DatalogWriteIndex = 0;
   return empty;
 }

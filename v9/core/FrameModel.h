@@ -47,8 +47,9 @@ struct LinkState {
   int BlinkTicks = 0;
 };
 
-// The PC datalog and the datalogger's settings.
-struct DatalogStore {
+// The datalogger's settings and the state of its recording: all of the
+// PC datalog but its samples.
+struct DatalogState {
   static constexpr int kChannels = 19;
   static constexpr int kSamples = 80005;
   static constexpr int kCaptureSamples = 80000;
@@ -65,6 +66,10 @@ struct DatalogStore {
   int DatalogAfrSource = 0;
   bool DatalogChannelShown[kChannels] = {};
   int DatalogChannelMax[kChannels] = {};
+};
+
+// The PC datalog and the datalogger's settings.
+struct DatalogStore : DatalogState {
   // Channel k, sample i at DatalogChannels.data()[k * kSamples + i].
   common::datalog::ChannelSamples<kChannels, kSamples> DatalogChannels;
 
