@@ -102,7 +102,7 @@ void CheckOpensWalk(const QByteArray& text, const DatalogStore& read, const mini
   opened.TimeStep = step;
   opened.Cursor = 5;
   const std::int32_t* samples = std::as_const(opened.Samples).data();
-  const std::optional<mini::DatalogReadResult> checked = mini::ReadCheckedDatalogText(text, opened);
+  const std::optional<mini::DatalogReadResult> checked = mini::kDatalogFile.ReadText(text, opened);
   const bool fits = common::datalog::LogMisfit(text, mini::kDatalogFile.format).isEmpty();
   FUZZ_CHECK(checked.has_value() == fits || (checked && text.count('\n') > kCapacity));
   if (!checked) {

@@ -54,7 +54,7 @@ void CheckOpensWalk(const QByteArray& text, const DatalogStore& read, const v9::
   opened.DatalogRecordCount = opened.DatalogWriteIndex = 77;
   opened.DatalogSampleTimeIndex = 3;
   const std::int32_t* samples = std::as_const(opened.DatalogChannels).data();
-  const std::optional<v9::DatalogReadResult> checked = v9::ReadCheckedDatalogText(text, opened);
+  const std::optional<v9::DatalogReadResult> checked = v9::kDatalogFile.ReadText(text, opened);
   // Past the store's capacity Open looks no further.
   const bool fits = common::datalog::LogMisfit(text, v9::kDatalogFile.format).isEmpty();
   FUZZ_CHECK(checked.has_value() == fits || (checked && text.count('\n') > v9::DatalogStore::kSamples));

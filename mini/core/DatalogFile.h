@@ -28,14 +28,6 @@ struct DatalogReadResult {
 // count is not used. Samples past the new count keep their values.
 DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store);
 
-// Reads file text as Open does (kDatalogFile's Read): only a datalog file
-// of the program, read into an empty recording that replaces the store's
-// when the whole text fits: the samples, time step and count as
-// ReadDatalogText sets them in an empty store, the cursor at record 0,
-// and no live recording. No value, and the store as it was, when a line
-// does not fit.
-std::optional<DatalogReadResult> ReadCheckedDatalogText(QByteArrayView text, DatalogStore& store);
-
 // A recording that holds nothing (no record, every sample 0), with the
 // store's time step, graph layout and cursor.
 DatalogStore EmptyDatalog(const DatalogStore& store);
@@ -50,6 +42,12 @@ void StartLiveDatalog(DatalogStore& store, float step);
 // The file forms (Save, IsFile, Open): a header of two decimals, then
 // records of 15 integers, each line's values separated by TABs. Open
 // reads only such a file; another fails with the result's misfit set.
+// ReadText reads file text as Open does: only a datalog file
+// of the program, read into an empty recording that replaces the store's
+// when the whole text fits: the samples, time step and count as
+// ReadDatalogText sets them in an empty store, the cursor at record 0,
+// and no live recording. No value, and the store as it was, when a line
+// does not fit.
 extern const common::datalog::LogFile<DatalogStore, DatalogReadResult> kDatalogFile;
 
 }  // namespace mini

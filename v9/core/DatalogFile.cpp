@@ -93,10 +93,6 @@ void StartLiveDatalog(DatalogStore& store, int sampleTimeIndex) {
   store = std::move(fresh);
 }
 
-std::optional<DatalogReadResult> ReadCheckedDatalogText(QByteArrayView text, DatalogStore& store) {
-  return kDatalogFile.ReadText(text, store);
-}
-
 const common::datalog::LogFile<DatalogStore, DatalogReadResult> kDatalogFile{
     common::datalog::LogFileFormat<&HeaderShape, &RecordShape>(), DatalogStore::kSamples, &WriteDatalogText,
     &EmptyDatalog,

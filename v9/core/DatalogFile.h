@@ -44,14 +44,6 @@ struct DatalogReadResult {
 // capacity.
 DatalogReadResult ReadDatalogText(const QByteArray& text, DatalogStore& store);
 
-// Reads file text as Open does (kDatalogFile's Read): only a datalog file
-// of the program, read into an empty recording that replaces the store's
-// when the whole text fits: the samples, count, write index and
-// sample-time index as ReadDatalogText sets them, no live recording and
-// recording stopped; the settings stay. No value, and the store as it
-// was, when a line does not fit.
-std::optional<DatalogReadResult> ReadCheckedDatalogText(QByteArrayView text, DatalogStore& store);
-
 // A recording that holds nothing (no record, every sample 0), with the
 // store's settings.
 DatalogStore EmptyDatalog(const DatalogStore& store);
@@ -65,6 +57,12 @@ void StartLiveDatalog(DatalogStore& store, int sampleTimeIndex);
 // The file forms (Save, IsFile, Open): a header of two integers, then
 // records of 19, each line's values separated by TABs. Open reads only
 // such a file; another fails with the result's misfit set.
+// ReadText reads file text as Open does: only a datalog file
+// of the program, read into an empty recording that replaces the store's
+// when the whole text fits: the samples, count, write index and
+// sample-time index as ReadDatalogText sets them, no live recording and
+// recording stopped; the settings stay. No value, and the store as it
+// was, when a line does not fit.
 extern const common::datalog::LogFile<DatalogStore, DatalogReadResult> kDatalogFile;
 
 }  // namespace v9
