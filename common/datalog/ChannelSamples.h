@@ -72,6 +72,15 @@ class ChannelSamples {
   }
   std::int32_t* begin() { return data(); }
   std::int32_t* end() { return data() + size(); }
+  // The whole block for writing samples one by one without counting them:
+  // the writer then says how far it wrote with Wrote.
+  std::int32_t* Uncounted() {
+    if (!block_) Take();
+    return block_.get();
+  }
+  // Samples 0 .. upTo - 1 of every channel may have been written through
+  // Uncounted.
+  void Wrote(int upTo) { written_ = std::max(written_, std::clamp(upTo, 0, Capacity)); }
 
   // Samples 0 .. upTo - 1 of every channel set to 0; the block is kept.
   void Clear(int upTo = Capacity) {

@@ -50,7 +50,11 @@ struct ReadIntoClearStore {
           if (count > DatalogStore::kSamples) result.cutAtCapacity = true;
           store.DatalogSampleTimeIndex = BoundSampleTimeIndex(ParseInt(tab, lineEnd));
         },
-        [&store](int channel, int index, std::int32_t value) { store.Sample(channel, index) = value; });
+        [samples = store.DatalogChannels.Uncounted()](int channel, int index, std::int32_t value) {
+          samples[static_cast<std::size_t>(channel) * DatalogStore::kSamples + index] = value;
+        });
+    // A short last line may have written some samples of the next index.
+    store.DatalogChannels.Wrote(r.records + 1);
     if (r.cut) result.cutAtCapacity = true;
     result.recordsStored = r.records;
     // A file with fewer record lines than its header counts holds only the
