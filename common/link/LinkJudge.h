@@ -37,7 +37,6 @@ class LinkJudge {
   LinkJudge(const LinkJudgeRules& rules, int& countdown) : rules_(rules), countdown_(countdown) {}
 
   bool Alive() const { return alive_; }
-  int Timer() const { return rules_.timer; }
   // The silence allowed at a poll period.
   int SilenceMs(int pollPeriodMs) const;
 

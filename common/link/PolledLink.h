@@ -84,7 +84,6 @@ class PolledLink : public LinkMachine {
   // The judge's timer fired: true when that loses an alive link, which the
   // program then shows lost.
   bool SilenceLosesTheLink(Actions& a) { return judge_.TimerFired(a); }
-  const LinkJudge& Judge() const { return judge_; }
   // The live poll period in milliseconds.
   int LivePeriodMs() const { return state_.MonitorInterval * 10; }
 
