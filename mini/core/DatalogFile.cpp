@@ -40,7 +40,7 @@ namespace {
 struct ReadIntoStore {
   template <typename Walk>
   DatalogReadResult operator()(DatalogStore& store, Walk&& walk) const {
-    std::int32_t* samples = store.Samples.data();
+    std::int32_t* samples = store.Samples.Uncounted();
     const auto r = walk(
         [&store](const char*, const char* tab, const char* lineEnd) {
           // A step beyond the float range, or too small to be anything but
@@ -52,6 +52,8 @@ struct ReadIntoStore {
         [samples](int channel, int index, std::int32_t value) {
           samples[static_cast<size_t>(channel) * DatalogStore::kSamples + index] = value;
         });
+    // A short last line may have written some samples of the next index.
+    store.Samples.Wrote(r.records + 1);
     store.RecordCount = static_cast<float>(r.records);
     return {r.records, r.cut, {}};
   }
