@@ -44,15 +44,24 @@ const QImage& TextCache::Rendered(const QString& text, COLORREF colour, qreal ra
   return *images_.insert(key, image);
 }
 
-void TextCache::TextOut(QPainter& p, int x, int y, const QString& text, COLORREF colour) {
-  if (text.isEmpty()) return;
+qreal TextCache::RatioOf(QPainter& p) {
   // The ratio of what the engine paints into (a widget's backing store
   // image, an image, a pixmap's image) is a stored number; asking a widget
   // looks up its screen on every text.
   const QPaintEngine* engine = p.paintEngine();
   const QPaintDevice* target = engine && engine->paintDevice() ? engine->paintDevice() : p.device();
-  const qreal ratio = target ? target->devicePixelRatio() : 1.0;
-  p.drawImage(x - kPad, y - kPad, Rendered(text, colour, ratio));
+  return target ? target->devicePixelRatio() : 1.0;
+}
+
+void TextCache::TextOut(QPainter& p, int x, int y, const QString& text, COLORREF colour) {
+  if (text.isEmpty()) return;
+  p.drawImage(x - kPad, y - kPad, Rendered(text, colour, RatioOf(p)));
+}
+
+int TextCache::Width(QPainter& p, const QString& text, COLORREF colour) {
+  if (text.isEmpty()) return 0;
+  const QImage& image = Rendered(text, colour, RatioOf(p));
+  return static_cast<int>(image.deviceIndependentSize().width()) - 2 * kPad;
 }
 
 }  // namespace platform

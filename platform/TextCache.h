@@ -25,9 +25,14 @@ class TextCache {
 
   // As TextOut: the text's cell top-left at (x, y), in the cache's font.
   void TextOut(QPainter& p, int x, int y, const QString& text, COLORREF colour);
+  // The width TextOut gives the text (its advance), from the image it
+  // draws, so that a text once drawn is not measured again.
+  int Width(QPainter& p, const QString& text, COLORREF colour);
 
  private:
   const QImage& Rendered(const QString& text, COLORREF colour, qreal ratio);
+  // The pixel ratio of what `p` paints into.
+  static qreal RatioOf(QPainter& p);
 
   QFont font_;
   int maxEntries_;

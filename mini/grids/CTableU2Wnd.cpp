@@ -1,6 +1,5 @@
 #include "mini/grids/CTableU2Wnd.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 
@@ -51,9 +50,8 @@ QRect TrimTuningTablesGrid::MarkerRect(int k) const {
   return QRect(QPoint(left, bottom - H - 1), QPoint(left + W, bottom));
 }
 
-int TrimTuningTablesGrid::AfrOverlayLeft(int cellRight, const QString& text) const {
-  const int width = QFontMetrics(texts_.Font()).horizontalAdvance(text);
-  return cellRight - std::max(22, width + 2);
+int TrimTuningTablesGrid::AfrOverlayLeft(QPainter& p, int cellRight, const QString& text) {
+  return cellRight - std::max(22, texts_.Width(p, text, common::grids::kGridBlue) + 2);
 }
 
 void TrimTuningTablesGrid::DrawTable(QPainter& p, const QRect& client) {
@@ -85,7 +83,7 @@ void TrimTuningTablesGrid::DrawTable(QPainter& p, const QRect& client) {
                            [W](int c, const QString&) { return c * W + (c == 0 ? 5 : 2); },
                            [&](int r, int c) {
                              if (r != 0 && c != 0 && g.AfrOverlay[r][c] != QLatin1String("0"))
-                               texts_.TextOut(p, AfrOverlayLeft(c * W + W, g.AfrOverlay[r][c]),
+                               texts_.TextOut(p, AfrOverlayLeft(p, c * W + W, g.AfrOverlay[r][c]),
                                               t.cellsTop + r * RowHeight - 1, g.AfrOverlay[r][c],
                                               common::grids::kGridBlue);
                            }});

@@ -36,7 +36,7 @@ class TrimTuningTablesGrid : public StackedFrameGrid {
   // Where a captured AFR text starts in a cell ending at cellRight: 22
   // pixels before the end, or further left when the text is wider, so that
   // its last digit stays inside its own cell.
-  int AfrOverlayLeft(int cellRight, const QString& text) const;
+  int AfrOverlayLeft(QPainter& p, int cellRight, const QString& text);
 
   platform::TextCache texts_;
 };
