@@ -168,12 +168,10 @@ void CMainFrame::OnCommunicationSetup() {
   });
 }
 
-void CMainFrame::SetPageRoutine(PageRoutine routine, bool send, std::function<void()> handler) {
-  routines_[{routine, send}] = std::move(handler);
-  SetCommandHandler(send ? ID_SEND_DATA : ID_READ_DATA, [this, send] {
-    if (send) OnSendData();
-    else OnReadData();
-  });
+void CMainFrame::SetPageRoutines(std::function<void(PageRoutine routine, bool send)> handler) {
+  routines_ = std::move(handler);
+  SetCommandHandler(ID_SEND_DATA, [this] { OnSendData(); });
+  SetCommandHandler(ID_READ_DATA, [this] { OnReadData(); });
 }
 
 ActiveWindow CMainFrame::WhichWindowIsActive() const {
@@ -185,8 +183,7 @@ ActiveWindow CMainFrame::WhichWindowIsActive() const {
 }
 
 void CMainFrame::RunRoutine(PageRoutine routine, bool send) {
-  auto it = routines_.find({routine, send});
-  if (it != routines_.end() && it->second) it->second();
+  if (routine != PageRoutine::None && routines_) routines_(routine, send);
 }
 
 void CMainFrame::OnReadData() {

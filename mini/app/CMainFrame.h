@@ -61,9 +61,10 @@ class CMainFrame : public common::shell::LinkedFrame<LinkEngine>, public FrameMo
   void OnAfrWideband() { AfrMeterSource = 1; }
   // Command 32863, sent by no menu, key or button: the serial-number dialog.
   void OnSerialNumber();
-  // The page read and send routines (of the page transfers); registering
-  // one enables "Read data..." or "Send data...".
-  void SetPageRoutine(PageRoutine routine, bool send, std::function<void()> handler);
+  // The page read and send routines (of the page transfers): one handler
+  // for every routine, read or send; registering it enables "Read data..."
+  // and "Send data...".
+  void SetPageRoutines(std::function<void(PageRoutine routine, bool send)> handler);
   // Stops the link, runs `dialog` (a modal transfer or setup) and takes the
   // port back with five polls of grace.
   void RunWithLinkStopped(const std::function<void()>& dialog) {
@@ -119,7 +120,7 @@ class CMainFrame : public common::shell::LinkedFrame<LinkEngine>, public FrameMo
   ActiveWindow WhichWindowIsActive() const;
   void RunRoutine(PageRoutine routine, bool send);
 
-  std::map<std::pair<PageRoutine, bool>, std::function<void()>> routines_;
+  std::function<void(PageRoutine, bool)> routines_;
   std::map<int, std::function<QWidget*(CMainFrame&)>> popups_;
 };
 

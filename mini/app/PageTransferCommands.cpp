@@ -18,8 +18,6 @@ namespace mini {
 
 namespace {
 
-constexpr int kEnginePageId = 0;
-
 int RunDialog(CMainFrame& frame, const EcuTransferDialog::MachineMaker& make, bool allPages) {
   if (allPages) {
     CUSBallDlg dlg(make, &frame);
@@ -179,12 +177,12 @@ void EraseFlashDatalogAsked(CMainFrame& frame, int recordMaxIndex, int sampleTim
 }
 
 void AttachPageTransfers(CMainFrame& frame) {
-  for (PageRoutine r : {PageRoutine::IgnPwCurve, PageRoutine::InjDegCurve, PageRoutine::OxygenSensor,
-                        PageRoutine::IgnitionTps, PageRoutine::InjectionKpa, PageRoutine::InjectionTps,
-                        PageRoutine::Enrichment, PageRoutine::TrimSetup, PageRoutine::TrimTuning}) {
-    frame.SetPageRoutine(r, false, [&frame, r] { ReadPageOfRoutine(frame, r); });
-    frame.SetPageRoutine(r, true, [&frame, r] { SendPageOfRoutine(frame, r); });
-  }
+  frame.SetPageRoutines([&frame](PageRoutine r, bool send) {
+    if (send)
+      SendPageOfRoutine(frame, r);
+    else
+      ReadPageOfRoutine(frame, r);
+  });
   frame.SetCommandHandler(minires::ID_READ_ALL, [&frame] { OnReadAll(frame); });
   frame.SetCommandHandler(minires::ID_SEND_ALL, [&frame] { OnSendAll(frame); });
   frame.ReadAllPages = [&frame](int portNumber) { ReadAllOnPort(frame, portNumber); };

@@ -27,31 +27,82 @@ void Row(MapTable& t, int row, int firstWord, int count, int offset, Bind& bind)
   for (int c = 0; c < count; ++c) bind(firstWord + c, t.Cells[row][c], offset);
 }
 
-// The pages of the two curves, sent resampled.
-constexpr int kIgnPwCurvePage = 19, kInjDegCurvePage = 20;
+// How a page's words are laid out.
+enum class Layout {
+  None,
+  EngineParams,
+  IgnitionTpsMap,
+  InjectionKpaMap,
+  InjectionTpsMap,
+  Enrichment,
+  IgnPwCurve,  // sent resampled
+  InjDegCurve,  // sent resampled
+  OxygenSensor,
+  TrimSetup,
+  TrimMaps,
+};
 
-// How a page's words are laid out; the one list of the pages with a place
-// in the image.
-enum class Layout { None, EngineParams, Map, Enrichment, Curve, OxygenSensor, TrimSetup, TrimMaps };
+// A page's layout and, for a page of a group with sets A and B, the set it
+// carries (A for the single pages).
+struct PageLayout {
+  Layout layout;
+  TableSet set;
+};
 
-constexpr Layout LayoutOf(int pageId) {
-  switch (pageId) {
-    case 0: return Layout::EngineParams;
-    case 1: case 2: case 7: case 8: case 9: case 10: return Layout::Map;
-    case 17: case 18: return Layout::Enrichment;
-    case kIgnPwCurvePage: case kInjDegCurvePage: return Layout::Curve;
-    case 21: return Layout::OxygenSensor;
-    case 22: return Layout::TrimSetup;
-    case 24: case 25: return Layout::TrimMaps;
-    default: return Layout::None;
+// The one list of what each page carries. A page id without its case here
+// does not build.
+constexpr PageLayout LayoutOf(int pageId) {
+  switch (static_cast<EcuPageId>(pageId)) {
+    case kEnginePageId: return {Layout::EngineParams, TableSet::A};
+    case kIgnitionTpsPageIdA: return {Layout::IgnitionTpsMap, TableSet::A};
+    case kIgnitionTpsPageIdB: return {Layout::IgnitionTpsMap, TableSet::B};
+    case kInjectionKpaPageIdA: return {Layout::InjectionKpaMap, TableSet::A};
+    case kInjectionKpaPageIdB: return {Layout::InjectionKpaMap, TableSet::B};
+    case kInjectionTpsPageIdA: return {Layout::InjectionTpsMap, TableSet::A};
+    case kInjectionTpsPageIdB: return {Layout::InjectionTpsMap, TableSet::B};
+    case kEnrichmentPageIdA: return {Layout::Enrichment, TableSet::A};
+    case kEnrichmentPageIdB: return {Layout::Enrichment, TableSet::B};
+    case kIgnPwCurvePageId: return {Layout::IgnPwCurve, TableSet::A};
+    case kInjDegCurvePageId: return {Layout::InjDegCurve, TableSet::A};
+    case kOxygenSensorPageId: return {Layout::OxygenSensor, TableSet::A};
+    case kTrimSetupPageId: return {Layout::TrimSetup, TableSet::A};
+    case kTrimTuningPageIdA: return {Layout::TrimMaps, TableSet::A};
+    case kTrimTuningPageIdB: return {Layout::TrimMaps, TableSet::B};
+    case kKeptWordsPageId:
+    case kSerialNumberPageId: return {Layout::None, TableSet::A};
   }
+  return {Layout::None, TableSet::A};
+}
+
+// The all-pages sequence holds every page with a layout and the kept page,
+// by ascending id, and nothing else (ids up to the largest a request byte
+// names).
+constexpr bool SequenceHoldsEveryPage() {
+  int next = 0;
+  for (int id = 0; id < 256; ++id) {
+    const bool travels = LayoutOf(id).layout != Layout::None || id == kKeptWordsPageId;
+    const bool listed = next < static_cast<int>(kAllPagesSequence.size()) && kAllPagesSequence[next] == id;
+    if (travels != listed) return false;
+    if (listed) ++next;
+  }
+  return next == static_cast<int>(kAllPagesSequence.size());
+}
+static_assert(SequenceHoldsEveryPage(), "the all-pages sequence is every page with a layout and the kept page");
+
+template <typename Bind>
+void MapTableWords(MapTable& t, int offset, Bind& bind) {
+  TableCells(t, 0, 30, 25, offset, bind);
+  Axis(t.ColumnAxis, 750, 25, bind);
+  Axis(t.RowAxis, 775, 30, bind);
 }
 
 // Walks the layout of a table or scalar page; false for the curve pages
 // and the pages without a layout.
 template <typename Bind>
 bool WalkLayout(ParameterImage& im, int pageId, Bind bind) {
-  switch (LayoutOf(pageId)) {
+  const PageLayout page = LayoutOf(pageId);
+  const TableSet set = page.set;
+  switch (page.layout) {
     case Layout::EngineParams:
       for (int i = 0; i <= 7; ++i) bind(i, im.EngineParams[i], 0);
       bind(8, im.EngineParams[10], 0);
@@ -60,18 +111,17 @@ bool WalkLayout(ParameterImage& im, int pageId, Bind bind) {
       bind(11, im.EngineParamsExtra[2], 0);
       for (int i = 13; i <= 36; ++i) bind(20 + i - 13, im.EngineParams[i], 0);
       return true;
-    case Layout::Map: {
-      const int set = (pageId == 2 || pageId == 8 || pageId == 10) ? 1 : 0;
-      MapTable& t = pageId <= 2   ? ParameterImage::OfSet(set, im.IgnitionTpsMapA, im.IgnitionTpsMapB)
-                    : pageId <= 8 ? ParameterImage::OfSet(set, im.InjectionKpaMapA, im.InjectionKpaMapB)
-                                  : ParameterImage::OfSet(set, im.InjectionTpsMapA, im.InjectionTpsMapB);
-      TableCells(t, 0, 30, 25, pageId <= 2 ? 6000 : 10000, bind);
-      Axis(t.ColumnAxis, 750, 25, bind);
-      Axis(t.RowAxis, 775, 30, bind);
+    case Layout::IgnitionTpsMap:
+      MapTableWords(OfSet(set, im.IgnitionTpsMapA, im.IgnitionTpsMapB), 6000, bind);
       return true;
-    }
+    case Layout::InjectionKpaMap:
+      MapTableWords(OfSet(set, im.InjectionKpaMapA, im.InjectionKpaMapB), 10000, bind);
+      return true;
+    case Layout::InjectionTpsMap:
+      MapTableWords(OfSet(set, im.InjectionTpsMapA, im.InjectionTpsMapB), 10000, bind);
+      return true;
     case Layout::Enrichment: {
-      const auto tables = im.EnrichmentTables(pageId - 17);
+      const auto tables = im.EnrichmentTables(set);
       // ECT, IAT, humidity, barometer: axis, ignition row, injection row.
       int word = 0;
       for (int i = 0; i < 4; ++i) {
@@ -108,9 +158,8 @@ bool WalkLayout(ParameterImage& im, int pageId, Bind bind) {
       Row(im.WidebandAfrTable, 1, 100, 10, 0, bind);
       return true;
     case Layout::TrimMaps: {
-      const int set = pageId - 24;
-      MapTable& inj = ParameterImage::OfSet(set, im.TrimInjectionMapA, im.TrimInjectionMapB);
-      MapTable& ign = ParameterImage::OfSet(set, im.TrimIgnitionMapA, im.TrimIgnitionMapB);
+      MapTable& inj = OfSet(set, im.TrimInjectionMapA, im.TrimInjectionMapB);
+      MapTable& ign = OfSet(set, im.TrimIgnitionMapA, im.TrimIgnitionMapB);
       TableCells(inj, 0, 11, 15, 3000, bind);
       Axis(inj.ColumnAxis, 165, 15, bind);
       Axis(inj.RowAxis, 180, 11, bind);
@@ -119,7 +168,8 @@ bool WalkLayout(ParameterImage& im, int pageId, Bind bind) {
       Axis(ign.RowAxis, 380, 11, bind);
       return true;
     }
-    case Layout::Curve:
+    case Layout::IgnPwCurve:
+    case Layout::InjDegCurve:
     case Layout::None:
       return false;
   }
@@ -185,11 +235,12 @@ void UnpackCurve(CurvePoint (&points)[ParameterImage::kCurvePoints], const PageW
 
 }  // namespace
 
-bool HasPageLayout(int pageId) { return LayoutOf(pageId) != Layout::None; }
+bool HasPageLayout(int pageId) { return LayoutOf(pageId).layout != Layout::None; }
 
 PageWords PackPage(const ParameterImage& image, int pageId) {
-  if (pageId == kIgnPwCurvePage) return PackCurve(image.IgnPwCurve, 50000);
-  if (pageId == kInjDegCurvePage) return PackCurve(image.InjDegCurve, 65534);
+  const Layout layout = LayoutOf(pageId).layout;
+  if (layout == Layout::IgnPwCurve) return PackCurve(image.IgnPwCurve, 50000);
+  if (layout == Layout::InjDegCurve) return PackCurve(image.InjDegCurve, 65534);
   PageWords words{};
   // The walk only reads through the references it is given here.
   WalkLayout(const_cast<ParameterImage&>(image), pageId,
@@ -200,26 +251,18 @@ PageWords PackPage(const ParameterImage& image, int pageId) {
 }
 
 bool UnpackPage(ParameterImage& image, int pageId, const PageWords& words) {
-  if (pageId == kIgnPwCurvePage) {
+  const Layout layout = LayoutOf(pageId).layout;
+  if (layout == Layout::IgnPwCurve) {
     UnpackCurve(image.IgnPwCurve, words);
     return true;
   }
-  if (pageId == kInjDegCurvePage) {
+  if (layout == Layout::InjDegCurve) {
     UnpackCurve(image.InjDegCurve, words);
     return true;
   }
   return WalkLayout(image, pageId, [&](int word, std::int32_t& value, int offset) {
     value = static_cast<std::int32_t>(words[word]) - offset;
   });
-}
-
-int PageIdForSet(int pageIdOfSetA, int set) {
-  switch (pageIdOfSetA) {
-    case 1: case 7: case 9: case 17: case 24:
-      return pageIdOfSetA + (set == 0 ? 0 : 1);
-    default:
-      return pageIdOfSetA;
-  }
 }
 
 }  // namespace mini

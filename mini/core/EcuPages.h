@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "mini/core/ParameterImage.h"
+#include "mini/core/TableSet.h"
 
 namespace mini {
 
@@ -21,14 +22,45 @@ using PageWords = std::array<std::uint16_t, kPageWordCount>;
 // own: the user sets it in the profile.
 using PageCommitCode = std::array<std::uint8_t, 4>;
 
-// The pages of the all-pages transfer, in their order.
-inline constexpr std::array<int, 16> kAllPagesSequence = {0,  1,  2,  7,  8,  9,  10, 17,
-                                                          18, 19, 20, 21, 22, 23, 24, 25};
+// The ECU's pages by id. A table group with sets A and B has two pages:
+// the lower id carries set A, the next id set B.
+enum EcuPageId : int {
+  kEnginePageId = 0,
+  kIgnitionTpsPageIdA = 1,
+  kIgnitionTpsPageIdB = kIgnitionTpsPageIdA + 1,
+  kInjectionKpaPageIdA = 7,
+  kInjectionKpaPageIdB = kInjectionKpaPageIdA + 1,
+  kInjectionTpsPageIdA = 9,
+  kInjectionTpsPageIdB = kInjectionTpsPageIdA + 1,
+  kEnrichmentPageIdA = 17,
+  kEnrichmentPageIdB = kEnrichmentPageIdA + 1,
+  kIgnPwCurvePageId = 19,
+  kInjDegCurvePageId = 20,
+  kOxygenSensorPageId = 21,
+  kTrimSetupPageId = 22,
+  // The page with no place in the image: a read of all pages keeps its
+  // words as they came (the frame's Page23Words) and a send of all pages
+  // writes them back.
+  kKeptWordsPageId = 23,
+  kTrimTuningPageIdA = 24,
+  kTrimTuningPageIdB = kTrimTuningPageIdA + 1,
+  // The serial number and firmware version, written only and never part of
+  // the all-pages transfer.
+  kSerialNumberPageId = 26,
+};
 
-// The page with no place in the image: a read of all pages keeps its words
-// as they came (the frame's Page23Words) and a send of all pages writes
-// them back.
-inline constexpr int kKeptWordsPageId = 23;
+// The page of a table group for a set, from the group's set A page.
+constexpr int PageIdOfSet(EcuPageId setAPage, TableSet set) {
+  return set == TableSet::A ? setAPage : setAPage + 1;
+}
+
+// The pages of the all-pages transfer, in their order: every page with a
+// layout and the kept page, by ascending id (checked where the layouts are).
+inline constexpr std::array<int, 16> kAllPagesSequence = {
+    kEnginePageId,        kIgnitionTpsPageIdA, kIgnitionTpsPageIdB, kInjectionKpaPageIdA,
+    kInjectionKpaPageIdB, kInjectionTpsPageIdA, kInjectionTpsPageIdB, kEnrichmentPageIdA,
+    kEnrichmentPageIdB,   kIgnPwCurvePageId,   kInjDegCurvePageId,  kOxygenSensorPageId,
+    kTrimSetupPageId,     kKeptWordsPageId,    kTrimTuningPageIdA,  kTrimTuningPageIdB};
 
 // True for the page ids with a place in the image (kKeptWordsPageId and the
 // serial number page have none).
@@ -39,9 +71,5 @@ PageWords PackPage(const ParameterImage& image, int pageId);
 // Stores the words the layout names; returns false (and stores nothing)
 // for a page without a layout.
 bool UnpackPage(ParameterImage& image, int pageId, const PageWords& words);
-
-// The page id of a table group for a set (0 A, 1 B): the lower id of a pair
-// carries set A. Ids of single pages are returned as they are.
-int PageIdForSet(int pageIdOfSetA, int set);
 
 }  // namespace mini

@@ -6,11 +6,12 @@ namespace mini {
 
 class FrameModel;
 
+// The read and send routines; the page each moves is PageIdOfRoutine's.
 enum class PageRoutine {
   None,
-  IgnPwCurve,    // ECU page 19
-  InjDegCurve,   // ECU page 20
-  OxygenSensor,  // ECU page 21
+  IgnPwCurve,
+  InjDegCurve,
+  OxygenSensor,
   IgnitionTps,
   InjectionKpa,
   InjectionTps,

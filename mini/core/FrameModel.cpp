@@ -8,6 +8,7 @@
 #include "mini/core/PageLabels.h"
 #include "mini/core/StaticTables.h"
 #include "mini/core/SurfaceData.h"
+#include "mini/core/TableSet.h"
 #include "mini/core/TextForms.h"
 
 namespace mini {
@@ -113,32 +114,30 @@ void FrameModel::WriteAfrAnalyzeCell() {
   // Only a frame just received counts: after a link loss the cleared values
   // would write 0 into the first column of the last row.
   if (!LiveValid || !EcuConnected) return;
-  if (MapSet != 0 && MapSet != 1) return;
-  CaptureAfrCell(OfSet(MapSet, AfrAnalyzeMapA, AfrAnalyzeMapB), LiveRpm, LiveTps, LiveAfr);
+  if (MapTable* t = OfMapSet(MapSet, AfrAnalyzeMapA, AfrAnalyzeMapB)) CaptureAfrCell(*t, LiveRpm, LiveTps, LiveAfr);
 }
 
 void FrameModel::WriteTuningAfrCell() {
   if (!LiveValid || !EcuConnected) return;
-  if (MapSet != 0 && MapSet != 1) return;
-  CaptureAfrCell(TuningAfrTables[MapSet == 0 ? kTuningAfr1A : kTuningAfr1B], LiveRpm, LiveTps, LiveAfr);
-  CaptureAfrCell(TuningAfrTables[MapSet == 0 ? kTuningAfr2A : kTuningAfr2B], LiveRpm, LiveTps, LiveAfr);
+  const std::optional<TableSet> set = TableSetOf(MapSet);
+  if (!set) return;
+  CaptureAfrCell(OfSet(*set, TuningAfrTables[kTuningAfr1A], TuningAfrTables[kTuningAfr1B]), LiveRpm, LiveTps, LiveAfr);
+  CaptureAfrCell(OfSet(*set, TuningAfrTables[kTuningAfr2A], TuningAfrTables[kTuningAfr2B]), LiveRpm, LiveTps, LiveAfr);
 }
 
 void FrameModel::WriteAfrDatalogCell() {
   if (!LiveValid || !EcuConnected) return;
-  if (MapSet != 0 && MapSet != 1) return;
-  CaptureAfrCell(OfSet(MapSet, AfrDatalogTableA, AfrDatalogTableB), LiveRpm, LiveTps, LiveAfr);
+  if (MapTable* t = OfMapSet(MapSet, AfrDatalogTableA, AfrDatalogTableB)) CaptureAfrCell(*t, LiveRpm, LiveTps, LiveAfr);
 }
 
 void FrameModel::ShowCurrentPage() {
   if (!PagesReady) return;
   const int tab = CurrentTab();
   PageView* view = PageViewOf(tab);
-  const PageLabel label = PageLabelFor(tab, MapSet == 1 ? 1 : 0);
-  if (MapSet == 0 || MapSet == 1) {
-    if (view && !label.captions.empty()) view->Relabel(label);
-    if (label.selector >= 0) LiveViewSelector = label.selector;
-  }
+  // A MapSet that picks no set leaves the marks; the page still reloads.
+  const PageLabel label = PageLabelFor(tab, TableSetOf(MapSet));
+  if (view && !label.captions.empty()) view->Relabel(label);
+  if (label.selector >= 0) LiveViewSelector = label.selector;
   const bool fresh = tab != loadedTab_;
   loadedTab_ = tab;
   if (view) {
@@ -171,8 +170,8 @@ void FrameModel::RefreshPageViews() {
 void FrameModel::OnFileNew() {
   if (!PagesReady) return;
   const int tab = CurrentTab();
-  if (const TabInfo* info = TabInfoOf(tab); info && (MapSet == 0 || MapSet == 1))
-    (this->*(MapSet == 0 ? info->newA : info->newB))();
+  if (const TabInfo* info = TabInfoOf(tab))
+    if (const auto* fill = OfMapSet(MapSet, info->newA, info->newB)) (this->**fill)();
   if (PageView* view = PageViewOf(tab)) view->ReloadTables();
   RepaintPage(tab);
   UpdateLiveDisplays();

@@ -5,17 +5,20 @@
 namespace mini {
 
 int PageIdOfRoutine(PageRoutine routine, int mapSet) {
-  const int set = mapSet == 0 ? 0 : 1;
+  // A page of a group with sets A and B; none for a MapSet that picks no
+  // set.
+  const std::optional<TableSet> set = TableSetOf(mapSet);
+  const auto ofSet = [&](EcuPageId setAPage) { return set ? PageIdOfSet(setAPage, *set) : -1; };
   switch (routine) {
-    case PageRoutine::IgnPwCurve: return 19;
-    case PageRoutine::InjDegCurve: return 20;
-    case PageRoutine::OxygenSensor: return 21;
-    case PageRoutine::IgnitionTps: return PageIdForSet(1, set);
-    case PageRoutine::InjectionKpa: return PageIdForSet(7, set);
-    case PageRoutine::InjectionTps: return PageIdForSet(9, set);
-    case PageRoutine::Enrichment: return PageIdForSet(17, set);
-    case PageRoutine::TrimSetup: return 22;
-    case PageRoutine::TrimTuning: return PageIdForSet(24, set);
+    case PageRoutine::IgnPwCurve: return kIgnPwCurvePageId;
+    case PageRoutine::InjDegCurve: return kInjDegCurvePageId;
+    case PageRoutine::OxygenSensor: return kOxygenSensorPageId;
+    case PageRoutine::IgnitionTps: return ofSet(kIgnitionTpsPageIdA);
+    case PageRoutine::InjectionKpa: return ofSet(kInjectionKpaPageIdA);
+    case PageRoutine::InjectionTps: return ofSet(kInjectionTpsPageIdA);
+    case PageRoutine::Enrichment: return ofSet(kEnrichmentPageIdA);
+    case PageRoutine::TrimSetup: return kTrimSetupPageId;
+    case PageRoutine::TrimTuning: return ofSet(kTrimTuningPageIdA);
     case PageRoutine::None: break;
   }
   return -1;

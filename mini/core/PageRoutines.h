@@ -4,8 +4,9 @@
 
 namespace mini {
 
-// The page of a routine for the table set `mapSet` (0: set A, the lower id
-// of a pair; 1: set B); -1 for no routine.
+// The page of a routine; for a table group, the page of the set `mapSet`
+// picks (TableSet.h). -1 for no routine, and for a group's routine when
+// `mapSet` picks no set.
 int PageIdOfRoutine(PageRoutine routine, int mapSet);
 
 }  // namespace mini

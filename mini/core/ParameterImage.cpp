@@ -76,7 +76,7 @@ void DefaultEnrichment(MapTable& t, int rows, std::initializer_list<std::initial
   t.RowCount = rows;
 }
 
-void DefaultEnrichmentSet(ParameterImage& image, int set) {
+void DefaultEnrichmentSet(ParameterImage& image, TableSet set) {
   const auto t = image.EnrichmentTables(set);
   DefaultEnrichment(*t[0], 3, {{0}, {1000}, {2000, 500, 23}});
   DefaultEnrichment(*t[1], 2, {{600, 200, 24}, {5500}});
@@ -105,8 +105,8 @@ void DefaultCurve(CurvePoint* curve) {
 
 }  // namespace
 
-std::array<MapTable*, 5> ParameterImage::EnrichmentTables(int set) {
-  if (set == 0)
+std::array<MapTable*, 5> ParameterImage::EnrichmentTables(TableSet set) {
+  if (set == TableSet::A)
     return {&EctCorrectionA, &IatCorrectionA, &HumidityCorrectionA, &BaroCorrectionA, &IdleTpsTableA};
   return {&EctCorrectionB, &IatCorrectionB, &HumidityCorrectionB, &BaroCorrectionB, &IdleTpsTableB};
 }
@@ -137,8 +137,8 @@ void ParameterImage::DefaultPage7TableA() { DefaultRpmTpsMap(Page7TableA, 0); }
 void ParameterImage::DefaultPage7TableB() { DefaultRpmTpsMap(Page7TableB, 0); }
 void ParameterImage::DefaultPage8TableA() { DefaultRpmTpsMap(Page8TableA, 5000); }
 void ParameterImage::DefaultPage8TableB() { DefaultRpmTpsMap(Page8TableB, 5000); }
-void ParameterImage::DefaultEnrichmentA() { DefaultEnrichmentSet(*this, 0); }
-void ParameterImage::DefaultEnrichmentB() { DefaultEnrichmentSet(*this, 1); }
+void ParameterImage::DefaultEnrichmentA() { DefaultEnrichmentSet(*this, TableSet::A); }
+void ParameterImage::DefaultEnrichmentB() { DefaultEnrichmentSet(*this, TableSet::B); }
 void ParameterImage::DefaultAfrAnalyzeMapA() { DefaultRpmTpsMap(AfrAnalyzeMapA, 0); }
 void ParameterImage::DefaultAfrAnalyzeMapB() { DefaultRpmTpsMap(AfrAnalyzeMapB, 0); }
 

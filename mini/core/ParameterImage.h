@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "common/tables/MapTable.h"
+#include "mini/core/TableSet.h"
 
 namespace mini {
 
@@ -56,11 +57,9 @@ struct ParameterImage {
 
   enum TuningAfr { kTuningAfr1A = 0, kTuningAfr1B = 1, kTuningAfr2A = 2, kTuningAfr2B = 3 };
 
-  // The five enrichment tables of a set (0 A, 1 B) in page order: ECT, IAT,
-  // humidity, barometer, idle TPS.
-  std::array<MapTable*, 5> EnrichmentTables(int set);
-  // The table of a set (0 A, else B).
-  static MapTable& OfSet(int set, MapTable& a, MapTable& b) { return set == 0 ? a : b; }
+  // The five enrichment tables of a set in page order: ECT, IAT, humidity,
+  // barometer, idle TPS.
+  std::array<MapTable*, 5> EnrichmentTables(TableSet set);
 
   // The default fillers, each resetting one table or one fixed group.
   void DefaultEngineParamPage();

@@ -9,8 +9,6 @@ namespace mini {
 
 class FrameModel;
 
-inline constexpr int kSerialNumberPageId = 26;
-
 // The ASCII code of a text that is exactly one of "0".."9" or "A".."Z";
 // 0 for anything else.
 int CharToCode(const QString& text);

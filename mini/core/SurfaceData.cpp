@@ -2,19 +2,21 @@
 
 #include "common/exchange/TableSurface.h"
 #include "mini/core/ParameterImage.h"
+#include "mini/core/TableSet.h"
 #include "mini/core/Tabs.h"
 
 namespace mini {
 
 bool FillSurface(ParameterImage& image, int tab, int mapSet, int activeTable, SurfaceData& s) {
-  if (mapSet != 0 && mapSet != 1) return false;
   const TabInfo* shown = TabInfoOf(tab);
   if (!shown) return false;
   const std::array<TabSurface, 2>& surfaces = shown->surfaces;
   const TabSurface* rule = &surfaces[0];
   if (surfaces[1].a) rule = activeTable == 0 || activeTable == 1 ? &surfaces[activeTable] : nullptr;
   if (!rule || !rule->a) return false;
-  const MapTable& table = image.*(mapSet == 0 ? rule->a : rule->b);
+  const auto* member = OfMapSet(mapSet, rule->a, rule->b);
+  if (!member) return false;
+  const MapTable& table = image.**member;
   const common::exchange::SurfaceFill fill = common::exchange::FillTableSurface(
       table, rule->heights, {&s.Heights[0][0], s.ColumnAxis, s.RowAxis, &s.ColumnSpan, &s.RowSpan});
   s.ColumnCount = fill.columns;

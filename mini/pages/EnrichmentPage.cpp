@@ -7,6 +7,7 @@
 #include "common/mapedit/LiveCell.h"
 #include "common/mapedit/Steps.h"
 #include "mini/core/FrameModel.h"
+#include "mini/core/TableSet.h"
 #include "mini/core/TextForms.h"
 #include "mini/pages/MapPageExchange.h"
 #include "platform/NumberText.h"
@@ -59,8 +60,8 @@ HundredthsRange RangeOf(CorrectionRow kind) {
 }
 
 std::array<MapTable*, 5> EnrichmentTablesOfSet(ParameterImage& image, int mapSet) {
-  if (mapSet != 0 && mapSet != 1) return {};
-  return image.EnrichmentTables(mapSet);
+  const std::optional<TableSet> set = TableSetOf(mapSet);
+  return set ? image.EnrichmentTables(*set) : std::array<MapTable*, 5>{};
 }
 
 EnrichmentPage::EnrichmentPage(FrameModel& frame, EnrichmentPageGrid& grid)

@@ -36,7 +36,8 @@ inline constexpr HundredthsRange kAxisWordRange{0, 65535};
 // in whole units.
 common::exchange::RowTextRules CorrectionTextRules(int group);
 
-// The enrichment tables of a set (0 A, 1 B); all null for another set.
+// The enrichment tables of the set `mapSet` picks; all null when it picks
+// none.
 std::array<MapTable*, 5> EnrichmentTablesOfSet(ParameterImage& image, int mapSet);
 
 class EnrichmentPage : public TablePage {

@@ -1,6 +1,7 @@
 #include "mini/pages/MapPage.h"
 
 #include "mini/core/FrameModel.h"
+#include "mini/core/TableSet.h"
 #include "mini/pages/MapLiveCursor.h"
 #include "mini/pages/MapPageCommands.h"
 #include "mini/res/Resources.h"
@@ -25,7 +26,7 @@ void MapPage::LoadTables() {
   if (MapTable* table = Table()) {
     // The AFR monitor's axes follow the "INJ VE [Tps]" table of its set.
     if (IsAfrMonitor())
-      CopyAfrAxes(Frame.MapSet == 0 ? Frame.InjectionTpsMapA : Frame.InjectionTpsMapB, *table);
+      CopyAfrAxes(*OfMapSet(Frame.MapSet, Frame.InjectionTpsMapA, Frame.InjectionTpsMapB), *table);
     const LoadedPage loaded = LoadPageTexts(*table, Grid.Texts(), Rules);
     Grid.SetCounts(loaded.columns, loaded.rows);
     colours = loaded.colours;

@@ -1,5 +1,6 @@
 #include "mini/pages/MapPageRules.h"
 
+#include "mini/core/TableSet.h"
 #include "mini/core/Tabs.h"
 #include "platform/NumberText.h"
 
@@ -9,28 +10,88 @@ namespace {
 
 using P = ParameterImage;
 
-// page, tables, columns x rows, cell range, caption, header colour,
-// decimal row axis, stored range, row-axis limit, colour start, live cursor,
-// load.
 const MapPageRules kPages[] = {
-    {PageOf(kTabIgnitionTps), &P::IgnitionTpsMapA, &P::IgnitionTpsMapB, 25, 30, -60, 60, "Tps-1A", 0, false, -6000, 6000,
-     100, true, 0, true, false},
-    {kPageMap, &P::Page2TableA, &P::Page2TableB, 25, 30, -60, 60, "Map", 2, false, -6000, 6000, 250,
-     true, 0, false, false},
-    {kPageSpeed1, &P::Page3TableA, &P::Page3TableB, 25, 30, -60, 60, "Speed-1A", 0, false, -6000, 6000,
-     250, true, 0, false, false},
-    {PageOf(kTabInjectionKpa), &P::InjectionKpaMapA, &P::InjectionKpaMapB, 25, 30, -100, 150, "Map", 4, false, -10000,
-     15000, 250, true, 0, true, true},
-    {PageOf(kTabInjectionTps), &P::InjectionTpsMapA, &P::InjectionTpsMapB, 25, 30, -100, 150, "Tps", 6, false, -10000,
-     15000, 100, true, 0, true, false},
-    {kPageSpeed2, &P::Page6TableA, &P::Page6TableB, 25, 30, -100, 100, "Speed-2A", 0, false, -10000,
-     10000, 250, true, 0, false, false},
-    {kPageTps, &P::Page7TableA, &P::Page7TableB, 25, 30, 0, 50, "Tps", 8, false, 0, 5000, 100, true, 0,
-     false, false},
-    {kPageTpsFine, &P::Page8TableA, &P::Page8TableB, 15, 11, 50, 380, "Tps", 12, true, 5000, 38000, 100,
-     true, 5000, false, false},
-    {PageOf(kTabAfrMonitor), &P::AfrAnalyzeMapA, &P::AfrAnalyzeMapB, 25, 30, 0, 20, "Tps", 10, false, 0, 5000, 0, false,
-     0, true, false},
+    {.page = PageOf(kTabIgnitionTps),
+     .tableA = &P::IgnitionTpsMapA, .tableB = &P::IgnitionTpsMapB,
+     .columns = 25, .rows = 30,
+     .cellMin = -60, .cellMax = 60,
+     .caption = "Tps-1A", .headerColourCode = 0, .decimalRowAxis = false,
+     .storedMin = -6000, .storedMax = 6000,
+     .rowAxisLimit = 100, .rowAxisLimited = true,
+     .colourStart = 0,
+     .liveCursor = true, .loadIsMap = false},
+    {.page = kPageMap,
+     .tableA = &P::Page2TableA, .tableB = &P::Page2TableB,
+     .columns = 25, .rows = 30,
+     .cellMin = -60, .cellMax = 60,
+     .caption = "Map", .headerColourCode = 2, .decimalRowAxis = false,
+     .storedMin = -6000, .storedMax = 6000,
+     .rowAxisLimit = 250, .rowAxisLimited = true,
+     .colourStart = 0,
+     .liveCursor = false, .loadIsMap = false},
+    {.page = kPageSpeed1,
+     .tableA = &P::Page3TableA, .tableB = &P::Page3TableB,
+     .columns = 25, .rows = 30,
+     .cellMin = -60, .cellMax = 60,
+     .caption = "Speed-1A", .headerColourCode = 0, .decimalRowAxis = false,
+     .storedMin = -6000, .storedMax = 6000,
+     .rowAxisLimit = 250, .rowAxisLimited = true,
+     .colourStart = 0,
+     .liveCursor = false, .loadIsMap = false},
+    {.page = PageOf(kTabInjectionKpa),
+     .tableA = &P::InjectionKpaMapA, .tableB = &P::InjectionKpaMapB,
+     .columns = 25, .rows = 30,
+     .cellMin = -100, .cellMax = 150,
+     .caption = "Map", .headerColourCode = 4, .decimalRowAxis = false,
+     .storedMin = -10000, .storedMax = 15000,
+     .rowAxisLimit = 250, .rowAxisLimited = true,
+     .colourStart = 0,
+     .liveCursor = true, .loadIsMap = true},
+    {.page = PageOf(kTabInjectionTps),
+     .tableA = &P::InjectionTpsMapA, .tableB = &P::InjectionTpsMapB,
+     .columns = 25, .rows = 30,
+     .cellMin = -100, .cellMax = 150,
+     .caption = "Tps", .headerColourCode = 6, .decimalRowAxis = false,
+     .storedMin = -10000, .storedMax = 15000,
+     .rowAxisLimit = 100, .rowAxisLimited = true,
+     .colourStart = 0,
+     .liveCursor = true, .loadIsMap = false},
+    {.page = kPageSpeed2,
+     .tableA = &P::Page6TableA, .tableB = &P::Page6TableB,
+     .columns = 25, .rows = 30,
+     .cellMin = -100, .cellMax = 100,
+     .caption = "Speed-2A", .headerColourCode = 0, .decimalRowAxis = false,
+     .storedMin = -10000, .storedMax = 10000,
+     .rowAxisLimit = 250, .rowAxisLimited = true,
+     .colourStart = 0,
+     .liveCursor = false, .loadIsMap = false},
+    {.page = kPageTps,
+     .tableA = &P::Page7TableA, .tableB = &P::Page7TableB,
+     .columns = 25, .rows = 30,
+     .cellMin = 0, .cellMax = 50,
+     .caption = "Tps", .headerColourCode = 8, .decimalRowAxis = false,
+     .storedMin = 0, .storedMax = 5000,
+     .rowAxisLimit = 100, .rowAxisLimited = true,
+     .colourStart = 0,
+     .liveCursor = false, .loadIsMap = false},
+    {.page = kPageTpsFine,
+     .tableA = &P::Page8TableA, .tableB = &P::Page8TableB,
+     .columns = 15, .rows = 11,
+     .cellMin = 50, .cellMax = 380,
+     .caption = "Tps", .headerColourCode = 12, .decimalRowAxis = true,
+     .storedMin = 5000, .storedMax = 38000,
+     .rowAxisLimit = 100, .rowAxisLimited = true,
+     .colourStart = 5000,
+     .liveCursor = false, .loadIsMap = false},
+    {.page = PageOf(kTabAfrMonitor),
+     .tableA = &P::AfrAnalyzeMapA, .tableB = &P::AfrAnalyzeMapB,
+     .columns = 25, .rows = 30,
+     .cellMin = 0, .cellMax = 20,
+     .caption = "Tps", .headerColourCode = 10, .decimalRowAxis = false,
+     .storedMin = 0, .storedMax = 5000,
+     .rowAxisLimit = 0, .rowAxisLimited = false,
+     .colourStart = 0,
+     .liveCursor = true, .loadIsMap = false},
 };
 
 constexpr auto kCutText = &platform::CutTwoDecimalsAs<platform::Cut::Trim>;
@@ -56,9 +117,8 @@ const MapPageRules* PageRulesOfTab(int tab) {
 }
 
 MapTable* PageTable(ParameterImage& image, const MapPageRules& page, int mapSet) {
-  if (mapSet == 0) return &(image.*page.tableA);
-  if (mapSet == 1) return &(image.*page.tableB);
-  return nullptr;
+  const auto* member = OfMapSet(mapSet, page.tableA, page.tableB);
+  return member ? &(image.**member) : nullptr;
 }
 
 const common::mapedit::CellFormats& EditFormats(const MapPageRules& page) {

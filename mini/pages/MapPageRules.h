@@ -46,7 +46,8 @@ const MapPageRules* PageRules(int page);
 // The page of a map tab or the AFR monitor tab; null for the other tabs.
 const MapPageRules* PageRulesOfTab(int tab);
 
-// The table a page shows for a map set: null for a set other than 0 or 1.
+// The table a page shows for `mapSet`: null when it picks no set
+// (TableSet.h).
 MapTable* PageTable(ParameterImage& image, const MapPageRules& page, int mapSet);
 
 // The texts the page's commands write: data cells as cell texts, axis cells

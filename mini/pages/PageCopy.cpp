@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "mini/core/FrameModel.h"
+#include "mini/core/TableSet.h"
 #include "mini/app/PageInterface.h"
 #include "mini/pages/EnrichmentPage.h"
 #include "mini/pages/MapPageExchange.h"
@@ -30,17 +31,18 @@ struct CopySlot {
   common::exchange::RowTextRules rowRules;
 };
 
-std::vector<CopySlot> SlotsOf(FrameModel& f, int tab, int set) {
-  if (set != 0 && set != 1) return {};
+std::vector<CopySlot> SlotsOf(FrameModel& f, int tab, int mapSet) {
+  const std::optional<TableSet> set = TableSetOf(mapSet);
+  if (!set) return {};
   std::vector<CopySlot> tables;
   switch (CopyLayoutOfTab(tab)) {
     case CopyLayout::Map: {
       const MapPageRules& page = *PageRulesOfTab(tab);
-      tables.push_back({PageTable(f, page, set), false, PageTextRules(page), {}});
+      tables.push_back({PageTable(f, page, mapSet), false, PageTextRules(page), {}});
       break;
     }
     case CopyLayout::Enrichment: {
-      const std::array<MapTable*, 5> groups = EnrichmentTablesOfSet(f, set);
+      const std::array<MapTable*, 5> groups = f.EnrichmentTables(*set);
       for (int g = 0; g < static_cast<int>(groups.size()); ++g) {
         common::exchange::RowTextRules rules = CorrectionTextRules(g);
         // The copy carries no labels: the row axis stays.
@@ -50,8 +52,8 @@ std::vector<CopySlot> SlotsOf(FrameModel& f, int tab, int set) {
       break;
     }
     case CopyLayout::Trim:
-      tables.push_back({&ParameterImage::OfSet(set, f.TrimInjectionMapA, f.TrimInjectionMapB), false, {}, {}});
-      tables.push_back({&ParameterImage::OfSet(set, f.TrimIgnitionMapA, f.TrimIgnitionMapB), false, {}, {}});
+      tables.push_back({&OfSet(*set, f.TrimInjectionMapA, f.TrimInjectionMapB), false, {}, {}});
+      tables.push_back({&OfSet(*set, f.TrimIgnitionMapA, f.TrimIgnitionMapB), false, {}, {}});
       break;
     case CopyLayout::None: break;
   }

@@ -11,6 +11,7 @@
 #include "common/mapedit/LiveCell.h"
 #include "common/mapedit/Steps.h"
 #include "mini/core/FrameModel.h"
+#include "mini/core/TableSet.h"
 #include "mini/core/Tabs.h"
 #include "mini/core/TextForms.h"
 #include "mini/pages/MapLiveCursor.h"
@@ -210,19 +211,16 @@ TrimTuningPage::TrimTuningPage(FrameModel& frame, TrimTuningTablesGrid& grid)
     : TablePage(frame, true), Grid(grid) {}
 
 MapTable* TrimTuningPage::TableOf(int block) {
-  if (Frame.MapSet != 0 && Frame.MapSet != 1) return nullptr;
-  const bool a = Frame.MapSet == 0;
-  if (block == 0) return a ? &Frame.TrimInjectionMapA : &Frame.TrimInjectionMapB;
-  return a ? &Frame.TrimIgnitionMapA : &Frame.TrimIgnitionMapB;
+  if (block == 0) return OfMapSet(Frame.MapSet, Frame.TrimInjectionMapA, Frame.TrimInjectionMapB);
+  return OfMapSet(Frame.MapSet, Frame.TrimIgnitionMapA, Frame.TrimIgnitionMapB);
 }
 
 MapTable* TrimTuningPage::OverlayOf(int block) {
-  if (Frame.MapSet != 0 && Frame.MapSet != 1) return nullptr;
-  const bool a = Frame.MapSet == 0;
+  MapTable* afr = Frame.TuningAfrTables;
   // The second capture table feeds the injection block, the first the
   // ignition block.
-  if (block == 0) return &Frame.TuningAfrTables[a ? ParameterImage::kTuningAfr2A : ParameterImage::kTuningAfr2B];
-  return &Frame.TuningAfrTables[a ? ParameterImage::kTuningAfr1A : ParameterImage::kTuningAfr1B];
+  if (block == 0) return OfMapSet(Frame.MapSet, afr[ParameterImage::kTuningAfr2A], afr[ParameterImage::kTuningAfr2B]);
+  return OfMapSet(Frame.MapSet, afr[ParameterImage::kTuningAfr1A], afr[ParameterImage::kTuningAfr1B]);
 }
 
 void TrimTuningPage::SetUpGrid() {
@@ -324,10 +322,9 @@ void TrimTuningPage::OnInterpolate() {
 }
 
 void TrimTuningPage::OnClearAfrDisplay() {
-  if (Frame.MapSet == 0)
-    Frame.DefaultTuningAfrA();
-  else if (Frame.MapSet == 1)
-    Frame.DefaultTuningAfrB();
+  using Fill = void (ParameterImage::*)();
+  const Fill a = &ParameterImage::DefaultTuningAfrA, b = &ParameterImage::DefaultTuningAfrB;
+  if (const Fill* fill = OfMapSet(Frame.MapSet, a, b)) (Frame.**fill)();
   LoadTables();
 }
 
@@ -335,11 +332,7 @@ void TrimTuningPage::OnClearAfrDisplay() {
 
 TrimDatalogPage::TrimDatalogPage(FrameModel& frame, TrimDatalogGrid& grid) : TablePage(frame, true), Grid(grid) {}
 
-MapTable* TrimDatalogPage::Table() {
-  if (Frame.MapSet == 0) return &Frame.AfrDatalogTableA;
-  if (Frame.MapSet == 1) return &Frame.AfrDatalogTableB;
-  return nullptr;
-}
+MapTable* TrimDatalogPage::Table() { return OfMapSet(Frame.MapSet, Frame.AfrDatalogTableA, Frame.AfrDatalogTableB); }
 
 void TrimDatalogPage::SetUpGrid() {
   GridBlock& g = Grid.Blocks[0];
@@ -364,7 +357,7 @@ void FillDatalogTexts(const MapTable& t, TrimDatalogGrid& grid) {
 void TrimDatalogPage::LoadTables() {
   if (MapTable* t = Table()) {
     // The datalogger table follows the tuning page's axes.
-    common::exchange::CopyAfrAxes(Frame.MapSet == 0 ? Frame.TrimInjectionMapA : Frame.TrimInjectionMapB, *t);
+    common::exchange::CopyAfrAxes(*OfMapSet(Frame.MapSet, Frame.TrimInjectionMapA, Frame.TrimInjectionMapB), *t);
     FillDatalogTexts(*t, Grid);
   }
   Grid.RangeSelected = false;

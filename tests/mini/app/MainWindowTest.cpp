@@ -171,7 +171,9 @@ TEST_F(MainWindow, TheAfrMeterSourceAndTheCheckMarks) {
 TEST_F(MainWindow, ARegisteredSendRoutineGetsThePageStoredFirst) {
   Start();
   std::vector<PageRoutine> ran;
-  frame->SetPageRoutine(PageRoutine::IgnitionTps, true, [&] { ran.push_back(PageRoutine::IgnitionTps); });
+  frame->SetPageRoutines([&](PageRoutine r, bool send) {
+    if (send) ran.push_back(r);
+  });
   EXPECT_TRUE(frame->Action(ID_SEND_DATA)->isEnabled());
   frame->OnCommand(ID_SEND_DATA);
   EXPECT_EQ(ran, std::vector<PageRoutine>{PageRoutine::IgnitionTps});
@@ -208,9 +210,10 @@ TEST_F(MainWindow, SendDataStoresThePendingEditOfThePageBeforeTheRoutineRuns) {
   std::vector<std::string> calls;
   gCalls = &calls;
   Start({}, [](int, FrameModel&, QWidget* parent) -> CPageDialog* { return new CallLogPage(parent); });
-  frame->SetPageRoutine(PageRoutine::IgnitionTps, true, [&] { calls.push_back("send 0"); });
-  frame->SetPageRoutine(PageRoutine::TrimSetup, true, [&] { calls.push_back("send 5"); });
-  frame->SetPageRoutine(PageRoutine::TrimSetup, false, [&] { calls.push_back("read 5"); });
+  frame->SetPageRoutines([&](PageRoutine r, bool send) {
+    const char* page = r == PageRoutine::IgnitionTps ? "0" : r == PageRoutine::TrimSetup ? "5" : "?";
+    calls.push_back(std::string(send ? "send " : "read ") + page);
+  });
   calls.clear();
   frame->OnCommand(ID_SEND_DATA);
   EXPECT_EQ(calls, (std::vector<std::string>{"commit", "drop range", "store", "send 0"}));

@@ -244,18 +244,21 @@ TEST(EcuPages, CurveValuesFarBeyondAnyWordOrNotNumbersAreHeldAtTheLimits) {
 
 #include "mini/core/PageRoutines.h"
 
+// A MapSet other than 0 or 1 picks no set: a group's routine then moves no
+// page, as its page stores and loads no table.
 TEST(EcuPages, EachRoutineMovesThePageOfTheChosenSet) {
   using mini::PageRoutine;
-  struct Case { PageRoutine routine; int setA; int setB; };
+  struct Case { PageRoutine routine; int setA; int setB; int noSet; };
   const Case cases[] = {
-      {PageRoutine::IgnitionTps, 1, 2},   {PageRoutine::InjectionKpa, 7, 8},
-      {PageRoutine::InjectionTps, 9, 10}, {PageRoutine::Enrichment, 17, 18},
-      {PageRoutine::IgnPwCurve, 19, 19},  {PageRoutine::InjDegCurve, 20, 20},
-      {PageRoutine::OxygenSensor, 21, 21}, {PageRoutine::TrimSetup, 22, 22},
-      {PageRoutine::TrimTuning, 24, 25},  {PageRoutine::None, -1, -1},
+      {PageRoutine::IgnitionTps, 1, 2, -1},    {PageRoutine::InjectionKpa, 7, 8, -1},
+      {PageRoutine::InjectionTps, 9, 10, -1},  {PageRoutine::Enrichment, 17, 18, -1},
+      {PageRoutine::IgnPwCurve, 19, 19, 19},   {PageRoutine::InjDegCurve, 20, 20, 20},
+      {PageRoutine::OxygenSensor, 21, 21, 21}, {PageRoutine::TrimSetup, 22, 22, 22},
+      {PageRoutine::TrimTuning, 24, 25, -1},   {PageRoutine::None, -1, -1, -1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(mini::PageIdOfRoutine(c.routine, 0), c.setA);
     EXPECT_EQ(mini::PageIdOfRoutine(c.routine, 1), c.setB);
+    for (int mapSet : {2, -1}) EXPECT_EQ(mini::PageIdOfRoutine(c.routine, mapSet), c.noSet) << mapSet;
   }
 }

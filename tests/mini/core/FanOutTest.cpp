@@ -150,7 +150,7 @@ TEST(PageLabels, EachTabLabelsItsSet) {
       {7, 0, {}, 0, -1, "  [TRIM] Datalogger adjust..."},
   };
   for (const LabelCase& c : cases) {
-    const PageLabel l = PageLabelFor(c.tab, c.set);
+    const PageLabel l = PageLabelFor(c.tab, c.set == 1 ? TableSet::B : TableSet::A);
     EXPECT_EQ(l.captions, c.captions) << c.tab << c.set;
     EXPECT_EQ(l.selector, c.selector) << c.tab << c.set;
     if (!c.captions.empty()) {

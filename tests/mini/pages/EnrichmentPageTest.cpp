@@ -60,7 +60,7 @@ TEST(EnrichmentPageExchange, LoadThenStoreKeepsEveryValueAndZeroesTheRowAxes) {
   EnrichmentOnFrame p(1);
   for (int g = 0; g < 5; ++g) p.table(g).RowAxis[0] = 77;
   p.table(3).Cells[1][24] = -999;
-  const std::array<MapTable*, 5> b = p.frame.EnrichmentTables(1);
+  const std::array<MapTable*, 5> b = p.frame.EnrichmentTables(mini::TableSet::B);
   const MapTable before = *b[3];
   p.page.LoadTables();
   p.page.StoreTables();

@@ -63,7 +63,7 @@ struct EnrichmentOnFrame {
     page.SetUpGrid();
     page.LoadTables();
   }
-  mini::MapTable& table(int g) { return *frame.EnrichmentTables(frame.MapSet)[g]; }
+  mini::MapTable& table(int g) { return *mini::EnrichmentTablesOfSet(frame, frame.MapSet)[g]; }
 
   CountingFrame frame;
   FakeEnrichmentGrid grid;
