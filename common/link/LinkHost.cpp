@@ -8,7 +8,7 @@ namespace common::link {
 LinkHost::LinkHost(platform::CommControl& comm, LinkTimers& timers, LinkMachine& machine)
     : comm_(comm), timers_(timers), machine_(machine) {
   comm_.SetOnComm([this] { OnCommEvent(); });
-  comm_.SetOnRemoved([this] { Apply(machine_.OnPortRemoved(comm_.PortOpen())); });
+  comm_.SetOnRemoved([this] { Apply(machine_.OnPortRemoved()); });
 }
 
 LinkHost::~LinkHost() {

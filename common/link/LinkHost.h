@@ -40,7 +40,7 @@ class LinkMachine {
   // Bytes the port received in one receive event (possibly none).
   virtual const LinkActions& OnBytes(const std::uint8_t* data, std::size_t count) = 0;
   // The port's device went away (the control has closed the port).
-  virtual const LinkActions& OnPortRemoved(bool portOpen) = 0;
+  virtual const LinkActions& OnPortRemoved() = 0;
   // The port goes to a dialog: the machine's timers stop and the port
   // closes.
   virtual const LinkActions& ClosePort() = 0;

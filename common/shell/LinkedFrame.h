@@ -48,7 +48,9 @@ class LinkedFrame : public CommandWindow {
     if (LinkHost) LinkHost->ResumeAfterDialog(countdown);
   }
   // Runs `dialog` (a modal transfer or setup) while the port is handed
-  // over.
+  // over. A dialog with a port of its own is made and destroyed within
+  // `dialog`, so that its port has closed before the link takes the port
+  // back.
   void RunWithLinkStopped(const std::function<void()>& dialog, int countdown) {
     ClosePort();
     dialog();

@@ -66,7 +66,7 @@ void IdentitySearch::ShowIdentity(common::link::LinkActions& a) {
   if (onIdentity) onIdentity(DecodeIdentity(packet));
 }
 
-const common::link::LinkActions& IdentitySearch::OnPortRemoved(bool) {
+const common::link::LinkActions& IdentitySearch::OnPortRemoved() {
   portOpen_ = false;
   return NewActions();
 }

@@ -56,7 +56,7 @@ class IdentitySearch : public common::link::LinkMachine {
   const common::link::LinkActions& OnTimer(int id, bool portOpen) override;
   // The bytes of one receive event, into the answer.
   const common::link::LinkActions& OnBytes(const std::uint8_t* data, std::size_t count) override;
-  const common::link::LinkActions& OnPortRemoved(bool portOpen) override;
+  const common::link::LinkActions& OnPortRemoved() override;
   // The port closes; the timer goes on (APPLY).
   const common::link::LinkActions& ClosePort() override;
   // Nothing: after a dialog (READ) the search waits for APPLY.

@@ -36,7 +36,7 @@ const LinkEngine::Actions& LinkEngine::PollEcu(bool portOpen) {
   return a;
 }
 
-const LinkEngine::Actions& LinkEngine::OnPortRemoved(bool) { return NewActions(); }
+const LinkEngine::Actions& LinkEngine::OnPortRemoved() { return NewActions(); }
 
 void LinkEngine::SendLiveRequest(Actions& a) {
   a.Send(kPollFirst);

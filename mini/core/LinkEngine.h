@@ -35,7 +35,7 @@ class LinkEngine : public common::link::PolledLink<LinkState> {
   // The port's device went away and the control closed the port: nothing
   // more to do, the link's judge, which no poll stops, shows the link lost
   // (status, cleared values, the port search) once its silence has passed.
-  const Actions& OnPortRemoved(bool portOpen) override;
+  const Actions& OnPortRemoved() override;
   // (A dialog gives the port back with ResumeAfterDialog's countdown
   // kCountdownAfterDialog.)
 

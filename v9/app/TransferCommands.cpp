@@ -21,6 +21,16 @@ namespace {
 // an exchange with the datalog memory.
 constexpr int kCountdownAfterTransfer = 5;
 constexpr int kCountdownAfterMemory = 10;
+
+// All pages, read or written (CUsbApDlg::kRead or kWrite).
+void TransferAllPages(CMainFrame& frame, int transferMode) {
+  frame.RunWithLinkStopped(
+      [&] {
+        CUsbApDlg dlg(frame, transferMode, &frame);
+        platform::RunModal(dlg);
+      },
+      kCountdownAfterTransfer);
+}
 }  // namespace
 
 void CMainFrame::AttachTransferCommands() {
@@ -33,24 +43,24 @@ void CMainFrame::AttachTransferCommands() {
 
 void CMainFrame::SendPage(int pageId) {
   if (pageId < 0 || pageId >= kPageCount) return;
-  {
-    CUsbSpDlg dlg(*this, pageId, CUsbSpDlg::kWrite, this);
-    ClosePort();
-    platform::RunModal(dlg);
-  }
-  ResumeLink(kCountdownAfterTransfer);
+  RunWithLinkStopped(
+      [&] {
+        CUsbSpDlg dlg(*this, pageId, CUsbSpDlg::kWrite, this);
+        platform::RunModal(dlg);
+      },
+      kCountdownAfterTransfer);
 }
 
 bool CMainFrame::ReadPage(int pageId) {
   if (pageId < 0 || pageId >= kPageCount) return false;
   bool read = false;
-  {
-    // The dialog stores the page into the image only when all of it came.
-    CUsbSpDlg dlg(*this, pageId, CUsbSpDlg::kRead, this);
-    ClosePort();
-    read = platform::RunModal(dlg) == QDialog::Accepted && dlg.Machine().Succeeded();
-  }
-  ResumeLink(kCountdownAfterTransfer);
+  RunWithLinkStopped(
+      [&] {
+        // The dialog stores the page into the image only when all of it came.
+        CUsbSpDlg dlg(*this, pageId, CUsbSpDlg::kRead, this);
+        read = platform::RunModal(dlg) == QDialog::Accepted && dlg.Machine().Succeeded();
+      },
+      kCountdownAfterTransfer);
   return read;
 }
 
@@ -85,50 +95,36 @@ void CMainFrame::OnReadData() {
   if (route.repaintOnly) RepaintView(PageViewOf(CurrentTab()));
 }
 
-void CMainFrame::OnSendAllData() {
-  // The pages go out as the image holds them.
-  {
-    CUsbApDlg dlg(*this, CUsbApDlg::kWrite, this);
-    ClosePort();
-    platform::RunModal(dlg);
-  }
-  ResumeLink(kCountdownAfterTransfer);
-}
+// The pages go out as the image holds them.
+void CMainFrame::OnSendAllData() { TransferAllPages(*this, CUsbApDlg::kWrite); }
 
-void CMainFrame::OnReadAllData() {
-  // After a complete read the transfer itself has the current tab
-  // relabelled and reloaded (ShowCurrentPage).
-  {
-    CUsbApDlg dlg(*this, CUsbApDlg::kRead, this);
-    ClosePort();
-    platform::RunModal(dlg);
-  }
-  ResumeLink(kCountdownAfterTransfer);
-}
+// After a complete read the transfer itself has the current tab relabelled
+// and reloaded (ShowCurrentPage).
+void CMainFrame::OnReadAllData() { TransferAllPages(*this, CUsbApDlg::kRead); }
 
 void CMainFrame::OnEcuInformation() {
-  {
-    CUsEcmInfoDlg dlg(*this, this);
-    ClosePort();
-    platform::RunModal(dlg);
-  }
   // The poll timer restarts at 50 ms with the link.
-  ResumeLink(kCountdownAfterTransfer);
+  RunWithLinkStopped(
+      [this] {
+        CUsEcmInfoDlg dlg(*this, this);
+        platform::RunModal(dlg);
+      },
+      kCountdownAfterTransfer);
 }
 
 DatalogMemoryResult CMainFrame::RunDatalogMemory(MemoryOperation operation,
                                                  const common::datalog::MemorySettings& settings,
                                                  QWidget* parent) {
   DatalogMemoryResult result;
-  {
-    CUsbSpDlg dlg(*this,
-                  CUsbSpDlg::MemoryRequest{operation, settings.recordMaxIndex, settings.sampleTimeIndex},
-                  parent ? parent : this);
-    ClosePort();
-    platform::RunModal(dlg);
-    result = dlg.MemoryResult();
-  }
-  ResumeLink(kCountdownAfterMemory);
+  RunWithLinkStopped(
+      [&] {
+        CUsbSpDlg dlg(*this,
+                      CUsbSpDlg::MemoryRequest{operation, settings.recordMaxIndex, settings.sampleTimeIndex},
+                      parent ? parent : this);
+        platform::RunModal(dlg);
+        result = dlg.MemoryResult();
+      },
+      kCountdownAfterMemory);
   return result;
 }
 

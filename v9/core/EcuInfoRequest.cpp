@@ -12,12 +12,12 @@ EcuInfoRequest::EcuInfoRequest(TransferHost& host, FrameModel& frame)
       scanPort_(common::link::ScanStartIndex(frame.PortIndex)) {}
 
 void EcuInfoRequest::Begin() {
-  if (frame_.LinkMode != 1) return;
+  if (!LinkUp(frame_)) return;
   host_.SetTimer(kRequestTimer, kRequestPeriodMs);
 }
 
 void EcuInfoRequest::OnTimer(int id) {
-  if (id != kRequestTimer || frame_.LinkMode != 1) return;
+  if (id != kRequestTimer || !LinkUp(frame_)) return;
   if (!portOpen_)
     portOpen_ = common::link::ScanOpen(scanPort_, false, host_.PortCount(),
                                        [this](int n) { return host_.OpenPort(n, baudRate_); });

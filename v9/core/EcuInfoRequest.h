@@ -22,7 +22,7 @@ class EcuInfoRequest {
 
   EcuInfoRequest(TransferHost& host, FrameModel& frame);
 
-  // Starts the request timer; without the frame's link (LinkMode 1) it does
+  // Starts the request timer; without the frame's link (LinkUp) it does
   // nothing and the dialog shows empty fields.
   void Begin();
   void OnTimer(int id);

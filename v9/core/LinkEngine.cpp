@@ -181,7 +181,7 @@ void LinkEngine::Blink() {
   }
 }
 
-const LinkEngine::Actions& LinkEngine::OnDeviceChange(DeviceChange change, bool) {
+const LinkEngine::Actions& LinkEngine::OnDeviceChange(DeviceChange change) {
   Actions& a = NewActions();
   if (change != DeviceChange::RemoveComplete) return a;
   // When the removed device was our port, the serial control has closed
@@ -191,6 +191,15 @@ const LinkEngine::Actions& LinkEngine::OnDeviceChange(DeviceChange change, bool)
   frame_.LinkMode = 0;
   ClearLiveValues(frame_);
   return a;
+}
+
+void LinkEngine::EnterBootMode() { frame_.LinkMode = 1; }
+
+void LinkEngine::ForgetEcu() { frame_.EcuConnected = false; }
+
+void LinkEngine::ShowBootMode(bool on) {
+  frame_.EcuModeFlag = on;
+  SetBootModePane(on);
 }
 
 }  // namespace v9

@@ -41,6 +41,10 @@ inline QString LinkConnectedText() { return StatusPaneText(" Usart commuication 
 // serial number, firmware and hardware version.
 void StoreEcuIdentity(FrameModel& frame, const LinkReply& reply);
 
+// The frame's link is up (LinkMode 1): the ECU answered it, or the
+// firmware update has taken the port; only LinkEngine changes it.
+inline bool LinkUp(const LinkState& link) { return link.LinkMode == 1; }
+
 enum class DeviceChange { Arrival, RemoveComplete };
 
 class LinkEngine : public common::link::PolledLink<LinkState> {
@@ -64,9 +68,7 @@ class LinkEngine : public common::link::PolledLink<LinkState> {
   // valid frame keeps the link alive: the link reply while the ECU is not
   // yet identified, a live frame after that.
   const Actions& OnBytes(const std::uint8_t* data, std::size_t count) override;
-  const Actions& OnPortRemoved(bool portOpen) override {
-    return OnDeviceChange(DeviceChange::RemoveComplete, portOpen);
-  }
+  const Actions& OnPortRemoved() override { return OnDeviceChange(DeviceChange::RemoveComplete); }
   // (ResumeAfterDialog's countdown is 5 after transfers and setup, 10
   // after the datalogger memory.)
 
@@ -74,7 +76,17 @@ class LinkEngine : public common::link::PolledLink<LinkState> {
   // it is). When the removed device was the port's own, the control has
   // closed the port and the link's judge shows the link lost within its
   // silence.
-  const Actions& OnDeviceChange(DeviceChange change, bool portOpen);
+  const Actions& OnDeviceChange(DeviceChange change);
+
+  // The firmware update takes the port for the ECU's bootloader: the link
+  // counts as up (LinkUp) from now until it is lost again.
+  void EnterBootMode();
+  // The bootloader dialog has begun: once the port comes back the link asks
+  // for the ECU's link reply again.
+  void ForgetEcu();
+  // The ECU's bootloader told its mode: EcuModeFlag and the bootloader-mode
+  // pane.
+  void ShowBootMode(bool on);
 
  private:
   void PollEcu(bool portOpen, Actions& a);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/NumberText.h"
+#include "v9/core/LinkEngine.h"
 
 namespace v9 {
 
@@ -71,7 +72,7 @@ void PageTransfer::SetCaption(int percent) {
 }
 
 void PageTransfer::Begin() {
-  if (allPages_ && frame_.LinkMode != 1) {
+  if (allPages_ && !LinkUp(frame_)) {
     idle_ = true;
     return;
   }

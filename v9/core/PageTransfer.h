@@ -43,7 +43,7 @@ class PageTransfer : public Transfer {
   // One page, at the frame's port (PortIndex + 1) and BaudRate.
   static std::unique_ptr<PageTransfer> WritePage(TransferHost& host, FrameModel& frame, int pageId);
   static std::unique_ptr<PageTransfer> ReadPage(TransferHost& host, FrameModel& frame, int pageId);
-  // Pages 0..17 in turn. They need the frame's link (LinkMode 1); without
+  // Pages 0..17 in turn. They need the frame's link (LinkUp); without
   // it the machine stays idle and sends nothing until it is cancelled.
   static std::unique_ptr<PageTransfer> WriteAllPages(TransferHost& host, FrameModel& frame);
   static std::unique_ptr<PageTransfer> ReadAllPages(TransferHost& host, FrameModel& frame);

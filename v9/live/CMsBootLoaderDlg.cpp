@@ -21,9 +21,6 @@ namespace v9 {
 namespace {
 
 constexpr int kInBufferSize = 4095;
-constexpr int kBootModePane = 1;
-constexpr platform::COLORREF kRed = platform::RGB(255, 0, 0);
-constexpr platform::COLORREF kGreen = platform::RGB(0, 255, 0);
 
 const char* const kNotBootloaderText =
     "Ecm is not run in bootloader mode!..., Please switch to bootloader mode and try again...";
@@ -65,10 +62,10 @@ class LampButton : public QAbstractButton {
 
 }  // namespace
 
-CMsBootLoaderDlg::CMsBootLoaderDlg(FrameModel& frame, LinkStatusPanes* panes, QWidget* parent)
+CMsBootLoaderDlg::CMsBootLoaderDlg(FrameModel& frame, LinkEngine& link, QWidget* parent)
     : BootLoaderDialog(DialogSetup(), parent),
       frame_(frame),
-      panes_(panes),
+      link_(link),
       port_(
           kInBufferSize,
           [this](const std::uint8_t* data, std::size_t count) { OnPortBytes(data, count); },
@@ -99,8 +96,7 @@ CMsBootLoaderDlg::CMsBootLoaderDlg(FrameModel& frame, LinkStatusPanes* panes, QW
 CMsBootLoaderDlg::~CMsBootLoaderDlg() { Shutdown(); }
 
 void CMsBootLoaderDlg::OnBegin() {
-  // The frame asks the ECU for its link again once the dialog is over.
-  frame_.EcuConnected = false;
+  link_.ForgetEcu();
 }
 
 void CMsBootLoaderDlg::ShowIdentity(const std::vector<std::uint8_t>& reply) {
@@ -113,9 +109,7 @@ void CMsBootLoaderDlg::ShowIdentity(const std::vector<std::uint8_t>& reply) {
 
   modeBits_ = reply[wire::kReplyFlags] & (kModeBootloader | kModeEngineStopped | kModeFlashMain);
   const bool bootloader = (modeBits_ & kModeBootloader) != 0;
-  frame_.EcuModeFlag = bootloader;
-  frame_.BootModeStatusText = bootloader ? BootModeOnText() : BootModeOffText();
-  if (panes_) panes_->SetPaneColour(kBootModePane, bootloader ? kGreen : kRed);
+  link_.ShowBootMode(bootloader);
   for (int i = 0; i < 3; ++i) {
     static_cast<LampButton*>(ModeLamps[i])->on = (modeBits_ >> i) & 1;
     ModeLamps[i]->update();

@@ -15,14 +15,14 @@ namespace v9 {
 using common::transfer::TransferPort;
 
 class FrameModel;
-class LinkStatusPanes;
+class LinkEngine;
 
 class CMsBootLoaderDlg : public common::firmware::BootLoaderDialog {
   Q_OBJECT
  public:
-  // `panes` shows the bootloader mode in the frame's status bar (may be
-  // null).
-  CMsBootLoaderDlg(FrameModel& frame, LinkStatusPanes* panes, QWidget* parent = nullptr);
+  // The ECU's identity goes to `frame`; `link`, the frame's link engine,
+  // asks for the ECU again afterwards and shows its mode.
+  CMsBootLoaderDlg(FrameModel& frame, LinkEngine& link, QWidget* parent = nullptr);
   ~CMsBootLoaderDlg() override;
 
   TransferPort& Port() { return port_; }
@@ -51,7 +51,7 @@ class CMsBootLoaderDlg : public common::firmware::BootLoaderDialog {
   bool CheckBootloaderMode();
 
   FrameModel& frame_;
-  LinkStatusPanes* panes_;
+  LinkEngine& link_;
   TransferPort port_;
   BootloaderProtocol protocol_;
   bool fileLoaded_ = false;

@@ -13,13 +13,14 @@ constexpr int kCountdownAfterUpdate = 5;
 }  // namespace
 
 void OnUpgradeFirmware(CMainFrame& frame) {
-  {
-    CMsBootLoaderDlg dlg(frame, &frame, &frame);
-    frame.ClosePort();
-    frame.LinkMode = 1;
-    platform::RunModal(dlg);
-  }
-  frame.ResumeLink(kCountdownAfterUpdate);
+  frame.RunWithLinkStopped(
+      [&frame] {
+        LinkEngine& link = *frame.Link;
+        link.EnterBootMode();
+        CMsBootLoaderDlg dlg(frame, link, &frame);
+        platform::RunModal(dlg);
+      },
+      kCountdownAfterUpdate);
 }
 
 void AttachFirmwareUpdate(CMainFrame& frame) {

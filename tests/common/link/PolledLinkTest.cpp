@@ -39,7 +39,7 @@ class TickingLink : public PolledLink<State> {
     return a;
   }
   const LinkActions& OnBytes(const std::uint8_t*, std::size_t) override { return NewActions(); }
-  const LinkActions& OnPortRemoved(bool) override { return NewActions(); }
+  const LinkActions& OnPortRemoved() override { return NewActions(); }
 };
 
 TEST(PolledLink, TheScanMovesOnTheProgramsPortIndexWithItsFixAndBaudRate) {

@@ -235,8 +235,8 @@ class ScriptedMachine : public LinkMachine {
     fed.push_back(s);
     return answer;
   }
-  const LinkActions& OnPortRemoved(bool portOpen) override {
-    fed.push_back(portOpen ? "removed open" : "removed closed");
+  const LinkActions& OnPortRemoved() override {
+    fed.push_back("removed");
     return answer;
   }
   const LinkActions& ClosePort() override {
@@ -267,7 +267,7 @@ TEST(LinkHost, OnlyThePollTickScansAndTheMachineHearsWhetherThePortOpened) {
   comm.Remove();
   host.ResumeAfterDialog(5);
   EXPECT_EQ(m.fed.back(), "resume 5 open");
-  EXPECT_EQ(m.fed[m.fed.size() - 2], "removed closed");
+  EXPECT_EQ(m.fed[m.fed.size() - 2], "removed");
 }
 
 TEST(LinkHost, TheBytesOfOneEventReachTheMachineTogetherAndItsAnswerIsCarriedOut) {

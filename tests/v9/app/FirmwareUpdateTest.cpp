@@ -20,6 +20,7 @@
 #include "v9/app/CMainFrame.h"
 #include "v9/core/FrameModel.h"
 #include "v9/app/PageInterface.h"
+#include "v9/core/FakeLink.h"
 #include "v9/live/CMsBootLoaderDlg.h"
 
 namespace v9 {
@@ -61,11 +62,14 @@ class FirmwareUpdate : public testsupport::FirmwareUpdateFixture<Ecu9Emulator> {
   }
 
   FrameModel frame;
+  linktest::RecordingPanes panes;
+  LinkEngine link{frame, panes};
 };
 
 TEST_F(FirmwareUpdate, TheEcuStoresEveryRecordOfTheFileWordForWordAndTheDialogEndsWithSuccess) {
   StartEcu({"--bootloader", "--model=12", "--serial=ABC123XYZ99", "--firmware=2.3.4", "--hardware=5.6.7"});
-  CMsBootLoaderDlg dlg(frame, nullptr);
+  frame.EcuConnected = true;
+  CMsBootLoaderDlg dlg(frame, link);
   UpdateOnceFound(dlg, Firmware(4778));
   EXPECT_EQ(platform::RunModal(dlg), QDialog::Accepted);
   EXPECT_FALSE(modal.timedOut);
@@ -90,6 +94,10 @@ TEST_F(FirmwareUpdate, TheEcuStoresEveryRecordOfTheFileWordForWordAndTheDialogEn
   EXPECT_EQ(dlg.ModelEdit->text(), frame.EcuModelText);
   EXPECT_TRUE(frame.EcuModeFlag);
   EXPECT_EQ(dlg.ModeBits() & 1, 1);
+  // The status bar shows the mode, and the link asks for the ECU again.
+  EXPECT_EQ(frame.BootModeStatusText, QString(" Bootloader mode is on.") + QString(500, ' '));
+  EXPECT_EQ(panes.colour[1], 0x00FF00u);
+  EXPECT_FALSE(frame.EcuConnected);
 }
 
 struct FailureCase {
@@ -101,7 +109,7 @@ class BootloaderFailure : public FirmwareUpdate, public ::testing::WithParamInte
 
 TEST_P(BootloaderFailure, EndsWithTheErrorBoxAndNeverWithSuccess) {
   StartEcu({"--bootloader", QString("--fail=") + GetParam().fail});
-  CMsBootLoaderDlg dlg(frame, nullptr);
+  CMsBootLoaderDlg dlg(frame, link);
   UpdateOnceFound(dlg, Firmware(4778));
   EXPECT_EQ(platform::RunModal(dlg), QDialog::Rejected);
   EXPECT_FALSE(modal.timedOut);
@@ -123,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FirmwareUpdate, AStrayByteBeforeTheIdentityDoesNotHideTheEcu) {
   StartEcu({"--bootloader", "--fail=garbage-before-identity", "--serial=V9E00000077"});
-  CMsBootLoaderDlg dlg(frame, nullptr);
+  CMsBootLoaderDlg dlg(frame, link);
   modal.closeWhen = [&dlg](QDialog&) { return dlg.Sequence().DeviceFound(); };
   platform::RunModal(dlg);
   EXPECT_FALSE(modal.timedOut);
@@ -136,7 +144,7 @@ TEST_F(FirmwareUpdate, AStrayByteBeforeTheIdentityDoesNotHideTheEcu) {
 TEST_F(FirmwareUpdate, TheSearchStaysOnTheMachinesPortsUntilTheEcuComes) {
   ASSERT_TRUE(emu.Start({"--bootloader", "--serial=V9E00000042", "--flash=" + FlashFile()}));
   ports.Offer(dir.filePath("no-such-device"));
-  CMsBootLoaderDlg dlg(frame, nullptr);
+  CMsBootLoaderDlg dlg(frame, link);
   QElapsedTimer waited;
   waited.start();
   int highestPort = 0;
@@ -159,7 +167,7 @@ TEST_F(FirmwareUpdate, TheSearchStaysOnTheMachinesPortsUntilTheEcuComes) {
 
 TEST_F(FirmwareUpdate, AShortFileIsRefusedAndNothingIsErased) {
   StartEcu({"--bootloader"});
-  CMsBootLoaderDlg dlg(frame, nullptr);
+  CMsBootLoaderDlg dlg(frame, link);
   const QString full = Firmware(4778, "full.bin");
   const QString shorter = Firmware(4700, "short.bin");
   modal.watch = [&](QDialog& d) {
@@ -184,7 +192,7 @@ TEST_F(FirmwareUpdate, AShortFileIsRefusedAndNothingIsErased) {
 
 TEST_F(FirmwareUpdate, AnEcuOutsideBootloaderModeIsNotUpdated) {
   StartEcu({});
-  CMsBootLoaderDlg dlg(frame, nullptr);
+  CMsBootLoaderDlg dlg(frame, link);
   modal.watch = [&](QDialog& d) {
     if (started || !dlg.Sequence().DeviceFound()) return;
     started = true;
@@ -200,6 +208,7 @@ TEST_F(FirmwareUpdate, AnEcuOutsideBootloaderModeIsNotUpdated) {
   EXPECT_EQ(boxes.boxes[1].text, kNotBootloader);
   EXPECT_FALSE(dlg.UpdateButton->isEnabled());
   EXPECT_FALSE(frame.EcuModeFlag);
+  EXPECT_EQ(panes.colour[1], 0x0000FFu);
   EXPECT_EQ(emu.Count("prepared"), 0);
 }
 

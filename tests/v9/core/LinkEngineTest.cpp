@@ -372,14 +372,14 @@ TEST_F(Link, RemovalOfAnotherDeviceClearsTheLiveValuesButKeepsThePort) {
   Connect();
   LiveExchange();
   const int changes = panes.changes;
-  link.Apply(engine.OnDeviceChange(v9::DeviceChange::RemoveComplete, comm.PortOpen()));
+  link.Apply(engine.OnDeviceChange(v9::DeviceChange::RemoveComplete));
   EXPECT_FALSE(f.LiveValid);
   EXPECT_EQ(f.LinkMode, 0);
   EXPECT_FLOAT_EQ(f.LiveRpm, 0);
   EXPECT_TRUE(comm.PortOpen());
   EXPECT_TRUE(f.EcuConnected);
   EXPECT_EQ(panes.changes, changes);
-  const common::link::LinkActions arrival = engine.OnDeviceChange(v9::DeviceChange::Arrival, true);
+  const common::link::LinkActions arrival = engine.OnDeviceChange(v9::DeviceChange::Arrival);
   EXPECT_TRUE(arrival.send.empty() && arrival.setTimers.empty() && arrival.killTimers.empty() &&
               !arrival.closePort);
 }
