@@ -65,7 +65,7 @@ class CMainFrame : public common::shell::LinkedFrame<LinkEngine>, public FrameMo
   // one enables "Read data..." or "Send data...".
   void SetPageRoutine(PageRoutine routine, bool send, std::function<void()> handler);
   // Stops the link, runs `dialog` (a modal transfer or setup) and takes the
-  // port back with five polls of grace.
+  // port back with LinkEngine::kCountdownAfterDialog polls of grace.
   void RunWithLinkStopped(const std::function<void()>& dialog) {
     LinkedFrame::RunWithLinkStopped(dialog, LinkEngine::kCountdownAfterDialog);
   }
