@@ -91,21 +91,25 @@ inline void PaintPending() {
 // Drives live frames through `frame(n)` (delivery and paint of frame n):
 // one whole ride before the clock runs, so the windows' first exposure and
 // full paint stay out of the figures, then one frame per iteration, after
-// which `between()` runs. The counter "paints" is the paint events per frame
-// (a frame that paints nothing measures nothing).
+// which `between()` runs (what it paints is not the frame's). The counter
+// "paints" is the paint events per frame (a frame that paints nothing
+// measures nothing).
 template <class Frame, class Between>
 void MeasureFramesPainted(benchmark::State& state, Frame frame, Between between) {
   int n = 0;
   for (; n < kRideFrames; ++n) frame(n);
   PaintCounter counter;
+  int paintsBetween = 0;
   qApp->installEventFilter(&counter);
   for (auto _ : state) {
     frame(n++);
+    const int before = counter.paints;
     between();
+    paintsBetween += counter.paints - before;
   }
   qApp->removeEventFilter(&counter);
-  state.counters["paints"] =
-      benchmark::Counter(static_cast<double>(counter.paints), benchmark::Counter::kAvgIterations);
+  state.counters["paints"] = benchmark::Counter(static_cast<double>(counter.paints - paintsBetween),
+                                                benchmark::Counter::kAvgIterations);
 }
 
 template <class Frame>

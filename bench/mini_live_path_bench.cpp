@@ -4,7 +4,11 @@
 // in the 1600 x 900 main window: the monitor and the page on show, either
 // the ignition map with its live cell (tab 0) or the datalogger page with
 // its graph (tab 7). The values sweep the rev range, so the live cell and
-// the traces move on every frame. "paints" is the paint events per frame.
+// the traces move on every frame. The live recording takes every frame,
+// and every measured frame finds it in the same state: the graph still
+// filling (the recording starts again before it outgrows the graph's
+// width) or full (every record moves the graph on). "paints" is the
+// paint events per frame.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -19,6 +23,7 @@
 #include "mini/app/CMainFrame.h"
 #include "mini/app/CTabCtrlEx.h"
 #include "mini/core/LinkEngine.h"
+#include "mini/core/LiveValues.h"
 #include "platform/CommControl.h"
 #include "platform/Profile.h"
 
@@ -41,8 +46,12 @@ QByteArray LiveFrameBytes(int n) {
   return out;
 }
 
+// Where the live recording stands while frames are measured.
+enum class Graph { Filling, Full };
+
 void BM_MiniLiveFrameBytesToViewsPainted(benchmark::State& state) {
   const int tab = static_cast<int>(state.range(0));
+  const Graph graph = static_cast<Graph>(state.range(1));
   QTemporaryDir dir;
   mini::CMainApp app;
   if (!mini::StartProgram(app, std::make_unique<platform::Profile>(
@@ -56,6 +65,9 @@ void BM_MiniLiveFrameBytesToViewsPainted(benchmark::State& state) {
   frame->show();
   frame->MainView->PageTabs->SelectTab(tab);
   frame->MonitorInterval = 5;
+  // The frame's own link stops, as while a dialog holds its port, and its
+  // timers with it: the benchmark drives the link.
+  frame->ClosePort();
   benchsupport::LoopbackComm comm;
   benchsupport::NoTimers<common::link::LinkTimers> timers;
   mini::LinkEngine engine(*frame);
@@ -63,14 +75,38 @@ void BM_MiniLiveFrameBytesToViewsPainted(benchmark::State& state) {
   link.OpenAndPoll();  // the port set up and opened as the link does
   std::vector<QByteArray> ride;
   for (int n = 0; n < benchsupport::kRideFrames; ++n) ride.push_back(LiveFrameBytes(n));
-  benchsupport::MeasureFramesPainted(state, [&](int n) {
+  auto liveFrame = [&](int n) {
     link.Apply(engine.PollEcu(link.PortOpen()));
     comm.Deliver(ride[n % benchsupport::kRideFrames]);
     benchsupport::PaintPending();
+  };
+  // The graph has its width once the window is laid out.
+  int n = 0;
+  for (; n < benchsupport::kRideFrames; ++n) liveFrame(n);
+  mini::DatalogStore& log = frame->Datalog;
+  const auto width = static_cast<int>(log.RecordsFitting);
+  // The records the recording is taken back to, and the count it must
+  // stay below, in its state.
+  const int first = graph == Graph::Full ? width + 2 : 0;
+  const int limit = graph == Graph::Full ? mini::DatalogStore::kMaxRecords - 1 : width;
+  if (graph == Graph::Filling) log.RecordCount = static_cast<float>(first);
+  while (static_cast<int>(log.RecordCount) < first) liveFrame(n++);
+  benchsupport::MeasureFramesPainted(state, liveFrame, [&] {
+    if (static_cast<int>(log.RecordCount) < limit) return;
+    // The recording taken back and the frame that repaints the graph
+    // whole for it, outside the clock.
+    state.PauseTiming();
+    log.RecordCount = static_cast<float>(first);
+    liveFrame(n++);
+    state.ResumeTiming();
   });
   app.ExitInstance();
 }
-BENCHMARK(BM_MiniLiveFrameBytesToViewsPainted)->Arg(0)->Arg(7)->ArgName("tab")
+BENCHMARK(BM_MiniLiveFrameBytesToViewsPainted)
+    ->Args({0, static_cast<int>(Graph::Filling)})
+    ->Args({7, static_cast<int>(Graph::Filling)})
+    ->Args({7, static_cast<int>(Graph::Full)})
+    ->ArgNames({"tab", "graphFull"})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -50,7 +50,6 @@ class CommControl {
 
   // Port number 1..256 (see PortMap); takes effect at the next open.
   void SetCommPort(int port) { commPort_ = port; }
-  int CommPort() const { return commPort_; }
 
   // "baud,parity,data,stop"; false for a malformed text, which is not taken.
   bool SetSettings(const QString& settings);

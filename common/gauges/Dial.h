@@ -112,7 +112,6 @@ class Dial {
   QString Caption;
   int Alarm = 0;           // with an alarm backdrop: red instead of black
 
-  const DialStyle& Style() const { return *style_; }
   QString ReadoutText() const;
 
   // The caption and the scale: `divisions` major divisions, label k

@@ -26,7 +26,6 @@ class PopupHost : public QWidget {
   // Puts `view` in the window (its child from now on), filling it; shows
   // it when `show` is set.
   void Host(QWidget* view, bool show);
-  QWidget* Hosted() const { return hosted_; }
 
   // The main form's live view; null when there is none.
   virtual QWidget* LiveView() const { return nullptr; }

@@ -66,7 +66,7 @@ class CMainFrame : public common::shell::LinkedFrame<LinkEngine>, public FrameMo
   // and "Send data...".
   void SetPageRoutines(std::function<void(PageRoutine routine, bool send)> handler);
   // Stops the link, runs `dialog` (a modal transfer or setup) and takes the
-  // port back with five polls of grace.
+  // port back with LinkEngine::kCountdownAfterDialog polls of grace.
   void RunWithLinkStopped(const std::function<void()>& dialog) {
     LinkedFrame::RunWithLinkStopped(dialog, LinkEngine::kCountdownAfterDialog);
   }

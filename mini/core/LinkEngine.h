@@ -48,7 +48,7 @@ class LinkEngine : public common::link::PolledLink<LinkState> {
   void ReceiveByte(std::uint8_t b, Actions& a);
   // The assembled words into the live values and the views.
   void DecodeLiveFrame(Actions& a);
-  // Timer 1, the judge: no valid frame for its silence (2000 ms at the
+  // Timer 1, the judge: no valid frame for its silence (kSilenceMs at the
   // usual periods), whatever the port did.
   void Watchdog(Actions& a);
 

@@ -69,8 +69,9 @@ class LinkEngine : public common::link::PolledLink<LinkState> {
   // yet identified, a live frame after that.
   const Actions& OnBytes(const std::uint8_t* data, std::size_t count) override;
   const Actions& OnPortRemoved() override { return OnDeviceChange(DeviceChange::RemoveComplete); }
-  // (ResumeAfterDialog's countdown is 5 after transfers and setup, 10
-  // after the datalogger memory.)
+  // (ResumeAfterDialog's countdown is the one the command that lent the
+  // port gives: the transfer commands' kCountdownAfterTransfer and
+  // kCountdownAfterMemory, the firmware update's kCountdownAfterUpdate.)
 
   // A device notice; a removal clears the live values (the port stays as
   // it is). When the removed device was the port's own, the control has
@@ -99,7 +100,7 @@ class LinkEngine : public common::link::PolledLink<LinkState> {
   void AcceptLinkReply();
   // An accepted live frame in RxFrame into the live values and the views.
   void DecodeLiveFrame(Actions& a);
-  // Timer 1, the judge: no valid frame for its silence (2000 ms at the
+  // Timer 1, the judge: no valid frame for its silence (kSilenceMs at the
   // usual periods), whatever the port did.
   void Watchdog(Actions& a);
   // Timer 5: the blink phase and the bootloader-mode pane.

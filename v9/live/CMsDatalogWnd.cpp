@@ -61,12 +61,6 @@ void CMsDatalogView::PlaceAfterLoad() {
   viewport()->update();
 }
 
-void CMsDatalogView::DrawGraphs(QPainter& painter, int w, int h) {
-  const int scrollY = verticalScrollBar()->value();
-  painter.translate(0, -scrollY);
-  DrawDatalogGraphs(painter, Frame, State, w, h, scrollY);
-}
-
 void CMsDatalogView::paintEvent(QPaintEvent* event) {
   QPainter p(viewport());
   const QRegion& region = event->region();

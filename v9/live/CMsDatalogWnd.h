@@ -25,8 +25,6 @@ class CMsDatalogView : public QAbstractScrollArea {
   void OnInitialUpdate();
   // Thumb width and cursor from the record count (after a load or resize).
   void PlaceAfterLoad();
-  // Paints the content into `painter` for a viewport of w x h.
-  void DrawGraphs(QPainter& painter, int w, int h);
   // A record was captured while recording: repaints only what it changed
   // (the strip, the title boxes and the traces' new end, the traces moved
   // on by the new records once they fill the width), or everything when
