@@ -33,6 +33,7 @@ const DatalogCommandFlow& MiniDatalogCommands() {
       &HoldsLiveRecording,
       [](FrameModel& frame, bool on) { frame.DatalogPaused = on ? 0 : 1; },
       nullptr,
+      // Records read from the ECU are shown whole from their start.
       {&EraseMemory, &ReadMemory, &TakeMemoryRecords},
   };
   return commands;

@@ -57,6 +57,7 @@ const DatalogCommandFlow& V9DatalogCommands() {
          RunMemory(frame, MemoryOperation::EraseConfig, settings, parent);
        },
        [](FrameModel& frame, QWidget* parent) { return RunMemory(frame, MemoryOperation::Read, {}, parent); },
+       // Records read from the ECU are shown from their end, as an opened log.
        &TakeMemoryRecords},
   };
   return commands;

@@ -144,9 +144,9 @@ struct DatalogCommands {
   }
 
   // Read: the ECU's records in place of the store's recording when the
-  // read brought any; what it brought. The program's window then shows
-  // them as it shows an opened log: one program whole from their start,
-  // the other from their end.
+  // read brought any; what it brought. The program's datalog window then
+  // shows them as it shows an opened log, from wherever that window starts
+  // one (its start or its end).
   MemoryRead ReadMemory(QWidget* parent, Frame& frame) const {
     if (!memory.read) return {0, -1, -1};
     const MemoryRead read = memory.read(frame, parent);
