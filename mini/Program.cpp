@@ -1,7 +1,5 @@
 #include "mini/Program.h"
 
-#include <QDialog>
-
 #include "common/shell/ProgramStart.h"
 
 #include "mini/app/CMainApp.h"
@@ -38,10 +36,6 @@ void AttachSubsystems(CMainFrame& frame) {
     return wnd;
   });
   AttachDatalogPanes(frame);
-  frame.EraseFlashDatalog = [&frame](int recordMaxIndex, int sampleTimeIndex) {
-    EraseFlashDatalogAsked(frame, recordMaxIndex, sampleTimeIndex);
-  };
-  frame.ReadFlashDatalog = [&frame] { return ReadFlashDatalog(frame) == QDialog::Accepted; };
   AttachFirmwareUpdate(frame);
   AttachTrim(frame, {&ReadEngineParamPage, &SendEngineParamPage});
   // Paste is enabled while a copy waits.

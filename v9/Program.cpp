@@ -27,20 +27,10 @@ namespace v9 {
 
 namespace {
 
-// The datalogger setup's memory buttons: the main frame hands its port to
-// the one-page dialog in memory mode.
-DatalogMemoryResult RunDatalogMemory(FrameModel& model, MemoryOperation operation,
-                                     const common::datalog::MemorySettings& settings, QWidget* parent) {
-  auto* frame = dynamic_cast<CMainFrame*>(&model);
-  if (!frame) return {};
-  return frame->RunDatalogMemory(operation, settings, parent);
-}
-
 // Registers the pages and views of every subsystem with the core (before
 // the main window is created).
 void RegisterSubsystems() {
   CMsDatalogWnd::SetOverlayFiller(&FillLogAfrOverlays);
-  SetDatalogMemoryRunner(&RunDatalogMemory);
   SetTrimSetupRunner(&RunTrimSetupOfButton);
   SetPageFactory(&CreateTabPage);
   LiveViews.Set(&CreateMonitorView);

@@ -31,7 +31,7 @@ void PopupHost::resizeEvent(QResizeEvent* event) {
 
 void PopupHost::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
-  if (QWidget* live = LiveView()) live->update();
+  RepaintLiveView();
   if (hosted_) hosted_->update();
 }
 

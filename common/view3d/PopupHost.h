@@ -27,8 +27,8 @@ class PopupHost : public QWidget {
   // it when `show` is set.
   void Host(QWidget* view, bool show);
 
-  // The main form's live view; null when there is none.
-  virtual QWidget* LiveView() const { return nullptr; }
+  // The main form's live view repaints (nothing when there is none).
+  virtual void RepaintLiveView() {}
   // Hands the frame's fields of this window back.
   virtual void ReleaseFrame() {}
 
@@ -39,13 +39,5 @@ class PopupHost : public QWidget {
  private:
   QPointer<QWidget> hosted_;
 };
-
-// The live view of the main form when `frame` is the main window `Main`
-// (a frame model alone has none).
-template <class Main, class Frame>
-QWidget* MainFormLiveView(Frame* frame) {
-  auto* main = dynamic_cast<Main*>(frame);
-  return main && main->MainView ? main->MainView->LiveView : nullptr;
-}
 
 }  // namespace common::view3d

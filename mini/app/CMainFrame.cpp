@@ -31,6 +31,7 @@ using namespace minires;
 CMainFrame::CMainFrame(std::unique_ptr<platform::Profile> profile,
                        std::unique_ptr<platform::CommControl> comm, QWidget* parent)
     : LinkedFrame(std::move(profile), std::move(comm), parent) {
+  Window = this;
   setWindowTitle(MainWindowTitle());
 }
 
@@ -141,6 +142,10 @@ void CMainFrame::OnCommand(int id) {
   if (CommandReadsImage(id)) CommitPendingEdit();
   if (Commands.RunHandler(id)) return;
   if (PageView* view = PageViewOf(CurrentTab())) view->OnCommand(id);
+}
+
+void CMainFrame::RepaintLiveView() {
+  if (MainView && MainView->LiveView) MainView->LiveView->update();
 }
 
 void CMainFrame::UpdateCommandUi() {

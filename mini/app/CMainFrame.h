@@ -15,6 +15,7 @@
 #include "mini/core/FrameModel.h"
 #include "mini/core/LinkEngine.h"
 #include "mini/core/Tabs.h"
+#include "mini/core/WindowCommands.h"
 
 class QDialog;
 
@@ -24,14 +25,15 @@ class CMainFormDlg;
 class CPageDialog;
 class CStatusBarWnd;
 
-class CMainFrame : public common::shell::LinkedFrame<LinkEngine>, public FrameModel {
+class CMainFrame : public common::shell::LinkedFrame<LinkEngine>, public FrameModel, public WindowCommands {
   Q_OBJECT
  public:
   // Control ids of the frame's serial control and of the status bar.
   static constexpr int kCommControlId = 20013;
 
   // The frame keeps its profile values in `profile`. Without a serial
-  // control the frame makes its own on the real ports.
+  // control the frame makes its own on the real ports. The model's Window
+  // is the frame.
   explicit CMainFrame(std::unique_ptr<platform::Profile> profile,
                       std::unique_ptr<platform::CommControl> comm = nullptr, QWidget* parent = nullptr);
 
@@ -50,6 +52,7 @@ class CMainFrame : public common::shell::LinkedFrame<LinkEngine>, public FrameMo
   // view's menu. Runs a command as its menu item or accelerator does; a
   // command without a handler of its own goes to the page on show.
   void OnCommand(int commandId) override;
+  void RepaintLiveView() override;
   // Check marks and enabled states from the frame's flags.
   void UpdateCommandUi();
 
@@ -101,12 +104,9 @@ class CMainFrame : public common::shell::LinkedFrame<LinkEngine>, public FrameMo
   void DatalogRelayout() override;
   void RepaintDatalog() override;
   void RepaintDatalogValues() override;
-  // The datalogger setup's Erase/Config (with the record maximum and
-  // sample time indexes, after its question) and Read of the ECU's flash
-  // datalog into the PC datalog. Without them the datalogger setup cannot
-  // reach the ECU's memory.
-  std::function<void(int recordMaxIndex, int sampleTimeIndex)> EraseFlashDatalog;
-  std::function<bool()> ReadFlashDatalog;  // true when records came
+  // The flash datalog's transfers (PageTransferCommands.cpp).
+  int SendFlashDatalogErase(const common::datalog::MemorySettings& settings, QWidget* parent) override;
+  common::datalog::MemoryRead RunFlashDatalogRead(QWidget* parent) override;
 
   CStatusBarWnd* StatusBar = nullptr;
   CMainFormDlg* MainView = nullptr;

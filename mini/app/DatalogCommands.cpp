@@ -1,23 +1,23 @@
 #include "mini/app/DatalogCommands.h"
 
-#include "mini/app/CMainFrame.h"
-#include "mini/app/PageTransferCommands.h"
+#include <QDialog>
+
 #include "mini/core/LiveDatalog.h"
+#include "mini/core/WindowCommands.h"
 
 namespace mini {
 
 namespace {
 
-// The flash datalog's transfers run on the main frame's port.
-void EraseMemory(FrameModel& frame, const common::datalog::MemorySettings& settings, QWidget*) {
-  if (auto* main = dynamic_cast<CMainFrame*>(&frame))
-    EraseFlashDatalog(*main, settings.recordMaxIndex, settings.sampleTimeIndex);
+// The flash datalog's transfers go out on the main window's port; a model
+// without a window reaches no ECU.
+void SendErase(FrameModel& frame, const common::datalog::MemorySettings& settings, QWidget* parent) {
+  if (frame.Window) frame.Window->SendFlashDatalogErase(settings, parent);
 }
 
-common::datalog::MemoryRead ReadMemory(FrameModel& frame, QWidget*) {
-  auto* main = dynamic_cast<CMainFrame*>(&frame);
-  if (!main) return {0, -1, -1};
-  return RunFlashDatalogRead(*main);
+common::datalog::MemoryRead ReadRecords(FrameModel& frame, QWidget* parent) {
+  if (!frame.Window) return {0, -1, -1};
+  return frame.Window->RunFlashDatalogRead(parent);
 }
 
 }  // namespace
@@ -34,9 +34,20 @@ const DatalogCommandFlow& MiniDatalogCommands() {
       [](FrameModel& frame, bool on) { frame.DatalogPaused = on ? 0 : 1; },
       nullptr,
       // Records read from the ECU are shown whole from their start.
-      {&EraseMemory, &ReadMemory, &TakeMemoryRecords},
+      {&SendErase, &ReadRecords, &TakeMemoryRecords},
   };
   return commands;
+}
+
+int ReadFlashDatalog(FrameModel& frame, QWidget* parent) {
+  const common::datalog::MemoryRead read = MiniDatalogCommands().ReadMemory(parent, frame);
+  if (read.recordsRead <= 0) return QDialog::Rejected;
+  // The panes show the records whole from their start, as after Open.
+  frame.DatalogScrollTo(0);
+  frame.DatalogRelayout();
+  frame.RepaintDatalog();
+  frame.RepaintDatalogValues();
+  return QDialog::Accepted;
 }
 
 }  // namespace mini

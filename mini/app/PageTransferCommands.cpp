@@ -5,7 +5,6 @@
 #include "mini/app/CMainFrame.h"
 #include "mini/app/CUSBallDlg.h"
 #include "mini/app/CdlgUSB.h"
-#include "mini/app/DatalogCommands.h"
 #include "mini/core/FlashDatalogTransfer.h"
 #include "mini/app/PageInterface.h"
 #include "mini/core/PageRoutines.h"
@@ -131,17 +130,18 @@ void SendSerialNumber(CMainFrame& frame) {
 }
 
 namespace {
-// The flash datalog transfer of `job`: the dialog's result, and the
-// transfer's counts and settings in `read` when given.
+// The flash datalog transfer of `job` over `parent` (the frame when none):
+// the dialog's result, and the transfer's counts and settings in `read`
+// when given.
 int RunFlash(CMainFrame& frame, FlashDatalogTransfer::Job job, const common::datalog::MemorySettings& settings,
-             common::datalog::MemoryRead* read = nullptr) {
+             QWidget* parent, common::datalog::MemoryRead* read = nullptr) {
   int result = 0;
   frame.RunWithLinkStopped([&] {
     const int port = frame.PortIndex + 1, baud = frame.BaudRate;
     CdlgUSB dlg([&](TransferHost& host) {
       return std::make_unique<FlashDatalogTransfer>(host, frame.Datalog, job, settings.recordMaxIndex,
                                                     settings.sampleTimeIndex, port, baud);
-    }, &frame);
+    }, parent ? parent : &frame);
     result = platform::RunModal(dlg);
     if (!read) return;
     const auto& m = static_cast<const FlashDatalogTransfer&>(dlg.Machine());
@@ -151,29 +151,14 @@ int RunFlash(CMainFrame& frame, FlashDatalogTransfer::Job job, const common::dat
 }
 }  // namespace
 
-int EraseFlashDatalog(CMainFrame& frame, int recordMaxIndex, int sampleTimeIndex) {
-  return RunFlash(frame, FlashDatalogTransfer::Job::EraseConfig, {recordMaxIndex, sampleTimeIndex});
+int CMainFrame::SendFlashDatalogErase(const common::datalog::MemorySettings& settings, QWidget* parent) {
+  return RunFlash(*this, FlashDatalogTransfer::Job::EraseConfig, settings, parent);
 }
 
-common::datalog::MemoryRead RunFlashDatalogRead(CMainFrame& frame) {
+common::datalog::MemoryRead CMainFrame::RunFlashDatalogRead(QWidget* parent) {
   common::datalog::MemoryRead read;
-  RunFlash(frame, FlashDatalogTransfer::Job::Read, {}, &read);
+  RunFlash(*this, FlashDatalogTransfer::Job::Read, {}, parent, &read);
   return read;
-}
-
-int ReadFlashDatalog(CMainFrame& frame) {
-  const common::datalog::MemoryRead read = MiniDatalogCommands().ReadMemory(&frame, frame);
-  if (read.recordsRead <= 0) return QDialog::Rejected;
-  // The panes show the records whole from their start, as after Open.
-  frame.DatalogScrollTo(0);
-  frame.DatalogRelayout();
-  frame.RepaintDatalog();
-  frame.RepaintDatalogValues();
-  return QDialog::Accepted;
-}
-
-void EraseFlashDatalogAsked(CMainFrame& frame, int recordMaxIndex, int sampleTimeIndex) {
-  MiniDatalogCommands().EraseMemory(&frame, frame, {recordMaxIndex, sampleTimeIndex});
 }
 
 void AttachPageTransfers(CMainFrame& frame) {

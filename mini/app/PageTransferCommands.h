@@ -1,13 +1,12 @@
 #pragma once
 // The frame's page transfers: the read and send routine of every page
-// group, the all-pages read and send, the serial-number write and the
-// flash datalog's erase and read. Each stops the frame's link, runs its
-// transfer dialog modally and restarts the link with five polls of grace;
-// the dialogs report their own failures, and a failed transfer changes
-// nothing of the image.
+// group, the all-pages read and send, the serial-number write and (as the
+// frame's WindowCommands) the flash datalog's erase and read. Each stops
+// the frame's link, runs its transfer dialog modally and restarts the link
+// with five polls of grace; the dialogs report their own failures, and a
+// failed transfer changes nothing of the image.
 #include <QString>
 
-#include "common/datalog/DatalogOptions.h"
 #include "mini/core/FrameCommands.h"
 
 namespace mini {
@@ -38,18 +37,6 @@ void ReadAllOnPort(CMainFrame& frame, int portNumber);
 
 // Page 26 from SerialNumberChars and EcuFirmwareVersion.
 void SendSerialNumber(CMainFrame& frame);
-
-// The flash datalog's transfers: erase/config with a record maximum index
-// (0..4) and a sample time index (0..5), which returns the dialog's
-// result; the read, which brings the ECU's records into the PC datalog's
-// samples when all of them came, and tells what it brought.
-int EraseFlashDatalog(CMainFrame& frame, int recordMaxIndex, int sampleTimeIndex);
-common::datalog::MemoryRead RunFlashDatalogRead(CMainFrame& frame);
-// The datalogger setup's Erase/Config and Read, through the datalog flow:
-// the erase after its question; the read's records in place of the PC
-// datalog's, shown whole in the datalog panes (Accepted when records came).
-void EraseFlashDatalogAsked(CMainFrame& frame, int recordMaxIndex, int sampleTimeIndex);
-int ReadFlashDatalog(CMainFrame& frame);
 
 // Gives the frame its transfer commands: Read data / Send data of every
 // routine, Read all / Send all, the link setup dialog's READ and the

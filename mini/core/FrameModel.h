@@ -2,7 +2,8 @@
 // Everything the main frame owns, without the window: the parameter image,
 // the live values, the link state, the PC datalog and the flags that the
 // pages, grids and dialogs read and write in place. The window operations
-// are virtual hooks; a model without a window does nothing in them.
+// the model calls are virtual hooks, in which a model without a window does
+// nothing; the window's commands other pieces need come through Window.
 #include <QString>
 #include <optional>
 
@@ -15,6 +16,7 @@
 namespace mini {
 
 class PageView;
+class WindowCommands;
 struct SurfaceData;
 
 // Status pane colours.
@@ -95,6 +97,9 @@ class FrameModel : public ParameterImage, public LiveValues, public LinkState {
   virtual void RepaintDatalog() {}
   // The open 3D view repaints.
   virtual void Invalidate3DView() {}
+
+  // The main window's commands; null for a model without a window.
+  WindowCommands* Window = nullptr;
 
   // --- Flags and state.
   int PagesReady = 0;

@@ -7,7 +7,8 @@
 #include <algorithm>
 
 #include "common/forms/widgets/DatalogSetupControls.h"
-#include "mini/app/CMainFrame.h"
+#include "mini/app/DatalogCommands.h"
+#include "mini/core/FrameModel.h"
 #include "mini/core/StaticTables.h"
 #include "mini/live/DatalogChannels.h"
 #include "platform/Gdi.h"
@@ -35,7 +36,7 @@ int CSetupDataloggerDlg::ChannelMaxFromText(int channel, const QString& text) {
   return std::clamp(platform::CAtoi(text), info.maxLow, info.maxHigh);
 }
 
-CSetupDataloggerDlg::CSetupDataloggerDlg(CMainFrame& frame, QWidget* parent)
+CSetupDataloggerDlg::CSetupDataloggerDlg(FrameModel& frame, QWidget* parent)
     : QDialog(parent), frame_(frame) {
   QStringList names;
   for (int k = 0; k < DatalogStore::kChannels; ++k) names << QString::fromLatin1(DatalogChannel(k).setupName);
@@ -55,12 +56,11 @@ CSetupDataloggerDlg::CSetupDataloggerDlg(CMainFrame& frame, QWidget* parent)
   connect(OkButton, &QPushButton::clicked, this, [this] { OnOK(); });
   connect(ModeList, &QComboBox::currentIndexChanged, this, [this] { EnableMemoryControls(); });
   connect(EraseConfigButton, &QPushButton::clicked, this, [this] {
-    if (frame_.EraseFlashDatalog)
-      frame_.EraseFlashDatalog(RecordMaxList->currentIndex(), SampleTimeList->currentIndex());
+    MiniDatalogCommands().EraseMemory(this, frame_, {RecordMaxList->currentIndex(), SampleTimeList->currentIndex()});
   });
   connect(ReadButton, &QPushButton::clicked, this, [this] {
     // The lists show the ECU's settings a read took.
-    if (!frame_.ReadFlashDatalog || !frame_.ReadFlashDatalog()) return;
+    if (ReadFlashDatalog(frame_, this) != QDialog::Accepted) return;
     SampleTimeList->setCurrentIndex(frame_.DatalogSettings.SampleTimeIndex);
     RecordMaxList->setCurrentIndex(frame_.DatalogSettings.RecordMaxIndex);
   });
@@ -92,9 +92,10 @@ void CSetupDataloggerDlg::EnableMemoryControls() {
   const bool memory = ModeList->currentIndex() > 0;
   SampleTimeList->setEnabled(memory);
   RecordMaxList->setEnabled(memory);
-  const bool linked = frame_.EcuConnected != 0;
-  EraseConfigButton->setEnabled(memory && linked && frame_.EraseFlashDatalog != nullptr);
-  ReadButton->setEnabled(memory && linked && frame_.ReadFlashDatalog != nullptr);
+  // Only the main window's port reaches the ECU.
+  const bool linked = frame_.EcuConnected != 0 && frame_.Window != nullptr;
+  EraseConfigButton->setEnabled(memory && linked);
+  ReadButton->setEnabled(memory && linked);
 }
 
 void CSetupDataloggerDlg::OnOK() {

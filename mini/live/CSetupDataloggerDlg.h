@@ -16,7 +16,7 @@ class QPushButton;
 
 namespace mini {
 
-class CMainFrame;
+class FrameModel;
 
 class CSetupDataloggerDlg : public QDialog {
   Q_OBJECT
@@ -24,7 +24,7 @@ class CSetupDataloggerDlg : public QDialog {
   static constexpr int kEraseConfigId = 1031;
   static constexpr int kReadId = 1014;
 
-  CSetupDataloggerDlg(CMainFrame& frame, QWidget* parent = nullptr);
+  CSetupDataloggerDlg(FrameModel& frame, QWidget* parent = nullptr);
 
   // The controls from the frame's settings.
   void LoadControls();
@@ -47,7 +47,7 @@ class CSetupDataloggerDlg : public QDialog {
   QPushButton* OkButton;
 
  private:
-  CMainFrame& frame_;
+  FrameModel& frame_;
 };
 
 }  // namespace mini

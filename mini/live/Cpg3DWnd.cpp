@@ -1,8 +1,6 @@
 #include "mini/live/Cpg3DWnd.h"
 
-#include "mini/app/CMainFormDlg.h"
-#include "mini/app/CMainFrame.h"
-#include "mini/app/LiveViewBase.h"
+#include "mini/core/WindowCommands.h"
 
 namespace mini {
 
@@ -15,6 +13,8 @@ void Cpg3DWnd::CreateFrame() {
   WheelEnabled = 1;
 }
 
-QWidget* Cpg3DWnd::LiveView() const { return common::view3d::MainFormLiveView<CMainFrame>(MainFrame); }
+void Cpg3DWnd::RepaintLiveView() {
+  if (MainFrame->Window) MainFrame->Window->RepaintLiveView();
+}
 
 }  // namespace mini

@@ -22,7 +22,7 @@ class Cpg3DWnd : public common::view3d::SurfaceWindow<Cpg3DView> {
   int WheelEnabled = 0;
 
  protected:
-  QWidget* LiveView() const override;
+  void RepaintLiveView() override;
 };
 
 }  // namespace mini

@@ -2,10 +2,8 @@
 
 #include <QKeyEvent>
 
-#include "mini/app/CMainFormDlg.h"
-#include "mini/app/CMainFrame.h"
 #include "mini/core/FrameModel.h"
-#include "mini/app/LiveViewBase.h"
+#include "mini/core/WindowCommands.h"
 #include "mini/res/Resources.h"
 #include "platform/widgets/OwnedWindow.h"
 
@@ -77,22 +75,21 @@ void CurveEditorWnd::resizeEvent(QResizeEvent* event) {
 
 void CurveEditorWnd::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
-  if (auto* main = dynamic_cast<CMainFrame*>(MainFrame))
-    if (main->MainView && main->MainView->LiveView) main->MainView->LiveView->update();
+  if (MainFrame->Window) MainFrame->Window->RepaintLiveView();
   if (view_) view_->update();
 }
 
 void CurveEditorWnd::keyPressEvent(QKeyEvent* event) {
-  auto* main = dynamic_cast<CMainFrame*>(MainFrame);
+  WindowCommands* window = MainFrame->Window;
   const bool plain =
       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier));
-  if (main && plain) {
+  if (window && plain) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-      main->OnCommand(minires::ID_SEND_DATA);
+      window->OnCommand(minires::ID_SEND_DATA);
       return;
     }
     if (event->key() == Qt::Key_R) {
-      main->OnCommand(minires::ID_READ_DATA);
+      window->OnCommand(minires::ID_READ_DATA);
       return;
     }
   }

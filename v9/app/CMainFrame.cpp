@@ -23,6 +23,7 @@ using namespace v9res;
 
 CMainFrame::CMainFrame(std::unique_ptr<platform::Profile> profile, QWidget* parent)
     : LinkedFrame(std::move(profile), nullptr, parent) {
+  Window = this;
   setWindowTitle(QStringLiteral("Untitled - Main"));
 }
 
@@ -98,6 +99,10 @@ void CMainFrame::OnCommand(int id) {
   CommitPendingEdit();
   if (Commands.RunHandler(id)) return;
   if (PageView* view = PageViewOf(CurrentTab())) view->OnCommand(id);
+}
+
+void CMainFrame::RepaintLiveView() {
+  if (MainView && MainView->LiveView) MainView->LiveView->update();
 }
 
 void CMainFrame::OnAppAbout() {

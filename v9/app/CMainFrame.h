@@ -17,6 +17,7 @@
 #include "v9/core/LinkEngine.h"
 #include "v9/core/PageImage.h"
 #include "v9/core/Tabs.h"
+#include "v9/core/WindowCommands.h"
 
 namespace v9 {
 
@@ -25,10 +26,14 @@ class CPageDialog;
 class CStatusBarWnd;
 class PageView;
 
-class CMainFrame : public common::shell::LinkedFrame<LinkEngine>, public FrameModel, public LinkStatusPanes {
+class CMainFrame : public common::shell::LinkedFrame<LinkEngine>,
+                   public FrameModel,
+                   public LinkStatusPanes,
+                   public WindowCommands {
   Q_OBJECT
  public:
-  // The frame keeps its profile values in `profile`.
+  // The frame keeps its profile values in `profile`. The model's Window
+  // is the frame.
   explicit CMainFrame(std::unique_ptr<platform::Profile> profile, QWidget* parent = nullptr);
 
   // Creation: tool bar, status bar, profile values, link settings, the
@@ -43,6 +48,7 @@ class CMainFrame : public common::shell::LinkedFrame<LinkEngine>, public FrameMo
   // a value being typed (CommitPendingEdit); a command without a handler
   // goes to the page shown.
   void OnCommand(int commandId) override;
+  void RepaintLiveView() override;
 
   void OnAppAbout();
   void OnCommunication();
@@ -62,7 +68,7 @@ class CMainFrame : public common::shell::LinkedFrame<LinkEngine>, public FrameMo
   void Invalidate3DView() override;
 
   // The page view of a tab, or null.
-  PageView* PageViewOf(int tab) const;
+  PageView* PageViewOf(int tab) const override;
   // The page dialog on a tab, where the main form's tab control keeps it;
   // null for a number that is no tab and before the form exists.
   CPageDialog* PageDialogOf(int tab) const;
@@ -75,8 +81,8 @@ class CMainFrame : public common::shell::LinkedFrame<LinkEngine>, public FrameMo
   bool ReadPage(int pageId);
   void SendPage0() { SendPage(kEngineParamsPage); }
   bool ReadPage0() { return ReadPage(kEngineParamsPage); }
-  void OnSendData();
-  void OnReadData();
+  void OnSendData() override;
+  void OnReadData() override;
   void OnSendAllData();
   void OnReadAllData();
   void OnEcuInformation();
@@ -84,7 +90,7 @@ class CMainFrame : public common::shell::LinkedFrame<LinkEngine>, public FrameMo
   // or read into the PC datalog), in the one-page dialog's memory mode
   // over `parent`; the port comes back with countdown 10.
   DatalogMemoryResult RunDatalogMemory(MemoryOperation operation, const common::datalog::MemorySettings& settings,
-                                       QWidget* parent);
+                                       QWidget* parent) override;
   // The pop-ups the transfer commands look at: a curve editor moves its
   // page only while it is the active window; the oxygen page's view
   // reloads after its page was read.
@@ -94,7 +100,8 @@ class CMainFrame : public common::shell::LinkedFrame<LinkEngine>, public FrameMo
 
   CStatusBarWnd* StatusBar = nullptr;
   CMainFormView* MainView = nullptr;
-  // The open 3D view's widget, repainted by Invalidate3DView.
+  // The open 3D view's widget, repainted by Invalidate3DView; the 3D Graph
+  // command sets it and clears it when the window closes.
   QPointer<QWidget> Page3DView;
  private:
   void CreateMenusAndToolBar();

@@ -13,6 +13,8 @@
 
 namespace v9 {
 
+class WindowCommands;
+
 // Values decoded from the last live frame.
 struct LiveValues {
   float LiveRpm = 0, LiveTps = 0, LiveMap = 0, LiveEct = 0, LiveIat = 0;
@@ -133,6 +135,10 @@ class FrameModel : public ParameterImage,
   virtual void Update3DData(int tab) {}
   // The open 3D view repaints from Page3DSurface.
   virtual void Invalidate3DView() {}
+
+  // The main window's commands other pieces need; null for a model
+  // without a window.
+  WindowCommands* Window = nullptr;
 
   bool PagesReady = false;
   bool SystemWorkFlag = false;

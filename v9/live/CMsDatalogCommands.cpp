@@ -3,6 +3,7 @@
 #include "platform/NumberText.h"
 #include "v9/core/Defaults.h"
 #include "v9/core/LiveDatalog.h"
+#include "v9/core/WindowCommands.h"
 
 namespace v9 {
 
@@ -21,15 +22,10 @@ void Capture(FrameModel& frame, bool on) {
   frame.DatalogRecording = on;
 }
 
-DatalogMemoryRunner& MemoryRunner() {
-  static DatalogMemoryRunner run;
-  return run;
-}
-
 DatalogMemoryResult RunMemory(FrameModel& frame, MemoryOperation operation,
                               const common::datalog::MemorySettings& settings, QWidget* parent) {
-  if (!MemoryRunner()) return {0, -1, -1};
-  return MemoryRunner()(frame, operation, settings, parent);
+  if (!frame.Window) return {0, -1, -1};
+  return frame.Window->RunDatalogMemory(operation, settings, parent);
 }
 
 QString ShortFileNotice(const DatalogReadResult& result) {
@@ -40,8 +36,6 @@ QString ShortFileNotice(const DatalogReadResult& result) {
 }
 
 }  // namespace
-
-void SetDatalogMemoryRunner(DatalogMemoryRunner run) { MemoryRunner() = std::move(run); }
 
 const DatalogCommandFlow& V9DatalogCommands() {
   static const DatalogCommandFlow commands{

@@ -14,6 +14,7 @@
 #include "platform/Gdi.h"
 #include "platform/NumberText.h"
 #include "v9/core/FrameModel.h"
+#include "v9/core/DatalogMemoryTransfer.h"
 #include "v9/core/StaticTexts.h"
 #include "v9/live/CMsDatalogCommands.h"
 #include "v9/live/DatalogGraph.h"
@@ -83,8 +84,6 @@ CMsDatalogDlg::CMsDatalogDlg(FrameModel& frame, QWidget* parent) : QDialog(paren
   connect(ReadButton, &QPushButton::clicked, this, &CMsDatalogDlg::OnReadLog);
   connect(ok, &QPushButton::clicked, this, &CMsDatalogDlg::accept);
 }
-
-void CMsDatalogDlg::SetMemoryTransfer(DatalogMemoryRunner run) { SetDatalogMemoryRunner(std::move(run)); }
 
 void CMsDatalogDlg::EnableMemoryControls() {
   const bool on = Frame.DatalogMode != 0;

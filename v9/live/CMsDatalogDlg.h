@@ -44,10 +44,6 @@ class CMsDatalogDlg : public QDialog {
   void OnReadLog();
   void accept() override;
 
-  // The flash datalogger exchange of the datalog commands (set by the
-  // program; see DatalogMemoryRunner).
-  using MemoryTransfer = DatalogMemoryRunner;
-  static void SetMemoryTransfer(DatalogMemoryRunner run);
   // Run after OK (the datalog view's new scroll height and repaint).
   std::function<void()> ViewChanged;
   // Run after a read that replaced the PC datalog with the ECU's records

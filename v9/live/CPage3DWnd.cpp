@@ -1,8 +1,6 @@
 #include "v9/live/CPage3DWnd.h"
 
-#include "v9/app/CMainFormView.h"
-#include "v9/app/CMainFrame.h"
-#include "v9/app/LiveViewBase.h"
+#include "v9/core/WindowCommands.h"
 
 namespace v9 {
 
@@ -12,16 +10,11 @@ CPage3DWnd::CPage3DWnd(FrameModel& frame, QWidget* owner)
 
 void CPage3DWnd::CreateFrame() {
   HostView(new CPage3DView(*MainFrame, this));
-  if (auto* main = dynamic_cast<CMainFrame*>(MainFrame)) main->Page3DView = View();
   Created = 1;
 }
 
-QWidget* CPage3DWnd::LiveView() const { return common::view3d::MainFormLiveView<CMainFrame>(MainFrame); }
-
-void CPage3DWnd::ReleaseFrame() {
-  SurfaceWindow::ReleaseFrame();
-  if (auto* main = dynamic_cast<CMainFrame*>(MainFrame))
-    if (main->Page3DView == View()) main->Page3DView = nullptr;
+void CPage3DWnd::RepaintLiveView() {
+  if (MainFrame->Window) MainFrame->Window->RepaintLiveView();
 }
 
 }  // namespace v9

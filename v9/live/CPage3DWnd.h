@@ -2,8 +2,8 @@
 // The pop-up window of the 3D map view: an owned top-level window of the
 // main window ("ECM-Torquill v9 - 3D View...") hosting one CPage3DView that
 // fills it; the wheel over it turns the zoom by the wheel's delta. While it
-// is open the frame's Page3DSurface and Page3DView point at its view;
-// closing it clears them and the open flag, then runs Closed.
+// is open the frame's Page3DSurface points at its view's block; closing it
+// clears that pointer and the open flag, then runs Closed.
 #include "common/view3d/SurfaceWindow.h"
 #include "v9/live/CPage3DView.h"
 
@@ -21,9 +21,7 @@ class CPage3DWnd : public common::view3d::SurfaceWindow<CPage3DView> {
   int Created = 0;
 
  protected:
-  QWidget* LiveView() const override;
-  // Also lets go of the frame's Page3DView.
-  void ReleaseFrame() override;
+  void RepaintLiveView() override;
 };
 
 }  // namespace v9

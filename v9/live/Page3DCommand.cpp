@@ -29,7 +29,12 @@ void On3DGraph(CMainFrame& frame) {
   ShowPopup(frame.Page3DWndOpen, window, [&frame, &created]() -> QWidget* {
     auto* wnd = new CPage3DWnd(frame, &frame);
     wnd->CreateFrame();
-    wnd->Closed = [&frame] { CheckItem(frame, false); };
+    // The frame repaints the open window's view.
+    frame.Page3DView = wnd->View();
+    wnd->Closed = [&frame, view = wnd->View()] {
+      if (frame.Page3DView == view) frame.Page3DView = nullptr;
+      CheckItem(frame, false);
+    };
     CheckItem(frame, true);
     created = true;
     return wnd;

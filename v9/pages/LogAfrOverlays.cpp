@@ -1,6 +1,6 @@
 #include "v9/pages/LogAfrOverlays.h"
 
-#include "v9/app/CMainFrame.h"
+#include "v9/core/WindowCommands.h"
 #include "v9/grids/MapGrid.h"
 #include "v9/live/AfrOverlay.h"
 #include "v9/pages/CMsMapView.h"
@@ -13,10 +13,10 @@ constexpr int kTpsChannel = 1, kMapChannel = 4;
 }  // namespace
 
 void FillLogAfrOverlays(FrameModel& model) {
-  auto* frame = dynamic_cast<CMainFrame*>(&model);
-  if (!frame) return;
+  WindowCommands* window = model.Window;
+  if (!window) return;
   for (const TabInfo& tab : kTabs) {
-    auto* view = dynamic_cast<CMsMapView*>(frame->PageViewOf(tab.tab));
+    auto* view = dynamic_cast<CMsMapView*>(window->PageViewOf(tab.tab));
     if (!view || !view->Grid || !view->Page.showsLogAfr) continue;
     MapGrid* grid = view->Grid;
     FillAfrOverlay(model, model.*view->Page.tableA, view->Page.loadIsMap ? kMapChannel : kTpsChannel,

@@ -2,8 +2,8 @@
 
 #include <QVBoxLayout>
 
-#include "v9/app/CMainFrame.h"
 #include "v9/core/FrameModel.h"
+#include "v9/core/WindowCommands.h"
 #include "v9/res/Resources.h"
 #include "v9/trim/CMsOxygenInView.h"
 
@@ -39,12 +39,12 @@ void CMsOxygenInDlg::done(int result) {
 
 void CMsOxygenInDlg::OnSendData() {
   if (View) View->CommitPendingEdit();
-  if (auto* main = dynamic_cast<CMainFrame*>(&Frame)) main->OnSendData();
+  if (Frame.Window) Frame.Window->OnSendData();
 }
 
 void CMsOxygenInDlg::OnReadData() {
   if (View) View->CommitPendingEdit();
-  if (auto* main = dynamic_cast<CMainFrame*>(&Frame)) main->OnReadData();
+  if (Frame.Window) Frame.Window->OnReadData();
 }
 
 void CMsOxygenInDlg::OnInterpolate() {

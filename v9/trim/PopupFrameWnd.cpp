@@ -2,10 +2,8 @@
 
 #include <QKeyEvent>
 
-#include "v9/app/CMainFormView.h"
-#include "v9/app/CMainFrame.h"
 #include "v9/core/FrameModel.h"
-#include "v9/app/LiveViewBase.h"
+#include "v9/core/WindowCommands.h"
 #include "v9/res/Resources.h"
 
 namespace v9 {
@@ -19,20 +17,22 @@ void PopupFrameWnd::CreateFrame(const QString& title, QWidget* view) {
   Host(view, true);
 }
 
-QWidget* PopupFrameWnd::LiveView() const { return common::view3d::MainFormLiveView<CMainFrame>(&Frame); }
+void PopupFrameWnd::RepaintLiveView() {
+  if (Frame.Window) Frame.Window->RepaintLiveView();
+}
 
 void PopupFrameWnd::keyPressEvent(QKeyEvent* event) {
-  auto* main = dynamic_cast<CMainFrame*>(&Frame);
+  WindowCommands* window = Frame.Window;
   const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-  if (main && plain) {
+  if (window && plain) {
     switch (event->key()) {
       case Qt::Key_Return:
       case Qt::Key_Enter:
-        main->OnCommand(v9res::ID_SEND_DATA);
+        window->OnCommand(v9res::ID_SEND_DATA);
         return;
       case Qt::Key_R:
         if (!(event->modifiers() & Qt::ShiftModifier)) {
-          main->OnCommand(v9res::ID_READ_DATA);
+          window->OnCommand(v9res::ID_READ_DATA);
           return;
         }
         break;

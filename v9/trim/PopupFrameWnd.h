@@ -24,7 +24,7 @@ class PopupFrameWnd : public common::view3d::PopupHost {
   QWidget* View = nullptr;
 
  protected:
-  QWidget* LiveView() const override;
+  void RepaintLiveView() override;
   void ReleaseFrame() override { openFlag_ = false; }
   void keyPressEvent(QKeyEvent* event) override;
 

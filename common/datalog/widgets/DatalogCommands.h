@@ -75,7 +75,8 @@ struct DatalogCommands {
   // The ECU's own datalog memory; null where the program reaches none.
   struct Memory {
     // The erase and configure, with the frame's port handed over to its
-    // dialog, which tells the outcome.
+    // dialog, which tells the outcome; it asks nothing (EraseMemory asks
+    // before it).
     void (*erase)(Frame& frame, const MemorySettings& settings, QWidget* parent) = nullptr;
     // The read likewise: the records come into the store's samples only
     // when all of them came.

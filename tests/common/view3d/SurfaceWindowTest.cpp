@@ -52,7 +52,9 @@ class Window : public SurfaceWindow<TestView<kRule>> {
   int releases = 0;
 
  protected:
-  QWidget* LiveView() const override { return live; }
+  void RepaintLiveView() override {
+    if (live) live->update();
+  }
   void ReleaseFrame() override {
     ++releases;
     SurfaceWindow<TestView<kRule>>::ReleaseFrame();

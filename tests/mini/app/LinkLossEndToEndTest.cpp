@@ -15,6 +15,7 @@
 #include "mini/app/CMainFormDlg.h"
 #include "mini/app/CMainFrame.h"
 #include "mini/app/CStatusBarWnd.h"
+#include "mini/app/DatalogCommands.h"
 #include "mini/app/PageTransferCommands.h"
 #include "mini/live/COutputView.h"
 #include "mini/pages/MapGridView.h"
@@ -82,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         TransferCase{"ReadOnePage", {"--fail=late-answer"}, 100, [](CMainFrame& f) { PressOnWindow(f, Qt::Key_R); }},
         TransferCase{"SendOnePage", {"--fail=late-answer"}, 100,
                      [](CMainFrame& f) { PressOnWindow(f, Qt::Key_Return); }},
-        TransferCase{"FlashDatalogRead", {}, 1000, [](CMainFrame& f) { ReadFlashDatalog(f); }},
+        TransferCase{"FlashDatalogRead", {}, 1000, [](CMainFrame& f) { ReadFlashDatalog(f, &f); }},
         TransferCase{"FirmwareUpdate", {}, 500, [](CMainFrame& f) { f.OnCommand(32838); }}),
     testsupport::NameOfTransfer<CMainFrame>);
 

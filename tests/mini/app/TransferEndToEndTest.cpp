@@ -15,6 +15,7 @@
 #include "TestSupport.h"
 #include "mini/app/CMainFrame.h"
 #include "mini/app/CSerialNumberDlg.h"
+#include "mini/app/DatalogCommands.h"
 #include "mini/app/PageTransferCommands.h"
 #include "mini/res/Resources.h"
 #include "tools/ecu8emu/FlashLog.h"
@@ -169,23 +170,23 @@ TEST_F(TransferEndToEnd, WithoutACommitCodeASendStopsBeforeAnyByteAndSaysWhereTo
 
 TEST_F(TransferEndToEnd, TheFlashDatalogReadBringsTheEcusRecordsIntoTheDatalog) {
   Start();
-  ASSERT_EQ(ReadFlashDatalog(*frame), QDialog::Accepted);
+  ASSERT_EQ(ReadFlashDatalog(*frame, frame), QDialog::Accepted);
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes[0].text, "Read flash memory......Success");
   EXPECT_FLOAT_EQ(frame->Datalog.RecordCount, 30);
   for (int n : {0, 29})
     for (int c : {0, 14}) EXPECT_EQ(frame->Datalog.Sample(c, n), ecu8emu::FlashLog::RecordValue(n, c));
   // An erase leaves nothing to read.
-  ASSERT_EQ(EraseFlashDatalog(*frame, 2, 3), QDialog::Accepted);
+  ASSERT_EQ(frame->SendFlashDatalogErase({2, 3}, frame), QDialog::Accepted);
   EXPECT_EQ(boxes.boxes[1].text, "Erase flash memory......Success");
-  EXPECT_NE(ReadFlashDatalog(*frame), QDialog::Accepted);
+  EXPECT_NE(ReadFlashDatalog(*frame, frame), QDialog::Accepted);
   EXPECT_EQ(boxes.boxes[2].text, "Read flash memory......No data");
 }
 
 TEST_F(TransferEndToEnd, SilenceMidRecordsEndsTheFlashReadWithNoResponse) {
   Start({"--fail=silent-mid-records"});
   frame->Datalog.Sample(0, 0) = -5;
-  EXPECT_NE(ReadFlashDatalog(*frame), QDialog::Accepted);
+  EXPECT_NE(ReadFlashDatalog(*frame, frame), QDialog::Accepted);
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes[0].text, "No response from hardware, Please retry again.");
   EXPECT_EQ(frame->Datalog.Sample(0, 0), -5);

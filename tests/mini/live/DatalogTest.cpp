@@ -23,6 +23,7 @@
 #include "mini/live/DatalogChannels.h"
 #include "mini/core/DatalogFile.h"
 #include "mini/live/DatalogPanes.h"
+#include "mini/core/WindowCommands.h"
 #include "mini/app/DatalogCommands.h"
 #include "BoxTitles.h"
 #include "platform/Profile.h"
@@ -550,14 +551,24 @@ TEST_F(DatalogWindow, TheSetupDialogShowsTheSettingsAndReachesTheEcuOnlyOverALin
   EXPECT_FALSE(dlg.SampleTimeList->isEnabled());
   EXPECT_FALSE(dlg.ReadButton->isEnabled());
 
-  frame.EcuConnected = 1;
-  int reads = 0, erases = 0, recordMax = -1, sampleTime = -1;
-  frame.ReadFlashDatalog = [&] {
-    ++reads;
-    return false;
-  };
-  frame.EraseFlashDatalog = [&](int m, int t) { ++erases, recordMax = m, sampleTime = t; };
-  CSetupDataloggerDlg linked(frame);
+  // The ECU's memory through a window that only counts what it is asked.
+  struct CountingWindow : WindowCommands {
+    void OnCommand(int) override {}
+    void RepaintLiveView() override {}
+    int SendFlashDatalogErase(const common::datalog::MemorySettings& s, QWidget*) override {
+      ++erases, recordMax = s.recordMaxIndex, sampleTime = s.sampleTimeIndex;
+      return 0;
+    }
+    common::datalog::MemoryRead RunFlashDatalogRead(QWidget*) override {
+      ++reads;
+      return {};
+    }
+    int reads = 0, erases = 0, recordMax = -1, sampleTime = -1;
+  } window;
+  FrameModel model;
+  model.EcuConnected = 1;
+  model.Window = &window;
+  CSetupDataloggerDlg linked(model);
   EXPECT_TRUE(linked.ModeList->isEnabled());
   EXPECT_FALSE(linked.ReadButton->isEnabled());
   linked.ModeList->setCurrentIndex(1);
@@ -565,12 +576,13 @@ TEST_F(DatalogWindow, TheSetupDialogShowsTheSettingsAndReachesTheEcuOnlyOverALin
   ASSERT_TRUE(linked.ReadButton->isEnabled());
   linked.RecordMaxList->setCurrentIndex(3);
   linked.SampleTimeList->setCurrentIndex(2);
+  testsupport::BoxRecorder yes(platform::IDYES);
   linked.EraseConfigButton->click();
   linked.ReadButton->click();
-  EXPECT_EQ(erases, 1);
-  EXPECT_EQ(recordMax, 3);
-  EXPECT_EQ(sampleTime, 2);
-  EXPECT_EQ(reads, 1);
+  EXPECT_EQ(window.erases, 1);
+  EXPECT_EQ(window.recordMax, 3);
+  EXPECT_EQ(window.sampleTime, 2);
+  EXPECT_EQ(window.reads, 1);
 }
 
 TEST_F(DatalogWindow, OkClampsEachMaximumAndCancelKeepsTheFrame) {

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <utility>
+#include <vector>
 
 #include "TestSupport.h"
 #include "mini/core/FrameModel.h"
+#include "mini/core/WindowCommands.h"
 #include "mini/trim/CurveEditors.h"
 
 namespace mini {
@@ -95,6 +98,29 @@ TEST_F(CurveEditorsTest, TheLiveSpeedIsKeptOnTheRpmScale) {
     EXPECT_FLOAT_EQ(view->LiveRpm, kept) << given;
   }
   EXPECT_EQ(wnd.windowTitle(), "EFI-Torquill v8.0 - Ignition pulse width adjust view...");
+}
+
+// Enter and R pressed in an editor run the main window's "Send data..."
+// (32779) and "Read data..." (32780), which move the editor's page while
+// it is the active window; with Shift, Ctrl, Alt or Meta held they run
+// nothing.
+TEST_F(CurveEditorsTest, EnterAndRInAnEditorRunTheMainWindowsSendAndReadData) {
+  struct Commands : WindowCommands {
+    void OnCommand(int commandId) override { run.push_back(commandId); }
+    void RepaintLiveView() override {}
+    int SendFlashDatalogErase(const common::datalog::MemorySettings&, QWidget*) override { return 0; }
+    common::datalog::MemoryRead RunFlashDatalogRead(QWidget*) override { return {}; }
+    std::vector<int> run;
+  } window;
+  frame.Window = &window;
+  CpgIGNpwWnd wnd(frame, nullptr);
+  wnd.CreateFrame();
+  const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+      {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_R, Qt::NoModifier},
+      {Qt::Key_R, Qt::ShiftModifier},   {Qt::Key_Return, Qt::ControlModifier}, {Qt::Key_R, Qt::AltModifier},
+      {Qt::Key_Enter, Qt::MetaModifier}};
+  for (const auto& [key, modifiers] : keys) QTest::keyClick(wnd.View(), key, modifiers);
+  EXPECT_EQ(window.run, (std::vector<int>{32779, 32779, 32780}));
 }
 
 }  // namespace

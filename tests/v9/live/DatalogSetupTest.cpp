@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <functional>
 
 #include "platform/widgets/Dialogs.h"
 #include "support/TestSupport.h"
@@ -10,6 +11,7 @@
 #include "v9/core/FrameModel.h"
 #include "v9/live/CMsDatalogDlg.h"
 #include "v9/live/DatalogGraph.h"
+#include "v9/core/WindowCommands.h"
 
 namespace {
 
@@ -25,14 +27,34 @@ TEST(DatalogSetup, MaximaAreClampedToEachChannelsRange) {
     EXPECT_EQ(v9::ClampDatalogChannelMax(c.channel, c.text), c.stored) << c.channel << c.text;
 }
 
+// A main window whose one command is the exchange with the ECU's datalog
+// memory, done by `memory`.
+struct MemoryWindow : v9::WindowCommands {
+  using Memory = std::function<v9::DatalogMemoryResult(v9::FrameModel&, v9::MemoryOperation,
+                                                       const common::datalog::MemorySettings&)>;
+  explicit MemoryWindow(v9::FrameModel& frame) : frame(frame) {}
+  void OnCommand(int) override {}
+  void OnSendData() override {}
+  void OnReadData() override {}
+  void RepaintLiveView() override {}
+  v9::PageView* PageViewOf(int) const override { return nullptr; }
+  v9::DatalogMemoryResult RunDatalogMemory(v9::MemoryOperation operation,
+                                           const common::datalog::MemorySettings& settings, QWidget*) override {
+    return memory(frame, operation, settings);
+  }
+  v9::FrameModel& frame;
+  Memory memory;
+};
+
 class DatalogSetupDialog : public ::testing::Test {
  protected:
   void SetUp() override {
     v9::ResetDatalog(frame);
     frame.DatalogMode = 1;
+    frame.Window = &window;
   }
-  void TearDown() override { v9::CMsDatalogDlg::SetMemoryTransfer(nullptr); }
   v9::FrameModel frame;
+  MemoryWindow window{frame};
 };
 
 TEST_F(DatalogSetupDialog, ModeSwitchGreysAndColoursTheMemoryControls) {
@@ -81,10 +103,10 @@ TEST_F(DatalogSetupDialog, OkStoresShownFlagsMaximaAndSampleTime) {
 
 TEST_F(DatalogSetupDialog, NoToTheEraseQuestionRunsNoTransfer) {
   int runs = 0;
-  v9::CMsDatalogDlg::SetMemoryTransfer([&](v9::FrameModel&, v9::MemoryOperation, const common::datalog::MemorySettings&, QWidget*) {
+  window.memory = [&](v9::FrameModel&, v9::MemoryOperation, const common::datalog::MemorySettings&) {
     ++runs;
     return v9::DatalogMemoryResult{};
-  });
+  };
   v9::CMsDatalogDlg dlg(frame);
   {
     testsupport::BoxRecorder no(platform::IDNO);
@@ -100,11 +122,10 @@ TEST_F(DatalogSetupDialog, NoToTheEraseQuestionRunsNoTransfer) {
 
 TEST_F(DatalogSetupDialog, EraseSendsTheChosenRecordMaximumAndSampleTime) {
   int operation = -1, recordMax = -1, sampleTime = -1;
-  v9::CMsDatalogDlg::SetMemoryTransfer([&](v9::FrameModel&, v9::MemoryOperation op,
-                                           const common::datalog::MemorySettings& settings, QWidget*) {
+  window.memory = [&](v9::FrameModel&, v9::MemoryOperation op, const common::datalog::MemorySettings& settings) {
     operation = static_cast<int>(op), recordMax = settings.recordMaxIndex, sampleTime = settings.sampleTimeIndex;
     return v9::DatalogMemoryResult{};
-  });
+  };
   v9::CMsDatalogDlg dlg(frame);
   dlg.RecordMaxList->setCurrentIndex(2);
   dlg.SampleTimeList->setCurrentIndex(5);
@@ -118,10 +139,10 @@ TEST_F(DatalogSetupDialog, EraseSendsTheChosenRecordMaximumAndSampleTime) {
 // A read that found records has replaced the log itself; the dialog shows
 // the ECU's settings and has the window show the records.
 TEST_F(DatalogSetupDialog, AReadShowsTheEcusSettingsAndTheRecordsItBrought) {
-  v9::CMsDatalogDlg::SetMemoryTransfer([](v9::FrameModel& f, v9::MemoryOperation op, const common::datalog::MemorySettings&, QWidget*) {
+  window.memory = [](v9::FrameModel& f, v9::MemoryOperation op, const common::datalog::MemorySettings&) {
     f.DatalogRecordCount = f.DatalogWriteIndex = 1234;
     return v9::DatalogMemoryResult{op == v9::MemoryOperation::Read ? 1234 : 0, 2, 5};
-  });
+  };
   frame.DatalogWndOpen = true;
   v9::CMsDatalogDlg dlg(frame);
   int shown = 0;
@@ -133,10 +154,10 @@ TEST_F(DatalogSetupDialog, AReadShowsTheEcusSettingsAndTheRecordsItBrought) {
 }
 
 TEST_F(DatalogSetupDialog, TheSampleTimeOfARecordedLogIsStoredOnlyOnOk) {
-  v9::CMsDatalogDlg::SetMemoryTransfer([](v9::FrameModel& f, v9::MemoryOperation, const common::datalog::MemorySettings&, QWidget*) {
+  window.memory = [](v9::FrameModel& f, v9::MemoryOperation, const common::datalog::MemorySettings&) {
     f.DatalogRecordCount = f.DatalogWriteIndex = 40;
     return v9::DatalogMemoryResult{40, 2, 5};
-  });
+  };
   struct Case {
     bool ok;
     int sampleTime;
@@ -175,10 +196,10 @@ TEST_F(DatalogSetupDialog, MemoryButtonsLeaveThePcLogAloneUnlessRecordsWereRead)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    v9::CMsDatalogDlg::SetMemoryTransfer(
-        c.transferSet ? v9::CMsDatalogDlg::MemoryTransfer(
-                            [&](v9::FrameModel&, v9::MemoryOperation, const common::datalog::MemorySettings&, QWidget*) { return c.result; })
-                      : nullptr);
+    window.memory = [&](v9::FrameModel&, v9::MemoryOperation, const common::datalog::MemorySettings&) {
+      return c.result;
+    };
+    frame.Window = c.transferSet ? &window : nullptr;
     v9::CMsDatalogDlg dlg(frame);
     dlg.RecordMaxList->setCurrentIndex(1);
     int shown = 0;
