@@ -58,8 +58,10 @@ class Line : public TransferHost {
       for (auto& [id, t] : timers)
         if (t.first < due) due = t.first, timer = id;
       size_t bytes = toPc.size();
+      // Bytes before a timer due at the same time; bytes in the order sent.
       for (size_t i = 0; i < toPc.size(); ++i)
-        if (toPc[i].first <= due) due = toPc[i].first, bytes = i, timer = -1;
+        if (toPc[i].first < due || (toPc[i].first == due && bytes == toPc.size()))
+          due = toPc[i].first, bytes = i, timer = -1;
       if (bytes == toPc.size() && timer < 0) break;
       now = due;
       if (bytes < toPc.size()) {
