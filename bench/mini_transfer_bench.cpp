@@ -3,8 +3,9 @@
 // program runs it. Beside the measured time the counters give what the
 // exchange needs at least on a real line: every byte at 19200 baud (8N1:
 // 10 bits a byte) plus the protocol's own waits (5 ms before the first
-// page, 1 s between pages, and for a write 100 ms to judge the ECU's 'N'
-// and 50 ms before the read-back, per page). A pseudo-terminal has no baud
+// page, 1 s between pages, 20 ms of quiet line after each page's words,
+// and for a write 100 ms to judge the ECU's 'N' and 50 ms before the
+// read-back, per page). A pseudo-terminal has no baud
 // rate, so the measured time is the waits plus the program's and the
 // emulator's own work.
 #include <QApplication>
@@ -28,6 +29,7 @@ constexpr int kPageBytes = 808 * 2;
 constexpr int kRequestBytes = 4;
 constexpr double kFirstPageDelayS = 0.005;
 constexpr double kBetweenPagesS = 1.0;
+constexpr double kQuietAfterWordsS = 0.020;
 constexpr double kWritePerPageWaitsS = 0.100 + 0.050;
 // Read: request, page. Write: request, 'N', page, read-back request, page
 // back, commit.
@@ -76,7 +78,8 @@ void RunAllPages(benchmark::State& state, bool read) {
   platform::SetBoxHandlerForTest(nullptr);
   const double bytes = double(read ? kReadBytesPerPage : kWriteBytesPerPage) * kPages;
   const double wireS = bytes * 10.0 / kBaud;
-  const double waitsS = kFirstPageDelayS + (kPages - 1) * kBetweenPagesS + (read ? 0 : kPages * kWritePerPageWaitsS);
+  const double waitsS = kFirstPageDelayS + (kPages - 1) * kBetweenPagesS + kPages * kQuietAfterWordsS +
+                        (read ? 0 : kPages * kWritePerPageWaitsS);
   state.counters["bytes"] = bytes;
   state.counters["wire_s_at_19200"] = wireS;
   state.counters["waits_s"] = waitsS;

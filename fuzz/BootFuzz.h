@@ -87,6 +87,7 @@ class Host : public common::transfer::TransferHost {
   }
   void ClosePort() override { portOpen = false; }
   int PortCount() const override { return portCount; }
+  void Purge() override {}  // bytes go to the machine as the fuzzer gives them
   void Send(const std::uint8_t* bytes, std::size_t count) override {
     FUZZ_CHECK(seq && !seq->Finished());
     FUZZ_CHECK(portOpen);

@@ -32,6 +32,8 @@ class TransferFuzzHost : public common::transfer::TransferHost {
   void Send(const std::uint8_t*, std::size_t) override {
     FUZZ_CHECK(portOpen && transfer && !transfer->Finished());
   }
+  // Bytes go to the machine as the fuzzer gives them: none wait.
+  void Purge() override {}
   void SetTimer(int id, int ms) override { timers.Set(id, ms); }
   void KillTimer(int id) override { timers.Kill(id); }
 };

@@ -137,14 +137,16 @@ def mini_identity():
 
 def mini_pageexchange():
     tick = b'\xC0'
-    write('mini_pageexchange', 'read', bytes([0x01, 2]) + tick + b'\xF0')
+    # The words, then the quiet time (the only timer left) takes them.
+    write('mini_pageexchange', 'read', bytes([0x01, 2]) + tick + b'\xF0\xC0')
     write('mini_pageexchange', 'read-short', bytes([0x01, 9]) + tick + bytes_event(mini_words(range(100))) + b'\xC0')
+    write('mini_pageexchange', 'read-one-byte-more', bytes([0x01, 2]) + tick + b'\xF0\x00\x78')
     # 'N', the first-reply timer sends the page, the read-back timer asks
-    # for it back, and the ECU returns it.
-    write('mini_pageexchange', 'write', bytes([0x00, 2]) + tick + b'\xF2\xC1\xC1\xF1')
-    write('mini_pageexchange', 'write-given-words', bytes([0x02, 23]) + tick + b'\xF2\xC1\xC1\xF1')
+    # for it back, the ECU returns it and the quiet time judges it.
+    write('mini_pageexchange', 'write', bytes([0x00, 2]) + tick + b'\xF2\xC1\xC1\xF1\xC0')
+    write('mini_pageexchange', 'write-given-words', bytes([0x02, 23]) + tick + b'\xF2\xC1\xC1\xF1\xC0')
     write('mini_pageexchange', 'page-full', bytes([0x00, 7]) + tick + b'\xF3\xC1')
-    write('mini_pageexchange', 'verify-fails', bytes([0x00, 1]) + tick + b'\xF2\xC1\xC1\xF0')
+    write('mini_pageexchange', 'verify-fails', bytes([0x00, 1]) + tick + b'\xF2\xC1\xC1\xF0\xC0')
 
 
 def log_lines(records, channels, first=1):
@@ -312,20 +314,25 @@ def mini_flashdatalog():
 def mini_allpages():
     commit = bytes([0x63, 0x5A, 0xA5, 0xBA])
     # A page sent: 'N' (F2), the first-reply timer sends the words, the
-    # read-back timer asks for them back, the stand-in returns them (F4).
-    send = b'\xC0\xF2\xC1\xC1\xF4'
-    write('mini_allpages', 'read-one-page', bytes([0x01, 2, 5]) + commit + b'\xC0\xF1')
-    write('mini_allpages', 'read-page-without-layout', bytes([0x01, 23, 5]) + commit + b'\xC0\xF1')
+    # read-back timer asks for them back, the stand-in returns them (F4)
+    # and the quiet time (then the only timer) judges them. A page read:
+    # the start tick, the stand-in's words (F1), the quiet time.
+    send = b'\xC0\xF2\xC1\xC1\xF4\xC0'
+    read = b'\xC0\xF1\xC0'
+    write('mini_allpages', 'read-one-page', bytes([0x01, 2, 5]) + commit + read)
+    write('mini_allpages', 'read-page-without-layout', bytes([0x01, 23, 5]) + commit + read)
     write('mini_allpages', 'send-one-page', bytes([0x00, 2, 5]) + commit + send)
     write('mini_allpages', 'send-page-without-code', bytes([0x00, 40, 5]) + commit + send)
-    write('mini_allpages', 'read-all-pages', bytes([0x03, 0, 5]) + commit + b'\xC0\xF1' * 16)
+    write('mini_allpages', 'read-all-pages', bytes([0x03, 0, 5]) + commit + read * 16)
+    write('mini_allpages', 'read-all-one-byte-more', bytes([0x03, 0, 5]) + commit + read + b'\xC0\xF1\x00\x78')
     write('mini_allpages', 'send-all-pages', bytes([0x0A, 0, 5]) + commit + send * 16)
     write('mini_allpages', 'send-all-without-page-23', bytes([0x02, 0, 5]) + commit + send * 15)
-    write('mini_allpages', 'verify-fails', bytes([0x02, 0, 5]) + commit + send * 2 + b'\xC0\xF2\xC1\xC1\xF5\x10\x00')
+    write('mini_allpages', 'verify-fails',
+          bytes([0x02, 0, 5]) + commit + send * 2 + b'\xC0\xF2\xC1\xC1\xF5\x10\x00\xC0')
     write('mini_allpages', 'page-full', bytes([0x0A, 0, 5]) + commit + send + b'\xC0\xF3\xC1')
-    write('mini_allpages', 'short-answer-then-silence', bytes([0x03, 0, 5]) + commit + b'\xC0\xF1' * 3
+    write('mini_allpages', 'short-answer-then-silence', bytes([0x03, 0, 5]) + commit + read * 3
           + b'\xC0\xF6\x64\xC0')
-    write('mini_allpages', 'cancel', bytes([0x03, 0, 5]) + commit + b'\xC0\xF1\xC0\xF0')
+    write('mini_allpages', 'cancel', bytes([0x03, 0, 5]) + commit + read + b'\xC0\xF0')
     write('mini_allpages', 'no-port', bytes([0x07, 0, 5]) + commit + b'\xC0')
 
 

@@ -18,7 +18,8 @@
 //   read unpacked, in order, into the image as it was (and page 23's
 //   words, for all pages, are those that arrived);
 // - all pages are asked for in their order, each only after the one
-//   before it completed; a page sent carries the words of the image (page
+//   before it completed; every request and read-back request goes out
+//   right after the port's received bytes were dropped; a page sent carries the words of the image (page
 //   23: those of the earlier read) and a send succeeds only with a commit
 //   sent for every page;
 // - the response time-out ends a running transfer with failure; a running
@@ -28,6 +29,7 @@
 //   failed.
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "fuzz/TransferFuzz.h"
 #include "mini/core/EcuTransfer.h"
@@ -71,6 +73,7 @@ struct Wire {
   int commits = 0;
   PageCommitCode commit{};
   bool finishedSeen = false;
+  bool purged = false;  // since the last send
 
   // A page request: 'r' (read) or 'R' (send), the page's code 0xA0 + id
   // (none for ids outside 0..33: -1 here), 00, BA.
@@ -81,6 +84,10 @@ struct Wire {
 
   void Sent(const std::uint8_t* b, std::size_t n) {
     FUZZ_CHECK(portOpen && transfer && !transfer->Finished());
+    const bool wasPurged = std::exchange(purged, false);
+    static constexpr std::uint8_t kReadBack[] = {0x62, 0xE1, 0xF2, 0xBA};
+    if (IsRequest(b, n, 0x72) || IsRequest(b, n, 0x52) || (n == 4 && std::equal(b, b + 4, kReadBack)))
+      FUZZ_CHECK(wasPurged);
     if (IsRequest(b, n, 0x72)) {
       readRequests.push_back(PageOf(b, n));
       collecting.clear();
@@ -118,6 +125,10 @@ class Host : public TransferHost {
   }
   void ClosePort() override { wire->portOpen = false; }
   void Send(const std::uint8_t* b, std::size_t n) override { wire->Sent(b, n); }
+  void Purge() override {
+    FUZZ_CHECK(wire->portOpen);
+    wire->purged = true;
+  }
   void SetTimer(int id, int ms) override { timers.Set(id, ms); }
   void KillTimer(int id) override { timers.Kill(id); }
 };
@@ -155,7 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Wire wire;
   wire.commit = {in.Byte(), in.Byte(), in.Byte(), in.Byte()};
   // A commit never reads as a request here.
-  if (wire.commit[0] == 0x72 || wire.commit[0] == 0x52) wire.commit[0] ^= 0x80;
+  if (wire.commit[0] == 0x72 || wire.commit[0] == 0x52 || wire.commit[0] == 0x62) wire.commit[0] ^= 0x80;
   Host host;
   host.wire = &wire;
   host.opens = !(setup & 0x04);

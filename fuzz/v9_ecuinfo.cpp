@@ -35,6 +35,7 @@ class Host : public TransferHost {
   }
   void ClosePort() override { portOpen = false; }
   void Send(const std::uint8_t*, std::size_t) override {}
+  void Purge() override {}  // bytes go to the machine as the fuzzer gives them
   void SetTimer(int id, int ms) override { timers.Set(id, ms); }
   void KillTimer(int id) override { timers.Kill(id); }
 };

@@ -43,6 +43,7 @@ class Host : public TransferHost {
     if (sent.size() < (1u << 20)) sent.insert(sent.end(), bytes, bytes + count);
     if (portOpen && pending.size() < (1u << 16)) pending.insert(pending.end(), bytes, bytes + count);
   }
+  void Purge() override {}  // bytes go to the machine as the fuzzer gives them
   void SetTimer(int id, int ms) override { timers.Set(id, ms); }
   void KillTimer(int id) override { timers.Kill(id); }
 };

@@ -1,7 +1,8 @@
 #pragma once
 // What a fed link engine asks of the port and the timers after one event.
 // The owner applies it in this order: stop the timers of killTimers, start
-// those of setTimers, send the bytes, then close the port if asked. A
+// those of setTimers, drop what the port has received if asked (purge),
+// send the bytes, then close the port if asked. A
 // timer in both lists is restarted; one stopped after it was started is in
 // killTimers only. Clear empties the lists and keeps their storage, so that
 // actions used again allocate nothing once they have grown.
@@ -17,12 +18,16 @@ struct LinkActions {
   std::vector<std::pair<int, int>> setTimers;  // id, milliseconds
   std::vector<int> killTimers;
   bool closePort = false;
+  // Every byte received and not yet taken is dropped before the bytes go
+  // out: what the line held is no answer to them.
+  bool purge = false;
 
   void Clear() {
     send.clear();
     setTimers.clear();
     killTimers.clear();
     closePort = false;
+    purge = false;
   }
   // Timer `id` (re)started with the period.
   void Set(int id, int milliseconds) {
@@ -34,6 +39,7 @@ struct LinkActions {
     std::erase_if(setTimers, [id](const std::pair<int, int>& t) { return t.first == id; });
     if (std::find(killTimers.begin(), killTimers.end(), id) == killTimers.end()) killTimers.push_back(id);
   }
+  void Purge() { purge = true; }
   void Send(std::uint8_t byte) { send.push_back(byte); }
   template <class Bytes>
   void SendAll(const Bytes& bytes) {

@@ -40,6 +40,7 @@ bool LinkHost::OpenPort(int n) { return common::link::OpenPort(comm_, n); }
 void LinkHost::Apply(const LinkActions& a) {
   for (int id : a.killTimers) timers_.KillTimer(id);
   for (const auto& [id, ms] : a.setTimers) timers_.SetTimer(id, ms);
+  if (a.purge) comm_.ClearInBuffer();
   // Every byte goes out alone, as the ECUs expect.
   for (std::uint8_t b : a.send) comm_.Output(b);
   if (a.closePort && comm_.PortOpen()) comm_.SetPortOpen(false);

@@ -20,6 +20,10 @@ class TransferHost {
   // Closes the port if it is open.
   virtual void ClosePort() = 0;
   virtual void Send(const std::uint8_t* bytes, std::size_t count) = 0;
+  // Drops every byte the port has received and the machine has not been
+  // given yet, those the driver holds included: what comes next answers
+  // what the machine sends next.
+  virtual void Purge() = 0;
   // Starts (or restarts) a repeating timer of the dialog.
   virtual void SetTimer(int id, int milliseconds) = 0;
   virtual void KillTimer(int id) = 0;

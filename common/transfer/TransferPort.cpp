@@ -34,6 +34,10 @@ void TransferPort::Send(const std::uint8_t* bytes, std::size_t count) {
   comm_.Output(QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(count)));
 }
 
+// Received bytes go to the machine in the receive event that reads them,
+// so none wait in the dialog: the control's buffers are all there is.
+void TransferPort::Purge() { comm_.ClearInBuffer(); }
+
 void TransferPort::SetTimer(int id, int milliseconds) {
   if (!stopped_) timers_.SetTimer(id, milliseconds);
 }

@@ -30,6 +30,7 @@ class TransferPort : public TransferHost {
   int PortCount() const override;
   void ClosePort() override;
   void Send(const std::uint8_t* bytes, std::size_t count) override;
+  void Purge() override;
   void SetTimer(int id, int milliseconds) override;
   void KillTimer(int id) override;
 

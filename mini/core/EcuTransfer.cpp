@@ -7,7 +7,8 @@ namespace mini {
 
 namespace {
 constexpr int kPageTimers[] = {PageExchange::kStartTimer, PageExchange::kResponseTimer,
-                               PageExchange::kFirstReplyTimer, PageExchange::kReadBackTimer};
+                               PageExchange::kFirstReplyTimer, PageExchange::kReadBackTimer,
+                               PageExchange::kQuietTimer};
 // Where the kept page stands in the sequence of all pages.
 constexpr int kKeptWordsPosition = [] {
   for (int i = 0; i < static_cast<int>(kAllPagesSequence.size()); ++i)
@@ -27,6 +28,7 @@ std::optional<TransferBox> ExchangeFailureBox(PageExchange::Outcome outcome, con
   using O = PageExchange::Outcome;
   switch (outcome) {
     case O::NoResponse:
+    case O::BrokenReply:
       return TransferBox{QString::fromLatin1(PageExchange::kNoResponseText), Title(titlePrefix, "Communication error"),
                          platform::BoxIcon::Warning};
     case O::PageFull:
@@ -74,6 +76,7 @@ void OnePageTransfer::OnBytes(const std::uint8_t* data, std::size_t count) {
 void EcuTransfer::Forward(const PageExchange::Actions& a) {
   for (int id : a.killTimers) host_.KillTimer(id);
   for (auto [id, ms] : a.setTimers) host_.SetTimer(id, ms);
+  if (a.purge) host_.Purge();
   if (!a.send.empty()) host_.Send(a.send.data(), a.send.size());
 }
 

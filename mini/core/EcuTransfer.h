@@ -6,9 +6,11 @@
 // to show at its end.
 //
 // While the program waits for the ECU a 2000 ms no-response time always
-// runs and every byte received starts it again. A port that does not open
-// ends the transfer with the no-response message. The image changes only
-// when the whole transfer succeeded.
+// runs and every byte received starts it again (once a page's words are
+// all in, the quiet time that judges them runs instead). A reply longer or
+// shorter than the page ends the transfer with the no-response message,
+// as does a port that does not open. The image changes only when the
+// whole transfer succeeded.
 #include <QString>
 #include <memory>
 #include <optional>

@@ -38,6 +38,7 @@ PageExchange::Actions PageExchange::Begin() {
 }
 
 void PageExchange::SendRequest(Actions& a) {
+  a.Purge();
   a.Send(direction_ == Direction::Read ? std::uint8_t{0x72} : std::uint8_t{0x52});
   if (pageId_ >= 0 && pageId_ <= 33) a.Send(static_cast<std::uint8_t>(0xA0 + pageId_));
   a.Send(0x00);
@@ -57,7 +58,7 @@ void PageExchange::SendRequest(Actions& a) {
 void PageExchange::Finish(Outcome outcome, Actions& a) {
   outcome_ = outcome;
   phase_ = Phase::Over;
-  for (int id : {kStartTimer, kResponseTimer, kFirstReplyTimer, kReadBackTimer}) a.Kill(id);
+  for (int id : {kStartTimer, kResponseTimer, kFirstReplyTimer, kReadBackTimer, kQuietTimer}) a.Kill(id);
 }
 
 PageExchange::Actions PageExchange::OnTimer(int id) {
@@ -90,12 +91,18 @@ PageExchange::Actions PageExchange::OnTimer(int id) {
     case kReadBackTimer:
       a.Kill(kReadBackTimer);
       if (phase_ != Phase::DataSent) break;
+      a.Purge();
       a.SendAll(std::array<std::uint8_t, 4>{0x62, 0xE1, 0xF2, 0xBA});
       wordIndex_ = 0;
       bytePhase_ = 0;
       rx_.fill(0);
       phase_ = Phase::ReadBack;
       a.Set(kResponseTimer, kResponseTimeoutMs);
+      break;
+    case kQuietTimer:
+      a.Kill(kQuietTimer);
+      if ((phase_ == Phase::Receiving || phase_ == Phase::ReadBack) && wordIndex_ == kPageWordCount)
+        PageReceived(a);
       break;
     default:
       break;
@@ -128,6 +135,11 @@ void PageExchange::TakeByte(std::uint8_t b, Actions& a) {
       return;
     case Phase::Receiving:
     case Phase::ReadBack:
+      if (wordIndex_ == kPageWordCount) {
+        // A byte within the quiet time: the reply is longer than the page.
+        Finish(Outcome::BrokenReply, a);
+        return;
+      }
       if (bytePhase_ == 0) {
         lowByte_ = b;
         bytePhase_ = 1;
@@ -137,7 +149,7 @@ void PageExchange::TakeByte(std::uint8_t b, Actions& a) {
       bytePhase_ = 0;
       rx_[wordIndex_++] = static_cast<std::uint16_t>(b << 8 | lowByte_);
       if (wordIndex_ == kPageWordCount) {
-        PageReceived(a);
+        WordsComplete(a);
       } else {
         Restart(a, {{kResponseTimer, kResponseTimeoutMs}});
       }
@@ -145,6 +157,13 @@ void PageExchange::TakeByte(std::uint8_t b, Actions& a) {
     default:
       return;  // nothing expected: stray bytes are dropped
   }
+}
+
+// The words are whole once the line stays quiet: the no-response time
+// gives way to the quiet time.
+void PageExchange::WordsComplete(Actions& a) {
+  a.Kill(kResponseTimer);
+  a.Set(kQuietTimer, kQuietMs);
 }
 
 void PageExchange::PageReceived(Actions& a) {
@@ -163,7 +182,8 @@ void PageExchange::PageReceived(Actions& a) {
 
 QString PageExchange::FailureText() const {
   switch (outcome_) {
-    case Outcome::NoResponse: return QString::fromLatin1(kNoResponseText);
+    case Outcome::NoResponse:
+    case Outcome::BrokenReply: return QString::fromLatin1(kNoResponseText);
     case Outcome::PageFull: return QString::fromLatin1(kPageFullText);
     case Outcome::VerifyFailed: return QString::fromLatin1(kVerifyText);
     default: return {};

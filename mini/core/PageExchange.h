@@ -12,6 +12,15 @@
 // Words travel low byte first. 2000 ms without a byte after a request, a
 // read-back request or a received byte ends the exchange with no response.
 //
+// The 808 words carry no mark nor check of their own, so a reply is framed
+// by its length and by silence: the port's received bytes are dropped just
+// before each request (the actions ask the owner to purge), and the words
+// are taken only when exactly 808 came and no byte follows them within the
+// quiet time. A byte more (a live frame that came late, a backlog of slow
+// answers ahead of the words) ends the exchange as a broken reply; fewer
+// end it with no response. Nothing of such a reply is unpacked or
+// committed.
+//
 // The image changes only when a read succeeded: then the page's words are
 // unpacked into it. A write packs the page when the exchange is made.
 #include <QString>
@@ -31,18 +40,26 @@ namespace mini {
 class PageExchange {
  public:
   enum class Direction { Read, Write };
-  enum class Outcome { Running, Done, NoResponse, PageFull, VerifyFailed };
+  enum class Outcome { Running, Done, NoResponse, BrokenReply, PageFull, VerifyFailed };
 
   static constexpr int kStartTimer = 0;
   static constexpr int kResponseTimer = 1;
   static constexpr int kFirstReplyTimer = 2;
   static constexpr int kReadBackTimer = 3;
+  static constexpr int kQuietTimer = 4;
 
   static constexpr int kResponseTimeoutMs = 2000;
   static constexpr int kFirstReplyMs = 100;
   static constexpr int kBeforeReadBackMs = 50;
   static constexpr int kOnePageStartMs = 50;
   static constexpr int kAllPagesStartMs = 5;
+  // The silence after the last word that makes the words a whole reply. At
+  // 19200 baud (8N1) a byte takes 0.52 ms, so the next byte of a longer
+  // reply is on the wire within a millisecond; a USB serial adapter may
+  // hold what it has received for up to 16 ms (its latency timer) before
+  // the PC sees it. 20 ms covers both and adds 20 ms to a page that takes
+  // 840 ms on the wire.
+  static constexpr int kQuietMs = 20;
 
   // What to send and which timers to stop and set, as a link engine
   // answers (the exchange never closes the port).
@@ -74,7 +91,8 @@ class PageExchange {
   bool Finished() const { return outcome_ != Outcome::Running; }
   // The message to show for a failed exchange (empty otherwise).
   QString FailureText() const;
-  // Words of the current phase received so far (0..808).
+  // Words of the current phase received so far (0..808; 808 while the
+  // quiet time runs).
   int WordIndex() const { return wordIndex_; }
   const PageWords& Sent() const { return tx_; }
   const PageWords& Received() const { return rx_; }
@@ -93,6 +111,7 @@ class PageExchange {
   void Finish(Outcome outcome, Actions& a);
   static void Restart(Actions& a, std::initializer_list<std::pair<int, int>> timers);
   void TakeByte(std::uint8_t b, Actions& a);
+  void WordsComplete(Actions& a);
   void PageReceived(Actions& a);
 
   ParameterImage* image_;  // null: a read of the words alone

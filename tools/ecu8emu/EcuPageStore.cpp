@@ -27,7 +27,9 @@ EcuPageStore::EcuPageStore(Ecu8Peer& peer, std::optional<CommitCode> commit)
     int words = kWords;
     if (Faulty(PageFault::ShortPage, id)) words = kWords - 1;
     if (Faulty(PageFault::SilentMidPage, id)) words = kWords / 2;
-    return Answer(id, Bytes(pages_[id], words));
+    // The answer to a live poll that came late, then the page's own.
+    const QByteArray before = Faulty(PageFault::LiveFrameFirst, id) ? peer_.LiveFrame(peer_.LivePolls()) : QByteArray();
+    return Answer(id, before + Bytes(pages_[id], words));
   }, 0xBA);
   peer_.SetRequest(0x52, 4, [this](const QByteArray& r) -> QByteArray {
     const int id = static_cast<std::uint8_t>(r[1]) - 0xA0;

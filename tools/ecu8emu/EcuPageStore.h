@@ -24,6 +24,7 @@ enum class PageFault {
   CorruptReadBack,  // the read-back differs in the last word
   ShortPage,        // a read is answered one word short
   SilentMidPage,    // reads and read-backs stop after half the page
+  LiveFrameFirst,   // a read is answered with a live frame ahead of the words
 };
 
 class EcuPageStore {

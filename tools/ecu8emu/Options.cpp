@@ -46,6 +46,7 @@ bool ParsePageFailure(const std::string& mode, PageOptions& o) {
   else if (mode == "changed-read-back") o.fault = PageFault::CorruptReadBack;
   else if (mode == "short-page") o.fault = PageFault::ShortPage;
   else if (mode == "silent-mid-page") o.fault = PageFault::SilentMidPage;
+  else if (mode == "live-frame-first") o.fault = PageFault::LiveFrameFirst;
   else if (mode == "silent-mid-records") o.flashSilentAfter = PageOptions::kHalfTheRecords;
   else if (mode.rfind("silent-mid-records:", 0) == 0) o.flashSilentAfter = std::atoi(mode.c_str() + 19);
   else return false;

@@ -12,7 +12,8 @@
 // silent-after:N, garbage[:N] (stray bytes after every N-th answer,
 // default 3), bad-frames[:N] (every N-th live frame with a wrong first
 // word, default 3), short-frames[:N] (every N-th live frame one word short,
-// default 3), split-bytes (answers in pieces of 1..5 bytes), ack-after:N
+// default 3), split-bytes (answers in pieces of 1..5 bytes), slow-bytes
+// (answers one byte every 2 ms, slower than the live poll), ack-after:N
 // (after N answers every request gets the bootloader's acknowledgement
 // instead, as from an ECU left in its programming mode), cut-after:N
 // (after N answers every answer stops halfway), and those of
@@ -71,6 +72,7 @@ bool ParseFailures(const std::string& list, ecu8emu::FailureModes& f, emulink::L
     else if (int n = EveryN(mode, "bad-frames")) f.badFrameEvery = n;
     else if (int n = EveryN(mode, "short-frames")) f.shortFrameEvery = n;
     else if (mode == "split-bytes") link.split = true;
+    else if (mode == "slow-bytes") link.byteMs = 2;
     else if (mode.rfind("ack-after:", 0) == 0) f.ackAfter = std::atoi(mode.c_str() + 10);
     else if (mode.rfind("cut-after:", 0) == 0) f.cutAfter = std::atoi(mode.c_str() + 10);
     else if (ecu8emu::ParseBootFailure(mode, boot)) {}
@@ -109,9 +111,9 @@ int Usage() {
                "               [--serial=TEXT] [--firmware=TENTHS]\n"
                "               [--page-commit=HEX] [--pages=FILE] [--fault-page=N] [--flash-records=N]\n"
                "               [--fail=silent-after:N,garbage[:N],bad-frames[:N],short-frames[:N],split-bytes,\n"
-               "                       ack-after:N,cut-after:N,\n"
+               "                       slow-bytes,ack-after:N,cut-after:N,\n"
                "                       no-page-answer|late-answer|page-full|stray-after-go|changed-read-back|\n"
-               "                       short-page|silent-mid-page,silent-mid-records[:N],\n"
+               "                       short-page|silent-mid-page|live-frame-first,silent-mid-records[:N],\n"
                "                       boot-silent-after-erase,boot-refuse-record[:N],boot-silent-mid-records[:N]]\n"
                "               [--flash=FILE] [--log] [--stdin]\n");
   return 2;

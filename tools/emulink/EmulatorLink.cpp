@@ -132,9 +132,11 @@ int RunLink(const char* name, const LinkOptions& o, const std::function<QByteArr
   std::mt19937 rng(7);
   using Clock = std::chrono::steady_clock;
   Clock::time_point holdUntil{};
+  Clock::time_point nextByte{};  // a slow line's next byte
   while (!gQuit) {
     const auto now = Clock::now();
-    const bool held = now < holdUntil;
+    const auto readyAt = std::max(holdUntil, nextByte);
+    const bool held = now < readyAt;
     if (gUnplug) {
       gUnplug = 0;
       Unplug(pty, o);
@@ -161,7 +163,7 @@ int RunLink(const char* name, const LinkOptions& o, const std::function<QByteArr
     int timeout = (o.split && !out.isEmpty()) ? 2 : 200;
     if (held)
       timeout = std::min<int>(timeout, static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                            holdUntil - now).count()) + 1);
+                                                            readyAt - now).count()) + 1);
     const int ready = ::poll(fds, static_cast<nfds_t>(n), timeout);
     if (ready < 0 && errno != EINTR) break;
 
@@ -173,11 +175,14 @@ int RunLink(const char* name, const LinkOptions& o, const std::function<QByteArr
       if (const int ms = holdMs ? holdMs() : 0; ms > 0) holdUntil = Clock::now() + std::chrono::milliseconds(ms);
     }
     if (pty.IsOpen() && out.isEmpty() && unasked) out = unasked();
-    if (pty.IsOpen() && !out.isEmpty() && Clock::now() >= holdUntil) {
-      const int chunk = o.split ? 1 + static_cast<int>(rng() % 5) : static_cast<int>(out.size());
+    if (pty.IsOpen() && !out.isEmpty() && Clock::now() >= std::max(holdUntil, nextByte)) {
+      const int chunk = o.byteMs > 0 ? 1
+                        : o.split    ? 1 + static_cast<int>(rng() % 5)
+                                     : static_cast<int>(out.size());
       const ssize_t put =
           ::write(pty.Fd(), out.constData(), static_cast<size_t>(std::min<qsizetype>(chunk, out.size())));
       if (put > 0) out.remove(0, put);
+      if (o.byteMs > 0) nextByte = Clock::now() + std::chrono::milliseconds(o.byteMs);
     }
     if (inIndex >= 0 && (fds[inIndex].revents & (POLLIN | POLLHUP))) {
       char buf[256];

@@ -3,7 +3,8 @@
 // program under test opens, the symbolic link that names it, unplugging
 // and plugging by signal or by stdin line, and the loop that feeds what
 // the PC sends to the emulator's answering logic and writes its answers
-// back (whole, or in pieces of 1..5 bytes 2 ms apart).
+// back (whole, in pieces of 1..5 bytes 2 ms apart, or a byte at a time
+// at a slow pace).
 //
 // Signals: SIGUSR1 closes the pseudo-terminal (the open port sees its
 // device go) and removes the link; SIGUSR2 opens a new one and points the
@@ -20,6 +21,7 @@ struct LinkOptions {
   std::string link;      // symbolic link to the device (empty: none)
   std::string pathFile;  // file that receives the device's name
   bool split = false;    // answers in pieces
+  int byteMs = 0;        // > 0: answers go out one byte this many ms apart
   bool log = false;
   bool stdinControl = false;
 };

@@ -47,6 +47,7 @@ class FakeHost : public common::transfer::TransferHost {
   void Send(const std::uint8_t* bytes, std::size_t count) override {
     sent.emplace_back(bytes, bytes + count);
   }
+  void Purge() override {}  // the test hands bytes to the machine itself
   void SetTimer(int id, int ms) override { timers[id] = ms; }
   void KillTimer(int id) override { timers.erase(id); }
   int Timer(int id) const { return timers.count(id) ? timers.at(id) : -1; }

@@ -43,6 +43,10 @@ class Line : public TransferHost {
     const int hold = peer->TakeHoldMs();
     if (!answer.isEmpty()) toPc.push_back({now + answerDelayMs + hold, answer});
   }
+  // What has arrived and not yet gone to the machine is dropped.
+  void Purge() override {
+    std::erase_if(toPc, [this](const auto& p) { return p.first <= now; });
+  }
   void SetTimer(int id, int ms) override { timers[id] = {now + ms, ms}; }
   void KillTimer(int id) override { timers.erase(id); }
 
@@ -54,8 +58,10 @@ class Line : public TransferHost {
       for (auto& [id, t] : timers)
         if (t.first < due) due = t.first, timer = id;
       size_t bytes = toPc.size();
+      // Bytes before a timer due at the same time; bytes in the order sent.
       for (size_t i = 0; i < toPc.size(); ++i)
-        if (toPc[i].first <= due) due = toPc[i].first, bytes = i, timer = -1;
+        if (toPc[i].first < due || (toPc[i].first == due && bytes == toPc.size()))
+          due = toPc[i].first, bytes = i, timer = -1;
       if (bytes == toPc.size() && timer < 0) break;
       now = due;
       if (bytes < toPc.size()) {
@@ -113,6 +119,40 @@ TEST(OnePageTransfer, AnEcuSilentFor2000MsAfterTheLastByteIsNoResponse) {
   EXPECT_EQ(box->text, "No response from hardware, Please retry again.");
   EXPECT_EQ(box->title, "TORQUILL v2015 < Communication error >");
   EXPECT_TRUE(frame.Image() == before);
+}
+
+TEST(OnePageTransfer, BytesWaitingAtThePortWhenARequestGoesOutAreNoPartOfItsAnswer) {
+  // A live frame that came late is in the port's buffer, not yet read,
+  // when the page request (or the read-back request) goes out.
+  for (const bool send : {false, true}) {
+    Ecu ecu;
+    for (int i = 0; i < 808; ++i) ecu.pages.Page(1)[i] = static_cast<std::uint16_t>(6000 + i);
+    Line line(&ecu.peer);
+    minitest::RecordingFrame frame;
+    frame.IgnitionTpsMapA.Cells[0][0] = 1234;
+    const ParameterImage before = frame.Image();
+    auto t = send ? std::make_unique<OnePageTransfer>(line, frame.Image(), 1, PackPage(frame.Image(), 1),
+                                                      kCommit, 1, 19200)
+                  : std::make_unique<OnePageTransfer>(line, frame.Image(), 1, 1, 19200);
+    t->Begin();
+    const int requestTimer = send ? PageExchange::kReadBackTimer : PageExchange::kStartTimer;
+    // 'N' and the words went out; the read-back request is due.
+    if (send) line.Run(*t, 50 + 100 + 49);
+    line.now = line.timers.at(requestTimer).first;
+    line.toPc.push_back({line.now, ecu.peer.LiveFrame(3)});
+    line.timers.erase(requestTimer);
+    t->OnTimer(requestTimer);
+    line.Run(*t);
+    ASSERT_EQ(t->Outcome(), TransferOutcome::Succeeded) << send << " " << t->FailureText().toStdString();
+    if (send) {
+      EXPECT_TRUE(frame.Image() == before);
+      EXPECT_EQ(ecu.pages.Page(1)[0], 1234 + 6000);
+    } else {
+      ParameterImage expected = before;
+      UnpackPage(expected, 1, ecu.pages.Page(1));
+      EXPECT_TRUE(frame.Image() == expected);
+    }
+  }
 }
 
 TEST(OnePageTransfer, APortThatDoesNotOpenIsReportedAsNoResponse) {
@@ -200,7 +240,8 @@ TEST(AllPagesTransfer, ReadsTheSixteenPagesInOrderASecondApartAndTakesThemOnlyAt
   EXPECT_EQ(codes, (std::vector<int>{0xA0, 0xA1, 0xA2, 0xA7, 0xA8, 0xA9, 0xAA, 0xB1, 0xB2, 0xB3, 0xB4, 0xB5,
                                      0xB6, 0xB7, 0xB8, 0xB9}));
   EXPECT_EQ(line.requests[0].first, 5);
-  EXPECT_EQ(line.requests[1].first - line.requests[0].first, 1000);
+  // The words came at once; 20 ms of quiet took them, then a second's wait.
+  EXPECT_EQ(line.requests[1].first - line.requests[0].first, 20 + 1000);
   EXPECT_EQ(frame.IgnitionTpsMapA.Cells[0][0], 1000);
   ASSERT_TRUE(frame.Page23Words);
   EXPECT_EQ((*frame.Page23Words)[5], 4321);

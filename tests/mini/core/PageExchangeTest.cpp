@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "mini/core/PageExchange.h"
@@ -116,6 +117,8 @@ TEST(PageExchange, AReadJoinsBytesIntoWordsAndUnpacksOnlyTheWholePage) {
   EXPECT_EQ(im->EngineParams[0], 0);  // not yet: the page is not complete
   std::vector<std::uint8_t> rest(807 * 2, 0);
   x.OnBytes(rest.data(), rest.size());
+  EXPECT_EQ(im->EngineParams[0], 0);  // not yet: the line has not been quiet
+  x.OnTimer(4);
   EXPECT_EQ(x.Result(), Outcome::Done);
   EXPECT_EQ(im->EngineParams[0], 261);
 }
@@ -174,6 +177,8 @@ TEST(PageExchange, FailuresEndWithTheirMessageAndChangeNothing) {
        "No response from hardware, Please retry again."},
       {ecu8emu::PageFault::ShortPage, Dir::Read, Outcome::NoResponse,
        "No response from hardware, Please retry again."},
+      {ecu8emu::PageFault::LiveFrameFirst, Dir::Read, Outcome::BrokenReply,
+       "No response from hardware, Please retry again."},
       {ecu8emu::PageFault::Silent, Dir::Write, Outcome::NoResponse,
        "No response from hardware, Please retry again."},
       {ecu8emu::PageFault::PageFull, Dir::Write, Outcome::PageFull, "You Send data fully in this page."},
@@ -215,4 +220,142 @@ TEST(PageExchange, TheNoResponseTimeRunsFromTheLastWord) {
   x.OnTimer(1);
   EXPECT_EQ(x.Result(), Outcome::NoResponse);
   EXPECT_EQ(im->EngineParams[0], 0);
+}
+
+namespace {
+
+// A reply as the line brings it: what came ahead of the words, the words
+// (all, or all but the last byte), what followed them in the same burst,
+// and what followed in a receive event of its own before the quiet time
+// ended.
+struct ReplyCase {
+  const char* what;
+  int ahead;    // bytes of a live frame ahead of the words
+  bool short_;  // the last byte of the words missing
+  int after;    // bytes right behind the words
+  int later;    // bytes in a receive event of their own
+  Outcome outcome;
+};
+
+std::vector<std::uint8_t> ReplyBytes(const ReplyCase& c, const mini::PageWords& words) {
+  std::vector<std::uint8_t> out;
+  for (int i = 0; i < c.ahead; ++i) out.push_back(i == 0 ? 0x78 : i == 1 ? 0x51 : static_cast<std::uint8_t>(i));
+  for (std::uint16_t w : words) {
+    out.push_back(static_cast<std::uint8_t>(w & 0xFF));
+    out.push_back(static_cast<std::uint8_t>(w >> 8));
+  }
+  if (c.short_) out.pop_back();
+  out.insert(out.end(), static_cast<std::size_t>(c.after), 0x33);
+  return out;
+}
+
+// The running timers as the actions leave them, and what was sent.
+struct Timers {
+  std::map<int, int> running;
+  std::vector<std::uint8_t> sent;
+  void Apply(const PageExchange::Actions& a) {
+    for (int id : a.killTimers) running.erase(id);
+    for (auto [id, ms] : a.setTimers) running[id] = ms;
+    sent.insert(sent.end(), a.send.begin(), a.send.end());
+  }
+};
+
+}  // namespace
+
+TEST(PageExchange, AReplyCountsOnlyWhenExactlyThePageCameAndTheLineStayedQuiet) {
+  const ReplyCase cases[] = {
+      {"exactly the page, then quiet", 0, false, 0, 0, Outcome::Done},
+      {"a byte more in the same burst", 0, false, 1, 0, Outcome::BrokenReply},
+      {"a byte more within the quiet time", 0, false, 0, 1, Outcome::BrokenReply},
+      {"a late live frame ahead of the words", 64, false, 0, 0, Outcome::BrokenReply},
+      {"a byte short", 0, true, 0, 0, Outcome::NoResponse},
+  };
+  mini::PageWords ecuWords{};
+  for (int i = 0; i < 808; ++i) ecuWords[i] = static_cast<std::uint16_t>(1000 + i * 7);
+  for (const Dir dir : {Dir::Read, Dir::Write}) {
+    for (const ReplyCase& c : cases) {
+      // One burst, and a byte per receive event: the same outcome.
+      for (const std::size_t piece : {std::size_t{1}, std::size_t{1 << 16}}) {
+        const std::string what = std::string(c.what) + (dir == Dir::Read ? ", read" : ", read-back") +
+                                 (piece == 1 ? ", byte by byte" : ", one burst");
+        auto im = std::make_unique<ParameterImage>();
+        im->DefaultAll();
+        const auto before = std::make_unique<ParameterImage>(*im);
+        auto xPtr = Make(*im, 1, dir);
+        PageExchange& x = *xPtr;
+        Timers t;
+        t.Apply(x.Begin());
+        t.Apply(x.OnTimer(PageExchange::kStartTimer));
+        if (dir == Dir::Write) {
+          const std::uint8_t go = 0x4E;
+          t.Apply(x.OnBytes(&go, 1));
+          t.Apply(x.OnTimer(PageExchange::kFirstReplyTimer));
+          t.Apply(x.OnTimer(PageExchange::kReadBackTimer));
+        }
+        const std::size_t sentBefore = t.sent.size();
+        const std::vector<std::uint8_t> bytes = ReplyBytes(c, dir == Dir::Read ? ecuWords : x.Sent());
+        for (std::size_t i = 0; i < bytes.size() && !x.Finished(); i += piece)
+          t.Apply(x.OnBytes(bytes.data() + i, std::min(piece, bytes.size() - i)));
+        const std::uint8_t stray = 0x00;
+        for (int i = 0; i < c.later && !x.Finished(); ++i) t.Apply(x.OnBytes(&stray, 1));
+        if (c.outcome == Outcome::Done) {
+          // The whole words wait for the quiet time, which runs in place
+          // of the no-response time.
+          EXPECT_FALSE(x.Finished()) << what;
+          EXPECT_EQ(t.running, (std::map<int, int>{{PageExchange::kQuietTimer, PageExchange::kQuietMs}})) << what;
+          EXPECT_TRUE(*im == *before) << what;
+          EXPECT_EQ(t.sent.size(), sentBefore) << what;
+        }
+        while (!x.Finished() && !t.running.empty()) {
+          const int id = t.running.begin()->first;
+          t.running.erase(id);
+          t.Apply(x.OnTimer(id));
+        }
+        EXPECT_EQ(x.Result(), c.outcome) << what;
+        EXPECT_TRUE(t.running.empty()) << what;
+        const std::vector<std::uint8_t> sentAfter(t.sent.begin() + static_cast<long>(sentBefore), t.sent.end());
+        ParameterImage expected = *before;
+        if (c.outcome == Outcome::Done && dir == Dir::Read) mini::UnpackPage(expected, 1, ecuWords);
+        EXPECT_TRUE(*im == expected) << what;
+        if (dir == Dir::Write) {
+          // Only a whole read-back, judged equal, is committed.
+          const std::vector<std::uint8_t> commit(kCommit.begin(), kCommit.end());
+          EXPECT_EQ(sentAfter, c.outcome == Outcome::Done ? commit : std::vector<std::uint8_t>{}) << what;
+        }
+        if (c.outcome != Outcome::Done)
+          EXPECT_EQ(x.FailureText().toStdString(), "No response from hardware, Please retry again.") << what;
+      }
+    }
+  }
+}
+
+TEST(PageExchange, EveryRequestFirstAsksToDropWhatTheLineHeld) {
+  // What came before a request (a late answer to a live poll) is no
+  // answer to it: the actions that send a request ask the owner to drop
+  // the received bytes first.
+  struct Case {
+    Dir dir;
+    std::vector<int> timersBefore;  // fired before the request's own
+    int timer;
+    std::vector<std::uint8_t> request;
+  };
+  const Case cases[] = {
+      {Dir::Read, {}, 0, {0x72, 0xA1, 0x00, 0xBA}},
+      {Dir::Write, {}, 0, {0x52, 0xA1, 0x00, 0xBA}},
+      {Dir::Write, {0, -1, 2}, 3, {0x62, 0xE1, 0xF2, 0xBA}},  // -1: 'N' arrives
+  };
+  for (const Case& c : cases) {
+    auto im = std::make_unique<ParameterImage>();
+    auto xPtr = Make(*im, 1, c.dir);
+    PageExchange& x = *xPtr;
+    x.Begin();
+    const std::uint8_t go = 0x4E;
+    for (int id : c.timersBefore) {
+      if (id < 0) x.OnBytes(&go, 1);
+      else x.OnTimer(id);
+    }
+    const auto a = x.OnTimer(c.timer);
+    EXPECT_EQ(a.send, c.request);
+    EXPECT_TRUE(a.purge) << int(c.request[0]);
+  }
 }

@@ -52,6 +52,10 @@ class SimulatedLine : public TransferHost {
     const std::vector<std::uint8_t> answer = responder ? responder(bytes, count) : ecu.OnBytes(bytes, count);
     for (std::uint8_t b : answer) toPc_.push_back({now + replyDelayMs, b});
   }
+  // Drops what has arrived and not yet gone to the machine.
+  void Purge() override {
+    while (!toPc_.empty() && toPc_.front().at <= now) toPc_.pop_front();
+  }
   void SetTimer(int id, int milliseconds) override {
     timers[id] = {now + milliseconds, milliseconds};
   }
