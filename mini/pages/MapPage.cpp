@@ -58,7 +58,10 @@ void MapPage::TrackLiveCell() {
     // point (none after a link loss): the cell shows what it holds, as a
     // load of the page writes it.
     ShowLiveAfrCell(*table, Frame.LiveRpm, Frame.LiveTps, Grid.Rows(), Grid.Columns(), Grid.Texts());
-  } else if (common::mapedit::GridTexts* afr = Grid.AfrTexts()) {
+  } else if (common::mapedit::GridTexts* afr = Grid.AfrTexts(); afr && Frame.EcuConnected) {
+    // Only a frame that came is a reading: the values cleared after a link
+    // loss (the live flag stays set) would show an AFR of 0 where the
+    // engine never was.
     (*afr)[place.row][place.column] = AfrOverlayText(Frame.LiveAfr);
   }
   Grid.SetLiveMarker(place.left, place.bottom);

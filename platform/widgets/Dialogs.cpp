@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -12,6 +13,7 @@
 #include <QSpacerItem>
 
 #include "platform/FileDialogFolder.h"
+#include "platform/widgets/FileKindsByName.h"
 
 namespace platform {
 namespace {
@@ -57,17 +59,44 @@ void ShowDetailsWhole(QFileDialog& dialog) {
   }
 }
 
+FileDialogHandler& FileDialogHook() {
+  static FileDialogHandler h;
+  return h;
+}
+
 QString ChooseFile(QWidget* parent, const FileRequest& request, const QString& filter,
                    const QString& defaultSuffix) {
-  if (const FileRequestHandler hook = FileHook().Active()) return hook(request);
-  QFileDialog dialog(parent, request.caption, request.file.isEmpty() ? request.folder : request.file, filter);
+  const FileDialogHandler run = FileDialogHook();
+  if (!run) {
+    if (const FileRequestHandler hook = FileHook().Active()) return hook(request);
+  }
+  // A proposed file is selected only once the dialog names kinds by their
+  // names (Qt's own provider would read it): the dialog starts in its folder.
+  const QFileInfo start(request.file.isEmpty() ? request.folder : request.file);
+  const bool selects = !start.isDir();
+  FileKindsByName kinds;
+  QFileDialog dialog(parent, request.caption, selects ? start.path() : start.filePath(), filter);
+  // Only Qt's own dialog takes a provider, and every entry of a folder it
+  // shows passes through it.
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setIconProvider(&kinds);
+  if (selects) dialog.selectFile(start.fileName());
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   // The program asks its own replace question.
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
   dialog.setDefaultSuffix(defaultSuffix);
   ShowDetailsWhole(dialog);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  int result = 0;
+  if (run) {
+    dialog.setModal(true);
+    dialog.show();
+    result = run(dialog);
+    dialog.hide();
+  } else {
+    result = dialog.exec();
+  }
+  if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
   return dialog.selectedFiles().first();
 }
 
@@ -84,6 +113,7 @@ QString RunFileDialog(QWidget* parent, bool save, const QString& caption, const 
 void SetFileHandlerForTest(FileHandler handler) { FileHook().test = ByKindAndCaption(std::move(handler)); }
 void SetFileHandlerForTest(FileRequestHandler handler) { FileHook().test = std::move(handler); }
 void SetFileHandlerForTest(std::nullptr_t) { FileHook().test = nullptr; }
+void SetFileDialogHandlerForTest(FileDialogHandler handler) { FileDialogHook() = std::move(handler); }
 void SetFileDialogProfile(Profile* profile) { FolderProfile() = profile; }
 
 QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& filter,

@@ -9,6 +9,7 @@
 #include "platform/Boxes.h"
 
 class QDialog;
+class QFileDialog;
 class QMessageBox;
 class QWidget;
 
@@ -64,6 +65,11 @@ struct FileRequest {
 using FileRequestHandler = std::function<QString(const FileRequest&)>;
 void SetFileHandlerForTest(FileRequestHandler handler);
 void SetFileHandlerForTest(std::nullptr_t);
+// While installed, every file dialog is the real one, set up and shown as
+// for the user, and `handler` runs it instead of its own loop, returning
+// its result code (QDialog::Accepted = 1: its selected file is chosen).
+using FileDialogHandler = std::function<int(QFileDialog&)>;
+void SetFileDialogHandlerForTest(FileDialogHandler handler);
 
 // What answers while no test handler of the kind is installed (a test
 // program's main sets these once, so that nothing ever waits for a user).

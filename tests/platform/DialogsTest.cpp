@@ -1,17 +1,24 @@
 // The file dialogs start where the last file was chosen, kept in the
-// program's profile, and a message box is as wide as its title needs.
+// program's profile, and tell a file's kind by its name; a message box is
+// as wide as its title needs.
 #include <QApplication>
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QMap>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "RealFileDialogs.h"
+#include "FileTexts.h"
 #include "TestSupport.h"
 #include "platform/FileDialogFolder.h"
 #include "platform/Profile.h"
@@ -98,6 +105,37 @@ TEST_F(FileDialogs, ABareFileNameIsProposedInTheStartFolderAndANameWithAFolderWh
   EXPECT_EQ(asked[1].file, "/tmp/elsewhere/ride.log");
   EXPECT_EQ(asked[2].file, "sub/ride.log");
   for (const FileRequest& r : asked) EXPECT_EQ(r.folder, tunes);
+}
+
+// The real dialog tells a file's kind by its name alone: it never reads a
+// file to tell it (a file that looks plain may never answer a read).
+TEST_F(FileDialogs, TheDialogTellsAFilesKindByItsNameNeverByWhatItHolds) {
+  const QByteArray pdf = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<< /Type /Catalog >>\nendobj\n";
+  ASSERT_NO_FATAL_FAILURE(testsupport::WriteText(dir.filePath("notes"), pdf));
+  ASSERT_NO_FATAL_FAILURE(testsupport::WriteText(dir.filePath("ride.log"), pdf));
+  ASSERT_NO_FATAL_FAILURE(testsupport::WriteText(dir.filePath("page.pdf"), "12\t34\r\n"));
+  Folder("tunes");
+  profile.WriteProfileString("General", "LastFileFolder", dir.path());
+  testsupport::RealFileDialogs dialogs;
+  QMap<QString, QString> kinds;
+  dialogs.step = [&](QFileDialog& d, const QStringList& listed) {
+    auto* model = d.findChild<QFileSystemModel*>();
+    if (!model || !listed.contains(dir.path())) return;
+    const QModelIndex folder = model->index(dir.path());
+    for (int row = 0; row < model->rowCount(folder); ++row) {
+      const QModelIndex at = model->index(row, 0, folder);
+      kinds[model->fileName(at)] = model->data(at.siblingAtColumn(2)).toString();
+    }
+    QTest::keyClick(&d, Qt::Key_Escape);
+  };
+  EXPECT_EQ(GetOpenFileName(nullptr, "Open", "All Files (*)", ""), "");
+  ASSERT_EQ(dialogs.runs, 1);
+  ASSERT_FALSE(dialogs.timedOut);
+  const QMimeDatabase db;
+  EXPECT_EQ(kinds.value("notes"), db.mimeTypeForName("application/octet-stream").comment());
+  EXPECT_EQ(kinds.value("ride.log"), db.mimeTypeForName("text/x-log").comment());
+  EXPECT_EQ(kinds.value("page.pdf"), db.mimeTypeForName("application/pdf").comment());
+  EXPECT_EQ(kinds.value("tunes"), "Folder");
 }
 
 // A box with a short text on a long title: the title bar of a window

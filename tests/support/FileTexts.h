@@ -38,6 +38,23 @@ inline QByteArray CountingRecords(int records, int channels, int first = 0) {
   return text;
 }
 
+// Whether `sample(channel, record)` holds, in each of `channels` channels,
+// what CountingRecords wrote into the first, second and last of `records`
+// records: a record stored past a channel's end would land on the next
+// channel's first sample.
+template <class Sample>
+::testing::AssertionResult HoldsCountingRecords(const Sample& sample, int records, int channels, int first = 0) {
+  for (int ch = 0; ch < channels; ++ch)
+    for (int k : {0, 1, records - 1}) {
+      const long long want = first + static_cast<long long>(k) * channels + ch;
+      const long long held = sample(ch, k);
+      if (held != want)
+        return ::testing::AssertionFailure() << "channel " << ch << " record " << k << " holds " << held
+                                             << " where the file has " << want;
+    }
+  return ::testing::AssertionSuccess();
+}
+
 // `size` bytes drawn from a random sequence seeded with `seed`.
 inline QByteArray RandomBytes(int size, unsigned seed) {
   std::mt19937 rng(seed);

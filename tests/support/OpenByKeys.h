@@ -23,6 +23,16 @@ inline void WriteNoiseFile(const QString& path, const QByteArray& head) {
   WriteText(path, noise);
 }
 
+// Presses Ctrl+O in the focused widget of `window`, made the active window;
+// false when it cannot be.
+inline bool PressCtrlO(QWidget& window) {
+  window.activateWindow();
+  if (!QTest::qWaitForWindowActive(&window)) return false;
+  QWidget* focused = QApplication::focusWidget();
+  QTest::keyClick(focused ? focused : &window, Qt::Key_O, Qt::ControlModifier);
+  return true;
+}
+
 // Presses Ctrl+O with every file dialog answering `path`; `asked` gets one
 // entry per dialog shown (true: a save dialog).
 inline void PressCtrlOAnswering(QWidget& window, const QString& path, std::vector<bool>& asked) {
@@ -30,12 +40,7 @@ inline void PressCtrlOAnswering(QWidget& window, const QString& path, std::vecto
     asked.push_back(save);
     return path;
   });
-  window.activateWindow();
-  const bool active = QTest::qWaitForWindowActive(&window);
-  if (active) {
-    QWidget* focused = QApplication::focusWidget();
-    QTest::keyClick(focused ? focused : &window, Qt::Key_O, Qt::ControlModifier);
-  }
+  const bool active = PressCtrlO(window);
   platform::SetFileHandlerForTest(nullptr);
   ASSERT_TRUE(active);
 }

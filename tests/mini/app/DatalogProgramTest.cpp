@@ -221,48 +221,60 @@ TEST_F(DatalogOnTheEcu, EraseConfigAsksFirstAndNoSendsNothing) {
 }
 
 // After a read of the ECU's records the panes show them alone: the
-// cursor lies inside them and every pane repaints, as after Open.
+// cursor lies inside them, every pane repaints, as after Open, and no live
+// record follows them, whether the read started from the live recording
+// or from an opened file.
 TEST_F(DatalogOnTheEcu, AFlashReadPutsTheCursorInsideTheRecordsAndRepaintsEveryPane) {
   ASSERT_NO_FATAL_FAILURE(Start({"--flash-records=24"}));
   ASSERT_TRUE(QTest::qWaitFor([&] { return frame->EcuConnected != 0 && frame->LiveValid != 0; }, kWaitMs));
   CDatalogPanes* panes = DatalogPanesOf(*frame);
   ASSERT_NE(panes, nullptr);
   ASSERT_TRUE(ShowMainWindow(QSize(1366, 768)));
+
+  const auto readFlashFrom = [&](const char* start) {
+    SCOPED_TRACE(start);
+    QApplication::processEvents();
+    PaintCounter strip, graph, legend, values;
+    panes->TopView->installEventFilter(&strip);
+    panes->MainView->viewport()->installEventFilter(&graph);
+    panes->LeftView->viewport()->installEventFilter(&legend);
+    panes->RightView->installEventFilter(&values);
+
+    testsupport::BoxRecorder boxes;
+    QString sampleTimeShown;
+    InMemorySetup(*panes, [&](CSetupDataloggerDlg& setup) {
+      setup.ReadButton->click();
+      sampleTimeShown = setup.SampleTimeList->currentText();
+    });
+    QApplication::processEvents();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text, "Read flash memory......Success");
+    ASSERT_EQ(frame->Datalog.RecordCount, 24);
+    EXPECT_EQ(sampleTimeShown, "100 ms");
+    EXPECT_FLOAT_EQ(frame->Datalog.TimeStep, 0.1f);
+    EXPECT_GE(frame->Datalog.Cursor, 0);
+    EXPECT_LT(frame->Datalog.Cursor, 24);
+    EXPECT_FALSE(frame->Datalog.Live);
+    EXPECT_GT(strip.paints, 0);
+    EXPECT_GT(graph.paints, 0);
+    EXPECT_GT(legend.paints, 0);
+    EXPECT_GT(values.paints, 0);
+    // No live record follows the ECU's, though live frames keep coming.
+    const int polls = emu.Count("live-poll");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return emu.Count("live-poll") >= polls + 10; }, kWaitMs));
+    EXPECT_EQ(frame->Datalog.RecordCount, 24);
+  };
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return frame->Datalog.Live && frame->Datalog.RecordCount >= 30; }, kWaitMs));
+  ASSERT_NO_FATAL_FAILURE(readFlashFrom("the live recording"));
+
   const QString opened = emu.Dir() + "/slow.log";
   ASSERT_NO_FATAL_FAILURE(testsupport::WriteText(opened, SlowLog(3000)));
   Answer(opened);
   panes->MainView->OnLogOpen();
   ASSERT_EQ(frame->Datalog.RecordCount, 3000);
   frame->Datalog.Cursor = 454;
-  QApplication::processEvents();
-  PaintCounter strip, graph, legend, values;
-  panes->TopView->installEventFilter(&strip);
-  panes->MainView->viewport()->installEventFilter(&graph);
-  panes->LeftView->viewport()->installEventFilter(&legend);
-  panes->RightView->installEventFilter(&values);
-
-  testsupport::BoxRecorder boxes;
-  QString sampleTimeShown;
-  InMemorySetup(*panes, [&](CSetupDataloggerDlg& setup) {
-    setup.ReadButton->click();
-    sampleTimeShown = setup.SampleTimeList->currentText();
-  });
-  QApplication::processEvents();
-  ASSERT_EQ(boxes.boxes.size(), 1u);
-  EXPECT_EQ(boxes.boxes[0].text, "Read flash memory......Success");
-  ASSERT_EQ(frame->Datalog.RecordCount, 24);
-  EXPECT_EQ(sampleTimeShown, "100 ms");
-  EXPECT_FLOAT_EQ(frame->Datalog.TimeStep, 0.1f);
-  EXPECT_GE(frame->Datalog.Cursor, 0);
-  EXPECT_LT(frame->Datalog.Cursor, 24);
-  EXPECT_FALSE(frame->Datalog.Live);
-  EXPECT_GT(strip.paints, 0);
-  EXPECT_GT(graph.paints, 0);
-  EXPECT_GT(legend.paints, 0);
-  EXPECT_GT(values.paints, 0);
-  // No live record follows the ECU's.
-  QTest::qWait(400);
-  EXPECT_EQ(frame->Datalog.RecordCount, 24);
+  ASSERT_NO_FATAL_FAILURE(readFlashFrom("an opened file"));
 }
 
 }  // namespace

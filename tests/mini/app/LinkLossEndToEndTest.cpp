@@ -2,7 +2,8 @@
 // transfer holds the port: every transfer, interrupted by pulling the ECU,
 // ends with the link shown lost and nothing stale on the screen (the link
 // pane with its disconnect text, the live values 0, the gauges at rest,
-// the map page's live marker at its resting place), and the ECU plugged
+// the map page's live marker at its resting place, no AFR text drawn from
+// the cleared values), and the ECU plugged
 // back is found again. An ECU that answers with bytes but no valid frame
 // is shown lost as well.
 #include <QTest>
@@ -17,6 +18,7 @@
 #include "mini/app/CStatusBarWnd.h"
 #include "mini/app/DatalogCommands.h"
 #include "mini/app/PageTransferCommands.h"
+#include "mini/grids/CMapTableWnd.h"
 #include "mini/live/COutputView.h"
 #include "mini/pages/MapGridView.h"
 
@@ -56,6 +58,21 @@ class LinkLoss : public ProgramOnTheEcu {
     return output->RpmGauge.Value == 0 && output->AfrGauge.Value == 0;
   }
 
+  // The AFR texts over the map page on show hold only readings of frames
+  // that came (13 to 16 from the emulator): none of the values cleared
+  // after the loss, drawn as "0.0" at rpm 0 / TPS 0.
+  void ExpectNoAfrTextWithoutAFrame() const {
+    const auto* grid = dynamic_cast<const MapTableGrid*>(GridWindowOfView(frame->PageViewOf(frame->CurrentTab())));
+    ASSERT_NE(grid, nullptr);
+    bool shown = false;
+    for (const auto& row : grid->AfrOverlay)
+      for (const QString& text : row) {
+        EXPECT_NE(text, QStringLiteral("0.0"));
+        shown = shown || !text.isEmpty();
+      }
+    EXPECT_TRUE(shown);  // the frames before the loss put theirs
+  }
+
   testsupport::BoxRecorder boxes;
   testsupport::LinkLossOnTheEcu link{transfers, emu};
   COutputView* output = nullptr;
@@ -70,7 +87,10 @@ TEST_P(EachTransfer, PullingTheEcuMidTransferEndsWithTheLinkShownLostAndItIsFoun
   ASSERT_NO_FATAL_FAILURE(StartLive(c.emulatorArgs));
   // The transfer starts with the live marker far from its resting place.
   ASSERT_TRUE(WaitFor([&] { return frame->LiveRpm > 5000; }));
-  link.ExpectTransferCutByUnplug([&] { c.run(*frame); }, c.unplugAfterMs);
+  ASSERT_NO_FATAL_FAILURE(link.UnplugDuring([&] { c.run(*frame); }, c.unplugAfterMs));
+  ASSERT_NO_FATAL_FAILURE(link.ExpectShownLost());
+  ASSERT_NO_FATAL_FAILURE(ExpectNoAfrTextWithoutAFrame());
+  ASSERT_NO_FATAL_FAILURE(link.ExpectFoundWhenPluggedBack());
 }
 
 using testsupport::PressOnWindow;
@@ -96,6 +116,7 @@ TEST_P(BytesWithoutFrames, AreShownAsALostLink) {
   ASSERT_NO_FATAL_FAILURE(StartLive({QString("--fail=") + GetParam()}));
   const int polls = emu.Count("live-poll");
   ASSERT_NO_FATAL_FAILURE(link.ExpectShownLost());
+  ASSERT_NO_FATAL_FAILURE(ExpectNoAfrTextWithoutAFrame());
   EXPECT_GT(emu.Count("live-poll"), polls);  // the ECU was asked and answered
 }
 

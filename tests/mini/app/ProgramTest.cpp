@@ -10,6 +10,7 @@
 
 #include "StartedProgram.h"
 #include "platform/widgets/Dialogs.h"
+#include "RealFileDialogs.h"
 #include "FileTexts.h"
 #include "LiveMarkerPress.h"
 #include "MisfitOpen.h"
@@ -112,6 +113,18 @@ TEST_F(Program, OpenStartsInTheFolderOfTheFileLastSaved) {
   EXPECT_EQ(asked[0].folder, QDir::homePath());
   EXPECT_FALSE(asked[1].save);
   EXPECT_EQ(asked[1].folder, dir.filePath("tunes"));
+}
+
+TEST_F(Program, FileDialogsInProcListItAndKeepTheProgramAnsweringEvenAfterARestart) {
+  ASSERT_TRUE(ShowMainWindow());
+  testsupport::ExpectFileDialogsInProcKeepTurning(
+      [this] { frame->OnCommand(minires::ID_FILE_SAVE_AS); },
+      [this] {
+        app.ExitInstance();
+        ASSERT_NO_FATAL_FAILURE(StartOn(OwnProfile()));
+        ASSERT_TRUE(ShowActiveMainWindow());
+      },
+      [this] { ASSERT_TRUE(testsupport::PressCtrlO(*frame)); });
 }
 
 TEST_F(Program, CtrlOOfAFileLargerThanAnyParameterFileIsRefusedByItsSize) {

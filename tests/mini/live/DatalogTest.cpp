@@ -403,11 +403,8 @@ TEST_F(DatalogWindow, OpenOfAFileLongerThanTheStoreTakesItsFirstRecordsAndNothin
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes[0].text, "The file holds more than 80,000 records; the first 80,000 were loaded.");
   EXPECT_EQ(frame.Datalog.RecordCount, 80000);
-  for (int c = 0; c < 15; ++c) {
-    EXPECT_EQ(frame.Datalog.Sample(c, 0), c) << c;
-    EXPECT_EQ(frame.Datalog.Sample(c, 1), 15 + c) << c;
-    EXPECT_EQ(frame.Datalog.Sample(c, 79999), 15 * 79999 + c) << c;
-  }
+  EXPECT_TRUE(testsupport::HoldsCountingRecords(
+      [&](int channel, int record) { return frame.Datalog.Sample(channel, record); }, 80000, 15));
 }
 
 // Clear leaves nothing of an opened file: Save As then writes the two

@@ -107,6 +107,7 @@ TEST(LiveCursorLoad, TheManifoldPressurePageFollowsTheMapAndTheOthersTheThrottle
   for (auto [page, row] : {std::pair{4, 1}, std::pair{5, 30}}) {
     PageOnFrame p(page);
     p.frame.LiveValid = 1;
+    p.frame.EcuConnected = 1;
     p.frame.LiveRpm = 1000;
     p.frame.LiveMap = 100;
     p.frame.LiveTps = 0;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+#include "RealFileDialogs.h"
 #include "FileTexts.h"
 #include "GridDriver.h"
 #include "LiveMarkerPress.h"
@@ -84,6 +85,17 @@ TEST_F(ProgramTest, OpenStartsInTheFolderOfTheFileLastSavedEvenAfterARestart) {
   EXPECT_FALSE(asked[1].save);
   EXPECT_EQ(asked[1].folder, dir.filePath("tunes"));
   EXPECT_EQ(asked[2].folder, dir.filePath("tunes"));
+}
+
+TEST_F(ProgramTest, FileDialogsInProcListItAndKeepTheProgramAnsweringEvenAfterARestart) {
+  testsupport::ExpectFileDialogsInProcKeepTurning(
+      [this] { frame->Action(32808)->trigger(); },
+      [this] {
+        app.ExitInstance();
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_TRUE(ShowActiveMainWindow());
+      },
+      [this] { ASSERT_TRUE(testsupport::PressCtrlO(*frame)); });
 }
 
 TEST_F(ProgramTest, CtrlOOfAFileOfRandomBytesIsRefusedInABoxAndTheTablesStayAsTheyWere) {

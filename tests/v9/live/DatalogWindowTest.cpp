@@ -170,16 +170,13 @@ TEST_F(DatalogWindow, EveryDatalogBoxTitleNamesTheProgramAndItsTopic) {
   EXPECT_TRUE(testsupport::NamesOneOfAndATopic(no.boxes[0].title, {"QueltECM v9", "Datalogger"}));
 }
 
+// The records past the first 80,005 go nowhere: a record written past a
+// channel's end would land at the start of the next channel.
 TEST_F(DatalogWindow, AFileOfMoreRecordsThanTheStoreLoadsItsFirstOnesAndSaysSo) {
   QTemporaryDir dir;
   const QString path = dir.filePath("long.log");
-  {
-    QByteArray text = "80010\t1\r\n";
-    const QByteArray line = "1\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t2\r\n";
-    text.reserve(text.size() + 80010 * line.size());
-    for (int k = 0; k < 80010; ++k) text += line;
-    ASSERT_NO_FATAL_FAILURE(testsupport::WriteText(path, text));
-  }
+  // Sample (channel c, record k) of the file is 19 k + c: every one is its own.
+  ASSERT_NO_FATAL_FAILURE(testsupport::WriteText(path, "80010\t1\r\n" + testsupport::CountingRecords(80010, 19)));
   platform::SetFileHandlerForTest([&](bool, const QString&) { return path; });
   testsupport::BoxRecorder boxes;
   wnd->OnLogOpen();
@@ -187,7 +184,8 @@ TEST_F(DatalogWindow, AFileOfMoreRecordsThanTheStoreLoadsItsFirstOnesAndSaysSo) 
   EXPECT_EQ(boxes.boxes[0].text,
             "The file holds more than 80,005 records; the first 80,005 were loaded.");
   EXPECT_EQ(frame.DatalogRecordCount, 80005);
-  EXPECT_EQ(frame.Sample(18, 80004), 2);
+  EXPECT_TRUE(testsupport::HoldsCountingRecords(
+      [&](int channel, int record) { return frame.Sample(channel, record); }, 80005, 19));
 }
 
 // An opened file is a recording of its own: recording stops with Open,

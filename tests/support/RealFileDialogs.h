@@ -1,0 +1,170 @@
+#pragma once
+// The programs' real file dialogs, shown and run by the test as the user
+// meets them, and the check of a dialog walked into /proc as a user might:
+// its files look like plain files, and reading some of them (the kernel's
+// message log) waits for ever. A dialog there must list the folder while
+// the event loop keeps turning. A watchdog thread ends the test program
+// with a message when the check stops, so that a dialog that blocks the
+// thread fails the test instead of hanging the suite.
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "TestSupport.h"
+#include "platform/widgets/Dialogs.h"
+
+namespace testsupport {
+
+// Ends the test program with `what` unless it is destroyed within `ms`.
+class StallWatchdog {
+ public:
+  StallWatchdog(std::string what, int ms)
+      : thread_([this, what = std::move(what), ms] {
+          std::unique_lock<std::mutex> lock(mutex_);
+          if (cv_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return done_; })) return;
+          std::fprintf(stderr, "\nFAILED: the event loop stopped turning for %d s: %s\n", ms / 1000, what.c_str());
+          std::fflush(stderr);
+          std::_Exit(1);
+        }) {}
+  ~StallWatchdog() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      done_ = true;
+    }
+    cv_.notify_one();
+    thread_.join();
+  }
+  StallWatchdog(const StallWatchdog&) = delete;
+  StallWatchdog& operator=(const StallWatchdog&) = delete;
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  bool done_ = false;
+  std::thread thread_;
+};
+
+// Runs every file dialog shown while it lives in an event loop, as the user
+// meets it, until the dialog ends or a deadline passes (the dialog is then
+// rejected and `timedOut` set). `step` sees the dialog on every turn with
+// the folders its model has listed whole. What Qt's dialog keeps of its
+// own (its folder history) goes to a folder of the test's, never to the
+// user's settings.
+class RealFileDialogs {
+ public:
+  explicit RealFileDialogs(int deadlineMs = 30000) : deadlineMs_(deadlineMs) {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+    platform::SetFileDialogHandlerForTest([this](QFileDialog& d) { return Run(d); });
+  }
+  ~RealFileDialogs() {
+    platform::SetFileDialogHandlerForTest(nullptr);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+  }
+  RealFileDialogs(const RealFileDialogs&) = delete;
+  RealFileDialogs& operator=(const RealFileDialogs&) = delete;
+
+  std::function<void(QFileDialog&, const QStringList& listed)> step;
+  int runs = 0;
+  bool timedOut = false;
+
+ private:
+  int Run(QFileDialog& d) {
+    ++runs;
+    QStringList listed;
+    QMetaObject::Connection listing;
+    if (auto* model = d.findChild<QFileSystemModel*>())
+      listing = QObject::connect(model, &QFileSystemModel::directoryLoaded, &d,
+                                 [&listed](const QString& folder) { listed << folder; });
+    QEventLoop loop;
+    QObject::connect(&d, &QDialog::finished, &loop, &QEventLoop::quit);
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
+      timedOut = true;
+      d.reject();
+    });
+    QTimer turn;
+    QObject::connect(&turn, &QTimer::timeout, &loop, [&] {
+      if (step && d.isVisible()) step(d, listed);
+    });
+    deadline.start(deadlineMs_);
+    turn.start(20);
+    loop.exec();
+    QObject::disconnect(listing);
+    return d.result();
+  }
+
+  QTemporaryDir settings_;
+  int deadlineMs_;
+};
+
+// True when `d` shows `folder` and lists its entry `entry` with a kind.
+inline bool Lists(QFileDialog& d, const QString& folder, const QString& entry) {
+  auto* model = d.findChild<QFileSystemModel*>();
+  if (!model || d.directory().absolutePath() != folder) return false;
+  const QModelIndex parent = model->index(folder);
+  for (int row = 0; row < model->rowCount(parent); ++row) {
+    const QModelIndex at = model->index(row, 0, parent);
+    if (model->fileName(at) == entry) return !model->data(at.siblingAtColumn(2)).toString().isEmpty();
+  }
+  return false;
+}
+
+// A program's Save As (`saveAs`) given /proc/a.cfg typed into its dialog's
+// name box: the dialog lists /proc and takes the name (the program then
+// cannot write there and may say so in a box). The program started again
+// (`restart`) on its profile and File > Open (`open`) start in /proc, kept
+// as the last folder, and list it too.
+inline void ExpectFileDialogsInProcKeepTurning(const std::function<void()>& saveAs,
+                                              const std::function<void()>& restart,
+                                              const std::function<void()>& open) {
+  const StallWatchdog watchdog("a file dialog showed /proc", 60000);
+  RealFileDialogs dialogs(20000);
+  bool typed = false;
+  dialogs.step = [&](QFileDialog& d, const QStringList& listed) {
+    auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!name) return;
+    if (!typed) {
+      QTest::keyClicks(name, "/proc/a.cfg");
+      typed = true;
+    } else if (listed.contains("/proc")) {
+      QTest::keyClick(name, Qt::Key_Return);
+    }
+  };
+  {
+    BoxRecorder boxes;
+    saveAs();
+  }
+  ASSERT_EQ(dialogs.runs, 1);
+  ASSERT_FALSE(dialogs.timedOut) << "the save dialog never listed /proc";
+  ASSERT_NO_FATAL_FAILURE(restart());
+  QString shown;
+  dialogs.step = [&](QFileDialog& d, const QStringList& listed) {
+    shown = d.directory().absolutePath();
+    if (listed.contains("/proc") && Lists(d, "/proc", "sys")) QTest::keyClick(&d, Qt::Key_Escape);
+  };
+  open();
+  EXPECT_EQ(dialogs.runs, 2);
+  EXPECT_EQ(shown, "/proc");
+  EXPECT_FALSE(dialogs.timedOut) << "the open dialog never listed /proc";
+}
+
+}  // namespace testsupport
