@@ -44,7 +44,7 @@ void CaptureDatalogRecord(FrameModel& f) {
   // (the graph divides by the same factor). The live values come from whole
   // frame bytes, so rounding gives that integer exactly.
   for (int ch = 0; ch < kDatalogGraphChannels; ++ch) {
-    const DatalogChannelScale& c = kDatalogChannelScales[ch];
+    const DatalogChannelInfo& c = kDatalogChannels[ch];
     if (!c.live) continue;
     const double scaled = static_cast<double>(f.*c.live) * c.factor;
     f.Sample(ch, i) = static_cast<std::int32_t>(std::lround(scaled));
