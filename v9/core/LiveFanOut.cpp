@@ -4,6 +4,7 @@
 
 #include "common/mapedit/LiveCell.h"
 #include "v9/core/DatalogChannels.h"
+#include "v9/core/MapSets.h"
 #include "v9/core/Tabs.h"
 #include "v9/core/TextForms.h"
 
@@ -23,7 +24,8 @@ bool FindAfrAnalyzeCell(const MapTable& t, float rpm, float tps, int& row, int& 
 
 void WriteAfrAnalyzeCell(FrameModel& f) {
   if (!f.LiveValid) return;
-  MapTable* t = f.MapSet == 0 ? &f.AfrAnalyzeMapA : f.MapSet == 1 ? &f.AfrAnalyzeMapB : nullptr;
+  // No AFR-analysis map takes the AFR while the set is neither A nor B.
+  MapTable* t = PickBySet(f.MapSet, f.AfrAnalyzeMapA, f.AfrAnalyzeMapB);
   if (!t) return;
   int row = 0, column = 0;
   if (!FindAfrAnalyzeCell(*t, f.LiveRpm, f.LiveTps, row, column)) return;
