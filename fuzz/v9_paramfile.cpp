@@ -80,9 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   first.ReadText(text);
   const bool costly = fuzzsupport::OneIn(data, size, 64);
   for (int page = 0; page < kPageCount; ++page) {
-    if (!costly && page != 9 && page != static_cast<int>(size % kPageCount)) continue;
+    if (!costly && page != kIgnPwCurvePage && page != static_cast<int>(size % kPageCount)) continue;
     const PageWords words = PackPage(loaded.image, loaded.flags, page);
-    if (page == 9)
+    if (page == kIgnPwCurvePage)
       for (std::uint16_t w : words) FUZZ_CHECK(w <= 50000);
   }
 

@@ -1,6 +1,9 @@
 #include "v9/core/Defaults.h"
 
 #include <algorithm>
+#include <iterator>
+
+#include "v9/core/DatalogChannels.h"
 
 namespace v9 {
 
@@ -171,14 +174,21 @@ void ClearLiveValues(FrameModel& f) {
 }
 
 void ResetDatalog(DatalogStore& d) {
-  static constexpr bool kShown[19] = {1, 1, 0, 0, 1, 0, 0, 0, 1, 0, 1, 0, 1, 0, 0, 1, 0, 0, 0};
-  static constexpr int kMax[19] = {12000, 100, 100, 140, 105, 45, 200, 120, 20, 15,
-                                   20,    20,  60,  60,  650, 15, 15,  1,   20};
+  // The channels the store keeps beyond the graphs: hidden, maxima 1 and 20.
+  static constexpr int kMaxBeyondGraphs[] = {1, 20};
+  static_assert(std::size(kMaxBeyondGraphs) == DatalogStore::kChannels - kDatalogGraphChannels,
+                "every stored channel has its reset");
   d.DatalogRecording = false;
   d.DatalogMode = d.DatalogSampleTimeIndex = d.DatalogRecordMaxIndex = 0;
   d.DatalogRecordCount = d.DatalogWriteIndex = d.DatalogAfrSource = 0;
-  std::copy(std::begin(kShown), std::end(kShown), d.DatalogChannelShown);
-  std::copy(std::begin(kMax), std::end(kMax), d.DatalogChannelMax);
+  for (int c = 0; c < kDatalogGraphChannels; ++c) {
+    d.DatalogChannelShown[c] = kDatalogChannels[c].shownAtReset;
+    d.DatalogChannelMax[c] = kDatalogChannels[c].maxAtReset;
+  }
+  for (int c = kDatalogGraphChannels; c < DatalogStore::kChannels; ++c) {
+    d.DatalogChannelShown[c] = false;
+    d.DatalogChannelMax[c] = kMaxBeyondGraphs[c - kDatalogGraphChannels];
+  }
   d.DatalogChannels.Clear(DatalogStore::kCaptureSamples);
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/mapedit/LiveCell.h"
 #include "v9/core/DatalogChannels.h"
+#include "v9/core/MapSets.h"
 #include "v9/core/Tabs.h"
 #include "v9/core/TextForms.h"
 
@@ -23,7 +24,8 @@ bool FindAfrAnalyzeCell(const MapTable& t, float rpm, float tps, int& row, int& 
 
 void WriteAfrAnalyzeCell(FrameModel& f) {
   if (!f.LiveValid) return;
-  MapTable* t = f.MapSet == 0 ? &f.AfrAnalyzeMapA : f.MapSet == 1 ? &f.AfrAnalyzeMapB : nullptr;
+  // No AFR-analysis map takes the AFR while the set is neither A nor B.
+  MapTable* t = PickBySet(f.MapSet, f.AfrAnalyzeMapA, f.AfrAnalyzeMapB);
   if (!t) return;
   int row = 0, column = 0;
   if (!FindAfrAnalyzeCell(*t, f.LiveRpm, f.LiveTps, row, column)) return;
@@ -44,7 +46,7 @@ void CaptureDatalogRecord(FrameModel& f) {
   // (the graph divides by the same factor). The live values come from whole
   // frame bytes, so rounding gives that integer exactly.
   for (int ch = 0; ch < kDatalogGraphChannels; ++ch) {
-    const DatalogChannelScale& c = kDatalogChannelScales[ch];
+    const DatalogChannelInfo& c = kDatalogChannels[ch];
     if (!c.live) continue;
     const double scaled = static_cast<double>(f.*c.live) * c.factor;
     f.Sample(ch, i) = static_cast<std::int32_t>(std::lround(scaled));

@@ -28,7 +28,7 @@ void WriteAfrAnalyzeCell(FrameModel& f);
 // One record of the live values at DatalogWriteIndex, unless 80,000
 // records are stored already. Every value goes into the channel, and with
 // the scale, under which the datalogger shows it, saves it and lays its AFR
-// over the map pages (kDatalogChannelScales): engine speed 0, TPS 1,
+// over the map pages (kDatalogChannels): engine speed 0, TPS 1,
 // engine temperature x 100 in 3, manifold pressure 4, intake air x 3 in 5,
 // speed 6, battery x 10 in 8, ignition pulse width x 10 in 9, internal and
 // wideband AFR x 10 in 10 and 11, ignition advance x 100 in 12, injection

@@ -83,22 +83,32 @@ void Axis(Table& t, int first, int count, F& f) {
   for (int c = 0; c < count; ++c) f(first + c, t.ColumnAxis[c], Code::Plain, 0);
 }
 
-// The 25 x 30 maps of pages 1..6 and the offset of their cells.
-struct MapPage {
-  MapTable ParameterImage::*table;
-  int offset;
-};
-constexpr MapPage kMapPages[6] = {
-    {&ParameterImage::IgnitionTpsMapA, 6000},   {&ParameterImage::IgnitionTpsMapB, 6000},
-    {&ParameterImage::InjectionKpaMapA, 10000}, {&ParameterImage::InjectionKpaMapB, 10000},
-    {&ParameterImage::InjectionTpsMapA, 10000}, {&ParameterImage::InjectionTpsMapB, 10000},
-};
+// The engine-temperature correction (axis, ignition, injection, idle
+// control) and the intake-air correction (axis, ignition, injection).
+template <class Table, class F>
+void Enrichment(Table& ect, Table& iat, F& f) {
+  Axis(ect, 0, 25, f);
+  Row(ect, 0, 25, 25, Code::Offset, 2000, f);
+  Row(ect, 1, 50, 25, Code::Offset, 1000, f);
+  Row(ect, 2, 75, 25, Code::Plain, 0, f);
+  Axis(iat, 100, 25, f);
+  Row(iat, 0, 125, 25, Code::Offset, 2000, f);
+  Row(iat, 1, 150, 25, Code::Offset, 1000, f);
+}
 
-// Every table and scalar word of a page (the curve pages have none):
-// f(word, value, code, k).
+// The injection trims from word 0, the ignition trims from word 200.
+template <class Table, class F>
+void TrimTuning(Table& injection, Table& ignition, F& f) {
+  Map15x11(injection, 0, Code::Offset, 3000, f);
+  Map15x11(ignition, 200, Code::Offset, 500, f);
+}
+
+// Every table and scalar word of a page (the curve pages have none; they
+// travel resampled): f(word, value, code, k). Every page id has its case.
 template <class Image, class Flags, class F>
 void ForEachField(Image& p, Flags& flags, int pageId, F&& f) {
-  switch (pageId) {
+  if (pageId < 0 || pageId >= kPageCount) return;
+  switch (static_cast<EcuPageId>(pageId)) {
     case kEngineParamsPage:
       for (int i = 0; i <= 5; ++i) f(i, p.EngineParams[i], Code::Plain, 0);
       f(8, p.EngineParams[10], Code::Plain, 0);
@@ -107,37 +117,22 @@ void ForEachField(Image& p, Flags& flags, int pageId, F&& f) {
       for (int i = 13; i <= 16; ++i) f(44 + i - 13, p.EngineParams[i], Code::Plain, 0);
       for (int i = 0; i < 10; ++i) f(50 + i, flags[i], Code::Plain, 0);
       break;
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6: {
-      const MapPage& page = kMapPages[pageId - 1];
-      Map25x30(p.*page.table, page.offset, f);
-      break;
-    }
-    case 7:
-    case 8: {
-      auto& ect = pageId == 7 ? p.EctCorrectionA : p.EctCorrectionB;
-      auto& iat = pageId == 7 ? p.IatCorrectionA : p.IatCorrectionB;
-      Axis(ect, 0, 25, f);
-      Row(ect, 0, 25, 25, Code::Offset, 2000, f);
-      Row(ect, 1, 50, 25, Code::Offset, 1000, f);
-      Row(ect, 2, 75, 25, Code::Plain, 0, f);
-      Axis(iat, 100, 25, f);
-      Row(iat, 0, 125, 25, Code::Offset, 2000, f);
-      Row(iat, 1, 150, 25, Code::Offset, 1000, f);
-      break;
-    }
-    case 10:
+    case kIgnitionTpsPageA: Map25x30(p.IgnitionTpsMapA, 6000, f); break;
+    case kIgnitionTpsPageB: Map25x30(p.IgnitionTpsMapB, 6000, f); break;
+    case kInjectionKpaPageA: Map25x30(p.InjectionKpaMapA, 10000, f); break;
+    case kInjectionKpaPageB: Map25x30(p.InjectionKpaMapB, 10000, f); break;
+    case kInjectionTpsPageA: Map25x30(p.InjectionTpsMapA, 10000, f); break;
+    case kInjectionTpsPageB: Map25x30(p.InjectionTpsMapB, 10000, f); break;
+    case kEnrichmentPageA: Enrichment(p.EctCorrectionA, p.IatCorrectionA, f); break;
+    case kEnrichmentPageB: Enrichment(p.EctCorrectionB, p.IatCorrectionB, f); break;
+    case kInjectionTimingPage:
       Map15x11(p.InjectionTimingMap, 0, Code::Tenths, 0, f);
       break;
     case kOxygenSensorPage:
       Row(p.OxygenSensorTable, 0, 0, 30, Code::Plain, 0, f);
       Row(p.OxygenSensorTable, 1, 30, 30, Code::Plain, 0, f);
       break;
-    case 12:
+    case kTrimParametersPage:
       f(0, p.TpsVoltMin, Code::Plain, 0);
       f(1, p.TpsVoltMax, Code::Plain, 0);
       Axis(p.ColdStartTable, 20, 10, f);
@@ -160,19 +155,13 @@ void ForEachField(Image& p, Flags& flags, int pageId, F&& f) {
       f(139, p.ShiftLightRpm, Code::Plain, 0);
       f(140, p.VvaRpm, Code::Plain, 0);
       break;
-    case 13:
-    case 14: {
-      auto& injection = pageId == 13 ? p.TrimInjectionMapA : p.TrimInjectionMapB;
-      auto& ignition = pageId == 13 ? p.TrimIgnitionMapA : p.TrimIgnitionMapB;
-      Map15x11(injection, 0, Code::Offset, 3000, f);
-      Map15x11(ignition, 200, Code::Offset, 500, f);
-      break;
-    }
-    case 15:
-    case 16:
-      Map15x11(pageId == 15 ? p.QuickShifterMapA : p.QuickShifterMapB, 0, Code::Plain, 0, f);
-      break;
-    default:
+    case kTrimTuningPageA: TrimTuning(p.TrimInjectionMapA, p.TrimIgnitionMapA, f); break;
+    case kTrimTuningPageB: TrimTuning(p.TrimInjectionMapB, p.TrimIgnitionMapB, f); break;
+    case kQuickShifterPageA: Map15x11(p.QuickShifterMapA, 0, Code::Plain, 0, f); break;
+    case kQuickShifterPageB: Map15x11(p.QuickShifterMapB, 0, Code::Plain, 0, f); break;
+    case kIgnPwCurvePage:
+    case kSpeedCorrCurvePage:
+    case kPageCount:  // no page: the ids end before it
       break;
   }
 }

@@ -8,6 +8,7 @@
 
 #include "common/forms/TabTable.h"
 #include "platform/Colour.h"
+#include "v9/core/EcuPages.h"
 #include "v9/core/PageDefaults.h"
 
 namespace v9 {
@@ -72,30 +73,48 @@ void ClearCells(ParameterImage& p) {
 }  // namespace tabdetail
 
 inline constexpr std::array<TabInfo, kTabCount> kTabs = {{
-    {kTabIgnitionTps, "IGN degree [Tps]", tabdetail::kBlue, tabdetail::kLightBlue, 1, 2, true, true, true, true,
-     true, &DefaultIgnitionTpsMapA, &DefaultIgnitionTpsMapB},
-    {kTabInjectionTps, "INJ pw [Tps]", tabdetail::kPink, tabdetail::kPink, 5, 6, true, true, true, true, false,
-     &DefaultInjectionTpsMapA, &DefaultInjectionTpsMapB},
-    {kTabInjectionKpa, "INJ pw [Map]", tabdetail::kPink, tabdetail::kPink, 3, 4, true, true, true, true, false,
-     &DefaultInjectionKpaMapA, &DefaultInjectionKpaMapB},
-    {kTabInjectionDegree, "INJ degree", tabdetail::kPink, tabdetail::kPink, 10, 10, true, true, true, false,
-     false, &DefaultInjectionTimingMap, nullptr},
-    {kTabEnrichment, "Enrichment correction", tabdetail::kYellow, tabdetail::kYellow, 7, 8, true, true, false,
-     true, false, &DefaultEnrichmentSetA, &DefaultEnrichmentSetB},
+    {kTabIgnitionTps, "IGN degree [Tps]", tabdetail::kBlue, tabdetail::kLightBlue, kIgnitionTpsPageA,
+     kIgnitionTpsPageB, true, true, true, true, true, &DefaultIgnitionTpsMapA, &DefaultIgnitionTpsMapB},
+    {kTabInjectionTps, "INJ pw [Tps]", tabdetail::kPink, tabdetail::kPink, kInjectionTpsPageA, kInjectionTpsPageB,
+     true, true, true, true, false, &DefaultInjectionTpsMapA, &DefaultInjectionTpsMapB},
+    {kTabInjectionKpa, "INJ pw [Map]", tabdetail::kPink, tabdetail::kPink, kInjectionKpaPageA, kInjectionKpaPageB,
+     true, true, true, true, false, &DefaultInjectionKpaMapA, &DefaultInjectionKpaMapB},
+    {kTabInjectionDegree, "INJ degree", tabdetail::kPink, tabdetail::kPink, kInjectionTimingPage,
+     kInjectionTimingPage, true, true, true, false, false, &DefaultInjectionTimingMap, nullptr},
+    {kTabEnrichment, "Enrichment correction", tabdetail::kYellow, tabdetail::kYellow, kEnrichmentPageA,
+     kEnrichmentPageB, true, true, false, true, false, &DefaultEnrichmentSetA, &DefaultEnrichmentSetB},
     {kTabSubThrottle, "Sub-Throttle", tabdetail::kYellow, tabdetail::kYellow, kNoEcuPage, kNoEcuPage, true,
      false, true, false, false, &DefaultSubThrottleMap, nullptr},
     {kTabAfrAnalyze, "AFR-Analyze", tabdetail::kGrey, tabdetail::kGrey, kNoEcuPage, kNoEcuPage, false, true,
      false, false, false, &tabdetail::ClearCells<&ParameterImage::AfrAnalyzeMapA>,
      &tabdetail::ClearCells<&ParameterImage::AfrAnalyzeMapB>},
-    {kTabTrimParameter, "[TRIM] parameter", tabdetail::kGreen, tabdetail::kGreen, 12, 12, true, true, false,
-     false, false, &DefaultTrimParameters, nullptr},
-    {kTabTrimTuning, "[TRIM] tunning", tabdetail::kGreen, tabdetail::kGreen, 13, 14, true, true, true, true,
-     false, &DefaultTrimTuningSetA, &DefaultTrimTuningSetB},
-    {kTabQuickShifter, "Quickshifter", tabdetail::kGreen, tabdetail::kGreen, 15, 16, true, true, true, true,
-     false, &DefaultQuickShifterMapA, &DefaultQuickShifterMapB},
+    {kTabTrimParameter, "[TRIM] parameter", tabdetail::kGreen, tabdetail::kGreen, kTrimParametersPage,
+     kTrimParametersPage, true, true, false, false, false, &DefaultTrimParameters, nullptr},
+    {kTabTrimTuning, "[TRIM] tunning", tabdetail::kGreen, tabdetail::kGreen, kTrimTuningPageA, kTrimTuningPageB,
+     true, true, true, true, false, &DefaultTrimTuningSetA, &DefaultTrimTuningSetB},
+    {kTabQuickShifter, "Quickshifter", tabdetail::kGreen, tabdetail::kGreen, kQuickShifterPageA,
+     kQuickShifterPageB, true, true, true, true, false, &DefaultQuickShifterMapA, &DefaultQuickShifterMapB},
 }};
 
 static_assert(common::forms::InTabOrder(kTabs), "the tab table lists the tabs in tab order");
+
+namespace tabdetail {
+// Every ECU page travels: as the page of a tab in one of the sets, or as
+// one of the pop-ups' pages; and a tab names only pages there are.
+constexpr bool EveryPageTravels() {
+  for (int page = 0; page < kPageCount; ++page) {
+    bool travels = false;
+    for (const TabInfo& t : kTabs) travels = travels || t.ecuPageA == page || t.ecuPageB == page;
+    for (EcuPageId popUp : kPopUpPages) travels = travels || popUp == page;
+    if (!travels) return false;
+  }
+  for (const TabInfo& t : kTabs)
+    for (int page : {t.ecuPageA, t.ecuPageB})
+      if (page != kNoEcuPage && (page < 0 || page >= kPageCount)) return false;
+  return true;
+}
+}  // namespace tabdetail
+static_assert(tabdetail::EveryPageTravels(), "every ECU page is a tab's page or a pop-up's page");
 
 // The entry of a tab; null for a number that is no tab.
 constexpr const TabInfo* TabInfoOf(int tab) { return common::forms::TabEntry(kTabs, tab); }

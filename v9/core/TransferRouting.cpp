@@ -1,5 +1,6 @@
 #include "v9/core/TransferRouting.h"
 
+#include "v9/core/MapSets.h"
 #include "v9/core/PageImage.h"
 #include "v9/core/Tabs.h"
 
@@ -8,7 +9,9 @@ namespace v9 {
 int PageOfTab(int tab, int mapSet) {
   const TabInfo* t = TabInfoOf(tab);
   if (!t) return kNoEcuPage;
-  return mapSet == 0 ? t->ecuPageA : t->ecuPageB;
+  if (t->ecuPageA == t->ecuPageB) return t->ecuPageA;  // one page (or none) for both sets
+  const int* page = PickBySet(mapSet, t->ecuPageA, t->ecuPageB);
+  return page ? *page : kNoEcuPage;
 }
 
 TransferRoute RouteTransfer(const TransferRouteInput& in) {

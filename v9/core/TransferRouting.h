@@ -9,8 +9,10 @@
 
 namespace v9 {
 
-// The ECU page shown on a page tab for a MapSet (0 set A, 1 set B);
-// kNoEcuPage for the tabs that no page carries and unknown tabs.
+// The ECU page shown on a page tab for a MapSet (TableSetOf); a tab with
+// one page moves it whatever the set. kNoEcuPage for the tabs that no page
+// carries, for unknown tabs and, on a tab with a page per set, for a set
+// that is neither: such a tab then only repaints.
 int PageOfTab(int tab, int mapSet);
 
 enum class PageSource { PulseWidthEditor, SpeedCorrectionEditor, OxygenPage, Tab };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/NumberText.h"
+#include "v9/core/DatalogChannels.h"
 
 namespace v9 {
 
@@ -43,11 +44,11 @@ int OverlayRow(const MapTable& table, int x, int previous) {
 
 void FillAfrOverlay(const DatalogStore& store, const MapTable& table, int rowChannel,
                     const OverlaySink& put) {
-  const int afrChannel = store.DatalogAfrSource == 1 ? 11 : 10;
+  const int afrChannel = store.DatalogAfrSource == 1 ? kDatalogAfrWideband : kDatalogAfrInternal;
   const int count = std::clamp(store.DatalogRecordCount, 0, DatalogStore::kSamples);
   int column = 0, row = 19;
   for (int k = 0; k < count; ++k) {
-    column = OverlayColumn(table, store.Sample(0, k), column);
+    column = OverlayColumn(table, store.Sample(kDatalogRpm, k), column);
     row = OverlayRow(table, store.Sample(rowChannel, k), row);
     put(row, column, platform::QFormat("%.1f", store.Sample(afrChannel, k) / 10.0));
   }

@@ -20,8 +20,9 @@ int OverlayRow(const MapTable& table, int x, int previous);
 using OverlaySink = std::function<void(int row, int column, const QString& text)>;
 
 // Runs over the store's records in order; a later record in the same cell
-// overwrites the earlier one. The AFR is channel 11 (wideband) when
-// DatalogAfrSource is 1, else channel 10, shown with one decimal.
+// overwrites the earlier one. The AFR is the wideband channel when
+// DatalogAfrSource is 1, else the internal one, shown with one decimal; the
+// engine speed picks the column.
 void FillAfrOverlay(const DatalogStore& store, const MapTable& table, int rowChannel,
                     const OverlaySink& put);
 

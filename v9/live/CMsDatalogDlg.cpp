@@ -22,19 +22,12 @@
 namespace v9 {
 
 namespace {
-struct Range {
-  int low, high;
-};
-const Range kRanges[kDatalogGraphChannels] = {
-    {1, 20000}, {1, 100}, {1, 100}, {1, 140}, {1, 130}, {1, 80}, {1, 200}, {1, 130}, {1, 20},
-    {1, 15},    {10, 20}, {10, 20}, {1, 60},  {1, 60},  {1, 650}, {1, 15}, {1, 15}};
-
 QRect Ltrb(int l, int t, int r, int b) { return QRect(QPoint(l, t), QPoint(r - 1, b - 1)); }
 }  // namespace
 
 int ClampDatalogChannelMax(int channel, const QString& text) {
-  const Range r = kRanges[std::clamp(channel, 0, kDatalogGraphChannels - 1)];
-  return std::clamp(platform::CAtoi(text), r.low, r.high);
+  const DatalogChannelInfo& c = DatalogChannel(channel);
+  return std::clamp(platform::CAtoi(text), c.maxLow, c.maxHigh);
 }
 
 void DatalogColourButton::paintEvent(QPaintEvent*) {

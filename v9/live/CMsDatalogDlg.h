@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <functional>
 
+#include "v9/core/DatalogChannels.h"
 #include "v9/live/CMsDatalogCommands.h"
 
 class QCheckBox;
@@ -17,8 +18,8 @@ namespace v9 {
 
 class FrameModel;
 
-// The graph maximum of channel 0..16 from its edit text: the decimal
-// conversion of the text kept inside the channel's range.
+// The graph maximum of a channel from its edit text: the decimal
+// conversion of the text kept inside the channel's range (kDatalogChannels).
 int ClampDatalogChannelMax(int channel, const QString& text);
 
 // A push button painted in one colour with white text and a raised edge
@@ -52,8 +53,8 @@ class CMsDatalogDlg : public QDialog {
 
   FrameModel& Frame;
   QComboBox* ModeList = nullptr;
-  QCheckBox* ChannelShown[17] = {};
-  QLineEdit* ChannelMax[17] = {};
+  QCheckBox* ChannelShown[kDatalogGraphChannels] = {};
+  QLineEdit* ChannelMax[kDatalogGraphChannels] = {};
   QComboBox* SampleTimeList = nullptr;
   QComboBox* RecordMaxList = nullptr;
   QComboBox* AfrSourceList = nullptr;

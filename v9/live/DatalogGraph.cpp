@@ -7,35 +7,11 @@
 
 namespace v9 {
 
-namespace {
-const DatalogChannelInfo kChannels[kDatalogGraphChannels] = {
-    {"Engine Rpm", 255, 255, 0, 128, false, "Engine rpm"},
-    {"Tps-Main [%]", 255, 0, 0, 255, false, "Tps-Main"},
-    {"Tps-Sub [%]", 255, 0, 0, 255, false, "Tps-Sub"},
-    {"ECT Temp [\xC2\xB0" "c]", 255, 255, 128, 64, true, "Engine Temperature"},
-    {"Map [kPa]", 255, 255, 201, 14, false, "MAP"},
-    {"IAT Temp [\xC2\xB0" "c]", 255, 255, 128, 64, true, "Intake Air Temperature"},
-    {"Speed [Km/Hr]", 255, 255, 0, 255, false, "Speed"},
-    {"Barometric [kPa]", 255, 255, 0, 255, false, "Barometer"},
-    {"Battery [v.]", 255, 0, 255, 255, true, "Battery"},
-    {"Ignition [pw.]", 255, 128, 128, 255, true, "Ignition pulse width"},
-    {"AFR [NB]", 255, 0, 255, 0, true, "AF-Internal"},
-    {"AFR [WB]", 255, 0, 128, 0, true, "AF-External"},
-    {"Ignition cy1 [deg.]", 255, 128, 128, 255, true, "Ignition degree cy 1"},
-    {"Ignition cy2 [deg.]", 255, 128, 128, 255, true, "Ignition degree cy 2"},
-    {"Injection deg.", 255, 128, 128, 255, true, "Injection degree"},
-    {"Injection cy1 [ms.]", 255, 255, 0, 0, true, "Injection pulse width cy 1"},
-    {"Injection cy2 [ms.]", 255, 255, 0, 0, true, "Injection pulse width cy 2"},
-};
-}  // namespace
-
 const DatalogChannelInfo& DatalogChannel(int channel) {
-  return kChannels[std::clamp(channel, 0, kDatalogGraphChannels - 1)];
+  return kDatalogChannels[std::clamp(channel, 0, kDatalogGraphChannels - 1)];
 }
 
-int DatalogDivisor(int channel) {
-  return kDatalogChannelScales[std::clamp(channel, 0, kDatalogGraphChannels - 1)].factor;
-}
+int DatalogDivisor(int channel) { return DatalogChannel(channel).factor; }
 
 double DatalogShownValue(int channel, std::int32_t sample) {
   return static_cast<double>(static_cast<float>(sample) / static_cast<float>(DatalogDivisor(channel)));

@@ -17,16 +17,10 @@ constexpr int kDatalogGraphStep = 90;
 constexpr int kDatalogGraphHeight = 80;
 constexpr int kDatalogMaxColumns = 5000;
 
-struct DatalogChannelInfo {
-  const char* label;       // graph label
-  int a, r, g, b;          // trace colour
-  bool decimal;            // value text "%.1f" of the shown value, else "%d" of the sample
-  const char* setupName;   // name in the setup dialog
-};
-
-// Channels 0..16.
+// The row of a channel (kDatalogChannels; a number outside the channels
+// gives the nearest).
 const DatalogChannelInfo& DatalogChannel(int channel);
-// Shown value = sample / divisor (the channel's factor, kDatalogChannelScales).
+// Shown value = sample / divisor (the channel's factor).
 int DatalogDivisor(int channel);
 double DatalogShownValue(int channel, std::int32_t sample);
 QString DatalogValueText(int channel, std::int32_t sample);

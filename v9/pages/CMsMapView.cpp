@@ -3,6 +3,7 @@
 #include "common/mapedit/Steps.h"
 #include "platform/widgets/Dialogs.h"
 #include "v9/core/FrameModel.h"
+#include "v9/core/MapSets.h"
 #include "v9/core/TextForms.h"
 #include "v9/grids/CTB1Wnd.h"
 #include "v9/grids/CTB3Wnd.h"
@@ -40,7 +41,7 @@ CMsMapView::~CMsMapView() = default;
 
 void CMsMapView::Repaint() { RepaintGrid(); }
 
-MapTable& CMsMapView::Table() { return PageTable(*MainFrame, Page, MainFrame->MapSet); }
+MapTable* CMsMapView::Table() { return PageTable(*MainFrame, Page, MainFrame->MapSet); }
 
 void CMsMapView::SetColourRange(float min, float max) {
   Grid->ColourMin = min;
@@ -50,25 +51,25 @@ void CMsMapView::SetColourRange(float min, float max) {
 }
 
 void CMsMapView::LoadTables() {
-  MapTable& table = Table();
-  // The AFR-Analyze map is indexed by the injection map's breakpoints.
-  if (Page.afrAnalyze) {
-    const MapTable& injection =
-        MainFrame->MapSet == 1 ? MainFrame->InjectionTpsMapB : MainFrame->InjectionTpsMapA;
-    CopyAfrAxes(injection, table);
+  if (MapTable* table = Table()) {
+    // The AFR-Analyze map is indexed by the injection map's breakpoints.
+    FrameModel& f = *MainFrame;
+    if (Page.afrAnalyze)
+      if (const MapTable* injection = PickBySet(f.MapSet, f.InjectionTpsMapA, f.InjectionTpsMapB))
+        CopyAfrAxes(*injection, *table);
+    const ColourRange range = LoadTableIntoGrid(*table, *Grid);
+    SetColourRange(range.min, range.max);
   }
-  const ColourRange range = LoadTableIntoGrid(table, *Grid);
-  SetColourRange(range.min, range.max);
   Grid->RangeSelected = false;
   MainFrame->RefreshPageViews();
 }
 
 void CMsMapView::StoreTables() {
-  MapTable& table = Table();
-  const ColourRange range =
-      StoreGridIntoTable(*Grid, table, RowAxisLimit(Page, MainFrame->MapSet));
-  SetColourRange(range.min, range.max);
-  if (MainFrame->Page3DWndOpen && MainFrame->Page3DSurface) Refresh3DView(table);
+  if (MapTable* table = Table()) {
+    const ColourRange range = StoreGridIntoTable(*Grid, *table, Page.rowAxisLimit);
+    SetColourRange(range.min, range.max);
+    if (MainFrame->Page3DWndOpen && MainFrame->Page3DSurface) Refresh3DView(*table);
+  }
   MainFrame->RefreshPageViews();
 }
 
@@ -77,7 +78,7 @@ void CMsMapView::Refresh3DView(const MapTable& table) {
   FillSurface(s, table, Page.heightMin, Page.heightMax);
   switch (Page.storedZ) {
     case StoredZRule::SetAMinOrZero:
-      s.ZMin = MainFrame->MapSet == 1 ? 0.0f : ColourMin;
+      s.ZMin = TableSetOf(MainFrame->MapSet) == TableSet::B ? 0.0f : ColourMin;
       s.ZMax = ColourMax;
       s.ZSpan = ColourMax;
       break;
@@ -96,9 +97,9 @@ void CMsMapView::Refresh3DView(const MapTable& table) {
 }
 
 bool CMsMapView::Fill3DData(SurfaceData& s) {
-  const int set = MainFrame->MapSet;
-  if (Page.HasSets() && set != 0 && set != 1) return false;
-  const MapTable& table = Table();
+  const MapTable* shown = Table();
+  if (!shown) return false;
+  const MapTable& table = *shown;
   if (Page.afrAnalyze) {
     // Measured air-fuel ratios: the box spans 10 up to the largest.
     const float largest = FillSurface(s, table, 10, 20);
@@ -116,18 +117,20 @@ bool CMsMapView::Fill3DData(SurfaceData& s) {
 
 bool CMsMapView::TrackLiveCell() {
   const FrameModel& f = *MainFrame;
-  if (f.LiveValid) {
+  if (const MapTable* table = Table(); table && f.LiveValid) {
     const float load = Page.loadIsMap ? f.LiveMap : f.LiveTps;
-    PlaceLiveCell(*Grid, Table(), f.LiveRpm, load, f.LiveAfr, Grid->ColumnWidth, Grid->RowHeight,
+    PlaceLiveCell(*Grid, *table, f.LiveRpm, load, f.LiveAfr, Grid->ColumnWidth, Grid->RowHeight,
                   Page.afrAnalyze);
   }
   return LiveChanged(f.LiveValid);
 }
 
 void CMsMapView::Relabel(int mapSet) {
-  if (mapSet != 0 && mapSet != 1) return;
-  Grid->CellText[0][0] = QString::fromUtf8(mapSet == 1 ? Page.captionB : Page.captionA);
-  Grid->HeaderStyle = mapSet == 1 ? Page.headerB : Page.headerA;
+  const char* const* caption = PickBySet(mapSet, Page.captionA, Page.captionB);
+  const int* header = PickBySet(mapSet, Page.headerA, Page.headerB);
+  if (!caption || !header) return;
+  Grid->CellText[0][0] = QString::fromUtf8(*caption);
+  Grid->HeaderStyle = *header;
 }
 
 bool CMsMapView::OnCommand(int id) {
@@ -173,8 +176,9 @@ bool AskCopyToAnotherMap(QWidget* parent) {
 void CMsMapView::OnCopyToAnotherMap() {
   if (!AskCopyToAnotherMap(this)) return;
   const int set = MainFrame->MapSet;
-  if (set != 0 && set != 1) return;
-  CopyToOtherSet(PageTable(*MainFrame, Page, set), OtherSetTable(*MainFrame, Page, set));
+  const MapTable* from = PageTable(*MainFrame, Page, set);
+  MapTable* to = OtherSetTable(*MainFrame, Page, set);
+  if (from && to && from != to) CopyToOtherSet(*from, *to);
 }
 
 }  // namespace v9

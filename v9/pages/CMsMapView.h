@@ -40,9 +40,10 @@ class CMsMapView : public common::exchange::BoundGridPage<TableEditView> {
  protected:
   bool InterpolateGrid() override;
   void StepGrid(double delta) override;
+  // The page's table of the shown set (PageTable).
+  MapTable* Table();
 
  private:
-  MapTable& Table();
   void SetColourRange(float min, float max);
   void Refresh3DView(const MapTable& table);
 };

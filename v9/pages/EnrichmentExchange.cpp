@@ -5,6 +5,7 @@
 
 #include "common/exchange/RowTexts.h"
 #include "platform/NumberText.h"
+#include "v9/core/MapSets.h"
 #include "v9/core/TextForms.h"
 #include "v9/pages/Interpolation.h"
 #include "v9/pages/LiveCell.h"
@@ -65,9 +66,8 @@ void FillRow(GridBlock& b, int row, int c1, int c2) {
 }  // namespace
 
 EnrichmentTables EnrichmentTablesOf(ParameterImage& p, int mapSet) {
-  if (mapSet == 0) return {&p.EctCorrectionA, &p.IatCorrectionA};
-  if (mapSet == 1) return {&p.EctCorrectionB, &p.IatCorrectionB};
-  return {};
+  return {PickBySet(mapSet, p.EctCorrectionA, p.EctCorrectionB),
+          PickBySet(mapSet, p.IatCorrectionA, p.IatCorrectionB)};
 }
 
 void ConfigureEnrichmentGrid(EnrichmentGrid& g) {
@@ -90,8 +90,9 @@ void ConfigureEnrichmentGrid(EnrichmentGrid& g) {
 }
 
 void RelabelEnrichmentGrid(EnrichmentGrid& g, int mapSet) {
-  if (mapSet != 0 && mapSet != 1) return;
-  const bool b = mapSet == 1;
+  const TableSet set = TableSetOf(mapSet);
+  if (set == TableSet::Neither) return;
+  const bool b = set == TableSet::B;
   g.Blocks[0].CellText[0][0] = b ? QStringLiteral("ECT 5B [°c]") : QStringLiteral("ECT 5A [°c]");
   g.Blocks[1].CellText[0][0] = b ? QStringLiteral("IAT 5B [°c]") : QStringLiteral("IAT 5A [°c]");
   g.HeaderStyle = b ? 1 : 0;
@@ -153,7 +154,7 @@ bool InterpolateEnrichment(EnrichmentGrid& g) {
 
 void CopyEnrichmentToOtherSet(ParameterImage& p, int mapSet) {
   const EnrichmentTables from = EnrichmentTablesOf(p, mapSet);
-  const EnrichmentTables to = EnrichmentTablesOf(p, mapSet == 0 ? 1 : 0);
+  const EnrichmentTables to = EnrichmentTablesOf(p, OtherMapSet(mapSet));
   if (!from.Valid()) return;
   const std::pair<const MapTable*, MapTable*> pairs[2] = {{from.ect, to.ect}, {from.iat, to.iat}};
   for (const auto& [src, dst] : pairs) {

@@ -24,7 +24,8 @@ struct EnrichmentTables {
   bool Valid() const { return ect && iat; }
 };
 
-// The tables of set A (0) or B (1); none for another set.
+// The tables of the set that `mapSet` picks (PickBySet); none for neither,
+// and the page then loads, stores, marks and copies nothing.
 EnrichmentTables EnrichmentTablesOf(ParameterImage& image, int mapSet);
 
 // The grid as the page creates it: counts, row limits, captions.

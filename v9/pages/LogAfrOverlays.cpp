@@ -1,5 +1,6 @@
 #include "v9/pages/LogAfrOverlays.h"
 
+#include "v9/core/DatalogChannels.h"
 #include "v9/core/WindowCommands.h"
 #include "v9/grids/MapGrid.h"
 #include "v9/live/AfrOverlay.h"
@@ -9,7 +10,7 @@ namespace v9 {
 
 namespace {
 // The logged channels a page's rows may follow.
-constexpr int kTpsChannel = 1, kMapChannel = 4;
+constexpr DatalogChannelId kTpsChannel = kDatalogTps, kMapChannel = kDatalogMap;
 }  // namespace
 
 void FillLogAfrOverlays(FrameModel& model) {

@@ -1,5 +1,7 @@
 #include "v9/pages/MapPageTable.h"
 
+#include "v9/core/MapSets.h"
+
 namespace v9 {
 
 namespace {
@@ -12,7 +14,7 @@ const MapPageInfo kPages[] = {
      .headerAtCreation = 0, .headerA = 0, .headerB = 1,
      .columns = 25, .rows = 30,
      .valueMin = 0, .valueMax = 60,
-     .rowAxisLimitA = 100, .rowAxisLimitB = 100,
+     .rowAxisLimit = 100,
      .tableA = &P::IgnitionTpsMapA, .tableB = &P::IgnitionTpsMapB,
      .loadIsMap = false, .afrAnalyze = false, .showsLogAfr = true,
      .heightMin = 0, .heightMax = 60,
@@ -22,18 +24,18 @@ const MapPageInfo kPages[] = {
      .headerAtCreation = 3, .headerA = 3, .headerB = 4,
      .columns = 25, .rows = 30,
      .valueMin = -100, .valueMax = 150,
-     .rowAxisLimitA = 100, .rowAxisLimitB = 100,
+     .rowAxisLimit = 100,
      .tableA = &P::InjectionTpsMapA, .tableB = &P::InjectionTpsMapB,
      .loadIsMap = false, .afrAnalyze = false, .showsLogAfr = true,
      .heightMin = -100, .heightMax = 150,
      .storedZ = StoredZRule::MinToMax},
-    // The manifold-pressure axis reaches 200 kPa in both sets.
+    // The manifold-pressure axis reaches 200 kPa.
     {.tab = kTabInjectionKpa,
      .captionAtCreation = "Map-3A", .captionA = "Map-3A", .captionB = "Map-3B",
      .headerAtCreation = 3, .headerA = 5, .headerB = 6,
      .columns = 25, .rows = 30,
      .valueMin = -100, .valueMax = 150,
-     .rowAxisLimitA = 200, .rowAxisLimitB = 200,
+     .rowAxisLimit = 200,
      .tableA = &P::InjectionKpaMapA, .tableB = &P::InjectionKpaMapB,
      .loadIsMap = true, .afrAnalyze = false, .showsLogAfr = true,
      .heightMin = -100, .heightMax = 150,
@@ -43,7 +45,7 @@ const MapPageInfo kPages[] = {
      .headerAtCreation = 2, .headerA = 2, .headerB = 2,
      .columns = 15, .rows = 11,
      .valueMin = 0, .valueMax = 720,
-     .rowAxisLimitA = 100, .rowAxisLimitB = 100,
+     .rowAxisLimit = 100,
      .tableA = &P::InjectionTimingMap, .tableB = &P::InjectionTimingMap,
      .loadIsMap = false, .afrAnalyze = false, .showsLogAfr = false,
      .heightMin = 0, .heightMax = 720,
@@ -53,7 +55,7 @@ const MapPageInfo kPages[] = {
      .headerAtCreation = 9, .headerA = 9, .headerB = 9,
      .columns = 25, .rows = 30,
      .valueMin = 0, .valueMax = 100,
-     .rowAxisLimitA = 100, .rowAxisLimitB = 100,
+     .rowAxisLimit = 100,
      .tableA = &P::SubThrottleMap, .tableB = &P::SubThrottleMap,
      .loadIsMap = false, .afrAnalyze = false, .showsLogAfr = false,
      .heightMin = 0, .heightMax = 100,
@@ -63,7 +65,7 @@ const MapPageInfo kPages[] = {
      .headerAtCreation = 0, .headerA = 0, .headerB = 1,
      .columns = 25, .rows = 30,
      .valueMin = 0, .valueMax = 60,
-     .rowAxisLimitA = 100, .rowAxisLimitB = 100,
+     .rowAxisLimit = 100,
      .tableA = &P::AfrAnalyzeMapA, .tableB = &P::AfrAnalyzeMapB,
      .loadIsMap = false, .afrAnalyze = true, .showsLogAfr = false,
      .heightMin = 0, .heightMax = 60,
@@ -78,16 +80,13 @@ const MapPageInfo* MapPageOf(int tab) {
   return nullptr;
 }
 
-MapTable& PageTable(ParameterImage& image, const MapPageInfo& page, int mapSet) {
-  return mapSet == 1 ? image.*page.tableB : image.*page.tableA;
+MapTable* PageTable(ParameterImage& image, const MapPageInfo& page, int mapSet) {
+  if (!page.HasSets()) return &(image.*page.tableA);
+  return PickBySet(mapSet, image.*page.tableA, image.*page.tableB);
 }
 
-MapTable& OtherSetTable(ParameterImage& image, const MapPageInfo& page, int mapSet) {
-  return mapSet == 1 ? image.*page.tableA : image.*page.tableB;
-}
-
-int RowAxisLimit(const MapPageInfo& page, int mapSet) {
-  return mapSet == 1 ? page.rowAxisLimitB : page.rowAxisLimitA;
+MapTable* OtherSetTable(ParameterImage& image, const MapPageInfo& page, int mapSet) {
+  return PageTable(image, page, OtherMapSet(mapSet));
 }
 
 }  // namespace v9

@@ -29,8 +29,8 @@ struct MapPageInfo {
   int columns, rows;
   // Clamp range of typed, increased and decreased data cells.
   float valueMin, valueMax;
-  // Row-axis limit that storing applies, for set A and for set B.
-  int rowAxisLimitA, rowAxisLimitB;
+  // Row-axis limit that storing applies, in either set.
+  int rowAxisLimit;
   // The table of set A and of set B (the same for a page with one table).
   MapTable ParameterImage::*tableA;
   MapTable ParameterImage::*tableB;
@@ -39,7 +39,8 @@ struct MapPageInfo {
   // The AFR-Analyze page: read-only grid, live AFR into the cell texts,
   // axes copied from the injection-by-TPS map.
   bool afrAnalyze;
-  // A loaded datalog's AFRs are laid over the grid.
+  // A loaded datalog's AFRs are laid over the grid, over set A's table
+  // whatever the set on show.
   bool showsLogAfr;
   // Limits of the 3D heights and the z rule of storing.
   float heightMin, heightMax;
@@ -53,10 +54,11 @@ struct MapPageInfo {
 // The page of a tab, or null for the enrichment and trim tabs.
 const MapPageInfo* MapPageOf(int tab);
 
-// The page's table for a map set (set B for 1, set A otherwise).
-MapTable& PageTable(ParameterImage& image, const MapPageInfo& page, int mapSet);
+// The page's table for a map set (PickBySet); a page with one table uses
+// it whatever the set. Null on a page with two sets for a set that is
+// neither: the page then loads, stores and marks nothing.
+MapTable* PageTable(ParameterImage& image, const MapPageInfo& page, int mapSet);
 // The table of the other set (the same table on a page without sets).
-MapTable& OtherSetTable(ParameterImage& image, const MapPageInfo& page, int mapSet);
-int RowAxisLimit(const MapPageInfo& page, int mapSet);
+MapTable* OtherSetTable(ParameterImage& image, const MapPageInfo& page, int mapSet);
 
 }  // namespace v9

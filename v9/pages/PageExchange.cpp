@@ -3,6 +3,7 @@
 #include "common/exchange/RowTexts.h"
 #include "common/exchange/TableSurface.h"
 #include "common/exchange/TableTexts.h"
+#include "v9/core/MapSets.h"
 #include "v9/core/Tabs.h"
 
 namespace v9 {
@@ -88,10 +89,8 @@ void ResetTablesForNew(ParameterImage& p, int tab, int mapSet) {
   if (!shown) return;
   if (!shown->newB)
     shown->newA(p);
-  else if (mapSet == 0)
-    shown->newA(p);
-  else if (mapSet == 1)
-    shown->newB(p);
+  else if (const auto reset = PickBySet(mapSet, shown->newA, shown->newB))
+    (*reset)(p);
 }
 
 }  // namespace v9

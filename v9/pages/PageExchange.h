@@ -60,7 +60,7 @@ void CopyToOtherSet(const MapTable& from, MapTable& to);
 void ClearAfrOverlay(GridBlock& grid);
 
 // The tables that "&New" puts back to their defaults on a tab for a map
-// set (nothing for a set other than 0 or 1 where the tab has two sets).
+// set (PickBySet: nothing for a set that is neither, where the tab has two).
 void ResetTablesForNew(ParameterImage& image, int tab, int mapSet);
 
 }  // namespace v9

@@ -1,5 +1,6 @@
 #include "v9/trim/CUsMap2View.h"
 
+#include "v9/core/MapSets.h"
 #include "v9/trim/TrimTuningExchange.h"
 
 namespace v9 {
@@ -46,7 +47,7 @@ bool CUsMap2View::InterpolateGrid() { return InterpolateTrimTuning(*Grid); }
 void CUsMap2View::StepGrid(double delta) { StepTrimTuning(*Grid, delta); }
 
 void CUsMap2View::OnClearAfrDisplay() {
-  if (MainFrame->MapSet == 0 || MainFrame->MapSet == 1) ClearTrimTuningAfr(*Grid);
+  if (TableSetOf(MainFrame->MapSet) != TableSet::Neither) ClearTrimTuningAfr(*Grid);
 }
 
 void CUsMap2View::OnCopyToAnotherMap() { CopyShownSet(&CopyTrimTuningToOtherSet); }

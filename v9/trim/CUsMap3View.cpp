@@ -14,7 +14,7 @@ const MapPageInfo& QuickShifterPage() {
   // until the frame first shows the page.
   static const MapPageInfo kPage = {
       kTabQuickShifter, "Tps10-A", "Speed-10A", "Speed-10B", 2, 7, 8, 15, 11, 0, 130, 200,
-      200, &P::QuickShifterMapA, &P::QuickShifterMapB, false, false, false, 0, 130,
+      &P::QuickShifterMapA, &P::QuickShifterMapB, false, false, false, 0, 130,
       StoredZRule::MinToMax};
   return kPage;
 }
@@ -23,10 +23,11 @@ CUsMap3View::CUsMap3View(FrameModel& frame, QWidget* parent)
     : CMsMapView(QuickShifterPage(), frame, parent) {}
 
 void CUsMap3View::StoreTables() {
-  MapTable& table = PageTable(*MainFrame, Page, MainFrame->MapSet);
-  const ColourRange range = StoreGridIntoTable(*Grid, table, RowAxisLimit(Page, MainFrame->MapSet));
-  Grid->ColourMin = ColourMin = range.min;
-  Grid->ColourMax = ColourMax = range.max;
+  if (MapTable* table = Table()) {
+    const ColourRange range = StoreGridIntoTable(*Grid, *table, Page.rowAxisLimit);
+    Grid->ColourMin = ColourMin = range.min;
+    Grid->ColourMax = ColourMax = range.max;
+  }
   MainFrame->RefreshPageViews();
 }
 
@@ -35,9 +36,9 @@ bool CUsMap3View::TrackLiveCell() {
   // Before the first paint the cells have no size yet: take the layout the
   // paint will give.
   if (Grid->ColumnWidth <= 0) Grid->LayoutCells(GridWnd->rect());
-  if (f.LiveValid)
-    PlaceLiveCell(*Grid, PageTable(*MainFrame, Page, f.MapSet), f.LiveRpm, f.LiveSpeed, f.LiveAfr,
-                  Grid->ColumnWidth, Grid->RowHeight, false);
+  if (const MapTable* table = Table(); table && f.LiveValid)
+    PlaceLiveCell(*Grid, *table, f.LiveRpm, f.LiveSpeed, f.LiveAfr, Grid->ColumnWidth, Grid->RowHeight,
+                  false);
   return LiveChanged(f.LiveValid);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/NumberText.h"
+#include "v9/core/MapSets.h"
 #include "v9/core/TextForms.h"
 #include "v9/pages/Interpolation.h"
 #include "v9/pages/LiveCell.h"
@@ -23,9 +24,8 @@ void StoreBlock(GridBlock& g, ValueLimits lim, MapTable& t) {
 }  // namespace
 
 TrimTuningTables TrimTuningTablesOf(ParameterImage& p, int mapSet) {
-  if (mapSet == 0) return {&p.TrimInjectionMapA, &p.TrimIgnitionMapA};
-  if (mapSet == 1) return {&p.TrimInjectionMapB, &p.TrimIgnitionMapB};
-  return {};
+  return {PickBySet(mapSet, p.TrimInjectionMapA, p.TrimInjectionMapB),
+          PickBySet(mapSet, p.TrimIgnitionMapA, p.TrimIgnitionMapB)};
 }
 
 void ConfigureTrimTuningGrid(TrimTuningGrid& grid) {
@@ -77,8 +77,8 @@ void ClearTrimTuningAfr(TrimTuningGrid& grid) {
 
 void CopyTrimTuningToOtherSet(ParameterImage& p, int mapSet) {
   const TrimTuningTables from = TrimTuningTablesOf(p, mapSet);
-  const TrimTuningTables to = TrimTuningTablesOf(p, mapSet == 0 ? 1 : 0);
-  if (!from.Valid() || (mapSet != 0 && mapSet != 1)) return;
+  const TrimTuningTables to = TrimTuningTablesOf(p, OtherMapSet(mapSet));
+  if (!from.Valid()) return;
   CopyToOtherSet(*from.ignition, *to.ignition);
   CopyToOtherSet(*from.injection, *to.injection);
 }

@@ -23,7 +23,8 @@ struct TrimTuningTables {
   MapTable* Block(int block) const { return block == 1 ? ignition : injection; }
 };
 
-// The tables of set A (0) or B (1); none for another set.
+// The tables of the set that `mapSet` picks (PickBySet); none for neither,
+// and the page then loads, stores, marks, clears and copies nothing.
 TrimTuningTables TrimTuningTablesOf(ParameterImage& image, int mapSet);
 
 // The grid as the page creates it: counts, both blocks shown, the block

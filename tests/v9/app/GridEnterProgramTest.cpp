@@ -108,7 +108,7 @@ TEST_F(GridEnterOnTheEcu, TheSubThrottlePageKeepsAValueTypedBeyondItsRangeHeldTo
   QTest::keyClicks(grid, QStringLiteral("999"));
   PressEnter(grid);
   EXPECT_EQ(Engine(grid).Block(0).CellText[2][3], "100");
-  EXPECT_EQ(PageTable(*frame, *MapPageOf(5), 0).Cells[1][2], 10000);
+  EXPECT_EQ(PageTable(*frame, *MapPageOf(5), 0)->Cells[1][2], 10000);
   EXPECT_TRUE(boxes.boxes.empty());
 }
 

@@ -14,7 +14,9 @@ TEST(TransferRoutingTest, EachTabAndMapSetSelectsItsPage) {
   const Case cases[] = {{0, 0, 1},  {0, 1, 2},  {1, 0, 5},  {1, 1, 6},   {2, 0, 3},
                         {2, 1, 4},  {3, 0, 10}, {3, 1, 10}, {4, 0, 7},   {4, 1, 8},
                         {5, 0, -1}, {6, 1, -1}, {7, 0, 12}, {7, 1, 12},  {8, 0, 13},
-                        {8, 1, 14}, {9, 0, 15}, {9, 1, 16}, {10, 0, -1}, {-1, 0, -1}};
+                        {8, 1, 14}, {9, 0, 15}, {9, 1, 16}, {10, 0, -1}, {-1, 0, -1},
+                        // A set that is neither A nor B: a tab with one page still has it.
+                        {0, 2, -1}, {8, -1, -1}, {3, 2, 10},  {7, -1, 12}, {5, 2, -1}};
   for (const Case& c : cases)
     EXPECT_EQ(PageOfTab(c.tab, c.mapSet), c.page) << c.tab << "/" << c.mapSet;
 }

@@ -26,7 +26,7 @@ TEST_P(RoundTrip, LoadingThenStoringLeavesTheWholeImageAsItWas) {
   const auto [tab, set] = GetParam();
   PageOnFrame p(tab, set);
   FillPattern(p.table(), tab * 7 + set);
-  FillPattern(OtherSetTable(p.frame, p.view->Page, set), 11);
+  FillPattern(*OtherSetTable(p.frame, p.view->Page, set), 11);
   p.view->LoadTables();
   const ParameterImage before = p.frame.Image();
   p.view->StoreTables();
@@ -38,6 +38,32 @@ TEST_P(RoundTrip, LoadingThenStoringLeavesTheWholeImageAsItWas) {
 INSTANTIATE_TEST_SUITE_P(EveryPageAndSet, RoundTrip,
                          ::testing::Combine(::testing::ValuesIn(pagetest::kMapTabs),
                                             ::testing::Values(0, 1)));
+
+// A set that is neither A nor B picks no table on a page with two sets:
+// the page loads, stores and marks nothing. A page with one table uses it.
+TEST(SetNeitherAOrB, APageWithTwoSetsExchangesNothingAndAPageWithOneUsesItsTable) {
+  for (int tab : pagetest::kMapTabs) {
+    PageOnFrame p(tab);
+    const bool twoSets = p.view->Page.HasSets();
+    p.frame.MapSet = 2;
+    const ParameterImage before = p.frame.Image();
+    p.grid().CellText[1][1] = "9.37";
+    p.Select(1, 1, 2, 2);
+    p.view->LoadTables();
+    EXPECT_FALSE(p.grid().RangeSelected) << tab;
+    EXPECT_EQ(p.grid().CellText[1][1] == "9.37", twoSets) << tab;
+    p.grid().CellText[1][1] = "9.37";
+    p.view->StoreTables();
+    EXPECT_EQ(p.frame.Image() == before, twoSets) << tab;
+    // The operating point of the first cell: lowest speed, load above the axis.
+    p.frame.LiveValid = true;
+    p.frame.LiveRpm = 0;
+    p.frame.LiveTps = p.frame.LiveMap = 250;
+    p.frame.LiveAfr = 13.3f;
+    p.view->TrackLiveCell();
+    EXPECT_EQ(p.grid().AfrOverlay[1][1] == "13.3" || p.grid().CellText[1][1] == "13.3", !twoSets) << tab;
+  }
+}
 
 TEST(RoundTripCounts, CountsOutsideTheGridComeBackAsTheyWere) {
   for (std::int32_t count : {0, 45}) {

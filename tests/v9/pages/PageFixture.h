@@ -36,7 +36,7 @@ struct PageOnFrame {
     grid().LayoutCells(QRect(0, 0, 1600, 900));
   }
   v9::MapGrid& grid() { return *view->Grid; }
-  v9::MapTable& table() { return v9::PageTable(frame, view->Page, frame.MapSet); }
+  v9::MapTable& table() { return *v9::PageTable(frame, view->Page, frame.MapSet); }
   void Select(int anchorRow, int anchorColumn, int currentRow, int currentColumn) {
     grid().AnchorRow = anchorRow;
     grid().AnchorColumn = anchorColumn;

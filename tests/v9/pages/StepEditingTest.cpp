@@ -180,7 +180,7 @@ TEST_P(CopyToAnotherMap, CopiesCellsAndAxesOfTheShownSetButNotTheCounts) {
   const int set = GetParam();
   PageOnFrame p(2, set);
   MapTable& source = p.table();
-  MapTable& target = OtherSetTable(p.frame, p.view->Page, set);
+  MapTable& target = *OtherSetTable(p.frame, p.view->Page, set);
   source.Cells[39][39] = 123;  // unused cells go too
   source.ColumnAxis[0] = 777;
   source.RowAxis[0] = 199;

@@ -123,6 +123,17 @@ TEST(QuickShifterPage, LoadThenStoreLeavesBothSetsAsTheyWere) {
   EXPECT_TRUE(p.frame.Image() == *before);
 }
 
+TEST(QuickShifterPage, ASetThatIsNeitherAOrBLoadsAndStoresNothing) {
+  QuickShifterOnFrame p;
+  p.frame.MapSet = 2;
+  const auto before = std::make_unique<ParameterImage>(p.frame.Image());
+  p.grid().CellText[1][1] = "7.5";
+  p.view->LoadTables();
+  EXPECT_EQ(p.grid().CellText[1][1], "7.5");
+  p.view->StoreTables();
+  EXPECT_TRUE(p.frame.Image() == *before);
+}
+
 TEST(QuickShifterPage, TheLivePointIsTheEngineSpeedAgainstTheVehicleSpeed) {
   QuickShifterOnFrame p;
   p.frame.LiveValid = true;
