@@ -114,7 +114,7 @@ void FrameModel::WriteAfrAnalyzeCell() {
   // Only a frame just received counts: after a link loss the cleared values
   // would write 0 into the first column of the last row.
   if (!LiveValid || !EcuConnected) return;
-  if (MapTable* t = OfMapSet(MapSet, AfrAnalyzeMapA, AfrAnalyzeMapB)) CaptureAfrCell(*t, LiveRpm, LiveTps, LiveAfr);
+  if (MapTable* t = PickBySet(MapSet, AfrAnalyzeMapA, AfrAnalyzeMapB)) CaptureAfrCell(*t, LiveRpm, LiveTps, LiveAfr);
 }
 
 void FrameModel::WriteTuningAfrCell() {
@@ -127,7 +127,7 @@ void FrameModel::WriteTuningAfrCell() {
 
 void FrameModel::WriteAfrDatalogCell() {
   if (!LiveValid || !EcuConnected) return;
-  if (MapTable* t = OfMapSet(MapSet, AfrDatalogTableA, AfrDatalogTableB)) CaptureAfrCell(*t, LiveRpm, LiveTps, LiveAfr);
+  if (MapTable* t = PickBySet(MapSet, AfrDatalogTableA, AfrDatalogTableB)) CaptureAfrCell(*t, LiveRpm, LiveTps, LiveAfr);
 }
 
 void FrameModel::ShowCurrentPage() {
@@ -171,7 +171,7 @@ void FrameModel::OnFileNew() {
   if (!PagesReady) return;
   const int tab = CurrentTab();
   if (const TabInfo* info = TabInfoOf(tab))
-    if (const auto* fill = OfMapSet(MapSet, info->newA, info->newB)) (this->**fill)();
+    if (const auto* fill = PickBySet(MapSet, info->newA, info->newB)) (this->**fill)();
   if (PageView* view = PageViewOf(tab)) view->ReloadTables();
   RepaintPage(tab);
   UpdateLiveDisplays();

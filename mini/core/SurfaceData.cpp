@@ -14,7 +14,7 @@ bool FillSurface(ParameterImage& image, int tab, int mapSet, int activeTable, Su
   const TabSurface* rule = &surfaces[0];
   if (surfaces[1].a) rule = activeTable == 0 || activeTable == 1 ? &surfaces[activeTable] : nullptr;
   if (!rule || !rule->a) return false;
-  const auto* member = OfMapSet(mapSet, rule->a, rule->b);
+  const auto* member = PickBySet(mapSet, rule->a, rule->b);
   if (!member) return false;
   const MapTable& table = image.**member;
   const common::exchange::SurfaceFill fill = common::exchange::FillTableSurface(

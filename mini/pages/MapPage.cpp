@@ -26,7 +26,7 @@ void MapPage::LoadTables() {
   if (MapTable* table = Table()) {
     // The AFR monitor's axes follow the "INJ VE [Tps]" table of its set.
     if (IsAfrMonitor())
-      CopyAfrAxes(*OfMapSet(Frame.MapSet, Frame.InjectionTpsMapA, Frame.InjectionTpsMapB), *table);
+      CopyAfrAxes(*PickBySet(Frame.MapSet, Frame.InjectionTpsMapA, Frame.InjectionTpsMapB), *table);
     const LoadedPage loaded = LoadPageTexts(*table, Grid.Texts(), Rules);
     Grid.SetCounts(loaded.columns, loaded.rows);
     colours = loaded.colours;

@@ -117,7 +117,7 @@ const MapPageRules* PageRulesOfTab(int tab) {
 }
 
 MapTable* PageTable(ParameterImage& image, const MapPageRules& page, int mapSet) {
-  const auto* member = OfMapSet(mapSet, page.tableA, page.tableB);
+  const auto* member = PickBySet(mapSet, page.tableA, page.tableB);
   return member ? &(image.**member) : nullptr;
 }
 

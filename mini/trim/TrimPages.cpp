@@ -211,16 +211,16 @@ TrimTuningPage::TrimTuningPage(FrameModel& frame, TrimTuningTablesGrid& grid)
     : TablePage(frame, true), Grid(grid) {}
 
 MapTable* TrimTuningPage::TableOf(int block) {
-  if (block == 0) return OfMapSet(Frame.MapSet, Frame.TrimInjectionMapA, Frame.TrimInjectionMapB);
-  return OfMapSet(Frame.MapSet, Frame.TrimIgnitionMapA, Frame.TrimIgnitionMapB);
+  if (block == 0) return PickBySet(Frame.MapSet, Frame.TrimInjectionMapA, Frame.TrimInjectionMapB);
+  return PickBySet(Frame.MapSet, Frame.TrimIgnitionMapA, Frame.TrimIgnitionMapB);
 }
 
 MapTable* TrimTuningPage::OverlayOf(int block) {
   MapTable* afr = Frame.TuningAfrTables;
   // The second capture table feeds the injection block, the first the
   // ignition block.
-  if (block == 0) return OfMapSet(Frame.MapSet, afr[ParameterImage::kTuningAfr2A], afr[ParameterImage::kTuningAfr2B]);
-  return OfMapSet(Frame.MapSet, afr[ParameterImage::kTuningAfr1A], afr[ParameterImage::kTuningAfr1B]);
+  if (block == 0) return PickBySet(Frame.MapSet, afr[ParameterImage::kTuningAfr2A], afr[ParameterImage::kTuningAfr2B]);
+  return PickBySet(Frame.MapSet, afr[ParameterImage::kTuningAfr1A], afr[ParameterImage::kTuningAfr1B]);
 }
 
 void TrimTuningPage::SetUpGrid() {
@@ -324,7 +324,7 @@ void TrimTuningPage::OnInterpolate() {
 void TrimTuningPage::OnClearAfrDisplay() {
   using Fill = void (ParameterImage::*)();
   const Fill a = &ParameterImage::DefaultTuningAfrA, b = &ParameterImage::DefaultTuningAfrB;
-  if (const Fill* fill = OfMapSet(Frame.MapSet, a, b)) (Frame.**fill)();
+  if (const Fill* fill = PickBySet(Frame.MapSet, a, b)) (Frame.**fill)();
   LoadTables();
 }
 
@@ -332,7 +332,7 @@ void TrimTuningPage::OnClearAfrDisplay() {
 
 TrimDatalogPage::TrimDatalogPage(FrameModel& frame, TrimDatalogGrid& grid) : TablePage(frame, true), Grid(grid) {}
 
-MapTable* TrimDatalogPage::Table() { return OfMapSet(Frame.MapSet, Frame.AfrDatalogTableA, Frame.AfrDatalogTableB); }
+MapTable* TrimDatalogPage::Table() { return PickBySet(Frame.MapSet, Frame.AfrDatalogTableA, Frame.AfrDatalogTableB); }
 
 void TrimDatalogPage::SetUpGrid() {
   GridBlock& g = Grid.Blocks[0];
@@ -357,7 +357,7 @@ void FillDatalogTexts(const MapTable& t, TrimDatalogGrid& grid) {
 void TrimDatalogPage::LoadTables() {
   if (MapTable* t = Table()) {
     // The datalogger table follows the tuning page's axes.
-    common::exchange::CopyAfrAxes(*OfMapSet(Frame.MapSet, Frame.TrimInjectionMapA, Frame.TrimInjectionMapB), *t);
+    common::exchange::CopyAfrAxes(*PickBySet(Frame.MapSet, Frame.TrimInjectionMapA, Frame.TrimInjectionMapB), *t);
     FillDatalogTexts(*t, Grid);
   }
   Grid.RangeSelected = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/exchange/RowTexts.h"
 #include "platform/NumberText.h"
@@ -90,9 +91,9 @@ void ConfigureEnrichmentGrid(EnrichmentGrid& g) {
 }
 
 void RelabelEnrichmentGrid(EnrichmentGrid& g, int mapSet) {
-  const TableSet set = TableSetOf(mapSet);
-  if (set == TableSet::Neither) return;
-  const bool b = set == TableSet::B;
+  const std::optional<TableSet> set = TableSetOf(mapSet);
+  if (!set) return;
+  const bool b = *set == TableSet::B;
   g.Blocks[0].CellText[0][0] = b ? QStringLiteral("ECT 5B [°c]") : QStringLiteral("ECT 5A [°c]");
   g.Blocks[1].CellText[0][0] = b ? QStringLiteral("IAT 5B [°c]") : QStringLiteral("IAT 5A [°c]");
   g.HeaderStyle = b ? 1 : 0;

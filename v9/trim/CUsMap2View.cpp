@@ -47,7 +47,7 @@ bool CUsMap2View::InterpolateGrid() { return InterpolateTrimTuning(*Grid); }
 void CUsMap2View::StepGrid(double delta) { StepTrimTuning(*Grid, delta); }
 
 void CUsMap2View::OnClearAfrDisplay() {
-  if (TableSetOf(MainFrame->MapSet) != TableSet::Neither) ClearTrimTuningAfr(*Grid);
+  if (TableSetOf(MainFrame->MapSet)) ClearTrimTuningAfr(*Grid);
 }
 
 void CUsMap2View::OnCopyToAnotherMap() { CopyShownSet(&CopyTrimTuningToOtherSet); }
