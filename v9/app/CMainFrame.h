@@ -49,6 +49,7 @@ class CMainFrame : public common::shell::LinkedFrame<LinkEngine>,
   // goes to the page shown.
   void OnCommand(int commandId) override;
   void RepaintLiveView() override;
+  QWidget* DialogOwner() override { return this; }
 
   void OnAppAbout();
   void OnCommunication();

@@ -24,6 +24,8 @@ class WindowCommands {
   virtual void OnReadData() = 0;
   // The main form's live view repaints (a pop-up moved off it).
   virtual void RepaintLiveView() = 0;
+  // The window the dialogs a piece opens belong to.
+  virtual QWidget* DialogOwner() = 0;
   // The page view of a tab, or null.
   virtual PageView* PageViewOf(int tab) const = 0;
   // The ECU's own datalog memory (erased and configured with `settings`,

@@ -2,6 +2,7 @@
 
 #include "platform/widgets/Dialogs.h"
 #include "v9/app/CMainFrame.h"
+#include "v9/core/WindowCommands.h"
 #include "v9/res/Resources.h"
 #include "v9/trim/CMsMainDlg.h"
 #include "v9/trim/CUsPage1Dlg.h"
@@ -20,7 +21,7 @@ namespace {
 // A setup dialog on the frame, run modally; the main window owns it.
 template <class Dialog>
 void RunSetupDialog(FrameModel& frame) {
-  Dialog dlg(frame, dynamic_cast<QWidget*>(&frame));
+  Dialog dlg(frame, frame.Window ? frame.Window->DialogOwner() : nullptr);
   platform::RunModal(dlg);
 }
 }  // namespace
