@@ -3,8 +3,9 @@
 // group, the all-pages read and send, the serial-number write and (as the
 // frame's WindowCommands) the flash datalog's erase and read. Each stops
 // the frame's link, runs its transfer dialog modally and restarts the link
-// with five polls of grace; the dialogs report their own failures, and a
-// failed transfer changes nothing of the image.
+// with LinkEngine::kCountdownAfterDialog polls of grace; the dialogs
+// report their own failures, and a failed transfer changes nothing of the
+// image.
 #include <QString>
 
 #include "mini/core/FrameCommands.h"

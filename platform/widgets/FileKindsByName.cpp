@@ -10,8 +10,6 @@ QMimeType FileKindsByName::KindOfName(const QFileInfo& info) const {
   return named.isEmpty() ? kinds_.mimeTypeForName(QStringLiteral("application/octet-stream")) : named.first();
 }
 
-QIcon FileKindsByName::icon(IconType type) const { return QFileIconProvider::icon(type); }
-
 QIcon FileKindsByName::icon(const QFileInfo& info) const {
   if (info.isRoot()) return icon(Drive);
   if (info.isDir()) return icon(Folder);

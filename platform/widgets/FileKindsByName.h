@@ -13,7 +13,7 @@ namespace platform {
 
 class FileKindsByName : public QFileIconProvider {
  public:
-  QIcon icon(IconType type) const override;
+  using QFileIconProvider::icon;
   QIcon icon(const QFileInfo& info) const override;
   QString type(const QFileInfo& info) const override;
 

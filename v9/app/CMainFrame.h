@@ -75,7 +75,7 @@ class CMainFrame : public common::shell::LinkedFrame<LinkEngine>,
   CPageDialog* PageDialogOf(int tab) const;
 
   // Transfers with the ECU (TransferCommands.cpp). Each hands the port to
-  // a modal transfer dialog and takes it back afterwards (countdown 5),
+  // a modal transfer dialog and takes it back afterwards (kCountdownAfterTransfer),
   // whatever the outcome. SendPage writes page 0..17 as the image holds
   // it; ReadPage reads it and is true when the image took the page.
   void SendPage(int pageId);
@@ -89,7 +89,7 @@ class CMainFrame : public common::shell::LinkedFrame<LinkEngine>,
   void OnEcuInformation();
   // The ECU's own datalog memory (erased and configured with `settings`,
   // or read into the PC datalog), in the one-page dialog's memory mode
-  // over `parent`; the port comes back with countdown 10.
+  // over `parent`; the port comes back with kCountdownAfterMemory.
   DatalogMemoryResult RunDatalogMemory(MemoryOperation operation, const common::datalog::MemorySettings& settings,
                                        QWidget* parent) override;
   // The pop-ups the transfer commands look at: a curve editor moves its
