@@ -110,6 +110,18 @@ QString CutTwoDecimals(double value, Cut form) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QString CutTwoDecimals(float value, Cut form) { return CutTwoDecimals(DecimalValue(value), form); }
+
+double DecimalValue(float value) {
+  if (!std::isfinite(value)) return value;
+  // The shortest text that reads back as the same float, read as a double.
+  char text[64];
+  const char* end = std::to_chars(text, text + sizeof text, value).ptr;
+  double decimal = value;
+  std::from_chars(static_cast<const char*>(text), end, decimal);
+  return decimal;
+}
+
 QString WholeNumber(double value, Halves halves) {
   if (!std::isfinite(value)) return QStringLiteral("0");
   // nearbyint follows the current rounding mode, which is to nearest, ties

@@ -36,6 +36,18 @@ enum class Cut {
 // as 0.
 QString CutTwoDecimals(double value, Cut form);
 
+// A value held in single precision, cut as it reads in decimal: the
+// shortest text that gives back the same float, printed and cut as above.
+// 17.81f, held as 17.8099995, gives "17.81" where its binary expansion
+// would give 17.80; 4.999f gives "4.99".
+QString CutTwoDecimals(float value, Cut form);
+
+// The value a float reads as in decimal, as the double of its shortest
+// text (17.81f gives the double 17.81): a float widened this way before
+// double arithmetic or a cut keeps the digits it was written with. A NaN
+// or an infinity stays what it is.
+double DecimalValue(float value);
+
 // The same as a plain function of the value, for tables of text forms
 // (&CutTwoDecimalsAs<Cut::Trim>).
 template <Cut form>

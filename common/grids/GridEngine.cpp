@@ -183,7 +183,7 @@ void GridEngine::ApplyMinusRules(QString& cell, bool minusAloneStops) {
   if (minusAloneStops && IsMinusOnly(cell)) KeyCount = kStopTyping;
   if (HasMisplacedMinus(cell)) {
     KeyCount = kStopTyping;
-    cell = platform::CutTwoDecimals(0, platform::Cut::TrimToZero);
+    cell = platform::CutTwoDecimals(0.0, platform::Cut::TrimToZero);
     StorePage();
   }
 }

@@ -5,7 +5,7 @@
 
 namespace common::grids {
 
-QString KeystrokeStackedGrid::AxisText(int row, int column, float v) const {
+QString KeystrokeStackedGrid::AxisText(int row, float v) const {
   return WholeWithin(v, 0, static_cast<float>(row == 0 ? Keys.rowAxisMax : Keys.columnAxisMax));
 }
 
@@ -32,7 +32,7 @@ void KeystrokeStackedGrid::CommitCell(bool leaving) {
       KeyCount = kStopTyping;
       cell = QStringLiteral("0");
     } else {
-      cell = AxisText(row, column, v);
+      cell = AxisText(row, v);
     }
     StorePage();
     RefreshPage();
@@ -53,7 +53,7 @@ QString KeystrokeStackedGrid::NormaliseCellText(const QString& text) {
     KeyCount = kStopTyping;
     result = QStringLiteral("0");
   } else if (axis) {
-    result = AxisText(row, column, v);
+    result = AxisText(row, v);
   } else {
     const KeystrokeResult r = DataKeystroke(text, v, lim, Keys.inclusiveMin, false);
     result = r.text;

@@ -50,8 +50,9 @@ class KeystrokeStackedGrid : public StackedGrid {
 
  protected:
   bool IsAxisCell(int row, int column) const { return row == 0 || (Keys.columnAxis && column == 0); }
-  // A value on the axis of (row, column) as the whole number it keeps.
-  QString AxisText(int row, int column, float v) const;
+  // A value on the axis of a cell of `row` as the whole number it keeps:
+  // row 0 holds the row-0 axis, any other row's cell the column axis.
+  QString AxisText(int row, float v) const;
 
  private:
   int CommitBlock() const { return GridBlock::Clamp(ActiveBlock, 0, BlockCount() - 1); }

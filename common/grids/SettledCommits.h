@@ -33,7 +33,7 @@ class Settled : public Engine {
   virtual ValueLimits RowLimits(int row) const = 0;
   // The clamp limits of a data row of any block; a grid whose commits
   // settle every block (everyBlockEditCell) gives each block its own.
-  virtual ValueLimits BlockRowLimits(int block, int row) const { return RowLimits(row); }
+  virtual ValueLimits BlockRowLimits(int, int row) const { return RowLimits(row); }
 
   void CommitCell(bool = true) override {
     if (Settle.everyBlockEditCell) {

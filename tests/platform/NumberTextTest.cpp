@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
+#include <string>
 #include <cmath>
 #include <limits>
 
@@ -66,6 +68,56 @@ TEST(CutTwoDecimals, CutsTheSixDecimalPrintAndWritesEachForm) {
   }
   EXPECT_EQ(CutTwoDecimalsAs<Cut::Trim>(-0.004), "-0");
   EXPECT_EQ(CutTwoDecimalsAs<Cut::TrimToZero>(-0.004), "0");
+}
+
+TEST(CutTwoDecimals, CutsASinglePrecisionValueAsItReadsInDecimal) {
+  // 17.81f is held as 17.8099995: its binary expansion would be cut to
+  // 17.80. Digits written beyond the second decimal are still cut.
+  const struct {
+    float value;
+    const char* fixed;
+    const char* trim;
+  } cases[] = {
+      {17.81f, "17.81", "17.81"},   {17.8f, "17.80", "17.80"},     {33.37f, "33.37", "33.37"},
+      {-17.81f, "-17.81", "-17.81"}, {719.99f, "719.99", "719.99"}, {129.99f, "129.99", "129.99"},
+      {14.57f, "14.57", "14.57"},   {0.29f, "0.29", "0.29"},       {17.819f, "17.81", "17.81"},
+      {4.999f, "4.99", "4.99"},     {0.015f, "0.01", "0.01"},      {2.9999998f, "3.00", "3"},
+      {60, "60.00", "60"},          {-0.0f, "-0.00", "-0"},        {1e9f, "1000000000.00", "1000000000"},
+      {static_cast<float>(kNaN), "0.00", "0"},                     {static_cast<float>(kInf), "0.00", "0"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CutTwoDecimals(c.value, Cut::Fixed), QString(c.fixed)) << c.value;
+    EXPECT_EQ(CutTwoDecimals(c.value, Cut::Trim), QString(c.trim)) << c.value;
+  }
+}
+
+TEST(CutTwoDecimals, KeepsEveryTwoDecimalValueUpTo1000ThroughSinglePrecisionAndBack) {
+  // Each text is narrowed to a float, cut, and the cut text narrowed and
+  // cut again, as a cell is committed and then clicked through.
+  int changed = 0;
+  std::string first;
+  for (int h = -100000; h <= 100000; ++h) {
+    const int m = h < 0 ? -h : h;
+    char text[16];
+    std::snprintf(text, sizeof text, "%s%d.%02d", h < 0 ? "-" : "", m / 100, m % 100);
+    const QString once = CutTwoDecimals(static_cast<float>(TextToDouble(QString::fromLatin1(text))), Cut::Fixed);
+    const QString twice = CutTwoDecimals(static_cast<float>(TextToDouble(once)), Cut::Fixed);
+    if (once != QLatin1String(text) || twice != once) {
+      if (!changed) first = std::string(text) + " -> " + once.toStdString() + " -> " + twice.toStdString();
+      ++changed;
+    }
+  }
+  EXPECT_EQ(changed, 0) << "first: " << first;
+}
+
+TEST(DecimalValue, WidensAFloatToTheDoubleOfItsShortestText) {
+  EXPECT_EQ(DecimalValue(17.81f), 17.81);
+  EXPECT_EQ(DecimalValue(0.1f), 0.1);
+  EXPECT_EQ(DecimalValue(-719.99f), -719.99);
+  EXPECT_EQ(DecimalValue(16777216.0f), 16777216.0);
+  EXPECT_EQ(DecimalValue(1e-30f), 1e-30);
+  EXPECT_TRUE(std::isnan(DecimalValue(static_cast<float>(kNaN))));
+  EXPECT_EQ(DecimalValue(static_cast<float>(-kInf)), -kInf);
 }
 
 TEST(TextToDouble, ReadsOnlyTheLeadingPlainDecimalNumber) {

@@ -106,7 +106,7 @@ QString MapGrid::NormaliseCellText(const QString& text, bool leaving, int row, i
     if (HasMisplacedMinus(text)) {
       KeyCount = kStopTyping;
       RefreshPage();
-      return platform::CutTwoDecimals(0, platform::Cut::TrimToZero);
+      return platform::CutTwoDecimals(0.0, platform::Cut::TrimToZero);
     }
     if (axis) {
       result = AxisText(row, v);

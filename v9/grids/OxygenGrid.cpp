@@ -131,7 +131,7 @@ QString OxygenGrid::NormaliseCellText(const QString& text, bool leaving) {
   if (HasMisplacedMinus(text)) {
     KeyCount = kStopTyping;
     RefreshPage();
-    return platform::CutTwoDecimals(0, platform::Cut::TrimToZero);
+    return platform::CutTwoDecimals(0.0, platform::Cut::TrimToZero);
   }
   const KeystrokeResult r = DataKeystroke(text, v, lim, true, false);
   if (r.stop) KeyCount = kStopTyping;

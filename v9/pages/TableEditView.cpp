@@ -42,7 +42,8 @@ void TableEditView::OnInterpolate() {
   StoreTables();
 }
 
-double TableEditView::IncDecStep() const { return static_cast<double>(MainFrame->MapIncDecStep); }
+// The step is held in single precision: it steps by the value it was typed as.
+double TableEditView::IncDecStep() const { return platform::DecimalValue(MainFrame->MapIncDecStep); }
 
 void TableEditView::StepCells(double delta) {
   StepGrid(delta);
@@ -53,14 +54,14 @@ void TableEditView::StepCells(double delta) {
 void TableEditView::OnSetupIncDec() {
   FrameModel& frame = *MainFrame;
   CTBFillDlg dlg(this);
-  dlg.ValueText = platform::CutTwoDecimals(static_cast<double>(frame.MapIncDecStep), platform::Cut::Trim);
+  dlg.ValueText = platform::CutTwoDecimals(frame.MapIncDecStep, platform::Cut::Trim);
   if (dlg.DoModal() != platform::IDOK) return;
   const double step = platform::TextToDouble(dlg.ValueText);
   if (!IncDecStepFits(step)) {
     platform::MessageBox(this,
                          QStringLiteral("The step is too large: it must lie between -21474836 "
                                         "and 21474836. The step stays %1.")
-                             .arg(platform::CutTwoDecimals(static_cast<double>(frame.MapIncDecStep), platform::Cut::Trim)),
+                             .arg(platform::CutTwoDecimals(frame.MapIncDecStep, platform::Cut::Trim)),
                          QStringLiteral("Enter data..."), platform::BoxButtons::Ok,
                          platform::BoxIcon::Warning);
     return;

@@ -6,12 +6,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <tuple>
 
 #include "ProgramOnTheEcu.h"
 #include "GridDriver.h"
 #include "ModalLoop.h"
 #include "TestSupport.h"
+#include "platform/widgets/Dialogs.h"
 #include "v9/app/CMainFormView.h"
 #include "v9/app/CMainFrame.h"
 #include "v9/app/CTabCtrlEx.h"
@@ -26,6 +28,10 @@ class GridEnterOnTheEcu : public ProgramOnTheEcu {
  protected:
   GridEnterOnTheEcu() { windowSize = {1600, 1000}; }
   void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartOnTheEcu()); }
+  void TearDown() override {
+    platform::SetFileHandlerForTest(nullptr);
+    ProgramOnTheEcu::TearDown();
+  }
 
   // The grid widget of the tab, shown and laid out as the user sees it.
   QWidget* ShowTab(int tab) {
@@ -97,6 +103,74 @@ TEST_F(GridEnterOnTheEcu, AValueTypedBeyondItsRangeReachesTheEcuHeldToTheRange) 
     ASSERT_TRUE(WaitForCommits(sent));
     EXPECT_EQ(EcuPage(c.pageId)[c.word], c.ecuWord);
     EXPECT_EQ(Engine(grid).Block(c.block).CellText[c.row][c.column], c.shown);
+  }
+}
+
+struct TypedCase {
+  int tab, block, row, column;
+  const char* typed;
+  int pageId, word, ecuWord;  // the page sent, the word of the cell, what the ECU holds
+  int cfgLine, cfgField, cfgValue;  // where the saved file holds the cell (from 1 and 0), and what
+};
+
+TEST_F(GridEnterOnTheEcu, ValuesTypedWithTwoDecimalsAreShownSavedAndSentAsTyped) {
+  // Values of 16 and more are held in single precision with an error
+  // larger than the sixth decimal; each must keep its last digit.
+  const TypedCase cases[] = {
+      // Ignition by TPS, 0..60, word = hundredths + 6000; file lines 1..30.
+      {0, 0, 2, 3, "17.81", 1, 27, 7781, 2, 2, 1781},
+      // Injection by TPS, -100..150, word = hundredths + 10000; lines 133..162.
+      {1, 0, 2, 3, "33.37", 5, 27, 13337, 134, 2, 3337},
+      // Enrichment: engine temperature idle control, 0..100, from line 336;
+      // intake air ignition, -20..20, word + 2000, from line 344.
+      {4, 0, 3, 3, "17.81", 7, 77, 1781, 338, 2, 1781},
+      {4, 1, 1, 2, "-17.81", 7, 126, 219, 344, 1, -1781},
+      // Trim parameters: idle start idle control, -100..100, word + 10000,
+      // from line 504.
+      {7, 1, 2, 3, "-33.37", 12, 72, 6663, 505, 2, -3337},
+      // Trim tuning: injection, -30..30, word + 3000, lines 509..519.
+      {8, 0, 2, 3, "17.81", 13, 17, 4781, 510, 2, 1781},
+      // Quickshifter, 0..130, lines 725..735.
+      {9, 0, 2, 3, "129.99", 15, 17, 12999, 726, 2, 12999},
+  };
+  int sent = 0;
+  for (const TypedCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "tab " << c.tab << " typed " << c.typed);
+    QWidget* grid = ShowTab(c.tab);
+    ASSERT_NE(grid, nullptr);
+    auto shown = [&] { return Engine(grid).Block(c.block).CellText[c.row][c.column].toStdString(); };
+    const QPoint cell = testsupport::CellCentre(Engine(grid), c.block, c.row, c.column);
+    const QPoint next = testsupport::CellCentre(Engine(grid), c.block, c.row, c.column + 1);
+    QTest::mouseClick(grid, Qt::LeftButton, {}, cell);
+    QTest::keyClicks(grid, QString::fromLatin1(c.typed));
+    QTest::mouseClick(grid, Qt::LeftButton, {}, next);
+    EXPECT_EQ(shown(), c.typed);
+    // Clicking through the cell again leaves it as it is.
+    for (int pass = 0; pass < 2; ++pass) {
+      QTest::mouseClick(grid, Qt::LeftButton, {}, cell);
+      QTest::mouseClick(grid, Qt::LeftButton, {}, next);
+    }
+    EXPECT_EQ(shown(), c.typed);
+    PressEnter(grid);
+    ++sent;
+    ASSERT_TRUE(WaitForCommits(sent));
+    EXPECT_EQ(EcuPage(c.pageId)[c.word], c.ecuWord);
+    EXPECT_EQ(shown(), c.typed);
+  }
+  EXPECT_TRUE(boxes.boxes.empty());
+
+  const QString path = dir.filePath("typed.cfg");
+  platform::SetFileHandlerForTest([&](bool, const QString&) { return path; });
+  frame->Action(32808)->trigger();  // Save As
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = file.readAll().split('\n');
+  for (const TypedCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "tab " << c.tab << " typed " << c.typed);
+    ASSERT_GE(lines.size(), c.cfgLine);
+    const QList<QByteArray> fields = lines[c.cfgLine - 1].split('\t');
+    ASSERT_GT(fields.size(), c.cfgField);
+    EXPECT_EQ(fields[c.cfgField].toInt(), c.cfgValue);
   }
 }
 

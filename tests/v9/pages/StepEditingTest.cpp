@@ -56,7 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{1, "-99.5", 1, false, "-100", -10000},
                       StepCase{2, "149.5", 1, true, "150", 15000},
                       StepCase{3, "719", 5, true, "720", 72000},
-                      StepCase{5, "99", 5, true, "100", 10000}));
+                      StepCase{5, "99", 5, true, "100", 10000},
+                      // A step held in single precision steps by its decimals.
+                      StepCase{1, "0", 17.81f, true, "17.81", 1781},
+                      StepCase{0, "17.81", 16.05f, true, "33.86", 3386},
+                      StepCase{1, "50", 33.37f, false, "16.63", 1663}));
 
 TEST(StepEditing, WithoutARangeNothingStepsButThePageIsStored) {
   PageOnFrame p(0);
@@ -115,6 +119,16 @@ TEST_F(StepDialog, ShowsTheStepAndTakesTheValueTyped) {
   p.view->OnSetupIncDec();
   EXPECT_EQ(shown, "0.50");
   EXPECT_FLOAT_EQ(p.frame.MapIncDecStep, -2.0f);
+}
+
+TEST_F(StepDialog, AStepTypedWithTwoDecimalsShowsAsTypedWhenOpenedAgain) {
+  for (const char* typed : {"17.81", "33.37", "129.99"}) {
+    Answer(typed, true);
+    p.view->OnSetupIncDec();
+    Answer("", false);
+    p.view->OnSetupIncDec();
+    EXPECT_EQ(shown, typed);
+  }
 }
 
 TEST_F(StepDialog, ATextWithoutANumberGivesZeroAndATooLargeStepIsRefused) {

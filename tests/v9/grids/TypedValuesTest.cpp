@@ -1,0 +1,190 @@
+// Every value with up to two decimals inside the range of a grid's row,
+// typed into a data cell key by key as a tuner types it and left by a
+// click on the next cell: the cell shows the text typed and the page
+// stores it in hundredths; clicking through the cell again, alone and in a
+// range, changes nothing. A value held in single precision (17.81 as
+// 17.8099995) must never lose a digit the tuner did not type away.
+#include <QRect>
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "GridDriver.h"
+#include "StackedGridFixture.h"
+#include "v9/core/FrameModel.h"
+#include "v9/core/TextForms.h"
+#include "v9/grids/EnrichmentGrid.h"
+#include "v9/grids/MapGrid.h"
+#include "v9/grids/OxygenGrid.h"
+#include "v9/grids/TrimParameterGrid.h"
+#include "v9/grids/TrimTuningGrid.h"
+
+namespace {
+
+// A page that stores the cell under test, read as the pages read a cell
+// text (in hundredths, the digits after the second decimal dropped).
+class StoringFrame : public v9::FrameModel {
+ public:
+  void StoreCurrentPage() override {
+    if (cell) stored = v9::ParseCellValue(*cell);
+  }
+  void RefreshPageViews() override {}
+  const QString* cell = nullptr;
+  std::int32_t stored = 0;
+};
+
+template <class Grid>
+struct TypingGrid : testsupport::BlockDriver<TypingGrid<Grid>> {
+  explicit TypingGrid(const QRect& client) {
+    grid.AttachMainFrame(frame);
+    client_ = client;
+  }
+  void Layout() { grid.LayoutCells(client_); }
+
+  Grid grid;
+  StoringFrame frame;
+
+ private:
+  QRect client_;
+};
+
+// A value in hundredths as a tuner writes it: a whole value without a
+// point, any other with two decimals (1781 -> "17.81", -5 -> "-0.05",
+// 1750 -> "17.50", 1700 -> "17").
+QString Written(int hundredths) {
+  const int m = std::abs(hundredths);
+  QString text = hundredths < 0 ? QStringLiteral("-") : QString();
+  text += QString::number(m / 100);
+  if (m % 100) text += QStringLiteral(".%1").arg(m % 100, 2, 10, QLatin1Char('0'));
+  return text;
+}
+
+// A data row of a block and its range in hundredths.
+struct RowRange {
+  int block, row;
+  int low, high;
+};
+
+// Types every value of `range` into cell (row, 1) of the block and clicks
+// (row, 2); then clicks the cell and the next again, and drags over both
+// and clicks (row, 3); last types it into the range of both cells and
+// clicks (row, 3). Returns the values that came out otherwise, with what
+// the cells showed and the page stored. `keys` gives the keys typed for a
+// value's text.
+template <class Grid, class Keys>
+std::vector<std::string> TypeEveryValue(TypingGrid<Grid>& t, const RowRange& range, Keys keys) {
+  const int b = range.block, r = range.row;
+  t.frame.cell = &t.Text(b, r, 1);
+  std::vector<std::string> lost;
+  auto check = [&](int h, const char* when, int lastColumn = 1) {
+    const QString written = Written(h);
+    for (int c = 1; c <= lastColumn; ++c) {
+      const QString& shown = t.Text(b, r, c);
+      if (shown != written || t.frame.stored != h)
+        lost.push_back(written.toStdString() + " " + when + ": cell " + std::to_string(c) + " shown " +
+                       shown.toStdString() + ", stored " + std::to_string(t.frame.stored));
+    }
+  };
+  for (int h = range.low; h <= range.high; ++h) {
+    t.Click(b, r, 1);
+    t.Type(keys(Written(h)));
+    t.Click(b, r, 2);
+    check(h, "typed");
+    t.Click(b, r, 1);
+    t.Click(b, r, 2);
+    check(h, "clicked through");
+    t.Drag(b, r, 1, r, 2);
+    t.Click(b, r, 3);
+    check(h, "left as a range");
+    t.Drag(b, r, 1, r, 2);
+    t.Type(keys(Written(h)));
+    t.Click(b, r, 3);
+    check(h, "typed into a range", 2);
+  }
+  return lost;
+}
+
+QString AsTyped(const QString& text) { return text; }
+
+void ExpectNothingLost(const std::vector<std::string>& lost) {
+  std::string first;
+  for (std::size_t i = 0; i < lost.size() && i < 8; ++i) first += "\n  " + lost[i];
+  EXPECT_TRUE(lost.empty()) << lost.size() << " values changed, among them:" << first;
+}
+
+TEST(TypedValues, EveryValueOfEachMapPageRangeIsShownAndStoredAsTyped) {
+  // Ignition and AFR 0..60, injection -100..150, injection timing 0..720,
+  // sub-throttle 0..100, quickshifter 0..130.
+  const struct {
+    float min, max;
+  } pages[] = {{0, 60}, {-100, 150}, {0, 720}, {0, 100}, {0, 130}};
+  for (const auto& page : pages) {
+    SCOPED_TRACE(testing::Message() << "range " << page.min << ".." << page.max);
+    TypingGrid<v9::MapGrid> t(QRect(0, 0, 1600, 900));
+    t.grid.ColumnCount = 4;
+    t.grid.RowCount = 2;
+    t.grid.MarkerRestRow = 3;
+    t.grid.ValueMin = page.min;
+    t.grid.ValueMax = page.max;
+    t.Layout();
+    const RowRange range{0, 1, static_cast<int>(page.min) * 100, static_cast<int>(page.max) * 100};
+    ExpectNothingLost(TypeEveryValue(t, range, AsTyped));
+  }
+}
+
+TEST(TypedValues, EveryValueOfEachEnrichmentRowIsShownAndStoredAsTyped) {
+  TypingGrid<v9::EnrichmentGrid> t(QRect(0, 0, 1000, 700));
+  gridtest::Configure(t.grid);
+  t.Layout();
+  // Engine temperature: ignition -20..20, injection -10..10, idle control
+  // 0..100; intake air: ignition -20..20, injection -10..10.
+  for (const RowRange& range : {RowRange{0, 1, -2000, 2000}, RowRange{0, 2, -1000, 1000}, RowRange{0, 3, 0, 10000},
+                                RowRange{1, 1, -2000, 2000}, RowRange{1, 2, -1000, 1000}}) {
+    SCOPED_TRACE(testing::Message() << "block " << range.block << " row " << range.row);
+    ExpectNothingLost(TypeEveryValue(t, range, AsTyped));
+  }
+}
+
+TEST(TypedValues, EveryValueOfEachTrimParameterRowIsShownAndStoredAsTyped) {
+  TypingGrid<v9::TrimParameterGrid> t(QRect(0, 0, 1000, 700));
+  gridtest::Configure(t.grid);
+  t.Layout();
+  // Cold start -60..60 and -5..5, idle start -10..10 and -100..100,
+  // wideband voltage 0..5 and AFR 0..20.
+  for (const RowRange& range : {RowRange{0, 1, -6000, 6000}, RowRange{0, 2, -500, 500}, RowRange{1, 1, -1000, 1000},
+                                RowRange{1, 2, -10000, 10000}, RowRange{2, 1, 0, 500}, RowRange{2, 2, 0, 2000}}) {
+    SCOPED_TRACE(testing::Message() << "block " << range.block << " row " << range.row);
+    ExpectNothingLost(TypeEveryValue(t, range, AsTyped));
+  }
+}
+
+TEST(TypedValues, EveryValueOfBothTrimTuningMapsIsShownAndStoredAsTyped) {
+  TypingGrid<v9::TrimTuningGrid> t(QRect(0, 0, 1000, 700));
+  gridtest::Configure(t.grid);
+  t.Layout();
+  // Injection -30..30, ignition -5..5.
+  for (const RowRange& range : {RowRange{0, 4, -3000, 3000}, RowRange{1, 4, -500, 500}}) {
+    SCOPED_TRACE(testing::Message() << "block " << range.block);
+    ExpectNothingLost(TypeEveryValue(t, range, AsTyped));
+  }
+}
+
+TEST(TypedValues, EveryValueOfBothOxygenRowsIsShownAndStoredAsTyped) {
+  TypingGrid<v9::OxygenGrid> t(QRect(0, 0, 1000, 700));
+  gridtest::Configure(t.grid);
+  t.Layout();
+  // A "0" typed first ends the typing at the minimum there: a value under 1
+  // is typed from its point (".05").
+  auto keys = [](const QString& text) { return text.startsWith(QLatin1String("0.")) ? text.mid(1) : text; };
+  // Voltage 0..5, AFR 0..30.
+  for (const RowRange& range : {RowRange{0, 1, 0, 500}, RowRange{0, 2, 0, 3000}}) {
+    SCOPED_TRACE(testing::Message() << "row " << range.row);
+    ExpectNothingLost(TypeEveryValue(t, range, keys));
+  }
+}
+
+}  // namespace
