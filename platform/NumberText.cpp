@@ -64,6 +64,19 @@ long long ReadInteger(const char* p) {
   return value;
 }
 
+// A value cut after two decimals by AppendCutFixed, in the given form.
+template <class Value>
+QString CutTwoDecimalsOf(Value value, Cut form) {
+  std::string text;
+  AppendCutFixed(text, value, 2);
+  const std::size_t point = text.size() - 3;
+  if (form != Cut::Fixed && text.compare(point + 1, 2, "00") == 0) {
+    text.resize(point);
+    if (form == Cut::TrimToZero && (text == "-0" || text == "0")) text = "0";
+  }
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 }  // namespace
 
 std::string CFormat(const char* format, ...) {
@@ -99,18 +112,26 @@ QString QFormat(const char* format, ...) {
   return QString::fromStdString(s);
 }
 
-QString CutTwoDecimals(double value, Cut form) {
-  std::string text;
-  AppendCutFixed(text, value, 2);
-  const std::size_t point = text.size() - 3;
-  if (form != Cut::Fixed && text.compare(point + 1, 2, "00") == 0) {
-    text.resize(point);
-    if (form == Cut::TrimToZero && (text == "-0" || text == "0")) text = "0";
-  }
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+void AppendCutFixed(std::string& out, float v, int decimals) {
+  if (!std::isfinite(v)) v = 0.0f;
+  decimals = std::clamp(decimals, 0, 6);
+  // The shortest fixed-point text that reads back as the same float.
+  char text[128];
+  const char* end = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed).ptr;
+  const char* point = std::find(static_cast<const char*>(text), end, '.');
+  const long written = point == end ? 0 : end - point - 1;
+  // More than six decimals: "%f" rounds them, of the value as it is held.
+  if (written > 6) return AppendCutFixed(out, static_cast<double>(v), decimals);
+  // Otherwise "%f" of that text only appends zeros.
+  out.append(static_cast<const char*>(text), point);
+  if (decimals == 0) return;
+  out += '.';
+  for (int k = 0; k < decimals; ++k) out += k < written ? point[1 + k] : '0';
 }
 
-QString CutTwoDecimals(float value, Cut form) { return CutTwoDecimals(DecimalValue(value), form); }
+QString CutTwoDecimals(double value, Cut form) { return CutTwoDecimalsOf(value, form); }
+
+QString CutTwoDecimals(float value, Cut form) { return CutTwoDecimalsOf(value, form); }
 
 double DecimalValue(float value) {
   if (!std::isfinite(value)) return value;

@@ -21,6 +21,12 @@ void AppendInt(std::string& out, long long v);
 // Appends "%f" of v cut, not rounded, after `decimals` decimals (0 .. 6);
 // a NaN or an infinity is written as 0.
 void AppendCutFixed(std::string& out, double v, int decimals);
+// The same of a value held in single precision, cut as it reads in
+// decimal: the shortest text that gives back the same float, as "%f"
+// prints that text, so 17.81f (held as 17.8099995) gives 17.81, not
+// 17.80. A float whose shortest text has more than six decimals is printed
+// by "%f" as it is held. Below 16 both give every float the same text.
+void AppendCutFixed(std::string& out, float v, int decimals);
 
 // How a value cut after two decimals is written.
 enum class Cut {
@@ -36,10 +42,10 @@ enum class Cut {
 // as 0.
 QString CutTwoDecimals(double value, Cut form);
 
-// A value held in single precision, cut as it reads in decimal: the
-// shortest text that gives back the same float, printed and cut as above.
-// 17.81f, held as 17.8099995, gives "17.81" where its binary expansion
-// would give 17.80; 4.999f gives "4.99".
+// A value held in single precision, cut as it reads in decimal (see
+// AppendCutFixed): 17.81f gives "17.81" where its binary expansion would
+// give 17.80; a digit typed beyond the second is still cut (4.999f gives
+// "4.99").
 QString CutTwoDecimals(float value, Cut form);
 
 // The value a float reads as in decimal, as the double of its shortest
