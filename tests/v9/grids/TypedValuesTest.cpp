@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -39,10 +40,7 @@ class StoringFrame : public v9::FrameModel {
 
 template <class Grid>
 struct TypingGrid : testsupport::BlockDriver<TypingGrid<Grid>> {
-  explicit TypingGrid(const QRect& client) {
-    grid.AttachMainFrame(frame);
-    client_ = client;
-  }
+  explicit TypingGrid(const QRect& client) : client_(client) { grid.AttachMainFrame(frame); }
   void Layout() { grid.LayoutCells(client_); }
 
   Grid grid;
@@ -116,75 +114,82 @@ void ExpectNothingLost(const std::vector<std::string>& lost) {
   EXPECT_TRUE(lost.empty()) << lost.size() << " values changed, among them:" << first;
 }
 
-TEST(TypedValues, EveryValueOfEachMapPageRangeIsShownAndStoredAsTyped) {
-  // Ignition and AFR 0..60, injection -100..150, injection timing 0..720,
-  // sub-throttle 0..100, quickshifter 0..130.
-  const struct {
-    float min, max;
-  } pages[] = {{0, 60}, {-100, 150}, {0, 720}, {0, 100}, {0, 130}};
-  for (const auto& page : pages) {
-    SCOPED_TRACE(testing::Message() << "range " << page.min << ".." << page.max);
-    TypingGrid<v9::MapGrid> t(QRect(0, 0, 1600, 900));
-    t.grid.ColumnCount = 4;
-    t.grid.RowCount = 2;
-    t.grid.MarkerRestRow = 3;
-    t.grid.ValueMin = page.min;
-    t.grid.ValueMax = page.max;
-    t.Layout();
-    const RowRange range{0, 1, static_cast<int>(page.min) * 100, static_cast<int>(page.max) * 100};
-    ExpectNothingLost(TypeEveryValue(t, range, AsTyped));
+// The data range of a map page.
+struct PageRange {
+  float min, max;
+};
+
+class TypedValuesOfAMapPage : public testing::TestWithParam<PageRange> {};
+
+TEST_P(TypedValuesOfAMapPage, EveryValueOfItsRangeIsShownAndStoredAsTyped) {
+  const PageRange page = GetParam();
+  TypingGrid<v9::MapGrid> t(QRect(0, 0, 1600, 900));
+  t.grid.ColumnCount = 4;
+  t.grid.RowCount = 2;
+  t.grid.MarkerRestRow = 3;
+  t.grid.ValueMin = page.min;
+  t.grid.ValueMax = page.max;
+  t.Layout();
+  const RowRange range{0, 1, static_cast<int>(page.min) * 100, static_cast<int>(page.max) * 100};
+  ExpectNothingLost(TypeEveryValue(t, range, AsTyped));
+}
+
+// Ignition and AFR 0..60, injection -100..150, injection timing 0..720,
+// sub-throttle 0..100, quickshifter 0..130.
+INSTANTIATE_TEST_SUITE_P(Pages, TypedValuesOfAMapPage,
+                         testing::Values(PageRange{0, 60}, PageRange{-100, 150}, PageRange{0, 720},
+                                         PageRange{0, 100}, PageRange{0, 130}),
+                         [](const testing::TestParamInfo<PageRange>& info) {
+                           const auto name = [](float v) {
+                             return (v < 0 ? "Minus" : "") + std::to_string(static_cast<int>(v < 0 ? -v : v));
+                           };
+                           return "From" + name(info.param.min) + "To" + name(info.param.max);
+                         });
+
+// Every value of each of `ranges` typed into a grid configured as its page
+// configures it.
+template <class Grid, class Keys = QString (*)(const QString&)>
+void ExpectEveryValueKept(std::initializer_list<RowRange> ranges, Keys keys = AsTyped) {
+  TypingGrid<Grid> t(QRect(0, 0, 1000, 700));
+  gridtest::Configure(t.grid);
+  t.Layout();
+  for (const RowRange& range : ranges) {
+    SCOPED_TRACE(testing::Message() << "block " << range.block << " row " << range.row);
+    ExpectNothingLost(TypeEveryValue(t, range, keys));
   }
 }
 
 TEST(TypedValues, EveryValueOfEachEnrichmentRowIsShownAndStoredAsTyped) {
-  TypingGrid<v9::EnrichmentGrid> t(QRect(0, 0, 1000, 700));
-  gridtest::Configure(t.grid);
-  t.Layout();
   // Engine temperature: ignition -20..20, injection -10..10, idle control
   // 0..100; intake air: ignition -20..20, injection -10..10.
-  for (const RowRange& range : {RowRange{0, 1, -2000, 2000}, RowRange{0, 2, -1000, 1000}, RowRange{0, 3, 0, 10000},
-                                RowRange{1, 1, -2000, 2000}, RowRange{1, 2, -1000, 1000}}) {
-    SCOPED_TRACE(testing::Message() << "block " << range.block << " row " << range.row);
-    ExpectNothingLost(TypeEveryValue(t, range, AsTyped));
-  }
+  ExpectEveryValueKept<v9::EnrichmentGrid>({{0, 1, -2000, 2000},
+                                            {0, 2, -1000, 1000},
+                                            {0, 3, 0, 10000},
+                                            {1, 1, -2000, 2000},
+                                            {1, 2, -1000, 1000}});
 }
 
 TEST(TypedValues, EveryValueOfEachTrimParameterRowIsShownAndStoredAsTyped) {
-  TypingGrid<v9::TrimParameterGrid> t(QRect(0, 0, 1000, 700));
-  gridtest::Configure(t.grid);
-  t.Layout();
   // Cold start -60..60 and -5..5, idle start -10..10 and -100..100,
   // wideband voltage 0..5 and AFR 0..20.
-  for (const RowRange& range : {RowRange{0, 1, -6000, 6000}, RowRange{0, 2, -500, 500}, RowRange{1, 1, -1000, 1000},
-                                RowRange{1, 2, -10000, 10000}, RowRange{2, 1, 0, 500}, RowRange{2, 2, 0, 2000}}) {
-    SCOPED_TRACE(testing::Message() << "block " << range.block << " row " << range.row);
-    ExpectNothingLost(TypeEveryValue(t, range, AsTyped));
-  }
+  ExpectEveryValueKept<v9::TrimParameterGrid>({{0, 1, -6000, 6000},
+                                               {0, 2, -500, 500},
+                                               {1, 1, -1000, 1000},
+                                               {1, 2, -10000, 10000},
+                                               {2, 1, 0, 500},
+                                               {2, 2, 0, 2000}});
 }
 
 TEST(TypedValues, EveryValueOfBothTrimTuningMapsIsShownAndStoredAsTyped) {
-  TypingGrid<v9::TrimTuningGrid> t(QRect(0, 0, 1000, 700));
-  gridtest::Configure(t.grid);
-  t.Layout();
   // Injection -30..30, ignition -5..5.
-  for (const RowRange& range : {RowRange{0, 4, -3000, 3000}, RowRange{1, 4, -500, 500}}) {
-    SCOPED_TRACE(testing::Message() << "block " << range.block);
-    ExpectNothingLost(TypeEveryValue(t, range, AsTyped));
-  }
+  ExpectEveryValueKept<v9::TrimTuningGrid>({{0, 4, -3000, 3000}, {1, 4, -500, 500}});
 }
 
 TEST(TypedValues, EveryValueOfBothOxygenRowsIsShownAndStoredAsTyped) {
-  TypingGrid<v9::OxygenGrid> t(QRect(0, 0, 1000, 700));
-  gridtest::Configure(t.grid);
-  t.Layout();
-  // A "0" typed first ends the typing at the minimum there: a value under 1
-  // is typed from its point (".05").
+  // Voltage 0..5, AFR 0..30. A "0" typed first ends the typing at the
+  // minimum there: a value under 1 is typed from its point (".05").
   auto keys = [](const QString& text) { return text.startsWith(QLatin1String("0.")) ? text.mid(1) : text; };
-  // Voltage 0..5, AFR 0..30.
-  for (const RowRange& range : {RowRange{0, 1, 0, 500}, RowRange{0, 2, 0, 3000}}) {
-    SCOPED_TRACE(testing::Message() << "row " << range.row);
-    ExpectNothingLost(TypeEveryValue(t, range, keys));
-  }
+  ExpectEveryValueKept<v9::OxygenGrid>({{0, 1, 0, 500}, {0, 2, 0, 3000}}, keys);
 }
 
 }  // namespace
