@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <functional>
 #include <iterator>
 #include <gtest/gtest.h>
@@ -55,15 +56,17 @@ constexpr double LineMs(int bytes, int baud) { return bytes * 10000.0 / baud; }
 
 // When a transfer starts: `afterMs` after the ECU began to send a live
 // frame (0: as it begins), or half-way through the frame's time on the
-// line when `halfFrame` is set.
+// line when `halfFrame` is set; the link has polled `polledMs` first.
 struct StartMoment {
   const char* name;
   double afterMs;
   bool halfFrame = false;
+  int polledMs = 0;
 };
 inline const StartMoment kAsAFrameBegins{"AsAFrameBegins", 0};
 inline const StartMoment kTenMsIntoAFrame{"TenMsIntoAFrame", 10};
 inline const StartMoment kHalfWayThroughAFrame{"HalfWayThroughAFrame", 0, true};
+inline const StartMoment kAfterThreeSecondsOfPolls{"TenMsIntoAFrameAfterThreeSecondsOfPolls", 10, false, 3000};
 
 // Runs the event loop until the emulator has handled one more `request`
 // line than now (its answer, a live frame of `frameBytes`, then starts on
@@ -72,6 +75,7 @@ inline const StartMoment kHalfWayThroughAFrame{"HalfWayThroughAFrame", 0, true};
 inline bool AtTheMoment(const emulink::EmulatorProcess& emu, const QString& request, const StartMoment& moment,
                         const PacedLine& line, int frameBytes, int waitMs = 5000) {
   const double afterMs = moment.halfFrame ? LineMs(frameBytes / 2, line.baud) : moment.afterMs;
+  QTest::qWait(moment.polledMs);
   const int seen = emu.Count(request);
   if (!emulink::EmulatorProcess::WaitFor([&] { return emu.Count(request) > seen; }, waitMs)) return false;
   QElapsedTimer since;

@@ -55,6 +55,9 @@ std::vector<Case> Cases() {
   cases.push_back({Transfer::SendAll, {19200, 16}, testsupport::kTenMsIntoAFrame});
   cases.push_back({Transfer::SendAll, {115200, 32}, testsupport::kHalfWayThroughAFrame});
   for (Transfer t : {Transfer::DatalogRead, Transfer::DatalogErase}) testsupport::AddLinesAcrossTheRange(cases, t);
+  // Once the link has polled a while at 9600, where its requests pile up.
+  for (Transfer t : {Transfer::ReadPage, Transfer::DatalogRead, Transfer::EcuIdentity})
+    cases.push_back({t, {9600, 16}, testsupport::kAfterThreeSecondsOfPolls});
   return cases;
 }
 
