@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <ostream>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
@@ -73,6 +74,67 @@ inline QString SaveRefusal(const QString& path, const QString& document, const Q
 }
 inline QString FirmwareOpenRefusal(const QString& path, const QString& kind) {
   return "Can not open firmware file!..., " + path + " is " + kind + ", not a regular file...";
+}
+
+// The picks of a program's file commands, each refused in a box: Open of
+// a pipe and of a device, and Save As over a pipe, of the parameter file
+// and of the datalog; Open of a pipe and of a device for the firmware. A
+// save over a device is not tried: a program that wrote there would put a
+// file of its own in the system's place.
+template <class Frame>
+struct PickCase {
+  std::string name;
+  bool device;  // the null device, else the named pipe
+  std::function<void(Frame&)> command;
+  QString title;
+  std::function<QString(const QString& path, const QString& kind)> text;
+};
+template <class Frame>
+void PrintTo(const PickCase<Frame>& c, std::ostream* os) {
+  *os << c.name;
+}
+
+// A program's file commands and the titles of their boxes.
+template <class Frame>
+struct FileCommands {
+  std::function<void(Frame&)> open, saveAs, openDatalog, saveDatalogAs, openFirmware;
+  QString openTitle, saveTitle, openDatalogTitle, saveDatalogTitle, firmwareTitle;
+};
+
+template <class Frame>
+std::vector<PickCase<Frame>> PickCases(const FileCommands<Frame>& c) {
+  const auto parameterOpen = [](const QString& path, const QString& kind) {
+    return DocumentOpenRefusal(path, "parameter file", kind);
+  };
+  const auto parameterSave = [](const QString& path, const QString& kind) {
+    return SaveRefusal(path, "parameter file", kind);
+  };
+  const auto datalogSave = [](const QString& path, const QString& kind) { return SaveRefusal(path, "datalog", kind); };
+  return {
+      {"OpenOfAPipe", false, c.open, c.openTitle, parameterOpen},
+      {"OpenOfADevice", true, c.open, c.openTitle, parameterOpen},
+      {"SaveAsOverAPipe", false, c.saveAs, c.saveTitle, parameterSave},
+      {"DatalogOpenOfAPipe", false, c.openDatalog, c.openDatalogTitle, DatalogOpenRefusal},
+      {"DatalogOpenOfADevice", true, c.openDatalog, c.openDatalogTitle, DatalogOpenRefusal},
+      {"DatalogSaveAsOverAPipe", false, c.saveDatalogAs, c.saveDatalogTitle, datalogSave},
+      {"FirmwareOpenOfAPipe", false, c.openFirmware, c.firmwareTitle, FirmwareOpenRefusal},
+      {"FirmwareOpenOfADevice", true, c.openFirmware, c.firmwareTitle, FirmwareOpenRefusal},
+  };
+}
+
+// The pick of `c` in `frame` refused at once in its box; `unchanged()`
+// then says whether what the program holds is as it was.
+template <class Frame>
+void ExpectPickRefused(const PickCase<Frame>& c, Frame& frame, const std::function<bool()>& unchanged) {
+  NonRegularFiles files("tune");
+  ASSERT_TRUE(files.Ok());
+  const QString path = c.device ? NonRegularFiles::Device() : files.Pipe();
+  const auto boxes = BoxesOfAPick(path, [&] { c.command(frame); });
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, c.title);
+  EXPECT_EQ(boxes[0].text, c.text(path, c.device ? "a character device" : "a named pipe"));
+  EXPECT_TRUE(unchanged());
+  EXPECT_TRUE(c.device ? NonRegularFiles::StillADevice(path) : NonRegularFiles::StillAPipe(path));
 }
 
 }  // namespace testsupport

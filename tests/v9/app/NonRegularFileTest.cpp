@@ -11,7 +11,6 @@
 
 #include <functional>
 #include <memory>
-#include <ostream>
 #include <string>
 
 #include "NonRegularPicks.h"
@@ -26,7 +25,6 @@
 namespace v9 {
 namespace {
 
-using testsupport::NonRegularFiles;
 
 // The datalogger's window, opened by its menu item.
 CMsDatalogWnd* Datalogger(CMainFrame& frame) {
@@ -47,14 +45,7 @@ void OpenFirmwareFile(CMainFrame& frame) {
   platform::SetModalHandlerForTest(nullptr);
 }
 
-struct PickCase {
-  const char* name;
-  bool device;  // the null device, else the named pipe
-  std::function<void(CMainFrame&)> command;
-  const char* title;
-  std::function<QString(const QString& path, const QString& kind)> text;
-};
-void PrintTo(const PickCase& c, std::ostream* os) { *os << c.name; }
+using PickCase = testsupport::PickCase<CMainFrame>;
 
 class NonRegularPick : public StartedProgram, public ::testing::WithParamInterface<PickCase> {
  protected:
@@ -66,57 +57,28 @@ class NonRegularPick : public StartedProgram, public ::testing::WithParamInterfa
 };
 
 TEST_P(NonRegularPick, IsRefusedAtOnceInABoxThatNamesItAndChangesNothing) {
-  const PickCase& c = GetParam();
-  NonRegularFiles files(c.device ? "unused" : "tune");
-  ASSERT_TRUE(files.Ok());
-  const QString path = c.device ? NonRegularFiles::Device() : files.Pipe();
   ASSERT_TRUE(ShowMainWindow());
   frame->IgnitionTpsMapA.Cells[3][4] = 1234;
   frame->DatalogRecordCount = frame->DatalogWriteIndex = 2;
   frame->Sample(0, 1) = 4321;
   const auto before = std::make_unique<ParameterImage>(frame->Image());
-
-  const auto boxes = testsupport::BoxesOfAPick(path, [&] { c.command(*frame); });
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].title, c.title);
-  EXPECT_EQ(boxes[0].text, c.text(path, c.device ? "a character device" : "a named pipe"));
-  EXPECT_TRUE(frame->Image() == *before);
-  EXPECT_EQ(frame->DatalogRecordCount, 2);
-  EXPECT_EQ(frame->Sample(0, 1), 4321);
-  EXPECT_TRUE(c.device ? NonRegularFiles::StillADevice(path) : NonRegularFiles::StillAPipe(path));
+  testsupport::ExpectPickRefused(GetParam(), *frame, [&] {
+    return frame->Image() == *before && frame->DatalogRecordCount == 2 && frame->Sample(0, 1) == 4321;
+  });
 }
-
-QString ParameterOpen(const QString& path, const QString& kind) {
-  return testsupport::DocumentOpenRefusal(path, "parameter file", kind);
-}
-QString ParameterSave(const QString& path, const QString& kind) {
-  return testsupport::SaveRefusal(path, "parameter file", kind);
-}
-QString DatalogSave(const QString& path, const QString& kind) { return testsupport::SaveRefusal(path, "datalog", kind); }
 
 void FileOpen(CMainFrame& f) { f.Action(v9res::ID_FILE_OPEN)->trigger(); }
 void FileSaveAs(CMainFrame& f) { f.Action(v9res::ID_FILE_SAVE_AS)->trigger(); }
 void LogOpen(CMainFrame& f) { Datalogger(f)->OnLogOpen(); }
 void LogSaveAs(CMainFrame& f) { Datalogger(f)->OnLogSaveAs(); }
 
-// A save over a device is not tried: a program that wrote there would
-// put a file of its own in the system's place.
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, NonRegularPick,
-    ::testing::Values(
-        PickCase{"OpenOfAPipe", false, FileOpen, "QueltECM v9 < Open file >", ParameterOpen},
-        PickCase{"OpenOfADevice", true, FileOpen, "QueltECM v9 < Open file >", ParameterOpen},
-        PickCase{"SaveAsOverAPipe", false, FileSaveAs, "QueltECM v9 < Save file >", ParameterSave},
-        PickCase{"DatalogOpenOfAPipe", false, LogOpen, "QueltECM v9 < Open datalog >",
-                 testsupport::DatalogOpenRefusal},
-        PickCase{"DatalogOpenOfADevice", true, LogOpen, "QueltECM v9 < Open datalog >",
-                 testsupport::DatalogOpenRefusal},
-        PickCase{"DatalogSaveAsOverAPipe", false, LogSaveAs, "QueltECM v9 < Save datalog >", DatalogSave},
-        PickCase{"FirmwareOpenOfAPipe", false, OpenFirmwareFile, "TORQUILL v9 < Bootloader error >",
-                 testsupport::FirmwareOpenRefusal},
-        PickCase{"FirmwareOpenOfADevice", true, OpenFirmwareFile, "TORQUILL v9 < Bootloader error >",
-                 testsupport::FirmwareOpenRefusal}),
-    [](const ::testing::TestParamInfo<PickCase>& info) { return std::string(info.param.name); });
+    ::testing::ValuesIn(testsupport::PickCases<CMainFrame>(
+        {FileOpen, FileSaveAs, LogOpen, LogSaveAs, OpenFirmwareFile, "QueltECM v9 < Open file >",
+         "QueltECM v9 < Save file >", "QueltECM v9 < Open datalog >", "QueltECM v9 < Save datalog >",
+         "TORQUILL v9 < Bootloader error >"})),
+    [](const ::testing::TestParamInfo<PickCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace v9
