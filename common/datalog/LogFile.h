@@ -15,6 +15,7 @@
 
 #include "common/datalog/LogFileCheck.h"
 #include "common/files/NumberFileCheck.h"
+#include "common/files/RegularFile.h"
 #include "common/files/SafeFile.h"
 
 namespace common::datalog {
@@ -74,12 +75,18 @@ struct LogFile {
   }
 
   // Read from the file at `path`; false with the system's reason in
-  // `error` when it does not open.
+  // `error` when it does not open, and as a misfit when it is no regular
+  // file (a named pipe, a device), which is not read.
   bool Open(const QString& path, Store& store, QString* error, Result* result = nullptr) const {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-      if (error) *error = file.errorString();
+    QString kind;
+    if (!common::files::OpenRegularFileToRead(file, &kind, error)) {
       if (result) *result = Result{};
+      if (!kind.isEmpty()) {
+        const QString reason = common::files::NotRegularReason(kind);
+        if (error) *error = reason;
+        if (result) result->misfit = reason;
+      }
       return false;
     }
     return Read(file, store, error, result);

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "common/files/RegularFile.h"
 #include "common/files/TextLines.h"
 
 
@@ -34,7 +35,8 @@ QString LogMisfit(QByteArrayView text, const common::files::NumberFileFormat& fo
 
 bool IsLogFile(const QString& path, const common::files::NumberFileFormat& format, int capacity) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
+  QString kind;
+  if (!common::files::OpenRegularFileToRead(file, &kind)) return false;
   const LogDeviceRead read = ReadCheckedTabDevice(
       file, format, capacity, [](const char*, const char*, const char*) {}, [](int, int, std::int32_t) {});
   return read.complete && read.fits;

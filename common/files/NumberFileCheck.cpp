@@ -141,6 +141,10 @@ QString RefusalText(const LineRefusal& refusal, const QString& path, const QStri
   if (!note.isEmpty())
     return QStringLiteral("The file\n%1\nis %2.\nIt is not a %3: %4.\nNo value has been changed.")
         .arg(path, note, documentName, why);
+  return NotOfKindText(path, documentName, why);
+}
+
+QString NotOfKindText(const QString& path, const QString& documentName, const QString& why) {
   return QStringLiteral("The file\n%1\nis not a %2: %3.\n"
                         "No value has been changed. Open a %2 saved with Save As.")
       .arg(path, documentName, why);

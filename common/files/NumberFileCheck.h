@@ -160,6 +160,9 @@ LineRefusal TooLargeRefusal(long long bytes);
 // file; open it in the datalogger") says what the file is instead.
 QString RefusalText(const LineRefusal& refusal, const QString& path, const QString& documentName,
                     const NumberFileFormat& format, const QString& note = {});
+// The same box for a file that is not a `documentName` for the reason
+// `why` ("it is a named pipe, not a regular file").
+QString NotOfKindText(const QString& path, const QString& documentName, const QString& why);
 
 // Why a file is refused, or differs: "line 3 holds \"abc\" where a number
 // belongs", "it holds 314572800 bytes where a parameter file holds at most

@@ -4,9 +4,24 @@
 #include <QSaveFile>
 #include <cerrno>
 
+#include "common/files/RegularFile.h"
+
 namespace common::files {
 
+QString NotSavedReason(const QString& path) {
+  const QString kind = NonRegularKind(path);
+  if (kind.isEmpty()) return {};
+  QString reason = NotRegularReason(kind);
+  reason[0] = reason[0].toUpper();
+  return reason;
+}
+
 bool SaveFileSafely(const QString& path, QByteArrayView bytes, QString* error) {
+  // A file put in its place would replace the pipe or the device.
+  if (QString reason = NotSavedReason(path); !reason.isEmpty()) {
+    if (error) *error = std::move(reason);
+    return false;
+  }
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     if (error) *error = file.errorString();
@@ -30,8 +45,9 @@ bool SaveFileSafely(const QString& path, QByteArrayView bytes, QString* error) {
 
 bool ReadWholeFile(const QString& path, QByteArray* bytes, QString* error) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    if (error) *error = file.errorString();
+  QString kind;
+  if (!OpenRegularFileToRead(file, &kind, error)) {
+    if (error && !kind.isEmpty()) *error = NotRegularReason(kind);
     return false;
   }
   *bytes = file.readAll();

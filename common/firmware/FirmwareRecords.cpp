@@ -3,6 +3,8 @@
 #include <QFile>
 #include <algorithm>
 
+#include "common/files/RegularFile.h"
+
 namespace common::firmware {
 
 namespace {
@@ -69,7 +71,8 @@ bool RecordLineReader::Add(QByteArrayView text) {
 FileProblem ReadFirmwareTextLines(const QString& path, QList<QByteArray>& lines,
                                   FirmwareRecords& records, qsizetype maxBytes) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return FileProblem::CannotOpen;
+  QString kind;
+  if (!common::files::OpenRegularFileToRead(file, &kind)) return FileProblem::CannotOpen;
   records.Clear();
   if (file.size() > maxBytes) return FileProblem::TooManyRecords;
   // Read up to one byte past the limit (a file can grow, or tell no size),

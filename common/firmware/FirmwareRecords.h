@@ -100,7 +100,8 @@ FileResult JudgeRecords(const RecordLineReader& reader, FirmwareRecords& records
 constexpr qsizetype kMaxFirmwareFileBytes = 4 * 1024 * 1024;
 
 // The lines of a firmware file, line ends ("\n", "\r\n") removed:
-// CannotOpen (nothing changed) when it does not open; otherwise `records`
+// CannotOpen (nothing changed) when it does not open or is no regular
+// file (a named pipe, a device: not read); otherwise `records`
 // are cleared for the new file, and TooManyRecords when it holds more
 // than `maxBytes`.
 FileProblem ReadFirmwareTextLines(const QString& path, QList<QByteArray>& lines,

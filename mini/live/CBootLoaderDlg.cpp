@@ -25,6 +25,7 @@ common::firmware::BootDialogSetup DialogSetup() {
   common::firmware::BootDialogSetup s;
   s.title = QStringLiteral("Quelt. Bootloader v1.0");
   s.TitleBoxes(QStringLiteral("v1.0"));
+  s.fileErrorTitle = QString::fromUtf8(kErrorTitle);
   s.settings.recordCount = kFirmwareRecordCount;
   s.settings.identifyMs = 500;
   s.portNames = BootPortNameTable();

@@ -3,10 +3,15 @@
 // meets them, and the check of a dialog walked into /proc as a user might:
 // its files look like plain files, and reading some of them (the kernel's
 // message log) waits for ever. A dialog there must list the folder while
-// the event loop keeps turning. A watchdog thread ends the test program
-// with a message when the check stops, so that a dialog that blocks the
-// thread fails the test instead of hanging the suite.
+// the event loop keeps turning. The log waits only for a reader with the
+// rights to read it, so the dialog is also walked into a folder of the
+// test's own whose files make any reader wait (WaitingFiles). A watchdog
+// thread ends the test program with a message when the check stops, so
+// that a dialog that blocks the thread fails the test instead of hanging
+// the suite.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
@@ -20,12 +25,16 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "TestSupport.h"
 #include "platform/widgets/Dialogs.h"
@@ -59,6 +68,47 @@ class StallWatchdog {
   std::condition_variable cv_;
   bool done_ = false;
   std::thread thread_;
+};
+
+// A folder of the test's own holding a file that makes whoever opens it
+// wait, whoever runs the test: "kmsg.cfg", a plain file of a few bytes
+// with a lease on it that holds up every other open of it until the lease
+// is given up (or the system breaks it after some 45 s). Its name passes
+// the parameter file dialogs' filter and tells no kind, so a provider that
+// tells kinds by contents would read it. A file dialog must list it by
+// what its name and its directory entry say, never by opening it. (A
+// named pipe would not do: the dialogs list no pipes.)
+class WaitingFiles {
+ public:
+  WaitingFiles() {
+    // The holder of a lease is told of each open by SIGIO, which would end
+    // the test program.
+    previous_ = std::signal(SIGIO, SIG_IGN);
+    const QByteArray file = QFile::encodeName(dir_.filePath("kmsg.cfg"));
+    const int made = ::open(file.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const bool written = made >= 0 && ::write(made, "<6>\n", 4) == 4;
+    if (made >= 0) ::close(made);
+    lease_ = written ? ::open(file.constData(), O_RDONLY) : -1;
+    ok_ = lease_ >= 0 && ::fcntl(lease_, F_SETLEASE, F_WRLCK) == 0;
+  }
+  ~WaitingFiles() {
+    if (lease_ >= 0) {
+      ::fcntl(lease_, F_SETLEASE, F_UNLCK);
+      ::close(lease_);
+    }
+    std::signal(SIGIO, previous_);
+  }
+  WaitingFiles(const WaitingFiles&) = delete;
+  WaitingFiles& operator=(const WaitingFiles&) = delete;
+
+  bool Ok() const { return ok_; }
+  QString Folder() const { return dir_.path(); }
+
+ private:
+  QTemporaryDir dir_;
+  int lease_ = -1;
+  bool ok_ = false;
+  void (*previous_)(int) = SIG_DFL;
 };
 
 // Runs every file dialog shown while it lives in an event loop, as the user
@@ -132,11 +182,15 @@ inline bool Lists(QFileDialog& d, const QString& folder, const QString& entry) {
 // name box: the dialog lists /proc and takes the name (the program then
 // cannot write there and may say so in a box). The program started again
 // (`restart`) on its profile and File > Open (`open`) start in /proc, kept
-// as the last folder, and list it too.
+// as the last folder, and list it too; typed into its name box, the
+// folder of WaitingFiles is listed as well, its entries with their kinds.
 inline void ExpectFileDialogsInProcKeepTurning(const std::function<void()>& saveAs,
                                               const std::function<void()>& restart,
                                               const std::function<void()>& open) {
-  const StallWatchdog watchdog("a file dialog showed /proc", 60000);
+  const WaitingFiles waiting;
+  ASSERT_TRUE(waiting.Ok()) << "no lease on a file of the test's own";
+  const QString folder = QDir(waiting.Folder()).canonicalPath();
+  const StallWatchdog watchdog("a file dialog showed /proc or a folder whose file makes a reader wait", 30000);
   RealFileDialogs dialogs(20000);
   bool typed = false;
   dialogs.step = [&](QFileDialog& d, const QStringList& listed) {
@@ -156,15 +210,27 @@ inline void ExpectFileDialogsInProcKeepTurning(const std::function<void()>& save
   ASSERT_EQ(dialogs.runs, 1);
   ASSERT_FALSE(dialogs.timedOut) << "the save dialog never listed /proc";
   ASSERT_NO_FATAL_FAILURE(restart());
-  QString shown;
+  QString started;
+  bool walked = false, listedWaiting = false;
   dialogs.step = [&](QFileDialog& d, const QStringList& listed) {
-    shown = d.directory().absolutePath();
-    if (listed.contains("/proc") && Lists(d, "/proc", "sys")) QTest::keyClick(&d, Qt::Key_Escape);
+    if (started.isEmpty()) started = d.directory().absolutePath();
+    auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!walked && name && listed.contains("/proc") && Lists(d, "/proc", "sys")) {
+      name->clear();
+      QTest::keyClicks(name, folder);
+      QTest::keyClick(name, Qt::Key_Return);
+      walked = true;
+    } else if (walked && listed.contains(folder) && Lists(d, folder, "kmsg.cfg")) {
+      listedWaiting = true;
+      QTest::keyClick(&d, Qt::Key_Escape);
+    }
   };
   open();
   EXPECT_EQ(dialogs.runs, 2);
-  EXPECT_EQ(shown, "/proc");
-  EXPECT_FALSE(dialogs.timedOut) << "the open dialog never listed /proc";
+  EXPECT_EQ(started, "/proc");
+  EXPECT_TRUE(walked) << "the open dialog never listed /proc";
+  EXPECT_TRUE(listedWaiting) << "the open dialog never listed the folder whose file makes a reader wait";
+  EXPECT_FALSE(dialogs.timedOut);
 }
 
 }  // namespace testsupport

@@ -29,6 +29,8 @@ EcuPageStore::EcuPageStore(Ecu8Peer& peer, std::optional<CommitCode> commit)
     if (Faulty(PageFault::SilentMidPage, id)) words = kWords / 2;
     // The answer to a live poll that came late, then the page's own.
     const QByteArray before = Faulty(PageFault::LiveFrameFirst, id) ? peer_.LiveFrame(peer_.LivePolls()) : QByteArray();
+    if (Faulty(PageFault::StrayAfterPage, id))
+      strayAt_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStrayAfterPageMs);
     return Answer(id, before + Bytes(pages_[id], words));
   }, 0xBA);
   peer_.SetRequest(0x52, 4, [this](const QByteArray& r) -> QByteArray {
@@ -65,6 +67,12 @@ EcuPageStore::EcuPageStore(Ecu8Peer& peer, std::optional<CommitCode> commit)
       return {};
     }, code[3]);
   }
+}
+
+QByteArray EcuPageStore::Unasked() {
+  if (!strayAt_ || std::chrono::steady_clock::now() < *strayAt_) return {};
+  strayAt_.reset();
+  return QByteArray(1, 'x');
 }
 
 QByteArray EcuPageStore::ToText() const {

@@ -7,6 +7,7 @@
 // misbehave on purpose, on every page or on one page only.
 #include <QByteArray>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -25,6 +26,7 @@ enum class PageFault {
   ShortPage,        // a read is answered one word short
   SilentMidPage,    // reads and read-backs stop after half the page
   LiveFrameFirst,   // a read is answered with a live frame ahead of the words
+  StrayAfterPage,   // a read's answer is followed, some 0.4 s later, by a stray byte
 };
 
 class EcuPageStore {
@@ -32,6 +34,7 @@ class EcuPageStore {
   static constexpr int kWords = 808;
   static constexpr int kAnyPage = -1;
   static constexpr int kLateAnswerMs = 1950;
+  static constexpr int kStrayAfterPageMs = 400;
   using Words = std::array<std::uint16_t, kWords>;
   using CommitCode = std::array<std::uint8_t, 4>;
 
@@ -47,6 +50,10 @@ class EcuPageStore {
   const std::map<int, Words>& Pages() const { return pages_; }
   int Commits() const { return commits_; }
   int LastWrittenPage() const { return writePage_; }
+
+  // What the ECU sends of itself now: the stray byte of StrayAfterPage
+  // once its time after the page's answer has come, else nothing.
+  QByteArray Unasked();
 
   // The pages as text: one line per page, its id and then its 808 words.
   QByteArray ToText() const;
@@ -70,6 +77,7 @@ class EcuPageStore {
   int writePage_ = -1;
   bool staged_ = false;
   int commits_ = 0;
+  std::optional<std::chrono::steady_clock::time_point> strayAt_;
 };
 
 }  // namespace ecu8emu

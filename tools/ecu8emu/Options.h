@@ -26,7 +26,7 @@ bool ParsePageOption(const std::string& arg, PageOptions& o, bool& ok);
 
 // One mode of the --fail list: no-page-answer, late-answer, page-full,
 // stray-after-go, changed-read-back, short-page, silent-mid-page,
-// live-frame-first, silent-mid-records[:N] (default: after half the
+// live-frame-first, stray-after-page, silent-mid-records[:N] (default: after half the
 // records).
 bool ParsePageFailure(const std::string& mode, PageOptions& o);
 

@@ -39,7 +39,7 @@
 // Unplugging and the stdin commands: see tools/emulink/EmulatorLink.h.
 // With --log every request handled prints a line ("live-poll", "identity",
 // "request", "block", "commit", "flash-erase", "flash-header",
-// "flash-record").
+// "flash-record"), and a stray byte sent of itself "stray".
 #include <QByteArray>
 #include <algorithm>
 #include <chrono>
@@ -117,7 +117,8 @@ int Usage() {
                "               [--fail=silent-after:N,garbage[:N],bad-frames[:N],short-frames[:N],split-bytes,\n"
                "                       slow-bytes,ack-after:N,cut-after:N,\n"
                "                       no-page-answer|late-answer|page-full|stray-after-go|changed-read-back|\n"
-               "                       short-page|silent-mid-page|live-frame-first,silent-mid-records[:N],\n"
+               "                       short-page|silent-mid-page|live-frame-first|stray-after-page,\n"
+               "                       silent-mid-records[:N],\n"
                "                       boot-silent-after-erase,boot-refuse-record[:N],boot-silent-mid-records[:N]]\n"
                "               [--flash=FILE] [--baud=N] [--latency=MS] [--log] [--stdin]\n");
   return 2;
@@ -208,5 +209,10 @@ int main(int argc, char** argv) {
         if (!pagesFile.empty()) SavePages(pagesFile, pages);
         if (link.log) std::printf("committed %d\n", commits);
       },
-      [&] { return peer.TakeHoldMs(); });
+      [&] { return peer.TakeHoldMs(); },
+      [&] {
+        const QByteArray stray = pages.Unasked();
+        if (!stray.isEmpty() && link.log) std::printf("stray\n");
+        return stray;
+      });
 }

@@ -31,6 +31,7 @@ common::firmware::BootDialogSetup DialogSetup() {
   common::firmware::BootDialogSetup s;
   s.title = QStringLiteral("Bootloader v2");
   s.TitleBoxes(QStringLiteral("v2"));
+  s.fileErrorTitle = QString::fromUtf8(kFileErrorTitle);
   s.settings.recordCount = kFirmwareRecordCount;
   s.settings.identifyMs = 100;
   s.portNames = BootPortNameTable();

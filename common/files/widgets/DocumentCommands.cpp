@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "common/files/RegularFile.h"
 #include "platform/widgets/Dialogs.h"
 
 namespace common::files {
@@ -27,6 +28,17 @@ void SaveDocumentAs(QWidget* parent, const DocumentKind& kind,
                     const std::function<bool(const QString& path, QString* error)>& write) {
   const QString path = platform::GetSaveFileName(parent, QStringLiteral("Save As"), kind.filter, kind.suffix);
   if (path.isEmpty()) return;
+  const auto tellNotSaved = [&](const QString& error) {
+    TellFailure(parent, kind.saveTitle,
+                QStringLiteral("The %1 could not be saved:\n%2\n%3\n"
+                               "An existing file of that name was left unchanged.")
+                    .arg(kind.name, path, error));
+  };
+  // A pipe or a device of that name is no file to replace: nothing is asked.
+  if (const QString reason = NotSavedReason(path); !reason.isEmpty()) {
+    tellNotSaved(reason);
+    return;
+  }
   if (QFile::exists(path)) {
     const int answer = platform::MessageBox(
         parent, QStringLiteral("File is already exists, Do you want replace it?"), kind.saveTitle,
@@ -34,11 +46,7 @@ void SaveDocumentAs(QWidget* parent, const DocumentKind& kind,
     if (answer != platform::IDYES) return;
   }
   QString error;
-  if (!write(path, &error))
-    TellFailure(parent, kind.saveTitle,
-                QStringLiteral("The %1 could not be saved:\n%2\n%3\n"
-                               "An existing file of that name was left unchanged.")
-                    .arg(kind.name, path, error));
+  if (!write(path, &error)) tellNotSaved(error);
 }
 
 void OpenDocument(QWidget* parent, const DocumentKind& kind,
@@ -46,7 +54,14 @@ void OpenDocument(QWidget* parent, const DocumentKind& kind,
   const QString path = platform::GetOpenFileName(parent, QStringLiteral("Open"), kind.filter, kind.suffix);
   if (path.isEmpty()) return;
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return;
+  QString notRegular;
+  if (!OpenRegularFileToRead(file, &notRegular)) {
+    // A pipe or a device is never read: it could keep the program waiting.
+    if (!notRegular.isEmpty())
+      platform::MessageBox(parent, NotOfKindText(path, kind.name, NotRegularReason(notRegular)), kind.openTitle,
+                           platform::BoxButtons::Ok, platform::BoxIcon::Warning);
+    return;
+  }
   const ReadOutcome outcome = read(file);
   const QString error = file.errorString();
   file.close();

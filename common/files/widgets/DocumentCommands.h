@@ -47,7 +47,9 @@ QString DifferenceQuestion(const ShapeDifference& difference, const QString& pat
                            const QString& note);
 
 // Save As: asks for a file, asks before replacing an existing one, then
-// writes with write(path, &error); a failure is told in a box.
+// writes with write(path, &error); a failure is told in a box. A name that
+// stands for no regular file (a named pipe, a device) is told in that box
+// before anything is asked or written, and stays as it is.
 void SaveDocumentAs(QWidget* parent, const DocumentKind& kind,
                     const std::function<bool(const QString& path, QString* error)>& write);
 
@@ -60,8 +62,9 @@ void SaveDocumentAs(QWidget* parent, const DocumentKind& kind,
 // file of the format's numbers whose shape differs is taken only
 // when the user answers Yes to a question (default No) that names it, its
 // first line that differs and what would be replaced. Both boxes say what
-// the file is when the kind recognises it. A file that cannot be opened
-// changes nothing and shows nothing.
+// the file is when the kind recognises it. A file that is no regular file
+// (a named pipe, a device) is refused so without being read. A file that
+// cannot be opened changes nothing and shows nothing.
 void OpenDocument(QWidget* parent, const DocumentKind& kind,
                   const std::function<ReadOutcome(QIODevice& device)>& read, const std::function<void()>& shown);
 

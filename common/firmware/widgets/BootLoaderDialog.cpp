@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "common/files/RegularFile.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/Gdi.h"
 #include "platform/NumberText.h"
@@ -162,6 +163,13 @@ void BootLoaderDialog::OnOpenFile() {
                                                  QStringLiteral("File Parameter(*.bin)"),
                                                  QStringLiteral("bin"));
   if (path.isEmpty()) return;
+  // A pipe or a device is never read: the records stay as they were.
+  if (const QString kind = common::files::NonRegularKind(path); !kind.isEmpty()) {
+    platform::MessageBox(this, QStringLiteral("Can not open firmware file!..., %1 is %2, not a regular file...")
+                                   .arg(path, kind),
+                         setup_.fileErrorTitle, platform::BoxButtons::Ok, platform::BoxIcon::Warning);
+    return;
+  }
   LoadFile(path);
 }
 

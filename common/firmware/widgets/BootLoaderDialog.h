@@ -67,6 +67,8 @@ struct BootDialogSetup {
   // The bootloader fell silent.
   QString noAnswerText = QStringLiteral("No response from hardware, Please retry again.");
   QString noAnswerTitle;
+  // The title of the boxes about the chosen file.
+  QString fileErrorTitle;
 
   // The layout both bootloaders share, in the units of their templates:
   // the dialog of `width` x `height` dialog units with the progress bar

@@ -1,8 +1,11 @@
 // The page reads of the whole program against the ECU emulator when other
-// bytes come ahead of a page's words: a live frame that came late, or the
-// backlog of an ECU that answers slower than the live poll. R on tab 0 and
+// bytes come ahead of a page's words: a live frame that came late, the
+// backlog of an ECU that answers slower than the live poll, or a stray
+// byte still waiting in the port when a request goes out. R on tab 0 and
 // Ctrl+R either read the ECU's pages right or end in their error box with
 // the tune as it was; they never take those bytes as a page.
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -14,6 +17,8 @@
 #include "ProgramOnTheEcu.h"
 #include "TestSupport.h"
 #include "mini/app/CMainFrame.h"
+#include "mini/app/CdlgUSB.h"
+#include "mini/core/EcuTransfer.h"
 
 namespace mini {
 namespace {
@@ -77,6 +82,54 @@ INSTANTIATE_TEST_SUITE_P(
                       StrayCase{"SlowerThanThePollOnePage", "slow-bytes", false},
                       StrayCase{"SlowerThanThePollAllPages", "slow-bytes", true}),
     [](const ::testing::TestParamInfo<StrayCase>& info) { return std::string(info.param.name); });
+
+// Between two pages of Ctrl+R the ECU sends a stray byte, which the
+// program has not taken when it asks for the next page (on a busy machine
+// it has not come round to it): the byte still waits in the port at that
+// request. The request drops it, and the page after it is read right.
+TEST_F(ProgramOnTheEcu, AByteWaitingInThePortWhenTheNextPageIsAskedForIsNotTakenForThatPage) {
+  testsupport::BoxRecorder boxes;
+  auto ecuImage = std::make_unique<ParameterImage>();
+  ecuImage->DefaultAll();
+  ecuImage->IgnitionTpsMapA.Cells[0][0] = 1111;
+  ecuImage->EngineParams[3] = 77;
+  SeedPages(*ecuImage, kSequence);
+  for (int i = 0; i < 808; ++i) store.Page(23)[i] = static_cast<std::uint16_t>(i * 3);
+  ASSERT_NO_FATAL_FAILURE(Start({"--fail=stray-after-page", "--fault-page=0"}, "635AA5BA"));
+  ASSERT_TRUE(ShowActiveMainWindow({1366, 768}));
+  const auto before = std::make_unique<ParameterImage>(frame->Image());
+
+  bool held = false;
+  int waitingAtTheRequest = -1;
+  transfers.watch = [&](QDialog& d) {
+    auto* dialog = dynamic_cast<EcuTransferDialog*>(&d);
+    if (held || !dialog || dialog->Machine().PagePosition() != 1) return;
+    held = true;
+    // Page 0 is in and the program pauses before it asks for page 1. Until
+    // it asks, a lone byte raises no receive event, so the stray byte that
+    // comes in the pause stays in the port untaken.
+    platform::SerialCommControl& comm = dialog->Port().Comm();
+    comm.SetRThreshold(2);
+    QDeadlineTimer deadline(kWaitMs);
+    while (dialog->Port().Timers().IsRunning(PageExchange::kStartTimer) && !deadline.hasExpired()) {
+      waitingAtTheRequest = comm.InBufferCount();
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    // The request is on its way; every byte is taken again as it comes.
+    comm.SetRThreshold(1);
+  };
+  testsupport::PressOnWindow(*frame, Qt::Key_R, Qt::ControlModifier);
+  transfers.watch = nullptr;
+  ASSERT_FALSE(transfers.timedOut);
+  ASSERT_TRUE(held);
+  ASSERT_EQ(waitingAtTheRequest, 1) << "no byte waited in the port when page 1 was asked for";
+
+  EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes[0].text.toStdString();
+  auto expected = std::make_unique<ParameterImage>(*before);
+  for (int id : kSequence) UnpackPage(*expected, id, store.Page(id));
+  EXPECT_TRUE(frame->Image() == *expected);
+  EXPECT_EQ(PackPage(frame->Image(), 1), store.Page(1));  // the page after the stray byte
+}
 
 }  // namespace
 }  // namespace mini

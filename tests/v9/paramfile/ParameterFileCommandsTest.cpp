@@ -124,14 +124,18 @@ TEST_F(ParameterFileCommands, SaveAsIntoAMissingFolderSaysSoAndCreatesNothing) {
 }
 
 TEST_F(ParameterFileCommands, SaveAsThatCannotPutTheFileInPlaceLeavesWhatWasThere) {
-  // A folder of the chosen name cannot be replaced by the finished file.
+  // A folder of the chosen name cannot be replaced by the finished file:
+  // the failure says so at once, without the replace question.
   ASSERT_TRUE(QDir(dir.path()).mkdir("tune.cfg"));
   testsupport::WriteText(Path("tune.cfg/inside"), "kept");
   FileDialogAnswer answer(Path("tune.cfg"));
   testsupport::BoxRecorder boxes(platform::IDYES);
   OnFileSaveAs(nullptr, frame);
-  ASSERT_EQ(boxes.boxes.size(), 2u);  // the replace question, then the failure
-  EXPECT_EQ(boxes.boxes[1].title, "QueltECM v9 < Save file >");
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].title, "QueltECM v9 < Save file >");
+  EXPECT_EQ(boxes.boxes[0].text, "The parameter file could not be saved:\n" + Path("tune.cfg") +
+                                     "\nIt is a folder, not a regular file\n"
+                                     "An existing file of that name was left unchanged.");
   EXPECT_EQ(ReadAll(Path("tune.cfg/inside")), "kept");
   EXPECT_EQ(Entries(), QStringList{"tune.cfg"});  // no temporary file left
 }

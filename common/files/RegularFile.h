@@ -1,0 +1,30 @@
+#pragma once
+// The programs open and save only regular files by the names a user gives.
+// A named pipe blocks its reader until another program opens it for
+// writing, a device may never end or may take what is written, and a save
+// through a temporary file would put a regular file in place of either.
+// Every open and save by such a name asks here first: what stands at a
+// name is looked at without opening it, and a file is opened so that
+// nothing can block, then looked at again through what was opened.
+#include <QFile>
+#include <QString>
+
+namespace common::files {
+
+// What stands at `path` when it is there and is no regular file (a link
+// is followed): "a named pipe", "a character device", "a block device",
+// "a socket", "a folder". Empty for a regular file or when nothing is
+// there.
+QString NonRegularKind(const QString& path);
+
+// What a box says of such a file of `kind`: "it is a named pipe, not a
+// regular file".
+QString NotRegularReason(const QString& kind);
+
+// Opens `file` (at its fileName()) for reading without blocking on what is
+// not a regular file, also on one put there after a look. False when it
+// is not opened: `*kind` is then what stands there when it is no regular
+// file (NonRegularKind), else empty with the system's reason in `*error`.
+bool OpenRegularFileToRead(QFile& file, QString* kind, QString* error = nullptr);
+
+}  // namespace common::files
