@@ -53,6 +53,12 @@ class CMainFrame : public common::shell::LinkedFrame<LinkEngine>,
 
   void OnAppAbout();
   void OnCommunication();
+  // Stops the link, runs `dialog` (a modal transfer, setup or update) and
+  // takes the port back with `countdown` polls of grace.
+  void RunWithLinkStopped(const std::function<void()>& dialog,
+                          int countdown = LinkEngine::kCountdownAfterDialog) {
+    LinkedFrame::RunWithLinkStopped(dialog, countdown);
+  }
 
   // Shows the status texts of panes 1 and 2 in their colours.
   void SetStatusPane(int pane, platform::COLORREF colour);

@@ -54,6 +54,9 @@ class LinkEngine : public common::link::PolledLink<LinkState> {
   static constexpr int kLinkPane = 2;
   static constexpr platform::COLORREF kRed = platform::RGB(255, 0, 0);
   static constexpr platform::COLORREF kGreen = platform::RGB(0, 255, 0);
+  // The polls of grace the link gives the ECU when it takes the port back
+  // after a dialog.
+  static constexpr int kCountdownAfterDialog = 5;
 
   LinkEngine(FrameModel& frame, LinkStatusPanes& panes);
 
