@@ -98,7 +98,7 @@ void CMainFrame::OnReadAllData() { TransferAllPages(*this, CUsbApDlg::kRead); }
 void CMainFrame::OnEcuInformation() {
   // The poll timer restarts at 50 ms with the link.
   RunWithLinkStopped([this] {
-    CUsEcmInfoDlg dlg(*this, this);
+    CUsEcmInfoDlg dlg(*this, *Link, this);
     platform::RunModal(dlg);
   });
 }

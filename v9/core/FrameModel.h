@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "common/datalog/ChannelSamples.h"
+#include "common/link/LinkFlag.h"
 #include "v9/core/ParameterImage.h"
 #include "v9/core/SurfaceData.h"
 #include "v9/core/Tabs.h"
 
 namespace v9 {
 
+class LinkEngine;
 class WindowCommands;
 
 // Values decoded from the last live frame.
@@ -31,9 +33,13 @@ struct LiveValues {
   void ResetLiveValues() { *this = LiveValues{}; }
 };
 
+// A flag of the link that only LinkEngine writes.
+template <class T>
+using LinkFlag = common::link::LinkFlag<T, LinkEngine>;
+
 // The frame's link settings and state.
 struct LinkState {
-  int LinkMode = 0;  // 0 no link, 1 serial link up
+  LinkFlag<int> LinkMode;  // 0 no link, 1 serial link up
   bool PortFixed = false;
   bool RxInFrame = false;
   std::uint8_t RxFrame[64] = {};
@@ -43,8 +49,8 @@ struct LinkState {
   int BaudRate = 0;
   int MonitorInterval = 0;  // live request period in 10 ms units
   int PollCountdown = 0;
-  bool EcuConnected = false;
-  bool EcuModeFlag = false;
+  LinkFlag<bool> EcuConnected;
+  LinkFlag<bool> EcuModeFlag;
   bool EcuModeShown = false;
   int BlinkTicks = 0;
 };

@@ -91,6 +91,9 @@ class LinkEngine : public common::link::PolledLink<LinkState> {
   // The ECU's bootloader told its mode: EcuModeFlag and the bootloader-mode
   // pane.
   void ShowBootMode(bool on);
+  // The ECU information request heard the ECU's bootloader: EcuModeFlag,
+  // which the blink then shows on the bootloader-mode pane.
+  void NoteBootloaderMode();
 
  private:
   void PollEcu(bool portOpen, Actions& a);
