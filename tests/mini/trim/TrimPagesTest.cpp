@@ -8,7 +8,9 @@
 #include "TestSupport.h"
 #include "mini/core/FrameModel.h"
 #include "mini/trim/TrimPageViews.h"
-#include "mini/trim/TrimPages.h"
+#include "mini/trim/TrimDatalogPage.h"
+#include "mini/trim/TrimSetupPage.h"
+#include "mini/trim/TrimTuningPage.h"
 #include "LinkFlagWriter.h"
 
 namespace mini {
