@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/shell/LinkedFrame.h"
+#include "common/view3d/SurfaceOwner.h"
 #include "platform/Gdi.h"
 #include "v9/core/DatalogMemoryTransfer.h"
 #include "v9/core/FrameModel.h"
@@ -29,7 +30,8 @@ class PageView;
 class CMainFrame : public common::shell::LinkedFrame<LinkEngine>,
                    public FrameModel,
                    public LinkStatusPanes,
-                   public WindowCommands {
+                   public WindowCommands,
+                   public common::view3d::SurfaceOwner {
   Q_OBJECT
  public:
   // The frame keeps its profile values in `profile`. The model's Window

@@ -244,7 +244,7 @@ class DatalogWindow : public ::testing::Test {
   DatalogWindow()
       : frame(std::make_unique<platform::Profile>(platform::Profile::AtFile(dir.filePath("p.ini")))) {
     page.resize(900, 400);
-    panes = std::make_unique<CDatalogPanes>(frame, &page);
+    panes = std::make_unique<CDatalogPanes>(frame, frame.DatalogPanes, &page);
     panes->Place(900, 400, 0);
   }
   ~DatalogWindow() override {
