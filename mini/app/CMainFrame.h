@@ -109,7 +109,7 @@ class CMainFrame : public common::shell::LinkedFrame<LinkEngine>,
   void RepaintDatalog() override;
   void RepaintDatalogValues() override;
   // The flash datalog's transfers (PageTransferCommands.cpp).
-  int SendFlashDatalogErase(const common::datalog::MemorySettings& settings, QWidget* parent) override;
+  int RunFlashDatalogErase(const common::datalog::MemorySettings& settings, QWidget* parent) override;
   common::datalog::MemoryRead RunFlashDatalogRead(QWidget* parent) override;
 
   CStatusBarWnd* StatusBar = nullptr;

@@ -51,6 +51,7 @@ class CMainFrame : public common::shell::LinkedFrame<LinkEngine>,
   // goes to the page shown.
   void OnCommand(int commandId) override;
   void RepaintLiveView() override;
+  // The frame owns the dialogs the model's pieces open.
   QWidget* DialogOwner() override { return this; }
 
   void OnAppAbout();

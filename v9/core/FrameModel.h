@@ -12,9 +12,12 @@
 #include "v9/core/SurfaceData.h"
 #include "v9/core/Tabs.h"
 
+class QWidget;
+
 namespace v9 {
 
 class LinkEngine;
+class PageView;
 class WindowCommands;
 
 // Values decoded from the last live frame.
@@ -136,6 +139,10 @@ class FrameModel : public ParameterImage,
   virtual void ShowCurrentPage() {}
   // The page tab shown (a TabId).
   virtual int CurrentTab() const { return kTabIgnitionTps; }
+  // The page view of a tab, or null.
+  virtual PageView* PageViewOf(int tab) const { return nullptr; }
+  // The window the dialogs a piece opens belong to (null without one).
+  virtual QWidget* DialogOwner() { return nullptr; }
   // The open 3D view's surface from the table of `tab` (nothing while the
   // 3D window is closed).
   virtual void Update3DData(int tab) {}

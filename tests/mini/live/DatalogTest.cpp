@@ -553,7 +553,7 @@ TEST_F(DatalogWindow, TheSetupDialogShowsTheSettingsAndReachesTheEcuOnlyOverALin
   struct CountingWindow : WindowCommands {
     void OnCommand(int) override {}
     void RepaintLiveView() override {}
-    int SendFlashDatalogErase(const common::datalog::MemorySettings& s, QWidget*) override {
+    int RunFlashDatalogErase(const common::datalog::MemorySettings& s, QWidget*) override {
       ++erases, recordMax = s.recordMaxIndex, sampleTime = s.sampleTimeIndex;
       return 0;
     }
