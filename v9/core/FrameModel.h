@@ -122,7 +122,7 @@ class FrameModel : public ParameterImage,
   void UpdateLiveViewsForFrame();
   // The live point of the tab's page view and the live displays (pop-up
   // editors and monitors, the live view) are brought up to date.
-  virtual void TrackLiveViews(int tab) {}
+  virtual void TrackLiveViews(int /*tab*/) {}
   // The datalog window repaints.
   virtual void InvalidateDatalogView() {}
   // The current page parses its grid back into the image.
@@ -140,12 +140,12 @@ class FrameModel : public ParameterImage,
   // The page tab shown (a TabId).
   virtual int CurrentTab() const { return kTabIgnitionTps; }
   // The page view of a tab, or null.
-  virtual PageView* PageViewOf(int tab) const { return nullptr; }
+  virtual PageView* PageViewOf(int /*tab*/) const { return nullptr; }
   // The window the dialogs a piece opens belong to (null without one).
   virtual QWidget* DialogOwner() { return nullptr; }
   // The open 3D view's surface from the table of `tab` (nothing while the
   // 3D window is closed).
-  virtual void Update3DData(int tab) {}
+  virtual void Update3DData(int /*tab*/) {}
   // The open 3D view repaints from Page3DSurface.
   virtual void Invalidate3DView() {}
 
