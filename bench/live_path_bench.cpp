@@ -22,6 +22,7 @@
 #include "v9/core/LinkEngine.h"
 #include "v9/core/LinkFrame.h"
 #include "v9/live/CMsDatalogWnd.h"
+#include "tests/support/LinkFlagWriter.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ void BM_LiveFrameBytesToViewsPainted(benchmark::State& state) {
   comm.SetRThreshold(1);
   comm.SetInputMode(platform::kInputModeBinary);
   link.OpenPort(1);
-  frame->EcuConnected = true;
+  testsupport::SetLinkFlag(frame->EcuConnected, true);
   benchsupport::PaintPending();
 
   std::vector<QByteArray> ride;

@@ -55,7 +55,7 @@ void BM_RepaintGraphOver80000Records(benchmark::State& state) {
   FillStore(frame.Datalog);
   QWidget page;
   page.resize(1320, 317);
-  mini::CDatalogPanes panes(frame, &page);
+  mini::CDatalogPanes panes(frame, frame.DatalogPanes, &page);
   page.show();
   panes.Place(1320, 317, 0);  // a graph pane of 880 x 300
   QApplication::processEvents();

@@ -22,6 +22,7 @@
 #include "v9/app/CUsbApDlg.h"
 #include "v9/core/Defaults.h"
 #include "v9/core/FrameModel.h"
+#include "tests/support/LinkFlagWriter.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void RunAllPages(benchmark::State& state, int mode, int framesPerPage) {
   v9::ResetAllDefaults(*frame);
   frame->PortIndex = 0;
   frame->BaudRate = kBaud;
-  frame->LinkMode = 1;
+  testsupport::SetLinkFlag(frame->LinkMode, 1);
   double measuredS = 0;
   for (auto _ : state) {
     QElapsedTimer clock;

@@ -17,12 +17,19 @@
 
 #include "fuzz/FuzzSupport.h"
 #include "v9/core/EcuInfoRequest.h"
+#include "v9/core/LinkEngine.h"
 #include "v9/core/LinkFrame.h"
+#include "tests/support/LinkFlagWriter.h"
 
 namespace {
 
 using namespace v9;
 using fuzzsupport::Event;
+
+class NoPanes : public LinkStatusPanes {
+ public:
+  void SetPaneColour(int, platform::COLORREF) override {}
+};
 
 class Host : public TransferHost {
  public:
@@ -58,10 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzzsupport::FuzzInput in(data, size);
   static FrameModel* frame = new FrameModel;
   const std::uint8_t setup = in.Byte();
-  frame->LinkMode = setup & 0x01 ? 0 : 1;
+  testsupport::SetLinkFlag(frame->LinkMode, setup & 0x01 ? 0 : 1);
   frame->PortIndex = static_cast<std::int8_t>(in.Byte()) * 3;
   frame->BaudRate = 19200;
-  frame->EcuModeFlag = false;
+  testsupport::SetLinkFlag(frame->EcuModeFlag, false);
   frame->EcuModelText = QStringLiteral("No Model Found.");
   frame->EcuSerialText = QStringLiteral("None");
   frame->EcuFirmwareText.clear();
@@ -70,7 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Host host;
   host.opens = !(setup & 0x02);
-  EcuInfoRequest request(host, *frame);
+  NoPanes panes;
+  LinkEngine link(*frame, panes);
+  EcuInfoRequest request(host, *frame, link);
   request.Begin();
 
   for (Event e = NextEvent(in, host.timers); e.kind != Event::End; e = NextEvent(in, host.timers)) {

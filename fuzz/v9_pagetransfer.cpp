@@ -20,6 +20,7 @@
 #include "v9/core/Defaults.h"
 #include "tools/ecu9emu/EcuPageStore.h"
 #include "v9/core/PageTransfer.h"
+#include "tests/support/LinkFlagWriter.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int page = in.Byte() % kPageCount;
   Host host;
   host.opens = !(setup & 0x04);
-  frame.LinkMode = setup & 0x08 ? 0 : 1;
+  testsupport::SetLinkFlag(frame.LinkMode, setup & 0x08 ? 0 : 1);
   frame.PortIndex = 0;
   frame.BaudRate = 19200;
 

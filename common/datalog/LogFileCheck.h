@@ -12,7 +12,6 @@
 #include <QString>
 #include <algorithm>
 #include <climits>
-#include <cstring>
 #include <string_view>
 
 #include "common/datalog/TabRecords.h"
@@ -50,12 +49,6 @@ struct CheckedTabRead : TabReadResult {
 // beyond any line a program writes, so that a file of no lines is refused
 // before it fills memory.
 constexpr qsizetype kLongestLogLine = 64 * 1024;
-
-// The LF that ends the line from `p` on; `end` when none does.
-inline const char* LineEnd(const char* p, const char* end) {
-  const void* lf = std::memchr(p, '\n', static_cast<size_t>(end - p));
-  return lf ? static_cast<const char*>(lf) : end;
-}
 
 // The walk Open makes over the lines of a .log file of `format` (a
 // LogFileFormat whose records are integers with no TAB after the last),
@@ -101,29 +94,6 @@ class CheckedTabWalk {
     }
     const char* stop = Record(p, end);
     return stop && !TooLong(p, stop, ended) ? true : Fail();
-  }
-
-  // Every line of [p, end), each but the last ended by an LF: false once
-  // the walk has decided, with `at` at the start of the line that
-  // decided. A record line after records is walked to its LF directly.
-  bool Lines(const char* p, const char* end, const char** at) {
-    while (p < end && !decided_) {
-      *at = p;
-      const bool record = line_ > 0 && !emptySince_ && records_ < capacity_ && *p != '\n' &&
-                          !(*p == '\r' && p + 1 < end && p[1] == '\n');
-      if (record) {
-        ++line_;
-        const char* start = p;
-        p = Record(p, end);
-        if (!p || TooLong(start, p, p < end)) return Fail();
-        if (p < end) ++p;  // past the LF
-        continue;
-      }
-      const char* lf = LineEnd(p, end);
-      if (!Line(p, lf, lf != end)) return false;
-      p = lf == end ? end : lf + 1;
-    }
-    return !decided_;
   }
 
   // A line that cannot fit before its end (it holds a foreign byte, or
@@ -199,17 +169,6 @@ class CheckedTabWalk {
   bool fails_ = false;
   bool decided_ = false;
 };
-
-// The walk over a .log text held whole (LF or CR LF line ends, the last
-// one optional).
-template <typename Header, typename Store>
-CheckedTabRead ReadCheckedTabRecords(QByteArrayView text, const common::files::NumberFileFormat& format,
-                                     int capacity, Header header, Store store) {
-  CheckedTabWalk<Header, Store> walk(format, capacity, header, store);
-  const char* at = nullptr;
-  walk.Lines(text.data(), text.data() + text.size(), &at);
-  return walk.Result();
-}
 
 // How the reading of a .log file from a device ended.
 struct LogDeviceRead : CheckedTabRead {

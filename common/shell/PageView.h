@@ -23,7 +23,7 @@ class PageView {
   virtual bool TrackLiveCell() { return false; }
   // A table-menu or accelerator command for the page (Interpolate,
   // Increase, Decrease ...); false when the page does not take it.
-  virtual bool OnCommand(int commandId) { return false; }
+  virtual bool OnCommand(int /*commandId*/) { return false; }
   // The view widget, repainted by the frame.
   virtual QWidget* ViewWidget() = 0;
   // Repaints the view widget; a view that knows what it painted repaints

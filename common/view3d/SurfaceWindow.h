@@ -11,6 +11,7 @@
 
 #include "common/view3d/PopupHost.h"
 #include "common/view3d/SurfaceBlock.h"
+#include "common/view3d/SurfaceOwner.h"
 
 namespace common::view3d {
 
@@ -25,16 +26,17 @@ class SurfaceWindow : public PopupHost {
  public:
   using Frame = typename ViewType::FrameType;
 
-  // `owner` is the main window (may be null in tests).
+  // `owner` is the main window, a SurfaceOwner (may be null in tests).
   SurfaceWindow(Frame& frame, const QString& title, WheelZoom wheel, QWidget* owner)
       : PopupHost(owner, Qt::WindowMinMaxButtonsHint, true), MainFrame(&frame), wheel_(wheel) {
     setWindowTitle(title);
   }
   ~SurfaceWindow() override {
     // While the main window is being destroyed its frame data are gone
-    // already: the view must not touch them.
+    // already (it is no SurfaceOwner any more): the view must not touch
+    // them.
     QWidget* owner = parentWidget();
-    if (owner && !dynamic_cast<Frame*>(owner)) {
+    if (owner && !dynamic_cast<SurfaceOwner*>(owner)) {
       if (view_) view_->MainFrame = nullptr;
       return;
     }

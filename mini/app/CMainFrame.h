@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/shell/LinkedFrame.h"
+#include "common/view3d/SurfaceOwner.h"
 #include "mini/core/DatalogPanesHost.h"
 #include "mini/core/FrameCommands.h"
 #include "mini/core/FrameModel.h"
@@ -25,7 +26,10 @@ class CMainFormDlg;
 class CPageDialog;
 class CStatusBarWnd;
 
-class CMainFrame : public common::shell::LinkedFrame<LinkEngine>, public FrameModel, public WindowCommands {
+class CMainFrame : public common::shell::LinkedFrame<LinkEngine>,
+                   public FrameModel,
+                   public WindowCommands,
+                   public common::view3d::SurfaceOwner {
   Q_OBJECT
  public:
   // Control ids of the frame's serial control and of the status bar.
@@ -105,7 +109,7 @@ class CMainFrame : public common::shell::LinkedFrame<LinkEngine>, public FrameMo
   void RepaintDatalog() override;
   void RepaintDatalogValues() override;
   // The flash datalog's transfers (PageTransferCommands.cpp).
-  int SendFlashDatalogErase(const common::datalog::MemorySettings& settings, QWidget* parent) override;
+  int RunFlashDatalogErase(const common::datalog::MemorySettings& settings, QWidget* parent) override;
   common::datalog::MemoryRead RunFlashDatalogRead(QWidget* parent) override;
 
   CStatusBarWnd* StatusBar = nullptr;

@@ -12,7 +12,7 @@ namespace {
 // The flash datalog's transfers go out on the main window's port; a model
 // without a window reaches no ECU.
 void SendErase(FrameModel& frame, const common::datalog::MemorySettings& settings, QWidget* parent) {
-  if (frame.Window) frame.Window->SendFlashDatalogErase(settings, parent);
+  if (frame.Window) frame.Window->RunFlashDatalogErase(settings, parent);
 }
 
 common::datalog::MemoryRead ReadRecords(FrameModel& frame, QWidget* parent) {

@@ -4,7 +4,7 @@
 // ECU's flash datalog. The datalogger setup's Erase/Config is the flow's
 // EraseMemory, which asks "Are you sure to erase datalogger flash
 // memory...." first and only on Yes has the main window send the erase
-// (WindowCommands::SendFlashDatalogErase, which asks nothing).
+// (WindowCommands::RunFlashDatalogErase, which asks nothing).
 #include "common/datalog/widgets/DatalogCommands.h"
 #include "mini/core/DatalogFile.h"
 #include "mini/core/FrameModel.h"

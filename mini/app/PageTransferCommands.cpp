@@ -151,7 +151,7 @@ int RunFlash(CMainFrame& frame, FlashDatalogTransfer::Job job, const common::dat
 }
 }  // namespace
 
-int CMainFrame::SendFlashDatalogErase(const common::datalog::MemorySettings& settings, QWidget* parent) {
+int CMainFrame::RunFlashDatalogErase(const common::datalog::MemorySettings& settings, QWidget* parent) {
   return RunFlash(*this, FlashDatalogTransfer::Job::EraseConfig, settings, parent);
 }
 

@@ -49,11 +49,6 @@ enum EcuPageId : int {
   kSerialNumberPageId = 26,
 };
 
-// The page of a table group for a set, from the group's set A page.
-constexpr int PageIdOfSet(EcuPageId setAPage, TableSet set) {
-  return set == TableSet::A ? setAPage : setAPage + 1;
-}
-
 // The pages of the all-pages transfer, in their order: every page with a
 // layout and the kept page, by ascending id (checked where the layouts are).
 inline constexpr std::array<int, 16> kAllPagesSequence = {

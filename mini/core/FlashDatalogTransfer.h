@@ -82,7 +82,6 @@ class FlashDatalogTransfer : public EcuTransfer {
   int wordIndex_ = 0;
   int bytePhase_ = 0;
   std::uint8_t lowByte_ = 0;
-  bool awaiting_ = false;
   std::vector<std::array<std::int32_t, DatalogStore::kChannels>> records_;
   QString caption_;
   int progressPosition_ = 0, progressMaximum_ = kEraseSteps;

@@ -76,22 +76,22 @@ class FrameModel : public ParameterImage, public LiveValues, public LinkState {
 
   // --- Window hooks.
   virtual int CurrentTab() const { return kTabIgnitionTps; }
-  virtual PageView* PageViewOf(int tab) const { return nullptr; }
+  virtual PageView* PageViewOf(int /*tab*/) const { return nullptr; }
   // The page view of `tab` repaints (the datalogger tab: its panes too
   // when `withPanes`).
-  virtual void RepaintPage(int tab, bool withPanes = false) {}
+  virtual void RepaintPage(int /*tab*/, bool /*withPanes*/ = false) {}
   // The datalogger's value pane repaints.
   virtual void RepaintDatalogValues() {}
   // A status pane shows `text` in `colour`.
-  virtual void ShowStatusPane(int pane, const QString& text, platform::COLORREF colour) {}
+  virtual void ShowStatusPane(int /*pane*/, const QString& /*text*/, platform::COLORREF /*colour*/) {}
   // The live view, the open curve editors and the oxygen view follow the
   // live values.
   virtual void UpdateLiveDisplays() {}
   // The datalogger's main pane after a record was written at index n:
   // its graph takes the newest record and its scroll width becomes n.
-  virtual void DatalogRecordAdded(int n) {}
+  virtual void DatalogRecordAdded(int /*n*/) {}
   // The main pane scrolls to n; it re-lays itself out.
-  virtual void DatalogScrollTo(int n) {}
+  virtual void DatalogScrollTo(int /*n*/) {}
   virtual void DatalogRelayout() {}
   // The main and the left pane repaint.
   virtual void RepaintDatalog() {}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/datalog/ChannelSamples.h"
+#include "common/link/LinkFlag.h"
 
 namespace mini {
 
@@ -26,6 +27,8 @@ struct LiveValues {
   void ResetLiveValues() { *this = LiveValues{}; }
 };
 
+class LinkEngine;
+
 struct LinkState {
   static constexpr int kFrameWords = 32;
 
@@ -34,7 +37,8 @@ struct LinkState {
   int BaudRate = 0;
   int MonitorInterval = 0;  // live poll period in 10 ms units
   int PollCountdown = 0;
-  int EcuConnected = 0;
+  // Written only by LinkEngine.
+  common::link::LinkFlag<int, LinkEngine> EcuConnected;
   int EcuConnectedShown = 0;
   int LiveValid = 0;
   int RxPhase = 0;  // 0: the next byte is a low byte

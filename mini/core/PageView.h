@@ -32,7 +32,7 @@ class PageView {
   // view changed, for the frame to repaint it (once per live frame).
   virtual bool TrackLiveCell() { return false; }
   // Header caption(s) and the grid value of the set shown.
-  virtual void Relabel(const PageLabel& label) {}
+  virtual void Relabel(const PageLabel& /*label*/) {}
   // Commits a pending typed value or range selection and clears the range
   // selection (before a page is sent).
   virtual void CommitSelection() {}
@@ -49,7 +49,7 @@ class PageView {
   virtual void StoreTpsCalibration() {}
   // A table-menu or accelerator command for the page (Interpolate,
   // Increase, Decrease ...); false when the page does not take it.
-  virtual bool OnCommand(int commandId) { return false; }
+  virtual bool OnCommand(int /*commandId*/) { return false; }
   // Repaints the view; a view that knows what it painted repaints only what
   // changed since. Each view repaints its own widgets: this interface knows
   // no widgets.

@@ -12,8 +12,6 @@ namespace mini {
 // A status pane text: the text followed by `blanks` blanks, so that a short
 // text clears the rest of the pane.
 QString StatusPaneText(const QString& text, int blanks);
-inline QString LinkPaneText(const char* text) { return StatusPaneText(QString::fromLatin1(text), 500); }
-inline QString PagePaneText(const QString& text) { return StatusPaneText(text, 300); }
 
 // The link texts of status pane 2.
 extern const char* const kEcuDisconnectText;   // start-up and watchdog

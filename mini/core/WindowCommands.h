@@ -18,11 +18,11 @@ class WindowCommands {
   virtual void RepaintLiveView() = 0;
   // The flash datalog's transfers, which ask nothing: each stops the link,
   // lends the port to its transfer dialog over `parent` and takes it back
-  // with LinkEngine::kCountdownAfterDialog polls of grace. The erase and configure with `settings`
-  // gives the dialog's result; the read brings the ECU's records into the
-  // PC datalog's samples only when all of them came, and tells what it
-  // brought.
-  virtual int SendFlashDatalogErase(const common::datalog::MemorySettings& settings, QWidget* parent) = 0;
+  // with LinkEngine::kCountdownAfterDialog polls of grace. The erase and
+  // configure with `settings` gives the dialog's result; the read brings
+  // the ECU's records into the PC datalog's samples only when all of them
+  // came, and tells what it brought.
+  virtual int RunFlashDatalogErase(const common::datalog::MemorySettings& settings, QWidget* parent) = 0;
   virtual common::datalog::MemoryRead RunFlashDatalogRead(QWidget* parent) = 0;
 
  protected:

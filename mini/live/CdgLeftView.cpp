@@ -1,10 +1,11 @@
 #include "mini/live/CdgLeftView.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
 
-#include "mini/app/CMainFrame.h"
+#include "mini/core/FrameModel.h"
 #include "mini/live/DatalogChannels.h"
 #include "platform/NumberText.h"
 
@@ -24,7 +25,7 @@ void UpwardText(QPainter& p, int x, int y, const QString& text, platform::COLORR
 
 }  // namespace
 
-CdgLeftView::CdgLeftView(CMainFrame& frame, QWidget* parent)
+CdgLeftView::CdgLeftView(FrameModel& frame, QWidget* parent)
     : QAbstractScrollArea(parent), Frame(&frame) {
   setFrameShape(QFrame::NoFrame);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -9,14 +9,14 @@
 
 namespace mini {
 
-class CMainFrame;
+class FrameModel;
 
 class CdgLeftView : public QAbstractScrollArea {
   Q_OBJECT
  public:
-  CdgLeftView(CMainFrame& frame, QWidget* parent);
+  CdgLeftView(FrameModel& frame, QWidget* parent);
   float LegendWidth = 625;
-  CMainFrame* Frame;
+  FrameModel* Frame;
   // Repaints only when what the legend shows changed since its last paint.
   void Refresh();
 

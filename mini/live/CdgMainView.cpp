@@ -1,5 +1,6 @@
 #include "mini/live/CdgMainView.h"
 
+#include <QPaintEvent>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPainter>
@@ -7,14 +8,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "mini/app/CMainFrame.h"
+#include "mini/core/FrameModel.h"
 #include "mini/live/DatalogPanes.h"
 #include "mini/res/Resources.h"
 #include "platform/NumberText.h"
 
 namespace mini {
 
-CdgMainView::CdgMainView(CMainFrame& frame, CDatalogPanes& panes, QWidget* parent)
+CdgMainView::CdgMainView(FrameModel& frame, CDatalogPanes& panes, QWidget* parent)
     : QAbstractScrollArea(parent), Frame(&frame), panes_(panes) {
   setFrameShape(QFrame::NoFrame);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -13,13 +13,13 @@
 
 namespace mini {
 
-class CMainFrame;
+class FrameModel;
 class CDatalogPanes;
 
 class CdgMainView : public QAbstractScrollArea {
   Q_OBJECT
  public:
-  CdgMainView(CMainFrame& frame, CDatalogPanes& panes, QWidget* parent);
+  CdgMainView(FrameModel& frame, CDatalogPanes& panes, QWidget* parent);
 
   // Plot height and graph width from the client area, into the store.
   void Relayout();
@@ -47,7 +47,7 @@ class CdgMainView : public QAbstractScrollArea {
   void OnLogOpen();
 
   int GraphPainted = 0;
-  CMainFrame* Frame;
+  FrameModel* Frame;
 
  protected:
   void paintEvent(QPaintEvent*) override;

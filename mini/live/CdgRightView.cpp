@@ -1,9 +1,10 @@
 #include "mini/live/CdgRightView.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
-#include "mini/app/CMainFrame.h"
+#include "mini/core/FrameModel.h"
 #include "mini/live/DatalogChannels.h"
 #include "platform/NumberText.h"
 
@@ -26,7 +27,7 @@ QFont ValueFont(int paneHeight, int lines) {
   }
 }
 
-CdgRightView::CdgRightView(CMainFrame& frame, QWidget* parent) : QWidget(parent), Frame(&frame) {
+CdgRightView::CdgRightView(FrameModel& frame, QWidget* parent) : QWidget(parent), Frame(&frame) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

@@ -11,13 +11,13 @@
 
 namespace mini {
 
-class CMainFrame;
+class FrameModel;
 
 class CdgRightView : public QWidget {
   Q_OBJECT
  public:
-  CdgRightView(CMainFrame& frame, QWidget* parent);
-  CMainFrame* Frame;
+  CdgRightView(FrameModel& frame, QWidget* parent);
+  FrameModel* Frame;
   // Repaints the lines whose values changed since they were painted.
   void Refresh();
 

@@ -1,16 +1,17 @@
 #include "mini/live/CdgTopView.h"
 
+#include <QPaintEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
-#include "mini/app/CMainFrame.h"
+#include "mini/core/FrameModel.h"
 #include "mini/live/DatalogPanes.h"
 #include "platform/NumberText.h"
 
 namespace mini {
 
-CdgTopView::CdgTopView(CMainFrame& frame, CDatalogPanes& panes, QWidget* parent)
+CdgTopView::CdgTopView(FrameModel& frame, CDatalogPanes& panes, QWidget* parent)
     : QWidget(parent), Frame(&frame), panes_(panes) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }

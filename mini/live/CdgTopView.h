@@ -9,19 +9,19 @@
 
 namespace mini {
 
-class CMainFrame;
+class FrameModel;
 class CDatalogPanes;
 
 class CdgTopView : public QWidget {
   Q_OBJECT
  public:
-  CdgTopView(CMainFrame& frame, CDatalogPanes& panes, QWidget* parent);
+  CdgTopView(FrameModel& frame, CDatalogPanes& panes, QWidget* parent);
   // The legend, graph and value panes' rectangles in this strip's x.
   std::array<QRect, 3> PaneRects{};
   QPoint HandleCenter;
   int GraphPaneWidth = 0;
   int HandleDragging = 0;
-  CMainFrame* Frame;
+  FrameModel* Frame;
   // Repaints what changed since the last paint: the handle's old and new
   // place when only the handle moved, nothing when nothing changed.
   void Refresh();

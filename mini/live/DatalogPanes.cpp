@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "mini/app/CMainFrame.h"
+#include "mini/core/FrameModel.h"
 #include "mini/app/DatalogCommands.h"
 #include "mini/live/CSetupDataloggerDlg.h"
 #include "mini/res/Resources.h"
@@ -27,8 +27,9 @@ DatalogPaneRects PlaceDatalogPanes(int w, int h, int g) {
   return r;
 }
 
-CDatalogPanes::CDatalogPanes(CMainFrame& frame, QWidget* page)
+CDatalogPanes::CDatalogPanes(FrameModel& frame, DatalogPanesHost*& host, QWidget* page)
     : Frame(frame),
+      Host(host),
       TopView(new CdgTopView(frame, *this, page)),
       MainView(new CdgMainView(frame, *this, page)),
       LeftView(new CdgLeftView(frame, page)),
@@ -38,11 +39,11 @@ CDatalogPanes::CDatalogPanes(CMainFrame& frame, QWidget* page)
     w->show();
     w->installEventFilter(this);
   }
-  frame.DatalogPanes = this;
+  host = this;
 }
 
 CDatalogPanes::~CDatalogPanes() {
-  if (Frame.DatalogPanes == this) Frame.DatalogPanes = nullptr;
+  if (Host == this) Host = nullptr;
 }
 
 void CDatalogPanes::Place(int w, int h, int g) {

@@ -16,14 +16,16 @@
 
 namespace mini {
 
-class CMainFrame;
+class FrameModel;
 
 // The four panes as the tab page holds them; the frame reaches them
 // through this while they exist.
 class CDatalogPanes : public QObject, public DatalogPanesHost {
  public:
-  // Creates the panes as children of `page` and registers with the frame.
-  CDatalogPanes(CMainFrame& frame, QWidget* page);
+  // Creates the panes as children of `page` over the frame's datalog and
+  // registers in `host`, where the frame looks for its panes, while they
+  // exist.
+  CDatalogPanes(FrameModel& frame, DatalogPanesHost*& host, QWidget* page);
   ~CDatalogPanes() override;
 
   // Places the panes in a page of w x h whose table takes the top g
@@ -44,7 +46,8 @@ class CDatalogPanes : public QObject, public DatalogPanesHost {
   // Every pane shows the datalog whole again (after it was replaced).
   void ShowWhole();
 
-  CMainFrame& Frame;
+  FrameModel& Frame;
+  DatalogPanesHost*& Host;
   CdgTopView* TopView;
   CdgMainView* MainView;
   CdgLeftView* LeftView;

@@ -36,7 +36,8 @@ class TableXGridAccess : public EnrichmentPageGrid {
   }
   void SetTypedLimits(int mode, const double (&ranges)[3][2]) override {
     g_.ClampMode = mode;
-    for (int k = 0; k < 3; ++k) g_.RowValueRange[k] = {ranges[k][0], ranges[k][1]};
+    for (int k = 0; k < 3; ++k)
+      g_.RowValueRange[k] = {static_cast<float>(ranges[k][0]), static_cast<float>(ranges[k][1])};
   }
   void SetHeaderSet(int set) override { g_.HeaderSet = set; }
 

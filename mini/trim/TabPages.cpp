@@ -10,8 +10,8 @@ namespace mini {
 
 CPageDialog* CreateTabPage(int tab, FrameModel& frame, QWidget* parent) {
   if (!IsTab(tab)) return nullptr;
-  // Every tab has its case: a tab added to the table without one is a
-  // compiler warning here.
+  // Every tab has its case: a tab added to the table without one does not
+  // build.
   switch (static_cast<TabId>(tab)) {
     case kTabIgnitionTps:
     case kTabInjectionKpa:

@@ -156,7 +156,7 @@ CpgMap13Dlg::~CpgMap13Dlg() = default;
 
 void CpgMap13Dlg::HostDatalogPanes(CMainFrame& frame) {
   if (Panes || frame.DatalogPanes) return;
-  Panes = std::make_unique<CDatalogPanes>(frame, this);
+  Panes = std::make_unique<CDatalogPanes>(frame, frame.DatalogPanes, this);
   RelayoutPanes();
 }
 

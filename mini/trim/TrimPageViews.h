@@ -8,7 +8,9 @@
 
 #include "mini/app/PageInterface.h"
 #include "mini/pages/MapGridView.h"
-#include "mini/trim/TrimPages.h"
+#include "mini/trim/TrimDatalogPage.h"
+#include "mini/trim/TrimSetupPage.h"
+#include "mini/trim/TrimTuningPage.h"
 #include "platform/WindowTimers.h"
 
 class QLabel;

@@ -111,12 +111,10 @@ void CMainFrame::OnAppAbout() {
 }
 
 void CMainFrame::OnCommunication() {
-  RunWithLinkStopped(
-      [this] {
-        CMsUsartSetup dlg(*this, [this] { ClosePort(); }, this);
-        platform::RunModal(dlg);
-      },
-      5);
+  RunWithLinkStopped([this] {
+    CMsUsartSetup dlg(*this, this);
+    platform::RunModal(dlg);
+  });
 }
 
 void CMainFrame::SetStatusPane(int pane, platform::COLORREF colour) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/shell/LinkedFrame.h"
+#include "common/view3d/SurfaceOwner.h"
 #include "platform/Gdi.h"
 #include "v9/core/DatalogMemoryTransfer.h"
 #include "v9/core/FrameModel.h"
@@ -29,7 +30,8 @@ class PageView;
 class CMainFrame : public common::shell::LinkedFrame<LinkEngine>,
                    public FrameModel,
                    public LinkStatusPanes,
-                   public WindowCommands {
+                   public WindowCommands,
+                   public common::view3d::SurfaceOwner {
   Q_OBJECT
  public:
   // The frame keeps its profile values in `profile`. The model's Window
@@ -49,10 +51,17 @@ class CMainFrame : public common::shell::LinkedFrame<LinkEngine>,
   // goes to the page shown.
   void OnCommand(int commandId) override;
   void RepaintLiveView() override;
+  // The frame owns the dialogs the model's pieces open.
   QWidget* DialogOwner() override { return this; }
 
   void OnAppAbout();
   void OnCommunication();
+  // Stops the link, runs `dialog` (a modal transfer, setup or update) and
+  // takes the port back with `countdown` polls of grace.
+  void RunWithLinkStopped(const std::function<void()>& dialog,
+                          int countdown = LinkEngine::kCountdownAfterDialog) {
+    LinkedFrame::RunWithLinkStopped(dialog, countdown);
+  }
 
   // Shows the status texts of panes 1 and 2 in their colours.
   void SetStatusPane(int pane, platform::COLORREF colour);

@@ -13,8 +13,7 @@ namespace v9 {
 
 int CMsUsartSetup::PortSelectionFor(int portIndex) { return common::link::PortSelectionIn(PortNameTable(), portIndex); }
 
-CMsUsartSetup::CMsUsartSetup(FrameModel& frame, std::function<void()> closePort, QWidget* parent)
-    : QDialog(parent), MainFrame(&frame), closePort_(std::move(closePort)) {
+CMsUsartSetup::CMsUsartSetup(FrameModel& frame, QWidget* parent) : QDialog(parent), MainFrame(&frame) {
   setWindowTitle(QStringLiteral("Usart Communication Setup..."));
   setFixedSize(383, 236);
   OnInitDialog();
@@ -47,7 +46,6 @@ void CMsUsartSetup::OnInitDialog() {
 }
 
 void CMsUsartSetup::OnApply() {
-  if (closePort_) closePort_();
   // With no port chosen the port stays as it was.
   if (PortList->currentIndex() >= 0) MainFrame->PortIndex = PortList->currentIndex();
   MainFrame->BaudRate = BaudOfSelection(BaudList->currentIndex());

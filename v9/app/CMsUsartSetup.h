@@ -2,7 +2,6 @@
 // "Usart Communication Setup...": the port, baud rate and live period of
 // the frame's link.
 #include <QDialog>
-#include <functional>
 
 #include "common/forms/widgets/LinkSetupLists.h"
 #include "common/link/LinkOptions.h"
@@ -17,8 +16,9 @@ class FrameModel;
 class CMsUsartSetup : public QDialog {
   Q_OBJECT
  public:
-  // `closePort` closes the frame's serial port if it is open.
-  CMsUsartSetup(FrameModel& frame, std::function<void()> closePort, QWidget* parent = nullptr);
+  // The dialog runs while the frame's port is handed over
+  // (CMainFrame::RunWithLinkStopped).
+  explicit CMsUsartSetup(FrameModel& frame, QWidget* parent = nullptr);
 
   // The list entries selected for the frame's values (-1: none).
   static int PortSelectionFor(int portIndex);
@@ -43,7 +43,6 @@ class CMsUsartSetup : public QDialog {
  private:
   void OnInitDialog();
   common::forms::LinkLists lists_;
-  std::function<void()> closePort_;
 };
 
 }  // namespace v9

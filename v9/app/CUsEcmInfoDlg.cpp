@@ -13,7 +13,7 @@ namespace {
 constexpr int kInBufferSize = 4095;
 }  // namespace
 
-CUsEcmInfoDlg::CUsEcmInfoDlg(FrameModel& frame, QWidget* parent)
+CUsEcmInfoDlg::CUsEcmInfoDlg(FrameModel& frame, LinkEngine& link, QWidget* parent)
     : JobDialog(parent),
       port_(
           kInBufferSize,
@@ -25,7 +25,7 @@ CUsEcmInfoDlg::CUsEcmInfoDlg(FrameModel& frame, QWidget* parent)
           [this](int id) {
             if (!JobEnded()) request_.OnTimer(id);
           }),
-      request_(port_, frame) {
+      request_(port_, frame, link) {
   setWindowTitle(QStringLiteral("Ecm Infomation"));
   setFixedSize(509, 317);
   setModal(true);

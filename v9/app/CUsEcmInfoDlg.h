@@ -19,11 +19,13 @@ namespace v9 {
 using common::transfer::TransferPort;
 
 class FrameModel;
+class LinkEngine;
 
 class CUsEcmInfoDlg : public common::transfer::JobDialog {
   Q_OBJECT
  public:
-  explicit CUsEcmInfoDlg(FrameModel& frame, QWidget* parent = nullptr);
+  // A bootloader reply goes to `link`'s mode.
+  CUsEcmInfoDlg(FrameModel& frame, LinkEngine& link, QWidget* parent = nullptr);
   ~CUsEcmInfoDlg() override;
 
   const EcuInfoRequest& Request() const { return request_; }

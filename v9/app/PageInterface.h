@@ -13,10 +13,10 @@ class PageView : public common::shell::PageView {
  public:
   // Caption cell and header style for the map set (a page without A and B
   // tables ignores it).
-  virtual void Relabel(int mapSet) {}
+  virtual void Relabel(int /*mapSet*/) {}
   // The 3D surface of the page's table for the current set; false (and
   // nothing written) for a page without one.
-  virtual bool Fill3DData(SurfaceData& surface) { return false; }
+  virtual bool Fill3DData(SurfaceData& /*surface*/) { return false; }
 };
 
 // Repaints a page view (nothing for none).

@@ -17,19 +17,16 @@
 namespace v9 {
 
 namespace {
-// The request countdown the link starts with after a transfer, and after
-// an exchange with the datalog memory.
-constexpr int kCountdownAfterTransfer = 5;
+// The request countdown the link starts with after an exchange with the
+// datalog memory (after the other transfers: the dialogs' countdown).
 constexpr int kCountdownAfterMemory = 10;
 
 // All pages, read or written (CUsbApDlg::kRead or kWrite).
 void TransferAllPages(CMainFrame& frame, int transferMode) {
-  frame.RunWithLinkStopped(
-      [&] {
-        CUsbApDlg dlg(frame, transferMode, &frame);
-        platform::RunModal(dlg);
-      },
-      kCountdownAfterTransfer);
+  frame.RunWithLinkStopped([&] {
+    CUsbApDlg dlg(frame, transferMode, &frame);
+    platform::RunModal(dlg);
+  });
 }
 }  // namespace
 
@@ -43,24 +40,20 @@ void CMainFrame::AttachTransferCommands() {
 
 void CMainFrame::SendPage(int pageId) {
   if (pageId < 0 || pageId >= kPageCount) return;
-  RunWithLinkStopped(
-      [&] {
-        CUsbSpDlg dlg(*this, pageId, CUsbSpDlg::kWrite, this);
-        platform::RunModal(dlg);
-      },
-      kCountdownAfterTransfer);
+  RunWithLinkStopped([&] {
+    CUsbSpDlg dlg(*this, pageId, CUsbSpDlg::kWrite, this);
+    platform::RunModal(dlg);
+  });
 }
 
 bool CMainFrame::ReadPage(int pageId) {
   if (pageId < 0 || pageId >= kPageCount) return false;
   bool read = false;
-  RunWithLinkStopped(
-      [&] {
-        // The dialog stores the page into the image only when all of it came.
-        CUsbSpDlg dlg(*this, pageId, CUsbSpDlg::kRead, this);
-        read = platform::RunModal(dlg) == QDialog::Accepted && dlg.Machine().Succeeded();
-      },
-      kCountdownAfterTransfer);
+  RunWithLinkStopped([&] {
+    // The dialog stores the page into the image only when all of it came.
+    CUsbSpDlg dlg(*this, pageId, CUsbSpDlg::kRead, this);
+    read = platform::RunModal(dlg) == QDialog::Accepted && dlg.Machine().Succeeded();
+  });
   return read;
 }
 
@@ -104,12 +97,10 @@ void CMainFrame::OnReadAllData() { TransferAllPages(*this, CUsbApDlg::kRead); }
 
 void CMainFrame::OnEcuInformation() {
   // The poll timer restarts at 50 ms with the link.
-  RunWithLinkStopped(
-      [this] {
-        CUsEcmInfoDlg dlg(*this, this);
-        platform::RunModal(dlg);
-      },
-      kCountdownAfterTransfer);
+  RunWithLinkStopped([this] {
+    CUsEcmInfoDlg dlg(*this, *Link, this);
+    platform::RunModal(dlg);
+  });
 }
 
 DatalogMemoryResult CMainFrame::RunDatalogMemory(MemoryOperation operation,

@@ -5,9 +5,10 @@
 
 namespace v9 {
 
-EcuInfoRequest::EcuInfoRequest(TransferHost& host, FrameModel& frame)
+EcuInfoRequest::EcuInfoRequest(TransferHost& host, FrameModel& frame, LinkEngine& link)
     : host_(host),
       frame_(frame),
+      link_(link),
       baudRate_(frame.BaudRate),
       scanPort_(common::link::ScanStartIndex(frame.PortIndex)) {}
 
@@ -40,7 +41,7 @@ void EcuInfoRequest::Accept(const Frame& f) {
   replyAccepted_ = true;
   const LinkReply reply = DecodeLinkReply(f.data());
   // A clear bootloader bit leaves the frame's mode as it was.
-  if (reply.bootloader) frame_.EcuModeFlag = true;
+  if (reply.bootloader) link_.NoteBootloaderMode();
   StoreEcuIdentity(frame_, reply);
 }
 

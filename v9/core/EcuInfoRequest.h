@@ -15,12 +15,15 @@
 
 namespace v9 {
 
+class LinkEngine;
+
 class EcuInfoRequest {
  public:
   static constexpr int kRequestTimer = 0;
   static constexpr int kRequestPeriodMs = 100;
 
-  EcuInfoRequest(TransferHost& host, FrameModel& frame);
+  // A bootloader reply goes to `link`'s mode.
+  EcuInfoRequest(TransferHost& host, FrameModel& frame, LinkEngine& link);
 
   // Starts the request timer; without the frame's link (LinkUp) it does
   // nothing and the dialog shows empty fields.
@@ -47,6 +50,7 @@ class EcuInfoRequest {
 
   TransferHost& host_;
   FrameModel& frame_;
+  LinkEngine& link_;
   int baudRate_;
   int scanPort_;
   bool portOpen_ = false;

@@ -7,12 +7,17 @@
 #include <vector>
 
 #include "common/datalog/ChannelSamples.h"
+#include "common/link/LinkFlag.h"
 #include "v9/core/ParameterImage.h"
 #include "v9/core/SurfaceData.h"
 #include "v9/core/Tabs.h"
 
+class QWidget;
+
 namespace v9 {
 
+class LinkEngine;
+class PageView;
 class WindowCommands;
 
 // Values decoded from the last live frame.
@@ -31,9 +36,13 @@ struct LiveValues {
   void ResetLiveValues() { *this = LiveValues{}; }
 };
 
+// A flag of the link that only LinkEngine writes.
+template <class T>
+using LinkFlag = common::link::LinkFlag<T, LinkEngine>;
+
 // The frame's link settings and state.
 struct LinkState {
-  int LinkMode = 0;  // 0 no link, 1 serial link up
+  LinkFlag<int> LinkMode;  // 0 no link, 1 serial link up
   bool PortFixed = false;
   bool RxInFrame = false;
   std::uint8_t RxFrame[64] = {};
@@ -43,8 +52,8 @@ struct LinkState {
   int BaudRate = 0;
   int MonitorInterval = 0;  // live request period in 10 ms units
   int PollCountdown = 0;
-  bool EcuConnected = false;
-  bool EcuModeFlag = false;
+  LinkFlag<bool> EcuConnected;
+  LinkFlag<bool> EcuModeFlag;
   bool EcuModeShown = false;
   int BlinkTicks = 0;
 };
@@ -113,7 +122,7 @@ class FrameModel : public ParameterImage,
   void UpdateLiveViewsForFrame();
   // The live point of the tab's page view and the live displays (pop-up
   // editors and monitors, the live view) are brought up to date.
-  virtual void TrackLiveViews(int tab) {}
+  virtual void TrackLiveViews(int /*tab*/) {}
   // The datalog window repaints.
   virtual void InvalidateDatalogView() {}
   // The current page parses its grid back into the image.
@@ -130,9 +139,13 @@ class FrameModel : public ParameterImage,
   virtual void ShowCurrentPage() {}
   // The page tab shown (a TabId).
   virtual int CurrentTab() const { return kTabIgnitionTps; }
+  // The page view of a tab, or null.
+  virtual PageView* PageViewOf(int /*tab*/) const { return nullptr; }
+  // The window the dialogs a piece opens belong to (null without one).
+  virtual QWidget* DialogOwner() { return nullptr; }
   // The open 3D view's surface from the table of `tab` (nothing while the
   // 3D window is closed).
-  virtual void Update3DData(int tab) {}
+  virtual void Update3DData(int /*tab*/) {}
   // The open 3D view repaints from Page3DSurface.
   virtual void Invalidate3DView() {}
 

@@ -140,6 +140,7 @@ void LinkEngine::DecodeLiveFrame(Actions& a) {
   }
   frame_.LinkMode = 1;
   DecodeLiveValues(frame_.RxFrame, frame_);
+  frame_.EcuModeFlag = LiveEcuMode(frame_.RxFrame);
   frame_.UpdateLiveViewsForFrame();
   a.Set(kPollTimer, LivePeriodMs());
 }
@@ -196,6 +197,8 @@ const LinkEngine::Actions& LinkEngine::OnDeviceChange(DeviceChange change) {
 void LinkEngine::EnterBootMode() { frame_.LinkMode = 1; }
 
 void LinkEngine::ForgetEcu() { frame_.EcuConnected = false; }
+
+void LinkEngine::NoteBootloaderMode() { frame_.EcuModeFlag = true; }
 
 void LinkEngine::ShowBootMode(bool on) {
   frame_.EcuModeFlag = on;

@@ -54,6 +54,9 @@ class LinkEngine : public common::link::PolledLink<LinkState> {
   static constexpr int kLinkPane = 2;
   static constexpr platform::COLORREF kRed = platform::RGB(255, 0, 0);
   static constexpr platform::COLORREF kGreen = platform::RGB(0, 255, 0);
+  // The polls of grace the link gives the ECU when it takes the port back
+  // after a dialog.
+  static constexpr int kCountdownAfterDialog = 5;
 
   LinkEngine(FrameModel& frame, LinkStatusPanes& panes);
 
@@ -88,6 +91,9 @@ class LinkEngine : public common::link::PolledLink<LinkState> {
   // The ECU's bootloader told its mode: EcuModeFlag and the bootloader-mode
   // pane.
   void ShowBootMode(bool on);
+  // The ECU information request heard the ECU's bootloader: EcuModeFlag,
+  // which the blink then shows on the bootloader-mode pane.
+  void NoteBootloaderMode();
 
  private:
   void PollEcu(bool portOpen, Actions& a);

@@ -54,9 +54,10 @@ void DecodeLiveValues(const std::uint8_t* f, FrameModel& m) {
 
   m.LiveStatusCode = Byte(f, kLiveStatusCode) - 1.0f;
   m.LiveErrorBits = Byte(f, kLiveErrorBits);
-  m.EcuModeFlag = (f[kLiveErrorBits] & kLiveErrorEcuMode) != 0;
 
   m.LiveAfr = m.AfrMeterSource ? m.LiveAfrWideband : m.LiveAfrInternal;
 }
+
+bool LiveEcuMode(const std::uint8_t* f) { return (f[wire::kLiveErrorBits] & wire::kLiveErrorEcuMode) != 0; }
 
 }  // namespace v9

@@ -7,8 +7,12 @@
 namespace v9 {
 
 // Decodes the payload of an accepted live frame (64 bytes) into the
-// LiveValues, SystemWorkFlag, the manual trim curves' values and
-// EcuModeFlag, then sets LiveAfr from the sensor AfrMeterSource picks.
+// LiveValues, SystemWorkFlag and the manual trim curves' values, then sets
+// LiveAfr from the sensor AfrMeterSource picks.
 void DecodeLiveValues(const std::uint8_t* frame, FrameModel& f);
+
+// The ECU's mode an accepted live frame tells (the link engine keeps it in
+// EcuModeFlag).
+bool LiveEcuMode(const std::uint8_t* frame);
 
 }  // namespace v9

@@ -1,18 +1,16 @@
 #pragma once
 // What the main window does for the pieces that hold only the frame model
-// (the pop-up windows, the oxygen page, the datalogger, the map pages'
-// datalog overlays): its commands, the repaint of its live view, its page
-// views and the transfers with the ECU's datalog memory on its port. The
-// model hands it out as FrameModel::Window; a model without a window has
-// none, and its pieces then reach no command and no ECU.
+// (the pop-up windows, the oxygen page, the datalogger): its commands, the
+// repaint of its live view and the transfers with the ECU's datalog memory
+// on its port. The model hands it out as FrameModel::Window; a model
+// without a window has none, and its pieces then reach no command and no
+// ECU.
 #include "common/datalog/DatalogOptions.h"
 #include "v9/core/DatalogMemoryTransfer.h"
 
 class QWidget;
 
 namespace v9 {
-
-class PageView;
 
 class WindowCommands {
  public:
@@ -24,10 +22,6 @@ class WindowCommands {
   virtual void OnReadData() = 0;
   // The main form's live view repaints (a pop-up moved off it).
   virtual void RepaintLiveView() = 0;
-  // The window the dialogs a piece opens belong to.
-  virtual QWidget* DialogOwner() = 0;
-  // The page view of a tab, or null.
-  virtual PageView* PageViewOf(int tab) const = 0;
   // The ECU's own datalog memory (erased and configured with `settings`,
   // or read into the PC datalog), in the one-page dialog's memory mode
   // over `parent`, with the port lent to the dialog for the time.

@@ -7,20 +7,13 @@
 
 namespace v9 {
 
-namespace {
-// The request countdown the link starts with afterwards.
-constexpr int kCountdownAfterUpdate = 5;
-}  // namespace
-
 void OnUpgradeFirmware(CMainFrame& frame) {
-  frame.RunWithLinkStopped(
-      [&frame] {
-        LinkEngine& link = *frame.Link;
-        link.EnterBootMode();
-        CMsBootLoaderDlg dlg(frame, link, &frame);
-        platform::RunModal(dlg);
-      },
-      kCountdownAfterUpdate);
+  frame.RunWithLinkStopped([&frame] {
+    LinkEngine& link = *frame.Link;
+    link.EnterBootMode();
+    CMsBootLoaderDlg dlg(frame, link, &frame);
+    platform::RunModal(dlg);
+  });
 }
 
 void AttachFirmwareUpdate(CMainFrame& frame) {

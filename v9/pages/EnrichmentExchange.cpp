@@ -15,7 +15,6 @@ namespace v9 {
 
 namespace {
 
-constexpr int kRowsOfBlock[2] = {kEctCorrectionRows, kIatCorrectionRows};
 constexpr int kCopiedRows = 4;
 constexpr int kCopiedEntries = 30;
 

@@ -1,7 +1,6 @@
 #include "v9/pages/LogAfrOverlays.h"
 
 #include "v9/core/DatalogChannels.h"
-#include "v9/core/WindowCommands.h"
 #include "v9/grids/MapGrid.h"
 #include "v9/live/AfrOverlay.h"
 #include "v9/pages/CMsMapView.h"
@@ -14,10 +13,8 @@ constexpr DatalogChannelId kTpsChannel = kDatalogTps, kMapChannel = kDatalogMap;
 }  // namespace
 
 void FillLogAfrOverlays(FrameModel& model) {
-  WindowCommands* window = model.Window;
-  if (!window) return;
   for (const TabInfo& tab : kTabs) {
-    auto* view = dynamic_cast<CMsMapView*>(window->PageViewOf(tab.tab));
+    auto* view = dynamic_cast<CMsMapView*>(model.PageViewOf(tab.tab));
     if (!view || !view->Grid || !view->Page.showsLogAfr) continue;
     MapGrid* grid = view->Grid;
     FillAfrOverlay(model, model.*view->Page.tableA, view->Page.loadIsMap ? kMapChannel : kTpsChannel,

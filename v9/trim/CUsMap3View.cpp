@@ -13,9 +13,16 @@ const MapPageInfo& QuickShifterPage() {
   // Vehicle speed rows up to 200 km/h, values 0 to 130, caption "Tps10-A"
   // until the frame first shows the page.
   static const MapPageInfo kPage = {
-      kTabQuickShifter, "Tps10-A", "Speed-10A", "Speed-10B", 2, 7, 8, 15, 11, 0, 130, 200,
-      &P::QuickShifterMapA, &P::QuickShifterMapB, false, false, false, 0, 130,
-      StoredZRule::MinToMax};
+      .tab = kTabQuickShifter,
+      .captionAtCreation = "Tps10-A", .captionA = "Speed-10A", .captionB = "Speed-10B",
+      .headerAtCreation = 2, .headerA = 7, .headerB = 8,
+      .columns = 15, .rows = 11,
+      .valueMin = 0, .valueMax = 130,
+      .rowAxisLimit = 200,
+      .tableA = &P::QuickShifterMapA, .tableB = &P::QuickShifterMapB,
+      .loadIsMap = false, .afrAnalyze = false, .showsLogAfr = false,
+      .heightMin = 0, .heightMax = 130,
+      .storedZ = StoredZRule::MinToMax};
   return kPage;
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/widgets/Dialogs.h"
 #include "v9/app/CMainFrame.h"
-#include "v9/core/WindowCommands.h"
 #include "v9/res/Resources.h"
 #include "v9/trim/CMsMainDlg.h"
 #include "v9/trim/CUsPage1Dlg.h"
@@ -21,7 +20,7 @@ namespace {
 // A setup dialog on the frame, run modally; the main window owns it.
 template <class Dialog>
 void RunSetupDialog(FrameModel& frame) {
-  Dialog dlg(frame, frame.Window ? frame.Window->DialogOwner() : nullptr);
+  Dialog dlg(frame, frame.DialogOwner());
   platform::RunModal(dlg);
 }
 }  // namespace

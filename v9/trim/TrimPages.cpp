@@ -9,19 +9,24 @@
 
 namespace v9 {
 
-CPageDialog* CreateTrimPage(int tab, FrameModel& frame, QWidget* parent) {
-  switch (tab) {
+CPageDialog* CreateTabPage(int tab, FrameModel& frame, QWidget* parent) {
+  if (!IsTab(tab)) return nullptr;
+  // Every tab has its case: a tab added to the table without one does not
+  // build.
+  switch (static_cast<TabId>(tab)) {
+    case kTabIgnitionTps:
+    case kTabInjectionTps:
+    case kTabInjectionKpa:
+    case kTabInjectionDegree:
+    case kTabSubThrottle:
+    case kTabAfrAnalyze: return CreateMapPage(tab, frame, parent);
     case kTabEnrichment: return new CMsMap5Dlg(frame, parent);
     case kTabTrimParameter: return new CUsMap1Dlg(frame, parent);
     case kTabTrimTuning: return new CUsMap2Dlg(frame, parent);
     case kTabQuickShifter: return new CUsMap3Dlg(frame, parent);
-    default: return nullptr;
+    case kTabCount: break;
   }
-}
-
-CPageDialog* CreateTabPage(int tab, FrameModel& frame, QWidget* parent) {
-  if (CPageDialog* page = CreateTrimPage(tab, frame, parent)) return page;
-  return CreateMapPage(tab, frame, parent);
+  return nullptr;
 }
 
 }  // namespace v9

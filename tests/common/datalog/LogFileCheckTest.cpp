@@ -80,6 +80,15 @@ TEST(LogFileCheck, ReadingADeviceTellsWhatTheCheckOfTheWholeTextTells) {
 
 using testsupport::CountedFile;
 
+// The walk Open reads a file with, over `text` held in a device.
+template <typename Header, typename Store>
+LogDeviceRead ReadText(QByteArray text, const common::files::NumberFileFormat& format, int capacity,
+                       Header header, Store store) {
+  QBuffer device(&text);
+  device.open(QIODevice::ReadOnly);
+  return ReadCheckedTabDevice(device, format, capacity, header, store);
+}
+
 // Reading stops at the line that decides: a file refused at line 1 is
 // refused after its first piece whatever its size, a line that never ends
 // is refused once it is longer than any datalog's, and a datalog is read
@@ -153,7 +162,7 @@ TEST(LogFileCheck, OpensWalkTakesExactlyTheTextsTheCheckTakesAndReadsThemAsTheRe
   for (const QByteArray& text : texts) {
     std::string header;
     std::map<std::pair<int, int>, std::int32_t> samples;
-    const CheckedTabRead read = ReadCheckedTabRecords(
+    const LogDeviceRead read = ReadText(
         text, format, 2, [&](const char* b, const char*, const char* e) { header.assign(b, e); },
         [&](int c, int i, std::int32_t v) { samples[{c, i}] = v; });
     EXPECT_EQ(read.fits, LogMisfit(text, format).isEmpty()) << text.toStdString();
@@ -174,14 +183,14 @@ TEST(LogFileCheck, OpensWalkTakesExactlyTheTextsTheCheckTakesAndReadsThemAsTheRe
   const QByteArray three = "1.00\t0.05\r\n1\t2\t3\r\n4\t5\t6\r\n7\t8\t9\r\n";
   const auto store = [](int, int, std::int32_t) {};
   const auto ignore = [](const char*, const char*, const char*) {};
-  CheckedTabRead read = ReadCheckedTabRecords(three, format, 2, ignore, store);
+  LogDeviceRead read = ReadText(three, format, 2, ignore, store);
   EXPECT_TRUE(read.fits && read.cut);
   EXPECT_EQ(read.records, 2);
   // The walk stops at the first record past the capacity: what follows
   // it is not looked at.
-  read = ReadCheckedTabRecords(three + "1\t2\r\n", format, 2, ignore, store);
+  read = ReadText(three + "1\t2\r\n", format, 2, ignore, store);
   EXPECT_TRUE(read.fits && read.cut);
-  read = ReadCheckedTabRecords(three + "1\t2\r\n", format, 4, ignore, store);
+  read = ReadText(three + "1\t2\r\n", format, 4, ignore, store);
   EXPECT_FALSE(read.fits);
 }
 

@@ -219,9 +219,21 @@ TEST(SurfaceWindow, MovingTheWindowRepaintsTheLiveView) {
   EXPECT_GT(live.paints, before);
 }
 
+TEST(SurfaceWindow, AWindowGoingWhileItsOwnerStaysHandsTheBlockBack) {
+  struct Owner : QWidget, SurfaceOwner {};
+  Frame frame;
+  Owner owner;
+  auto* wnd = new Window<Release::OwnBlock>(frame, &owner);
+  wnd->CreateFrame();
+  frame.Page3DWndOpen = 1;
+  delete wnd;
+  EXPECT_EQ(frame.Page3DWndOpen, 0);
+  EXPECT_EQ(frame.Page3DSurface, nullptr);
+}
+
 TEST(SurfaceWindow, AWindowWhoseOwnerIsNoLongerTheFrameLeavesTheFrameAlone) {
-  // The owner is a plain widget here, as the main window is while its
-  // frame part is already destroyed.
+  // The owner is a plain widget here (no SurfaceOwner), as the main window
+  // is while its frame part is already destroyed.
   Frame frame;
   auto owner = std::make_unique<QWidget>();
   auto* wnd = new Window<Release::OwnOrNoBlock>(frame, owner.get());

@@ -27,6 +27,7 @@
 #include "mini/trim/TrimPageViews.h"
 #include <QResizeEvent>
 #include <QScrollBar>
+#include "LinkFlagWriter.h"
 
 namespace mini {
 namespace {
@@ -222,7 +223,7 @@ TEST_F(Program, TheDatalogPanesSitBelowTheTableOfTabSevenAndFollowTheLiveRecords
 
   // Live frames go into the store and widen the graph's scroll range.
   frame->PagesReady = 1;
-  frame->EcuConnected = 1;
+  testsupport::SetLinkFlag(frame->EcuConnected, 1);
   frame->LiveValid = 1;
   const int start = static_cast<int>(frame->Datalog.RecordCount);
   const int width = page->Panes->MainView->viewport()->width();

@@ -177,7 +177,7 @@ TEST_F(TransferEndToEnd, TheFlashDatalogReadBringsTheEcusRecordsIntoTheDatalog) 
   for (int n : {0, 29})
     for (int c : {0, 14}) EXPECT_EQ(frame->Datalog.Sample(c, n), ecu8emu::FlashLog::RecordValue(n, c));
   // An erase leaves nothing to read.
-  ASSERT_EQ(frame->SendFlashDatalogErase({2, 3}, frame), QDialog::Accepted);
+  ASSERT_EQ(frame->RunFlashDatalogErase({2, 3}, frame), QDialog::Accepted);
   EXPECT_EQ(boxes.boxes[1].text, "Erase flash memory......Success");
   EXPECT_NE(ReadFlashDatalog(*frame, frame), QDialog::Accepted);
   EXPECT_EQ(boxes.boxes[2].text, "Read flash memory......No data");

@@ -7,6 +7,7 @@
 
 #include "FakeLink.h"
 #include "mini/core/AfrCapture.h"
+#include "LinkFlagWriter.h"
 
 namespace mini {
 namespace {
@@ -94,7 +95,7 @@ class Capture : public ::testing::Test {
   void SetUp() override {
     f->PagesReady = 1;
     f->LiveValid = 1;
-    f->EcuConnected = 1;
+    testsupport::SetLinkFlag(f->EcuConnected, 1);
     f->LiveRpm = 1000;
     f->LiveTps = 100;
     f->LiveAfr = 13.5f;
@@ -153,7 +154,7 @@ TEST_F(Capture, ThePageOnShowMovesItsLiveCellAfterTheTablesHoldTheReading) {
   frame->page = &page;
   frame->PagesReady = 1;
   frame->LiveValid = 1;
-  frame->EcuConnected = 1;
+  testsupport::SetLinkFlag(frame->EcuConnected, 1);
   frame->LiveRpm = 1000;
   frame->LiveTps = 100;
   frame->LiveAfr = 13.5f;
@@ -179,7 +180,7 @@ TEST_F(Capture, ALostLinkDoesNotOverwriteACapturedCellWithZero) {
   f->UpdateLiveViews();
   ASSERT_EQ(f->AfrAnalyzeMapA.Cells[29][0], 1350);
   // What the link-lost paths do: the values cleared, LiveValid kept.
-  f->EcuConnected = 0;
+  testsupport::SetLinkFlag(f->EcuConnected, 0);
   f->ClearLiveValues();
   f->UpdateLiveViews();
   EXPECT_EQ(f->AfrAnalyzeMapA.Cells[29][0], 1350);

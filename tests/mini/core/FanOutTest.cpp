@@ -7,6 +7,7 @@
 #include "FakeLink.h"
 #include "mini/core/PageLabels.h"
 #include "mini/core/SurfaceData.h"
+#include "LinkFlagWriter.h"
 
 namespace mini {
 namespace {
@@ -16,7 +17,7 @@ class FanOut : public ::testing::Test {
   void SetUp() override {
     f->PagesReady = 1;
     f->LiveValid = 1;
-    f->EcuConnected = 1;
+    testsupport::SetLinkFlag(f->EcuConnected, 1);
   }
   std::unique_ptr<minitest::RecordingFrame> f = std::make_unique<minitest::RecordingFrame>();
 };
@@ -116,7 +117,7 @@ TEST_F(FanOut, ALostLinkWritesNoRecord) {
   f->LiveRpm = 5000;
   f->UpdateLiveViews();
   f->ClearLiveValues();
-  f->EcuConnected = 0;
+  testsupport::SetLinkFlag(f->EcuConnected, 0);
   f->UpdateLiveViews();
   EXPECT_EQ(f->Datalog.RecordCount, 1);
   EXPECT_EQ(f->Datalog.Sample(0, 0), 5000);

@@ -41,8 +41,12 @@ TEST(TextForms, IdentityTexts) {
 }
 
 TEST(TextForms, StatusTextsCarryTheirBlanks) {
-  EXPECT_EQ(LinkPaneText(kEcuDisconnectText), QString("  USB Comm : Ecu module is disconnect") + QString(500, ' '));
-  EXPECT_EQ(PagePaneText("x").size(), 301);
+  // The link pane (2) takes 500 blanks after its text, the others 300.
+  FrameModel frame;
+  frame.PostStatus(2, kEcuDisconnectText, 0);
+  EXPECT_EQ(frame.StatusText, QString("  USB Comm : Ecu module is disconnect") + QString(500, ' '));
+  frame.PostStatus(1, QStringLiteral("x"), 0);
+  EXPECT_EQ(frame.StatusText.size(), 301);
 }
 
 TEST(StaticTables, OptionLists) {

@@ -27,6 +27,7 @@
 #include "mini/app/DatalogCommands.h"
 #include "BoxTitles.h"
 #include "platform/Profile.h"
+#include "LinkFlagWriter.h"
 
 namespace mini {
 namespace {
@@ -42,7 +43,7 @@ TEST(DatalogRecording, ALiveFrameWritesItsChannelsAtTheCountAndALostLinkWritesNo
   f.PagesReady = 1;
   EXPECT_EQ(f.Datalog.RecordCount, 2);  // two empty records to start
   f.LiveValid = 1;
-  f.EcuConnected = 1;
+  testsupport::SetLinkFlag(f.EcuConnected, 1);
   f.LiveRpm = 1234.9f;
   f.LiveTps = 12.345f;
   f.LiveEct = -5.5f;
@@ -60,7 +61,7 @@ TEST(DatalogRecording, ALiveFrameWritesItsChannelsAtTheCountAndALostLinkWritesNo
     f.DatalogPaused = c.paused;
     f.DatalogSettings.Mode = c.mode;
     f.LiveValid = c.valid;
-    f.EcuConnected = c.connected;
+    testsupport::SetLinkFlag(f.EcuConnected, c.connected);
     f.UpdateLiveViews();
     EXPECT_EQ(f.Datalog.RecordCount, 3);
   }
@@ -76,7 +77,7 @@ TEST(DatalogRecording, TheStoreIsNeverWrittenPastItsEnd) {
     FrameModel f;
     f.PagesReady = 1;
     f.LiveValid = 1;
-    f.EcuConnected = 1;
+    testsupport::SetLinkFlag(f.EcuConnected, 1);
     f.LiveRpm = 4321;
     f.Datalog.RecordCount = c.count;
     f.UpdateLiveViews();
@@ -243,7 +244,7 @@ class DatalogWindow : public ::testing::Test {
   DatalogWindow()
       : frame(std::make_unique<platform::Profile>(platform::Profile::AtFile(dir.filePath("p.ini")))) {
     page.resize(900, 400);
-    panes = std::make_unique<CDatalogPanes>(frame, &page);
+    panes = std::make_unique<CDatalogPanes>(frame, frame.DatalogPanes, &page);
     panes->Place(900, 400, 0);
   }
   ~DatalogWindow() override {
@@ -489,7 +490,7 @@ TEST_F(DatalogWindow, RecordsAddedShowWhatAWholePaintShowsAndRepaintOnlyWhatThey
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
   frame.PagesReady = 1;
   frame.LiveValid = 1;
-  frame.EcuConnected = 1;
+  testsupport::SetLinkFlag(frame.EcuConnected, 1);
   frame.EcuDatalogRecords = 7;
   for (const Case& c : cases) {
     Fill(frame.Datalog, c.from);
@@ -552,7 +553,7 @@ TEST_F(DatalogWindow, TheSetupDialogShowsTheSettingsAndReachesTheEcuOnlyOverALin
   struct CountingWindow : WindowCommands {
     void OnCommand(int) override {}
     void RepaintLiveView() override {}
-    int SendFlashDatalogErase(const common::datalog::MemorySettings& s, QWidget*) override {
+    int RunFlashDatalogErase(const common::datalog::MemorySettings& s, QWidget*) override {
       ++erases, recordMax = s.recordMaxIndex, sampleTime = s.sampleTimeIndex;
       return 0;
     }
@@ -563,7 +564,7 @@ TEST_F(DatalogWindow, TheSetupDialogShowsTheSettingsAndReachesTheEcuOnlyOverALin
     int reads = 0, erases = 0, recordMax = -1, sampleTime = -1;
   } window;
   FrameModel model;
-  model.EcuConnected = 1;
+  testsupport::SetLinkFlag(model.EcuConnected, 1);
   model.Window = &window;
   CSetupDataloggerDlg linked(model);
   EXPECT_TRUE(linked.ModeList->isEnabled());

@@ -5,6 +5,7 @@
 #include "FakeMapGrid.h"
 #include "mini/core/EcuPages.h"
 #include "TestSupport.h"
+#include "LinkFlagWriter.h"
 
 namespace mini {
 namespace {
@@ -72,7 +73,7 @@ class PageLiveCursor : public ::testing::Test {
  protected:
   void Live(float rpm, float load, float afr) {
     p.frame.LiveValid = 1;
-    p.frame.EcuConnected = 1;
+    testsupport::SetLinkFlag(p.frame.EcuConnected, 1);
     p.frame.LiveRpm = rpm;
     p.frame.LiveTps = load;
     p.frame.LiveMap = load;
@@ -107,7 +108,7 @@ TEST(LiveCursorLoad, TheManifoldPressurePageFollowsTheMapAndTheOthersTheThrottle
   for (auto [page, row] : {std::pair{4, 1}, std::pair{5, 30}}) {
     PageOnFrame p(page);
     p.frame.LiveValid = 1;
-    p.frame.EcuConnected = 1;
+    testsupport::SetLinkFlag(p.frame.EcuConnected, 1);
     p.frame.LiveRpm = 1000;
     p.frame.LiveMap = 100;
     p.frame.LiveTps = 0;
@@ -129,7 +130,7 @@ class AfrMonitor : public ::testing::Test {
   // A live frame as the frame takes it: the reading into the table first.
   void Live(float rpm, float tps, float afr) {
     p.frame.LiveValid = 1;
-    p.frame.EcuConnected = 1;
+    testsupport::SetLinkFlag(p.frame.EcuConnected, 1);
     p.frame.LiveRpm = rpm;
     p.frame.LiveTps = tps;
     p.frame.LiveAfr = afr;
@@ -164,7 +165,7 @@ TEST_F(AfrMonitor, TheRowMidpointIsExact) {
 TEST_F(AfrMonitor, TheLinkLossPassMovesTheMarkerButRecordsNothing) {
   Live(3000, 50, 14);
   p.page.TrackLiveCell();
-  p.frame.EcuConnected = 0;
+  testsupport::SetLinkFlag(p.frame.EcuConnected, 0);
   p.frame.ClearLiveValues();
   const MapTable before = p.frame.AfrAnalyzeMapA;
   p.page.TrackLiveCell();

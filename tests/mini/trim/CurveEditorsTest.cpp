@@ -108,7 +108,7 @@ TEST_F(CurveEditorsTest, EnterAndRInAnEditorRunTheMainWindowsSendAndReadData) {
   struct Commands : WindowCommands {
     void OnCommand(int commandId) override { run.push_back(commandId); }
     void RepaintLiveView() override {}
-    int SendFlashDatalogErase(const common::datalog::MemorySettings&, QWidget*) override { return 0; }
+    int RunFlashDatalogErase(const common::datalog::MemorySettings&, QWidget*) override { return 0; }
     common::datalog::MemoryRead RunFlashDatalogRead(QWidget*) override { return {}; }
     std::vector<int> run;
   } window;

@@ -11,6 +11,7 @@
 #include "PaintCounter.h"
 #include "mini/core/FrameModel.h"
 #include "mini/trim/TrimPageViews.h"
+#include "LinkFlagWriter.h"
 
 namespace mini {
 namespace {
@@ -31,7 +32,7 @@ struct Rig {
   Rig() {
     frame.DefaultAll();
     frame.PagesReady = 1;
-    frame.EcuConnected = 1;
+    testsupport::SetLinkFlag(frame.EcuConnected, 1);
     frame.view = &view;
     view.resize(1927, 212);
     view.Grid->setGeometry(0, 0, 1927, 212);

@@ -8,7 +8,10 @@
 #include "TestSupport.h"
 #include "mini/core/FrameModel.h"
 #include "mini/trim/TrimPageViews.h"
-#include "mini/trim/TrimPages.h"
+#include "mini/trim/TrimDatalogPage.h"
+#include "mini/trim/TrimSetupPage.h"
+#include "mini/trim/TrimTuningPage.h"
+#include "LinkFlagWriter.h"
 
 namespace mini {
 namespace {
@@ -331,7 +334,7 @@ TEST_F(TrimTuningTest, InterpolationOfARowAndOfARectangle) {
 
 TEST_F(TrimTuningTest, TheLiveCellShowsTheCapturedAfrAndMarkersFollowEachBlocksAxes) {
   frame.LiveValid = 1;
-  frame.EcuConnected = 1;
+  testsupport::SetLinkFlag(frame.EcuConnected, 1);
   grid.ColumnWidth = 40;
   grid.RowHeight = 16;
   struct Case {
@@ -381,7 +384,7 @@ class TrimDatalogTest : public ::testing::Test {
     grid.ColumnWidth = 40;
     grid.RowHeight = 16;
     frame.LiveValid = 1;
-    frame.EcuConnected = 1;
+    testsupport::SetLinkFlag(frame.EcuConnected, 1);
   }
   // A live frame as the frame takes it: the reading into the table, then
   // the page's live cell.

@@ -22,6 +22,7 @@
 #include "v9/app/PageInterface.h"
 #include "v9/core/FakeLink.h"
 #include "v9/live/CMsBootLoaderDlg.h"
+#include "LinkFlagWriter.h"
 
 namespace v9 {
 namespace {
@@ -68,7 +69,7 @@ class FirmwareUpdate : public testsupport::FirmwareUpdateFixture<Ecu9Emulator> {
 
 TEST_F(FirmwareUpdate, TheEcuStoresEveryRecordOfTheFileWordForWordAndTheDialogEndsWithSuccess) {
   StartEcu({"--bootloader", "--model=12", "--serial=ABC123XYZ99", "--firmware=2.3.4", "--hardware=5.6.7"});
-  frame.EcuConnected = true;
+  testsupport::SetLinkFlag(frame.EcuConnected, true);
   CMsBootLoaderDlg dlg(frame, link);
   UpdateOnceFound(dlg, Firmware(4778));
   EXPECT_EQ(platform::RunModal(dlg), QDialog::Accepted);

@@ -22,9 +22,11 @@
 #include "v9/app/CUsbApDlg.h"
 #include "v9/app/CUsbSpDlg.h"
 #include "v9/core/Defaults.h"
+#include "v9/core/FakeLink.h"
 #include "v9/core/PageImage.h"
 #include "v9/app/PageInterface.h"
 #include "v9/core/TextForms.h"
+#include "LinkFlagWriter.h"
 
 namespace v9 {
 namespace {
@@ -39,7 +41,7 @@ std::unique_ptr<FrameModel> ScrambledModel(int seed) {
   Scramble(*m, seed);
   m->PortIndex = 0;
   m->BaudRate = 19200;
-  m->LinkMode = 1;
+  testsupport::SetLinkFlag(m->LinkMode, 1);
   return m;
 }
 
@@ -231,7 +233,9 @@ TEST_F(TransferEndToEnd, TheInformationDialogAsksOnTheLinksPortFirstAndShowsTheI
            silent.SlavePath() + ":");
   pc->PortIndex = 1;
   pc->BaudRate = 57600;
-  CUsEcmInfoDlg dlg(*pc);
+  linktest::RecordingPanes panes;
+  LinkEngine link(*pc, panes);
+  CUsEcmInfoDlg dlg(*pc, link);
   EXPECT_EQ(dlg.windowTitle(), "Ecm Infomation");
   modal.closeWhen = [&](QDialog&) { return !dlg.ModelEdit->text().isEmpty(); };
   EXPECT_EQ(platform::RunModal(dlg), QDialog::Accepted);

@@ -27,10 +27,7 @@ TEST(UsartSetup, SelectionsMapToLinkValues) {
 
 struct SetupFixture : ::testing::Test {
   FrameModel frame;
-  int closes = 0;
-  std::unique_ptr<CMsUsartSetup> Open() {
-    return std::make_unique<CMsUsartSetup>(frame, [this] { ++closes; });
-  }
+  std::unique_ptr<CMsUsartSetup> Open() { return std::make_unique<CMsUsartSetup>(frame); }
 };
 
 TEST_F(SetupFixture, OpensWithTheLinkValuesSelectedAndApplyDisabled) {
@@ -53,7 +50,6 @@ TEST_F(SetupFixture, ApplyWithAnotherPortFixesThePort) {
   dlg->BaudList->setCurrentIndex(4);
   dlg->IntervalList->setCurrentIndex(2);
   dlg->OnApply();
-  EXPECT_EQ(closes, 1);
   EXPECT_EQ(frame.PortIndex, 4);
   EXPECT_EQ(frame.BaudRate, 115200);
   EXPECT_EQ(frame.MonitorInterval, 20);

@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "FakeLink.h"
 #include "SimulatedLine.h"
 #include "v9/core/EcuInfoRequest.h"
+#include "LinkFlagWriter.h"
 
 namespace v9 {
 namespace {
@@ -33,11 +35,11 @@ std::vector<std::uint8_t> Reply(std::uint8_t model, std::uint8_t flags,
 class EcuInfoRequestTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    frame->LinkMode = 1;
+    testsupport::SetLinkFlag(frame->LinkMode, 1);
     frame->PortIndex = 4;
     frame->BaudRate = 57600;
     line.ecuConnected = false;
-    requestPtr = std::make_unique<EcuInfoRequest>(line, *frame);
+    requestPtr = std::make_unique<EcuInfoRequest>(line, *frame, link);
   }
   void RunUntil(long ms) {
     while (line.Step(request(), ms)) {
@@ -46,6 +48,8 @@ class EcuInfoRequestTest : public ::testing::Test {
   std::uint8_t fw[3] = {1, 2, 10};
   std::uint8_t hw[3] = {3, 0, 7};
   std::unique_ptr<FrameModel> frame = std::make_unique<FrameModel>();
+  linktest::RecordingPanes panes;
+  LinkEngine link{*frame, panes};
   SimulatedLine line;
   std::unique_ptr<EcuInfoRequest> requestPtr;
   EcuInfoRequest& request() { return *requestPtr; }
@@ -100,7 +104,7 @@ TEST_F(EcuInfoRequestTest, StrayBytesBeforeTheReplyAreSkippedAndABadSumDropped) 
 }
 
 TEST_F(EcuInfoRequestTest, AClearBootloaderBitLeavesTheModeFlag) {
-  frame->EcuModeFlag = true;
+  testsupport::SetLinkFlag(frame->EcuModeFlag, true);
   request().Begin();
   RunUntil(100);
   line.Inject(Reply(1, 0, {}, fw, hw));
@@ -111,7 +115,7 @@ TEST_F(EcuInfoRequestTest, AClearBootloaderBitLeavesTheModeFlag) {
 
 TEST_F(EcuInfoRequestTest, PortsThatDoNotOpenAreSkippedOnePerTickAndTheScanWraps) {
   frame->PortIndex = 254;
-  EcuInfoRequest scan(line, *frame);
+  EcuInfoRequest scan(line, *frame, link);
   line.openFails = true;
   scan.Begin();
   std::vector<int> tried;
@@ -128,7 +132,7 @@ TEST_F(EcuInfoRequestTest, PortsThatDoNotOpenAreSkippedOnePerTickAndTheScanWraps
 }
 
 TEST_F(EcuInfoRequestTest, WithoutTheLinkNothingIsOpenedOrSent) {
-  frame->LinkMode = 0;
+  testsupport::SetLinkFlag(frame->LinkMode, 0);
   request().Begin();
   RunUntil(5000);
   EXPECT_EQ(line.openCalls, 0);

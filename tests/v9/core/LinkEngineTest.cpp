@@ -10,6 +10,7 @@
 #include "TestSupport.h"
 #include "v9/core/Defaults.h"
 #include "v9/core/TextForms.h"
+#include "LinkFlagWriter.h"
 
 namespace {
 
@@ -321,17 +322,25 @@ TEST_F(Link, BlinkTogglesEvery10TicksAndShowsAChangedBootloaderMode) {
   link.OnTimer(5);
   EXPECT_TRUE(f.BlinkPhase);
   EXPECT_EQ(panes.changes, 0);
-  f.EcuModeFlag = true;
+  testsupport::SetLinkFlag(f.EcuModeFlag, true);
   link.OnTimer(5);
   EXPECT_EQ(f.BootModeStatusText, Padded(" Bootloader mode is on."));
   EXPECT_EQ(panes.colour[1], kGreen);
   EXPECT_TRUE(f.EcuModeShown);
   link.OnTimer(5);
   EXPECT_EQ(panes.changes, 1);
-  f.EcuModeFlag = false;
+  testsupport::SetLinkFlag(f.EcuModeFlag, false);
   link.OnTimer(5);
   EXPECT_EQ(f.BootModeStatusText, Padded(" Bootloader mode is off."));
   EXPECT_EQ(panes.colour[1], kRed);
+}
+
+TEST_F(Link, EachLiveFrameTellsTheEcusMode) {
+  Connect();
+  LiveExchange({{61, 0x80}});
+  EXPECT_TRUE(f.EcuModeFlag);
+  LiveExchange({{61, 0x7F}});
+  EXPECT_FALSE(f.EcuModeFlag);
 }
 
 TEST_F(Link, RemovingThePortsDeviceLosesTheLinkAndItComesBackWithTheDevice) {

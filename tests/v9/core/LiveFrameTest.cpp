@@ -11,13 +11,16 @@
 
 namespace {
 
-void Decode(const QByteArray& frame, v9::FrameModel& f) {
-  v9::DecodeLiveValues(reinterpret_cast<const std::uint8_t*>(frame.constData()), f);
+// The frame into the live values; the ECU mode it tells.
+bool Decode(const QByteArray& frame, v9::FrameModel& f) {
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(frame.constData());
+  v9::DecodeLiveValues(bytes, f);
+  return v9::LiveEcuMode(bytes);
 }
 
 TEST(LiveFrame, EveryLiveValueComesFromItsBytes) {
   v9::FrameModel f;
-  Decode(linktest::LiveData({{2, 0x1F}, {3, 0x40},   // rpm 8000
+  const bool mode = Decode(linktest::LiveData({{2, 0x1F}, {3, 0x40},   // rpm 8000
                              {4, 77}, {5, 45}, {6, 98},
                              {7, 0x23}, {8, 0x28},   // 9000 -> 90.00 degC
                              {9, 75}, {10, 120}, {11, 0x5B}, {12, 128}, {13, 147}, {14, 163},
@@ -62,7 +65,7 @@ TEST(LiveFrame, EveryLiveValueComesFromItsBytes) {
   EXPECT_FLOAT_EQ(f.LiveEnrichment[4], 258.0f);
   EXPECT_FLOAT_EQ(f.LiveStatusCode, -1.0f);
   EXPECT_FLOAT_EQ(f.LiveErrorBits, 133.0f);
-  EXPECT_TRUE(f.EcuModeFlag);
+  EXPECT_TRUE(mode);
   EXPECT_FLOAT_EQ(f.LiveAfr, 14.7f);  // the internal sensor
   EXPECT_FLOAT_EQ(f.LiveTableValue, 0.0f);
 }
@@ -70,11 +73,9 @@ TEST(LiveFrame, EveryLiveValueComesFromItsBytes) {
 TEST(LiveFrame, WorkFlagModeFlagAndAfrSourceFollowEachFrame) {
   v9::FrameModel f;
   f.SystemWorkFlag = true;
-  f.EcuModeFlag = true;
   f.AfrMeterSource = true;
-  Decode(linktest::LiveData({{11, 0x5A}, {13, 100}, {14, 120}, {61, 0x7F}}), f);
+  EXPECT_FALSE(Decode(linktest::LiveData({{11, 0x5A}, {13, 100}, {14, 120}, {61, 0x7F}}), f));
   EXPECT_FALSE(f.SystemWorkFlag);
-  EXPECT_FALSE(f.EcuModeFlag);
   EXPECT_FLOAT_EQ(f.LiveAfr, 12.0f);  // the wideband sensor
 }
 

@@ -7,6 +7,7 @@
 #include "SimulatedLine.h"
 #include "v9/core/Defaults.h"
 #include "v9/core/PageTransfer.h"
+#include "LinkFlagWriter.h"
 
 namespace v9 {
 namespace {
@@ -23,7 +24,7 @@ class TransferTest : public ::testing::Test {
       ResetAllDefaults(*m);
       m->PortIndex = 2;
       m->BaudRate = 19200;
-      m->LinkMode = 1;
+      testsupport::SetLinkFlag(m->LinkMode, 1);
     }
     Scramble(*pc, 5);
     Scramble(*other, 901);
@@ -354,7 +355,7 @@ class CountingModel : public FrameModel {
 TEST_F(TransferTest, OnlyACompleteReadOfAllPagesReloadsTheCurrentPage) {
   for (int id = 0; id < 18; ++id) line.ecu.SetPage(id, PackPage(*other, id));
   auto model = std::make_unique<CountingModel>();
-  model->LinkMode = 1;
+  testsupport::SetLinkFlag(model->LinkMode, 1);
   auto read = PageTransfer::ReadAllPages(line, *model);
   line.Run(*read);
   ASSERT_TRUE(read->Succeeded());
@@ -363,7 +364,7 @@ TEST_F(TransferTest, OnlyACompleteReadOfAllPagesReloadsTheCurrentPage) {
   SimulatedLine faulty;
   faulty.ecu.SetFault(EcuPageFault::DropBlock, 17, 3);
   auto failing = std::make_unique<CountingModel>();
-  failing->LinkMode = 1;
+  testsupport::SetLinkFlag(failing->LinkMode, 1);
   auto failed = PageTransfer::ReadAllPages(faulty, *failing);
   faulty.Run(*failed);
   EXPECT_FALSE(failed->Succeeded());
@@ -456,7 +457,7 @@ TEST_F(TransferTest, OnlyTheFirstPagesStartFrameIsRepeated) {
 }
 
 TEST_F(TransferTest, WithoutTheLinkTheAllPagesTransferStaysIdle) {
-  pc->LinkMode = 0;
+  testsupport::SetLinkFlag(pc->LinkMode, 0);
   auto read = PageTransfer::ReadAllPages(line, *pc);
   read->Begin();
   EXPECT_TRUE(read->Idle());

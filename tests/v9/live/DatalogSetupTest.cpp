@@ -37,8 +37,6 @@ struct MemoryWindow : v9::WindowCommands {
   void OnSendData() override {}
   void OnReadData() override {}
   void RepaintLiveView() override {}
-  QWidget* DialogOwner() override { return nullptr; }
-  v9::PageView* PageViewOf(int) const override { return nullptr; }
   v9::DatalogMemoryResult RunDatalogMemory(v9::MemoryOperation operation,
                                            const common::datalog::MemorySettings& settings, QWidget*) override {
     return memory(frame, operation, settings);

@@ -10,6 +10,7 @@
 #include "v9/core/FrameModel.h"
 #include "v9/live/CHwAnalyzeDlg.h"
 #include "v9/live/OutputTest.h"
+#include "LinkFlagWriter.h"
 
 namespace v9 {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 constexpr platform::COLORREF kGreen = platform::RGB(0, 255, 0), kRed = platform::RGB(255, 0, 0);
 
 struct AnalyzeMode : ::testing::Test {
-  void SetUp() override { frame.EcuModeFlag = true; }
+  void SetUp() override { testsupport::SetLinkFlag(frame.EcuModeFlag, true); }
   FrameModel frame;
   OutputTest test{frame};
 };
@@ -92,7 +93,7 @@ TEST(OutputTestDialog, AnalyzeWithoutAnalyzeModeShowsTheMessage) {
 
 TEST(OutputTestDialog, TheInjectionMenuSwitchesTheSecondCylinder) {
   FrameModel frame;
-  frame.EcuModeFlag = true;
+  testsupport::SetLinkFlag(frame.EcuModeFlag, true);
   CHwAnalyzeDlg dialog(frame);
   dialog.OnAnalyze();
   dialog.OnOutputButton(2);
@@ -107,7 +108,7 @@ TEST(OutputTestDialog, TheInjectionMenuSwitchesTheSecondCylinder) {
 
 TEST(OutputTestDialog, ClosingSwitchesTheOutputsOffAndStopsARunningTest) {
   FrameModel frame;
-  frame.EcuModeFlag = true;
+  testsupport::SetLinkFlag(frame.EcuModeFlag, true);
   platform::SetModalHandlerForTest([&](QDialog& d) {
     auto& dialog = static_cast<CHwAnalyzeDlg&>(d);
     dialog.OnAnalyze();

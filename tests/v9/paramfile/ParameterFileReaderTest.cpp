@@ -208,7 +208,7 @@ const Fixture kFixtures[] = {
      }},
     {"curve fields read like atof",
      [](auto l) { return With(l, 331, "1.5\t-2.25\t1e2\tx\t" + Repeat("0.01\t", 12)); },
-     [](const FrameModel& a, const FrameModel& b) {
+     [](const FrameModel& a, const FrameModel& /*b*/) {
        EXPECT_EQ(a.IgnPwCurve[0].y, 1.5);
        EXPECT_EQ(a.IgnPwCurve[1].y, -2.25);
        EXPECT_EQ(a.IgnPwCurve[2].y, 100.0);

@@ -32,19 +32,13 @@
 namespace v9 {
 namespace {
 
-CPageDialog* Pages(int tab, FrameModel& frame, QWidget* parent) {
-  if (tab == 4) return new CMsMap5Dlg(frame, parent);
-  if (CPageDialog* page = CreateTrimPage(tab, frame, parent)) return page;
-  return CreateMapPage(tab, frame, parent);
-}
-
 // What a transfer dialog was asked to do, and what the image held then.
 struct Transfer {
   int pageId;
   int mode;
 };
 
-class TrimPagesGui : public PagesInTheMainWindow<&Pages> {
+class TrimPagesGui : public PagesInTheMainWindow<&CreateTabPage> {
  protected:
   void TearDown() override {
     platform::SetModalHandlerForTest(nullptr);
