@@ -152,7 +152,7 @@ TEST_P(TransferOverACable, WithASoundEcuEndsRightWithoutABox) {
     case Transfer::ReadAll:
     case Transfer::SendAll: testsupport::PressTransferKey(*frame, c.transfer); break;
     case Transfer::DatalogRead: result = ReadFlashDatalog(*frame, frame); break;
-    case Transfer::DatalogErase: result = frame->SendFlashDatalogErase({2, 3}, frame); break;
+    case Transfer::DatalogErase: result = frame->RunFlashDatalogErase({2, 3}, frame); break;
     case Transfer::EcuIdentity: frame->OnCommand(minires::ID_COMMUNICATION_SETUP); break;
   }
   ASSERT_FALSE(transfers.timedOut);
