@@ -99,7 +99,7 @@ class StackedGrid : public GridEngine {
  protected:
   // The pixels a table's live box covers as the next paint draws it
   // (pen included); empty when none is drawn.
-  virtual QRect LiveBoxArea(int block) const { return {}; }
+  virtual QRect LiveBoxArea(int) const { return {}; }
   // Everything else the picture shows that neither the layout nor the
   // texts hold (captions, colour ranges, ...), as one text: a change of it
   // repaints the whole client.
