@@ -26,9 +26,11 @@ class Link : public ::testing::Test {
     v9::ResetAllDefaults(f);
     link.Apply(engine.Start());
   }
-  // Timer 0 fires (it must be running).
+  // Timer 0 fires (it must be running), after the line's time: a request
+  // that waits for the line has gone out.
   void Tick() {
     ASSERT_TRUE(timers.IsRunning(0));
+    for (int phase = 0; phase < 2 && timers.IsRunning(2); ++phase) link.OnTimer(2);
     link.OnTimer(0);
   }
   void Ticks(int n) {
