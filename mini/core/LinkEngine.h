@@ -23,8 +23,6 @@ class LinkEngine : public common::link::PolledLink<LinkState> {
   static constexpr int kCountdownPerFrame = 20;
   // The countdown a dialog gives the port back with (ResumeAfterDialog).
   static constexpr int kCountdownAfterDialog = 5;
-  // The live poll and the live frame it asks for.
-  static constexpr common::link::wire::Exchange kLiveExchange{4, 2 * LinkState::kFrameWords};
 
   explicit LinkEngine(FrameModel& frame);
 
