@@ -2,10 +2,10 @@
 // pseudo-terminal: the all-pages dialog in a real event loop, as the
 // program runs it. Beside the measured time the counters give what the
 // exchange needs at least on a real line: every byte at the baud rate
-// (8N1: 10 bits a byte) plus the dialog's own waits (50 ms before the
-// first page, 2 s between pages). A pseudo-terminal has no baud rate, so
-// the measured time is the waits plus the program's and the emulator's
-// own work.
+// (8N1: 10 bits a byte) plus the dialog's own waits (50 ms and the line's
+// quiet time before the first page, 2 s between pages). A pseudo-terminal
+// has no baud rate, so the measured time is the waits plus the program's
+// and the emulator's own work.
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -17,19 +17,26 @@
 
 #include <memory>
 
+#include "common/link/Wire.h"
 #include "platform/widgets/Dialogs.h"
 #include "tools/ecu9emu/EmulatorProcess.h"
 #include "v9/app/CUsbApDlg.h"
 #include "v9/core/Defaults.h"
 #include "v9/core/FrameModel.h"
+#include "v9/core/LinkEngine.h"
+#include "v9/core/PageTransfer.h"
 
 namespace {
 
 constexpr int kPages = 18;
 constexpr int kFrameBytes = 64;
 constexpr int kBaud = 19200;
-constexpr double kFirstPageDelayS = 0.050;
-constexpr double kBetweenPagesS = 2.0;
+constexpr double kFirstPageDelayS = v9::PageTransfer::kFirstStartDelayMs / 1000.0;
+constexpr double kBetweenPagesS = v9::PageTransfer::kNextPageDelayMs / 1000.0;
+// The quiet line the first start frame waits for.
+double QuietBeforeFirstPageS() {
+  return common::link::wire::WholeReplyMs(v9::LinkEngine::kFrameExchange, kBaud) / 1000.0;
+}
 
 // Frames per page, both directions together: a write is start, 29
 // blocks and the commit, each answered (ready, 29 echoes, written); a
@@ -78,7 +85,7 @@ void RunAllPages(benchmark::State& state, int mode, int framesPerPage) {
   platform::SetBoxHandlerForTest(nullptr);
   const double bytes = double(framesPerPage) * kFrameBytes * kPages;
   const double wireS = bytes * 10.0 / kBaud;
-  const double waitsS = kFirstPageDelayS + (kPages - 1) * kBetweenPagesS;
+  const double waitsS = kFirstPageDelayS + QuietBeforeFirstPageS() + (kPages - 1) * kBetweenPagesS;
   state.counters["bytes"] = bytes;
   state.counters["wire_s_at_19200"] = wireS;
   state.counters["waits_s"] = waitsS;
