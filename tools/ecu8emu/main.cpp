@@ -5,7 +5,7 @@
 //           [--set-b] [--serial=TEXT] [--firmware=TENTHS]
 //           [--page-commit=HEX] [--pages=FILE] [--fault-page=N]
 //           [--flash-records=N] [--flash=FILE] [--fail=MODE[,MODE...]]
-//           [--log] [--stdin]
+//           [--baud=N] [--latency=MS] [--log] [--stdin]
 //
 // The first line on stdout is the device to open (PATH when --link names a
 // symbolic link, else the pseudo-terminal's slave). Failure modes:
@@ -32,6 +32,10 @@
 // --flash=FILE: the firmware the bootloader stored (a line of 128 hex
 // digits per record), written when the last of the 5000 records is stored
 // ("flashed" on stdout with --log).
+// --baud=N paces the line at N baud both ways (10 bits a byte) and hands
+// the program the answers as a USB serial adapter does, in bursts of 62
+// bytes or what is held when its latency timer (--latency=MS, default 16)
+// runs out; see tools/emulink/PacedWire.h.
 // Unplugging and the stdin commands: see tools/emulink/EmulatorLink.h.
 // With --log every request handled prints a line ("live-poll", "identity",
 // "request", "block", "commit", "flash-erase", "flash-header",
@@ -115,7 +119,7 @@ int Usage() {
                "                       no-page-answer|late-answer|page-full|stray-after-go|changed-read-back|\n"
                "                       short-page|silent-mid-page|live-frame-first,silent-mid-records[:N],\n"
                "                       boot-silent-after-erase,boot-refuse-record[:N],boot-silent-mid-records[:N]]\n"
-               "               [--flash=FILE] [--log] [--stdin]\n");
+               "               [--flash=FILE] [--baud=N] [--latency=MS] [--log] [--stdin]\n");
   return 2;
 }
 

@@ -5,7 +5,7 @@
 //           [--serial=TEXT] [--firmware=A.B.C] [--hardware=A.B.C]
 //           [--fail=MODE[,MODE...]] [--fault-page=N] [--fault-block=N]
 //           [--pages=FILE] [--flash=FILE] [--datalog=N[,R,S]] [--fault-record=N]
-//           [--log] [--stdin]
+//           [--baud=N] [--latency=MS] [--log] [--stdin]
 //
 // The first line on stdout is the device to open (PATH when --link names a
 // symbolic link, else the pseudo-terminal's slave). Failure modes:
@@ -45,6 +45,10 @@
 // --pages=FILE: the parameter pages as text (18 lines of 812 words), read
 // at the start when the file exists and written again after every page
 // committed to flash ("committed N" on stdout with --log).
+// --baud=N paces the line at N baud both ways (10 bits a byte) and hands
+// the program the answers as a USB serial adapter does, in bursts of 62
+// bytes or what is held when its latency timer (--latency=MS, default 16)
+// runs out; see tools/emulink/PacedWire.h.
 // Unplugging: SIGUSR1 closes the pseudo-terminal (the open port sees its
 // device go) and removes the link; SIGUSR2 opens a new one and points the
 // link at it ("plugged PATH" on stdout). SIGINT or SIGTERM end the program.
@@ -172,7 +176,7 @@ int Usage() {
                "                       datalog-wrong-index|datalog-garbage|datalog-no-header|\n"
                "                       datalog-repeat-record]\n"
                "               [--fault-page=N] [--fault-block=N] [--pages=FILE] [--flash=FILE]\n"
-               "               [--datalog=N[,R,S]] [--fault-record=N] [--log] [--stdin]\n");
+               "               [--datalog=N[,R,S]] [--fault-record=N] [--baud=N] [--latency=MS] [--log] [--stdin]\n");
   return 2;
 }
 

@@ -1,5 +1,7 @@
 #include "tools/emulink/EmulatorLink.h"
 
+#include "tools/emulink/PacedWire.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -7,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <poll.h>
 #include <random>
 #include <stdlib.h>
@@ -97,7 +100,20 @@ const char* OptionValue(const char* arg, const char* name) {
   return std::strncmp(arg, name, n) == 0 && arg[n] == '=' ? arg + n + 1 : nullptr;
 }
 
+namespace {
+// A whole decimal number from `low` to `high`.
+bool ParseNumber(const char* text, int low, int high, int& value) {
+  char* end = nullptr;
+  const long v = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || v < low || v > high) return false;
+  value = static_cast<int>(v);
+  return true;
+}
+}  // namespace
+
 bool ParseLinkOption(const std::string& arg, LinkOptions& o) {
+  if (const char* v = OptionValue(arg.c_str(), "--baud")) return ParseNumber(v, 300, 1000000, o.baud);
+  if (const char* v = OptionValue(arg.c_str(), "--latency")) return ParseNumber(v, 0, 255, o.latencyMs);
   if (const char* v = OptionValue(arg.c_str(), "--link")) o.link = v;
   else if (const char* v = OptionValue(arg.c_str(), "--path-file")) o.pathFile = v;
   else if (arg == "--log") o.log = true;
@@ -126,13 +142,21 @@ int RunLink(const char* name, const LinkOptions& o, const std::function<QByteArr
     }
   }
 
-  QByteArray out;  // answers not yet written
+  QByteArray out;  // answers not yet written (on a paced line: not yet on it)
+  std::optional<PacedWire> wire;
+  if (o.baud > 0) wire.emplace(o.baud, o.latencyMs);
+  QByteArray handed;  // what the adapter handed over, not yet written to the pseudo-terminal
   std::string stdinLine;
   bool stdinOpen = o.stdinControl;
   std::mt19937 rng(7);
   using Clock = std::chrono::steady_clock;
+  const auto wireNow = [] { return std::chrono::duration_cast<PacedWire::Time>(Clock::now().time_since_epoch()); };
   Clock::time_point holdUntil{};
   Clock::time_point nextByte{};  // a slow line's next byte
+  const auto afterBytes = [&] {
+    if (afterFeed) afterFeed();
+    if (const int ms = holdMs ? holdMs() : 0; ms > 0) holdUntil = Clock::now() + std::chrono::milliseconds(ms);
+  };
   while (!gQuit) {
     const auto now = Clock::now();
     const auto readyAt = std::max(holdUntil, nextByte);
@@ -141,6 +165,8 @@ int RunLink(const char* name, const LinkOptions& o, const std::function<QByteArr
       gUnplug = 0;
       Unplug(pty, o);
       out.clear();
+      handed.clear();
+      if (wire) wire->Clear();
       std::printf("unplugged\n");
     }
     if (gPlug) {
@@ -153,36 +179,61 @@ int RunLink(const char* name, const LinkOptions& o, const std::function<QByteArr
     int ptyIndex = -1, inIndex = -1;
     if (pty.IsOpen()) {
       ptyIndex = n;
-      fds[n++] = pollfd{pty.Fd(), static_cast<short>(POLLIN | (out.isEmpty() || held ? 0 : POLLOUT)), 0};
+      const bool writing = wire ? !handed.isEmpty() : !out.isEmpty() && !held;
+      fds[n++] = pollfd{pty.Fd(), static_cast<short>(POLLIN | (writing ? POLLOUT : 0)), 0};
     }
     if (stdinOpen) {
       inIndex = n;
       fds[n++] = pollfd{STDIN_FILENO, POLLIN, 0};
     }
     // Split answers go out a few bytes per turn, 2 ms apart.
-    int timeout = (o.split && !out.isEmpty()) ? 2 : 200;
-    if (held)
-      timeout = std::min<int>(timeout, static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                            readyAt - now).count()) + 1);
-    const int ready = ::poll(fds, static_cast<nfds_t>(n), timeout);
+    std::chrono::nanoseconds timeout = std::chrono::milliseconds((o.split && !out.isEmpty()) ? 2 : 200);
+    if (held) timeout = std::min<std::chrono::nanoseconds>(timeout, readyAt - now);
+    if (wire)
+      if (const auto next = wire->NextChange())
+        timeout = std::min(timeout, std::max(std::chrono::nanoseconds(0), *next - wireNow()));
+    const timespec ts{static_cast<time_t>(timeout.count() / 1000000000), static_cast<long>(timeout.count() % 1000000000)};
+    const int ready = ::ppoll(fds, static_cast<nfds_t>(n), &ts, nullptr);
     if (ready < 0 && errno != EINTR) break;
 
     if (ptyIndex >= 0 && (fds[ptyIndex].revents & POLLIN)) {
       char buf[4096];
       const ssize_t got = ::read(pty.Fd(), buf, sizeof buf);
-      if (got > 0) out += feed(QByteArray(buf, static_cast<int>(got)));
-      if (afterFeed) afterFeed();
-      if (const int ms = holdMs ? holdMs() : 0; ms > 0) holdUntil = Clock::now() + std::chrono::milliseconds(ms);
+      if (wire) {
+        if (got > 0) wire->PcSends(QByteArray(buf, static_cast<int>(got)), wireNow());
+      } else {
+        if (got > 0) out += feed(QByteArray(buf, static_cast<int>(got)));
+        afterBytes();
+      }
+    }
+    if (wire && pty.IsOpen()) {
+      if (const QByteArray arrived = wire->EcuReceives(wireNow()); !arrived.isEmpty()) {
+        out += feed(arrived);
+        afterBytes();
+      }
     }
     if (pty.IsOpen() && out.isEmpty() && unasked) out = unasked();
     if (pty.IsOpen() && !out.isEmpty() && Clock::now() >= std::max(holdUntil, nextByte)) {
       const int chunk = o.byteMs > 0 ? 1
                         : o.split    ? 1 + static_cast<int>(rng() % 5)
                                      : static_cast<int>(out.size());
-      const ssize_t put =
-          ::write(pty.Fd(), out.constData(), static_cast<size_t>(std::min<qsizetype>(chunk, out.size())));
+      const qsizetype size = std::min<qsizetype>(chunk, out.size());
+      ssize_t put = 0;
+      if (wire) {
+        wire->EcuSends(out.left(size), wireNow());
+        put = size;
+      } else {
+        put = ::write(pty.Fd(), out.constData(), static_cast<size_t>(size));
+      }
       if (put > 0) out.remove(0, put);
       if (o.byteMs > 0) nextByte = Clock::now() + std::chrono::milliseconds(o.byteMs);
+    }
+    if (wire && pty.IsOpen()) {
+      handed += wire->PcReceives(wireNow());
+      if (!handed.isEmpty()) {
+        const ssize_t put = ::write(pty.Fd(), handed.constData(), static_cast<size_t>(handed.size()));
+        if (put > 0) handed.remove(0, put);
+      }
     }
     if (inIndex >= 0 && (fds[inIndex].revents & (POLLIN | POLLHUP))) {
       char buf[256];

@@ -6,6 +6,12 @@
 // back (whole, in pieces of 1..5 bytes 2 ms apart, or a byte at a time
 // at a slow pace).
 //
+// With a baud rate the line takes a cable's time both ways (see
+// PacedWire): what the PC sends reaches the answering logic a byte at a
+// time at the line's rate, the answers go out at that rate behind each
+// other, and the PC gets them as a USB serial adapter hands them over
+// (62 bytes at once, or what it holds when its latency timer runs out).
+//
 // Signals: SIGUSR1 closes the pseudo-terminal (the open port sees its
 // device go) and removes the link; SIGUSR2 opens a new one and points the
 // link at it ("plugged PATH" on stdout); SIGINT or SIGTERM end the loop.
@@ -22,11 +28,15 @@ struct LinkOptions {
   std::string pathFile;  // file that receives the device's name
   bool split = false;    // answers in pieces
   int byteMs = 0;        // > 0: answers go out one byte this many ms apart
+  int baud = 0;          // > 0: the line's rate both ways
+  int latencyMs = 16;    // with a baud rate: the adapter's latency timer
   bool log = false;
   bool stdinControl = false;
 };
 
-// Takes --link=, --path-file=, --log and --stdin; false for anything else.
+// Takes --link=, --path-file=, --baud=N (a rate of 300 to 1000000),
+// --latency=MS (0 to 255), --log and --stdin; false for anything else,
+// a bad value included.
 bool ParseLinkOption(const std::string& arg, LinkOptions& o);
 
 // Runs the emulator until it is told to quit: prints the device to open as

@@ -1,0 +1,261 @@
+// The whole program against the ECU emulator over a line that takes a
+// cable's time (every byte at the baud rate both ways, the answers handed
+// over as a USB serial adapter does): every transfer and the link setup's
+// search for the ECU's identity, started at moments relative to the live
+// poll, at 9600, 19200 and 115200 baud and adapter latencies of 1, 16 and
+// 32 ms, ends right with a sound ECU: no box but its success box, the
+// tune or the ECU's pages what they must be. The live link stays shown
+// connected while the ECU answers every poll.
+//
+// The cases the programs' present timing fails are disabled unless the
+// build is configured with QUELT_PACED_WIRE_ALL=ON (see kFailingToday).
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "LinkLossOnTheEcu.h"
+#include "PacedLine.h"
+#include "ProgramOnTheEcu.h"
+#include "TestSupport.h"
+#include "mini/app/CMainFrame.h"
+#include "mini/app/CMainSetupDlg.h"
+#include "mini/app/CStatusBarWnd.h"
+#include "mini/app/DatalogCommands.h"
+#include "mini/core/LinkSetupRules.h"
+#include "mini/res/Resources.h"
+#include "tools/ecu8emu/FlashLog.h"
+
+namespace mini {
+namespace {
+
+using testsupport::PacedLine;
+using testsupport::StartMoment;
+
+constexpr int kSequence[] = {0, 1, 2, 7, 8, 9, 10, 17, 18, 19, 20, 21, 22, 23, 24, 25};
+constexpr int kFlashRecords = 30;
+// The page R and Enter move on tab 0 with table set A: ignition by TPS, A.
+constexpr int kTabPage = 1;
+
+enum class Transfer { ReadPage, SendPage, ReadAll, SendAll, FlashRead, FlashErase, Identity };
+const char* NameOf(Transfer t) {
+  switch (t) {
+    case Transfer::ReadPage: return "ReadPage";
+    case Transfer::SendPage: return "SendPage";
+    case Transfer::ReadAll: return "ReadAll";
+    case Transfer::SendAll: return "SendAll";
+    case Transfer::FlashRead: return "FlashDatalogRead";
+    case Transfer::FlashErase: return "FlashDatalogErase";
+    case Transfer::Identity: return "EcuIdentity";
+  }
+  return "";
+}
+
+using Case = testsupport::WireCase<Transfer>;
+
+std::string NameOf(const Case& c) { return testsupport::CaseName(NameOf(c.transfer), c.line, c.moment); }
+
+// The cases that fail on the programs' present timing: every read of all
+// pages (its first request goes out 5 ms after the start, while the tail
+// of a live frame is still on the line or held by the adapter, and that
+// tail is taken with the page's words), and at 9600 baud the one-page read
+// and the flash datalog read and erase (their 50 ms start is shorter than
+// a live frame at 9600); all end in "No response from hardware, Please
+// retry again.".
+const std::set<std::string> kFailingToday = {
+    "ReadPage_9600Baud_1msLatency_AsAFrameBegins",
+    "ReadPage_9600Baud_1msLatency_TenMsIntoAFrame",
+    "ReadPage_9600Baud_1msLatency_HalfWayThroughAFrame",
+    "ReadPage_9600Baud_16msLatency_AsAFrameBegins",
+    "ReadPage_9600Baud_16msLatency_TenMsIntoAFrame",
+    "ReadPage_9600Baud_16msLatency_HalfWayThroughAFrame",
+    "ReadPage_9600Baud_32msLatency_AsAFrameBegins",
+    "ReadPage_9600Baud_32msLatency_TenMsIntoAFrame",
+    "ReadPage_9600Baud_32msLatency_HalfWayThroughAFrame",
+    "ReadAll_9600Baud_16msLatency_HalfWayThroughAFrame",
+    "ReadAll_19200Baud_1msLatency_TenMsIntoAFrame",
+    "ReadAll_19200Baud_16msLatency_AsAFrameBegins",
+    "ReadAll_19200Baud_16msLatency_TenMsIntoAFrame",
+    "ReadAll_19200Baud_16msLatency_HalfWayThroughAFrame",
+    "ReadAll_19200Baud_32msLatency_TenMsIntoAFrame",
+    "ReadAll_115200Baud_32msLatency_HalfWayThroughAFrame",
+    "FlashDatalogRead_9600Baud_16msLatency_HalfWayThroughAFrame",
+    "FlashDatalogErase_9600Baud_16msLatency_HalfWayThroughAFrame",
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << NameOf(c); }
+
+std::vector<Case> Cases() {
+  std::vector<Case> cases;
+  for (Transfer t : {Transfer::ReadPage, Transfer::SendPage}) testsupport::AddEveryLineAndMoment(cases, t);
+  testsupport::AddLinesAcrossTheRange(cases, Transfer::ReadAll);
+  cases.push_back({Transfer::ReadAll, {19200, 16}, testsupport::kAsAFrameBegins});
+  cases.push_back({Transfer::ReadAll, {19200, 16}, testsupport::kTenMsIntoAFrame});
+  cases.push_back({Transfer::SendAll, {19200, 16}, testsupport::kTenMsIntoAFrame});
+  cases.push_back({Transfer::SendAll, {19200, 32}, testsupport::kHalfWayThroughAFrame});
+  cases.push_back({Transfer::SendAll, {9600, 16}, testsupport::kHalfWayThroughAFrame});
+  cases.push_back({Transfer::SendAll, {115200, 16}, testsupport::kHalfWayThroughAFrame});
+  for (Transfer t : {Transfer::FlashRead, Transfer::FlashErase, Transfer::Identity})
+    testsupport::AddLinesAcrossTheRange(cases, t);
+  return cases;
+}
+
+std::string TestName(const ::testing::TestParamInfo<Case>& info) { return NameOf(info.param); }
+std::vector<Case> CasesThat(bool failToday) {
+  return testsupport::CasesIn(Cases(), kFailingToday, failToday, [](const Case& c) { return NameOf(c); });
+}
+
+class OverACable : public ProgramOnTheEcu {
+ protected:
+  // The ECU's pages differ from the program's, so a read shows; the
+  // program's link setup takes the line's baud rate as APPLY does, with
+  // the default 50 ms poll.
+  void StartOn(const PacedLine& line) {
+    auto ecuImage = std::make_unique<ParameterImage>();
+    ecuImage->DefaultAll();
+    ecuImage->EngineParams[3] = 77;
+    ecuImage->IgnitionTpsMapA.Cells[2][3] = -1250;
+    ecuImage->IgnitionTpsMapB.Cells[4][5] = 2250;
+    SeedPages(*ecuImage, kSequence);
+    for (int i = 0; i < 808; ++i) store.Page(23)[i] = static_cast<std::uint16_t>(i * 3);
+    ASSERT_NO_FATAL_FAILURE(Start(testsupport::PacedLineArgs(line)
+                                      << QStringLiteral("--flash-records=%1").arg(kFlashRecords)
+                                      << "--serial=QTE12345678" << "--firmware=88",
+                                  "635AA5BA"));
+    ApplyLinkSetup(*frame, {-1, common::link::BaudSelectionFor(line.baud), -1});
+    ASSERT_EQ(frame->BaudRate, line.baud);
+    ASSERT_TRUE(ShowActiveMainWindow({1366, 768}));
+    ASSERT_EQ(frame->CurrentTab(), 0);
+    ASSERT_EQ(frame->MapSet, 0);
+    ASSERT_NE(PackPage(frame->Image(), kTabPage), store.Page(kTabPage));
+  }
+  // The link pane green with live values coming, or red with the link
+  // given up.
+  bool ShownConnected() const { return frame->StatusBar->PaneColour(2) == 0x00FF00u && frame->LiveRpm > 0; }
+  bool ShownLost() const { return frame->StatusBar->PaneColour(2) == 0x0000FFu || frame->EcuConnected == 0; }
+
+  // The program's pages are those of `expected` (the live frames write
+  // their AFR readings into the image, never into a page).
+  void ExpectPagesOf(const ParameterImage& expected) const {
+    for (int id : kSequence) EXPECT_EQ(PackPage(frame->Image(), id), PackPage(expected, id)) << "page " << id;
+  }
+
+  testsupport::BoxRecorder boxes;
+};
+
+class TransferOverACable : public OverACable, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(TransferOverACable, WithASoundEcuEndsRightWithoutABox) {
+  const Case& c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(StartOn(c.line));
+  ASSERT_TRUE(emulink::EmulatorProcess::WaitFor([&] { return emu.Count("live-poll") >= 3; }, kWaitMs));
+
+  const auto before = std::make_unique<ParameterImage>(frame->Image());
+  ASSERT_TRUE(testsupport::AtTheMoment(emu, "live-poll", c.moment, c.line, 64));
+  // The link setup shows the ECU's identity once its search found it.
+  QString serialShown, firmwareShown;
+  transfers.closeWhen = [&](QDialog& d) {
+    auto* setup = dynamic_cast<CMainSetupDlg*>(&d);
+    if (!setup || setup->SerialEdit->text().isEmpty()) return false;
+    serialShown = setup->SerialEdit->text();
+    firmwareShown = setup->FirmwareEdit->text();
+    return true;
+  };
+  int result = QDialog::Accepted;
+  switch (c.transfer) {
+    case Transfer::ReadPage: testsupport::PressOnWindow(*frame, Qt::Key_R); break;
+    case Transfer::SendPage: testsupport::PressOnWindow(*frame, Qt::Key_Return); break;
+    case Transfer::ReadAll: testsupport::PressOnWindow(*frame, Qt::Key_R, Qt::ControlModifier); break;
+    case Transfer::SendAll: testsupport::PressOnWindow(*frame, Qt::Key_P, Qt::ControlModifier); break;
+    case Transfer::FlashRead: result = ReadFlashDatalog(*frame, frame); break;
+    case Transfer::FlashErase: result = frame->SendFlashDatalogErase({2, 3}, frame); break;
+    case Transfer::Identity: frame->OnCommand(minires::ID_COMMUNICATION_SETUP); break;
+  }
+  ASSERT_FALSE(transfers.timedOut);
+  EXPECT_EQ(result, QDialog::Accepted);
+
+  auto expected = std::make_unique<ParameterImage>(*before);
+  switch (c.transfer) {
+    case Transfer::ReadPage:
+    case Transfer::ReadAll: {
+      const bool all = c.transfer == Transfer::ReadAll;
+      ASSERT_TRUE(boxes.boxes.empty()) << boxes.boxes[0].text.toStdString();
+      for (int id : kSequence)
+        if (all || id == kTabPage) UnpackPage(*expected, id, store.Page(id));
+      ExpectPagesOf(*expected);
+      if (all) {
+        EXPECT_EQ(frame->Page23Words, store.Page(23));
+      }
+      break;
+    }
+    case Transfer::SendPage:
+    case Transfer::SendAll: {
+      const bool all = c.transfer == Transfer::SendAll;
+      ASSERT_TRUE(boxes.boxes.empty()) << boxes.boxes[0].text.toStdString();
+      ExpectPagesOf(*expected);
+      // Every page of the sequence but 23 (no read of all pages brought its words).
+      ASSERT_TRUE(WaitForCommits(all ? 15 : 1));
+      for (int id : kSequence) {
+        const PageWords& ecu = all || id == kTabPage ? PackPage(*before, id) : store.Page(id);
+        if (id != 23) {
+          EXPECT_EQ(EcuPage(id), ecu) << "page " << id;
+        }
+      }
+      break;
+    }
+    case Transfer::FlashRead:
+      ASSERT_EQ(boxes.boxes.size(), 1u);
+      EXPECT_EQ(boxes.boxes[0].text, "Read flash memory......Success");
+      EXPECT_FLOAT_EQ(frame->Datalog.RecordCount, kFlashRecords);
+      for (int n : {0, kFlashRecords - 1})
+        for (int ch : {0, 14}) EXPECT_EQ(frame->Datalog.Sample(ch, n), ecu8emu::FlashLog::RecordValue(n, ch));
+      ExpectPagesOf(*expected);
+      break;
+    case Transfer::FlashErase:
+      ASSERT_EQ(boxes.boxes.size(), 1u);
+      EXPECT_EQ(boxes.boxes[0].text, "Erase flash memory......Success");
+      EXPECT_EQ(emu.Count("flash-erase"), 1);
+      ExpectPagesOf(*expected);
+      break;
+    case Transfer::Identity:
+      EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes[0].text.toStdString();
+      EXPECT_EQ(transfers.runs, 1);
+      EXPECT_EQ(serialShown, "QTE12345678");
+      EXPECT_EQ(firmwareShown, "8.8");
+      ExpectPagesOf(*expected);
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(QueltEFI8, TransferOverACable, ::testing::ValuesIn(CasesThat(false)), TestName);
+INSTANTIATE_FAILING_TODAY(QueltEFI8, TransferOverACable, ::testing::ValuesIn(CasesThat(true)), TestName);
+
+// The live link alone: a poll period of 50 ms and a live frame that
+// takes longer on the line (67 ms at 9600), or an adapter that holds its
+// tail 32 ms.
+class LiveLinkOverACable : public OverACable, public ::testing::WithParamInterface<PacedLine> {};
+
+TEST_P(LiveLinkOverACable, StaysShownConnectedWhileTheEcuAnswersEveryPoll) {
+  ASSERT_NO_FATAL_FAILURE(StartOn(GetParam()));
+  testsupport::ExpectShownConnectedThroughout([&] { return ShownConnected(); }, [&] { return ShownLost(); },
+                                              [&] { return frame->StatusBar->PaneText(2).toStdString(); }, emu,
+                                              "live-poll");
+}
+
+// Fail on the present timing: the frame count starts again at every
+// poll, so a frame that takes longer than the period (9600) or whose tail
+// the adapter holds past the next poll (19200, 32 ms) never completes.
+const std::set<std::string> kLiveFailingToday = {"9600Baud_16msLatency", "19200Baud_32msLatency"};
+
+INSTANTIATE_TEST_SUITE_P(QueltEFI8, LiveLinkOverACable, ::testing::ValuesIn(testsupport::LiveLinkLinesIn(kLiveFailingToday, false)),
+                         testsupport::LineTestName);
+INSTANTIATE_FAILING_TODAY(QueltEFI8, LiveLinkOverACable,
+                          ::testing::ValuesIn(testsupport::LiveLinkLinesIn(kLiveFailingToday, true)),
+                         testsupport::LineTestName);
+
+}  // namespace
+}  // namespace mini

@@ -1,0 +1,160 @@
+#pragma once
+// A program against its ECU emulator over a line that takes a cable's
+// time: the emulator paces every byte at a baud rate both ways and hands
+// its answers over as a USB serial adapter with a latency timer does. A
+// case names the line, the moment a transfer starts relative to the live
+// poll, and what it runs; the fixture starts the transfer that many
+// milliseconds after the emulator began to answer a poll.
+#include <QElapsedTimer>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <iterator>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tools/emulink/EmulatorProcess.h"
+
+// Instantiates the cases that fail on the programs' present timing under
+// `prefix`FailingToday: a disabled suite (ctest lists its cases as not
+// run) unless the build is configured with QUELT_PACED_WIRE_ALL=ON.
+#if QUELT_PACED_WIRE_ALL
+#define QUELT_FAILING_TODAY(prefix) prefix##FailingToday
+#else
+#define QUELT_FAILING_TODAY(prefix) DISABLED_##prefix##FailingToday
+#endif
+#define QUELT_INSTANTIATE_EXPANDED(prefix, ...) INSTANTIATE_TEST_SUITE_P(prefix, __VA_ARGS__)
+#define INSTANTIATE_FAILING_TODAY(prefix, ...) QUELT_INSTANTIATE_EXPANDED(QUELT_FAILING_TODAY(prefix), __VA_ARGS__)
+
+namespace testsupport {
+
+struct PacedLine {
+  int baud;
+  int latencyMs;
+};
+
+inline void PrintTo(const PacedLine& line, std::ostream* os) {
+  *os << line.baud << " baud, " << line.latencyMs << " ms latency";
+}
+
+// The emulator's options for `line`.
+inline QStringList PacedLineArgs(const PacedLine& line) {
+  return {QStringLiteral("--baud=%1").arg(line.baud), QStringLiteral("--latency=%1").arg(line.latencyMs)};
+}
+
+// The milliseconds `bytes` take on a line at `baud` (10 bits a byte).
+constexpr double LineMs(int bytes, int baud) { return bytes * 10000.0 / baud; }
+
+// When a transfer starts: `afterMs` after the ECU began to send a live
+// frame (0: as it begins), or half-way through the frame's time on the
+// line when `halfFrame` is set.
+struct StartMoment {
+  const char* name;
+  double afterMs;
+  bool halfFrame = false;
+};
+inline const StartMoment kAsAFrameBegins{"AsAFrameBegins", 0};
+inline const StartMoment kTenMsIntoAFrame{"TenMsIntoAFrame", 10};
+inline const StartMoment kHalfWayThroughAFrame{"HalfWayThroughAFrame", 0, true};
+
+// Runs the event loop until the emulator has handled one more `request`
+// line than now (its answer, a live frame of `frameBytes`, then starts on
+// the line) and `moment` has come; false when no request came within
+// `waitMs`.
+inline bool AtTheMoment(const emulink::EmulatorProcess& emu, const QString& request, const StartMoment& moment,
+                        const PacedLine& line, int frameBytes, int waitMs = 5000) {
+  const double afterMs = moment.halfFrame ? LineMs(frameBytes / 2, line.baud) : moment.afterMs;
+  const int seen = emu.Count(request);
+  if (!emulink::EmulatorProcess::WaitFor([&] { return emu.Count(request) > seen; }, waitMs)) return false;
+  QElapsedTimer since;
+  since.start();
+  const qint64 ns = static_cast<qint64>(afterMs * 1e6);
+  return emulink::EmulatorProcess::WaitFor([&] { return since.nsecsElapsed() >= ns; }, waitMs);
+}
+
+// Runs the event loop for `ms` or until `condition` holds: the
+// milliseconds after which it held, or -1.
+inline qint64 FirstHeldWithin(const std::function<bool()>& condition, int ms) {
+  QElapsedTimer watched;
+  watched.start();
+  const bool held = emulink::EmulatorProcess::WaitFor(condition, ms);
+  return held ? watched.elapsed() : -1;
+}
+
+// One case of a transfer table: what runs, on which line, at which moment.
+template <class Transfer>
+struct WireCase {
+  Transfer transfer;
+  PacedLine line;
+  StartMoment moment;
+};
+
+// "19200Baud_16msLatency".
+inline std::string LineName(const PacedLine& line) {
+  return std::to_string(line.baud) + "Baud_" + std::to_string(line.latencyMs) + "msLatency";
+}
+// "ReadAll_19200Baud_16msLatency_TenMsIntoAFrame".
+inline std::string CaseName(const char* transfer, const PacedLine& line, const StartMoment& moment) {
+  return std::string(transfer) + "_" + LineName(line) + "_" + moment.name;
+}
+// The cases of `all` whose name is in `known` (`inKnown`) or those whose
+// name is not: the known ones go into a suite of their own, disabled
+// unless the build asks for them (see INSTANTIATE_FAILING_TODAY).
+template <class Case, class Name>
+std::vector<Case> CasesIn(const std::vector<Case>& all, const std::set<std::string>& known, bool inKnown,
+                          Name name) {
+  std::vector<Case> picked;
+  for (const Case& c : all)
+    if ((known.count(name(c)) > 0) == inKnown) picked.push_back(c);
+  return picked;
+}
+
+// `transfer` on every line of 9600, 19200 and 115200 baud with adapter
+// latencies of 1, 16 and 32 ms, at each of the three moments.
+template <class Transfer>
+void AddEveryLineAndMoment(std::vector<WireCase<Transfer>>& cases, Transfer transfer) {
+  for (int baud : {9600, 19200, 115200})
+    for (int latency : {1, 16, 32})
+      for (const StartMoment& m : {kAsAFrameBegins, kTenMsIntoAFrame, kHalfWayThroughAFrame})
+        cases.push_back({transfer, {baud, latency}, m});
+}
+
+// `transfer` at five points across the range: 9600 baud with 16 ms
+// latency, 19200 with 1, 16 and 32 ms, 115200 with 32 ms, started ten ms
+// into a frame or half-way through it.
+template <class Transfer>
+void AddLinesAcrossTheRange(std::vector<WireCase<Transfer>>& cases, Transfer transfer) {
+  cases.push_back({transfer, {9600, 16}, kHalfWayThroughAFrame});
+  cases.push_back({transfer, {19200, 1}, kTenMsIntoAFrame});
+  cases.push_back({transfer, {19200, 16}, kHalfWayThroughAFrame});
+  cases.push_back({transfer, {19200, 32}, kTenMsIntoAFrame});
+  cases.push_back({transfer, {115200, 32}, kHalfWayThroughAFrame});
+}
+
+// The lines the live link alone is watched on with the 50 ms poll: a
+// live frame that takes longer than the period (9600), an adapter that
+// holds the frame's tail 32 ms, the fastest rate.
+inline const PacedLine kLiveLinkLines[] = {{9600, 16}, {19200, 32}, {115200, 16}};
+// Those whose LineName is in `known` (`inKnown`), or the others.
+inline std::vector<PacedLine> LiveLinkLinesIn(const std::set<std::string>& known, bool inKnown) {
+  return CasesIn(std::vector<PacedLine>(std::begin(kLiveLinkLines), std::end(kLiveLinkLines)), known, inKnown,
+                 LineName);
+}
+inline std::string LineTestName(const ::testing::TestParamInfo<PacedLine>& info) { return LineName(info.param); }
+
+// The link is shown connected within 5 s and then never lost for 4 s
+// while the ECU goes on answering `request`; `status` says what is shown.
+inline void ExpectShownConnectedThroughout(const std::function<bool()>& connected, const std::function<bool()>& lost,
+                                           const std::function<std::string()>& status,
+                                           const emulink::EmulatorProcess& emu, const QString& request) {
+  ASSERT_TRUE(emulink::EmulatorProcess::WaitFor(connected, 5000)) << status();
+  const int answered = emu.Count(request);
+  const qint64 lostAfter = FirstHeldWithin(lost, 4000);
+  EXPECT_EQ(lostAfter, -1) << "shown lost " << lostAfter << " ms after it was connected: " << status();
+  EXPECT_GT(emu.Count(request), answered + 10);
+}
+
+}  // namespace testsupport

@@ -1,0 +1,223 @@
+// The whole program against the ECU emulator over a line that takes a
+// cable's time (every byte at the baud rate both ways, the answers handed
+// over as a USB serial adapter does): every transfer, started at moments
+// relative to the live request, at 9600, 19200 and 115200 baud and adapter
+// latencies of 1, 16 and 32 ms, ends right with a sound ECU: no box but
+// its success box, the tune or the ECU's pages what they must be. The live
+// link stays shown connected while the ECU answers every request.
+//
+// The cases the programs' present timing fails are disabled unless the
+// build is configured with QUELT_PACED_WIRE_ALL=ON (see kFailingToday).
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "LinkLossOnTheEcu.h"
+#include "ModalLoop.h"
+#include "PacedLine.h"
+#include "ProgramOnTheEcu.h"
+#include "TestSupport.h"
+#include "v9/app/CMainFrame.h"
+#include "v9/app/CStatusBarWnd.h"
+#include "v9/app/CUsEcmInfoDlg.h"
+#include "v9/app/CUsbSpDlg.h"
+#include "v9/core/Defaults.h"
+#include "v9/core/PageImage.h"
+#include "v9/core/ScrambledImage.h"
+
+namespace v9 {
+namespace {
+
+using testsupport::PacedLine;
+using testsupport::StartMoment;
+
+constexpr int kMemoryRecords = 30;
+
+enum class Transfer { ReadPage, SendPage, ReadAll, SendAll, EcuInformation, MemoryRead, MemoryErase };
+const char* NameOf(Transfer t) {
+  switch (t) {
+    case Transfer::ReadPage: return "ReadPage";
+    case Transfer::SendPage: return "SendPage";
+    case Transfer::ReadAll: return "ReadAll";
+    case Transfer::SendAll: return "SendAll";
+    case Transfer::EcuInformation: return "EcuInformation";
+    case Transfer::MemoryRead: return "DatalogMemoryRead";
+    case Transfer::MemoryErase: return "DatalogMemoryErase";
+  }
+  return "";
+}
+
+using Case = testsupport::WireCase<Transfer>;
+
+std::string NameOf(const Case& c) { return testsupport::CaseName(NameOf(c.transfer), c.line, c.moment); }
+void PrintTo(const Case& c, std::ostream* os) { *os << NameOf(c); }
+
+// The cases that fail on the programs' present timing: none.
+const std::set<std::string> kFailingToday = {};
+
+std::vector<Case> Cases() {
+  std::vector<Case> cases;
+  for (Transfer t : {Transfer::ReadPage, Transfer::SendPage, Transfer::EcuInformation})
+    testsupport::AddEveryLineAndMoment(cases, t);
+  // All 18 pages take a minute or more: three lines only.
+  cases.push_back({Transfer::ReadAll, {19200, 16}, testsupport::kTenMsIntoAFrame});
+  cases.push_back({Transfer::ReadAll, {19200, 32}, testsupport::kHalfWayThroughAFrame});
+  cases.push_back({Transfer::ReadAll, {115200, 1}, testsupport::kAsAFrameBegins});
+  cases.push_back({Transfer::SendAll, {19200, 16}, testsupport::kTenMsIntoAFrame});
+  cases.push_back({Transfer::SendAll, {115200, 32}, testsupport::kHalfWayThroughAFrame});
+  for (Transfer t : {Transfer::MemoryRead, Transfer::MemoryErase}) testsupport::AddLinesAcrossTheRange(cases, t);
+  return cases;
+}
+
+std::string TestName(const ::testing::TestParamInfo<Case>& info) { return NameOf(info.param); }
+std::vector<Case> CasesThat(bool failToday) {
+  return testsupport::CasesIn(Cases(), kFailingToday, failToday, [](const Case& c) { return NameOf(c); });
+}
+
+using Pages = std::array<PageWords, kPageCount>;
+
+class OverACable : public ProgramOnTheEcu {
+ protected:
+  // The ECU holds pages of their own; the program's link takes the line's
+  // baud rate as the setup's Apply does, with the default 50 ms period.
+  void StartOn(const PacedLine& line, QStringList args = {}) {
+    auto source = std::make_unique<FrameModel>();
+    ResetAllDefaults(*source);
+    Scramble(*source, 901);
+    ecu9emu::EcuPageStore seeded;
+    for (int id = 0; id < kPageCount; ++id) {
+      ecuPages[id] = PackPage(*source, id);
+      seeded.SetPage(id, ecuPages[id]);
+    }
+    ASSERT_TRUE(emu.SeedPages(seeded));
+    windowSize = {1366, 768};
+    ASSERT_NO_FATAL_FAILURE(StartEcu(testsupport::PacedLineArgs(line) << args));
+    ASSERT_NO_FATAL_FAILURE(Start());
+    frame->BaudRate = line.baud;
+    ASSERT_TRUE(ShowActiveMainWindow(windowSize));
+  }
+  Pages PcPages() const {
+    Pages pages;
+    for (int id = 0; id < kPageCount; ++id) pages[id] = PackPage(*frame, id);
+    return pages;
+  }
+  // The link pane green with live values coming, or red or without them.
+  bool ShownConnected() const {
+    return frame->StatusBar->PaneColour(2) == platform::RGB(0, 255, 0) && frame->LiveRpm > 0;
+  }
+  bool ShownLost() const { return frame->StatusBar->PaneColour(2) == platform::RGB(255, 0, 0) || !frame->LiveValid; }
+
+  Pages ecuPages;
+  testsupport::BoxRecorder boxes{platform::IDYES};
+  testsupport::ModalLoop modal;
+};
+
+class TransferOverACable : public OverACable, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(TransferOverACable, WithASoundEcuEndsRightWithoutABox) {
+  const Case& c = GetParam();
+  QStringList args{"--serial=Q9TEST00077", "--firmware=4.5.6"};
+  args << QStringLiteral("--datalog=%1,2,3").arg(kMemoryRecords);
+  ASSERT_NO_FATAL_FAILURE(StartOn(c.line, args));
+  ASSERT_TRUE(WaitFor([&] { return frame->LiveValid && emu.Count("live-request") >= 3; }));
+
+  const Pages before = PcPages();
+  frame->EcuSerialText.clear();
+  modal.closeWhen = [](QDialog& d) {
+    auto* info = dynamic_cast<CUsEcmInfoDlg*>(&d);
+    return info && !info->SerialEdit->text().isEmpty();
+  };
+  ASSERT_TRUE(testsupport::AtTheMoment(emu, "live-request", c.moment, c.line, 64));
+  switch (c.transfer) {
+    case Transfer::ReadPage: testsupport::PressOnWindow(*frame, Qt::Key_R); break;
+    case Transfer::SendPage: testsupport::PressOnWindow(*frame, Qt::Key_Return); break;
+    case Transfer::ReadAll: testsupport::PressOnWindow(*frame, Qt::Key_R, Qt::ControlModifier); break;
+    case Transfer::SendAll: testsupport::PressOnWindow(*frame, Qt::Key_P, Qt::ControlModifier); break;
+    case Transfer::EcuInformation: frame->Action(32799)->trigger(); break;
+    case Transfer::MemoryRead: frame->RunDatalogMemory(CUsbSpDlg::kReadLog, {}, nullptr); break;
+    case Transfer::MemoryErase: frame->RunDatalogMemory(CUsbSpDlg::kEraseConfig, {2, 3}, nullptr); break;
+  }
+  ASSERT_FALSE(modal.timedOut);
+
+  const Pages after = PcPages();
+  switch (c.transfer) {
+    case Transfer::ReadPage:
+    case Transfer::ReadAll: {
+      ASSERT_TRUE(boxes.boxes.empty()) << boxes.boxes[0].text.toStdString();
+      // The one page read (or every page) is the ECU's, the others as they were.
+      int read = 0;
+      for (int id = 0; id < kPageCount; ++id) {
+        if (after[id] == ecuPages[id] && before[id] != ecuPages[id]) ++read;
+        else EXPECT_EQ(after[id], before[id]) << "page " << id;
+      }
+      EXPECT_EQ(read, c.transfer == Transfer::ReadAll ? kPageCount : 1);
+      break;
+    }
+    case Transfer::SendPage:
+    case Transfer::SendAll: {
+      ASSERT_TRUE(boxes.boxes.empty()) << boxes.boxes[0].text.toStdString();
+      const bool all = c.transfer == Transfer::SendAll;
+      ASSERT_TRUE(WaitForCommits(all ? kPageCount : 1));
+      int sent = 0;
+      for (int id = 0; id < kPageCount; ++id) {
+        const PageWords ecu = EcuPage(id);
+        if (ecu == after[id] && ecu != ecuPages[id]) ++sent;
+        else EXPECT_EQ(ecu, ecuPages[id]) << "page " << id;
+      }
+      EXPECT_EQ(sent, all ? kPageCount : 1);
+      break;
+    }
+    case Transfer::EcuInformation:
+      EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes[0].text.toStdString();
+      EXPECT_EQ(frame->EcuSerialText, "Q9TEST00077");
+      EXPECT_EQ(frame->EcuFirmwareText, "4.5.6");
+      EXPECT_EQ(after, before);
+      break;
+    case Transfer::MemoryRead:
+      ASSERT_EQ(boxes.boxes.size(), 1u);
+      EXPECT_EQ(boxes.boxes[0].text, "Read flash memory......Success");
+      EXPECT_EQ(frame->DatalogRecordCount, kMemoryRecords);
+      EXPECT_EQ(after, before);
+      break;
+    case Transfer::MemoryErase:
+      ASSERT_EQ(boxes.boxes.size(), 1u);
+      EXPECT_EQ(boxes.boxes[0].text, "Erase flash memory......Success");
+      EXPECT_EQ(emu.Count("datalog erased 2 3"), 1);
+      EXPECT_EQ(after, before);
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(QueltECM9, TransferOverACable, ::testing::ValuesIn(CasesThat(false)), TestName);
+INSTANTIATE_FAILING_TODAY(QueltECM9, TransferOverACable, ::testing::ValuesIn(CasesThat(true)), TestName);
+
+// The live link alone with the default 50 ms period: a request and its
+// frame take longer on the line at 9600 (67 ms each).
+class LiveLinkOverACable : public OverACable, public ::testing::WithParamInterface<PacedLine> {};
+
+TEST_P(LiveLinkOverACable, StaysShownConnectedWhileTheEcuAnswersEveryRequest) {
+  ASSERT_NO_FATAL_FAILURE(StartOn(GetParam()));
+  testsupport::ExpectShownConnectedThroughout([&] { return ShownConnected(); }, [&] { return ShownLost(); },
+                                              [&] { return frame->StatusBar->PaneText(2).toStdString(); }, emu,
+                                              "live-request");
+}
+
+// Fails on the present timing: a live request goes out every 50 ms though
+// a request and its frame take 67 ms each on the line at 9600, so the
+// unanswered requests pile up and the link is shown lost.
+const std::set<std::string> kLiveFailingToday = {"9600Baud_16msLatency"};
+
+INSTANTIATE_TEST_SUITE_P(QueltECM9, LiveLinkOverACable, ::testing::ValuesIn(testsupport::LiveLinkLinesIn(kLiveFailingToday, false)),
+                         testsupport::LineTestName);
+INSTANTIATE_FAILING_TODAY(QueltECM9, LiveLinkOverACable,
+                          ::testing::ValuesIn(testsupport::LiveLinkLinesIn(kLiveFailingToday, true)),
+                         testsupport::LineTestName);
+
+}  // namespace
+}  // namespace v9
