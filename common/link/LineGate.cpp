@@ -9,23 +9,29 @@ void LineGate::Sent(LinkActions& a, const wire::Exchange& exchange, int baud, bo
   heard_ = false;
   waiting_ = false;
   firstByteMs_ = wire::FirstReplyByteMs(exchange, baud);
-  wholeMs_ = wire::WholeReplyMs(exchange, baud);
+  gapMs_ = wire::ByteGapMs(baud);
   elapsedMs_ = 0;
   betweenTicks_ = !atTick;
-  timerToFirstByte_ = true;
   a.Set(timer_, firstByteMs_);
 }
 
-bool LineGate::AnswerWhole(LinkActions& a) {
+void LineGate::Heard(LinkActions& a) {
+  if (!busy_) return;
+  heard_ = true;
+  a.Set(timer_, gapMs_);
+}
+
+bool LineGate::AnswerCame(LinkActions& a) {
   if (!busy_) return false;
   Free(a);
   return TakeWaiting();
 }
 
 void LineGate::Ticked(LinkActions& a, int sinceTickMs) {
-  if (!busy_) return;
+  // Once bytes came, only the gap after them (the timer) ends the answer.
+  if (!busy_ || heard_) return;
   if (!std::exchange(betweenTicks_, false)) elapsedMs_ += sinceTickMs;
-  if (elapsedMs_ >= wholeMs_ || (elapsedMs_ >= firstByteMs_ && !heard_)) Free(a);
+  if (elapsedMs_ >= firstByteMs_) Free(a);
 }
 
 bool LineGate::MayRequest() {
@@ -40,12 +46,6 @@ bool LineGate::MayRequest() {
 bool LineGate::TimerFired(LinkActions& a) {
   a.Kill(timer_);
   if (!busy_) return false;
-  if (timerToFirstByte_ && heard_) {
-    // The answer has begun: it may take until its whole has come.
-    timerToFirstByte_ = false;
-    a.Set(timer_, wholeMs_ - firstByteMs_);
-    return false;
-  }
   Free(a);
   return TakeWaiting();
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Whether a polled link's line is free for its next request: the request
-// before it has left the PC and its answer has come whole, or can no
-// longer come (no byte of it by the latest its first byte could come, or
-// not whole by the latest the whole could come; common/link/Wire.h).
+// before it has left the PC and its answer has come (a valid frame), or
+// can no longer come: no byte of it by the latest its first byte could
+// come, or the line quiet for the gap that ends an answer after the last
+// byte heard (common/link/Wire.h). An answer that comes broken or long is
+// thus waited out to its end, and the next answer starts on a quiet line.
 //
 // A poll tick that finds the line busy leaves its request waiting, and it
 // goes out the moment the line is free. The poll period thus becomes the
@@ -26,11 +28,12 @@ class LineGate {
   // A request of `exchange` has been written at `baud`, at a poll tick or
   // (atTick false) between two.
   void Sent(LinkActions& a, const wire::Exchange& exchange, int baud, bool atTick);
-  // Bytes came while the line is busy: the answer has begun.
-  void Heard() { heard_ = busy_; }
-  // The answer came whole: the line is free. True when a request was
+  // Bytes came: while the line is busy, it is free once they are followed
+  // by the gap that ends an answer.
+  void Heard(LinkActions& a);
+  // A valid answer came: the line is free. True when a request was
   // waiting: it goes out now.
-  bool AnswerWhole(LinkActions& a);
+  bool AnswerCame(LinkActions& a);
   // A poll tick came, at least `sinceTickMs` after the one before.
   void Ticked(LinkActions& a, int sinceTickMs);
   // A tick's request: true when it may go out now; otherwise it waits for
@@ -53,15 +56,12 @@ class LineGate {
   bool busy_ = false;
   bool heard_ = false;
   bool waiting_ = false;
+  int firstByteMs_ = 0;
+  int gapMs_ = 0;
   // Since the request was written, at least this long has passed; a
   // request written between two ticks may be followed by a tick at once.
   int elapsedMs_ = 0;
   bool betweenTicks_ = false;
-  int firstByteMs_ = 0;
-  int wholeMs_ = 0;
-  // The timer runs to the first byte's latest moment (else to the whole
-  // answer's).
-  bool timerToFirstByte_ = false;
 };
 
 }  // namespace common::link

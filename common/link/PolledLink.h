@@ -4,8 +4,8 @@
 // port index, and the link's judge (LinkJudge, on timer 1) decides from the
 // valid frames alone, whatever the port is doing, when the ECU has gone.
 // A tick's request goes out only on a free line (LineGate, on timer 2):
-// at once, or the moment the answer to the request before has come whole
-// or can no longer come.
+// at once, or the moment the answer to the request before has come or can
+// no longer come.
 //
 // `State` is the program's link data with the members PortIndex (port
 // number - 1), PortFixed (the user fixed the port), BaudRate,
@@ -103,12 +103,13 @@ class PolledLink : public LinkMachine {
   // assembly of its answer again; it tells what the request asks for.
   virtual wire::Exchange WriteRequest(Actions& a) = 0;
   // Bytes came from the ECU.
-  void Heard() { gate_.Heard(); }
-  // An answer came whole, valid or not: the line is free.
-  void AnswerWhole(Actions& a) {
-    if (gate_.AnswerWhole(a)) Write(a, false);
+  void Heard(Actions& a) { gate_.Heard(a); }
+  // A valid answer came: the line is free.
+  void AnswerCame(Actions& a) {
+    if (gate_.AnswerCame(a)) Write(a, false);
   }
-  // Timer 2, the line's: an answer that can no longer come frees it.
+  // Timer 2, the line's: an answer that can no longer come, or the quiet
+  // after a broken one, frees it.
   void LineTimerFired(Actions& a) {
     if (gate_.TimerFired(a)) Write(a, false);
   }

@@ -17,7 +17,7 @@ namespace {
 int AnswerMs(const Exchange& e, int bytes, int baud) {
   const int request = BytesMs(e.requestBytes, baud);
   if (e.replyBytes <= 0) return request;
-  return request + kTurnaroundMs + BytesMs(bytes, baud) + kAdapterHoldMs;
+  return request + kTurnaroundMs + BytesMs(bytes, baud) + kAdapterHoldMs + kSlackMs;
 }
 }  // namespace
 
@@ -25,6 +25,6 @@ int FirstReplyByteMs(const Exchange& e, int baud) { return AnswerMs(e, 1, baud);
 
 int WholeReplyMs(const Exchange& e, int baud) { return AnswerMs(e, e.replyBytes, baud); }
 
-int ByteGapMs(int baud) { return BytesMs(2, baud) + kAdapterHoldMs; }
+int ByteGapMs(int baud) { return BytesMs(2, baud) + kAdapterHoldMs + kSlackMs; }
 
 }  // namespace common::link::wire

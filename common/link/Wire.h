@@ -13,6 +13,9 @@ inline constexpr int kAdapterHoldMs = 32;
 // The longest the ECU takes from the last byte of a request to the first
 // byte of its answer.
 inline constexpr int kTurnaroundMs = 2;
+// What the PC's own scheduling and the USB frames may add to any moment
+// bytes reach the program.
+inline constexpr int kSlackMs = 10;
 
 // The milliseconds `bytes` take on the line at `baud`, rounded up. A baud
 // rate that is not positive counts as 9600, the slowest a link offers.
@@ -25,14 +28,15 @@ struct Exchange {
 };
 
 // From the moment a request is written: the latest the PC sees the first
-// byte of its answer, and the latest it has the whole answer. Without an
-// answer both are the moment the request has left the PC.
+// byte of its answer, and the latest it has the whole answer (the ECU's
+// turn, the adapter's hold and the slack included). Without an answer both
+// are the moment the request has left the PC.
 int FirstReplyByteMs(const Exchange& exchange, int baud);
 int WholeReplyMs(const Exchange& exchange, int baud);
 
 // The silence after a received byte within which the next byte of the
-// same answer reaches the PC: a byte or two on the line and the adapter's
-// hold. A line that stays quiet longer has ended the answer.
+// same answer reaches the PC: a byte or two on the line, the adapter's
+// hold and the slack. A line that stays quiet longer has ended the answer.
 int ByteGapMs(int baud);
 
 }  // namespace common::link::wire

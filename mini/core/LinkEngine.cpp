@@ -69,14 +69,14 @@ common::link::wire::Exchange LinkEngine::WriteRequest(Actions& a) {
 
 const LinkEngine::Actions& LinkEngine::OnBytes(const std::uint8_t* data, std::size_t count) {
   Actions& a = NewActions();
-  if (count > 0) Heard();
+  if (count > 0) Heard(a);
   for (std::size_t i = 0; i < count; ++i) ReceiveByte(data[i], a);
   return a;
 }
 
 void LinkEngine::ReceiveByte(std::uint8_t b, Actions& a) {
   frame_.RxByte = b;
-  bool whole = false;
+  bool valid = false;
   if (frame_.RxPhase == 0) {
     frame_.RxLowByte = b;
   } else {
@@ -86,8 +86,7 @@ void LinkEngine::ReceiveByte(std::uint8_t b, Actions& a) {
     if (frame_.RxWordCount < LinkState::kFrameWords) {
       frame_.LiveFrameWords[frame_.RxWordCount] = word;
       ++frame_.RxWordCount;
-      whole = frame_.RxWordCount == LinkState::kFrameWords;
-      if (whole) DecodeLiveFrame(a);
+      if (frame_.RxWordCount == LinkState::kFrameWords) valid = DecodeLiveFrame(a);
     } else {
       frame_.LiveFrameWords[LinkState::kFrameWords] = word;
     }
@@ -95,13 +94,13 @@ void LinkEngine::ReceiveByte(std::uint8_t b, Actions& a) {
   frame_.RxPhase = !frame_.RxPhase;
   // A poll that waited for the line may go out now and start the next
   // frame's words.
-  if (whole) AnswerWhole(a);
+  if (valid) AnswerCame(a);
 }
 
-void LinkEngine::DecodeLiveFrame(Actions& a) {
+bool LinkEngine::DecodeLiveFrame(Actions& a) {
   FrameModel& f = frame_;
   LiveFrameStatus status;
-  if (!mini::DecodeLiveFrame(f.LiveFrameWords, f, status)) return;
+  if (!mini::DecodeLiveFrame(f.LiveFrameWords, f, status)) return false;
   FrameArrived(a);
   f.LiveValid = 1;
   f.EcuConnected = 1;
@@ -122,6 +121,7 @@ void LinkEngine::DecodeLiveFrame(Actions& a) {
 
   f.LiveAfr = f.AfrMeterSource == 0 ? f.LiveAfrInternal : f.LiveAfrWideband;
   f.UpdateLiveViews();
+  return true;
 }
 
 void LinkEngine::Watchdog(Actions& a) {

@@ -32,8 +32,8 @@ class LinkEngine : public common::link::PolledLink<LinkState> {
   // ignored.
   const Actions& OnTimer(int id, bool portOpen) override;
   // The bytes of one receive event, each to the word assembly. Only a
-  // valid live frame keeps the link alive; 32 words of any kind end the
-  // answer and free the line.
+  // valid live frame keeps the link alive and frees the line at once; other
+  // bytes free it once the line has been quiet after them.
   const Actions& OnBytes(const std::uint8_t* data, std::size_t count) override;
   // The port's device went away and the control closed the port: nothing
   // more to do, the link's judge, which no poll stops, shows the link lost
@@ -48,8 +48,9 @@ class LinkEngine : public common::link::PolledLink<LinkState> {
   void SendLiveRequest(Actions& a);
   common::link::wire::Exchange WriteRequest(Actions& a) override;
   void ReceiveByte(std::uint8_t b, Actions& a);
-  // The assembled words into the live values and the views.
-  void DecodeLiveFrame(Actions& a);
+  // The assembled words into the live values and the views; false for
+  // words that are no live frame.
+  bool DecodeLiveFrame(Actions& a);
   // Timer 1, the judge: no valid frame for its silence (kSilenceMs at the
   // usual periods), whatever the port did.
   void Watchdog(Actions& a);

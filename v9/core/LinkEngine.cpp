@@ -125,7 +125,7 @@ void LinkEngine::SendOutputTest(Actions& a) {
 
 const LinkEngine::Actions& LinkEngine::OnBytes(const std::uint8_t* data, std::size_t count) {
   Actions& a = NewActions();
-  if (count > 0) Heard();
+  if (count > 0) Heard(a);
   for (std::size_t i = 0; i < count; ++i) FeedByte(data[i], a);
   return a;
 }
@@ -133,17 +133,16 @@ const LinkEngine::Actions& LinkEngine::OnBytes(const std::uint8_t* data, std::si
 void LinkEngine::FeedByte(std::uint8_t b, Actions& a) {
   if (!AssembleFrameByte(b, frame_.RxInFrame, frame_.RxCount, frame_.RxFrame)) return;
   if (!frame_.EcuConnected) {
-    if (IsFrame(frame_.RxFrame, wire::kFromEcu, wire::kLinkCommand, wire::kLinkReplyTrailer)) {
-      FrameArrived(a);
-      AcceptLinkReply();
-    }
-  } else if (IsFrame(frame_.RxFrame, wire::kFromEcu, wire::kLiveDataCommand,
-                     wire::kLiveDataTrailer)) {
+    if (!IsFrame(frame_.RxFrame, wire::kFromEcu, wire::kLinkCommand, wire::kLinkReplyTrailer)) return;
+    FrameArrived(a);
+    AcceptLinkReply();
+  } else {
+    if (!IsFrame(frame_.RxFrame, wire::kFromEcu, wire::kLiveDataCommand, wire::kLiveDataTrailer)) return;
     FrameArrived(a);
     DecodeLiveFrame(a);
   }
   // A request that waited for the line may go out now.
-  AnswerWhole(a);
+  AnswerCame(a);
 }
 
 void LinkEngine::AcceptLinkReply() {

@@ -72,8 +72,8 @@ class LinkEngine : public common::link::PolledLink<LinkState> {
   const Actions& OnTimer(int id, bool portOpen) override;
   // The bytes of one receive event, each to the frame assembly. Only a
   // valid frame keeps the link alive: the link reply while the ECU is not
-  // yet identified, a live frame after that. Any whole frame ends the
-  // answer and frees the line.
+  // yet identified, a live frame after that; it also frees the line at
+  // once, other bytes once the line has been quiet after them.
   const Actions& OnBytes(const std::uint8_t* data, std::size_t count) override;
   const Actions& OnPortRemoved() override;
 

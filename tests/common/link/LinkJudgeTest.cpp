@@ -129,10 +129,12 @@ class Rig {
   // both ways, and the PC gets the ECU's bytes as a USB serial adapter
   // hands them over: 62 at a time, or what it holds `holdMs` after the
   // first of them came.
-  void PaceAt(int baud, int holdMs) {
+  // An ECU that is slower than its line sends a byte every `ecuByteMs`.
+  void PaceAt(int baud, int holdMs, int ecuByteMs = 0) {
     paced_ = true;
     byteUs_ = 10'000'000L / baud;
     holdMs_ = holdMs;
+    ecuByteUs_ = std::max<long>(byteUs_, ecuByteMs * 1000L);
   }
   // On a paced line: a request was written while the one before was still
   // going out or its answer still coming.
@@ -184,6 +186,7 @@ class Rig {
   bool paced_ = false;
   long byteUs_ = 0;
   int holdMs_ = 0;
+  long ecuByteUs_ = 0;
   long txFreeUs_ = 0;
   long answerDoneUs_ = 0;
   std::multimap<long, QByteArray> toPc_;
@@ -212,14 +215,15 @@ void Rig::Carry() {
   const QByteArray answer = AnswerTo(request);
   if (answer.isEmpty()) return;
   ++answers;
-  // Byte i is in the adapter at firstUs + i byte times. A hand-over takes
-  // what has come by the hold's end after its first byte, at most 62.
+  // Byte i is in the adapter at firstUs + i of the ECU's byte times. A
+  // hand-over takes what has come by the hold's end after its first byte,
+  // at most 62.
   const long firstUs = txFreeUs_ + 1000 + byteUs_;
   for (qsizetype i = 0; i < answer.size();) {
-    const long startUs = firstUs + byteUs_ * i;
+    const long startUs = firstUs + ecuByteUs_ * i;
     qsizetype n = 1;
-    while (i + n < answer.size() && n < 62 && firstUs + byteUs_ * (i + n) <= startUs + holdMs_ * 1000L) ++n;
-    const long handedUs = n == 62 ? firstUs + byteUs_ * (i + n - 1) : startUs + holdMs_ * 1000L;
+    while (i + n < answer.size() && n < 62 && firstUs + ecuByteUs_ * (i + n) <= startUs + holdMs_ * 1000L) ++n;
+    const long handedUs = n == 62 ? firstUs + ecuByteUs_ * (i + n - 1) : startUs + holdMs_ * 1000L;
     const long atMs = (handedUs + 999) / 1000;
     toPc_.emplace(atMs, answer.mid(i, n));
     answerDoneUs_ = std::max(answerDoneUs_, atMs * 1000);
@@ -396,10 +400,10 @@ TEST(LinkJudge, AGoodEcuStaysShownConnectedAcrossDialogs) {
 }
 
 // One program's link on a paced line for 4 s after it has connected.
-void ExpectShownConnectedOnAPacedLine(const Program& p, int baud, int interval, int holdMs) {
+void ExpectShownConnectedOnAPacedLine(const Program& p, int baud, int interval, int holdMs, int ecuByteMs = 0) {
   auto rig = p.make();
   rig->SetLink(baud, interval);
-  rig->PaceAt(baud, holdMs);
+  rig->PaceAt(baud, holdMs, ecuByteMs);
   const long connected = rig->RunUntil([&] { return rig->ShownConnected() && rig->Rpm() > 0; }, 5000);
   ASSERT_GE(connected, 0);
   const int answers = rig->answers;
@@ -411,7 +415,8 @@ void ExpectShownConnectedOnAPacedLine(const Program& p, int baud, int interval, 
   EXPECT_EQ(rig->overlaps, 0);
   // A frame at least every poll period plus the exchange's own time (64
   // bytes each way, the ECU's turn, the hold).
-  const int cycleMs = interval * 10 + 2 * 64 * 10'000 / baud + holdMs + 2;
+  const int answerMs = ecuByteMs > 0 ? 64 * ecuByteMs : 64 * 10'000 / baud;
+  const int cycleMs = interval * 10 + 64 * 10'000 / baud + answerMs + holdMs + 2;
   EXPECT_GE(rig->answers - answers, 4000 / cycleMs - 1);
 }
 
@@ -429,6 +434,19 @@ TEST(LinkJudge, OnAPacedLineEveryBaudRateAndPollPeriodKeepsAnAnsweringEcuShownCo
                        std::to_string(interval * 10) + " ms, adapter " + std::to_string(holdMs) + " ms");
           ExpectShownConnectedOnAPacedLine(p, baud, interval, holdMs);
         }
+}
+
+// An ECU slower than its line (a byte every 2 ms) is waited for to the
+// end of each answer: the next request does not cut an answer off and
+// start its frame on the answer's last bytes.
+TEST(LinkJudge, AnEcuSlowerThanItsLineIsWaitedForToTheEndOfEachAnswer) {
+  for (const Program& p : kPrograms)
+    for (int baud : {9600, 19200, 115200})
+      for (int holdMs : {1, 16, 32}) {
+        SCOPED_TRACE(std::string(p.name) + " at " + std::to_string(baud) + " baud, adapter " +
+                     std::to_string(holdMs) + " ms");
+        ExpectShownConnectedOnAPacedLine(p, baud, 5, holdMs, 2);
+      }
 }
 
 TEST(LinkJudge, OnlyAValidFrameArmsTheJudgeAndNoRequestStopsIt) {

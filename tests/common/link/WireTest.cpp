@@ -22,19 +22,20 @@ TEST(Wire, BytesTakeTenBitsEachAtTheBaudRateRoundedUpToAMillisecond) {
 
 TEST(Wire, AnAnswerReachesThePcAfterTheRequestTheEcusTurnAndTheAdaptersHold) {
   // A 4-byte request and a 64-byte answer at 19200: 3 ms out, 2 ms the
-  // ECU's turn, then 1 ms (first byte) or 34 ms (all) in, plus 32 ms hold.
-  EXPECT_EQ(FirstReplyByteMs({4, 64}, 19200), 3 + 2 + 1 + 32);
-  EXPECT_EQ(WholeReplyMs({4, 64}, 19200), 3 + 2 + 34 + 32);
-  EXPECT_EQ(WholeReplyMs({64, 64}, 9600), 67 + 2 + 67 + 32);
+  // ECU's turn, then 1 ms (first byte) or 34 ms (all) in, plus 32 ms hold
+  // and 10 ms of slack.
+  EXPECT_EQ(FirstReplyByteMs({4, 64}, 19200), 3 + 2 + 1 + 32 + 10);
+  EXPECT_EQ(WholeReplyMs({4, 64}, 19200), 3 + 2 + 34 + 32 + 10);
+  EXPECT_EQ(WholeReplyMs({64, 64}, 9600), 67 + 2 + 67 + 32 + 10);
   // A request without an answer: only its own time.
   EXPECT_EQ(FirstReplyByteMs({4, 0}, 9600), 5);
   EXPECT_EQ(WholeReplyMs({4, 0}, 9600), 5);
 }
 
-TEST(Wire, TheGapThatEndsAnAnswerCoversTwoBytesAndTheHold) {
-  EXPECT_EQ(ByteGapMs(19200), 2 + 32);
-  EXPECT_EQ(ByteGapMs(9600), 3 + 32);
-  EXPECT_EQ(ByteGapMs(115200), 1 + 32);
+TEST(Wire, TheGapThatEndsAnAnswerCoversTwoBytesTheHoldAndTheSlack) {
+  EXPECT_EQ(ByteGapMs(19200), 2 + 32 + 10);
+  EXPECT_EQ(ByteGapMs(9600), 3 + 32 + 10);
+  EXPECT_EQ(ByteGapMs(115200), 1 + 32 + 10);
 }
 
 }  // namespace

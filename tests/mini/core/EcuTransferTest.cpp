@@ -114,9 +114,9 @@ TEST(OnePageTransfer, AnEcuSilentFor2000MsAfterTheLastByteIsNoResponse) {
   line.Run(t);
   ASSERT_EQ(t.Outcome(), TransferOutcome::Failed);
   // 50 ms, the line's quiet time (a 4-byte poll and a 64-byte frame at
-  // 19200: 3 + 2 + 34 ms, and 32 ms an adapter holds), then the half page
-  // at once and nothing for 2000 ms.
-  EXPECT_EQ(line.now, 50 + 71 + 2000);
+  // 19200: 3 + 2 + 34 ms, 32 ms an adapter holds and 10 ms of slack), then
+  // the half page at once and nothing for 2000 ms.
+  EXPECT_EQ(line.now, 50 + 81 + 2000);
   const auto box = t.EndBox();
   ASSERT_TRUE(box);
   EXPECT_EQ(box->text, "No response from hardware, Please retry again.");
@@ -141,7 +141,7 @@ TEST(OnePageTransfer, BytesWaitingAtThePortWhenARequestGoesOutAreNoPartOfItsAnsw
     const int requestTimer = send ? PageExchange::kReadBackTimer : PageExchange::kQuietTimer;
     // The line is quiet and the request is due; or 'N' and the words went
     // out and the read-back request is due.
-    line.Run(*t, send ? 50 + 71 + 100 + 2 : 50 + 1);
+    line.Run(*t, send ? 50 + 81 + 100 + 2 : 50 + 1);
     line.now = line.timers.at(requestTimer).first;
     line.toPc.push_back({line.now, ecu.peer.LiveFrame(3)});
     line.timers.erase(requestTimer);
@@ -246,10 +246,11 @@ TEST(AllPagesTransfer, ReadsTheSixteenPagesInOrderASecondApartAndTakesThemOnlyAt
   EXPECT_EQ(codes, (std::vector<int>{0xA0, 0xA1, 0xA2, 0xA7, 0xA8, 0xA9, 0xAA, 0xB1, 0xB2, 0xB3, 0xB4, 0xB5,
                                      0xB6, 0xB7, 0xB8, 0xB9}));
   // 5 ms, then the line's quiet time before the first page.
-  EXPECT_EQ(line.requests[0].first, 5 + 71);
-  // The words came at once; 34 ms of quiet (two bytes at 19200 and the
-  // adapter's 32 ms) took them, then a second's wait on a quiet line.
-  EXPECT_EQ(line.requests[1].first - line.requests[0].first, 34 + 1000);
+  EXPECT_EQ(line.requests[0].first, 5 + 81);
+  // The words came at once; 44 ms of quiet (two bytes at 19200, the
+  // adapter's 32 ms and 10 ms of slack) took them, then a second's wait on
+  // a quiet line.
+  EXPECT_EQ(line.requests[1].first - line.requests[0].first, 44 + 1000);
   EXPECT_EQ(frame.IgnitionTpsMapA.Cells[0][0], 1000);
   ASSERT_TRUE(frame.Page23Words);
   EXPECT_EQ((*frame.Page23Words)[5], 4321);

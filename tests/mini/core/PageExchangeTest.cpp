@@ -303,11 +303,11 @@ TEST(PageExchange, AReplyCountsOnlyWhenExactlyThePageCameAndTheLineStayedQuiet) 
         const std::uint8_t stray = 0x00;
         for (int i = 0; i < c.later && !x.Finished(); ++i) t.Apply(x.OnBytes(&stray, 1));
         if (c.outcome == Outcome::Done) {
-          // The whole words wait for the quiet time (two bytes at 19200
-          // and an adapter's 32 ms hold), which runs in place of the
-          // no-response time.
+          // The whole words wait for the quiet time (two bytes at 19200,
+          // an adapter's 32 ms hold and 10 ms of slack), which runs in
+          // place of the no-response time.
           EXPECT_FALSE(x.Finished()) << what;
-          EXPECT_EQ(t.running, (std::map<int, int>{{PageExchange::kQuietTimer, 2 + 32}})) << what;
+          EXPECT_EQ(t.running, (std::map<int, int>{{PageExchange::kQuietTimer, 2 + 32 + 10}})) << what;
           EXPECT_TRUE(*im == *before) << what;
           EXPECT_EQ(t.sent.size(), sentBefore) << what;
         }

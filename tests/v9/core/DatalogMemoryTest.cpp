@@ -203,9 +203,9 @@ TEST_F(DatalogMemoryTransferTest, AnEraseThatNeverFinishesEndsWithNoResponse) {
   ExpectBox(*erase, "No response from hardware, Please retry again.",
             "QueltECM v9 < Communication error >");
   // 50 ms, the line's quiet time (a 64-byte request and frame at 19200:
-  // 34 + 2 + 34 ms, and 32 ms an adapter holds), then 2000 ms after the
-  // answer.
-  EXPECT_EQ(line.now, 50 + 102 + 2000);
+  // 34 + 2 + 34 ms, 32 ms an adapter holds and 10 ms of slack), then 2000
+  // ms after the answer.
+  EXPECT_EQ(line.now, 50 + 112 + 2000);
 }
 
 class DatalogReadSplits : public DatalogMemoryTransferTest,
@@ -429,7 +429,7 @@ TEST_F(DatalogMemoryTransferTest, ClosingTheDialogMidReadLeavesThePcLogAlone) {
   const LogSnapshot before(*store);
   auto read = Read();
   read->Begin();
-  line.Continue(*read, 110 + 102);  // past the start and the line's quiet time
+  line.Continue(*read, 110 + 112);  // past the start and the line's quiet time
   ASSERT_GT(read->RecordsReceived(), 0);
   ASSERT_LT(read->RecordsReceived(), 40);
   read->Cancel();

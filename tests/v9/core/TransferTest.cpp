@@ -193,9 +193,9 @@ TEST_F(TransferTest, TheStartFrameRepeatsEvery200MsUntilTheTimeOut) {
   line.Run(*read);
   EXPECT_EQ(read->FailureText(), "No response from hardware, Please retry again.");
   // 50 ms to the port, the line's quiet time (a 64-byte request and frame
-  // at 19200: 34 + 2 + 34 ms, and 32 ms an adapter holds), then 2000 ms
-  // from the moment the first start frame has left (34 ms).
-  EXPECT_EQ(line.now, 50 + 102 + 34 + 2000);
+  // at 19200: 34 + 2 + 34 ms, 32 ms an adapter holds and 10 ms of slack),
+  // then 2000 ms from the moment the first start frame has left (34 ms).
+  EXPECT_EQ(line.now, 50 + 112 + 34 + 2000);
   // Each start 200 ms after the one before has left.
   EXPECT_EQ(line.CountSent(0x05, 0xB8), 9);
 }
@@ -239,7 +239,7 @@ class HandPlayedTest : public TransferTest {
     machine = std::move(t);
     machine->Begin();
     line.Step(*machine, 50);  // the port opens
-    line.Step(*machine, 50 + 102);  // the line is quiet: the start frame goes out
+    line.Step(*machine, 50 + 112);  // the line is quiet: the start frame goes out
   }
   std::unique_ptr<PageTransfer> machine;
 };
@@ -450,7 +450,7 @@ TEST_F(TransferTest, OnlyTheFirstPagesStartFrameIsRepeated) {
   line.ecuConnected = false;
   auto write = PageTransfer::WriteAllPages(line, *pc);
   write->Begin();
-  // The first start after 50 ms and the line's quiet time (102 ms), the
+  // The first start after 50 ms and the line's quiet time (112 ms), the
   // next two each 200 ms after the one before has left (34 ms).
   while (line.now < 650 && line.Step(*write, 650)) {
   }
