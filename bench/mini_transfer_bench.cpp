@@ -9,7 +9,9 @@
 // read-back, per page). A pseudo-terminal has no baud rate: the measured
 // time is the waits (the time the words take to leave among them, which
 // the exchange waits for by its clock) plus the program's and the
-// emulator's own work.
+// emulator's own work. The runs "OverACable" pace the emulator's line at
+// 19200 baud behind an adapter with a 16 ms latency: their time is the
+// waits, the wire and that work.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -65,9 +67,11 @@ int RunInLoop(QDialog& d) {
   return d.result();
 }
 
-void RunAllPages(benchmark::State& state, bool read) {
+void RunAllPages(benchmark::State& state, bool read, bool paced) {
   emulink::EmulatorProcess emu(ECU8EMU_PATH);
-  if (!emu.Start({"--page-commit=635AA5BA"})) {
+  QStringList args = {"--page-commit=635AA5BA"};
+  if (paced) args << QStringLiteral("--baud=%1").arg(kBaud) << QStringLiteral("--latency=16");
+  if (!emu.Start(args)) {
     state.SkipWithError("the emulator did not start");
     return;
   }
@@ -106,16 +110,29 @@ void RunAllPages(benchmark::State& state, bool read) {
   state.counters["waits_s"] = waitsS;
   state.counters["wire_plus_waits_s"] = wireS + waitsS;
   state.counters["waited_wire_s"] = waitedWireS;
-  // What the program and the emulator add (on a pseudo-terminal).
-  state.counters["beyond_waits_s"] =
-      state.iterations() ? measuredS / double(state.iterations()) - waitsS - waitedWireS : 0;
+  const double perRunS = state.iterations() ? measuredS / double(state.iterations()) : 0;
+  if (paced) {
+    // The time beyond the waits is the wire's and the work's: how far it
+    // lies beyond the wire's own time, in percent of it.
+    state.counters["beyond_waits_s"] = perRunS - waitsS;
+    state.counters["beyond_wire_percent"] = (perRunS - waitsS - wireS) * 100 / wireS;
+  } else {
+    // What the program and the emulator add.
+    state.counters["beyond_waits_s"] = perRunS - waitsS - waitedWireS;
+  }
 }
 
-void BM_ReadAll(benchmark::State& state) { RunAllPages(state, true); }
+void BM_ReadAll(benchmark::State& state) { RunAllPages(state, true, false); }
 BENCHMARK(BM_ReadAll)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
-void BM_SendAll(benchmark::State& state) { RunAllPages(state, false); }
+void BM_SendAll(benchmark::State& state) { RunAllPages(state, false, false); }
 BENCHMARK(BM_SendAll)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+void BM_ReadAllOverACable(benchmark::State& state) { RunAllPages(state, true, true); }
+BENCHMARK(BM_ReadAllOverACable)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+void BM_SendAllOverACable(benchmark::State& state) { RunAllPages(state, false, true); }
+BENCHMARK(BM_SendAllOverACable)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 
