@@ -102,6 +102,8 @@ class PolledLink : public LinkMachine {
   // The engine writes the request that waits for the line and starts the
   // assembly of its answer again; it tells what the request asks for.
   virtual wire::Exchange WriteRequest(Actions& a) = 0;
+  // A tick's request waits for the line.
+  bool RequestWaiting() const { return gate_.Waiting(); }
   // Bytes came from the ECU.
   void Heard(Actions& a) { gate_.Heard(a); }
   // A valid answer came: the line is free.

@@ -103,7 +103,9 @@ void LinkEngine::SendLinkRequest(Actions& a) {
 }
 
 void LinkEngine::SendLiveRequest(Actions& a) {
-  request_ = Request::Live;
+  // An output test that waits for the line goes out first: a test sent
+  // once is not lost to the live request of a later tick.
+  if (!(RequestWaiting() && request_ == Request::OutputTest)) request_ = Request::Live;
   RequestWhenLineFree(a);
   int period = LivePeriodMs();
   if (RequestSent(a)) {

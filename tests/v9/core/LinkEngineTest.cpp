@@ -284,6 +284,23 @@ TEST_F(Link, OutputTestBytesReplaceTheLiveRequestWhileATestRuns) {
   EXPECT_TRUE(f.LiveValid);  // no other link-loss action
 }
 
+TEST_F(Link, AnOutputTestThatWaitsForTheLineIsNotLostToALaterLiveRequest) {
+  Connect();
+  LiveExchange();
+  link.OnTimer(0);  // a live request the ECU has not answered yet
+  comm.TakeWritten();
+  f.TestRequest = 2;
+  f.TestCommand = 2;
+  f.TestOutput = 5;
+  // At 19200 a 64-byte request and the adapter's hold keep the line busy
+  // past the next tick (50 ms); by the one after, no answer has begun.
+  link.OnTimer(0);
+  EXPECT_TRUE(comm.TakeWritten().isEmpty());
+  EXPECT_EQ(f.TestRequest, 0);
+  link.OnTimer(0);
+  EXPECT_EQ(comm.TakeWritten().toHex(), QByteArray("01d885eb"));
+}
+
 TEST_F(Link, AfterADialogThePollTimerRunsAgainWhateverThePortDid) {
   struct Case {
     const char* name;
