@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <functional>
 #include <iterator>
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "LinkLossOnTheEcu.h"
 #include "tools/emulink/EmulatorProcess.h"
 
 // Instantiates the cases that fail on the programs' present timing under
@@ -28,6 +30,10 @@
 #endif
 #define QUELT_INSTANTIATE_EXPANDED(prefix, ...) INSTANTIATE_TEST_SUITE_P(prefix, __VA_ARGS__)
 #define INSTANTIATE_FAILING_TODAY(prefix, ...) QUELT_INSTANTIATE_EXPANDED(QUELT_FAILING_TODAY(prefix), __VA_ARGS__)
+// Both suites of a table: `casesThat(failToday)` gives each its cases.
+#define INSTANTIATE_BY_TODAYS_OUTCOME(prefix, suite, casesThat, name)                 \
+  INSTANTIATE_TEST_SUITE_P(prefix, suite, ::testing::ValuesIn(casesThat(false)), name); \
+  INSTANTIATE_FAILING_TODAY(prefix, suite, ::testing::ValuesIn(casesThat(true)), name)
 
 namespace testsupport {
 
@@ -50,15 +56,17 @@ constexpr double LineMs(int bytes, int baud) { return bytes * 10000.0 / baud; }
 
 // When a transfer starts: `afterMs` after the ECU began to send a live
 // frame (0: as it begins), or half-way through the frame's time on the
-// line when `halfFrame` is set.
+// line when `halfFrame` is set; the link has polled `polledMs` first.
 struct StartMoment {
   const char* name;
   double afterMs;
   bool halfFrame = false;
+  int polledMs = 0;
 };
 inline const StartMoment kAsAFrameBegins{"AsAFrameBegins", 0};
 inline const StartMoment kTenMsIntoAFrame{"TenMsIntoAFrame", 10};
 inline const StartMoment kHalfWayThroughAFrame{"HalfWayThroughAFrame", 0, true};
+inline const StartMoment kAfterThreeSecondsOfPolls{"TenMsIntoAFrameAfterThreeSecondsOfPolls", 10, false, 3000};
 
 // Runs the event loop until the emulator has handled one more `request`
 // line than now (its answer, a live frame of `frameBytes`, then starts on
@@ -67,6 +75,7 @@ inline const StartMoment kHalfWayThroughAFrame{"HalfWayThroughAFrame", 0, true};
 inline bool AtTheMoment(const emulink::EmulatorProcess& emu, const QString& request, const StartMoment& moment,
                         const PacedLine& line, int frameBytes, int waitMs = 5000) {
   const double afterMs = moment.halfFrame ? LineMs(frameBytes / 2, line.baud) : moment.afterMs;
+  QTest::qWait(moment.polledMs);
   const int seen = emu.Count(request);
   if (!emulink::EmulatorProcess::WaitFor([&] { return emu.Count(request) > seen; }, waitMs)) return false;
   QElapsedTimer since;
@@ -84,22 +93,58 @@ inline qint64 FirstHeldWithin(const std::function<bool()>& condition, int ms) {
   return held ? watched.elapsed() : -1;
 }
 
+// What a case runs: a page read or sent, all pages read or sent, the
+// ECU's identity shown, the ECU's own datalog read or erased.
+enum class Transfer { ReadPage, SendPage, ReadAll, SendAll, EcuIdentity, DatalogRead, DatalogErase };
+inline const char* NameOf(Transfer t) {
+  switch (t) {
+    case Transfer::ReadPage: return "ReadPage";
+    case Transfer::SendPage: return "SendPage";
+    case Transfer::ReadAll: return "ReadAll";
+    case Transfer::SendAll: return "SendAll";
+    case Transfer::EcuIdentity: return "EcuIdentity";
+    case Transfer::DatalogRead: return "DatalogRead";
+    case Transfer::DatalogErase: return "DatalogErase";
+  }
+  return "";
+}
+
+// Presses the key of a page transfer on the active main window: R,
+// Enter, Ctrl+R, Ctrl+P; false for the others, which start otherwise.
+inline bool PressTransferKey(QWidget& window, Transfer t) {
+  switch (t) {
+    case Transfer::ReadPage: PressOnWindow(window, Qt::Key_R); return true;
+    case Transfer::SendPage: PressOnWindow(window, Qt::Key_Return); return true;
+    case Transfer::ReadAll: PressOnWindow(window, Qt::Key_R, Qt::ControlModifier); return true;
+    case Transfer::SendAll: PressOnWindow(window, Qt::Key_P, Qt::ControlModifier); return true;
+    default: return false;
+  }
+}
+
 // One case of a transfer table: what runs, on which line, at which moment.
-template <class Transfer>
 struct WireCase {
   Transfer transfer;
   PacedLine line;
   StartMoment moment;
 };
 
+// The first box a test saw, title and text, for a failure message.
+template <class Recorder>
+std::string BoxText(const Recorder& boxes) {
+  if (boxes.boxes.empty()) return "no box";
+  return (boxes.boxes[0].title + ": " + boxes.boxes[0].text).toStdString();
+}
+
 // "19200Baud_16msLatency".
 inline std::string LineName(const PacedLine& line) {
   return std::to_string(line.baud) + "Baud_" + std::to_string(line.latencyMs) + "msLatency";
 }
 // "ReadAll_19200Baud_16msLatency_TenMsIntoAFrame".
-inline std::string CaseName(const char* transfer, const PacedLine& line, const StartMoment& moment) {
-  return std::string(transfer) + "_" + LineName(line) + "_" + moment.name;
+inline std::string NameOf(const WireCase& c) {
+  return std::string(NameOf(c.transfer)) + "_" + LineName(c.line) + "_" + c.moment.name;
 }
+inline void PrintTo(const WireCase& c, std::ostream* os) { *os << NameOf(c); }
+inline std::string CaseTestName(const ::testing::TestParamInfo<WireCase>& info) { return NameOf(info.param); }
 // The cases of `all` whose name is in `known` (`inKnown`) or those whose
 // name is not: the known ones go into a suite of their own, disabled
 // unless the build asks for them (see INSTANTIATE_FAILING_TODAY).
@@ -114,8 +159,7 @@ std::vector<Case> CasesIn(const std::vector<Case>& all, const std::set<std::stri
 
 // `transfer` on every line of 9600, 19200 and 115200 baud with adapter
 // latencies of 1, 16 and 32 ms, at each of the three moments.
-template <class Transfer>
-void AddEveryLineAndMoment(std::vector<WireCase<Transfer>>& cases, Transfer transfer) {
+inline void AddEveryLineAndMoment(std::vector<WireCase>& cases, Transfer transfer) {
   for (int baud : {9600, 19200, 115200})
     for (int latency : {1, 16, 32})
       for (const StartMoment& m : {kAsAFrameBegins, kTenMsIntoAFrame, kHalfWayThroughAFrame})
@@ -125,8 +169,7 @@ void AddEveryLineAndMoment(std::vector<WireCase<Transfer>>& cases, Transfer tran
 // `transfer` at five points across the range: 9600 baud with 16 ms
 // latency, 19200 with 1, 16 and 32 ms, 115200 with 32 ms, started ten ms
 // into a frame or half-way through it.
-template <class Transfer>
-void AddLinesAcrossTheRange(std::vector<WireCase<Transfer>>& cases, Transfer transfer) {
+inline void AddLinesAcrossTheRange(std::vector<WireCase>& cases, Transfer transfer) {
   cases.push_back({transfer, {9600, 16}, kHalfWayThroughAFrame});
   cases.push_back({transfer, {19200, 1}, kTenMsIntoAFrame});
   cases.push_back({transfer, {19200, 16}, kHalfWayThroughAFrame});
@@ -138,6 +181,11 @@ void AddLinesAcrossTheRange(std::vector<WireCase<Transfer>>& cases, Transfer tra
 // live frame that takes longer than the period (9600), an adapter that
 // holds the frame's tail 32 ms, the fastest rate.
 inline const PacedLine kLiveLinkLines[] = {{9600, 16}, {19200, 32}, {115200, 16}};
+// The cases of `all` whose name is in `known` (`inKnown`), or the others.
+inline std::vector<WireCase> CasesIn(const std::vector<WireCase>& all, const std::set<std::string>& known,
+                                     bool inKnown) {
+  return CasesIn(all, known, inKnown, [](const WireCase& c) { return NameOf(c); });
+}
 // Those whose LineName is in `known` (`inKnown`), or the others.
 inline std::vector<PacedLine> LiveLinkLinesIn(const std::set<std::string>& known, bool inKnown) {
   return CasesIn(std::vector<PacedLine>(std::begin(kLiveLinkLines), std::end(kLiveLinkLines)), known, inKnown,

@@ -192,7 +192,8 @@ int RunLink(const char* name, const LinkOptions& o, const std::function<QByteArr
     if (wire)
       if (const auto next = wire->NextChange())
         timeout = std::min(timeout, std::max(std::chrono::nanoseconds(0), *next - wireNow()));
-    const timespec ts{static_cast<time_t>(timeout.count() / 1000000000), static_cast<long>(timeout.count() % 1000000000)};
+    const timespec ts{static_cast<time_t>(timeout.count() / 1000000000),
+                      static_cast<long>(timeout.count() % 1000000000)};
     const int ready = ::ppoll(fds, static_cast<nfds_t>(n), &ts, nullptr);
     if (ready < 0 && errno != EINTR) break;
 

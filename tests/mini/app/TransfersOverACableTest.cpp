@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "LinkLossOnTheEcu.h"
 #include "PacedLine.h"
 #include "ProgramOnTheEcu.h"
 #include "TestSupport.h"
@@ -41,23 +40,9 @@ constexpr int kFlashRecords = 30;
 // The page R and Enter move on tab 0 with table set A: ignition by TPS, A.
 constexpr int kTabPage = 1;
 
-enum class Transfer { ReadPage, SendPage, ReadAll, SendAll, FlashRead, FlashErase, Identity };
-const char* NameOf(Transfer t) {
-  switch (t) {
-    case Transfer::ReadPage: return "ReadPage";
-    case Transfer::SendPage: return "SendPage";
-    case Transfer::ReadAll: return "ReadAll";
-    case Transfer::SendAll: return "SendAll";
-    case Transfer::FlashRead: return "FlashDatalogRead";
-    case Transfer::FlashErase: return "FlashDatalogErase";
-    case Transfer::Identity: return "EcuIdentity";
-  }
-  return "";
-}
+using testsupport::Transfer;
+using Case = testsupport::WireCase;
 
-using Case = testsupport::WireCase<Transfer>;
-
-std::string NameOf(const Case& c) { return testsupport::CaseName(NameOf(c.transfer), c.line, c.moment); }
 
 // The cases that fail on the programs' present timing: every read of all
 // pages (its first request goes out 5 ms after the start, while the tail
@@ -83,11 +68,9 @@ const std::set<std::string> kFailingToday = {
     "ReadAll_19200Baud_16msLatency_HalfWayThroughAFrame",
     "ReadAll_19200Baud_32msLatency_TenMsIntoAFrame",
     "ReadAll_115200Baud_32msLatency_HalfWayThroughAFrame",
-    "FlashDatalogRead_9600Baud_16msLatency_HalfWayThroughAFrame",
-    "FlashDatalogErase_9600Baud_16msLatency_HalfWayThroughAFrame",
+    "DatalogRead_9600Baud_16msLatency_HalfWayThroughAFrame",
+    "DatalogErase_9600Baud_16msLatency_HalfWayThroughAFrame",
 };
-
-void PrintTo(const Case& c, std::ostream* os) { *os << NameOf(c); }
 
 std::vector<Case> Cases() {
   std::vector<Case> cases;
@@ -99,15 +82,12 @@ std::vector<Case> Cases() {
   cases.push_back({Transfer::SendAll, {19200, 32}, testsupport::kHalfWayThroughAFrame});
   cases.push_back({Transfer::SendAll, {9600, 16}, testsupport::kHalfWayThroughAFrame});
   cases.push_back({Transfer::SendAll, {115200, 16}, testsupport::kHalfWayThroughAFrame});
-  for (Transfer t : {Transfer::FlashRead, Transfer::FlashErase, Transfer::Identity})
+  for (Transfer t : {Transfer::DatalogRead, Transfer::DatalogErase, Transfer::EcuIdentity})
     testsupport::AddLinesAcrossTheRange(cases, t);
   return cases;
 }
 
-std::string TestName(const ::testing::TestParamInfo<Case>& info) { return NameOf(info.param); }
-std::vector<Case> CasesThat(bool failToday) {
-  return testsupport::CasesIn(Cases(), kFailingToday, failToday, [](const Case& c) { return NameOf(c); });
-}
+std::vector<Case> CasesThat(bool failToday) { return testsupport::CasesIn(Cases(), kFailingToday, failToday); }
 
 class OverACable : public ProgramOnTheEcu {
  protected:
@@ -167,13 +147,13 @@ TEST_P(TransferOverACable, WithASoundEcuEndsRightWithoutABox) {
   };
   int result = QDialog::Accepted;
   switch (c.transfer) {
-    case Transfer::ReadPage: testsupport::PressOnWindow(*frame, Qt::Key_R); break;
-    case Transfer::SendPage: testsupport::PressOnWindow(*frame, Qt::Key_Return); break;
-    case Transfer::ReadAll: testsupport::PressOnWindow(*frame, Qt::Key_R, Qt::ControlModifier); break;
-    case Transfer::SendAll: testsupport::PressOnWindow(*frame, Qt::Key_P, Qt::ControlModifier); break;
-    case Transfer::FlashRead: result = ReadFlashDatalog(*frame, frame); break;
-    case Transfer::FlashErase: result = frame->SendFlashDatalogErase({2, 3}, frame); break;
-    case Transfer::Identity: frame->OnCommand(minires::ID_COMMUNICATION_SETUP); break;
+    case Transfer::ReadPage:
+    case Transfer::SendPage:
+    case Transfer::ReadAll:
+    case Transfer::SendAll: testsupport::PressTransferKey(*frame, c.transfer); break;
+    case Transfer::DatalogRead: result = ReadFlashDatalog(*frame, frame); break;
+    case Transfer::DatalogErase: result = frame->SendFlashDatalogErase({2, 3}, frame); break;
+    case Transfer::EcuIdentity: frame->OnCommand(minires::ID_COMMUNICATION_SETUP); break;
   }
   ASSERT_FALSE(transfers.timedOut);
   EXPECT_EQ(result, QDialog::Accepted);
@@ -183,7 +163,7 @@ TEST_P(TransferOverACable, WithASoundEcuEndsRightWithoutABox) {
     case Transfer::ReadPage:
     case Transfer::ReadAll: {
       const bool all = c.transfer == Transfer::ReadAll;
-      ASSERT_TRUE(boxes.boxes.empty()) << boxes.boxes[0].text.toStdString();
+      ASSERT_TRUE(boxes.boxes.empty()) << testsupport::BoxText(boxes);
       for (int id : kSequence)
         if (all || id == kTabPage) UnpackPage(*expected, id, store.Page(id));
       ExpectPagesOf(*expected);
@@ -195,7 +175,7 @@ TEST_P(TransferOverACable, WithASoundEcuEndsRightWithoutABox) {
     case Transfer::SendPage:
     case Transfer::SendAll: {
       const bool all = c.transfer == Transfer::SendAll;
-      ASSERT_TRUE(boxes.boxes.empty()) << boxes.boxes[0].text.toStdString();
+      ASSERT_TRUE(boxes.boxes.empty()) << testsupport::BoxText(boxes);
       ExpectPagesOf(*expected);
       // Every page of the sequence but 23 (no read of all pages brought its words).
       ASSERT_TRUE(WaitForCommits(all ? 15 : 1));
@@ -207,7 +187,7 @@ TEST_P(TransferOverACable, WithASoundEcuEndsRightWithoutABox) {
       }
       break;
     }
-    case Transfer::FlashRead:
+    case Transfer::DatalogRead:
       ASSERT_EQ(boxes.boxes.size(), 1u);
       EXPECT_EQ(boxes.boxes[0].text, "Read flash memory......Success");
       EXPECT_FLOAT_EQ(frame->Datalog.RecordCount, kFlashRecords);
@@ -215,14 +195,14 @@ TEST_P(TransferOverACable, WithASoundEcuEndsRightWithoutABox) {
         for (int ch : {0, 14}) EXPECT_EQ(frame->Datalog.Sample(ch, n), ecu8emu::FlashLog::RecordValue(n, ch));
       ExpectPagesOf(*expected);
       break;
-    case Transfer::FlashErase:
+    case Transfer::DatalogErase:
       ASSERT_EQ(boxes.boxes.size(), 1u);
       EXPECT_EQ(boxes.boxes[0].text, "Erase flash memory......Success");
       EXPECT_EQ(emu.Count("flash-erase"), 1);
       ExpectPagesOf(*expected);
       break;
-    case Transfer::Identity:
-      EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes[0].text.toStdString();
+    case Transfer::EcuIdentity:
+      EXPECT_TRUE(boxes.boxes.empty()) << testsupport::BoxText(boxes);
       EXPECT_EQ(transfers.runs, 1);
       EXPECT_EQ(serialShown, "QTE12345678");
       EXPECT_EQ(firmwareShown, "8.8");
@@ -231,8 +211,7 @@ TEST_P(TransferOverACable, WithASoundEcuEndsRightWithoutABox) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(QueltEFI8, TransferOverACable, ::testing::ValuesIn(CasesThat(false)), TestName);
-INSTANTIATE_FAILING_TODAY(QueltEFI8, TransferOverACable, ::testing::ValuesIn(CasesThat(true)), TestName);
+INSTANTIATE_BY_TODAYS_OUTCOME(QueltEFI8, TransferOverACable, CasesThat, testsupport::CaseTestName);
 
 // The live link alone: a poll period of 50 ms and a live frame that
 // takes longer on the line (67 ms at 9600), or an adapter that holds its
@@ -251,11 +230,10 @@ TEST_P(LiveLinkOverACable, StaysShownConnectedWhileTheEcuAnswersEveryPoll) {
 // the adapter holds past the next poll (19200, 32 ms) never completes.
 const std::set<std::string> kLiveFailingToday = {"9600Baud_16msLatency", "19200Baud_32msLatency"};
 
-INSTANTIATE_TEST_SUITE_P(QueltEFI8, LiveLinkOverACable, ::testing::ValuesIn(testsupport::LiveLinkLinesIn(kLiveFailingToday, false)),
-                         testsupport::LineTestName);
-INSTANTIATE_FAILING_TODAY(QueltEFI8, LiveLinkOverACable,
-                          ::testing::ValuesIn(testsupport::LiveLinkLinesIn(kLiveFailingToday, true)),
-                         testsupport::LineTestName);
+std::vector<PacedLine> LiveLinesThat(bool failToday) {
+  return testsupport::LiveLinkLinesIn(kLiveFailingToday, failToday);
+}
+INSTANTIATE_BY_TODAYS_OUTCOME(QueltEFI8, LiveLinkOverACable, LiveLinesThat, testsupport::LineTestName);
 
 }  // namespace
 }  // namespace mini

@@ -3,6 +3,9 @@
 // bytes or what it holds when its latency timer runs out.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "tools/emulink/PacedWire.h"
 
 namespace emulink {
@@ -80,37 +83,38 @@ TEST(PacedWire, WithA16MsTimerA64ByteFrameAt19200ComesInThreeBursts) {
   EXPECT_EQ(wire.PcReceives(nanoseconds(48812479)), Bytes(2, 62));
 }
 
-TEST(PacedWire, TheLatencyTimerCountsFromTheFirstByteHeld) {
-  // An 8-byte answer at 9600 with a 1 ms timer: the first byte alone
-  // (the second is not in within 1 ms), and so on byte by byte.
-  PacedWire wire(9600, 1);
-  wire.EcuSends(Bytes(8), Time(0));
-  EXPECT_EQ(wire.PcReceives(nanoseconds(2041666)), QByteArray());
-  EXPECT_EQ(wire.PcReceives(nanoseconds(2041667)), Bytes(1));
-  EXPECT_EQ(wire.PcReceives(nanoseconds(3083334)), Bytes(1, 1));
-  // With a 32 ms timer the whole answer comes as one, 32 ms after its first byte.
-  PacedWire slow(9600, 32);
-  slow.EcuSends(Bytes(8), Time(0));
-  EXPECT_EQ(slow.NextChange(), nanoseconds(33041667));
-  EXPECT_EQ(slow.PcReceives(nanoseconds(33041666)), QByteArray());
-  EXPECT_EQ(slow.PcReceives(nanoseconds(33041667)), Bytes(8));
+// The bursts the adapter hands over when the ECU sends `count` bytes at
+// 0, as (moment in ns, bytes), found by asking for the next change.
+using Bursts = std::vector<std::pair<long long, int>>;
+Bursts BurstsOf(PacedWire wire, int count) {
+  Bursts bursts;
+  wire.EcuSends(Bytes(count), Time(0));
+  while (const auto next = wire.NextChange()) {
+    EXPECT_EQ(wire.PcReceives(*next - nanoseconds(1)), QByteArray()) << "before " << next->count();
+    const QByteArray got = wire.PcReceives(*next);
+    if (!got.isEmpty()) bursts.emplace_back(next->count(), static_cast<int>(got.size()));
+  }
+  return bursts;
 }
 
-TEST(PacedWire, AByteThatIsInAsTheTimerRunsOutGoesWithTheBurst) {
+TEST(PacedWire, TheLatencyTimerCountsFromTheFirstByteHeld) {
+  // 4 bytes at 9600 with a 1 ms timer: each byte alone, 1 ms after it is
+  // in (the next is not in within 1 ms).
+  EXPECT_EQ(BurstsOf(PacedWire(9600, 1), 4),
+            (Bursts{{2041667, 1}, {3083334, 1}, {4125001, 1}, {5166668, 1}}));
+  // With a 32 ms timer all 8 as one, 32 ms after the first.
+  EXPECT_EQ(BurstsOf(PacedWire(9600, 32), 8), (Bursts{{33041667, 8}}));
   // At 10000 baud a byte takes exactly 1 ms: with a 1 ms timer the second
-  // byte is in as the first one's timer runs out.
-  PacedWire wire(10000, 1);
-  wire.EcuSends(Bytes(3), Time(0));
-  EXPECT_EQ(wire.PcReceives(nanoseconds(1999999)), QByteArray());
-  EXPECT_EQ(wire.PcReceives(nanoseconds(2000000)), Bytes(2));
-  // However late the PC looks, the rest comes in order.
-  EXPECT_EQ(wire.PcReceives(nanoseconds(100000000)), Bytes(1, 2));
+  // byte is in as the first one's timer runs out and goes with it.
+  EXPECT_EQ(BurstsOf(PacedWire(10000, 1), 3), (Bursts{{2000000, 2}, {4000000, 1}}));
   // Without an adapter timer every byte is handed over as it is in.
-  PacedWire direct(9600, 0);
-  direct.EcuSends(Bytes(3), Time(0));
-  EXPECT_EQ(direct.NextChange(), k9600Byte);
-  EXPECT_EQ(direct.PcReceives(nanoseconds(2083333)), Bytes(1));
-  EXPECT_EQ(direct.PcReceives(nanoseconds(2083334)), Bytes(1, 1));
+  EXPECT_EQ(BurstsOf(PacedWire(9600, 0), 3), (Bursts{{1041667, 1}, {2083334, 1}, {3125001, 1}}));
+}
+
+TEST(PacedWire, HoweverLateThePcLooksTheBytesComeInTheirOrder) {
+  PacedWire wire(9600, 1);
+  wire.EcuSends(Bytes(3), Time(0));
+  EXPECT_EQ(wire.PcReceives(nanoseconds(100000000)), Bytes(3));
 }
 
 TEST(PacedWire, BothDirectionsRunAtTheSameTimeAndTheNextChangeIsTheEarlierOne) {

@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "LinkLossOnTheEcu.h"
 #include "ModalLoop.h"
 #include "PacedLine.h"
 #include "ProgramOnTheEcu.h"
@@ -39,31 +38,15 @@ using testsupport::StartMoment;
 
 constexpr int kMemoryRecords = 30;
 
-enum class Transfer { ReadPage, SendPage, ReadAll, SendAll, EcuInformation, MemoryRead, MemoryErase };
-const char* NameOf(Transfer t) {
-  switch (t) {
-    case Transfer::ReadPage: return "ReadPage";
-    case Transfer::SendPage: return "SendPage";
-    case Transfer::ReadAll: return "ReadAll";
-    case Transfer::SendAll: return "SendAll";
-    case Transfer::EcuInformation: return "EcuInformation";
-    case Transfer::MemoryRead: return "DatalogMemoryRead";
-    case Transfer::MemoryErase: return "DatalogMemoryErase";
-  }
-  return "";
-}
-
-using Case = testsupport::WireCase<Transfer>;
-
-std::string NameOf(const Case& c) { return testsupport::CaseName(NameOf(c.transfer), c.line, c.moment); }
-void PrintTo(const Case& c, std::ostream* os) { *os << NameOf(c); }
+using testsupport::Transfer;
+using Case = testsupport::WireCase;
 
 // The cases that fail on the programs' present timing: none.
 const std::set<std::string> kFailingToday = {};
 
 std::vector<Case> Cases() {
   std::vector<Case> cases;
-  for (Transfer t : {Transfer::ReadPage, Transfer::SendPage, Transfer::EcuInformation})
+  for (Transfer t : {Transfer::ReadPage, Transfer::SendPage, Transfer::EcuIdentity})
     testsupport::AddEveryLineAndMoment(cases, t);
   // All 18 pages take a minute or more: three lines only.
   cases.push_back({Transfer::ReadAll, {19200, 16}, testsupport::kTenMsIntoAFrame});
@@ -71,14 +54,14 @@ std::vector<Case> Cases() {
   cases.push_back({Transfer::ReadAll, {115200, 1}, testsupport::kAsAFrameBegins});
   cases.push_back({Transfer::SendAll, {19200, 16}, testsupport::kTenMsIntoAFrame});
   cases.push_back({Transfer::SendAll, {115200, 32}, testsupport::kHalfWayThroughAFrame});
-  for (Transfer t : {Transfer::MemoryRead, Transfer::MemoryErase}) testsupport::AddLinesAcrossTheRange(cases, t);
+  for (Transfer t : {Transfer::DatalogRead, Transfer::DatalogErase}) testsupport::AddLinesAcrossTheRange(cases, t);
+  // Once the link has polled a while at 9600, where its requests pile up.
+  for (Transfer t : {Transfer::ReadPage, Transfer::DatalogRead, Transfer::EcuIdentity})
+    cases.push_back({t, {9600, 16}, testsupport::kAfterThreeSecondsOfPolls});
   return cases;
 }
 
-std::string TestName(const ::testing::TestParamInfo<Case>& info) { return NameOf(info.param); }
-std::vector<Case> CasesThat(bool failToday) {
-  return testsupport::CasesIn(Cases(), kFailingToday, failToday, [](const Case& c) { return NameOf(c); });
-}
+std::vector<Case> CasesThat(bool failToday) { return testsupport::CasesIn(Cases(), kFailingToday, failToday); }
 
 using Pages = std::array<PageWords, kPageCount>;
 
@@ -135,13 +118,13 @@ TEST_P(TransferOverACable, WithASoundEcuEndsRightWithoutABox) {
   };
   ASSERT_TRUE(testsupport::AtTheMoment(emu, "live-request", c.moment, c.line, 64));
   switch (c.transfer) {
-    case Transfer::ReadPage: testsupport::PressOnWindow(*frame, Qt::Key_R); break;
-    case Transfer::SendPage: testsupport::PressOnWindow(*frame, Qt::Key_Return); break;
-    case Transfer::ReadAll: testsupport::PressOnWindow(*frame, Qt::Key_R, Qt::ControlModifier); break;
-    case Transfer::SendAll: testsupport::PressOnWindow(*frame, Qt::Key_P, Qt::ControlModifier); break;
-    case Transfer::EcuInformation: frame->Action(32799)->trigger(); break;
-    case Transfer::MemoryRead: frame->RunDatalogMemory(CUsbSpDlg::kReadLog, {}, nullptr); break;
-    case Transfer::MemoryErase: frame->RunDatalogMemory(CUsbSpDlg::kEraseConfig, {2, 3}, nullptr); break;
+    case Transfer::ReadPage:
+    case Transfer::SendPage:
+    case Transfer::ReadAll:
+    case Transfer::SendAll: testsupport::PressTransferKey(*frame, c.transfer); break;
+    case Transfer::EcuIdentity: frame->Action(32799)->trigger(); break;
+    case Transfer::DatalogRead: frame->RunDatalogMemory(CUsbSpDlg::kReadLog, {}, nullptr); break;
+    case Transfer::DatalogErase: frame->RunDatalogMemory(CUsbSpDlg::kEraseConfig, {2, 3}, nullptr); break;
   }
   ASSERT_FALSE(modal.timedOut);
 
@@ -149,7 +132,7 @@ TEST_P(TransferOverACable, WithASoundEcuEndsRightWithoutABox) {
   switch (c.transfer) {
     case Transfer::ReadPage:
     case Transfer::ReadAll: {
-      ASSERT_TRUE(boxes.boxes.empty()) << boxes.boxes[0].text.toStdString();
+      ASSERT_TRUE(boxes.boxes.empty()) << testsupport::BoxText(boxes);
       // The one page read (or every page) is the ECU's, the others as they were.
       int read = 0;
       for (int id = 0; id < kPageCount; ++id) {
@@ -161,7 +144,7 @@ TEST_P(TransferOverACable, WithASoundEcuEndsRightWithoutABox) {
     }
     case Transfer::SendPage:
     case Transfer::SendAll: {
-      ASSERT_TRUE(boxes.boxes.empty()) << boxes.boxes[0].text.toStdString();
+      ASSERT_TRUE(boxes.boxes.empty()) << testsupport::BoxText(boxes);
       const bool all = c.transfer == Transfer::SendAll;
       ASSERT_TRUE(WaitForCommits(all ? kPageCount : 1));
       int sent = 0;
@@ -173,19 +156,19 @@ TEST_P(TransferOverACable, WithASoundEcuEndsRightWithoutABox) {
       EXPECT_EQ(sent, all ? kPageCount : 1);
       break;
     }
-    case Transfer::EcuInformation:
-      EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes[0].text.toStdString();
+    case Transfer::EcuIdentity:
+      EXPECT_TRUE(boxes.boxes.empty()) << testsupport::BoxText(boxes);
       EXPECT_EQ(frame->EcuSerialText, "Q9TEST00077");
       EXPECT_EQ(frame->EcuFirmwareText, "4.5.6");
       EXPECT_EQ(after, before);
       break;
-    case Transfer::MemoryRead:
+    case Transfer::DatalogRead:
       ASSERT_EQ(boxes.boxes.size(), 1u);
       EXPECT_EQ(boxes.boxes[0].text, "Read flash memory......Success");
       EXPECT_EQ(frame->DatalogRecordCount, kMemoryRecords);
       EXPECT_EQ(after, before);
       break;
-    case Transfer::MemoryErase:
+    case Transfer::DatalogErase:
       ASSERT_EQ(boxes.boxes.size(), 1u);
       EXPECT_EQ(boxes.boxes[0].text, "Erase flash memory......Success");
       EXPECT_EQ(emu.Count("datalog erased 2 3"), 1);
@@ -194,8 +177,7 @@ TEST_P(TransferOverACable, WithASoundEcuEndsRightWithoutABox) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(QueltECM9, TransferOverACable, ::testing::ValuesIn(CasesThat(false)), TestName);
-INSTANTIATE_FAILING_TODAY(QueltECM9, TransferOverACable, ::testing::ValuesIn(CasesThat(true)), TestName);
+INSTANTIATE_BY_TODAYS_OUTCOME(QueltECM9, TransferOverACable, CasesThat, testsupport::CaseTestName);
 
 // The live link alone with the default 50 ms period: a request and its
 // frame take longer on the line at 9600 (67 ms each).
@@ -213,11 +195,10 @@ TEST_P(LiveLinkOverACable, StaysShownConnectedWhileTheEcuAnswersEveryRequest) {
 // unanswered requests pile up and the link is shown lost.
 const std::set<std::string> kLiveFailingToday = {"9600Baud_16msLatency"};
 
-INSTANTIATE_TEST_SUITE_P(QueltECM9, LiveLinkOverACable, ::testing::ValuesIn(testsupport::LiveLinkLinesIn(kLiveFailingToday, false)),
-                         testsupport::LineTestName);
-INSTANTIATE_FAILING_TODAY(QueltECM9, LiveLinkOverACable,
-                          ::testing::ValuesIn(testsupport::LiveLinkLinesIn(kLiveFailingToday, true)),
-                         testsupport::LineTestName);
+std::vector<PacedLine> LiveLinesThat(bool failToday) {
+  return testsupport::LiveLinkLinesIn(kLiveFailingToday, failToday);
+}
+INSTANTIATE_BY_TODAYS_OUTCOME(QueltECM9, LiveLinkOverACable, LiveLinesThat, testsupport::LineTestName);
 
 }  // namespace
 }  // namespace v9
