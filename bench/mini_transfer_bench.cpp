@@ -2,12 +2,16 @@
 // pseudo-terminal: the all-pages dialog in a real event loop, as the
 // program runs it. Beside the measured time the counters give what the
 // exchange needs at least on a real line: every byte at 19200 baud (8N1:
-// 10 bits a byte) plus the protocol's own waits (5 ms before the first
-// page, 1 s between pages, 20 ms of quiet line after each page's words,
-// and for a write 100 ms to judge the ECU's 'N' and 50 ms before the
-// read-back, per page). A pseudo-terminal has no baud
-// rate, so the measured time is the waits plus the program's and the
-// emulator's own work.
+// 10 bits a byte) plus the protocol's own waits as the exchange times
+// them (5 ms and the line's quiet time before the first page, 1 s between
+// pages, the quiet line after each page's words, and for a write 100 ms
+// to judge the ECU's 'N' and 50 ms after the words have left before the
+// read-back, per page). A pseudo-terminal has no baud rate: the measured
+// time is the waits (the time the words take to leave among them, which
+// the exchange waits for by its clock) plus the program's and the
+// emulator's own work. The runs "OverACable" pace the emulator's line at
+// 19200 baud behind an adapter with a 16 ms latency: their time is the
+// waits, the wire and that work.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -16,25 +20,44 @@
 
 #include <memory>
 
+#include "common/link/Wire.h"
 #include "mini/app/CUSBallDlg.h"
 #include "mini/core/FrameModel.h"
+#include "mini/core/PageExchange.h"
 #include "platform/widgets/Dialogs.h"
 #include "tools/emulink/EmulatorProcess.h"
 
 namespace {
 
+using mini::PageExchange;
+
 constexpr int kPages = 16;
-constexpr int kBaud = 19200;
+constexpr int kBaud = mini::AllPagesTransfer::kBaudRate;
 constexpr int kPageBytes = 808 * 2;
 constexpr int kRequestBytes = 4;
-constexpr double kFirstPageDelayS = 0.005;
-constexpr double kBetweenPagesS = 1.0;
-constexpr double kQuietAfterWordsS = 0.020;
-constexpr double kWritePerPageWaitsS = 0.100 + 0.050;
 // Read: request, page. Write: request, 'N', page, read-back request, page
 // back, commit.
 constexpr int kReadBytesPerPage = kRequestBytes + kPageBytes;
 constexpr int kWriteBytesPerPage = kRequestBytes + 1 + kPageBytes + kRequestBytes + kPageBytes + 4;
+
+double Seconds(int ms) { return ms / 1000.0; }
+
+// The protocol's waits over all pages as the exchange times them at the
+// all-pages baud rate.
+double WaitsS(bool read) {
+  const PageExchange::Timing first = PageExchange::FirstOnPort(kBaud, PageExchange::kAllPagesStartMs);
+  double s = Seconds(first.startDelayMs + first.quietBeforeMs) +
+             (kPages - 1) * Seconds(mini::AllPagesTransfer::kNextPageMs) +
+             kPages * Seconds(PageExchange::QuietAfterWordsMs(kBaud));
+  if (!read) s += kPages * Seconds(PageExchange::kFirstReplyMs + PageExchange::kBeforeReadBackMs);
+  return s;
+}
+
+// The part of the wire's time the exchange waits out by its own clock: a
+// write's words leave before the pause ahead of the read-back begins.
+double WaitedWireS(bool read) {
+  return read ? 0 : kPages * Seconds(common::link::wire::BytesMs(kPageBytes, kBaud));
+}
 
 int RunInLoop(QDialog& d) {
   QEventLoop loop;
@@ -44,9 +67,11 @@ int RunInLoop(QDialog& d) {
   return d.result();
 }
 
-void RunAllPages(benchmark::State& state, bool read) {
+void RunAllPages(benchmark::State& state, bool read, bool paced) {
   emulink::EmulatorProcess emu(ECU8EMU_PATH);
-  if (!emu.Start({"--page-commit=635AA5BA"})) {
+  QStringList args = {"--page-commit=635AA5BA"};
+  if (paced) args << QStringLiteral("--baud=%1").arg(kBaud) << QStringLiteral("--latency=16");
+  if (!emu.Start(args)) {
     state.SkipWithError("the emulator did not start");
     return;
   }
@@ -78,20 +103,36 @@ void RunAllPages(benchmark::State& state, bool read) {
   platform::SetBoxHandlerForTest(nullptr);
   const double bytes = double(read ? kReadBytesPerPage : kWriteBytesPerPage) * kPages;
   const double wireS = bytes * 10.0 / kBaud;
-  const double waitsS = kFirstPageDelayS + (kPages - 1) * kBetweenPagesS + kPages * kQuietAfterWordsS +
-                        (read ? 0 : kPages * kWritePerPageWaitsS);
+  const double waitsS = WaitsS(read);
+  const double waitedWireS = WaitedWireS(read);
   state.counters["bytes"] = bytes;
   state.counters["wire_s_at_19200"] = wireS;
   state.counters["waits_s"] = waitsS;
   state.counters["wire_plus_waits_s"] = wireS + waitsS;
-  state.counters["beyond_waits_s"] = state.iterations() ? measuredS / double(state.iterations()) - waitsS : 0;
+  state.counters["waited_wire_s"] = waitedWireS;
+  const double perRunS = state.iterations() ? measuredS / double(state.iterations()) : 0;
+  if (paced) {
+    // The time beyond the waits is the wire's and the work's: how far it
+    // lies beyond the wire's own time, in percent of it.
+    state.counters["beyond_waits_s"] = perRunS - waitsS;
+    state.counters["beyond_wire_percent"] = (perRunS - waitsS - wireS) * 100 / wireS;
+  } else {
+    // What the program and the emulator add.
+    state.counters["beyond_waits_s"] = perRunS - waitsS - waitedWireS;
+  }
 }
 
-void BM_ReadAll(benchmark::State& state) { RunAllPages(state, true); }
+void BM_ReadAll(benchmark::State& state) { RunAllPages(state, true, false); }
 BENCHMARK(BM_ReadAll)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
-void BM_SendAll(benchmark::State& state) { RunAllPages(state, false); }
+void BM_SendAll(benchmark::State& state) { RunAllPages(state, false, false); }
 BENCHMARK(BM_SendAll)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+void BM_ReadAllOverACable(benchmark::State& state) { RunAllPages(state, true, true); }
+BENCHMARK(BM_ReadAllOverACable)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+void BM_SendAllOverACable(benchmark::State& state) { RunAllPages(state, false, true); }
+BENCHMARK(BM_SendAllOverACable)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 

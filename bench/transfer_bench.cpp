@@ -2,10 +2,12 @@
 // pseudo-terminal: the all-pages dialog in a real event loop, as the
 // program runs it. Beside the measured time the counters give what the
 // exchange needs at least on a real line: every byte at the baud rate
-// (8N1: 10 bits a byte) plus the dialog's own waits (50 ms before the
-// first page, 2 s between pages). A pseudo-terminal has no baud rate, so
-// the measured time is the waits plus the program's and the emulator's
-// own work.
+// (8N1: 10 bits a byte) plus the dialog's own waits (50 ms and the line's
+// quiet time before the first page, 2 s between pages). A pseudo-terminal
+// has no baud rate, so the measured time is the waits plus the program's
+// and the emulator's own work. The runs "OverACable" pace the emulator's
+// line at 19200 baud behind an adapter with a 16 ms latency: their time is
+// the waits, the wire and that work.
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -17,20 +19,27 @@
 
 #include <memory>
 
+#include "common/link/Wire.h"
 #include "platform/widgets/Dialogs.h"
 #include "tools/ecu9emu/EmulatorProcess.h"
 #include "v9/app/CUsbApDlg.h"
 #include "v9/core/Defaults.h"
 #include "v9/core/FrameModel.h"
 #include "tests/support/LinkFlagWriter.h"
+#include "v9/core/LinkEngine.h"
+#include "v9/core/PageTransfer.h"
 
 namespace {
 
 constexpr int kPages = 18;
 constexpr int kFrameBytes = 64;
 constexpr int kBaud = 19200;
-constexpr double kFirstPageDelayS = 0.050;
-constexpr double kBetweenPagesS = 2.0;
+constexpr double kFirstPageDelayS = v9::PageTransfer::kFirstStartDelayMs / 1000.0;
+constexpr double kBetweenPagesS = v9::PageTransfer::kNextPageDelayMs / 1000.0;
+// The quiet line the first start frame waits for.
+double QuietBeforeFirstPageS() {
+  return common::link::wire::WholeReplyMs(v9::LinkEngine::kFrameExchange, kBaud) / 1000.0;
+}
 
 // Frames per page, both directions together: a write is start, 29
 // blocks and the commit, each answered (ready, 29 echoes, written); a
@@ -47,9 +56,11 @@ int RunInLoop(QDialog& d) {
   return d.result();
 }
 
-void RunAllPages(benchmark::State& state, int mode, int framesPerPage) {
+void RunAllPages(benchmark::State& state, int mode, int framesPerPage, bool paced) {
   ecu9emu::EmulatorProcess emu(ECU9EMU_PATH);
-  if (!emu.Start({})) {
+  QStringList args;
+  if (paced) args << QStringLiteral("--baud=%1").arg(kBaud) << QStringLiteral("--latency=16");
+  if (!emu.Start(args)) {
     state.SkipWithError("the emulator did not start");
     return;
   }
@@ -79,25 +90,38 @@ void RunAllPages(benchmark::State& state, int mode, int framesPerPage) {
   platform::SetBoxHandlerForTest(nullptr);
   const double bytes = double(framesPerPage) * kFrameBytes * kPages;
   const double wireS = bytes * 10.0 / kBaud;
-  const double waitsS = kFirstPageDelayS + (kPages - 1) * kBetweenPagesS;
+  const double waitsS = kFirstPageDelayS + QuietBeforeFirstPageS() + (kPages - 1) * kBetweenPagesS;
   state.counters["bytes"] = bytes;
   state.counters["wire_s_at_19200"] = wireS;
   state.counters["waits_s"] = waitsS;
   state.counters["wire_plus_waits_s"] = wireS + waitsS;
-  // The program's and the emulator's own work: the time beyond the waits.
-  state.counters["beyond_waits_s"] =
-      state.iterations() ? measuredS / double(state.iterations()) - waitsS : 0;
+  // The time beyond the waits: the program's and the emulator's own work,
+  // and on a paced line the wire's time too (how far beyond it, in
+  // percent of it).
+  const double perRunS = state.iterations() ? measuredS / double(state.iterations()) : 0;
+  state.counters["beyond_waits_s"] = perRunS - waitsS;
+  if (paced) state.counters["beyond_wire_percent"] = (perRunS - waitsS - wireS) * 100 / wireS;
 }
 
 void BM_SendAllData(benchmark::State& state) {
-  RunAllPages(state, v9::CUsbApDlg::kWrite, kWriteFramesPerPage);
+  RunAllPages(state, v9::CUsbApDlg::kWrite, kWriteFramesPerPage, false);
 }
 BENCHMARK(BM_SendAllData)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 void BM_ReadAllData(benchmark::State& state) {
-  RunAllPages(state, v9::CUsbApDlg::kRead, kReadFramesPerPage);
+  RunAllPages(state, v9::CUsbApDlg::kRead, kReadFramesPerPage, false);
 }
 BENCHMARK(BM_ReadAllData)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+void BM_SendAllDataOverACable(benchmark::State& state) {
+  RunAllPages(state, v9::CUsbApDlg::kWrite, kWriteFramesPerPage, true);
+}
+BENCHMARK(BM_SendAllDataOverACable)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+void BM_ReadAllDataOverACable(benchmark::State& state) {
+  RunAllPages(state, v9::CUsbApDlg::kRead, kReadFramesPerPage, true);
+}
+BENCHMARK(BM_ReadAllDataOverACable)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -55,4 +55,16 @@ struct LinkActions {
   bool Kills(int id) const { return std::find(killTimers.begin(), killTimers.end(), id) != killTimers.end(); }
 };
 
+// Carries out `a` on the owner's port and timers in the order above:
+// `port` offers KillTimer(id), SetTimer(id, ms), Purge(), Send(bytes,
+// count) and ClosePort().
+template <class Port>
+void CarryOut(const LinkActions& a, Port& port) {
+  for (int id : a.killTimers) port.KillTimer(id);
+  for (const auto& [id, ms] : a.setTimers) port.SetTimer(id, ms);
+  if (a.purge) port.Purge();
+  if (!a.send.empty()) port.Send(a.send.data(), a.send.size());
+  if (a.closePort) port.ClosePort();
+}
+
 }  // namespace common::link

@@ -37,13 +37,27 @@ void LinkHost::ResumeAfterDialog(int countdown) {
 
 bool LinkHost::OpenPort(int n) { return common::link::OpenPort(comm_, n); }
 
-void LinkHost::Apply(const LinkActions& a) {
-  for (int id : a.killTimers) timers_.KillTimer(id);
-  for (const auto& [id, ms] : a.setTimers) timers_.SetTimer(id, ms);
-  if (a.purge) comm_.ClearInBuffer();
+namespace {
+// The frame's serial control and window timers as CarryOut's port.
+struct FramePort {
+  platform::CommControl& comm;
+  LinkTimers& timers;
+  void KillTimer(int id) { timers.KillTimer(id); }
+  void SetTimer(int id, int ms) { timers.SetTimer(id, ms); }
+  void Purge() { comm.ClearInBuffer(); }
   // Every byte goes out alone, as the ECUs expect.
-  for (std::uint8_t b : a.send) comm_.Output(b);
-  if (a.closePort && comm_.PortOpen()) comm_.SetPortOpen(false);
+  void Send(const std::uint8_t* bytes, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) comm.Output(bytes[i]);
+  }
+  void ClosePort() {
+    if (comm.PortOpen()) comm.SetPortOpen(false);
+  }
+};
+}  // namespace
+
+void LinkHost::Apply(const LinkActions& a) {
+  FramePort port{comm_, timers_};
+  CarryOut(a, port);
 }
 
 void LinkHost::OnCommEvent() {

@@ -3,12 +3,19 @@
 // engines do: timer 0 ticks the poll, the port scan moves on the program's
 // port index, and the link's judge (LinkJudge, on timer 1) decides from the
 // valid frames alone, whatever the port is doing, when the ECU has gone.
+// A tick's request goes out only on a free line (LineGate, on timer 2):
+// at once, or the moment the answer to the request before has come or can
+// no longer come.
 //
 // `State` is the program's link data with the members PortIndex (port
 // number - 1), PortFixed (the user fixed the port), BaudRate,
 // MonitorInterval (the live period in 10 ms units) and PollCountdown.
+#include <algorithm>
+
+#include "common/link/LineGate.h"
 #include "common/link/LinkHost.h"
 #include "common/link/LinkJudge.h"
+#include "common/link/Wire.h"
 
 namespace common::link {
 
@@ -19,6 +26,7 @@ class PolledLink : public LinkMachine {
 
   static constexpr int kPollTimer = 0;
   static constexpr int kWatchdogTimer = 1;
+  static constexpr int kLineTimer = 2;
   // The poll tick after a dialog gave the port back.
   static constexpr int kResumePeriodMs = 50;
   // The longest time without a valid frame at the usual poll periods.
@@ -38,12 +46,13 @@ class PolledLink : public LinkMachine {
   bool ScanFixed() const override { return state_.PortFixed != 0; }
   int ScanBaudRate() const override { return state_.BaudRate; }
 
-  // The port goes to a dialog: the poll stops, the judge waits and the
-  // port closes.
+  // The port goes to a dialog: the poll stops, the judge waits, nothing
+  // waits for the line and the port closes.
   const Actions& ClosePort() override {
     Actions& a = NewActions();
     a.Kill(kPollTimer);
     judge_.Pause(a);
+    LineClosed(a);
     a.closePort = true;
     return a;
   }
@@ -81,6 +90,33 @@ class PolledLink : public LinkMachine {
   }
   // A valid frame (what the program takes as one) came.
   void FrameArrived(Actions& a) { judge_.FrameArrived(a, LivePeriodMs()); }
+
+  // The tick's request (counted by RequestSent or UnansweredRequestSent):
+  // written now when the line is free, else the moment it is.
+  void RequestWhenLineFree(Actions& a) {
+    if (gate_.MayRequest()) Write(a, true);
+  }
+  // Every poll tick, first: the line learns the time (each tick comes at
+  // least the shortest poll period after the one before).
+  void PollTicked(Actions& a) { gate_.Ticked(a, std::min(kResumePeriodMs, LivePeriodMs())); }
+  // The engine writes the request that waits for the line and starts the
+  // assembly of its answer again; it tells what the request asks for.
+  virtual wire::Exchange WriteRequest(Actions& a) = 0;
+  // A tick's request waits for the line.
+  bool RequestWaiting() const { return gate_.Waiting(); }
+  // Bytes came from the ECU.
+  void Heard(Actions& a) { gate_.Heard(a); }
+  // A valid answer came: the line is free.
+  void AnswerCame(Actions& a) {
+    if (gate_.AnswerCame(a)) Write(a, false);
+  }
+  // Timer 2, the line's: an answer that can no longer come, or the quiet
+  // after a broken one, frees it.
+  void LineTimerFired(Actions& a) {
+    if (gate_.TimerFired(a)) Write(a, false);
+  }
+  // The port closed: no answer can come, no request waits.
+  void LineClosed(Actions& a) { gate_.Clear(a); }
   // The judge's timer fired: true when that loses an alive link, which the
   // program then shows lost.
   bool SilenceLosesTheLink(Actions& a) { return judge_.TimerFired(a); }
@@ -88,8 +124,11 @@ class PolledLink : public LinkMachine {
   int LivePeriodMs() const { return state_.MonitorInterval * 10; }
 
  private:
+  void Write(Actions& a, bool atTick) { gate_.Sent(a, WriteRequest(a), state_.BaudRate, atTick); }
+
   State& state_;
   LinkJudge judge_;
+  LineGate gate_{kLineTimer};
 };
 
 }  // namespace common::link

@@ -1,14 +1,12 @@
 #include "mini/core/EcuTransfer.h"
 
+#include "common/link/Wire.h"
 #include "mini/core/FrameModel.h"
 #include "platform/NumberText.h"
 
 namespace mini {
 
 namespace {
-constexpr int kPageTimers[] = {PageExchange::kStartTimer, PageExchange::kResponseTimer,
-                               PageExchange::kFirstReplyTimer, PageExchange::kReadBackTimer,
-                               PageExchange::kQuietTimer};
 // Where the kept page stands in the sequence of all pages.
 constexpr int kKeptWordsPosition = [] {
   for (int i = 0; i < static_cast<int>(kAllPagesSequence.size()); ++i)
@@ -26,20 +24,19 @@ int Percent(int words) { return words * 100 / kPageWordCount; }
 
 std::optional<TransferBox> ExchangeFailureBox(PageExchange::Outcome outcome, const char* titlePrefix) {
   using O = PageExchange::Outcome;
+  const QString text = PageExchange::TextOf(outcome);
   switch (outcome) {
     case O::NoResponse:
     case O::BrokenReply:
-      return TransferBox{QString::fromLatin1(PageExchange::kNoResponseText), Title(titlePrefix, "Communication error"),
-                         platform::BoxIcon::Warning};
+      return TransferBox{text, Title(titlePrefix, "Communication error"), platform::BoxIcon::Warning};
     case O::PageFull:
-      return TransferBox{QString::fromLatin1(PageExchange::kPageFullText), Title(titlePrefix, "Send fully"),
-                         platform::BoxIcon::Warning};
+      return TransferBox{text, Title(titlePrefix, "Send fully"), platform::BoxIcon::Warning};
     case O::VerifyFailed:
-      return TransferBox{QString::fromLatin1(PageExchange::kVerifyText), Title(titlePrefix, "Send incorrect"),
-                         platform::BoxIcon::Question};
-    default:
-      return std::nullopt;
+      return TransferBox{text, Title(titlePrefix, "Send incorrect"), platform::BoxIcon::Question};
+    case O::Running:
+    case O::Done: break;
   }
+  return std::nullopt;
 }
 
 // --- One page.
@@ -47,14 +44,16 @@ std::optional<TransferBox> ExchangeFailureBox(PageExchange::Outcome outcome, con
 OnePageTransfer::OnePageTransfer(TransferHost& host, ParameterImage& image, int pageId, int portNumber,
                                  int baudRate)
     : EcuTransfer(host),
-      exchange_(std::make_unique<PageExchange>(image, pageId)),
+      exchange_(std::make_unique<PageExchange>(image, pageId,
+                                               PageExchange::FirstOnPort(baudRate, PageExchange::kOnePageStartMs))),
       portNumber_(portNumber),
       baudRate_(baudRate) {}
 
 OnePageTransfer::OnePageTransfer(TransferHost& host, ParameterImage& image, int pageId, const PageWords& words,
                                  const PageCommitCode& commit, int portNumber, int baudRate)
     : EcuTransfer(host),
-      exchange_(std::make_unique<PageExchange>(image, pageId, words, commit)),
+      exchange_(std::make_unique<PageExchange>(image, pageId, words, commit,
+                                               PageExchange::FirstOnPort(baudRate, PageExchange::kOnePageStartMs))),
       portNumber_(portNumber),
       baudRate_(baudRate) {}
 
@@ -73,12 +72,7 @@ void OnePageTransfer::OnBytes(const std::uint8_t* data, std::size_t count) {
   if (!Finished()) Apply(exchange_->OnBytes(data, count));
 }
 
-void EcuTransfer::Forward(const PageExchange::Actions& a) {
-  for (int id : a.killTimers) host_.KillTimer(id);
-  for (auto [id, ms] : a.setTimers) host_.SetTimer(id, ms);
-  if (a.purge) host_.Purge();
-  if (!a.send.empty()) host_.Send(a.send.data(), a.send.size());
-}
+void EcuTransfer::Forward(const PageExchange::Actions& a) { common::link::CarryOut(a, host_); }
 
 bool EcuTransfer::PortOpensAtStart(int timerId, int portNumber, int baudRate) {
   if (timerId != PageExchange::kStartTimer || portTried_) return true;
@@ -96,7 +90,7 @@ void OnePageTransfer::Apply(const PageExchange::Actions& a) {
 }
 
 void OnePageTransfer::KillAllTimers() {
-  for (int id : kPageTimers) host_.KillTimer(id);
+  for (int id : PageExchange::kTimers) host_.KillTimer(id);
 }
 
 QString OnePageTransfer::Caption() const {
@@ -131,16 +125,16 @@ AllPagesTransfer::AllPagesTransfer(TransferHost& host, FrameModel& frame, bool r
   if (read_) pagesRead_.reserve(kAllPagesSequence.size());
 }
 
-void AllPagesTransfer::Begin() { StartPage(PageExchange::kAllPagesStartMs); }
+void AllPagesTransfer::Begin() { StartPage(PageExchange::FirstOnPort(kBaudRate, PageExchange::kAllPagesStartMs)); }
 
-void AllPagesTransfer::StartPage(int delayMs) {
+void AllPagesTransfer::StartPage(const PageExchange::Timing& timing) {
   if (!read_ && position_ == kKeptWordsPosition && !frame_.Page23Words) ++position_;
   const int pageId = kAllPagesSequence[static_cast<size_t>(position_)];
   if (read_) {
-    exchange_ = std::make_unique<PageExchange>(pageId, delayMs);
+    exchange_ = std::make_unique<PageExchange>(pageId, timing);
   } else {
     const PageWords words = pageId == kKeptWordsPageId ? *frame_.Page23Words : PackPage(frame_.Image(), pageId);
-    exchange_ = std::make_unique<PageExchange>(frame_.Image(), pageId, words, *commit_, delayMs);
+    exchange_ = std::make_unique<PageExchange>(frame_.Image(), pageId, words, *commit_, timing);
   }
   Apply(exchange_->Begin());
 }
@@ -172,7 +166,9 @@ void AllPagesTransfer::PageEnded() {
   if (read_) pagesRead_.emplace_back(exchange_->PageId(), exchange_->Received());
   ++position_;
   if (position_ < static_cast<int>(kAllPagesSequence.size())) {
-    StartPage(kNextPageMs);
+    // The second between pages follows a write's commit out.
+    const int commitMs = read_ ? 0 : common::link::wire::BytesMs(static_cast<int>(commit_->size()), kBaudRate);
+    StartPage(PageExchange::NextOnPort(kBaudRate, kNextPageMs + commitMs));
     return;
   }
   if (read_) {
@@ -187,7 +183,7 @@ void AllPagesTransfer::PageEnded() {
 }
 
 void AllPagesTransfer::KillAllTimers() {
-  for (int id : kPageTimers) host_.KillTimer(id);
+  for (int id : PageExchange::kTimers) host_.KillTimer(id);
 }
 
 QString AllPagesTransfer::Caption() const {

@@ -121,7 +121,7 @@ class AllPagesTransfer : public EcuTransfer {
   AllPagesTransfer(TransferHost& host, FrameModel& frame, bool read, int portNumber,
                    std::optional<PageCommitCode> commit);
   void KillAllTimers() override;
-  void StartPage(int delayMs);
+  void StartPage(const PageExchange::Timing& timing);
   void Apply(const PageExchange::Actions& a);
   void PageEnded();
 

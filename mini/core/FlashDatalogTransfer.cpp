@@ -1,5 +1,7 @@
 #include "mini/core/FlashDatalogTransfer.h"
 
+#include "common/link/Wire.h"
+#include "mini/core/LiveFrame.h"
 #include "platform/NumberText.h"
 
 namespace mini {
@@ -31,7 +33,17 @@ void FlashDatalogTransfer::Send(std::initializer_list<std::uint8_t> bytes) {
   wordIndex_ = 0;
   bytePhase_ = 0;
   host_.Send(v.data(), v.size());
-  host_.SetTimer(kResponseTimer, kResponseTimeoutMs);
+  host_.SetTimer(kResponseTimer,
+                 kResponseTimeoutMs + common::link::wire::BytesMs(static_cast<int>(v.size()), baudRate_));
+}
+
+void FlashDatalogTransfer::SendFirstRequest() {
+  if (job_ == Job::EraseConfig) {
+    const auto r = ConfigRequest(recordMaxIndex_, sampleTimeIndex_);
+    Send({r[0], r[1], r[2], r[3]});
+  } else {
+    Send({0xD2, 0x77, 0xAA, 0xBB});
+  }
 }
 
 void FlashDatalogTransfer::OnTimer(int id) {
@@ -45,14 +57,12 @@ void FlashDatalogTransfer::OnTimer(int id) {
                                       platform::BoxIcon::Warning});
         return;
       }
-      if (job_ == Job::EraseConfig) {
-        const auto r = ConfigRequest(recordMaxIndex_, sampleTimeIndex_);
-        Send({r[0], r[1], r[2], r[3]});
-      } else {
-        Send({0xD2, 0x77, 0xAA, 0xBB});
-      }
+      quiet_.Wait(host_, common::link::wire::WholeReplyMs(kLiveExchange, baudRate_));
       return;
     }
+    case kQuietTimer:
+      if (quiet_.Quiet(id, host_)) SendFirstRequest();
+      return;
     case kResponseTimer:
       End(TransferOutcome::Failed, {QString::fromLatin1(PageExchange::kNoResponseText),
                                     QStringLiteral("TORQUILL v2015 < Communication error >"),
@@ -76,6 +86,10 @@ void FlashDatalogTransfer::OnTimer(int id) {
 }
 
 void FlashDatalogTransfer::OnBytes(const std::uint8_t* data, std::size_t count) {
+  if (quiet_.Waiting()) {
+    quiet_.Heard(host_);
+    return;
+  }
   for (std::size_t i = 0; i < count && !Finished(); ++i) {
     host_.SetTimer(kResponseTimer, mode_ == Mode::EraseConfig && progressPosition_ > 0 ? kEraseTimeoutMs
                                                                                 : kResponseTimeoutMs);
@@ -154,7 +168,7 @@ void FlashDatalogTransfer::End(TransferOutcome outcome, TransferBox box) {
 }
 
 void FlashDatalogTransfer::KillAllTimers() {
-  for (int id : {kStartTimer, kResponseTimer, kNextRecordTimer}) host_.KillTimer(id);
+  for (int id : {kStartTimer, kResponseTimer, kNextRecordTimer, kQuietTimer}) host_.KillTimer(id);
 }
 
 }  // namespace mini

@@ -10,12 +10,15 @@
 // Counts and indexes from the ECU are checked before they index anything
 // (settings outside their lists are reported as -1);
 // the records reach the PC datalog only when the whole read succeeded.
-// 2000 ms without a byte while an answer is due ends it with no response.
+// 2000 ms without a byte while an answer is due (counted from the moment
+// the request has left the PC) ends it with no response. The first
+// request goes out on a quiet line only (common/transfer/QuietStart.h).
 #include <array>
 #include <cstdint>
 #include <vector>
 
 #include "common/transfer/DatalogMemoryReply.h"
+#include "common/transfer/QuietStart.h"
 #include "mini/core/EcuTransfer.h"
 #include "mini/core/LiveValues.h"
 
@@ -26,6 +29,7 @@ class FlashDatalogTransfer : public EcuTransfer {
   static constexpr int kStartTimer = 0;
   static constexpr int kResponseTimer = 1;
   static constexpr int kNextRecordTimer = 4;
+  static constexpr int kQuietTimer = 5;
   static constexpr int kStartMs = 50;
   static constexpr int kResponseTimeoutMs = 2000;
   // Erasing the flash takes the ECU a while: the wait from "erase started"
@@ -70,6 +74,7 @@ class FlashDatalogTransfer : public EcuTransfer {
   enum class Mode { EraseConfig, Header, Records };
   void KillAllTimers() override;
   void Send(std::initializer_list<std::uint8_t> bytes);
+  void SendFirstRequest();
   void End(TransferOutcome outcome, TransferBox box);
 
   DatalogStore& store_;
@@ -82,6 +87,7 @@ class FlashDatalogTransfer : public EcuTransfer {
   int wordIndex_ = 0;
   int bytePhase_ = 0;
   std::uint8_t lowByte_ = 0;
+  common::transfer::QuietStart quiet_{kQuietTimer};
   std::vector<std::array<std::int32_t, DatalogStore::kChannels>> records_;
   QString caption_;
   int progressPosition_ = 0, progressMaximum_ = kEraseSteps;

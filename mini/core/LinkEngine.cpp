@@ -16,10 +16,12 @@ const LinkEngine::Actions& LinkEngine::OnTimer(int id, bool portOpen) {
   Actions& a = NewActions();
   if (id == kPollTimer) LinkTick(portOpen, a);
   else if (id == kWatchdogTimer) Watchdog(a);
+  else if (id == kLineTimer) LineTimerFired(a);
   return a;
 }
 
 void LinkEngine::LinkTick(bool portOpen, Actions& a) {
+  PollTicked(a);
   if (portOpen) SendLiveRequest(a);
   if (frame_.EcuConnected != frame_.EcuConnectedShown) {
     if (frame_.EcuConnected)
@@ -32,35 +34,49 @@ void LinkEngine::LinkTick(bool portOpen, Actions& a) {
 
 const LinkEngine::Actions& LinkEngine::PollEcu(bool portOpen) {
   Actions& a = NewActions();
+  PollTicked(a);
   if (portOpen) SendLiveRequest(a);
   return a;
 }
 
-const LinkEngine::Actions& LinkEngine::OnPortRemoved() { return NewActions(); }
+const LinkEngine::Actions& LinkEngine::OnPortRemoved() {
+  Actions& a = NewActions();
+  LineClosed(a);
+  return a;
+}
 
 void LinkEngine::SendLiveRequest(Actions& a) {
-  a.Send(kPollFirst);
-  a.Send(static_cast<std::uint8_t>(frame_.LiveViewSelector & 0xFF));
-  a.Send(kPollThird);
-  a.Send(kPollLast);
-  frame_.RxPhase = 0;
   if (RequestSent(a)) {
     frame_.EcuConnected = 0;
     frame_.ClearLiveValues();
     frame_.UpdateLiveViews();
   }
   a.Set(kPollTimer, LivePeriodMs());
+  RequestWhenLineFree(a);
+}
+
+// The poll as it leaves, with the selector of that moment; the frame's
+// words are counted from here.
+common::link::wire::Exchange LinkEngine::WriteRequest(Actions& a) {
+  a.Send(kPollFirst);
+  a.Send(static_cast<std::uint8_t>(frame_.LiveViewSelector & 0xFF));
+  a.Send(kPollThird);
+  a.Send(kPollLast);
+  frame_.RxPhase = 0;
   frame_.RxWordCount = 0;
+  return kLiveExchange;
 }
 
 const LinkEngine::Actions& LinkEngine::OnBytes(const std::uint8_t* data, std::size_t count) {
   Actions& a = NewActions();
+  if (count > 0) Heard(a);
   for (std::size_t i = 0; i < count; ++i) ReceiveByte(data[i], a);
   return a;
 }
 
 void LinkEngine::ReceiveByte(std::uint8_t b, Actions& a) {
   frame_.RxByte = b;
+  bool valid = false;
   if (frame_.RxPhase == 0) {
     frame_.RxLowByte = b;
   } else {
@@ -70,18 +86,21 @@ void LinkEngine::ReceiveByte(std::uint8_t b, Actions& a) {
     if (frame_.RxWordCount < LinkState::kFrameWords) {
       frame_.LiveFrameWords[frame_.RxWordCount] = word;
       ++frame_.RxWordCount;
-      if (frame_.RxWordCount == LinkState::kFrameWords) DecodeLiveFrame(a);
+      if (frame_.RxWordCount == LinkState::kFrameWords) valid = DecodeLiveFrame(a);
     } else {
       frame_.LiveFrameWords[LinkState::kFrameWords] = word;
     }
   }
   frame_.RxPhase = !frame_.RxPhase;
+  // A poll that waited for the line may go out now and start the next
+  // frame's words.
+  if (valid) AnswerCame(a);
 }
 
-void LinkEngine::DecodeLiveFrame(Actions& a) {
+bool LinkEngine::DecodeLiveFrame(Actions& a) {
   FrameModel& f = frame_;
   LiveFrameStatus status;
-  if (!mini::DecodeLiveFrame(f.LiveFrameWords, f, status)) return;
+  if (!mini::DecodeLiveFrame(f.LiveFrameWords, f, status)) return false;
   FrameArrived(a);
   f.LiveValid = 1;
   f.EcuConnected = 1;
@@ -102,6 +121,7 @@ void LinkEngine::DecodeLiveFrame(Actions& a) {
 
   f.LiveAfr = f.AfrMeterSource == 0 ? f.LiveAfrInternal : f.LiveAfrWideband;
   f.UpdateLiveViews();
+  return true;
 }
 
 void LinkEngine::Watchdog(Actions& a) {
@@ -116,6 +136,7 @@ void LinkEngine::Watchdog(Actions& a) {
   f.LiveAfVolt = afVolt;
   f.UpdateLiveViews();
   a.Set(kPollTimer, kStartPeriodMs);
+  LineClosed(a);
   a.closePort = true;
   f.PostStatus(2, QString::fromLatin1(kEcuDisconnectText), kPaneDisconnected);
 }

@@ -21,23 +21,24 @@ class LinkEngine : public common::link::PolledLink<LinkState> {
  public:
   static constexpr int kStartPeriodMs = 50;
   static constexpr int kCountdownPerFrame = 20;
+  // The countdown a dialog gives the port back with (ResumeAfterDialog).
   static constexpr int kCountdownAfterDialog = 5;
 
   explicit LinkEngine(FrameModel& frame);
 
   // Timer 0 is the link tick (the host has opened the port if it could):
-  // the poll, and a change of EcuConnected shown. Timer 1 is the watchdog;
-  // other ids are ignored.
+  // the poll, and a change of EcuConnected shown. Timer 1 is the watchdog,
+  // timer 2 the line's (a poll that waits for the line); other ids are
+  // ignored.
   const Actions& OnTimer(int id, bool portOpen) override;
   // The bytes of one receive event, each to the word assembly. Only a
-  // valid live frame keeps the link alive.
+  // valid live frame keeps the link alive and frees the line at once; other
+  // bytes free it once the line has been quiet after them.
   const Actions& OnBytes(const std::uint8_t* data, std::size_t count) override;
   // The port's device went away and the control closed the port: nothing
   // more to do, the link's judge, which no poll stops, shows the link lost
   // (status, cleared values, the port search) once its silence has passed.
   const Actions& OnPortRemoved() override;
-  // (A dialog gives the port back with ResumeAfterDialog's countdown
-  // kCountdownAfterDialog.)
 
   // The live poll alone, when the port is open.
   const Actions& PollEcu(bool portOpen);
@@ -45,9 +46,11 @@ class LinkEngine : public common::link::PolledLink<LinkState> {
  private:
   void LinkTick(bool portOpen, Actions& a);
   void SendLiveRequest(Actions& a);
+  common::link::wire::Exchange WriteRequest(Actions& a) override;
   void ReceiveByte(std::uint8_t b, Actions& a);
-  // The assembled words into the live values and the views.
-  void DecodeLiveFrame(Actions& a);
+  // The assembled words into the live values and the views; false for
+  // words that are no live frame.
+  bool DecodeLiveFrame(Actions& a);
   // Timer 1, the judge: no valid frame for its silence (kSilenceMs at the
   // usual periods), whatever the port did.
   void Watchdog(Actions& a);

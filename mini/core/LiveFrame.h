@@ -4,6 +4,7 @@
 // out; no port, no window.
 #include <cstdint>
 
+#include "common/link/Wire.h"
 #include "mini/core/LiveValues.h"
 
 namespace mini {
@@ -11,6 +12,9 @@ namespace mini {
 inline constexpr int kLiveFrameWords = 32;
 inline constexpr int kLiveFrameBytes = 2 * kLiveFrameWords;
 inline constexpr int kLiveFrameMarker = 0x5178;
+// The live poll (4 bytes) and the frame it asks for: the exchange the live
+// link may still have on the line when a transfer takes the port.
+inline constexpr common::link::wire::Exchange kLiveExchange{4, kLiveFrameBytes};
 
 // What a live frame says besides the live values.
 struct LiveFrameStatus {

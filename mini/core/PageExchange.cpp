@@ -5,25 +5,58 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "common/link/Wire.h"
+#include "mini/core/LiveFrame.h"
+
 namespace mini {
 
 const char* const PageExchange::kNoResponseText = "No response from hardware, Please retry again.";
 const char* const PageExchange::kPageFullText = "You Send data fully in this page.";
 const char* const PageExchange::kVerifyText = "Found error.\nPlease retry again!";
 
-PageExchange::PageExchange(ParameterImage& image, int pageId, int startDelayMs)
-    : image_(&image), pageId_(pageId), direction_(Direction::Read), startDelayMs_(startDelayMs) {}
+namespace wire = common::link::wire;
 
-PageExchange::PageExchange(int pageId, int startDelayMs)
-    : image_(nullptr), pageId_(pageId), direction_(Direction::Read), startDelayMs_(startDelayMs) {}
+namespace {
+constexpr int kRequestBytes = 4;
+constexpr int kPageBytes = 2 * kPageWordCount;
+}  // namespace
 
-PageExchange::PageExchange(ParameterImage& image, int pageId, const PageCommitCode& commit, int startDelayMs)
-    : PageExchange(image, pageId, PackPage(image, pageId), commit, startDelayMs) {}
+PageExchange::Timing PageExchange::FirstOnPort(int baudRate, int startDelayMs) {
+  return {baudRate, startDelayMs, wire::WholeReplyMs(kLiveExchange, baudRate), false};
+}
+
+PageExchange::Timing PageExchange::NextOnPort(int baudRate, int startDelayMs) {
+  Timing t = FirstOnPort(baudRate, startDelayMs);
+  t.startWatched = true;
+  return t;
+}
+
+int PageExchange::QuietAfterWordsMs(int baudRate) { return wire::ByteGapMs(baudRate); }
+
+QString PageExchange::TextOf(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::NoResponse:
+    case Outcome::BrokenReply: return QString::fromLatin1(kNoResponseText);
+    case Outcome::PageFull: return QString::fromLatin1(kPageFullText);
+    case Outcome::VerifyFailed: return QString::fromLatin1(kVerifyText);
+    case Outcome::Running:
+    case Outcome::Done: break;
+  }
+  return {};
+}
+
+PageExchange::PageExchange(ParameterImage& image, int pageId, const Timing& timing)
+    : image_(&image), pageId_(pageId), direction_(Direction::Read), timing_(timing) {}
+
+PageExchange::PageExchange(int pageId, const Timing& timing)
+    : image_(nullptr), pageId_(pageId), direction_(Direction::Read), timing_(timing) {}
+
+PageExchange::PageExchange(ParameterImage& image, int pageId, const PageCommitCode& commit, const Timing& timing)
+    : PageExchange(image, pageId, PackPage(image, pageId), commit, timing) {}
 
 PageExchange::PageExchange(ParameterImage& image, int pageId, const PageWords& words,
-                           const PageCommitCode& commit, int startDelayMs)
-    : image_(&image), pageId_(pageId), direction_(Direction::Write), startDelayMs_(startDelayMs),
-      commit_(commit), tx_(words) {}
+                           const PageCommitCode& commit, const Timing& timing)
+    : image_(&image), pageId_(pageId), direction_(Direction::Write), timing_(timing), commit_(commit), tx_(words) {}
 
 std::pair<std::uint8_t, std::uint8_t> PageExchange::SplitWord(std::uint16_t word) {
   return {static_cast<std::uint8_t>(word & 0xFF), static_cast<std::uint8_t>(word >> 8)};
@@ -33,7 +66,7 @@ PageExchange::Actions PageExchange::Begin() {
   Actions a;
   if (phase_ != Phase::Idle) return a;
   phase_ = Phase::Started;
-  a.Set(kStartTimer, startDelayMs_);
+  a.Set(kStartTimer, timing_.startDelayMs);
   return a;
 }
 
@@ -43,6 +76,7 @@ void PageExchange::SendRequest(Actions& a) {
   if (pageId_ >= 0 && pageId_ <= 33) a.Send(static_cast<std::uint8_t>(0xA0 + pageId_));
   a.Send(0x00);
   a.Send(0xBA);
+  const int requestBytes = static_cast<int>(a.send.size());
   wordIndex_ = 0;
   bytePhase_ = 0;
   if (direction_ == Direction::Read) {
@@ -52,13 +86,13 @@ void PageExchange::SendRequest(Actions& a) {
     lastReply_ = -1;
     phase_ = Phase::FirstReply;
   }
-  a.Set(kResponseTimer, kResponseTimeoutMs);
+  a.Set(kResponseTimer, kResponseTimeoutMs + wire::BytesMs(requestBytes, timing_.baudRate));
 }
 
 void PageExchange::Finish(Outcome outcome, Actions& a) {
   outcome_ = outcome;
   phase_ = Phase::Over;
-  for (int id : {kStartTimer, kResponseTimer, kFirstReplyTimer, kReadBackTimer, kQuietTimer}) a.Kill(id);
+  for (int id : kTimers) a.Kill(id);
 }
 
 PageExchange::Actions PageExchange::OnTimer(int id) {
@@ -67,7 +101,13 @@ PageExchange::Actions PageExchange::OnTimer(int id) {
   switch (id) {
     case kStartTimer:
       a.Kill(kStartTimer);
-      if (phase_ == Phase::Started) SendRequest(a);
+      if (phase_ != Phase::Started) break;
+      if (timing_.quietBeforeMs <= 0 || (timing_.startWatched && !heard_)) {
+        SendRequest(a);
+      } else {
+        phase_ = Phase::Quieting;
+        quiet_.Wait(a, timing_.quietBeforeMs);
+      }
       break;
     case kResponseTimer:
       Finish(Outcome::NoResponse, a);
@@ -82,7 +122,10 @@ PageExchange::Actions PageExchange::OnTimer(int id) {
           a.Send(hi);
         }
         phase_ = Phase::DataSent;
-        a.Set(kReadBackTimer, kBeforeReadBackMs);
+        // Nothing is asked until the read-back, whose pause follows the
+        // words' time out.
+        a.Kill(kResponseTimer);
+        a.Set(kReadBackTimer, kBeforeReadBackMs + wire::BytesMs(kPageBytes, timing_.baudRate));
       } else if (lastReply_ == 0x5F) {
         Finish(Outcome::PageFull, a);
       }
@@ -97,9 +140,13 @@ PageExchange::Actions PageExchange::OnTimer(int id) {
       bytePhase_ = 0;
       rx_.fill(0);
       phase_ = Phase::ReadBack;
-      a.Set(kResponseTimer, kResponseTimeoutMs);
+      a.Set(kResponseTimer, kResponseTimeoutMs + wire::BytesMs(kRequestBytes, timing_.baudRate));
       break;
     case kQuietTimer:
+      if (quiet_.Quiet(id, a)) {
+        SendRequest(a);
+        break;
+      }
       a.Kill(kQuietTimer);
       if ((phase_ == Phase::Receiving || phase_ == Phase::ReadBack) && wordIndex_ == kPageWordCount)
         PageReceived(a);
@@ -127,6 +174,12 @@ void PageExchange::Restart(Actions& a, std::initializer_list<std::pair<int, int>
 
 void PageExchange::TakeByte(std::uint8_t b, Actions& a) {
   switch (phase_) {
+    case Phase::Started:
+      heard_ = true;
+      return;
+    case Phase::Quieting:
+      quiet_.Heard(a);
+      return;
     case Phase::FirstReply:
       // Every byte shows the ECU is there: the no-response time starts
       // again, and the answer is judged once it has been quiet a while.
@@ -163,7 +216,7 @@ void PageExchange::TakeByte(std::uint8_t b, Actions& a) {
 // gives way to the quiet time.
 void PageExchange::WordsComplete(Actions& a) {
   a.Kill(kResponseTimer);
-  a.Set(kQuietTimer, kQuietMs);
+  a.Set(kQuietTimer, QuietAfterWordsMs(timing_.baudRate));
 }
 
 void PageExchange::PageReceived(Actions& a) {
@@ -178,16 +231,6 @@ void PageExchange::PageReceived(Actions& a) {
   }
   a.SendAll(commit_);
   Finish(Outcome::Done, a);
-}
-
-QString PageExchange::FailureText() const {
-  switch (outcome_) {
-    case Outcome::NoResponse:
-    case Outcome::BrokenReply: return QString::fromLatin1(kNoResponseText);
-    case Outcome::PageFull: return QString::fromLatin1(kPageFullText);
-    case Outcome::VerifyFailed: return QString::fromLatin1(kVerifyText);
-    default: return {};
-  }
 }
 
 }  // namespace mini

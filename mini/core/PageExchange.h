@@ -9,8 +9,16 @@
 //          ('N' go on, '_' page full) -> the 808 words -> 50 ms pause ->
 //          'b' E1 F2 BA -> the ECU's 808 words back, compared word by
 //          word -> the commit.
-// Words travel low byte first. 2000 ms without a byte after a request, a
-// read-back request or a received byte ends the exchange with no response.
+// Words travel low byte first. 2000 ms without a byte after a request or
+// a read-back request has left the PC, or after a received byte, ends the
+// exchange with no response. Every wait for the ECU counts from the moment
+// what the PC sent has left it (its bytes' time at the baud rate), the 50
+// ms before the read-back among them.
+//
+// The request goes out on a quiet line only: at the start tick the
+// exchange waits until no byte has come for the line's quiet time (the
+// live link's last exchange may still be on its way), unless the port
+// was open and silent through the whole start delay.
 //
 // The 808 words carry no mark nor check of their own, so a reply is framed
 // by its length and by silence: the port's received bytes are dropped just
@@ -32,6 +40,7 @@
 #include <vector>
 
 #include "common/link/LinkActions.h"
+#include "common/link/QuietLine.h"
 #include "mini/core/EcuPages.h"
 #include "mini/core/ParameterImage.h"
 
@@ -47,19 +56,37 @@ class PageExchange {
   static constexpr int kFirstReplyTimer = 2;
   static constexpr int kReadBackTimer = 3;
   static constexpr int kQuietTimer = 4;
+  // Every timer an exchange runs.
+  static constexpr std::array<int, 5> kTimers = {kStartTimer, kResponseTimer, kFirstReplyTimer, kReadBackTimer,
+                                                 kQuietTimer};
 
   static constexpr int kResponseTimeoutMs = 2000;
   static constexpr int kFirstReplyMs = 100;
   static constexpr int kBeforeReadBackMs = 50;
   static constexpr int kOnePageStartMs = 50;
   static constexpr int kAllPagesStartMs = 5;
-  // The silence after the last word that makes the words a whole reply. At
-  // 19200 baud (8N1) a byte takes 0.52 ms, so the next byte of a longer
-  // reply is on the wire within a millisecond; a USB serial adapter may
-  // hold what it has received for up to 16 ms (its latency timer) before
-  // the PC sees it. 20 ms covers both and adds 20 ms to a page that takes
-  // 840 ms on the wire.
-  static constexpr int kQuietMs = 20;
+
+  // The exchange's times on its line.
+  struct Timing {
+    int baudRate = 19200;
+    int startDelayMs = kOnePageStartMs;
+    // The silence the line needs before the request (0: none).
+    int quietBeforeMs = 0;
+    // The port was open through the start delay: the line is quiet unless
+    // a byte came in it.
+    bool startWatched = false;
+  };
+  // The start of an exchange on a port just opened at `baudRate`: after
+  // `startDelayMs`, once the live link's last exchange can no longer be on
+  // the line.
+  static Timing FirstOnPort(int baudRate, int startDelayMs);
+  // The start of an exchange on a port open and watched since the one
+  // before it ended.
+  static Timing NextOnPort(int baudRate, int startDelayMs);
+  // The silence after the last word that makes the words a whole reply:
+  // the next byte of a longer reply would have come (a byte or two on the
+  // line and the adapter's hold).
+  static int QuietAfterWordsMs(int baudRate);
 
   // What to send and which timers to stop and set, as a link engine
   // answers (the exchange never closes the port).
@@ -68,19 +95,21 @@ class PageExchange {
   static const char* const kNoResponseText;
   static const char* const kPageFullText;
   static const char* const kVerifyText;
+  // The message of a failed exchange's outcome (empty for the others).
+  static QString TextOf(Outcome outcome);
 
   // `pageId` picks the layout and the request's code byte (0xA0 + id, for
   // ids 0..33; a larger id sends the request without a code byte).
+  // Without a timing, a one-page exchange at 19200 baud.
   // A read of the page into `image`.
-  PageExchange(ParameterImage& image, int pageId, int startDelayMs = kOnePageStartMs);
+  PageExchange(ParameterImage& image, int pageId, const Timing& timing = OnePage());
   // A read of the page's words alone (Received()), unpacked nowhere.
-  explicit PageExchange(int pageId, int startDelayMs = kOnePageStartMs);
+  explicit PageExchange(int pageId, const Timing& timing = OnePage());
   // A write of the page packed from `image`, committed with `commit`.
-  PageExchange(ParameterImage& image, int pageId, const PageCommitCode& commit,
-               int startDelayMs = kOnePageStartMs);
+  PageExchange(ParameterImage& image, int pageId, const PageCommitCode& commit, const Timing& timing = OnePage());
   // A write of words as they stand.
   PageExchange(ParameterImage& image, int pageId, const PageWords& words, const PageCommitCode& commit,
-               int startDelayMs = kOnePageStartMs);
+               const Timing& timing = OnePage());
 
   // Arms the start timer.
   Actions Begin();
@@ -90,7 +119,7 @@ class PageExchange {
   Outcome Result() const { return outcome_; }
   bool Finished() const { return outcome_ != Outcome::Running; }
   // The message to show for a failed exchange (empty otherwise).
-  QString FailureText() const;
+  QString FailureText() const { return TextOf(outcome_); }
   // Words of the current phase received so far (0..808; 808 while the
   // quiet time runs).
   int WordIndex() const { return wordIndex_; }
@@ -105,7 +134,9 @@ class PageExchange {
   static std::pair<std::uint8_t, std::uint8_t> SplitWord(std::uint16_t word);
 
  private:
-  enum class Phase { Idle, Started, Receiving, FirstReply, DataSent, ReadBack, Over };
+  enum class Phase { Idle, Started, Quieting, Receiving, FirstReply, DataSent, ReadBack, Over };
+
+  static Timing OnePage() { return FirstOnPort(19200, kOnePageStartMs); }
 
   void SendRequest(Actions& a);
   void Finish(Outcome outcome, Actions& a);
@@ -117,7 +148,10 @@ class PageExchange {
   ParameterImage* image_;  // null: a read of the words alone
   int pageId_;
   Direction direction_;
-  int startDelayMs_;
+  Timing timing_;
+  common::link::QuietLine quiet_{kQuietTimer};
+  // A byte came in the start delay.
+  bool heard_ = false;
   PageCommitCode commit_{};
   PageWords tx_{};
   PageWords rx_{};

@@ -13,27 +13,11 @@
 #include <iterator>
 #include <gtest/gtest.h>
 #include <ostream>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "LinkLossOnTheEcu.h"
 #include "tools/emulink/EmulatorProcess.h"
-
-// Instantiates the cases that fail on the programs' present timing under
-// `prefix`FailingToday: a disabled suite (ctest lists its cases as not
-// run) unless the build is configured with QUELT_PACED_WIRE_ALL=ON.
-#if QUELT_PACED_WIRE_ALL
-#define QUELT_FAILING_TODAY(prefix) prefix##FailingToday
-#else
-#define QUELT_FAILING_TODAY(prefix) DISABLED_##prefix##FailingToday
-#endif
-#define QUELT_INSTANTIATE_EXPANDED(prefix, ...) INSTANTIATE_TEST_SUITE_P(prefix, __VA_ARGS__)
-#define INSTANTIATE_FAILING_TODAY(prefix, ...) QUELT_INSTANTIATE_EXPANDED(QUELT_FAILING_TODAY(prefix), __VA_ARGS__)
-// Both suites of a table: `casesThat(failToday)` gives each its cases.
-#define INSTANTIATE_BY_TODAYS_OUTCOME(prefix, suite, casesThat, name)                 \
-  INSTANTIATE_TEST_SUITE_P(prefix, suite, ::testing::ValuesIn(casesThat(false)), name); \
-  INSTANTIATE_FAILING_TODAY(prefix, suite, ::testing::ValuesIn(casesThat(true)), name)
 
 namespace testsupport {
 
@@ -145,18 +129,6 @@ inline std::string NameOf(const WireCase& c) {
 }
 inline void PrintTo(const WireCase& c, std::ostream* os) { *os << NameOf(c); }
 inline std::string CaseTestName(const ::testing::TestParamInfo<WireCase>& info) { return NameOf(info.param); }
-// The cases of `all` whose name is in `known` (`inKnown`) or those whose
-// name is not: the known ones go into a suite of their own, disabled
-// unless the build asks for them (see INSTANTIATE_FAILING_TODAY).
-template <class Case, class Name>
-std::vector<Case> CasesIn(const std::vector<Case>& all, const std::set<std::string>& known, bool inKnown,
-                          Name name) {
-  std::vector<Case> picked;
-  for (const Case& c : all)
-    if ((known.count(name(c)) > 0) == inKnown) picked.push_back(c);
-  return picked;
-}
-
 // `transfer` on every line of 9600, 19200 and 115200 baud with adapter
 // latencies of 1, 16 and 32 ms, at each of the three moments.
 inline void AddEveryLineAndMoment(std::vector<WireCase>& cases, Transfer transfer) {
@@ -181,16 +153,6 @@ inline void AddLinesAcrossTheRange(std::vector<WireCase>& cases, Transfer transf
 // live frame that takes longer than the period (9600), an adapter that
 // holds the frame's tail 32 ms, the fastest rate.
 inline const PacedLine kLiveLinkLines[] = {{9600, 16}, {19200, 32}, {115200, 16}};
-// The cases of `all` whose name is in `known` (`inKnown`), or the others.
-inline std::vector<WireCase> CasesIn(const std::vector<WireCase>& all, const std::set<std::string>& known,
-                                     bool inKnown) {
-  return CasesIn(all, known, inKnown, [](const WireCase& c) { return NameOf(c); });
-}
-// Those whose LineName is in `known` (`inKnown`), or the others.
-inline std::vector<PacedLine> LiveLinkLinesIn(const std::set<std::string>& known, bool inKnown) {
-  return CasesIn(std::vector<PacedLine>(std::begin(kLiveLinkLines), std::end(kLiveLinkLines)), known, inKnown,
-                 LineName);
-}
 inline std::string LineTestName(const ::testing::TestParamInfo<PacedLine>& info) { return LineName(info.param); }
 
 // The link is shown connected within 5 s and then never lost for 4 s

@@ -84,9 +84,10 @@ class CMainFrame : public common::shell::LinkedFrame<LinkEngine>,
   CPageDialog* PageDialogOf(int tab) const;
 
   // Transfers with the ECU (TransferCommands.cpp). Each hands the port to
-  // a modal transfer dialog and takes it back afterwards (kCountdownAfterTransfer),
-  // whatever the outcome. SendPage writes page 0..17 as the image holds
-  // it; ReadPage reads it and is true when the image took the page.
+  // a modal transfer dialog and takes it back afterwards, whatever the
+  // outcome (LinkEngine::kCountdownAfterDialog). SendPage writes page
+  // 0..17 as the image holds it; ReadPage reads it and is true when the
+  // image took the page.
   void SendPage(int pageId);
   bool ReadPage(int pageId);
   void SendPage0() { SendPage(kEngineParamsPage); }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "common/link/Wire.h"
 #include "platform/NumberText.h"
+#include "v9/core/LinkEngine.h"
 
 namespace v9 {
 
@@ -64,12 +66,19 @@ void DatalogMemoryTransfer::KillAllTimers() {
   host_.KillTimer(kStartTimer);
   host_.KillTimer(kResponseTimer);
   host_.KillTimer(kRecordTimer);
+  host_.KillTimer(kQuietTimer);
 }
 
 void DatalogMemoryTransfer::Send(const dm::Request& request) {
   host_.Send(request.data(), request.size());
-  // The wait for the answer begins.
-  host_.SetTimer(kResponseTimer, kResponseTimeoutMs);
+  // The wait for the answer begins once the request has left.
+  host_.SetTimer(kResponseTimer,
+                 kResponseTimeoutMs + common::link::wire::BytesMs(static_cast<int>(request.size()), baudRate_));
+}
+
+void DatalogMemoryTransfer::SendFirstRequest() {
+  Send(operation_ == MemoryOperation::EraseConfig ? dm::EraseRequest(recordMaxIndex_, sampleTimeIndex_)
+                                                  : dm::HeaderRequest());
 }
 
 void DatalogMemoryTransfer::Fail(const QString& text, const QString& title) {
@@ -86,11 +95,12 @@ void DatalogMemoryTransfer::OnTimer(int id) {
       step_ = Step::Requested;
       portOpen_ = host_.OpenPort(portNumber_, baudRate_);
       if (portOpen_)
-        Send(operation_ == MemoryOperation::EraseConfig
-                 ? dm::EraseRequest(recordMaxIndex_, sampleTimeIndex_)
-                 : dm::HeaderRequest());
+        quiet_.Wait(host_, common::link::wire::WholeReplyMs(LinkEngine::kFrameExchange, baudRate_));
       else
         host_.SetTimer(kResponseTimer, kResponseTimeoutMs);
+      break;
+    case kQuietTimer:
+      if (quiet_.Quiet(id, host_)) SendFirstRequest();
       break;
     case kResponseTimer:
       Fail(kNoResponseText, kCommunicationErrorTitle);
@@ -106,6 +116,10 @@ void DatalogMemoryTransfer::OnTimer(int id) {
 
 void DatalogMemoryTransfer::OnBytes(const std::uint8_t* data, std::size_t count) {
   if (Finished() || step_ == Step::Waiting || count == 0) return;
+  if (quiet_.Waiting()) {
+    quiet_.Heard(host_);
+    return;
+  }
   for (std::size_t i = 0; i < count && !Finished(); ++i) {
     if (!window_.Feed(data[i]) || !Awaited()) continue;
     const dm::ReplyWords words = window_.Words();

@@ -9,9 +9,11 @@
 //          request 50 ms after the header and 1 ms after each record
 //          accepted, until every record the header announced is in.
 //
-// Timers: 0 opens the port and sends the first request (50 ms after Begin),
-// 1 is the no-response time-out (2000 ms from the latest request sent or
-// awaited reply taken), 4 paces the record requests. The receiver looks
+// Timers: 0 opens the port (50 ms after Begin), 3 sends the first request
+// once the line is quiet (the live link's last frame may still be on its
+// way; common/transfer/QuietStart.h), 1 is the no-response time-out (2000
+// ms from the moment the latest request has left the PC, or from the
+// latest awaited reply taken), 4 paces the record requests. The receiver looks
 // for the reply it waits for in the bytes as they come: stray bytes and
 // replies it does not wait for (a record whose index is not the next one)
 // are passed over and do not hold the time-out off, so a peer that keeps
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "common/datalog/DatalogOptions.h"
+#include "common/transfer/QuietStart.h"
 #include "v9/core/DatalogMemory.h"
 #include "v9/core/FrameModel.h"
 #include "v9/core/Transfer.h"
@@ -42,6 +45,7 @@ class DatalogMemoryTransfer : public Transfer {
  public:
   static constexpr int kStartTimer = 0;
   static constexpr int kResponseTimer = 1;
+  static constexpr int kQuietTimer = 3;
   static constexpr int kRecordTimer = 4;
   static constexpr int kStartDelayMs = 50;
   static constexpr int kResponseTimeoutMs = 2000;
@@ -87,6 +91,7 @@ class DatalogMemoryTransfer : public Transfer {
                         int capacity);
   void KillAllTimers() override;
   void Send(const datalogmemory::Request& request);
+  void SendFirstRequest();
   // The reply in the window is the one waited for.
   bool Awaited() const;
   void HandleReply(const datalogmemory::ReplyWords& words);
@@ -107,6 +112,7 @@ class DatalogMemoryTransfer : public Transfer {
   Step step_ = Step::Waiting;
   bool portOpen_ = false;
   datalogmemory::ReplyWindow window_;
+  common::transfer::QuietStart quiet_{kQuietTimer};
   bool headerSeen_ = false;
   int recordTotal_ = -1;
   int recordsToRead_ = 0;

@@ -47,6 +47,7 @@ const LinkEngine::Actions& LinkEngine::OnTimer(int id, bool portOpen) {
   switch (id) {
     case kPollTimer: PollEcu(portOpen, a); break;
     case kWatchdogTimer: Watchdog(a); break;
+    case kLineTimer: LineTimerFired(a); break;
     case kBlinkTimer: Blink(); break;
     default: break;
   }
@@ -54,6 +55,7 @@ const LinkEngine::Actions& LinkEngine::OnTimer(int id, bool portOpen) {
 }
 
 void LinkEngine::PollEcu(bool portOpen, Actions& a) {
+  PollTicked(a);
   if (!portOpen) return;
   if (!frame_.EcuConnected) {
     SendLinkRequest(a);
@@ -65,23 +67,46 @@ void LinkEngine::PollEcu(bool portOpen, Actions& a) {
   }
 }
 
-void LinkEngine::SendTxFrame(Actions& a) { a.SendAll(frame_.TxFrame); }
+void LinkEngine::SendTxFrame(const FrameBytes& request, Actions& a) {
+  std::copy(request.begin(), request.end(), frame_.TxFrame);
+  a.SendAll(frame_.TxFrame);
+}
+
+common::link::wire::Exchange LinkEngine::WriteRequest(Actions& a) {
+  switch (request_) {
+    case Request::Link:
+      SendTxFrame(LinkRequestFrame(), a);
+      return kFrameExchange;
+    case Request::Live:
+      SendTxFrame(LiveRequestFrame(), a);
+      frame_.RxInFrame = false;
+      return kFrameExchange;
+    case Request::OutputTest: {
+      std::fill(std::begin(frame_.TxFrame), std::end(frame_.TxFrame), std::uint8_t{0});
+      const auto bytes = OutputTestBytes(frame_.TestCommand, frame_.TestOutput);
+      a.SendAll(bytes);
+      frame_.RxInFrame = false;
+      // The ECU does not answer it.
+      return {static_cast<int>(bytes.size()), 0};
+    }
+  }
+  return {};
+}
 
 void LinkEngine::SendLinkRequest(Actions& a) {
   if (frame_.PollCountdown < 1) {
-    const FrameBytes request = LinkRequestFrame();
-    std::copy(request.begin(), request.end(), frame_.TxFrame);
-    SendTxFrame(a);
+    request_ = Request::Link;
+    RequestWhenLineFree(a);
     frame_.PollCountdown = kLinkRequestEvery;
   }
   --frame_.PollCountdown;
 }
 
 void LinkEngine::SendLiveRequest(Actions& a) {
-  const FrameBytes request = LiveRequestFrame();
-  std::copy(request.begin(), request.end(), frame_.TxFrame);
-  SendTxFrame(a);
-  frame_.RxInFrame = false;
+  // An output test that waits for the line goes out first: a test sent
+  // once is not lost to the live request of a later tick.
+  if (!(RequestWaiting() && request_ == Request::OutputTest)) request_ = Request::Live;
+  RequestWhenLineFree(a);
   int period = LivePeriodMs();
   if (RequestSent(a)) {
     ShowLinkLost();
@@ -93,9 +118,8 @@ void LinkEngine::SendLiveRequest(Actions& a) {
 }
 
 void LinkEngine::SendOutputTest(Actions& a) {
-  std::fill(std::begin(frame_.TxFrame), std::end(frame_.TxFrame), std::uint8_t{0});
-  a.SendAll(OutputTestBytes(frame_.TestCommand, frame_.TestOutput));
-  frame_.RxInFrame = false;
+  request_ = Request::OutputTest;
+  RequestWhenLineFree(a);
   // The ECU does not answer an output test: while one runs only the
   // judge's silence, measured from the test's request, loses the link.
   a.Set(kPollTimer, UnansweredRequestSent(a) ? kLostPeriodMs : LivePeriodMs());
@@ -103,6 +127,7 @@ void LinkEngine::SendOutputTest(Actions& a) {
 
 const LinkEngine::Actions& LinkEngine::OnBytes(const std::uint8_t* data, std::size_t count) {
   Actions& a = NewActions();
+  if (count > 0) Heard(a);
   for (std::size_t i = 0; i < count; ++i) FeedByte(data[i], a);
   return a;
 }
@@ -110,15 +135,16 @@ const LinkEngine::Actions& LinkEngine::OnBytes(const std::uint8_t* data, std::si
 void LinkEngine::FeedByte(std::uint8_t b, Actions& a) {
   if (!AssembleFrameByte(b, frame_.RxInFrame, frame_.RxCount, frame_.RxFrame)) return;
   if (!frame_.EcuConnected) {
-    if (IsFrame(frame_.RxFrame, wire::kFromEcu, wire::kLinkCommand, wire::kLinkReplyTrailer)) {
-      FrameArrived(a);
-      AcceptLinkReply();
-    }
-  } else if (IsFrame(frame_.RxFrame, wire::kFromEcu, wire::kLiveDataCommand,
-                     wire::kLiveDataTrailer)) {
+    if (!IsFrame(frame_.RxFrame, wire::kFromEcu, wire::kLinkCommand, wire::kLinkReplyTrailer)) return;
+    FrameArrived(a);
+    AcceptLinkReply();
+  } else {
+    if (!IsFrame(frame_.RxFrame, wire::kFromEcu, wire::kLiveDataCommand, wire::kLiveDataTrailer)) return;
     FrameArrived(a);
     DecodeLiveFrame(a);
   }
+  // A request that waited for the line may go out now.
+  AnswerCame(a);
 }
 
 void LinkEngine::AcceptLinkReply() {
@@ -163,6 +189,7 @@ void LinkEngine::Watchdog(Actions& a) {
   // Still asking for the ECU's link reply, the poll keeps its start period,
   // so that a link request goes out every 21 ticks as at the start.
   a.Set(kPollTimer, frame_.EcuConnected ? kAfterWatchdogMs : kStartPeriodMs);
+  LineClosed(a);
   a.closePort = true;
 }
 
@@ -180,6 +207,13 @@ void LinkEngine::Blink() {
     SetBootModePane(frame_.EcuModeFlag);
     frame_.EcuModeShown = frame_.EcuModeFlag;
   }
+}
+
+const LinkEngine::Actions& LinkEngine::OnPortRemoved() {
+  OnDeviceChange(DeviceChange::RemoveComplete);
+  Actions& a = CurrentActions();
+  LineClosed(a);
+  return a;
 }
 
 const LinkEngine::Actions& LinkEngine::OnDeviceChange(DeviceChange change) {

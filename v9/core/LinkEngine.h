@@ -9,7 +9,9 @@
 // (common::link::LinkActions). The frame owns the port; its LinkHost runs
 // the port scan and applies the answers. The status panes' colours go to
 // LinkStatusPanes, their texts are the frame's BootModeStatusText and
-// LinkStatusText.
+// LinkStatusText. A dialog that borrowed the port gives it back through
+// ResumeAfterDialog with the countdown of the command that lent it
+// (kCountdownAfterDialog, or the datalog memory's kCountdownAfterMemory).
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -57,6 +59,8 @@ class LinkEngine : public common::link::PolledLink<LinkState> {
   // The polls of grace the link gives the ECU when it takes the port back
   // after a dialog.
   static constexpr int kCountdownAfterDialog = 5;
+  // The link and live requests and the frames they ask for.
+  static constexpr common::link::wire::Exchange kFrameExchange{wire::kFrameSize, wire::kFrameSize};
 
   LinkEngine(FrameModel& frame, LinkStatusPanes& panes);
 
@@ -65,16 +69,15 @@ class LinkEngine : public common::link::PolledLink<LinkState> {
   const Actions& Start();
 
   // Timer 0 polls (the host has opened the port if it could), 1 is the
-  // watchdog, 5 the blink; other ids are ignored.
+  // watchdog, 2 the line's (a request that waits for the line), 5 the
+  // blink; other ids are ignored.
   const Actions& OnTimer(int id, bool portOpen) override;
   // The bytes of one receive event, each to the frame assembly. Only a
   // valid frame keeps the link alive: the link reply while the ECU is not
-  // yet identified, a live frame after that.
+  // yet identified, a live frame after that; it also frees the line at
+  // once, other bytes once the line has been quiet after them.
   const Actions& OnBytes(const std::uint8_t* data, std::size_t count) override;
-  const Actions& OnPortRemoved() override { return OnDeviceChange(DeviceChange::RemoveComplete); }
-  // (ResumeAfterDialog's countdown is the one the command that lent the
-  // port gives: the transfer commands' kCountdownAfterTransfer and
-  // kCountdownAfterMemory, the firmware update's kCountdownAfterUpdate.)
+  const Actions& OnPortRemoved() override;
 
   // A device notice; a removal clears the live values (the port stays as
   // it is). When the removed device was the port's own, the control has
@@ -96,12 +99,16 @@ class LinkEngine : public common::link::PolledLink<LinkState> {
   void NoteBootloaderMode();
 
  private:
+  // What a tick asks the ECU; it goes out once the line is free.
+  enum class Request { Link, Live, OutputTest };
+
   void PollEcu(bool portOpen, Actions& a);
   void SendLinkRequest(Actions& a);
   void SendLiveRequest(Actions& a);
   void SendOutputTest(Actions& a);
-  // The 64 bytes of TxFrame.
-  void SendTxFrame(Actions& a);
+  common::link::wire::Exchange WriteRequest(Actions& a) override;
+  // `request` into TxFrame, and its 64 bytes out.
+  void SendTxFrame(const FrameBytes& request, Actions& a);
   void FeedByte(std::uint8_t b, Actions& a);
   void AcceptLinkReply();
   // An accepted live frame in RxFrame into the live values and the views.
@@ -116,6 +123,7 @@ class LinkEngine : public common::link::PolledLink<LinkState> {
 
   FrameModel& frame_;
   LinkStatusPanes& panes_;
+  Request request_ = Request::Link;
 };
 
 }  // namespace v9

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/link/Wire.h"
 #include "platform/NumberText.h"
 #include "v9/core/LinkEngine.h"
 
@@ -83,9 +84,17 @@ void PageTransfer::KillAllTimers() {
   host_.KillTimer(kStartTimer);
   host_.KillTimer(kResponseTimer);
   host_.KillTimer(kRepeatTimer);
+  host_.KillTimer(kQuietTimer);
 }
 
 void PageTransfer::SendFrame(const Frame& frame) { host_.Send(frame.data(), frame.size()); }
+
+int PageTransfer::AfterFrameMs(int ms) const { return ms + common::link::wire::BytesMs(kFrameSize, baudRate_); }
+
+void PageTransfer::SendAwaited(const Frame& frame) {
+  SendFrame(frame);
+  host_.SetTimer(kResponseTimer, AfterFrameMs(kResponseTimeoutMs));
+}
 
 void PageTransfer::SendStart() {
   assembler_.Reset();
@@ -95,7 +104,17 @@ void PageTransfer::SendStart() {
 
 void PageTransfer::SendBlock() {
   lastBlock_ = pf::WriteBlock(CurrentPageId(), blockNumber_, words_[pageIndex_]);
-  SendFrame(lastBlock_);
+  SendAwaited(lastBlock_);
+}
+
+void PageTransfer::StartPage() {
+  blockNumber_ = 0;
+  received_.reset();
+  if (direction_ == PageDirection::Read) words_[pageIndex_] = PageWords{};
+  step_ = Step::Starting;
+  if (portOpen_) SendStart();
+  host_.SetTimer(kResponseTimer, AfterFrameMs(kResponseTimeoutMs));
+  host_.SetTimer(kRepeatTimer, AfterFrameMs(kRepeatStartMs));
 }
 
 void PageTransfer::OnTimer(int id) {
@@ -107,14 +126,15 @@ void PageTransfer::OnTimer(int id) {
         portTried_ = true;
         portOpen_ = host_.OpenPort(portNumber_, baudRate_);
         replySeen_ = false;
+        if (portOpen_) {
+          quiet_.Wait(host_, common::link::wire::WholeReplyMs(LinkEngine::kFrameExchange, baudRate_));
+          break;
+        }
       }
-      blockNumber_ = 0;
-      received_.reset();
-      if (direction_ == PageDirection::Read) words_[pageIndex_] = PageWords{};
-      step_ = Step::Starting;
-      if (portOpen_) SendStart();
-      host_.SetTimer(kResponseTimer, kResponseTimeoutMs);
-      host_.SetTimer(kRepeatTimer, kRepeatStartMs);
+      StartPage();
+      break;
+    case kQuietTimer:
+      if (quiet_.Quiet(id, host_)) StartPage();
       break;
     case kRepeatTimer:
       if (!replySeen_ && portOpen_)
@@ -132,6 +152,10 @@ void PageTransfer::OnTimer(int id) {
 
 void PageTransfer::OnBytes(const std::uint8_t* data, std::size_t count) {
   if (Finished() || idle_ || count == 0) return;
+  if (quiet_.Waiting()) {
+    quiet_.Heard(host_);
+    return;
+  }
   // Once bytes flow, the time-out runs from the latest of them.
   if (step_ != Step::Waiting) host_.SetTimer(kResponseTimer, kResponseTimeoutMs);
   for (std::size_t i = 0; i < count && !Finished(); ++i) {
@@ -174,7 +198,7 @@ void PageTransfer::HandleWriteReply(const Frame& f) {
       SendBlock();
     } else {
       step_ = Step::Committing;
-      SendFrame(pf::Commit());
+      SendAwaited(pf::Commit());
     }
     return;
   }
@@ -196,7 +220,7 @@ void PageTransfer::HandleReadBlock(const Frame& f) {
     blockNumber_ = block;
     pf::TakeBlockWords(f, block, words_[pageIndex_]);
     received_.set(block);
-    SendFrame(pf::ReadAck(f));
+    SendAwaited(pf::ReadAck(f));
     blockPosition_ = block;
     SetCaption(block * 100 / pf::kDataBlocks);
     return;

@@ -9,7 +9,11 @@
 //          acknowledged -> a block numbered 28 or more ends the page.
 // Timers: 0 starts a page (50 ms after Begin, 2000 ms between pages), 1 is
 // the 2000 ms response time-out (to the first byte after a start frame,
-// and then between any two received bytes), 2 repeats the start frame.
+// and then between any two received bytes), 2 repeats the start frame, 3
+// waits for a quiet line before the first page's start frame (the live
+// link's last frame may still be on its way; common/transfer/QuietStart.h).
+// Every wait for the ECU counts from the moment the frame it answers has
+// left the PC (64 bytes at the baud rate).
 //
 // A write packs its pages when the machine is made; a read collects its
 // pages in a staging copy and unpacks them into the frame's image only
@@ -21,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/transfer/QuietStart.h"
 #include "v9/core/FrameModel.h"
 #include "v9/core/PageImage.h"
 #include "v9/core/Transfer.h"
@@ -35,6 +40,7 @@ class PageTransfer : public Transfer {
   static constexpr int kStartTimer = 0;
   static constexpr int kResponseTimer = 1;
   static constexpr int kRepeatTimer = 2;
+  static constexpr int kQuietTimer = 3;
   static constexpr int kFirstStartDelayMs = 50;
   static constexpr int kNextPageDelayMs = 2000;
   static constexpr int kResponseTimeoutMs = 2000;
@@ -72,6 +78,11 @@ class PageTransfer : public Transfer {
                std::vector<int> pageIds, bool allPages);
   void KillAllTimers() override;
   void SendFrame(const Frame& frame);
+  // A frame the ECU answers: the response time-out counts from its end.
+  void SendAwaited(const Frame& frame);
+  // A frame's time on the line plus `ms`.
+  int AfterFrameMs(int ms) const;
+  void StartPage();
   void SendStart();
   void SendBlock();
   void HandleFrame(const Frame& frame);
@@ -101,6 +112,7 @@ class PageTransfer : public Transfer {
   bool replySeen_ = false;
   Frame lastBlock_{};
   FrameAssembler assembler_{pageframe::kFromEcu};
+  common::transfer::QuietStart quiet_{kQuietTimer};
   QString caption_;
 };
 

@@ -99,23 +99,48 @@ class Rig {
     comm.portCount = 1;
     host = std::make_unique<common::link::LinkHost>(comm, timers, Engine());
   }
-  // The clock moves on; after every poll tick the ECU answers what the
-  // port carried.
+  // The clock moves on; after every timer the ECU answers what the port
+  // carried (a request that waited for the line goes out on the line's
+  // timer), at once or, on a paced line, at the line's rate.
   void Run(int ms) {
-    timers.Advance(ms, [this](int id) {
-      host->OnTimer(id);
-      const QByteArray request = comm.TakeWritten();
-      if (id != 0 || request.isEmpty() || !comm.PortOpen()) return;
-      const QByteArray valid = ValidAnswer(request);
-      switch (ecu) {
-        case Ecu::Answers: comm.Deliver(valid); break;
-        case Ecu::Acknowledges: comm.Deliver(QByteArray(1, '\x06')); break;
-        case Ecu::CutsFrames: comm.Deliver(valid.left(valid.size() / 2)); break;
-        case Ecu::Silent:
-        case Ecu::Gone: break;
+    if (!paced_) {
+      timers.Advance(ms, [this](int id) {
+        host->OnTimer(id);
+        const QByteArray request = comm.TakeWritten();
+        if (request.isEmpty() || !comm.PortOpen()) return;
+        comm.Deliver(AnswerTo(request));
+      });
+      return;
+    }
+    for (int t = 0; t < ms; ++t) {
+      timers.Advance(1, [this](int id) {
+        host->OnTimer(id);
+        Carry();
+      });
+      while (!toPc_.empty() && toPc_.begin()->first <= timers.now) {
+        const QByteArray chunk = toPc_.begin()->second;
+        toPc_.erase(toPc_.begin());
+        if (comm.PortOpen()) comm.Deliver(chunk);
+        Carry();
       }
-    });
+    }
   }
+  // From now on every byte takes its time on the line at `baud` (10 bits),
+  // both ways, and the PC gets the ECU's bytes as a USB serial adapter
+  // hands them over: 62 at a time, or what it holds `holdMs` after the
+  // first of them came.
+  // An ECU that is slower than its line sends a byte every `ecuByteMs`.
+  void PaceAt(int baud, int holdMs, int ecuByteMs = 0) {
+    paced_ = true;
+    byteUs_ = 10'000'000L / baud;
+    holdMs_ = holdMs;
+    ecuByteUs_ = std::max<long>(byteUs_, ecuByteMs * 1000L);
+  }
+  // On a paced line: a request was written while the one before was still
+  // going out or its answer still coming.
+  int overlaps = 0;
+  int answers = 0;
+
   // Runs until `shown` holds, at most `ms`; the time it took, or -1.
   long RunUntil(const std::function<bool()>& shown, int ms) {
     const long start = timers.now;
@@ -130,6 +155,7 @@ class Rig {
     if (comm.PortOpen()) comm.Remove();
   }
   void PlugBack() { comm.devices = {1}; }
+  virtual void SetLink(int baud, int monitorInterval) = 0;
   // A dialog takes the port: the link closes it, and while the dialog holds
   // the device the link cannot open it.
   void StartDialog() {
@@ -152,7 +178,58 @@ class Rig {
   ClockedTimers timers;
   std::unique_ptr<common::link::LinkHost> host;
   Ecu ecu = Ecu::Answers;
+
+ private:
+  QByteArray AnswerTo(const QByteArray& request) const;
+  void Carry();
+
+  bool paced_ = false;
+  long byteUs_ = 0;
+  int holdMs_ = 0;
+  long ecuByteUs_ = 0;
+  long txFreeUs_ = 0;
+  long answerDoneUs_ = 0;
+  std::multimap<long, QByteArray> toPc_;
 };
+
+QByteArray Rig::AnswerTo(const QByteArray& request) const {
+  const QByteArray valid = ValidAnswer(request);
+  switch (ecu) {
+    case Ecu::Answers: return valid;
+    case Ecu::Acknowledges: return QByteArray(1, '\x06');
+    case Ecu::CutsFrames: return valid.left(valid.size() / 2);
+    case Ecu::Silent:
+    case Ecu::Gone: break;
+  }
+  return {};
+}
+
+// The bytes the PC wrote go out after what it wrote before; the ECU
+// answers once the last of them is in, after a millisecond of its own.
+void Rig::Carry() {
+  const QByteArray request = comm.TakeWritten();
+  if (request.isEmpty() || !comm.PortOpen()) return;
+  const long nowUs = timers.now * 1000;
+  if (nowUs < txFreeUs_ || nowUs < answerDoneUs_) ++overlaps;
+  txFreeUs_ = std::max(nowUs, txFreeUs_) + byteUs_ * request.size();
+  const QByteArray answer = AnswerTo(request);
+  if (answer.isEmpty()) return;
+  ++answers;
+  // Byte i is in the adapter at firstUs + i of the ECU's byte times. A
+  // hand-over takes what has come by the hold's end after its first byte,
+  // at most 62.
+  const long firstUs = txFreeUs_ + 1000 + byteUs_;
+  for (qsizetype i = 0; i < answer.size();) {
+    const long startUs = firstUs + ecuByteUs_ * i;
+    qsizetype n = 1;
+    while (i + n < answer.size() && n < 62 && firstUs + ecuByteUs_ * (i + n) <= startUs + holdMs_ * 1000L) ++n;
+    const long handedUs = n == 62 ? firstUs + ecuByteUs_ * (i + n - 1) : startUs + holdMs_ * 1000L;
+    const long atMs = (handedUs + 999) / 1000;
+    toPc_.emplace(atMs, answer.mid(i, n));
+    answerDoneUs_ = std::max(answerDoneUs_, atMs * 1000);
+    i += n;
+  }
+}
 
 class V9Rig : public Rig {
  public:
@@ -180,6 +257,10 @@ class V9Rig : public Rig {
   }
   float Rpm() const override { return f->LiveRpm; }
   int Records() const override { return f->DatalogRecordCount; }
+  void SetLink(int baud, int monitorInterval) override {
+    f->BaudRate = baud;
+    f->MonitorInterval = monitorInterval;
+  }
 
  private:
   struct Panes : v9::LinkStatusPanes {
@@ -234,6 +315,10 @@ class MiniRig : public Rig {
   }
   float Rpm() const override { return f->LiveRpm; }
   int Records() const override { return f->records; }
+  void SetLink(int baud, int monitorInterval) override {
+    f->BaudRate = baud;
+    f->MonitorInterval = monitorInterval;
+  }
 
  private:
   std::unique_ptr<MiniFrame> f = std::make_unique<MiniFrame>();
@@ -312,6 +397,56 @@ TEST(LinkJudge, AGoodEcuStaysShownConnectedAcrossDialogs) {
     EXPECT_EQ(rig->RunUntil([&] { return !rig->ShownConnected(); }, 10000), -1);
     EXPECT_GT(rig->Rpm(), 0);
   }
+}
+
+// One program's link on a paced line for 4 s after it has connected.
+void ExpectShownConnectedOnAPacedLine(const Program& p, int baud, int interval, int holdMs, int ecuByteMs = 0) {
+  auto rig = p.make();
+  rig->SetLink(baud, interval);
+  rig->PaceAt(baud, holdMs, ecuByteMs);
+  const long connected = rig->RunUntil([&] { return rig->ShownConnected() && rig->Rpm() > 0; }, 5000);
+  ASSERT_GE(connected, 0);
+  const int answers = rig->answers;
+  for (int t = 0; t < 4000; t += 10) {
+    rig->Run(10);
+    ASSERT_FALSE(rig->ShownLost()) << "after " << t << " ms";
+  }
+  EXPECT_TRUE(rig->ShownConnected());
+  EXPECT_EQ(rig->overlaps, 0);
+  // A frame at least every poll period plus the exchange's own time (64
+  // bytes each way, the ECU's turn, the hold).
+  const int answerMs = ecuByteMs > 0 ? 64 * ecuByteMs : 64 * 10'000 / baud;
+  const int cycleMs = interval * 10 + 64 * 10'000 / baud + answerMs + holdMs + 2;
+  EXPECT_GE(rig->answers - answers, 4000 / cycleMs - 1);
+}
+
+// Over a cable with real timing, at every baud rate and poll period the
+// link setup offers and through adapters that hold bytes 1, 16 or 32 ms:
+// an ECU that answers every request is never shown lost, no request goes
+// out while the one before is still on the wire or its answer still
+// coming, and live frames keep coming.
+TEST(LinkJudge, OnAPacedLineEveryBaudRateAndPollPeriodKeepsAnAnsweringEcuShownConnected) {
+  for (const Program& p : kPrograms)
+    for (int baud : {9600, 19200, 38400, 57600, 115200})
+      for (int interval : {5, 10, 20, 25, 50, 100})
+        for (int holdMs : {1, 16, 32}) {
+          SCOPED_TRACE(std::string(p.name) + " at " + std::to_string(baud) + " baud, poll " +
+                       std::to_string(interval * 10) + " ms, adapter " + std::to_string(holdMs) + " ms");
+          ExpectShownConnectedOnAPacedLine(p, baud, interval, holdMs);
+        }
+}
+
+// An ECU slower than its line (a byte every 2 ms) is waited for to the
+// end of each answer: the next request does not cut an answer off and
+// start its frame on the answer's last bytes.
+TEST(LinkJudge, AnEcuSlowerThanItsLineIsWaitedForToTheEndOfEachAnswer) {
+  for (const Program& p : kPrograms)
+    for (int baud : {9600, 19200, 115200})
+      for (int holdMs : {1, 16, 32}) {
+        SCOPED_TRACE(std::string(p.name) + " at " + std::to_string(baud) + " baud, adapter " +
+                     std::to_string(holdMs) + " ms");
+        ExpectShownConnectedOnAPacedLine(p, baud, 5, holdMs, 2);
+      }
 }
 
 TEST(LinkJudge, OnlyAValidFrameArmsTheJudgeAndNoRequestStopsIt) {

@@ -32,14 +32,20 @@ class TickingLink : public PolledLink<State> {
     LinkActions& a = NewActions();
     if (id != kPollTimer) return a;
     ticks.push_back(portOpen);
+    PollTicked(a);
     if (!portOpen) return a;
-    a.Send(0x55);
+    RequestWhenLineFree(a);
     exhausted.push_back(RequestSent(a));
     a.Set(kPollTimer, exhausted.back() ? 200 : LivePeriodMs());
     return a;
   }
   const LinkActions& OnBytes(const std::uint8_t*, std::size_t) override { return NewActions(); }
   const LinkActions& OnPortRemoved() override { return NewActions(); }
+  // One byte the ECU does not answer.
+  wire::Exchange WriteRequest(LinkActions& a) override {
+    a.Send(0x55);
+    return {1, 0};
+  }
 };
 
 TEST(PolledLink, TheScanMovesOnTheProgramsPortIndexWithItsFixAndBaudRate) {

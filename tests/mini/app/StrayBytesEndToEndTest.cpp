@@ -1,9 +1,10 @@
 // The page reads of the whole program against the ECU emulator when other
 // bytes come ahead of a page's words: a live frame that came late, the
 // backlog of an ECU that answers slower than the live poll, or a stray
-// byte still waiting in the port when a request goes out. R on tab 0 and
-// Ctrl+R either read the ECU's pages right or end in their error box with
-// the tune as it was; they never take those bytes as a page.
+// byte still waiting in the port when a request goes out. R on tab 0 (the
+// ignition map of set A, page 1) and Ctrl+R either read the ECU's pages
+// right or end in their error box with the tune as it was; they never take
+// those bytes as a page.
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTest>
@@ -24,11 +25,13 @@ namespace mini {
 namespace {
 
 constexpr int kSequence[] = {0, 1, 2, 7, 8, 9, 10, 17, 18, 19, 20, 21, 22, 23, 24, 25};
+// The page R reads on tab 0 with set A running.
+constexpr int kTab0Page = 1;
 
 struct StrayCase {
   const char* name;
   const char* mode;
-  bool allPages;  // Ctrl+R, else R on tab 0 (the engine page)
+  bool allPages;  // Ctrl+R, else R on tab 0
 };
 
 class BytesAheadOfThePage : public ProgramOnTheEcu, public ::testing::WithParamInterface<StrayCase> {
@@ -42,6 +45,7 @@ TEST_P(BytesAheadOfThePage, EndInTheErrorBoxWithTheTuneUnchangedOrAreReadRight) 
   auto ecuImage = std::make_unique<ParameterImage>();
   ecuImage->DefaultAll();
   ecuImage->EngineParams[3] = 77;
+  ecuImage->IgnitionTpsMapA.Cells[1][4] = 2150;
   ecuImage->IgnitionTpsMapB.Cells[2][3] = -1250;
   SeedPages(*ecuImage, kSequence);
   for (int i = 0; i < 808; ++i) store.Page(23)[i] = static_cast<std::uint16_t>(i * 3);
@@ -62,7 +66,7 @@ TEST_P(BytesAheadOfThePage, EndInTheErrorBoxWithTheTuneUnchangedOrAreReadRight) 
     // Read right: the ECU's pages, each over the tune as it was.
     auto expected = std::make_unique<ParameterImage>(*before);
     for (int id : kSequence)
-      if (c.allPages || id == 0) UnpackPage(*expected, id, store.Page(id));
+      if (c.allPages || id == kTab0Page) UnpackPage(*expected, id, store.Page(id));
     EXPECT_TRUE(frame->Image() == *expected);
     if (c.allPages) EXPECT_EQ(frame->Page23Words, store.Page(23));
     return;

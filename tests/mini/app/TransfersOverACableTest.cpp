@@ -6,15 +6,11 @@
 // 32 ms, ends right with a sound ECU: no box but its success box, the
 // tune or the ECU's pages what they must be. The live link stays shown
 // connected while the ECU answers every poll.
-//
-// The cases the programs' present timing fails are disabled unless the
-// build is configured with QUELT_PACED_WIRE_ALL=ON (see kFailingToday).
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -43,35 +39,6 @@ constexpr int kTabPage = 1;
 using testsupport::Transfer;
 using Case = testsupport::WireCase;
 
-
-// The cases that fail on the programs' present timing: every read of all
-// pages (its first request goes out 5 ms after the start, while the tail
-// of a live frame is still on the line or held by the adapter, and that
-// tail is taken with the page's words), and at 9600 baud the one-page read
-// and the flash datalog read and erase (their 50 ms start is shorter than
-// a live frame at 9600); all end in "No response from hardware, Please
-// retry again.".
-const std::set<std::string> kFailingToday = {
-    "ReadPage_9600Baud_1msLatency_AsAFrameBegins",
-    "ReadPage_9600Baud_1msLatency_TenMsIntoAFrame",
-    "ReadPage_9600Baud_1msLatency_HalfWayThroughAFrame",
-    "ReadPage_9600Baud_16msLatency_AsAFrameBegins",
-    "ReadPage_9600Baud_16msLatency_TenMsIntoAFrame",
-    "ReadPage_9600Baud_16msLatency_HalfWayThroughAFrame",
-    "ReadPage_9600Baud_32msLatency_AsAFrameBegins",
-    "ReadPage_9600Baud_32msLatency_TenMsIntoAFrame",
-    "ReadPage_9600Baud_32msLatency_HalfWayThroughAFrame",
-    "ReadAll_9600Baud_16msLatency_HalfWayThroughAFrame",
-    "ReadAll_19200Baud_1msLatency_TenMsIntoAFrame",
-    "ReadAll_19200Baud_16msLatency_AsAFrameBegins",
-    "ReadAll_19200Baud_16msLatency_TenMsIntoAFrame",
-    "ReadAll_19200Baud_16msLatency_HalfWayThroughAFrame",
-    "ReadAll_19200Baud_32msLatency_TenMsIntoAFrame",
-    "ReadAll_115200Baud_32msLatency_HalfWayThroughAFrame",
-    "DatalogRead_9600Baud_16msLatency_HalfWayThroughAFrame",
-    "DatalogErase_9600Baud_16msLatency_HalfWayThroughAFrame",
-};
-
 std::vector<Case> Cases() {
   std::vector<Case> cases;
   for (Transfer t : {Transfer::ReadPage, Transfer::SendPage}) testsupport::AddEveryLineAndMoment(cases, t);
@@ -86,8 +53,6 @@ std::vector<Case> Cases() {
     testsupport::AddLinesAcrossTheRange(cases, t);
   return cases;
 }
-
-std::vector<Case> CasesThat(bool failToday) { return testsupport::CasesIn(Cases(), kFailingToday, failToday); }
 
 class OverACable : public ProgramOnTheEcu {
  protected:
@@ -211,7 +176,7 @@ TEST_P(TransferOverACable, WithASoundEcuEndsRightWithoutABox) {
   }
 }
 
-INSTANTIATE_BY_TODAYS_OUTCOME(QueltEFI8, TransferOverACable, CasesThat, testsupport::CaseTestName);
+INSTANTIATE_TEST_SUITE_P(QueltEFI8, TransferOverACable, ::testing::ValuesIn(Cases()), testsupport::CaseTestName);
 
 // The live link alone: a poll period of 50 ms and a live frame that
 // takes longer on the line (67 ms at 9600), or an adapter that holds its
@@ -225,15 +190,8 @@ TEST_P(LiveLinkOverACable, StaysShownConnectedWhileTheEcuAnswersEveryPoll) {
                                               "live-poll");
 }
 
-// Fail on the present timing: the frame count starts again at every
-// poll, so a frame that takes longer than the period (9600) or whose tail
-// the adapter holds past the next poll (19200, 32 ms) never completes.
-const std::set<std::string> kLiveFailingToday = {"9600Baud_16msLatency", "19200Baud_32msLatency"};
-
-std::vector<PacedLine> LiveLinesThat(bool failToday) {
-  return testsupport::LiveLinkLinesIn(kLiveFailingToday, failToday);
-}
-INSTANTIATE_BY_TODAYS_OUTCOME(QueltEFI8, LiveLinkOverACable, LiveLinesThat, testsupport::LineTestName);
+INSTANTIATE_TEST_SUITE_P(QueltEFI8, LiveLinkOverACable, ::testing::ValuesIn(testsupport::kLiveLinkLines),
+                         testsupport::LineTestName);
 
 }  // namespace
 }  // namespace mini

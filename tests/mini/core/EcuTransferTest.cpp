@@ -113,7 +113,10 @@ TEST(OnePageTransfer, AnEcuSilentFor2000MsAfterTheLastByteIsNoResponse) {
   t.Begin();
   line.Run(t);
   ASSERT_EQ(t.Outcome(), TransferOutcome::Failed);
-  EXPECT_EQ(line.now, 50 + 2000);  // the half page came at once, then nothing
+  // 50 ms, the line's quiet time (a 4-byte poll and a 64-byte frame at
+  // 19200: 3 + 2 + 34 ms, 32 ms an adapter holds and 10 ms of slack), then
+  // the half page at once and nothing for 2000 ms.
+  EXPECT_EQ(line.now, 50 + 81 + 2000);
   const auto box = t.EndBox();
   ASSERT_TRUE(box);
   EXPECT_EQ(box->text, "No response from hardware, Please retry again.");
@@ -135,9 +138,10 @@ TEST(OnePageTransfer, BytesWaitingAtThePortWhenARequestGoesOutAreNoPartOfItsAnsw
                                                       kCommit, 1, 19200)
                   : std::make_unique<OnePageTransfer>(line, frame.Image(), 1, 1, 19200);
     t->Begin();
-    const int requestTimer = send ? PageExchange::kReadBackTimer : PageExchange::kStartTimer;
-    // 'N' and the words went out; the read-back request is due.
-    if (send) line.Run(*t, 50 + 100 + 49);
+    const int requestTimer = send ? PageExchange::kReadBackTimer : PageExchange::kQuietTimer;
+    // The line is quiet and the request is due; or 'N' and the words went
+    // out and the read-back request is due.
+    line.Run(*t, send ? 50 + 81 + 100 + 2 : 50 + 1);
     line.now = line.timers.at(requestTimer).first;
     line.toPc.push_back({line.now, ecu.peer.LiveFrame(3)});
     line.timers.erase(requestTimer);
@@ -174,6 +178,7 @@ TEST(OnePageTransfer, CaptionsFollowTheWords) {
   OnePageTransfer read(line, frame.Image(), 1, 1, 19200);
   read.Begin();
   read.OnTimer(0);
+  read.OnTimer(4);
   EXPECT_EQ(read.Caption(), "Read data......... 0 %");
   const Bytes half(808, 0);
   read.OnBytes(half.data(), half.size());
@@ -183,6 +188,7 @@ TEST(OnePageTransfer, CaptionsFollowTheWords) {
   OnePageTransfer write(line2, frame.Image(), 1, PageWords{}, kCommit, 1, 19200);
   write.Begin();
   write.OnTimer(0);
+  write.OnTimer(4);
   EXPECT_EQ(write.Caption(), "Send data......... 0 %");
   write.OnByte('N');
   write.OnTimer(2);
@@ -239,9 +245,12 @@ TEST(AllPagesTransfer, ReadsTheSixteenPagesInOrderASecondApartAndTakesThemOnlyAt
   for (const auto& r : reads) codes.push_back(r[1]);
   EXPECT_EQ(codes, (std::vector<int>{0xA0, 0xA1, 0xA2, 0xA7, 0xA8, 0xA9, 0xAA, 0xB1, 0xB2, 0xB3, 0xB4, 0xB5,
                                      0xB6, 0xB7, 0xB8, 0xB9}));
-  EXPECT_EQ(line.requests[0].first, 5);
-  // The words came at once; 20 ms of quiet took them, then a second's wait.
-  EXPECT_EQ(line.requests[1].first - line.requests[0].first, 20 + 1000);
+  // 5 ms, then the line's quiet time before the first page.
+  EXPECT_EQ(line.requests[0].first, 5 + 81);
+  // The words came at once; 44 ms of quiet (two bytes at 19200, the
+  // adapter's 32 ms and 10 ms of slack) took them, then a second's wait on
+  // a quiet line.
+  EXPECT_EQ(line.requests[1].first - line.requests[0].first, 44 + 1000);
   EXPECT_EQ(frame.IgnitionTpsMapA.Cells[0][0], 1000);
   ASSERT_TRUE(frame.Page23Words);
   EXPECT_EQ((*frame.Page23Words)[5], 4321);
@@ -297,6 +306,76 @@ TEST(AllPagesTransfer, ASendWritesBackPage23AsTheLastReadOfAllPagesBroughtIt) {
   EXPECT_EQ(ecu.pages.Page(23)[0], 11);
   EXPECT_EQ(ecu.pages.Page(23)[807], 22);
   EXPECT_EQ(ecu.pages.Page(22), PackPage(frame.Image(), 22));
+}
+
+// --- On a line with real timing.
+
+// The rest of a live frame the dialog's port gets after it opened: 40
+// bytes, a byte time apart at `baud` from the moment the port opened, as
+// an adapter that holds bytes `holdMs` hands them over (one byte at a time
+// with no hold).
+void LiveFrameTail(Line& line, const QByteArray& frame, int baud, int holdMs) {
+  const QByteArray tail = frame.right(40);
+  const double byteMs = 10000.0 / baud;
+  std::map<long, QByteArray> handed;
+  for (int i = 0; i < tail.size(); ++i) {
+    const double at = line.now + (i + 1) * byteMs;
+    const long due = holdMs == 0 ? static_cast<long>(at) + 1 : (static_cast<long>(at) / holdMs + 1) * holdMs;
+    handed[due].append(tail[i]);
+  }
+  for (const auto& [due, bytes] : handed) line.toPc.push_back({due, bytes});
+}
+
+TEST(Transfers, ALiveFrameStillOnTheWireWhenTheDialogOpensIsNoPartOfAnyPage) {
+  struct Case {
+    const char* name;
+    bool allPages;
+    int baud;
+    int holdMs;
+  };
+  const Case cases[] = {
+      {"one page at 9600, adapter 32 ms", false, 9600, 32},
+      {"one page at 9600, byte by byte", false, 9600, 0},
+      {"one page at 19200, adapter 16 ms", false, 19200, 16},
+      {"all pages at 19200, adapter 16 ms", true, 19200, 16},
+      {"all pages at 19200, adapter 32 ms", true, 19200, 32},
+      {"all pages at 19200, byte by byte", true, 19200, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ecu ecu;
+    for (int id : {0, 1, 2, 7, 8, 9, 10, 17, 18, 19, 20, 21, 22, 23, 24, 25}) ecu.pages.Page(id).fill(7000);
+    Line line(&ecu.peer);
+    minitest::RecordingFrame frame;
+    std::unique_ptr<EcuTransfer> t;
+    if (c.allPages) t = AllPagesTransfer::Read(line, frame, 1);
+    else t = std::make_unique<OnePageTransfer>(line, frame.Image(), 1, 1, c.baud);
+    LiveFrameTail(line, ecu.peer.LiveFrame(3), c.baud, c.holdMs);
+    t->Begin();
+    line.Run(*t);
+    ASSERT_EQ(t->Outcome(), TransferOutcome::Succeeded) << t->FailureText().toStdString();
+    EXPECT_FALSE(t->EndBox());
+    EXPECT_EQ(frame.IgnitionTpsMapA.Cells[0][0], 1000);
+  }
+}
+
+TEST(Transfers, AWriteWaitsForItsWordsToLeaveThePcBeforeTheReadBackAndItsTimeOut) {
+  // At 9600 the 1616 bytes of a page take 1684 ms on the line: the 50 ms
+  // before the read-back and the ECU's 2000 ms count from their end.
+  Ecu ecu;
+  Line line(&ecu.peer);
+  minitest::RecordingFrame frame;
+  OnePageTransfer t(line, frame.Image(), 1, PackPage(frame.Image(), 1), kCommit, 1, 9600);
+  t.Begin();
+  line.Run(t);
+  ASSERT_EQ(t.Outcome(), TransferOutcome::Succeeded) << t.FailureText().toStdString();
+  long wordsAt = -1, readBackAt = -1;
+  for (const auto& [at, bytes] : line.requests) {
+    if (bytes.size() == 1616) wordsAt = at;
+    if (!bytes.empty() && bytes[0] == 0x62) readBackAt = at;
+  }
+  ASSERT_GE(wordsAt, 0);
+  EXPECT_EQ(readBackAt - wordsAt, 1684 + 50);
 }
 
 // --- Flash datalog.
@@ -397,6 +476,7 @@ TEST(FlashDatalog, PacketsAreJudgedByKindMarkerAndIndex) {
     FlashDatalogTransfer t(line, *store, FlashDatalogTransfer::Job::Read, 0, 0, 1, 19200);
     t.Begin();
     t.OnTimer(0);
+    t.OnTimer(5);  // the line is quiet: the header request
     for (const QByteArray& p : c.packets) {
       // One byte at a time, as a slow line delivers them.
       for (char b : p) t.OnByte(static_cast<std::uint8_t>(b));
@@ -427,6 +507,7 @@ TEST(FlashDatalog, HeaderSettingsOutsideTheirListsAreNotTaken) {
     FlashDatalogTransfer t(line, *store, FlashDatalogTransfer::Job::Read, 0, 0, 1, 19200);
     t.Begin();
     t.OnTimer(0);
+    t.OnTimer(5);
     const QByteArray header = PacketBytes({{0, 0x0401}, {1, 11}, {2, c.settingsWord}, {3, 0xBBAA}});
     t.OnBytes(reinterpret_cast<const std::uint8_t*>(header.constData()), static_cast<size_t>(header.size()));
     for (int n = 0; n < 10; ++n) {

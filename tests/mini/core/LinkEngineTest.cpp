@@ -23,8 +23,10 @@ class Link : public ::testing::Test {
     f->MonitorInterval = 5;
     f->PagesReady = 1;
   }
-  // One tick of timer 0 and the bytes the ECU answers with.
+  // One tick of timer 0, after the line's time (a poll that waits for the
+  // line has gone out), and the bytes the ECU answers with.
   void Poll(const QByteArray& answer = {}) {
+    if (timers.IsRunning(LinkEngine::kLineTimer)) link.OnTimer(LinkEngine::kLineTimer);
     link.OnTimer(LinkEngine::kPollTimer);
     if (!answer.isEmpty()) comm.Deliver(answer);
   }

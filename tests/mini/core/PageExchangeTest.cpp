@@ -100,7 +100,8 @@ TEST(PageExchange, RequestsCarryTheCodeOfThePage) {
     const auto begin = x.Begin();
     ASSERT_EQ(begin.setTimers.size(), 1u);
     EXPECT_EQ(begin.setTimers[0], std::make_pair(0, 50));
-    const auto a = x.OnTimer(0);
+    EXPECT_TRUE(x.OnTimer(0).send.empty());  // the line must be quiet first
+    const auto a = x.OnTimer(4);
     EXPECT_EQ(a.send, c.bytes) << c.id;
   }
 }
@@ -111,6 +112,7 @@ TEST(PageExchange, AReadJoinsBytesIntoWordsAndUnpacksOnlyTheWholePage) {
   PageExchange& x = *xPtr;
   x.Begin();
   x.OnTimer(0);
+  x.OnTimer(4);
   const std::uint8_t first[] = {0x05, 0x01};
   x.OnBytes(first, 2);
   EXPECT_EQ(x.Received()[0], 261);
@@ -213,6 +215,7 @@ TEST(PageExchange, TheNoResponseTimeRunsFromTheLastWord) {
   PageExchange& x = *xPtr;
   x.Begin();
   x.OnTimer(0);
+  x.OnTimer(4);
   const std::uint8_t word[] = {1, 0};
   const auto a = x.OnBytes(word, 2);
   ASSERT_EQ(a.setTimers.size(), 1u);
@@ -286,6 +289,7 @@ TEST(PageExchange, AReplyCountsOnlyWhenExactlyThePageCameAndTheLineStayedQuiet) 
         Timers t;
         t.Apply(x.Begin());
         t.Apply(x.OnTimer(PageExchange::kStartTimer));
+        t.Apply(x.OnTimer(PageExchange::kQuietTimer));
         if (dir == Dir::Write) {
           const std::uint8_t go = 0x4E;
           t.Apply(x.OnBytes(&go, 1));
@@ -299,10 +303,11 @@ TEST(PageExchange, AReplyCountsOnlyWhenExactlyThePageCameAndTheLineStayedQuiet) 
         const std::uint8_t stray = 0x00;
         for (int i = 0; i < c.later && !x.Finished(); ++i) t.Apply(x.OnBytes(&stray, 1));
         if (c.outcome == Outcome::Done) {
-          // The whole words wait for the quiet time, which runs in place
-          // of the no-response time.
+          // The whole words wait for the quiet time (two bytes at 19200,
+          // an adapter's 32 ms hold and 10 ms of slack), which runs in
+          // place of the no-response time.
           EXPECT_FALSE(x.Finished()) << what;
-          EXPECT_EQ(t.running, (std::map<int, int>{{PageExchange::kQuietTimer, PageExchange::kQuietMs}})) << what;
+          EXPECT_EQ(t.running, (std::map<int, int>{{PageExchange::kQuietTimer, 2 + 32 + 10}})) << what;
           EXPECT_TRUE(*im == *before) << what;
           EXPECT_EQ(t.sent.size(), sentBefore) << what;
         }
@@ -340,9 +345,9 @@ TEST(PageExchange, EveryRequestFirstAsksToDropWhatTheLineHeld) {
     std::vector<std::uint8_t> request;
   };
   const Case cases[] = {
-      {Dir::Read, {}, 0, {0x72, 0xA1, 0x00, 0xBA}},
-      {Dir::Write, {}, 0, {0x52, 0xA1, 0x00, 0xBA}},
-      {Dir::Write, {0, -1, 2}, 3, {0x62, 0xE1, 0xF2, 0xBA}},  // -1: 'N' arrives
+      {Dir::Read, {0}, 4, {0x72, 0xA1, 0x00, 0xBA}},
+      {Dir::Write, {0}, 4, {0x52, 0xA1, 0x00, 0xBA}},
+      {Dir::Write, {0, 4, -1, 2}, 3, {0x62, 0xE1, 0xF2, 0xBA}},  // -1: 'N' arrives
   };
   for (const Case& c : cases) {
     auto im = std::make_unique<ParameterImage>();

@@ -5,16 +5,12 @@
 // latencies of 1, 16 and 32 ms, ends right with a sound ECU: no box but
 // its success box, the tune or the ECU's pages what they must be. The live
 // link stays shown connected while the ECU answers every request.
-//
-// The cases the programs' present timing fails are disabled unless the
-// build is configured with QUELT_PACED_WIRE_ALL=ON (see kFailingToday).
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -41,9 +37,6 @@ constexpr int kMemoryRecords = 30;
 using testsupport::Transfer;
 using Case = testsupport::WireCase;
 
-// The cases that fail on the programs' present timing: none.
-const std::set<std::string> kFailingToday = {};
-
 std::vector<Case> Cases() {
   std::vector<Case> cases;
   for (Transfer t : {Transfer::ReadPage, Transfer::SendPage, Transfer::EcuIdentity})
@@ -60,8 +53,6 @@ std::vector<Case> Cases() {
     cases.push_back({t, {9600, 16}, testsupport::kAfterThreeSecondsOfPolls});
   return cases;
 }
-
-std::vector<Case> CasesThat(bool failToday) { return testsupport::CasesIn(Cases(), kFailingToday, failToday); }
 
 using Pages = std::array<PageWords, kPageCount>;
 
@@ -177,7 +168,7 @@ TEST_P(TransferOverACable, WithASoundEcuEndsRightWithoutABox) {
   }
 }
 
-INSTANTIATE_BY_TODAYS_OUTCOME(QueltECM9, TransferOverACable, CasesThat, testsupport::CaseTestName);
+INSTANTIATE_TEST_SUITE_P(QueltECM9, TransferOverACable, ::testing::ValuesIn(Cases()), testsupport::CaseTestName);
 
 // The live link alone with the default 50 ms period: a request and its
 // frame take longer on the line at 9600 (67 ms each).
@@ -190,15 +181,8 @@ TEST_P(LiveLinkOverACable, StaysShownConnectedWhileTheEcuAnswersEveryRequest) {
                                               "live-request");
 }
 
-// Fails on the present timing: a live request goes out every 50 ms though
-// a request and its frame take 67 ms each on the line at 9600, so the
-// unanswered requests pile up and the link is shown lost.
-const std::set<std::string> kLiveFailingToday = {"9600Baud_16msLatency"};
-
-std::vector<PacedLine> LiveLinesThat(bool failToday) {
-  return testsupport::LiveLinkLinesIn(kLiveFailingToday, failToday);
-}
-INSTANTIATE_BY_TODAYS_OUTCOME(QueltECM9, LiveLinkOverACable, LiveLinesThat, testsupport::LineTestName);
+INSTANTIATE_TEST_SUITE_P(QueltECM9, LiveLinkOverACable, ::testing::ValuesIn(testsupport::kLiveLinkLines),
+                         testsupport::LineTestName);
 
 }  // namespace
 }  // namespace v9

@@ -202,7 +202,10 @@ TEST_F(DatalogMemoryTransferTest, AnEraseThatNeverFinishesEndsWithNoResponse) {
   EXPECT_EQ(erase->ProgressPosition(), 230);
   ExpectBox(*erase, "No response from hardware, Please retry again.",
             "QueltECM v9 < Communication error >");
-  EXPECT_EQ(line.now, 50 + 2000);
+  // 50 ms, the line's quiet time (a 64-byte request and frame at 19200:
+  // 34 + 2 + 34 ms, 32 ms an adapter holds and 10 ms of slack), then 2000
+  // ms after the answer.
+  EXPECT_EQ(line.now, 50 + 112 + 2000);
 }
 
 class DatalogReadSplits : public DatalogMemoryTransferTest,
@@ -350,7 +353,8 @@ TEST_F(DatalogMemoryTransferTest, ARecordOutOfSequenceSentAgainAndAgainEndsTheRe
             "QueltECM v9 < Communication error >");
   EXPECT_GT(repeats, 15);
   EXPECT_EQ(RequestsSent(0x88), 6);
-  EXPECT_EQ(line.now, lastRequestAt + 2000);
+  // 2000 ms from the moment the 4-byte request had left (3 ms at 19200).
+  EXPECT_EQ(line.now, lastRequestAt + 3 + 2000);
   EXPECT_EQ(read->RecordsReceived(), 5);
   EXPECT_TRUE(before.Same(*store));
   EXPECT_FALSE(line.portOpen);
@@ -425,7 +429,7 @@ TEST_F(DatalogMemoryTransferTest, ClosingTheDialogMidReadLeavesThePcLogAlone) {
   const LogSnapshot before(*store);
   auto read = Read();
   read->Begin();
-  line.Continue(*read, 110);
+  line.Continue(*read, 110 + 112);  // past the start and the line's quiet time
   ASSERT_GT(read->RecordsReceived(), 0);
   ASSERT_LT(read->RecordsReceived(), 40);
   read->Cancel();

@@ -27,9 +27,11 @@ class Link : public ::testing::Test {
     v9::ResetAllDefaults(f);
     link.Apply(engine.Start());
   }
-  // Timer 0 fires (it must be running).
+  // Timer 0 fires (it must be running), after the line's time: a request
+  // that waits for the line has gone out.
   void Tick() {
     ASSERT_TRUE(timers.IsRunning(0));
+    for (int phase = 0; phase < 2 && timers.IsRunning(2); ++phase) link.OnTimer(2);
     link.OnTimer(0);
   }
   void Ticks(int n) {
@@ -281,6 +283,23 @@ TEST_F(Link, OutputTestBytesReplaceTheLiveRequestWhileATestRuns) {
   EXPECT_EQ(f.PollCountdown, 0);
   EXPECT_EQ(timers.Period(0), 200);
   EXPECT_TRUE(f.LiveValid);  // no other link-loss action
+}
+
+TEST_F(Link, AnOutputTestThatWaitsForTheLineIsNotLostToALaterLiveRequest) {
+  Connect();
+  LiveExchange();
+  link.OnTimer(0);  // a live request the ECU has not answered yet
+  comm.TakeWritten();
+  f.TestRequest = 2;
+  f.TestCommand = 2;
+  f.TestOutput = 5;
+  // At 19200 a 64-byte request and the adapter's hold keep the line busy
+  // past the next tick (50 ms); by the one after, no answer has begun.
+  link.OnTimer(0);
+  EXPECT_TRUE(comm.TakeWritten().isEmpty());
+  EXPECT_EQ(f.TestRequest, 0);
+  link.OnTimer(0);
+  EXPECT_EQ(comm.TakeWritten().toHex(), QByteArray("01d885eb"));
 }
 
 TEST_F(Link, AfterADialogThePollTimerRunsAgainWhateverThePortDid) {

@@ -193,8 +193,12 @@ TEST_F(TransferTest, TheStartFrameRepeatsEvery200MsUntilTheTimeOut) {
   auto read = PageTransfer::ReadPage(line, *pc, 4);
   line.Run(*read);
   EXPECT_EQ(read->FailureText(), "No response from hardware, Please retry again.");
-  EXPECT_EQ(line.now, 2050);  // 50 ms to the first start, 2000 ms to the time-out
-  EXPECT_EQ(line.CountSent(0x05, 0xB8), 10);
+  // 50 ms to the port, the line's quiet time (a 64-byte request and frame
+  // at 19200: 34 + 2 + 34 ms, 32 ms an adapter holds and 10 ms of slack),
+  // then 2000 ms from the moment the first start frame has left (34 ms).
+  EXPECT_EQ(line.now, 50 + 112 + 34 + 2000);
+  // Each start 200 ms after the one before has left.
+  EXPECT_EQ(line.CountSent(0x05, 0xB8), 9);
 }
 
 TEST_F(TransferTest, APortThatDoesNotOpenEndsWithNoResponse) {
@@ -235,7 +239,8 @@ class HandPlayedTest : public TransferTest {
   void Start(std::unique_ptr<PageTransfer> t) {
     machine = std::move(t);
     machine->Begin();
-    line.Step(*machine, 50);  // the start frame goes out
+    line.Step(*machine, 50);  // the port opens
+    line.Step(*machine, 50 + 112);  // the line is quiet: the start frame goes out
   }
   std::unique_ptr<PageTransfer> machine;
 };
@@ -446,7 +451,9 @@ TEST_F(TransferTest, OnlyTheFirstPagesStartFrameIsRepeated) {
   line.ecuConnected = false;
   auto write = PageTransfer::WriteAllPages(line, *pc);
   write->Begin();
-  while (line.now < 450 && line.Step(*write, 450)) {
+  // The first start after 50 ms and the line's quiet time (112 ms), the
+  // next two each 200 ms after the one before has left (34 ms).
+  while (line.now < 650 && line.Step(*write, 650)) {
   }
   EXPECT_EQ(line.CountSent(0x01, 0xA8), 3);
   line.ecuConnected = true;
@@ -474,6 +481,32 @@ TEST_F(TransferTest, TheBlockBarFollowsTheEchoesAndThePageBarThePages) {
   EXPECT_EQ(write->PagePosition(), 2);
   EXPECT_EQ(write->BlockPosition(), 14);
   EXPECT_EQ(write->Caption(), "Send data......... 50 % - [ 3/18 ]");
+}
+
+TEST_F(TransferTest, TheRestOfALiveFrameStillComingWhenThePortOpensIsNoPartOfThePage) {
+  // The link's last live frame (its byte 10 happens to be 0x02, the start
+  // of an ECU's frame) still arrives 10 ms after the dialog's port opened,
+  // in pieces of 1..64 bytes; the ECU answers 20 ms after each request.
+  std::vector<std::uint8_t> tail(40, 0x11);
+  tail[10] = 0x02;
+  for (const std::size_t chunk : {std::size_t{1}, std::size_t{64}}) {
+    for (const bool write : {false, true}) {
+      SCOPED_TRACE(std::string(write ? "write" : "read") + (chunk == 1 ? ", byte by byte" : ", one burst"));
+      SimulatedLine paced;
+      paced.chunk = chunk;
+      paced.replyDelayMs = 20;
+      if (!write) paced.ecu.SetPage(3, PackPage(*other, 3));
+      auto t = write ? PageTransfer::WritePage(paced, *pc, 3) : PageTransfer::ReadPage(paced, *pc, 3);
+      t->Begin();
+      paced.Continue(*t, 50);
+      paced.now = 60;
+      paced.Inject(tail);
+      paced.Continue(*t);
+      ASSERT_TRUE(t->Succeeded()) << t->FailureText().toStdString();
+      if (write) EXPECT_EQ(paced.ecu.Page(3), PackPage(*pc, 3));
+      else EXPECT_EQ(PackPage(*pc, 3), PackPage(*other, 3));
+    }
+  }
 }
 
 }  // namespace
