@@ -105,7 +105,9 @@ void CommControl::NotifyRemoved() {
 // --- SerialCommControl ---
 
 SerialCommControl::SerialCommControl(QObject* parent) : QObject(parent) {
-  connect(&port_, &QSerialPort::readyRead, this, [this] { NotifyReceived(); });
+  connect(&port_, &QSerialPort::readyRead, this, [this] {
+    if (!closing_) NotifyReceived();
+  });
   connect(&port_, &QSerialPort::errorOccurred, this, &SerialCommControl::OnError);
 }
 
@@ -135,10 +137,16 @@ void SerialCommControl::DoClose() {
   // Bytes written just before the close still go out, as they would with a
   // driver that writes at once (a last command the ECU does not answer);
   // a line that takes none of them does not hold the close up for long.
+  // The wait also reads what arrived meanwhile, and QSerialPort reports it
+  // from inside the wait: no receive event goes out from a port that is
+  // closing, so its owner, which has stopped taking bytes (a link handing
+  // its port to a transfer), is not called back halfway through the close.
+  closing_ = true;
   QDeadlineTimer deadline(500);
   while (port_.bytesToWrite() > 0 && !deadline.hasExpired())
     if (!port_.waitForBytesWritten(static_cast<int>(deadline.remainingTime()))) break;
   port_.close();
+  closing_ = false;
 }
 
 void SerialCommControl::DoClearInput() {

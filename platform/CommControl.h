@@ -181,6 +181,8 @@ class SerialCommControl : public QObject, public CommControl {
   QSerialPort port_;
   QString device_;
   bool removalPending_ = false;
+  // Within DoClose: received bytes raise no receive event.
+  bool closing_ = false;
 };
 
 }  // namespace platform

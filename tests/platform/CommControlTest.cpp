@@ -115,6 +115,23 @@ TEST_F(SerialOnPty, ThePeerGoingAwayClosesThePortAndReportsTheRemoval) {
   EXPECT_FALSE(comm.PortOpen());
 }
 
+// A close flushes what was just written; the bytes that came in meanwhile
+// are not handed to the owner from inside the close (a link that hands
+// its port over would take a frame after it stopped).
+TEST_F(SerialOnPty, NoReceiveEventComesFromInsideTheClose) {
+  ASSERT_TRUE(comm.SetPortOpen(true));
+  ASSERT_TRUE(pty.Write(QByteArray::fromHex("02080102ff00")));
+  ::usleep(50000);  // the bytes wait unread in the driver
+  ASSERT_TRUE(comm.Output(std::uint8_t{0x55}));  // written from the event loop
+  bool closing = true;
+  int eventsInClose = 0;
+  comm.SetOnComm([&] { eventsInClose += closing ? 1 : 0; });
+  EXPECT_TRUE(comm.SetPortOpen(false));
+  closing = false;
+  EXPECT_EQ(eventsInClose, 0);
+  EXPECT_EQ(pty.Read(1), QByteArray::fromHex("55"));
+}
+
 TEST(SerialSettings, ReadsAndRejectsSettingsTexts) {
   platform::SerialSettings s;
   ASSERT_TRUE(platform::SerialSettings::Parse("115200,e,7,2", s));

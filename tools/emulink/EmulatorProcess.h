@@ -16,7 +16,12 @@ namespace emulink {
 class EmulatorProcess {
  public:
   explicit EmulatorProcess(QString program) : program_(std::move(program)) {}
-  ~EmulatorProcess() { Stop(); }
+  // A process that did not stop is killed by the QProcess destructor,
+  // which may still read its output: nothing reaches the lines then.
+  ~EmulatorProcess() {
+    Stop();
+    QObject::disconnect(&proc_, nullptr, nullptr, nullptr);
+  }
   EmulatorProcess(const EmulatorProcess&) = delete;
   EmulatorProcess& operator=(const EmulatorProcess&) = delete;
 
@@ -63,8 +68,9 @@ class EmulatorProcess {
   QString program_;
   QTemporaryDir dir_;
   QString link_;
-  QProcess proc_;
+  // Before the process, so that they outlive it.
   QStringList lines_;
+  QProcess proc_;
 };
 
 }  // namespace emulink

@@ -3,6 +3,7 @@
 // hands the link's port to the memory transfer, which erases the ECU's
 // memory or reads its records into the datalogger window.
 #include <QAction>
+#include <unistd.h>
 #include <algorithm>
 #include <string>
 #include <QApplication>
@@ -191,6 +192,30 @@ TEST_F(DatalogMemoryProgram, LiveRecordsNeverFollowTheEcusRecords) {
     EXPECT_EQ(frame->Sample(17, k), 0) << k;  // no live value goes there; the ECU's record held k
     EXPECT_EQ(frame->Sample(18, k), 0) << k;
   }
+}
+
+// The port goes to the read at a moment a busy machine brings: a live
+// answer has come and waits unread while the link's next request waits to
+// be written. The link takes no frame after it let the port go, so it
+// stays off the port until the read has ended and the read brings every
+// record, with no live record among them.
+TEST_F(DatalogMemoryProgram, AReadBegunWhileALiveAnswerWaitsHasThePortAlone) {
+  Start({"--datalog=30,2,3"});
+  frame->DatalogRecording = true;
+  InSetup(
+      [&](CMsDatalogDlg& setup) {
+        frame->LinkHost->OnTimer(0);  // a live request, written by the next turn of the loop
+        QCoreApplication::processEvents();
+        ::usleep(100000);             // its answer comes and waits
+        frame->LinkHost->OnTimer(0);  // the next poll tick's request waits to be written
+        setup.ReadButton->click();
+      },
+      true);
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].text, "Read flash memory......Success");
+  ASSERT_EQ(frame->DatalogRecordCount, 30);
+  EXPECT_FALSE(frame->DatalogRecording);
+  for (int k = 0; k < 30; ++k) EXPECT_EQ(frame->Sample(17, k), k) << k;
 }
 
 TEST_F(DatalogMemoryProgram, EraseEmptiesTheEcuMemoryWithTheChosenSettings) {
