@@ -8,11 +8,12 @@ void QuietStart::Wait(TransferHost& host, int quietMs) {
   common::link::CarryOut(a, host);
 }
 
-void QuietStart::Heard(TransferHost& host) {
-  if (!line_.Waiting()) return;
+bool QuietStart::Heard(TransferHost& host) {
+  if (!line_.Waiting()) return false;
   common::link::LinkActions a;
   line_.Heard(a);
   common::link::CarryOut(a, host);
+  return true;
 }
 
 bool QuietStart::Quiet(int id, TransferHost& host) {

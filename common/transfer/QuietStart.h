@@ -13,8 +13,9 @@ class QuietStart {
   // The port has opened: the line is quiet once `quietMs` pass without a
   // byte.
   void Wait(TransferHost& host, int quietMs);
-  // Bytes came: while waiting, the wait begins again.
-  void Heard(TransferHost& host);
+  // Bytes came: while waiting, the wait begins again, and true: they are
+  // what was left on the line, no answer of the transfer's.
+  bool Heard(TransferHost& host);
   // Timer `id` fired: true when that ended the wait. What the port held is
   // dropped; the first request may go out.
   bool Quiet(int id, TransferHost& host);

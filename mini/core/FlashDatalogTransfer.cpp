@@ -86,10 +86,7 @@ void FlashDatalogTransfer::OnTimer(int id) {
 }
 
 void FlashDatalogTransfer::OnBytes(const std::uint8_t* data, std::size_t count) {
-  if (quiet_.Waiting()) {
-    quiet_.Heard(host_);
-    return;
-  }
+  if (quiet_.Heard(host_)) return;
   for (std::size_t i = 0; i < count && !Finished(); ++i) {
     host_.SetTimer(kResponseTimer, mode_ == Mode::EraseConfig && progressPosition_ > 0 ? kEraseTimeoutMs
                                                                                 : kResponseTimeoutMs);

@@ -116,10 +116,7 @@ void DatalogMemoryTransfer::OnTimer(int id) {
 
 void DatalogMemoryTransfer::OnBytes(const std::uint8_t* data, std::size_t count) {
   if (Finished() || step_ == Step::Waiting || count == 0) return;
-  if (quiet_.Waiting()) {
-    quiet_.Heard(host_);
-    return;
-  }
+  if (quiet_.Heard(host_)) return;
   for (std::size_t i = 0; i < count && !Finished(); ++i) {
     if (!window_.Feed(data[i]) || !Awaited()) continue;
     const dm::ReplyWords words = window_.Words();

@@ -152,10 +152,7 @@ void PageTransfer::OnTimer(int id) {
 
 void PageTransfer::OnBytes(const std::uint8_t* data, std::size_t count) {
   if (Finished() || idle_ || count == 0) return;
-  if (quiet_.Waiting()) {
-    quiet_.Heard(host_);
-    return;
-  }
+  if (quiet_.Heard(host_)) return;
   // Once bytes flow, the time-out runs from the latest of them.
   if (step_ != Step::Waiting) host_.SetTimer(kResponseTimer, kResponseTimeoutMs);
   for (std::size_t i = 0; i < count && !Finished(); ++i) {
