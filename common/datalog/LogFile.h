@@ -81,11 +81,9 @@ struct LogFile {
     QFile file(path);
     QString kind;
     if (!common::files::OpenRegularFileToRead(file, &kind, error)) {
-      if (result) *result = Result{};
-      if (!kind.isEmpty()) {
-        const QString reason = common::files::NotRegularReason(kind);
-        if (error) *error = reason;
-        if (result) result->misfit = reason;
+      if (result) {
+        *result = Result{};
+        if (!kind.isEmpty()) result->misfit = common::files::NotRegularReason(kind);
       }
       return false;
     }

@@ -35,8 +35,7 @@ QString LogMisfit(QByteArrayView text, const common::files::NumberFileFormat& fo
 
 bool IsLogFile(const QString& path, const common::files::NumberFileFormat& format, int capacity) {
   QFile file(path);
-  QString kind;
-  if (!common::files::OpenRegularFileToRead(file, &kind)) return false;
+  if (!common::files::OpenRegularFileToRead(file, nullptr)) return false;
   const LogDeviceRead read = ReadCheckedTabDevice(
       file, format, capacity, [](const char*, const char*, const char*) {}, [](int, int, std::int32_t) {});
   return read.complete && read.fits;

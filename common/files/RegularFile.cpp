@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace common::files {
 namespace {
@@ -32,11 +33,13 @@ QString NotRegularReason(const QString& kind) {
 
 bool OpenRegularFileToRead(QFile& file, QString* kind, QString* error) {
   if (kind) kind->clear();
-  // A device is not opened at all: opening some has effects of its own.
-  if (QString there = NonRegularKind(file.fileName()); !there.isEmpty()) {
+  const auto refuse = [&](QString there) {
+    if (error) *error = NotRegularReason(there);
     if (kind) *kind = std::move(there);
     return false;
-  }
+  };
+  // A device is not opened at all: opening some has effects of its own.
+  if (QString there = NonRegularKind(file.fileName()); !there.isEmpty()) return refuse(std::move(there));
   // Opened without waiting for a writer, in case a pipe took the file's
   // place since the look; what was opened is looked at again.
   const int fd = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -51,9 +54,8 @@ bool OpenRegularFileToRead(QFile& file, QString* kind, QString* error) {
     return false;
   }
   if (!S_ISREG(info.st_mode)) {
-    if (kind) *kind = KindOfMode(info.st_mode);
     ::close(fd);
-    return false;
+    return refuse(KindOfMode(info.st_mode));
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {

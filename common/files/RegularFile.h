@@ -23,8 +23,9 @@ QString NotRegularReason(const QString& kind);
 
 // Opens `file` (at its fileName()) for reading without blocking on what is
 // not a regular file, also on one put there after a look. False when it
-// is not opened: `*kind` is then what stands there when it is no regular
-// file (NonRegularKind), else empty with the system's reason in `*error`.
+// is not opened, with the reason in `*error`: NotRegularReason when it is
+// no regular file, and then `*kind` what stands there (NonRegularKind);
+// else `*kind` empty and the system's reason.
 bool OpenRegularFileToRead(QFile& file, QString* kind, QString* error = nullptr);
 
 }  // namespace common::files

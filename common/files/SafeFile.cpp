@@ -45,11 +45,7 @@ bool SaveFileSafely(const QString& path, QByteArrayView bytes, QString* error) {
 
 bool ReadWholeFile(const QString& path, QByteArray* bytes, QString* error) {
   QFile file(path);
-  QString kind;
-  if (!OpenRegularFileToRead(file, &kind, error)) {
-    if (error && !kind.isEmpty()) *error = NotRegularReason(kind);
-    return false;
-  }
+  if (!OpenRegularFileToRead(file, nullptr, error)) return false;
   *bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) {
     if (error) *error = file.errorString();

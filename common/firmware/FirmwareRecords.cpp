@@ -71,8 +71,7 @@ bool RecordLineReader::Add(QByteArrayView text) {
 FileProblem ReadFirmwareTextLines(const QString& path, QList<QByteArray>& lines,
                                   FirmwareRecords& records, qsizetype maxBytes) {
   QFile file(path);
-  QString kind;
-  if (!common::files::OpenRegularFileToRead(file, &kind)) return FileProblem::CannotOpen;
+  if (!common::files::OpenRegularFileToRead(file, nullptr)) return FileProblem::CannotOpen;
   records.Clear();
   if (file.size() > maxBytes) return FileProblem::TooManyRecords;
   // Read up to one byte past the limit (a file can grow, or tell no size),

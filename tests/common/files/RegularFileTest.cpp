@@ -51,6 +51,7 @@ TEST_F(NonRegular, AnOpenForReadingRefusesAPipeADeviceAndAFolderAndReadsAFile) {
     QString kind, error;
     EXPECT_FALSE(OpenRegularFileToRead(f, &kind, &error)) << path.toStdString();
     EXPECT_EQ(kind, NonRegularKind(path));
+    EXPECT_EQ(error, "it is " + kind + ", not a regular file");
     EXPECT_FALSE(f.isOpen());
   }
   QFile missing(dir.filePath("none.cfg"));
