@@ -29,8 +29,12 @@ class TransferFuzzHost : public common::transfer::TransferHost {
     return portOpen;
   }
   void ClosePort() override { portOpen = false; }
+  // Requests written: a reply before the first one answers nothing (it is
+  // what the line still held when the transfer took the port).
+  int sends = 0;
   void Send(const std::uint8_t*, std::size_t) override {
     FUZZ_CHECK(portOpen && transfer && !transfer->Finished());
+    ++sends;
   }
   // Bytes go to the machine as the fuzzer gives them: none wait.
   void Purge() override {}

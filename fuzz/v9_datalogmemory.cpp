@@ -110,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       w[1] = in.Word();
       w[2] = in.Word();
       bytes = WireBytes(w);
-      if (host.portOpen && !t->Finished() && !headerCame) {
+      if (host.portOpen && host.sends > 0 && !t->Finished() && !headerCame) {
         headerCame = true;
         announced = w[1] - 1;
       }
