@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "common/files/HeldValues.h"
 #include "common/files/NumberFileCheck.h"
 #include "common/files/TextLines.h"
 
@@ -60,6 +61,9 @@ struct ReadOutcome {
   // waits, and take() puts it in place of the data.
   std::optional<ShapeDifference> difference;
   std::function<void()> take;
+  // The values of the file that lay outside what their editors keep, now
+  // held inside it in the copy.
+  HeldValues held;
   // Read to its end and taken.
   explicit operator bool() const { return complete && !refusal && !difference; }
 };
@@ -75,10 +79,11 @@ struct ReadOutcome {
 // failure part-way (the lines read before it stay loaded); a line that
 // does not fit leaves the data as they were. A file that fits but differs
 // in shape leaves them as they were too, until the outcome's take() is
-// called.
-template <typename Copy, typename MakeReader, typename Put>
+// called. Before the copy is put or waits, hold(*copy, outcome.held)
+// brings every value the file took outside its editor's range into it.
+template <typename Copy, typename MakeReader, typename Put, typename Hold>
 ReadOutcome ReadIntoCopyThenPut(QIODevice& device, const NumberFileFormat& format, std::shared_ptr<Copy> copy,
-                                MakeReader&& makeReader, Put put) {
+                                MakeReader&& makeReader, Put put, Hold hold) {
   ReadOutcome outcome;
   const long long limit = format.largestFile;
   if (limit > 0 && !device.isSequential() && device.size() > limit) {
@@ -110,6 +115,7 @@ ReadOutcome ReadIntoCopyThenPut(QIODevice& device, const NumberFileFormat& forma
   if (outcome.complete) check.Finish();
   outcome.refusal = check.Refusal();
   if (outcome.refusal) return outcome;
+  hold(*copy, outcome.held);
   outcome.difference = check.Difference();
   if (outcome.difference)
     outcome.take = [copy, put] { put(*copy); };
@@ -118,11 +124,25 @@ ReadOutcome ReadIntoCopyThenPut(QIODevice& device, const NumberFileFormat& forma
   return outcome;
 }
 
+// ReadIntoCopyThenPut with no value held.
+template <typename Copy, typename MakeReader, typename Put>
+ReadOutcome ReadIntoCopyThenPut(QIODevice& device, const NumberFileFormat& format, std::shared_ptr<Copy> copy,
+                                MakeReader&& makeReader, Put put) {
+  return ReadIntoCopyThenPut(device, format, std::move(copy), makeReader, put, [](Copy&, HeldValues&) {});
+}
+
 // ReadIntoCopyThenPut into a copy of `data`, which the copy replaces.
 template <typename Data, typename MakeReader>
 ReadOutcome ReadIntoCopy(QIODevice& device, const NumberFileFormat& format, Data& data, MakeReader&& makeReader) {
   return ReadIntoCopyThenPut(device, format, std::make_shared<Data>(data), makeReader,
                              [&data](Data& copy) { data = std::move(copy); });
+}
+template <typename Data, typename MakeReader, typename Hold>
+ReadOutcome ReadIntoCopy(QIODevice& device, const NumberFileFormat& format, Data& data, MakeReader&& makeReader,
+                         Hold hold) {
+  return ReadIntoCopyThenPut(
+      device, format, std::make_shared<Data>(data), makeReader, [&data](Data& copy) { data = std::move(copy); },
+      hold);
 }
 
 }  // namespace common::files

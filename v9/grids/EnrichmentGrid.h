@@ -12,6 +12,7 @@
 #include "common/grids/KeystrokeStackedGrid.h"
 #include "platform/TextCache.h"
 #include "v9/grids/CommitRules.h"
+#include "v9/core/ValueRanges.h"
 #include "v9/grids/GridCore.h"
 
 namespace v9 {
@@ -21,7 +22,7 @@ class EnrichmentGrid : public FrameGrid<common::grids::KeystrokeStackedGrid> {
   static constexpr int kBlocks = 2;
   static constexpr int kDataRows = 3;  // rows of the engine-temperature block
   static constexpr int kPanes = 5;
-  static constexpr int kAxisMax = 140;  // the temperature axes, whole degrees
+  static constexpr int kAxisMax = kTemperatureAxisRange.max / 100;  // the temperature axes, whole degrees
 
   EnrichmentGrid();
   ~EnrichmentGrid() override;

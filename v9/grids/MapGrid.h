@@ -7,6 +7,7 @@
 // cells are limited to ValueMin..ValueMax and show at most two decimals.
 #include "common/grids/MapGridBase.h"
 #include "v9/grids/GridCore.h"
+#include "v9/core/ValueRanges.h"
 
 namespace v9 {
 
@@ -20,8 +21,8 @@ class MapGrid : public FrameGrid<common::grids::MapGridBase> {
   // Colour of the axis headers, 0..13.
   int HeaderStyle = 0;
 
-  static constexpr int kColumnAxisMax = 17000;
-  static constexpr int kRowAxisMax = 200;
+  static constexpr int kColumnAxisMax = kSpeedAxisRange.max;
+  static constexpr int kRowAxisMax = kTypedRowAxisRange.max;
 
   void CommitCell(bool leaving) override;
   void CommitSelection(bool leaving) override;

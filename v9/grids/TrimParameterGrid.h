@@ -12,6 +12,7 @@
 #include "common/grids/KeystrokeStackedGrid.h"
 #include "platform/TextCache.h"
 #include "v9/grids/CommitRules.h"
+#include "v9/core/ValueRanges.h"
 #include "v9/grids/GridCore.h"
 
 namespace v9 {
@@ -20,7 +21,7 @@ class TrimParameterGrid : public FrameGrid<common::grids::KeystrokeStackedGrid> 
  public:
   static constexpr int kBlocks = 3;
   static constexpr int kDataRows = 2;
-  static constexpr int kAxisMax = 140;
+  static constexpr int kAxisMax = kTemperatureAxisRange.max / 100;
 
   TrimParameterGrid();
   ~TrimParameterGrid() override;

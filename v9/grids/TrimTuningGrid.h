@@ -10,6 +10,7 @@
 #include "common/grids/KeystrokeStackedGrid.h"
 #include "platform/TextCache.h"
 #include "v9/grids/CommitRules.h"
+#include "v9/core/ValueRanges.h"
 #include "v9/grids/GridCore.h"
 
 namespace v9 {
@@ -17,8 +18,8 @@ namespace v9 {
 class TrimTuningGrid : public FrameGrid<common::grids::KeystrokeStackedGrid> {
  public:
   static constexpr int kBlocks = 2;
-  static constexpr int kSpeedAxisMax = 17000;
-  static constexpr int kTpsAxisMax = 150;
+  static constexpr int kSpeedAxisMax = kSpeedAxisRange.max;
+  static constexpr int kTpsAxisMax = kTrimTpsAxisRange.max;
 
   TrimTuningGrid();
   ~TrimTuningGrid() override;

@@ -6,6 +6,7 @@
 
 #include "common/exchange/RowTexts.h"
 #include "platform/NumberText.h"
+#include "v9/core/ValueRanges.h"
 #include "v9/core/MapSets.h"
 #include "v9/core/TextForms.h"
 #include "v9/pages/Interpolation.h"
@@ -74,11 +75,10 @@ void ConfigureEnrichmentGrid(EnrichmentGrid& g) {
   g.ColumnCount = kEnrichmentColumns;
   g.Blocks[0].RowCount = kEctCorrectionRows;
   g.Blocks[1].RowCount = kIatCorrectionRows;
-  g.RowLimits[0][0] = {-20, 20};
-  g.RowLimits[0][1] = {-10, 10};
-  g.RowLimits[0][2] = {0, 100};
-  g.RowLimits[1][0] = {-20, 20};
-  g.RowLimits[1][1] = {-10, 10};
+  for (int r = 0; r < kEctCorrectionRows; ++r)
+    g.RowLimits[0][r] = {ShownMin(kCorrectionRows[r]), ShownMax(kCorrectionRows[r])};
+  for (int r = 0; r < kIatCorrectionRows; ++r)
+    g.RowLimits[1][r] = {ShownMin(kCorrectionRows[r]), ShownMax(kCorrectionRows[r])};
   g.Blocks[0].CellText[0][0] = QStringLiteral("Engine Temp [°c]");
   g.Blocks[0].CellText[1][0] = QStringLiteral("Ignition");
   g.Blocks[0].CellText[2][0] = QStringLiteral("Injection");

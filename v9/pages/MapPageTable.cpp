@@ -1,6 +1,7 @@
 #include "v9/pages/MapPageTable.h"
 
 #include "v9/core/MapSets.h"
+#include "v9/core/ValueRanges.h"
 
 namespace v9 {
 
@@ -13,8 +14,8 @@ const MapPageInfo kPages[] = {
      .captionAtCreation = "Tps-1A", .captionA = "Tps-1A", .captionB = "Tps-1B",
      .headerAtCreation = 0, .headerA = 0, .headerB = 1,
      .columns = 25, .rows = 30,
-     .valueMin = 0, .valueMax = 60,
-     .rowAxisLimit = 100,
+     .valueMin = ShownMin(kIgnitionCells), .valueMax = ShownMax(kIgnitionCells),
+     .rowAxisLimit = kTpsAxisRange.max,
      .tableA = &P::IgnitionTpsMapA, .tableB = &P::IgnitionTpsMapB,
      .loadIsMap = false, .afrAnalyze = false, .showsLogAfr = true,
      .heightMin = 0, .heightMax = 60,
@@ -23,8 +24,8 @@ const MapPageInfo kPages[] = {
      .captionAtCreation = "Tps-2A", .captionA = "Tps-2A", .captionB = "Tps-2B",
      .headerAtCreation = 3, .headerA = 3, .headerB = 4,
      .columns = 25, .rows = 30,
-     .valueMin = -100, .valueMax = 150,
-     .rowAxisLimit = 100,
+     .valueMin = ShownMin(kInjectionCells), .valueMax = ShownMax(kInjectionCells),
+     .rowAxisLimit = kTpsAxisRange.max,
      .tableA = &P::InjectionTpsMapA, .tableB = &P::InjectionTpsMapB,
      .loadIsMap = false, .afrAnalyze = false, .showsLogAfr = true,
      .heightMin = -100, .heightMax = 150,
@@ -34,8 +35,8 @@ const MapPageInfo kPages[] = {
      .captionAtCreation = "Map-3A", .captionA = "Map-3A", .captionB = "Map-3B",
      .headerAtCreation = 3, .headerA = 5, .headerB = 6,
      .columns = 25, .rows = 30,
-     .valueMin = -100, .valueMax = 150,
-     .rowAxisLimit = 200,
+     .valueMin = ShownMin(kInjectionCells), .valueMax = ShownMax(kInjectionCells),
+     .rowAxisLimit = kKpaAxisRange.max,
      .tableA = &P::InjectionKpaMapA, .tableB = &P::InjectionKpaMapB,
      .loadIsMap = true, .afrAnalyze = false, .showsLogAfr = true,
      .heightMin = -100, .heightMax = 150,
@@ -44,8 +45,8 @@ const MapPageInfo kPages[] = {
      .captionAtCreation = "Tps-4", .captionA = "Tps-4", .captionB = "Tps-4",
      .headerAtCreation = 2, .headerA = 2, .headerB = 2,
      .columns = 15, .rows = 11,
-     .valueMin = 0, .valueMax = 720,
-     .rowAxisLimit = 100,
+     .valueMin = ShownMin(kInjectionTimingCells), .valueMax = ShownMax(kInjectionTimingCells),
+     .rowAxisLimit = kTpsAxisRange.max,
      .tableA = &P::InjectionTimingMap, .tableB = &P::InjectionTimingMap,
      .loadIsMap = false, .afrAnalyze = false, .showsLogAfr = false,
      .heightMin = 0, .heightMax = 720,
@@ -54,8 +55,8 @@ const MapPageInfo kPages[] = {
      .captionAtCreation = "Tps-6", .captionA = "Tps-6", .captionB = "Tps-6",
      .headerAtCreation = 9, .headerA = 9, .headerB = 9,
      .columns = 25, .rows = 30,
-     .valueMin = 0, .valueMax = 100,
-     .rowAxisLimit = 100,
+     .valueMin = ShownMin(kSubThrottleCells), .valueMax = ShownMax(kSubThrottleCells),
+     .rowAxisLimit = kTpsAxisRange.max,
      .tableA = &P::SubThrottleMap, .tableB = &P::SubThrottleMap,
      .loadIsMap = false, .afrAnalyze = false, .showsLogAfr = false,
      .heightMin = 0, .heightMax = 100,
@@ -64,8 +65,8 @@ const MapPageInfo kPages[] = {
      .captionAtCreation = "Tps-7", .captionA = "Tps-7A", .captionB = "Tps-7B",
      .headerAtCreation = 0, .headerA = 0, .headerB = 1,
      .columns = 25, .rows = 30,
-     .valueMin = 0, .valueMax = 60,
-     .rowAxisLimit = 100,
+     .valueMin = ShownMin(kAfrAnalyzeCells), .valueMax = ShownMax(kAfrAnalyzeCells),
+     .rowAxisLimit = kTpsAxisRange.max,
      .tableA = &P::AfrAnalyzeMapA, .tableB = &P::AfrAnalyzeMapB,
      .loadIsMap = false, .afrAnalyze = true, .showsLogAfr = false,
      .heightMin = 0, .heightMax = 60,

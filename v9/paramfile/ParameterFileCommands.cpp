@@ -9,6 +9,7 @@
 #include "v9/core/FirmwareFile.h"
 #include "v9/core/FrameModel.h"
 #include "v9/core/ParameterFile.h"
+#include "v9/core/ValueRanges.h"
 
 namespace v9 {
 namespace {
@@ -44,14 +45,16 @@ bool WriteParameterFile(const QString& path, const FrameModel& frame, QString* e
 
 common::files::ReadOutcome ReadParameterFile(QIODevice& device, FrameModel& frame) {
   // The image is copied once, into the copy the file is read into, and
-  // put back once when the file is taken.
+  // put back once when the file is taken, every value held to what its
+  // editor keeps.
   return common::files::ReadIntoCopyThenPut(
       device, kParameterFile.kind.format, std::make_shared<FileContents>(frame),
       [](FileContents& copy) { return ParameterFileReader(ParameterFileFields{copy.image, copy.flags}); },
       [&frame](FileContents& copy) {
         frame.Image() = copy.image;
         std::copy(std::begin(copy.flags), std::end(copy.flags), frame.ProcessEnableFlags);
-      });
+      },
+      [](FileContents& copy, common::files::HeldValues& held) { HoldParameterRanges(copy.image, copy.flags, held); });
 }
 
 void OnFileSaveAs(QWidget* parent, FrameModel& frame) { kParameterFile.SaveAs(parent, frame); }

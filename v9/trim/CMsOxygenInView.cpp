@@ -1,6 +1,7 @@
 #include "v9/trim/CMsOxygenInView.h"
 
 #include "v9/core/FrameModel.h"
+#include "v9/core/ValueRanges.h"
 #include "v9/res/Resources.h"
 #include "v9/trim/OxygenExchange.h"
 
@@ -11,8 +12,7 @@ CMsOxygenInView::CMsOxygenInView(FrameModel& frame, QWidget* parent)
         grid.ColumnCount = 30;
         grid.RowCount = 2;
         // Each data row its own limits.
-        grid.RowLimits[0] = {0.0f, 5.0f};
-        grid.RowLimits[1] = {0.0f, 30.0f};
+        for (int r = 0; r < 2; ++r) grid.RowLimits[r] = {ShownMin(kOxygenRows[r]), ShownMax(kOxygenRows[r])};
         grid.Cell(0, 0) = QStringLiteral("Point");
       }) {
   BindGridBy([this] {

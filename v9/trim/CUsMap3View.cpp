@@ -1,6 +1,7 @@
 #include "v9/trim/CUsMap3View.h"
 
 #include "v9/core/FrameModel.h"
+#include "v9/core/ValueRanges.h"
 #include "v9/grids/GridWindow.h"
 #include "v9/grids/MapGrid.h"
 #include "v9/pages/LiveCell.h"
@@ -17,8 +18,8 @@ const MapPageInfo& QuickShifterPage() {
       .captionAtCreation = "Tps10-A", .captionA = "Speed-10A", .captionB = "Speed-10B",
       .headerAtCreation = 2, .headerA = 7, .headerB = 8,
       .columns = 15, .rows = 11,
-      .valueMin = 0, .valueMax = 130,
-      .rowAxisLimit = 200,
+      .valueMin = ShownMin(kQuickShifterCells), .valueMax = ShownMax(kQuickShifterCells),
+      .rowAxisLimit = kVehicleSpeedAxisRange.max,
       .tableA = &P::QuickShifterMapA, .tableB = &P::QuickShifterMapB,
       .loadIsMap = false, .afrAnalyze = false, .showsLogAfr = false,
       .heightMin = 0, .heightMax = 130,

@@ -4,6 +4,7 @@
 // scales and the drag of a point of a curve of the frame's image.
 #include "common/curves/CurveGeometry.h"
 #include "v9/core/ParameterImage.h"
+#include "v9/core/ValueRanges.h"
 
 namespace v9 {
 
@@ -13,8 +14,9 @@ using common::curves::PlotArea;
 
 // x from 600 to 16000 rpm, 0..15 ms; the speed editor's value 0..200 is
 // labelled from -1 to 1 (0 as -1, 100 as 0, 200 as 1).
-inline constexpr CurveScale kIgnPwScale{600.0, 15400.0, 15.0, 15.0f, 0.0f};
-inline constexpr CurveScale kSpeedCorrScale{0.0, 200.0, 200.0, 2.0f, -1.0f};
+inline constexpr CurveScale kIgnPwScale{600.0, 15400.0, kIgnPwCurveY.max, 15.0f, 0.0f};
+inline constexpr CurveScale kSpeedCorrScale{kSpeedCorrCurveX.min, kSpeedCorrCurveX.max - kSpeedCorrCurveX.min,
+                                            kSpeedCorrCurveY.max, 2.0f, -1.0f};
 
 inline constexpr int kCurvePoints = 16;
 

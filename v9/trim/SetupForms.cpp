@@ -1,22 +1,13 @@
 #include "v9/trim/SetupForms.h"
 
-#include "common/forms/EngineFields.h"
 #include "v9/core/FrameModel.h"
+#include "v9/core/ValueRanges.h"
 
 namespace v9 {
 
 namespace {
-constexpr FieldSpec kOffset{FieldForm::Offset, 0, 1000};
-
 std::array<EngineEdit, kEngineEditCount> MakeEngineEdits() {
-  std::vector<common::forms::FieldEdit> shared;
-  common::forms::AddEngineStartEdits(shared);
-  common::forms::AddTemperatureEdits(shared);
-  common::forms::AddStartModeEdits(shared, 17, 29);
-  shared.push_back({69, 13, kOffset});  // ignition 1
-  shared.push_back({71, 14, kOffset});  // ignition 2
-  shared.push_back({74, 15, kOffset});  // injection 1
-  shared.push_back({76, 16, kOffset});  // injection 2
+  const auto shared = EngineParamEdits();
   Q_ASSERT(static_cast<int>(shared.size()) == kEngineEditCount);
   std::array<EngineEdit, kEngineEditCount> e{};
   for (int i = 0; i < kEngineEditCount; ++i) e[i] = {shared[i].editId, shared[i].valueIndex, shared[i].spec};
@@ -64,7 +55,8 @@ auto& FieldAt(Image& image, const Field (&fields)[4], int index) {
 std::int32_t& VoltageField(ParameterImage& image, int index) { return FieldAt(image, kVoltageFields, index); }
 
 FieldSpec VoltageSpec(int index) {
-  return {FieldForm::Hundredths, 0, index % 2 == 0 ? 500 : 1500};
+  const HeldRange range = index % 2 == 0 ? kTpsVoltMinRange : kTpsVoltMaxRange;
+  return {FieldForm::Hundredths, range.min, range.max};
 }
 
 QString VoltageText(const ParameterImage& image, int index) {
@@ -94,19 +86,20 @@ void StoreAccelForm(const AccelForm& form, ParameterImage& image) {
     a[kAccelMode] = 0;
   else if (!form.mode1Ticked && form.mode2Ticked)
     a[kAccelMode] = 1;
-  a[kAccelMainRatio] = FieldValue({FieldForm::Integer, 0, 50}, form.mainRatio);
-  a[kAccelTimebase] = FieldValue({FieldForm::Integer, 0, 100}, form.timebase);
-  a[kAccelGapTime] = FieldValue({FieldForm::Integer, 100, 500}, form.gapTime);
+  const auto spec = [](FieldForm form, HeldRange range) { return FieldSpec{form, range.min, range.max}; };
+  a[kAccelMainRatio] = FieldValue(spec(FieldForm::Integer, kAccelMainRatioRange), form.mainRatio);
+  a[kAccelTimebase] = FieldValue(spec(FieldForm::Integer, kAccelTimebaseRange), form.timebase);
+  a[kAccelGapTime] = FieldValue(spec(FieldForm::Integer, kAccelGapTimeRange), form.gapTime);
   for (int k = 0; k < kAccelInjectionCount; ++k)
-    a[kAccelInjectionFirst + k] = FieldValue({FieldForm::Hundredths, 0, 500}, form.injection[k]);
+    a[kAccelInjectionFirst + k] = FieldValue(spec(FieldForm::Hundredths, kAccelInjectionRange), form.injection[k]);
 }
 
 FieldSpec SwitchSpec(int index) {
   static constexpr FieldSpec kSpecs[kSwitchEditCount] = {
-      {FieldForm::Integer, 3000, 13000},
-      {FieldForm::Integer, 30, 100},
-      {FieldForm::Integer, 0, 18000},
-      {FieldForm::Integer, 1000, 18000},
+      {FieldForm::Integer, kLaunchControlRange.min, kLaunchControlRange.max},
+      {FieldForm::Integer, kPitLaneSpeedRange.min, kPitLaneSpeedRange.max},
+      {FieldForm::Integer, kShiftLightRange.min, kShiftLightRange.max},
+      {FieldForm::Integer, kVvaRange.min, kVvaRange.max},
   };
   return kSpecs[index];
 }

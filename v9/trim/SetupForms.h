@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "common/forms/FieldRules.h"
+#include "v9/core/ValueRanges.h"
 
 namespace v9 {
 
@@ -54,7 +55,7 @@ void StoreVoltageText(ParameterImage& image, int index, const QString& text);
 
 // ---- Rev limiter ---------------------------------------------------------
 
-constexpr FieldSpec kRevLimitSpec{FieldForm::Integer, 3000, 20000};
+constexpr FieldSpec kRevLimitSpec{FieldForm::Integer, kRevLimitRange.min, kRevLimitRange.max};
 
 // ---- Acceleration --------------------------------------------------------
 

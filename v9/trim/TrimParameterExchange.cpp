@@ -5,6 +5,7 @@
 
 #include "common/exchange/RowTexts.h"
 #include "platform/NumberText.h"
+#include "v9/core/ValueRanges.h"
 #include "v9/core/TextForms.h"
 #include "v9/pages/Interpolation.h"
 #include "v9/pages/LiveCell.h"
@@ -54,14 +55,14 @@ void ConfigureTrimParameterGrid(TrimParameterGrid& grid) {
       {"ECT [°c]", "Injection", "Idle Control"},
       {"Point", "Voltage", "AFR"},
   };
-  static const ValueLimits kLimits[kBlocks][2] = {
-      {{-60, 60}, {-5, 5}}, {{-10, 10}, {-100, 100}}, {{0, 5}, {0, 20}}};
+
   grid.ColumnCount = 15;
   for (int b = 0; b < kBlocks; ++b) {
     GridBlock& g = grid.Blocks[b];
     g.RowCount = 2;
     for (int r = 0; r < 3; ++r) g.CellText[r][0] = QString::fromUtf8(kCaptions[b][r]);
-    for (int r = 0; r < 2; ++r) grid.RowLimits[b][r] = kLimits[b][r];
+    for (int r = 0; r < 2; ++r)
+      grid.RowLimits[b][r] = {ShownMin(kTrimParameterRows[b][r]), ShownMax(kTrimParameterRows[b][r])};
   }
 }
 

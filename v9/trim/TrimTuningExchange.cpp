@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/NumberText.h"
+#include "v9/core/ValueRanges.h"
 #include "v9/core/MapSets.h"
 #include "v9/core/TextForms.h"
 #include "v9/pages/Interpolation.h"
@@ -33,8 +34,8 @@ void ConfigureTrimTuningGrid(TrimTuningGrid& grid) {
   grid.Blocks[0].RowCount = 11;
   grid.Blocks[1].RowCount = 11;
   grid.TwoBlocks = true;
-  grid.RowLimits[0] = {-30, 30};
-  grid.RowLimits[1] = {-5, 5};
+  grid.RowLimits[0] = {ShownMin(kTrimInjectionCells), ShownMax(kTrimInjectionCells)};
+  grid.RowLimits[1] = {ShownMin(kTrimIgnitionCells), ShownMax(kTrimIgnitionCells)};
   grid.Blocks[0].CellText[0][0] = QStringLiteral("%TPS");
   grid.Blocks[1].CellText[0][0] = QStringLiteral("%TPS");
   grid.BlockCaption[0] = QStringLiteral("% Injection ( +- 30 )");

@@ -14,7 +14,7 @@ namespace v9 {
 
 inline constexpr int kTrimTuningMaxCount = 29;
 // A throttle axis value above this is stored as it.
-inline constexpr int kTrimTpsAxisLimit = 100;
+inline constexpr int kTrimTpsAxisLimit = kTpsAxisRange.max;
 
 struct TrimTuningTables {
   MapTable* injection = nullptr;  // upper block

@@ -87,6 +87,10 @@ void OpenDocument(QWidget* parent, const DocumentKind& kind,
     outcome.take();
   }
   shown();
+  // The values held are told once, over the pages that show them.
+  if (outcome.held.Count() > 0)
+    platform::MessageBox(parent, HeldValuesText(outcome.held, path, kind.name), kind.openTitle,
+                         platform::BoxButtons::Ok, platform::BoxIcon::Warning);
   if (!outcome.complete)
     TellFailure(parent, kind.openTitle,
                 QStringLiteral("The %1 could not be read to its end:\n%2\n%3\n"

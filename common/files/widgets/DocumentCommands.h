@@ -64,7 +64,9 @@ void SaveDocumentAs(QWidget* parent, const DocumentKind& kind,
 // first line that differs and what would be replaced. Both boxes say what
 // the file is when the kind recognises it. A file that is no regular file
 // (a named pipe, a device) is refused so without being read. A file that
-// cannot be opened changes nothing and shows nothing.
+// cannot be opened changes nothing and shows nothing. When the reading
+// held values of the file inside their editors' ranges, one box after
+// shown() says how many and in which tables.
 void OpenDocument(QWidget* parent, const DocumentKind& kind,
                   const std::function<ReadOutcome(QIODevice& device)>& read, const std::function<void()>& shown);
 

@@ -1,5 +1,6 @@
 #pragma once
 // Images and text helpers shared by the parameter file tests.
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "v9/core/Defaults.h"
 #include "v9/core/FrameModel.h"
+#include "v9/core/ValueRanges.h"
 
 namespace v9::paramfiletest {
 
@@ -52,6 +54,71 @@ inline void FillRandom(FrameModel& f, unsigned seed) {
   for (auto& v : f.ProcessEnableFlags) v = anyInt(rng);
   p.IgnitionTpsMapA.Cells[0][0] = INT32_MIN;
   p.IgnitionTpsMapA.Cells[0][1] = INT32_MAX;
+}
+
+// Every integer and curve number the file keeps, in one order.
+struct Slots {
+  std::vector<std::int32_t*> ints;
+  std::vector<double*> numbers;
+};
+inline Slots SlotsOf(ParameterImage& p, std::int32_t (&flags)[10]) {
+  Slots s;
+  MapTable* tables[] = {
+      &p.IgnitionTpsMapA,  &p.IgnitionTpsMapB,   &p.InjectionTpsMapA,   &p.InjectionTpsMapB,
+      &p.InjectionKpaMapA, &p.InjectionKpaMapB,  &p.InjectionTimingMap, &p.EctCorrectionA,
+      &p.EctCorrectionB,   &p.IatCorrectionA,    &p.IatCorrectionB,     &p.TrimIgnitionMapA,
+      &p.TrimIgnitionMapB, &p.TrimInjectionMapA, &p.TrimInjectionMapB,  &p.QuickShifterMapA,
+      &p.QuickShifterMapB, &p.OxygenSensorTable, &p.ColdStartTable,     &p.IdleStartTable,
+      &p.WidebandAfrTable, &p.SubThrottleMap,    &p.AfrAnalyzeMapA,     &p.AfrAnalyzeMapB};
+  for (MapTable* t : tables)
+    for (int i = 2; i < MapTable::kWords; ++i) s.ints.push_back(&t->Raw(i));
+  for (std::int32_t* v : {&p.TpsVoltMin, &p.TpsVoltMax, &p.SubTpsVoltMin, &p.SubTpsVoltMax, &p.RevLimitRpm,
+                          &p.SwitchMode, &p.LaunchControlRpm, &p.PitLaneSpeed, &p.ShiftLightRpm, &p.VvaRpm})
+    s.ints.push_back(v);
+  for (auto& v : p.EngineParams) s.ints.push_back(&v);
+  for (auto& v : p.AccelerationParams) s.ints.push_back(&v);
+  for (auto& v : flags) s.ints.push_back(&v);
+  for (CurveArea* c : {&p.IgnPwCurve, &p.SpeedCorrCurve})
+    for (CurvePoint& pt : *c) {
+      s.numbers.push_back(&pt.x);
+      s.numbers.push_back(&pt.y);
+    }
+  return s;
+}
+
+// FillRandom, then every value that an editor keeps in a range wrapped
+// into it (the low end plus the value modulo the range's width), so that
+// the values stay as varied as FillRandom made them and a file of them
+// opens without a word. The ends of each value's range are what holding
+// the lowest and the highest value of all gives.
+inline void FillRandomInRange(FrameModel& f, unsigned seed) {
+  FillRandom(f, seed);
+  ParameterImage lo = f.Image(), hi = f.Image();
+  std::int32_t loFlags[10], hiFlags[10];
+  Slots value = SlotsOf(f, f.ProcessEnableFlags), low = SlotsOf(lo, loFlags), high = SlotsOf(hi, hiFlags);
+  for (size_t i = 0; i < value.ints.size(); ++i) {
+    *low.ints[i] = INT32_MIN;
+    *high.ints[i] = INT32_MAX;
+  }
+  for (size_t i = 0; i < value.numbers.size(); ++i) {
+    *low.numbers[i] = -1e300;
+    *high.numbers[i] = 1e300;
+  }
+  common::files::HeldValues held;
+  HoldParameterRanges(lo, loFlags, held);
+  HoldParameterRanges(hi, hiFlags, held);
+  for (size_t i = 0; i < value.ints.size(); ++i) {
+    const std::int64_t a = *low.ints[i], b = *high.ints[i];
+    if (a == INT32_MIN && b == INT32_MAX) continue;
+    const std::int64_t width = b - a + 1, v = *value.ints[i];
+    *value.ints[i] = static_cast<std::int32_t>(a + ((v % width) + width) % width);
+  }
+  for (size_t i = 0; i < value.numbers.size(); ++i) {
+    const double a = *low.numbers[i], b = *high.numbers[i];
+    if (a == -1e300 && b == 1e300) continue;
+    // In hundredths, what the file keeps of a curve number.
+    *value.numbers[i] = std::round(a * 100 + std::fmod(std::fabs(*value.numbers[i]) * 100, (b - a) * 100)) / 100;
+  }
 }
 
 // The lines of a file text, split at CR LF (the line ends removed).

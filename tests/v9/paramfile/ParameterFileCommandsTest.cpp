@@ -12,13 +12,15 @@
 #include "FileTexts.h"
 #include "TestSupport.h"
 #include "v9/core/ParameterFile.h"
+#include "v9/core/ValueRanges.h"
 #include "v9/paramfile/ParameterFileCommands.h"
 
 namespace v9 {
 namespace {
 
 using paramfiletest::CountingFrame;
-using paramfiletest::FillRandom;
+// Every value the file keeps random, each inside what its editor keeps.
+void FillInRange(FrameModel& f, unsigned seed) { paramfiletest::FillRandomInRange(f, seed); }
 using paramfiletest::JoinLines;
 using paramfiletest::SplitCrLf;
 
@@ -56,7 +58,7 @@ struct ParameterFileCommands : ::testing::Test {
 };
 
 TEST_F(ParameterFileCommands, SaveAsWritesTheWholeImageToANewFileWithoutAsking) {
-  FillRandom(frame, 3);
+  FillInRange(frame, 3);
   const ParameterImage before = frame.Image();
   FileDialogAnswer answer(Path("tune.cfg"));
   testsupport::BoxRecorder boxes;
@@ -141,13 +143,13 @@ TEST_F(ParameterFileCommands, SaveAsThatCannotPutTheFileInPlaceLeavesWhatWasTher
 }
 
 TEST_F(ParameterFileCommands, SaveOpenSaveGivesTheSameBytesAndReloadsThePageOnce) {
-  FillRandom(frame, 5);
+  FillInRange(frame, 5);
   {
     FileDialogAnswer answer(Path("a.cfg"));
     OnFileSaveAs(nullptr, frame);
   }
   CountingFrame other;
-  FillRandom(other, 6);
+  FillInRange(other, 6);
   other.MapSet = 1;
   {
     FileDialogAnswer answer(Path("a.cfg"));
@@ -167,7 +169,7 @@ TEST_F(ParameterFileCommands, SaveOpenSaveGivesTheSameBytesAndReloadsThePageOnce
 }
 
 TEST_F(ParameterFileCommands, OpenCancelledOrOfAMissingFileChangesNothingAndSaysNothing) {
-  FillRandom(frame, 8);
+  FillInRange(frame, 8);
   const ParameterImage before = frame.Image();
   testsupport::BoxRecorder boxes;
   for (const QString& path : {QString{}, Path("nothing-here.cfg")}) {
@@ -185,7 +187,7 @@ std::vector<std::int32_t> Flags(const FrameModel& f) {
 
 TEST_F(ParameterFileCommands, OpenRefusesAFileThatIsNotAParameterFileAndChangesNothing) {
   FrameModel source;
-  FillRandom(source, 21);
+  FillInRange(source, 21);
   const std::vector<std::string> lines = SplitCrLf(FormatParameterFile(source));
   ASSERT_EQ(lines.size(), 801u);
   // The written file with line `number` (from 1) replaced.
@@ -220,7 +222,7 @@ TEST_F(ParameterFileCommands, OpenRefusesAFileThatIsNotAParameterFileAndChangesN
   for (const Case& c : cases) {
     testsupport::WriteText(Path("tune.cfg"), QByteArray::fromStdString(c.text));
     CountingFrame target;
-    FillRandom(target, 22);
+    FillInRange(target, 22);
     const ParameterImage before = target.Image();
     const std::vector<std::int32_t> flagsBefore = Flags(target);
     FileDialogAnswer answer(Path("tune.cfg"));
@@ -240,8 +242,8 @@ TEST_F(ParameterFileCommands, OpenRefusesAFileThatIsNotAParameterFileAndChangesN
 
 TEST_F(ParameterFileCommands, OpenTakesEveryWrittenFileAndAShorterOneKeepsTheMissingLinesValues) {
   FrameModel source, held, defaults;
-  FillRandom(source, 31);
-  FillRandom(held, 32);  // what the program holds before each Open
+  FillInRange(source, 31);
+  FillInRange(held, 32);  // what the program holds before each Open
   ResetAllDefaults(defaults);
   const std::string written = FormatParameterFile(source);
   const std::vector<std::string> lines = SplitCrLf(written);
@@ -264,7 +266,7 @@ TEST_F(ParameterFileCommands, OpenTakesEveryWrittenFileAndAShorterOneKeepsTheMis
   for (const Case& c : cases) {
     testsupport::WriteText(Path("tune.cfg"), QByteArray::fromStdString(c.text));
     CountingFrame target;
-    FillRandom(target, 32);
+    FillInRange(target, 32);
     FileDialogAnswer answer(Path("tune.cfg"));
     testsupport::BoxRecorder boxes(platform::IDYES);
     OnFileOpen(nullptr, target);
@@ -284,7 +286,7 @@ std::string V9Log(int records) {
 
 TEST_F(ParameterFileCommands, AFileOfAnotherShapeIsAskedAboutAndTakenOnlyOnYes) {
   FrameModel held;
-  FillRandom(held, 41);
+  FillInRange(held, 41);
   const std::string heldFile = FormatParameterFile(held);
   std::string row;  // a whole row line of a table
   for (int k = 0; k < 25; ++k) row += std::to_string(k) + "\t";
@@ -310,11 +312,11 @@ TEST_F(ParameterFileCommands, AFileOfAnotherShapeIsAskedAboutAndTakenOnlyOnYes) 
     testsupport::WriteText(Path("other.cfg"), QByteArray::fromStdString(c.text));
     for (const int answerWith : {platform::IDNO, platform::IDYES}) {
       CountingFrame target;
-      FillRandom(target, 41);
+      FillInRange(target, 41);
       FileDialogAnswer answer(Path("other.cfg"));
       testsupport::BoxRecorder boxes(answerWith);
       OnFileOpen(nullptr, target);
-      ASSERT_EQ(boxes.boxes.size(), 1u) << c.what;
+      ASSERT_GE(boxes.boxes.size(), 1u) << c.what;
       const platform::BoxRequest& box = boxes.boxes[0];
       EXPECT_EQ(box.buttons, platform::BoxButtons::YesNo) << c.what;
       EXPECT_EQ(box.defaultAnswer, platform::IDNO) << c.what;
@@ -324,15 +326,20 @@ TEST_F(ParameterFileCommands, AFileOfAnotherShapeIsAskedAboutAndTakenOnlyOnYes) 
       EXPECT_TRUE(box.text.contains(QString::fromLatin1(c.note))) << box.text.toStdString();
       EXPECT_TRUE(box.text.contains("replaces every table and setting")) << box.text.toStdString();
       if (answerWith == platform::IDNO) {
+        EXPECT_EQ(boxes.boxes.size(), 1u) << c.what;
         EXPECT_EQ(FormatParameterFile(target), heldFile) << c.what;
         EXPECT_EQ(target.shows, 0) << c.what;
         continue;
       }
-      // Yes: read as the format says, into what was held.
+      // Yes: read as the format says, into what was held, then every value
+      // held to its range, which a second box tells.
       FrameModel expected;
-      FillRandom(expected, 41);
+      FillInRange(expected, 41);
       ParameterFileReader reader(expected);
       reader.ReadText(c.text);
+      common::files::HeldValues held;
+      HoldParameterRanges(expected, expected.ProcessEnableFlags, held);
+      EXPECT_EQ(boxes.boxes.size(), held.Count() > 0 ? 2u : 1u) << c.what;
       EXPECT_EQ(FormatParameterFile(target), FormatParameterFile(expected)) << c.what;
       EXPECT_EQ(target.shows, 1) << c.what;
     }
@@ -340,7 +347,7 @@ TEST_F(ParameterFileCommands, AFileOfAnotherShapeIsAskedAboutAndTakenOnlyOnYes) 
 }
 
 TEST_F(ParameterFileCommands, ARefusedDatalogOrFirmwareFileIsNamedForWhatItIs) {
-  FillRandom(frame, 42);
+  FillInRange(frame, 42);
   const std::string before = FormatParameterFile(frame);
   // The header (the start field, four passed over, the three erase
   // parameters, the end field), record 0 after it, then records 1..4777.
@@ -395,13 +402,13 @@ class FailingDevice : public QIODevice {
 
 TEST_F(ParameterFileCommands, AReadErrorPartWayKeepsTheLinesReadBefore) {
   FrameModel source;
-  FillRandom(source, 9);
+  FillInRange(source, 9);
   const QByteArray text = QByteArray::fromStdString(FormatParameterFile(source));
   // Fail in the middle of line 34, the first line of the second table.
   qint64 failAt = 0;
   for (int line = 0; line < 33; ++line) failAt = text.indexOf('\n', failAt) + 1;
   FailingDevice device(text, failAt + 5);
-  FillRandom(frame, 10);
+  FillInRange(frame, 10);
   const ParameterImage before = frame.Image();
   EXPECT_FALSE(ReadParameterFile(device, frame));
   EXPECT_EQ(frame.IgnitionTpsMapA.Cells[29][24], source.IgnitionTpsMapA.Cells[29][24]);
