@@ -9,6 +9,7 @@
 #include "mini/core/FrameModel.h"
 #include "mini/core/TableSet.h"
 #include "mini/core/TextForms.h"
+#include "mini/core/ValueRanges.h"
 #include "mini/pages/MapPageExchange.h"
 #include "platform/NumberText.h"
 
@@ -53,9 +54,9 @@ CorrectionRow CorrectionRowOf(int group, int row) {
 
 HundredthsRange RangeOf(CorrectionRow kind) {
   switch (kind) {
-    case CorrectionRow::Ignition: return {-2000, 2000};
-    case CorrectionRow::Injection: return {-1000, 1000};
-    default: return {0, 10000};
+    case CorrectionRow::Ignition: return {kIgnitionCorrection.min, kIgnitionCorrection.max};
+    case CorrectionRow::Injection: return {kInjectionCorrection.min, kInjectionCorrection.max};
+    default: return {kIdleControlCorrection.min, kIdleControlCorrection.max};
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "mini/core/TableSet.h"
 #include "mini/core/Tabs.h"
+#include "mini/core/ValueRanges.h"
 #include "platform/NumberText.h"
 
 namespace mini {
@@ -14,10 +15,10 @@ const MapPageRules kPages[] = {
     {.page = PageOf(kTabIgnitionTps),
      .tableA = &P::IgnitionTpsMapA, .tableB = &P::IgnitionTpsMapB,
      .columns = 25, .rows = 30,
-     .cellMin = -60, .cellMax = 60,
+     .cellMin = ShownMin(kIgnitionCells), .cellMax = ShownMax(kIgnitionCells),
      .caption = "Tps-1A", .headerColourCode = 0, .decimalRowAxis = false,
-     .storedMin = -6000, .storedMax = 6000,
-     .rowAxisLimit = 100, .rowAxisLimited = true,
+     .storedMin = kIgnitionCells.min, .storedMax = kIgnitionCells.max,
+     .rowAxisLimit = kTpsAxisRange.max, .rowAxisLimited = true,
      .colourStart = 0,
      .liveCursor = true, .loadIsMap = false},
     {.page = kPageMap,
@@ -41,19 +42,19 @@ const MapPageRules kPages[] = {
     {.page = PageOf(kTabInjectionKpa),
      .tableA = &P::InjectionKpaMapA, .tableB = &P::InjectionKpaMapB,
      .columns = 25, .rows = 30,
-     .cellMin = -100, .cellMax = 150,
+     .cellMin = ShownMin(kInjectionCells), .cellMax = ShownMax(kInjectionCells),
      .caption = "Map", .headerColourCode = 4, .decimalRowAxis = false,
-     .storedMin = -10000, .storedMax = 15000,
-     .rowAxisLimit = 250, .rowAxisLimited = true,
+     .storedMin = kInjectionCells.min, .storedMax = kInjectionCells.max,
+     .rowAxisLimit = kKpaAxisRange.max, .rowAxisLimited = true,
      .colourStart = 0,
      .liveCursor = true, .loadIsMap = true},
     {.page = PageOf(kTabInjectionTps),
      .tableA = &P::InjectionTpsMapA, .tableB = &P::InjectionTpsMapB,
      .columns = 25, .rows = 30,
-     .cellMin = -100, .cellMax = 150,
+     .cellMin = ShownMin(kInjectionCells), .cellMax = ShownMax(kInjectionCells),
      .caption = "Tps", .headerColourCode = 6, .decimalRowAxis = false,
-     .storedMin = -10000, .storedMax = 15000,
-     .rowAxisLimit = 100, .rowAxisLimited = true,
+     .storedMin = kInjectionCells.min, .storedMax = kInjectionCells.max,
+     .rowAxisLimit = kTpsAxisRange.max, .rowAxisLimited = true,
      .colourStart = 0,
      .liveCursor = true, .loadIsMap = false},
     {.page = kPageSpeed2,
@@ -88,7 +89,7 @@ const MapPageRules kPages[] = {
      .columns = 25, .rows = 30,
      .cellMin = 0, .cellMax = 20,
      .caption = "Tps", .headerColourCode = 10, .decimalRowAxis = false,
-     .storedMin = 0, .storedMax = 5000,
+     .storedMin = kAfrMonitorCells.min, .storedMax = kAfrMonitorCells.max,
      .rowAxisLimit = 0, .rowAxisLimited = false,
      .colourStart = 0,
      .liveCursor = true, .loadIsMap = false},
@@ -101,7 +102,7 @@ const common::mapedit::CellFormats kFormats{kCutText, kWholeText, kWholeText};
 const common::mapedit::CellFormats kDecimalRowAxisFormats{kCutText, kCutText, kWholeText};
 
 // The values an axis word of an ECU page can carry.
-constexpr double kAxisWordMax = 65535;
+constexpr double kAxisWordMax = kAxisMax;
 
 }  // namespace
 

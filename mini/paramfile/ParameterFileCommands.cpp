@@ -7,6 +7,7 @@
 #include "mini/core/FrameModel.h"
 #include "mini/app/PageInterface.h"
 #include "mini/core/ParameterFile.h"
+#include "mini/core/ValueRanges.h"
 #include "common/files/widgets/DocumentCommands.h"
 
 namespace mini {
@@ -29,8 +30,11 @@ bool WriteParameterFile(const QString& path, const FrameModel& frame, QString* e
 }
 
 common::files::ReadOutcome ReadParameterFile(QIODevice& device, FrameModel& frame) {
-  return common::files::ReadIntoCopy(device, kParameterFile.kind.format, frame.Image(),
-                                     [](ParameterImage& copy) { return ParameterFileReader(copy); });
+  // Every value of the copy is held to what its editor keeps before the
+  // copy takes the image's place.
+  return common::files::ReadIntoCopy(
+      device, kParameterFile.kind.format, frame.Image(), [](ParameterImage& copy) { return ParameterFileReader(copy); },
+      [](ParameterImage& copy, common::files::HeldValues& held) { HoldParameterRanges(copy, held); });
 }
 
 void ReloadCurrentPage(FrameModel& frame) {

@@ -21,7 +21,9 @@ void OnFileSaveAs(QWidget* parent, FrameModel& frame);
 void OnFileOpen(QWidget* parent, FrameModel& frame);
 
 // The reading part of Open: every line of `device` (open for reading),
-// checked, into a copy of the image (ReadIntoCopy).
+// checked, into a copy of the image (ReadIntoCopy), whose values outside
+// their editors' ranges are then held to them (HoldParameterRanges) and
+// named in the outcome.
 common::files::ReadOutcome ReadParameterFile(QIODevice& device, FrameModel& frame);
 
 // The writing part of Save As (FrameDocument::Write).

@@ -9,13 +9,14 @@
 
 #include "common/curves/CurveView.h"
 #include "mini/core/ParameterImage.h"
+#include "mini/core/ValueRanges.h"
 
 namespace mini {
 
 class FrameModel;
 
-inline constexpr common::curves::CurveScale kInjDegScale{600.0, 15400.0, 330.0, 330.0f, 50.0f};
-inline constexpr common::curves::CurveScale kIgnPwScale{600.0, 15400.0, 15.0, 15.0f, 0.0f};
+inline constexpr common::curves::CurveScale kInjDegScale{600.0, 15400.0, kInjDegValues.max, 330.0f, 50.0f};
+inline constexpr common::curves::CurveScale kIgnPwScale{600.0, 15400.0, kIgnPwValues.max, 15.0f, 0.0f};
 
 // Moves point `index` of a 16-point curve to the pixel: the value limited
 // to the scale, the rpm to 600..16000 and between its neighbours; point 0

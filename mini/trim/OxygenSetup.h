@@ -7,6 +7,7 @@
 
 #include "common/oxygen/OxygenPage.h"
 #include "mini/core/ParameterImage.h"
+#include "mini/core/ValueRanges.h"
 
 namespace mini {
 
@@ -14,7 +15,7 @@ class OxygenTableGrid;
 
 // The top of each row's range in hundredths, from 0: volts 0..5 and AFR
 // 0..20.
-inline constexpr std::int32_t kOxygenRowMax[2] = {500, 2000};
+inline constexpr std::int32_t kOxygenRowMax[2] = {kOxygenRows[0].max, kOxygenRows[1].max};
 
 // Table to grid: the cells as hundredths texts, the row labels " Volt."
 // and " AFR", the point numbers on the point row, the counts; the range

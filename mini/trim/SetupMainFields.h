@@ -8,15 +8,15 @@
 #include <span>
 
 #include "common/forms/FieldRules.h"
+#include "mini/core/ValueRanges.h"
 
 namespace mini {
 
 struct ParameterImage;
 
 inline constexpr int kMainParamEditCount = 34;
-// The edits of page "Main parameter" in store order; valueIndex is the
-// index into EngineParams.
-std::span<const common::forms::FieldEdit> MainParamEdits();
+// The edits of page "Main parameter" (MainParamEdits) hold
+// kMainParamEditCount texts.
 
 using MainParamTexts = std::array<QString, kMainParamEditCount>;
 MainParamTexts LoadMainParamTexts(const ParameterImage& image);

@@ -16,6 +16,7 @@
 #include "mini/app/CTabCtrlEx.h"
 #include "mini/core/FrameModel.h"
 #include "mini/core/Tabs.h"
+#include "mini/core/ValueRanges.h"
 #include "mini/live/DatalogPanes.h"
 #include "platform/Gdi.h"
 #include "platform/NumberText.h"
@@ -74,7 +75,9 @@ CpgMap13View::CpgMap13View(FrameModel& frame, QWidget* parent) : MapGridView(fra
 
 // ---- Trim setup dialog -------------------------------------------------------
 
-int TpsCalibrationValue(const QString& text) { return common::forms::FieldValue({common::forms::FieldForm::Hundredths, 0, 500}, text); }
+int TpsCalibrationValue(const QString& text) {
+  return common::forms::FieldValue({common::forms::FieldForm::Hundredths, kTpsVoltRange.min, kTpsVoltRange.max}, text);
+}
 
 QString LiveVoltText(float volts) { return platform::CutTwoDecimals(static_cast<double>(volts), platform::Cut::Fixed); }
 

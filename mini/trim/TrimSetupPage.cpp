@@ -10,6 +10,7 @@
 #include "mini/core/FrameModel.h"
 #include "mini/core/Tabs.h"
 #include "mini/core/TextForms.h"
+#include "mini/core/ValueRanges.h"
 #include "mini/trim/TrimCells.h"
 
 namespace mini {
@@ -24,6 +25,8 @@ common::exchange::HundredthsRange Stored(RowRange range) {
   return common::exchange::HundredthsRange::OfShown(range.min, range.max);
 }
 
+constexpr RowRange Shown(HeldRange r) { return {ShownMin(r), ShownMax(r)}; }
+
 struct SetupBlock {
   MapTable ParameterImage::*table;
   const char* axisCaption;
@@ -34,9 +37,12 @@ struct SetupBlock {
 };
 
 const SetupBlock kSetupBlocks[TrimSetupGrid::kTables] = {
-    {&ParameterImage::ColdStartTable, "ECT [\u0E10c]", "TimeOff (Sec)", {-60, 60}, "Injection (mSec)", {-5, 5}},
-    {&ParameterImage::IdleStartTable, "ECT [\u0E10c]", "Injection", {-10, 10}, "Idle Control", {-100, 100}},
-    {&ParameterImage::WidebandAfrTable, "Point", "Voltage", {0, 5}, "AFR", {0, 20}},
+    {&ParameterImage::ColdStartTable, "ECT [\u0E10c]", "TimeOff (Sec)", Shown(kTrimSetupRows[0][0]),
+     "Injection (mSec)", Shown(kTrimSetupRows[0][1])},
+    {&ParameterImage::IdleStartTable, "ECT [\u0E10c]", "Injection", Shown(kTrimSetupRows[1][0]), "Idle Control",
+     Shown(kTrimSetupRows[1][1])},
+    {&ParameterImage::WidebandAfrTable, "Point", "Voltage", Shown(kTrimSetupRows[2][0]), "AFR",
+     Shown(kTrimSetupRows[2][1])},
 };
 
 // Each data row held inside its own range, whatever the text says; the

@@ -8,6 +8,7 @@
 #include "mini/core/FrameModel.h"
 #include "mini/core/TableSet.h"
 #include "mini/core/Tabs.h"
+#include "mini/core/ValueRanges.h"
 #include "mini/pages/MapLiveCursor.h"
 #include "mini/pages/MapPageExchange.h"
 #include "mini/trim/TrimCells.h"
@@ -17,8 +18,9 @@ namespace mini {
 using namespace trimcells;
 
 namespace {
-constexpr float kTuningLimit[2] = {30.0f, 5.0f};
-constexpr int kTuningRowAxisLimit = 100;
+constexpr float kTuningLimit[2] = {static_cast<float>(ShownMax(kTrimInjectionCells)),
+                                   static_cast<float>(ShownMax(kTrimIgnitionCells))};
+constexpr int kTuningRowAxisLimit = kTpsAxisRange.max;
 
 // The block's range holds every stored cell, whatever the text says; the
 // throttle axis is stored no higher than 100.

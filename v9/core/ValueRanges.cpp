@@ -120,7 +120,7 @@ void HoldParameterRanges(ParameterImage& p, std::int32_t (&flags)[10], HeldValue
   held.Hold(p.SubTpsVoltMin, kTpsVoltMinRange, voltage);
   held.Hold(p.SubTpsVoltMax, kTpsVoltMaxRange, voltage);
 
-  const QString engine = QStringLiteral("Parameter setup...");
+  const QString engine = QStringLiteral("Parameter setup");
   for (const common::forms::FieldEdit& e : EngineParamEdits())
     held.Hold(p.EngineParams[e.valueIndex], {e.spec.lo, e.spec.hi}, engine);
   for (std::int32_t& flag : flags) held.Hold(flag, kSwitchRange, engine);

@@ -1,11 +1,15 @@
 #pragma once
 // Helpers of the parameter file tests: the lines of a file text, and an
 // image with a different value in every field the file keeps.
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "mini/core/ParameterImage.h"
+#include "mini/core/ValueRanges.h"
 
 namespace mini::paramfiletest {
 
@@ -65,6 +69,67 @@ inline void FillRandom(ParameterImage& p, unsigned seed) {
   p.TpsVoltMax = v(rng);
   for (auto& x : p.EngineParams) x = v(rng);
   for (auto& x : p.EngineParamsExtra) x = v(rng);
+}
+
+// Every integer and curve number of the image, in one order.
+struct Slots {
+  std::vector<std::int32_t*> ints;
+  std::vector<double*> numbers;
+};
+inline Slots SlotsOf(ParameterImage& p) {
+  Slots s;
+  for (MapTable* t : {&p.IgnitionTpsMapA, &p.IgnitionTpsMapB, &p.InjectionTpsMapA, &p.InjectionTpsMapB,
+                      &p.InjectionKpaMapA, &p.InjectionKpaMapB, &p.EctCorrectionA, &p.EctCorrectionB,
+                      &p.IatCorrectionA, &p.IatCorrectionB, &p.HumidityCorrectionA, &p.HumidityCorrectionB,
+                      &p.BaroCorrectionA, &p.BaroCorrectionB, &p.IdleTpsTableA, &p.IdleTpsTableB,
+                      &p.AfrAnalyzeMapA, &p.AfrAnalyzeMapB, &p.OxygenSensorTable, &p.ColdStartTable,
+                      &p.IdleStartTable, &p.WidebandAfrTable, &p.TrimIgnitionMapA, &p.TrimIgnitionMapB,
+                      &p.TrimInjectionMapA, &p.TrimInjectionMapB})
+    for (int i = 2; i < MapTable::kWords; ++i) s.ints.push_back(&t->Raw(i));
+  s.ints.push_back(&p.TpsVoltMin);
+  s.ints.push_back(&p.TpsVoltMax);
+  for (auto& x : p.EngineParams) s.ints.push_back(&x);
+  for (auto& x : p.EngineParamsExtra) s.ints.push_back(&x);
+  for (auto* curve : {p.IgnPwCurve, p.InjDegCurve})
+    for (int i = 0; i < ParameterImage::kCurvePoints; ++i) {
+      s.numbers.push_back(&curve[i].rpm);
+      s.numbers.push_back(&curve[i].value);
+    }
+  return s;
+}
+
+// FillRandom, then every value that an editor keeps in a range wrapped
+// into it (the low end plus the value modulo the range's width), so that
+// the values stay as varied as FillRandom made them and a file of them
+// opens without a word. The ends of each value's range are what holding
+// the lowest and the highest value of all gives.
+inline void FillRandomInRange(ParameterImage& p, unsigned seed) {
+  FillRandom(p, seed);
+  ParameterImage lo = p, hi = p;
+  Slots value = SlotsOf(p), low = SlotsOf(lo), high = SlotsOf(hi);
+  for (size_t i = 0; i < value.ints.size(); ++i) {
+    *low.ints[i] = INT32_MIN;
+    *high.ints[i] = INT32_MAX;
+  }
+  for (size_t i = 0; i < value.numbers.size(); ++i) {
+    *low.numbers[i] = -1e300;
+    *high.numbers[i] = 1e300;
+  }
+  common::files::HeldValues held;
+  HoldParameterRanges(lo, held);
+  HoldParameterRanges(hi, held);
+  for (size_t i = 0; i < value.ints.size(); ++i) {
+    const std::int64_t a = *low.ints[i], b = *high.ints[i];
+    if (a == INT32_MIN && b == INT32_MAX) continue;
+    const std::int64_t width = b - a + 1, v = *value.ints[i];
+    *value.ints[i] = static_cast<std::int32_t>(a + ((v % width) + width) % width);
+  }
+  for (size_t i = 0; i < value.numbers.size(); ++i) {
+    const double a = *low.numbers[i], b = *high.numbers[i];
+    if (a == -1e300 && b == 1e300) continue;
+    // In hundredths, what the file keeps of a curve number.
+    *value.numbers[i] = std::round(a * 100 + std::fmod(std::fabs(*value.numbers[i]) * 100, (b - a) * 100)) / 100;
+  }
 }
 
 }  // namespace mini::paramfiletest

@@ -10,6 +10,7 @@
 #include "mini/core/FrameModel.h"
 #include "mini/app/PageInterface.h"
 #include "mini/core/ParameterFile.h"
+#include "mini/core/ValueRanges.h"
 #include "mini/paramfile/ParameterFileCommands.h"
 #include "mini/paramfile/ParamFileFixtures.h"
 #include "platform/widgets/Dialogs.h"
@@ -106,7 +107,7 @@ TEST_F(FileCommands, CancelledDialogsAndAMissingFileDoNothing) {
 
 TEST_F(FileCommands, OpenLoadsTheFileAndReloadsTheTrimSetupPageWithItsCalibration) {
   ParameterImage saved;
-  paramfiletest::FillRandom(saved, 11);
+  paramfiletest::FillRandomInRange(saved, 11);
   saved.TpsVoltMin = 37;
   saved.TpsVoltMax = 463;
   ASSERT_NO_FATAL_FAILURE(testsupport::WriteText(path, QByteArray::fromStdString(FormatParameterFile(saved))));
@@ -123,7 +124,7 @@ TEST_F(FileCommands, OpenLoadsTheFileAndReloadsTheTrimSetupPageWithItsCalibratio
 
 TEST_F(FileCommands, OpenRefusesAFileThatIsNotAParameterFileAndChangesNothing) {
   ParameterImage source;
-  paramfiletest::FillRandom(source, 41);
+  paramfiletest::FillRandomInRange(source, 41);
   const std::vector<std::string> lines = paramfiletest::Lines(FormatParameterFile(source));
   ASSERT_EQ(lines.size(), 724u);
   // The written file with line `number` (from 1) replaced.
@@ -158,7 +159,7 @@ TEST_F(FileCommands, OpenRefusesAFileThatIsNotAParameterFileAndChangesNothing) {
   for (const Case& c : cases) {
     testsupport::WriteText(path, QByteArray::fromStdString(c.text));
     model.DefaultAll();
-    paramfiletest::FillRandom(model, 42);
+    paramfiletest::FillRandomInRange(model, 42);
     const ParameterImage before = model;
     boxes.boxes.clear();
     model.view.loads = 0;
@@ -176,9 +177,9 @@ TEST_F(FileCommands, OpenRefusesAFileThatIsNotAParameterFileAndChangesNothing) {
 
 TEST_F(FileCommands, OpenTakesEveryWrittenFileAndAShorterOneKeepsTheMissingLinesValues) {
   ParameterImage source, held, defaults;
-  paramfiletest::FillRandom(source, 51);
+  paramfiletest::FillRandomInRange(source, 51);
   held.DefaultAll();
-  paramfiletest::FillRandom(held, 52);  // what the program holds before each Open
+  paramfiletest::FillRandomInRange(held, 52);  // what the program holds before each Open
   defaults.DefaultAll();
   const std::string written = FormatParameterFile(source);
   const std::vector<std::string> lines = paramfiletest::Lines(written);
@@ -207,7 +208,7 @@ TEST_F(FileCommands, OpenTakesEveryWrittenFileAndAShorterOneKeepsTheMissingLines
   for (const Case& c : cases) {
     testsupport::WriteText(path, QByteArray::fromStdString(c.text));
     model.DefaultAll();
-    paramfiletest::FillRandom(model, 52);
+    paramfiletest::FillRandomInRange(model, 52);
     boxes.boxes.clear();
     model.view.loads = 0;
     OnFileOpen(nullptr, model);
@@ -274,7 +275,7 @@ std::string MiniLog(int records) {
 TEST_F(FileCommands, AFileOfAnotherShapeIsAskedAboutAndTakenOnlyOnYes) {
   ParameterImage held;
   held.DefaultAll();
-  paramfiletest::FillRandom(held, 61);
+  paramfiletest::FillRandomInRange(held, 61);
   const std::string heldFile = FormatParameterFile(held);
   struct Case {
     const char* what;
@@ -305,12 +306,12 @@ TEST_F(FileCommands, AFileOfAnotherShapeIsAskedAboutAndTakenOnlyOnYes) {
     testsupport::WriteText(path, QByteArray::fromStdString(c.text));
     for (const int answerWith : {platform::IDNO, platform::IDYES}) {
       model.DefaultAll();
-      paramfiletest::FillRandom(model, 61);
+      paramfiletest::FillRandomInRange(model, 61);
       model.view.loads = 0;
       boxes.boxes.clear();
       boxes.SetAnswer(answerWith);
       OnFileOpen(nullptr, model);
-      ASSERT_EQ(boxes.boxes.size(), 1u) << c.what;
+      ASSERT_GE(boxes.boxes.size(), 1u) << c.what;
       const platform::BoxRequest& box = boxes.boxes[0];
       EXPECT_EQ(box.buttons, platform::BoxButtons::YesNo) << c.what;
       EXPECT_EQ(box.defaultAnswer, platform::IDNO) << c.what;
@@ -318,13 +319,19 @@ TEST_F(FileCommands, AFileOfAnotherShapeIsAskedAboutAndTakenOnlyOnYes) {
       EXPECT_TRUE(box.text.contains(QString::fromLatin1(c.why))) << box.text.toStdString();
       EXPECT_TRUE(box.text.contains(QString::fromLatin1(c.note))) << box.text.toStdString();
       if (answerWith == platform::IDNO) {
+        EXPECT_EQ(boxes.boxes.size(), 1u) << c.what;
         EXPECT_EQ(FormatParameterFile(model), heldFile) << c.what;
         EXPECT_EQ(model.view.loads, 0) << c.what;
         continue;
       }
+      // Yes: read as the format says, then every value held to its range,
+      // which a second box tells.
       ParameterImage expected = held;
       ParameterFileReader reader(expected);
       reader.ReadText(c.text);
+      common::files::HeldValues heldValues;
+      HoldParameterRanges(expected, heldValues);
+      EXPECT_EQ(boxes.boxes.size(), heldValues.Count() > 0 ? 2u : 1u) << c.what;
       EXPECT_EQ(FormatParameterFile(model), FormatParameterFile(expected)) << c.what;
       EXPECT_EQ(model.view.loads, 1) << c.what;
     }

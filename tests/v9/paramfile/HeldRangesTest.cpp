@@ -184,7 +184,7 @@ TEST_F(HeldRanges, EveryValueBeyondItsRangeIsHeldToItAndOneBoxCountsThemAndNames
                 "Ignition pulse width curve,\n"
                 "Speed correction curve,\n"
                 "Voltage Input Setup,\n"
-                "Parameter setup...,\n"
+                "Parameter setup,\n"
                 "Acceleration Setup,\n"
                 "Engine Rev Limiter Setup.\n"
                 "Each has been set to the nearest value its table can hold; the pages show, save and send "
