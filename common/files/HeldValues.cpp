@@ -22,15 +22,16 @@ void HeldValues::Hold(double& v, HeldSpan span, const QString& table) {
 }
 
 QString HeldValuesText(const HeldValues& held, const QString& path, const QString& documentName) {
-  const QString values =
-      held.Count() == 1 ? QStringLiteral("1 value") : QStringLiteral("%1 values").arg(held.Count());
-  const QString tables = held.Tables().size() == 1 ? QStringLiteral("table") : QStringLiteral("tables");
+  const bool one = held.Count() == 1;
+  const QString values = one ? QStringLiteral("1 value") : QStringLiteral("%1 values").arg(held.Count());
+  const QString tables = one                          ? QStringLiteral("its table")
+                         : held.Tables().size() == 1 ? QStringLiteral("their table")
+                                                     : QStringLiteral("their tables");
   return QStringLiteral(
-             "The %1\n%2\nholds %3 outside what %4 can hold, in the %5\n%6.\n"
-             "Each has been set to the nearest value its table can hold; the pages show, save and send "
-             "that value.\nThe file keeps its own values until you save over it.")
-      .arg(documentName, path, values, held.Tables().size() == 1 ? QStringLiteral("its table") : QStringLiteral("their tables"),
-           tables, held.Tables().join(QStringLiteral(",\n")));
+             "The %1\n%2\nholds %3 outside the range of %4:\n%5.\n"
+             "Each has been set to the nearest value in range; the pages show, save and send that value.\n"
+             "The file keeps its own values until you save over it.")
+      .arg(documentName, path, values, tables, held.Tables().join(QStringLiteral(",\n")));
 }
 
 }  // namespace common::files

@@ -93,9 +93,9 @@ TEST_F(HeldFileOnTheEcu, ValuesBeyondTheirRangesAreHeldOnOpenAndShownSavedAndSen
   EXPECT_EQ(boxes.boxes[0].title, "TORQUILL v2015 < Open file >");
   EXPECT_EQ(boxes.boxes[0].text,
             "The parameter file\n" + path +
-                "\nholds 6 values outside what their tables can hold, in the table\nIGN degree [Tps] (Tps-1A).\n"
-                "Each has been set to the nearest value its table can hold; the pages show, save and send that "
-                "value.\nThe file keeps its own values until you save over it.");
+                "\nholds 6 values outside the range of their table:\nIGN degree [Tps] (Tps-1A).\n"
+                "Each has been set to the nearest value in range; the pages show, save and send that value.\n"
+                "The file keeps its own values until you save over it.");
   EXPECT_EQ(ReadBytes(path), text);
 
   const common::grids::GridBlock& shown = grid->Core().Block(0);

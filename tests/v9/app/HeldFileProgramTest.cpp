@@ -106,10 +106,10 @@ TEST_F(HeldFileOnTheEcu, ValuesBeyondTheirRangesAreHeldOnOpenAndShownSavedAndSen
   EXPECT_EQ(boxes.boxes[0].title, "QueltECM v9 < Open file >");
   EXPECT_EQ(boxes.boxes[0].text,
             "The parameter file\n" + path +
-                "\nholds 7 values outside what their tables can hold, in the tables\n"
+                "\nholds 7 values outside the range of their tables:\n"
                 "IGN degree [Tps] (Tps-1A),\nINJ degree (Tps-4),\nQuickshifter (Speed-10A).\n"
-                "Each has been set to the nearest value its table can hold; the pages show, save and send that "
-                "value.\nThe file keeps its own values until you save over it.");
+                "Each has been set to the nearest value in range; the pages show, save and send that value.\n"
+                "The file keeps its own values until you save over it.");
   EXPECT_EQ(ReadBytes(path), text);
 
   // Shown: the data cells of row 0 start at column 1 of text row 1.

@@ -166,7 +166,7 @@ TEST_F(HeldRanges, EveryValueBeyondItsRangeIsHeldToItAndOneBoxCountsThemAndNames
   EXPECT_EQ(box.icon, platform::BoxIcon::Warning);
   EXPECT_EQ(box.text.toStdString(),
             "The parameter file\n" + Path("wide.cfg").toStdString() +
-                "\nholds 35 values outside what their tables can hold, in the tables\n"
+                "\nholds 35 values outside the range of their tables:\n"
                 "IGN degree [Tps] (Tps-1A),\n"
                 "IGN degree [Tps] (Tps-1B),\n"
                 "INJ pw [Tps] (Tps-2A),\n"
@@ -187,8 +187,8 @@ TEST_F(HeldRanges, EveryValueBeyondItsRangeIsHeldToItAndOneBoxCountsThemAndNames
                 "Parameter setup,\n"
                 "Acceleration Setup,\n"
                 "Engine Rev Limiter Setup.\n"
-                "Each has been set to the nearest value its table can hold; the pages show, save and send "
-                "that value.\nThe file keeps its own values until you save over it.");
+                "Each has been set to the nearest value in range; the pages show, save and send that value.\n"
+                "The file keeps its own values until you save over it.");
   EXPECT_EQ(frame.shows, 1);
   EXPECT_EQ(ReadBytes(Path("wide.cfg")), text);
 
