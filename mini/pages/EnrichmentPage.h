@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "common/exchange/RowTexts.h"
+#include "mini/core/AxisRange.h"
 #include "mini/core/ParameterImage.h"
 #include "mini/pages/EnrichmentPageGrid.h"
 #include "mini/pages/TablePage.h"
@@ -29,7 +30,7 @@ using common::exchange::HundredthsRange;
 CorrectionRow CorrectionRowOf(int group, int row);
 HundredthsRange RangeOf(CorrectionRow kind);
 // An axis value as its word carries it.
-inline constexpr HundredthsRange kAxisWordRange{0, 65535};
+inline constexpr HundredthsRange kAxisWordRange{kAxisMin, kAxisMax};
 // The texts of group g: every data cell held inside the range of its row's
 // kind, the axis inside its word, a changed text rewritten; the labels are
 // words: the row axis holds 0. The colour range spans rows 1 and 2 with 0,
