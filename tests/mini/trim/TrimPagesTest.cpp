@@ -91,6 +91,8 @@ TEST_F(TrimSetupTest, StepsClampEachCellToTheRangeOfItsOwnRow) {
       {"idle injection at 10", 1, 1, "9.99", 0.05, "10"},
       {"wideband voltage at 0", 2, 1, "0.2", -1, "0"},
       {"wideband AFR at 20", 2, 2, "19", 3, "20"},
+      {"cold start temperatures at the top of their word", 0, 0, "655", 1, "655.35"},
+      {"idle start temperatures at the foot of their word", 1, 0, "0.5", -1, "0"},
   };
   for (const Case& c : cases) {
     frame.DefaultAll();
