@@ -363,4 +363,13 @@ TEST(TypedAxisValues, ARangeTypedOnAnAxisIsHeldInsideTheWordInEveryCell) {
   for (int r = 3; r <= 6; ++r) EXPECT_EQ(t.Text(0, r, 0), "0") << r;
 }
 
+TEST(TypedAxisValues, ACellSetAsACommitSettlesItIsHeldInsideTheWord) {
+  TypingGrid<mini::MapTableGrid> t;
+  Configure(t.grid, -60, 60);
+  t.grid.SetCell(0, 4, QStringLiteral("99999"));
+  t.grid.SetCell(6, 0, QStringLiteral("-1"));
+  EXPECT_EQ(t.Text(0, 0, 4), "65535");
+  EXPECT_EQ(t.Text(0, 6, 0), "0");
+}
+
 }  // namespace
