@@ -2,9 +2,12 @@
 // Commits that settle a typed text once, on Enter or a click: the text is
 // read as a number, a data cell is clamped to the limits of its row, and
 // the cell is rewritten with at most two decimals (an axis cell as a whole
-// number where the grid says so); then the page is stored. Which cell is
+// number where the grid says so, within the limits of the grid's axes
+// where it has them); then the page is stored. Which cell is
 // clamped and how follows the edit cell, the cell of the last click, not
 // the cell a text came from.
+#include <optional>
+
 #include "common/grids/CellText.h"
 #include "common/grids/CommitRules.h"
 #include "common/grids/GridEngine.h"
@@ -23,6 +26,11 @@ struct SettleRules {
   bool everyBlockEditCell = false;
 };
 
+// The values an axis cell can hold, in shown units.
+struct AxisLimits {
+  double min = 0, max = 0;
+};
+
 template <class Engine>
 class Settled : public Engine {
  public:
@@ -34,20 +42,22 @@ class Settled : public Engine {
   // The clamp limits of a data row of any block; a grid whose commits
   // settle every block (everyBlockEditCell) gives each block its own.
   virtual ValueLimits BlockRowLimits(int, int row) const { return RowLimits(row); }
+  // The values the axis cells of a block can hold; none: any value.
+  virtual std::optional<AxisLimits> BlockAxisLimits(int) const { return std::nullopt; }
 
   void CommitCell(bool = true) override {
     if (Settle.everyBlockEditCell) {
       for (int b = 0; b < this->BlockCount(); ++b) SettleEditCell(b, BlockRowLimits(b, this->Block(b).EditRow));
     } else {
       const GridBlock& g = this->Active();
-      SettleEditCell(GridBlock::Clamp(this->ActiveBlock, 0, this->BlockCount() - 1), RowLimits(g.EditRow));
+      SettleEditCell(ActiveIndex(), RowLimits(g.EditRow));
     }
     this->StorePage();
   }
 
   QString NormaliseCellText(const QString& text) const {
     const GridBlock& g = const_cast<Settled*>(this)->Active();
-    return SettledText(g, text, RowLimits(g.EditRow));
+    return SettledText(ActiveIndex(), text, RowLimits(g.EditRow));
   }
 
   // Sets one cell of the active block as a commit would settle it, then
@@ -61,7 +71,7 @@ class Settled : public Engine {
       v = ClampValue(v, lim.min, lim.max);
       g.CellText[row][column] = platform::CutTwoDecimals(v, platform::Cut::TrimToZero);
     } else {
-      g.CellText[row][column] = platform::WholeNumber(v, platform::Halves::ToEven);
+      g.CellText[row][column] = platform::WholeNumber(HeldOnAxis(ActiveIndex(), v), platform::Halves::ToEven);
     }
     this->StorePage();
   }
@@ -74,19 +84,27 @@ class Settled : public Engine {
   }
 
  private:
-  // A text as it settles in block g: a number, clamped to `limits` when
-  // g's edit cell is a data cell.
-  QString SettledText(const GridBlock& g, const QString& text, const ValueLimits& limits) const {
+  int ActiveIndex() const { return GridBlock::Clamp(this->ActiveBlock, 0, this->BlockCount() - 1); }
+  // An axis value of a block held inside the block's axis limits.
+  double HeldOnAxis(int block, double v) const {
+    const std::optional<AxisLimits> axis = BlockAxisLimits(block);
+    return axis ? ClampValue(v, axis->min, axis->max) : v;
+  }
+  // A text as it settles in a block: a number, clamped to `limits` when
+  // the block's edit cell is a data cell, to the block's axis limits
+  // otherwise.
+  QString SettledText(int block, const QString& text, const ValueLimits& limits) const {
+    const GridBlock& g = this->Block(block);
     double v = platform::TextToDouble(text);
     const bool data = g.EditRow > 0 && g.EditColumn > 0;
-    if (data) v = ClampValue(v, limits.min, limits.max);
+    v = data ? ClampValue(v, limits.min, limits.max) : HeldOnAxis(block, v);
     return !data && Settle.wholeAxis ? platform::WholeNumber(v, platform::Halves::ToEven)
                                      : platform::CutTwoDecimals(v, platform::Cut::TrimToZero);
   }
   void SettleEditCell(int block, const ValueLimits& limits) {
     GridBlock& g = this->Block(block);
     QString& cell = g.Cell(g.EditRow, g.EditColumn);
-    cell = SettledText(g, cell, limits);
+    cell = SettledText(block, cell, limits);
   }
 };
 

@@ -1,6 +1,12 @@
 #include "common/mapedit/LiveCell.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
+#include <string>
+
+#include "platform/NumberText.h"
 
 namespace common::mapedit {
 
@@ -86,6 +92,19 @@ LiveRow FindLiveRow(float v, const std::int32_t* r, int m, float h, LiveRow none
   int y = Trunc(Trunc(q) + static_cast<double>(h) / 2);
   if (y < yMin) y = yMin;
   return LiveRow{hit.index, y, true};
+}
+
+std::int32_t LiveCellValue(float reading) {
+  // The cut of the shortest text that gives the reading back, with its
+  // point taken out: the digits of the hundredths.
+  std::string text;
+  platform::AppendCutFixed(text, reading, 2);
+  text.erase(text.find('.'), 1);
+  long long hundredths = 0;
+  if (std::from_chars(text.data(), text.data() + text.size(), hundredths).ec == std::errc::result_out_of_range)
+    hundredths = text[0] == '-' ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
+  return static_cast<std::int32_t>(std::clamp<long long>(hundredths, std::numeric_limits<std::int32_t>::min(),
+                                                         std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace common::mapedit

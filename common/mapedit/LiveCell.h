@@ -117,4 +117,10 @@ inline LiveCell FindLiveCell(float s, const std::int32_t* columnAxis, int n, flo
   return LiveCell{r.index, c.index, true};
 }
 
+// What a live reading leaves in the cell it falls into (shown value x 100):
+// the reading as it reads in decimal, cut after its second decimal, so that
+// a live AFR of 12.9 (held as 12.8999996) is stored as 1290 and shows as
+// the gauge shows it. Held inside the 32-bit range; 0 for no number.
+std::int32_t LiveCellValue(float reading);
+
 }  // namespace common::mapedit

@@ -1,7 +1,5 @@
 #include "mini/core/AfrCapture.h"
 
-#include <cmath>
-
 #include "common/mapedit/LiveCell.h"
 
 namespace mini {
@@ -15,13 +13,7 @@ AfrCell FindAfrCell(const MapTable& t, float rpm, float tps) {
   return AfrCell{cell.row - 1, cell.column - 1, true};
 }
 
-std::int32_t AfrCellValue(float afr) {
-  const double v = static_cast<double>(afr) * 100.0;
-  if (!std::isfinite(v)) return 0;
-  if (v >= 2147483647.0) return 2147483647;
-  if (v <= -2147483648.0) return -2147483647 - 1;
-  return static_cast<std::int32_t>(v);
-}
+std::int32_t AfrCellValue(float afr) { return common::mapedit::LiveCellValue(afr); }
 
 bool CaptureAfrCell(MapTable& table, float rpm, float tps, float afr) {
   const AfrCell cell = FindAfrCell(table, rpm, tps);

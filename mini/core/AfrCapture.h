@@ -21,8 +21,9 @@ struct AfrCell {
 };
 AfrCell FindAfrCell(const MapTable& table, float rpm, float tps);
 
-// The stored value of a measured AFR: afr x 100 in double precision, cut
-// toward zero (held inside the 32-bit range; 0 for no number).
+// The stored value of a measured AFR: the AFR as it reads in decimal times
+// 100, digits after the second decimal cut (a live 12.9 gives 1290; held
+// inside the 32-bit range; 0 for no number).
 std::int32_t AfrCellValue(float afr);
 
 // Stores the AFR value into the cell of the operating point; false and

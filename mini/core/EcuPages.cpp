@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include "mini/core/AxisRange.h"
 
 namespace mini {
 namespace {
@@ -16,6 +19,12 @@ void TableCells(MapTable& t, int firstWord, int rows, int columns, int offset, B
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < columns; ++c) bind(firstWord + columns * r + c, t.Cells[r][c], offset);
 }
+
+// An axis value travels as it is, in a plain word without an offset: the
+// range the editors and the file reader keep an axis in is exactly what
+// that word carries, so a kept axis value reaches the ECU as it is shown.
+static_assert(kAxisMin == 0 && kAxisMax == std::numeric_limits<std::uint16_t>::max(),
+              "an axis value travels in a plain unsigned word");
 
 template <typename Bind>
 void Axis(std::int32_t* axis, int firstWord, int count, Bind& bind) {

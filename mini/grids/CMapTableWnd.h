@@ -24,6 +24,8 @@ class MapTableGrid : public FrameGrid<common::grids::Settled<common::grids::MapG
   using common::grids::Settled<common::grids::MapGridBase>::CommitCell;
   using common::grids::Settled<common::grids::MapGridBase>::CommitSelection;
   common::grids::ValueLimits RowLimits(int row) const override;
+  // Both axes hold whole numbers of their page words.
+  std::optional<common::grids::AxisLimits> BlockAxisLimits(int) const override { return kWholeAxisLimits; }
 
  protected:
   bool HeaderFill(platform::COLORREF& colour) const override;

@@ -23,6 +23,8 @@ class TrimSetupGrid : public StackedFrameGrid {
   QRect MarkerRect(int k) const;
 
   common::grids::ValueLimits RowLimits(int row) const override;
+  // The axes are shown in hundredths of their page words.
+  std::optional<common::grids::AxisLimits> BlockAxisLimits(int) const override { return kHundredthsAxisLimits; }
   void DrawTable(QPainter& painter, const QRect& client) override;
 
  protected:

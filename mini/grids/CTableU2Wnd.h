@@ -27,6 +27,8 @@ class TrimTuningTablesGrid : public StackedFrameGrid {
   platform::COLORREF ColourRamp(float v, int t) const;
 
   common::grids::ValueLimits RowLimits(int row) const override;
+  // The rpm and TPS axes hold whole numbers of their page words.
+  std::optional<common::grids::AxisLimits> BlockAxisLimits(int) const override { return kWholeAxisLimits; }
   void DrawTable(QPainter& painter, const QRect& client) override;
 
  protected:

@@ -51,6 +51,8 @@ class EnrichmentTablesGrid : public StackedFrameGrid {
 
   common::grids::ValueLimits RowLimits(int row) const override;
   common::grids::ValueLimits BlockRowLimits(int block, int row) const override;
+  // The axes are shown in hundredths of their page words.
+  std::optional<common::grids::AxisLimits> BlockAxisLimits(int) const override { return kHundredthsAxisLimits; }
   void DrawTable(QPainter& painter, const QRect& client) override;
 
  protected:

@@ -8,6 +8,7 @@
 #include "common/grids/GridWindow.h"
 #include "common/grids/SettledCommits.h"
 #include "common/grids/StackedGrid.h"
+#include "mini/core/AxisRange.h"
 #include "mini/core/FrameModel.h"
 
 namespace mini {
@@ -33,6 +34,12 @@ class StackedFrameGrid : public FrameGrid<common::grids::Settled<common::grids::
 };
 
 inline constexpr common::grids::TypingRules kFamilyTyping{false, 6, 5, false, -1};
+
+// The values an axis cell of the family can hold, in the units its grid
+// shows: an axis of whole numbers holds what its page word carries, an axis
+// shown in hundredths (stored x 100) a hundredth of it.
+inline constexpr common::grids::AxisLimits kWholeAxisLimits{kAxisMin, kAxisMax};
+inline constexpr common::grids::AxisLimits kHundredthsAxisLimits{kAxisMin / 100.0, kAxisMax / 100.0};
 
 // The table menu (resource 134), in menu order.
 extern const common::grids::TableMenuItem kTableMenuItems[8];

@@ -1,5 +1,6 @@
 #include "mini/pages/MapPageRules.h"
 
+#include "mini/core/AxisRange.h"
 #include "mini/core/TableSet.h"
 #include "mini/core/Tabs.h"
 #include "mini/core/ValueRanges.h"
@@ -101,8 +102,6 @@ constexpr auto kWholeText = &platform::WholeNumberAs<platform::Halves::ToEven>;
 const common::mapedit::CellFormats kFormats{kCutText, kWholeText, kWholeText};
 const common::mapedit::CellFormats kDecimalRowAxisFormats{kCutText, kCutText, kWholeText};
 
-// The values an axis word of an ECU page can carry.
-constexpr double kAxisWordMax = kAxisMax;
 
 }  // namespace
 
@@ -127,8 +126,9 @@ const common::mapedit::CellFormats& EditFormats(const MapPageRules& page) {
 }
 
 common::mapedit::StepRules StepRulesOf(const MapPageRules& page) {
-  const double rowMax = page.rowAxisLimited ? page.rowAxisLimit : kAxisWordMax;
-  return common::mapedit::StepRules{{page.cellMin, page.cellMax}, {0, rowMax}, {0, kAxisWordMax}, EditFormats(page)};
+  const double rowMax = page.rowAxisLimited ? page.rowAxisLimit : kAxisMax;
+  return common::mapedit::StepRules{
+      {page.cellMin, page.cellMax}, {kAxisMin, rowMax}, {kAxisMin, kAxisMax}, EditFormats(page)};
 }
 
 }  // namespace mini

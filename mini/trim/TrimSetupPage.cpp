@@ -7,6 +7,7 @@
 #include "common/mapedit/Interpolation.h"
 #include "common/mapedit/LiveCell.h"
 #include "common/mapedit/Steps.h"
+#include "mini/core/AxisRange.h"
 #include "mini/core/FrameModel.h"
 #include "mini/core/Tabs.h"
 #include "mini/core/TextForms.h"
@@ -18,6 +19,8 @@ namespace mini {
 namespace {
 
 using namespace trimcells;
+
+constexpr common::mapedit::StepLimits kAxisWord{kAxisMin / 100.0, kAxisMax / 100.0};
 
 // The stored range of a range given in shown units, as the grid's commit
 // holds a typed value.
@@ -143,12 +146,12 @@ void TrimSetupPage::StepCells(double delta) {
     const int b = std::clamp(Grid.ActiveBlock, 0, TrimSetupGrid::kTables - 1);
     GridBlock& g = Grid.Blocks[b];
     const common::mapedit::BlockCorners corners = CornersOf(g);
-    // Row by row, each within the range of its own row; the axis row has
-    // no range of its own.
+    // Row by row, each within the range of its own row; the axis row
+    // within what its page word carries (shown in hundredths).
     for (int r = corners.FirstRow(); r <= corners.LastRow(); ++r) {
       common::mapedit::BlockCorners row = corners;
       row.anchorRow = row.currentRow = r;
-      common::mapedit::StepRules rules{kAnyStored, kAnyStored, kAnyStored, kCutFormats};
+      common::mapedit::StepRules rules{kAnyStored, kAnyStored, kAxisWord, kCutFormats};
       if (r >= 1) {
         const RowRange range = TrimSetupRowRange(b, r);
         rules.data = {range.min, range.max};

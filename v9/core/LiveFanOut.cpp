@@ -29,9 +29,7 @@ void WriteAfrAnalyzeCell(FrameModel& f) {
   if (!t) return;
   int row = 0, column = 0;
   if (!FindAfrAnalyzeCell(*t, f.LiveRpm, f.LiveTps, row, column)) return;
-  const float product = f.LiveAfr * 100.0f;
-  const auto value = static_cast<std::int32_t>(product);
-  t->Cells[row - 1][column - 1] = value;
+  t->Cells[row - 1][column - 1] = common::mapedit::LiveCellValue(f.LiveAfr);
 }
 
 void CaptureDatalogRecord(FrameModel& f) {

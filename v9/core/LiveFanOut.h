@@ -20,7 +20,8 @@ namespace v9 {
 // in no axis interval (axes out of order).
 bool FindAfrAnalyzeCell(const MapTable& t, float rpm, float tps, int& row, int& column);
 
-// While LiveValid: the measured AFR x 100 into the cell of the live position
+// While LiveValid: the measured AFR x 100, as it reads in decimal (a live
+// 16.3 gives 1630), into the cell of the live position
 // of the AFR-analysis map of the current MapSet (none for another MapSet).
 // The AFR page shows that cell as the map holds it (TrackLiveCell).
 void WriteAfrAnalyzeCell(FrameModel& f);

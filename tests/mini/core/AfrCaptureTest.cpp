@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "FakeLink.h"
+#include "common/link/LinkHost.h"
+#include "mini/core/LinkEngine.h"
 #include "mini/core/AfrCapture.h"
 #include "LinkFlagWriter.h"
 
@@ -44,6 +46,15 @@ TEST(AfrCapture, TheAfrIsStoredTruncatedInHundredths) {
   p->DefaultAll();
   EXPECT_TRUE(CaptureAfrCell(p->AfrDatalogTableA, 1000, 100, 14.678f));
   EXPECT_EQ(p->AfrDatalogTableA.Cells[0][0], 1467);
+}
+
+TEST(AfrCapture, AValueHeldInSinglePrecisionIsStoredAsItReadsInDecimal) {
+  // 12.9 is held as 12.8999996, 0.29 as 0.289999992.
+  const std::pair<float, std::int32_t> cases[] = {{12.9f, 1290}, {0.29f, 29}, {14.7f, 1470}, {655.35f, 65535},
+                                                  {-0.004f, 0}, {1e30f, 2147483647}, {-1e30f, -2147483647 - 1}};
+  for (const auto& [afr, stored] : cases) EXPECT_EQ(AfrCellValue(afr), stored) << afr;
+  EXPECT_EQ(AfrCellValue(std::numeric_limits<float>::quiet_NaN()), 0);
+  EXPECT_EQ(AfrCellValue(std::numeric_limits<float>::infinity()), 0);
 }
 
 TEST(AfrCapture, AValueThatMatchesNoBreakpointStoresNothing) {
@@ -88,6 +99,46 @@ TEST(AfrCapture, BreakpointsAtTheEndsOfTheIntegerRangeStillGiveTheNearerOne) {
   const AfrCell low = FindAfrCell(t, -2000, -2000);
   EXPECT_EQ(low.column, 1);
   EXPECT_EQ(low.row, 0);
+}
+
+// A live frame through the link, as the ECU sends it.
+class LiveAfrCapture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    f->PortIndex = 0;
+    f->BaudRate = 19200;
+    f->MonitorInterval = 5;
+    f->PagesReady = 1;
+  }
+  void Poll(const QByteArray& answer) {
+    if (timers.IsRunning(LinkEngine::kLineTimer)) link.OnTimer(LinkEngine::kLineTimer);
+    link.OnTimer(LinkEngine::kPollTimer);
+    comm.Deliver(answer);
+  }
+
+  std::unique_ptr<minitest::RecordingFrame> f = std::make_unique<minitest::RecordingFrame>();
+  minitest::FakeComm comm;
+  minitest::RecordingTimers timers;
+  LinkEngine engine{*f};
+  common::link::LinkHost link{comm, timers, engine};
+};
+
+TEST_F(LiveAfrCapture, EveryAfrOfEitherSensorIsStoredInEveryCaptureTableAsItIsShownTimes100) {
+  // The internal sensor's AFR travels in word 22, the wideband sensor's in
+  // word 26, both in hundredths; 1000 rpm (word 1) at 100 % TPS (word 3,
+  // hundredths) is the first cell of every capture table.
+  for (int source : {0, 1}) {
+    f->AfrMeterSource = source;
+    int lost = 0;
+    for (int word = 0; word <= 65535; ++word) {
+      Poll(minitest::LiveFrameBytes({{1, 1000}, {3, 10000}, {source == 0 ? 22 : 26, word}}));
+      for (const MapTable* t : {&f->AfrAnalyzeMapA, &f->TuningAfrTables[ParameterImage::kTuningAfr1A],
+                                &f->TuningAfrTables[ParameterImage::kTuningAfr2A], &f->AfrDatalogTableA})
+        if (t->Cells[0][0] != word && lost++ < 8)
+          ADD_FAILURE() << "source " << source << ": " << word << " stored as " << t->Cells[0][0];
+    }
+    EXPECT_EQ(lost, 0) << "source " << source;
+  }
 }
 
 class Capture : public ::testing::Test {

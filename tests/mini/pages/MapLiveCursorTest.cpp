@@ -75,10 +75,10 @@ TEST(LiveCursor, ALiveValueThatIsNoNumberPlacesNothing) {
   EXPECT_FALSE(LocateLiveCell(DefaultMap(), 3000, std::nanf(""), 30, 16).found);
 }
 
-TEST(AfrTexts, OverlayHasOneDecimalAndTheMonitorStoresCutHundredths) {
+TEST(AfrTexts, OverlayHasOneDecimalAndTheMonitorStoresTheHundredthsItShows) {
   EXPECT_EQ(AfrOverlayText(14.66f), "14.7");
   EXPECT_EQ(AfrOverlayText(0), "0.0");  // shown: only a text of "0" is hidden
-  const std::pair<float, int> stored[] = {{14.7f, 1469}, {14.75f, 1475}, {14.0f, 1400}, {60, 6000}, {0, 0}};
+  const std::pair<float, int> stored[] = {{14.7f, 1470}, {14.75f, 1475}, {14.0f, 1400}, {60, 6000}, {0, 0}};
   for (auto [afr, v] : stored) EXPECT_EQ(AfrCellValue(afr), v) << afr;
 }
 

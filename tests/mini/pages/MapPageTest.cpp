@@ -141,7 +141,7 @@ class AfrMonitor : public ::testing::Test {
 
 TEST_F(AfrMonitor, RecordsTheLiveAfrIntoTheCellAndItsText) {
   const std::tuple<float, int, const char*> cases[] = {
-      {14.7f, 1469, "14.69"}, {14.75f, 1475, "14.75"}, {14.0f, 1400, "14"}, {60, 6000, "60"}};
+      {14.7f, 1470, "14.70"}, {14.75f, 1475, "14.75"}, {14.0f, 1400, "14"}, {60, 6000, "60"}};
   for (auto [afr, stored, text] : cases) {
     Live(2000, 100, afr);
     p.page.TrackLiveCell();

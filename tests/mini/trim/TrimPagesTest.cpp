@@ -91,6 +91,8 @@ TEST_F(TrimSetupTest, StepsClampEachCellToTheRangeOfItsOwnRow) {
       {"idle injection at 10", 1, 1, "9.99", 0.05, "10"},
       {"wideband voltage at 0", 2, 1, "0.2", -1, "0"},
       {"wideband AFR at 20", 2, 2, "19", 3, "20"},
+      {"cold start temperatures at the top of their word", 0, 0, "655", 1, "655.35"},
+      {"idle start temperatures at the foot of their word", 1, 0, "0.5", -1, "0"},
   };
   for (const Case& c : cases) {
     frame.DefaultAll();
@@ -351,8 +353,8 @@ TEST_F(TrimTuningTest, TheLiveCellShowsTheCapturedAfrAndMarkersFollowEachBlocksA
     // as a load does.
     frame.WriteTuningAfrCell();
     page.TrackLiveCell();
-    EXPECT_EQ(grid.Blocks[0].AfrOverlay[c.row][c.column], "14.69") << c.rpm;
-    EXPECT_EQ(grid.Blocks[1].AfrOverlay[c.row][c.column], "14.69") << c.rpm;
+    EXPECT_EQ(grid.Blocks[0].AfrOverlay[c.row][c.column], "14.70") << c.rpm;
+    EXPECT_EQ(grid.Blocks[1].AfrOverlay[c.row][c.column], "14.70") << c.rpm;
     if (c.x >= 0) {
       EXPECT_EQ(grid.Blocks[0].LiveMarkerX, c.x) << c.rpm;
     }
@@ -397,13 +399,13 @@ class TrimDatalogTest : public ::testing::Test {
   TrimDatalogPage page;
 };
 
-TEST_F(TrimDatalogTest, TheCaptureLandsInTheNearestCellTruncated) {
+TEST_F(TrimDatalogTest, TheCaptureLandsInTheNearestCellAsTheReadingReads) {
   struct Case {
     float rpm, tps, afr;
     int row, column, stored;
     const char* shown;
   } cases[] = {{500, 120, 14.5f, 0, 0, 1450, "14.50"}, {20000, -3, 14.0f, 10, 14, 1400, "14"},
-               {1500, 50, 14.7f, 5, 1, 1469, "14.69"}, {1499, 50, 14.7f, 5, 0, 1469, "14.69"}};
+               {1500, 50, 14.7f, 5, 1, 1470, "14.70"}, {1499, 50, 14.7f, 5, 0, 1470, "14.70"}};
   for (const Case& c : cases) {
     page.LoadTables();
     frame.LiveRpm = c.rpm;

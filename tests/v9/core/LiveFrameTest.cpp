@@ -136,12 +136,26 @@ TEST_F(LiveUpdate, MeasuredAfrLandsInTheCellOfTheNearestBreakpoints) {
   }
 }
 
-TEST_F(LiveUpdate, AfrIsStoredAsTheTruncatedSinglePrecisionHundredths) {
+TEST_F(LiveUpdate, AfrIsStoredInHundredthsAsItReadsInDecimal) {
   f.LiveRpm = 1000;
   f.LiveTps = 100;
-  f.LiveAfr = 163 / 10.0f;
+  f.LiveAfr = 163 / 10.0f;  // held as 16.2999992
   v9::WriteAfrAnalyzeCell(f);
-  EXPECT_EQ(f.AfrAnalyzeMapA.Cells[0][0], 1629);
+  EXPECT_EQ(f.AfrAnalyzeMapA.Cells[0][0], 1630);
+}
+
+TEST_F(LiveUpdate, EveryAfrOfEitherSensorIsStoredAsItIsShownTimes100) {
+  // The internal sensor's AFR travels in byte 13, the wideband sensor's in
+  // byte 14, both in tenths; 1000 rpm (bytes 2 and 3) at 100 % TPS (byte
+  // 4) is the first cell of the default map.
+  for (const bool wideband : {false, true}) {
+    f.AfrMeterSource = wideband;
+    for (int tenths = 0; tenths <= 255; ++tenths) {
+      Decode(linktest::LiveData({{2, 0x03}, {3, 0xE8}, {4, 100}, {wideband ? 14 : 13, static_cast<unsigned char>(tenths)}}), f);
+      v9::WriteAfrAnalyzeCell(f);
+      EXPECT_EQ(f.AfrAnalyzeMapA.Cells[0][0], tenths * 10) << (wideband ? "wideband " : "internal ") << tenths;
+    }
+  }
 }
 
 TEST_F(LiveUpdate, TheMapSetPicksTheTableAndOtherSetsWriteNothing) {
