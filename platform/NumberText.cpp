@@ -208,9 +208,17 @@ double TextToDouble(const QString& text) {
   for (QChar ch : text) {
     ushort u = ch.unicode();
     if (u == 0 || u > 0x7F) break;
-    bytes.append(static_cast<char>(u));
+    bytes.append(static_cast<char>(DecimalPointKey(u)));
   }
   return CAtof(bytes.constData());
+}
+
+int DecimalPointKey(int key) { return key == ',' ? '.' : key; }
+
+QString WithDecimalPoint(QStringView text) {
+  QString point = text.toString();
+  point.replace(QLatin1Char(','), QLatin1Char('.'));
+  return point;
 }
 
 int CAtoi(const QString& text) {

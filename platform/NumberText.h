@@ -90,9 +90,17 @@ QString FormatTableInt(std::int32_t hundredths);
 // read as 0 or stop after their leading digits); a number beyond the double
 // range gives an infinity, as atof does.
 double CAtof(const char* text);
-// The same reading of a cell or edit text; a character outside ASCII ends
-// the number ("1,5" -> 1, "" / "-" / "." -> 0).
+// The same reading of a cell or edit text, with a decimal comma taken as
+// the point ("1,5" -> 1.5, as a user who writes 12,5 means it); a
+// character outside ASCII ends the number ("" / "-" / "." -> 0).
 double TextToDouble(const QString& text);
+
+// A typed decimal comma is the decimal point: a key ',' gives '.', every
+// other key stays what it is. A cell takes the point, so that its text,
+// and every file written from it, holds none.
+int DecimalPointKey(int key);
+// The text with each decimal comma read as the point.
+QString WithDecimalPoint(QStringView text);
 
 // _wtoi/atol-like reading: blanks skipped, optional sign, decimal digits
 // up to the first other character; no digits give 0; saturates at the

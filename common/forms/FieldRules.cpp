@@ -28,8 +28,10 @@ QString FormatHundredths(std::int32_t v) {
 }
 
 std::int32_t ParseHundredths(QStringView text) {
-  // A blank after the number would otherwise be taken for a digit place.
-  text = text.trimmed();
+  // A blank after the number would otherwise be taken for a digit place;
+  // a decimal comma is the point.
+  const QString pointed = platform::WithDecimalPoint(text.trimmed());
+  text = pointed;
   // The number with its point taken out and its fraction cut or filled to
   // two digits, read as an integer up to the first character that is not
   // plain ASCII. Cell texts are short: the string keeps them in its own

@@ -32,9 +32,9 @@ std::int32_t FieldValue(const FieldSpec& spec, const QString& text);
 // "-5.00").
 QString FormatHundredths(std::int32_t hundredths);
 // An edit or cell text as hundredths: white space around it ignored, the
-// digits after the first "." cut to two; read as a decimal integer,
+// digits after the first "." (or decimal comma) cut to two; read as a decimal integer,
 // saturating at the 32-bit limits ("12" -> 1200, "1.5 " -> 150, "12.345"
-// -> 1234, ".5" -> 50, "abc" -> 0).
+// -> 1234, ".5" -> 50, "1,5" -> 150, "abc" -> 0).
 std::int32_t ParseHundredths(QStringView text);
 
 // One edit of a dialog: its control id, the index of the value it edits

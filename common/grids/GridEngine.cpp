@@ -87,6 +87,8 @@ void GridEngine::ReloadKeepingRange(const std::function<void()>& load) {
 }
 
 void GridEngine::OnChar(int key) {
+  // A decimal comma is typed as the point.
+  key = platform::DecimalPointKey(key);
   GridBlock& b = Active();
   if (b.AnchorColumn == 0 && b.AnchorRow == 0) return;
   if (RangeSelected) {

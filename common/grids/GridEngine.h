@@ -84,6 +84,7 @@ class GridEngine {
   virtual void OnLButtonDown(int x, int y) = 0;
   virtual void OnMouseMove(int x, int y) = 0;
   virtual void OnLButtonUp(int x, int y);
+  // A key typed: a decimal comma is taken as the point.
   virtual void OnChar(int key);
 
   // Commit rules: leaving is true when a click ends the typing, false

@@ -5,12 +5,13 @@
 
 namespace common::grids {
 
-QString KeystrokeStackedGrid::AxisText(int row, float v) const {
-  return WholeWithin(v, 0, static_cast<float>(row == 0 ? Keys.rowAxisMax : Keys.columnAxisMax));
+KeystrokeResult KeystrokeStackedGrid::AxisKeystroke(int row, const QString& text, float v) const {
+  return WholeKeystroke(text, v, 0, static_cast<float>(row == 0 ? Keys.rowAxisMax : Keys.columnAxisMax));
 }
 
 bool KeystrokeStackedGrid::LoneMinusStops(bool axis, const ValueLimits& limits) const {
-  return limits.min == 0.0f && (!axis || Keys.axisMinusByLimits);
+  // An axis cell's own rule stops at a lone minus (WholeKeystroke).
+  return limits.min == 0.0f && !axis;
 }
 
 void KeystrokeStackedGrid::CommitCell(bool leaving) {
@@ -28,14 +29,7 @@ void KeystrokeStackedGrid::CommitCell(bool leaving) {
   }
   ApplyMinusRules(cell, LoneMinusStops(axis, lim));
   if (axis) {
-    if (Keys.loneMinusStopsAxisCell && IsMinusOnly(cell)) {
-      KeyCount = kStopTyping;
-      cell = QStringLiteral("0");
-    } else {
-      cell = AxisText(row, v);
-    }
-    StorePage();
-    RefreshPage();
+    ApplyKeystroke(cell, AxisKeystroke(row, cell, v));
     return;
   }
   ApplyKeystroke(cell, DataKeystroke(cell, v, lim, Keys.inclusiveMin, false));
@@ -53,7 +47,9 @@ QString KeystrokeStackedGrid::NormaliseCellText(const QString& text) {
     KeyCount = kStopTyping;
     result = QStringLiteral("0");
   } else if (axis) {
-    result = AxisText(row, v);
+    const KeystrokeResult r = AxisKeystroke(row, text, v);
+    result = r.text;
+    if (r.stop) KeyCount = kStopTyping;
   } else {
     const KeystrokeResult r = DataKeystroke(text, v, lim, Keys.inclusiveMin, false);
     result = r.text;

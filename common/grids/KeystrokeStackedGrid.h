@@ -22,11 +22,6 @@ struct KeystrokeCommitRules {
   int columnAxisMax = 0;
   // A data value at the minimum is below it for the keystroke rules.
   bool inclusiveMin = true;
-  // A lone "-" typed into an axis stops typing as it does in a data cell
-  // whose values start at 0, by the limits the grid gives for row 0.
-  bool axisMinusByLimits = false;
-  // A lone "-" typed into a single axis cell stops typing and leaves "0".
-  bool loneMinusStopsAxisCell = true;
 };
 
 class KeystrokeStackedGrid : public StackedGrid {
@@ -34,8 +29,7 @@ class KeystrokeStackedGrid : public StackedGrid {
   using StackedGrid::StackedGrid;
   KeystrokeCommitRules Keys;
 
-  // The clamp limits of a row of a block (row 0 included: a grid whose
-  // axis minus follows the limits gives them there).
+  // The clamp limits of a data row of a block.
   virtual ValueLimits CommitLimits(int block, int row) const = 0;
 
   // With `leaving`, settles the edit cell of the active block and stores
@@ -50,9 +44,9 @@ class KeystrokeStackedGrid : public StackedGrid {
 
  protected:
   bool IsAxisCell(int row, int column) const { return row == 0 || (Keys.columnAxis && column == 0); }
-  // A value on the axis of a cell of `row` as the whole number it keeps:
-  // row 0 holds the row-0 axis, any other row's cell the column axis.
-  QString AxisText(int row, float v) const;
+  // The keystroke rule of an axis cell of `row` (WholeKeystroke): row 0
+  // holds the row-0 axis, any other row's cell the column axis.
+  KeystrokeResult AxisKeystroke(int row, const QString& text, float v) const;
 
  private:
   int CommitBlock() const { return GridBlock::Clamp(ActiveBlock, 0, BlockCount() - 1); }

@@ -14,10 +14,11 @@
 namespace mini {
 
 std::optional<int> FirmwareVersionTenths(const QString& text) {
-  // The whole text must be the number: TextToDouble would read "8,8" as 8 and a
-  // blank field as 0, and either would go out as a wrong version.
+  // The whole text must be the number (a decimal comma is its point):
+  // TextToDouble would read "8x8" as 8 and a blank field as 0, and either
+  // would go out as a wrong version.
   static const QRegularExpression number(QStringLiteral("^(\\d+(\\.\\d*)?|\\.\\d+)$"));
-  const QString t = text.trimmed();
+  const QString t = platform::WithDecimalPoint(text.trimmed());
   if (!number.match(t).hasMatch()) return std::nullopt;
   const double tenths = std::round(platform::TextToDouble(t) * 10.0);
   if (!(tenths <= 255.0)) return std::nullopt;

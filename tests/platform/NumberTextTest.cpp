@@ -122,11 +122,11 @@ TEST(DecimalValue, WidensAFloatToTheDoubleOfItsShortestText) {
   EXPECT_EQ(DecimalValue(static_cast<float>(-kInf)), -kInf);
 }
 
-TEST(TextToDouble, ReadsOnlyTheLeadingPlainDecimalNumber) {
+TEST(TextToDouble, ReadsOnlyTheLeadingPlainDecimalNumberTakingACommaForThePoint) {
   const std::pair<const char*, double> cases[] = {
       {"12.5abc", 12.5}, {"  12.5abc", 12.5}, {"-0.01", -0.01}, {"-0.25", -0.25},
       {"", 0.0},         {"abc", 0.0},        {"x1", 0.0},      {"  1e2x", 100.0},
-      {"1,5", 1.0},      {"3,5", 3.0},        {"-", 0.0},       {".", 0.0},
+      {"1,5", 1.5},      {"3,5", 3.5},        {"-", 0.0},       {".", 0.0},
       {"-.", 0.0},       {"nan", 0.0},        {"-nan", 0.0},    {"inf", 0.0},
       {"-infinity", 0.0}, {"0x10", 0.0},      {"0x1p3", 0.0},   {"1e", 1.0},
       {"2e+", 2.0},      {"-.5", -0.5},       {"+7", 7.0},      {"1.5 ", 1.5},

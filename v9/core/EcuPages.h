@@ -27,6 +27,13 @@ enum EcuPageId : int {
   kPageCount             // not a page: the number of pages
 };
 
+// The hundredths one word of a page's table cells carries: the
+// injection-timing page travels in tenths (a word is the cell divided by
+// 10, toward zero), every other page in hundredths. The page packer
+// divides by it and the page's editor settles typed values on it, so that
+// what a grid shows is what the ECU holds.
+constexpr int CellHundredthsPerWord(int pageId) { return pageId == kInjectionTimingPage ? 10 : 1; }
+
 // The pages that travel other than as a tab's page (the tab table names
 // those): the engine parameters of their dialog, the two curves of their
 // editors, and the oxygen-sensor characteristic of its dialog.

@@ -11,7 +11,7 @@ enum class Code {
   Plain,    // word = value
   Offset,   // word = value + k, value = word - k
   FromTop,  // word = k - value, value = k - word
-  Tenths,   // word = value / 10 (toward zero), value = word * 10
+  Scaled,   // word = value / k (toward zero), value = word * k
 };
 
 constexpr std::int64_t kWordMax = 65535;
@@ -34,8 +34,8 @@ std::int64_t Encode(std::int64_t value, Code code, int k) {
       return value + k;
     case Code::FromTop:
       return k - value;
-    case Code::Tenths:
-      return value / 10;
+    case Code::Scaled:
+      return value / k;
   }
   return 0;
 }
@@ -48,8 +48,8 @@ std::int32_t Decode(std::int32_t word, Code code, int k) {
       return word - k;
     case Code::FromTop:
       return k - word;
-    case Code::Tenths:
-      return word * 10;
+    case Code::Scaled:
+      return word * k;
   }
   return 0;
 }
@@ -126,7 +126,7 @@ void ForEachField(Image& p, Flags& flags, int pageId, F&& f) {
     case kEnrichmentPageA: Enrichment(p.EctCorrectionA, p.IatCorrectionA, f); break;
     case kEnrichmentPageB: Enrichment(p.EctCorrectionB, p.IatCorrectionB, f); break;
     case kInjectionTimingPage:
-      Map15x11(p.InjectionTimingMap, 0, Code::Tenths, 0, f);
+      Map15x11(p.InjectionTimingMap, 0, Code::Scaled, CellHundredthsPerWord(kInjectionTimingPage), f);
       break;
     case kOxygenSensorPage:
       Row(p.OxygenSensorTable, 0, 0, 30, Code::Plain, 0, f);

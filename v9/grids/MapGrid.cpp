@@ -13,16 +13,6 @@ namespace v9 {
 using platform::COLORREF;
 using platform::RGB;
 
-namespace {
-
-float Limit(float v, float lo, float hi) {
-  if (v <= lo) return lo;
-  if (v >= hi) return hi;
-  return v;
-}
-
-}  // namespace
-
 MapGrid::MapGrid() { RowHeightOf = common::grids::RowHeightRule{15, 0, true}; }
 
 MapGrid::~MapGrid() = default;
@@ -32,9 +22,9 @@ bool MapGrid::HeaderFill(COLORREF& colour) const {
   return true;
 }
 
-QString MapGrid::AxisText(int row, float value) const {
+common::grids::KeystrokeResult MapGrid::AxisKeystroke(int row, const QString& text, float value) const {
   const float max = IsColumnAxis(row) ? kColumnAxisMax : kRowAxisMax;
-  return platform::WholeNumber(Limit(value, 0, max), platform::Halves::ToEven);
+  return common::grids::WholeKeystroke(text, value, 0, max);
 }
 
 QString MapGrid::LeavingText(float v, bool axis) const {
@@ -57,38 +47,10 @@ void MapGrid::CommitCell(bool leaving) {
   }
 
   ApplyMinusRules(cell, ValueMin == 0.0f);
-  if (axis) {
-    cell = AxisText(EditRow, v);
-    StorePage();
-    RefreshPage();
-    return;
-  }
-  if (v >= ValueMax) {
-    cell = platform::CutTwoDecimals(ValueMax, platform::Cut::TrimToZero);
-    StorePage();
-    RefreshPage();
-    return;
-  }
-  if (v < ValueMin) {
-    if (cell.contains(QLatin1Char('.'))) {
-      if (cell.size() >= 5) {
-        cell = platform::CutTwoDecimals(ValueMin, platform::Cut::TrimToZero);
-        StorePage();
-      }
-    } else {
-      cell = platform::CutTwoDecimals(ValueMin, platform::Cut::TrimToZero);
-      StorePage();
-      KeyCount = kStopTyping;
-    }
-    RefreshPage();
-    return;
-  }
-  if (HasTwoDecimals(cell)) {
-    cell = platform::CutTwoDecimals(v, platform::Cut::TrimToZero);
-    StorePage();
-    KeyCount = kStopTyping;
-  }
-  RefreshPage();
+  if (axis)
+    ApplyKeystroke(cell, AxisKeystroke(EditRow, cell, v));
+  else
+    ApplyKeystroke(cell, common::grids::DataKeystroke(cell, v, {ValueMin, ValueMax}, false, true, CellStep));
 }
 
 QString MapGrid::NormaliseCellText(const QString& text, bool leaving) {
@@ -108,16 +70,11 @@ QString MapGrid::NormaliseCellText(const QString& text, bool leaving, int row, i
       RefreshPage();
       return platform::CutTwoDecimals(0.0, platform::Cut::TrimToZero);
     }
-    if (axis) {
-      result = AxisText(row, v);
-    } else if (v >= ValueMax) {
-      result = platform::CutTwoDecimals(ValueMax, platform::Cut::TrimToZero);
-    } else if (v <= ValueMin) {
-      if (!(text.contains(QLatin1Char('.')) && text.size() < 5)) result = platform::CutTwoDecimals(ValueMin, platform::Cut::TrimToZero);
-    } else if (HasTwoDecimals(text)) {
-      result = platform::CutTwoDecimals(v, platform::Cut::TrimToZero);
-      KeyCount = kStopTyping;
-    }
+    const common::grids::KeystrokeResult r =
+        axis ? AxisKeystroke(row, text, v)
+             : common::grids::DataKeystroke(text, v, {ValueMin, ValueMax}, true, false, CellStep);
+    result = r.text;
+    if (r.stop) KeyCount = kStopTyping;
   }
   RefreshPage();
   return result;

@@ -18,6 +18,9 @@ class MapGrid : public FrameGrid<common::grids::MapGridBase> {
 
   // Clamp range of typed data cells.
   float ValueMin = 0, ValueMax = 0;
+  // The hundredths a stored cell steps by, as its page travels: a value
+  // typed into a data cell settles on that step.
+  int CellStep = 1;
   // Colour of the axis headers, 0..13.
   int HeaderStyle = 0;
 
@@ -42,7 +45,8 @@ class MapGrid : public FrameGrid<common::grids::MapGridBase> {
 
  private:
   bool IsColumnAxis(int row) const { return row == 0; }
-  QString AxisText(int row, float value) const;
+  // The keystroke rule of an axis cell of `row`.
+  common::grids::KeystrokeResult AxisKeystroke(int row, const QString& text, float value) const;
   // The text a cell settles to when the edit leaves it: an axis value
   // whole, a data value held to ValueMin..ValueMax with two decimals.
   QString LeavingText(float value, bool axis) const;

@@ -35,13 +35,10 @@ TrimTuningGrid::TrimTuningGrid()
   Rules.labelColumnKeepsAnchor = false;
   Rules.rowLocked = false;
   Rules.raiseEndRowOne = false;
-  // The %TPS column is an axis too; a lone minus on either axis follows
-  // the block's limits.
+  // The %TPS column is an axis too.
   Keys.rowAxisMax = kSpeedAxisMax;
   Keys.columnAxis = true;
   Keys.columnAxisMax = kTpsAxisMax;
-  Keys.axisMinusByLimits = true;
-  Keys.loneMinusStopsAxisCell = false;
   StartTables(11, 11, 1);
   Blocks[0].BlockTop = 21;
 }

@@ -1,5 +1,7 @@
 #include "v9/pages/CMsMapView.h"
 
+#include <algorithm>
+
 #include "common/mapedit/Steps.h"
 #include "platform/widgets/Dialogs.h"
 #include "v9/core/FrameModel.h"
@@ -30,6 +32,7 @@ CMsMapView::CMsMapView(const MapPageInfo& page, FrameModel& frame, QWidget* pare
   Grid->RowCount = page.rows;
   Grid->ValueMin = page.valueMin;
   Grid->ValueMax = page.valueMax;
+  Grid->CellStep = page.CellStep();
   Grid->CellText[0][0] = QString::fromUtf8(page.captionAtCreation);
   Grid->HeaderStyle = page.headerAtCreation;
   Grid->MarkerRestRow = page.MarkerRestRow();
@@ -149,7 +152,18 @@ bool CMsMapView::InterpolateGrid() {
   // A range anchored on an axis stays on that axis line, as every paint
   // puts it.
   Grid->NormaliseSelection();
-  return InterpolateSelection(*Grid, Grid->RangeSelected);
+  if (!InterpolateSelection(*Grid, Grid->RangeSelected)) return false;
+  SettleOnCellStep(common::grids::StepRounding::Nearest);
+  return true;
+}
+
+void CMsMapView::SettleOnCellStep(common::grids::StepRounding rounding) {
+  const int step = Page.CellStep();
+  if (step < 2) return;
+  const common::mapedit::BlockCorners block = CornersOf(*Grid);
+  for (int row = std::max(block.FirstRow(), 1); row <= block.LastRow(); ++row)
+    for (int column = std::max(block.FirstColumn(), 1); column <= block.LastColumn(); ++column)
+      Grid->CellText[row][column] = common::grids::TextOnStep(Grid->CellText[row][column], step, rounding);
 }
 
 void CMsMapView::StepGrid(double delta) {
@@ -162,6 +176,9 @@ void CMsMapView::StepGrid(double delta) {
                                   {0, MapGrid::kColumnAxisMax},
                                   InterpolationFormats()};
     common::mapedit::StepBlock(Grid->CellText, CornersOf(*Grid), delta, rules);
+    // A step smaller than the page's still moves the value one step its way.
+    if (delta != 0)
+      SettleOnCellStep(delta > 0 ? common::grids::StepRounding::Up : common::grids::StepRounding::Down);
   }
 }
 

@@ -3,6 +3,7 @@
 // table of the current map set into the grid and back, places the live
 // operating point and answers the table-menu commands.
 #include "common/exchange/BoundGridPage.h"
+#include "common/grids/CommitRules.h"
 #include "v9/pages/MapPageTable.h"
 #include "v9/pages/TableEditView.h"
 
@@ -45,6 +46,8 @@ class CMsMapView : public common::exchange::BoundGridPage<TableEditView> {
 
  private:
   void SetColourRange(float min, float max);
+  // Puts the data cells of the selected block on the page's cell step.
+  void SettleOnCellStep(common::grids::StepRounding rounding);
   void Refresh3DView(const MapTable& table);
 };
 // The question before a page's copy to the other map set; true for Yes.

@@ -75,6 +75,11 @@ const MapPageInfo kPages[] = {
 
 }  // namespace
 
+int MapPageInfo::CellStep() const {
+  const TabInfo* info = TabInfoOf(tab);
+  return info && info->ecuPageA != kNoEcuPage ? CellHundredthsPerWord(info->ecuPageA) : 1;
+}
+
 const MapPageInfo* MapPageOf(int tab) {
   for (const MapPageInfo& p : kPages)
     if (p.tab == tab) return &p;

@@ -47,6 +47,10 @@ struct MapPageInfo {
   StoredZRule storedZ;
 
   bool HasSets() const { return tableA != tableB; }
+  // The hundredths a cell steps by as the page's table travels to the ECU
+  // (CellHundredthsPerWord of its ECU page; 1 for a page that never
+  // travels): typed, stepped and interpolated values settle on it.
+  int CellStep() const;
   // Row line on which the live marker rests: below the last data row.
   int MarkerRestRow() const { return rows + 1; }
 };

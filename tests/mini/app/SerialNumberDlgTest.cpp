@@ -65,7 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DownloadCase{"QTE00000042", "-0.1", false, 0, true},
                       // Texts that are not a plain number never go out as 0 or 8.
                       DownloadCase{"QTE00000042", "", false, 0, true},
-                      DownloadCase{"QTE00000042", "8,8", false, 0, true},
+                      DownloadCase{"QTE00000042", "8x8", false, 0, true},
+                      // A decimal comma is the point.
+                      DownloadCase{"QTE00000042", "8,8", true, 88, false},
                       DownloadCase{"QTE00000042", "v8.8", false, 0, true},
                       // Any other length does nothing at all, whatever the version.
                       DownloadCase{"QTE0000004", "8.8", false, 0, false},

@@ -191,7 +191,7 @@ TEST(StepDialogTexts, ShowTheStepCutAndReadTheConfirmedText) {
   EXPECT_EQ(StepText(0.005), "0");
   EXPECT_EQ(StepOfText("0.5"), 0.5);
   EXPECT_EQ(StepOfText("-0.5"), -0.5);
-  EXPECT_EQ(StepOfText("1,5"), 1);
+  EXPECT_EQ(StepOfText("1,5"), 1.5);
   EXPECT_EQ(StepOfText(""), 0);
 }
 

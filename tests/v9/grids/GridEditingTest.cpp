@@ -71,7 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"the column axis is limited to 17000", 0, 60, 0, 4, "20000", "17000", true,
                    "17000", 17000},
         TypingCase{"the row axis is limited to 200", 0, 60, 5, 0, "250", "200", true, "200", 200},
-        TypingCase{"an axis cell never keeps a point", 0, 60, 0, 4, "1.5", "15", true, "15", 15},
+        TypingCase{"a point ends an axis value at its whole part", 0, 60, 0, 4, "1500.5", "1500", true, "1500", 1500},
+        TypingCase{"a point ends a row-axis value too", 0, 60, 5, 0, "40.99", "40", true, "40", 40},
+        TypingCase{"a comma ends an axis value as a point does", 0, 60, 0, 4, "4000,99", "4000", true, "4000", 4000},
+        TypingCase{"a comma is the decimal point of a data cell", 0, 60, 3, 4, "12,5", "12.5", false, "12.50", 1250},
+        TypingCase{"a comma with two decimals settles as a point does", -100, 150, 3, 4, "-12,34", "-12.34", true, "-12.34", -1234},
         TypingCase{"a minus on an axis reads as 0", 0, 60, 0, 4, "-", "0", true, "0", 0}));
 
 TEST(GridTyping, SingleCellTypingStepsThroughTheDocumentedTexts) {
@@ -150,7 +154,7 @@ TEST(GridTyping, AppendKeyEmptiesALeadingZeroAndTakesOnlyValueKeys) {
 TEST(GridTyping, NormaliseCellTextFollowsTheEditCellsPosition) {
   PageGrid<MapGrid> page;
   page.Click(0, 3);
-  EXPECT_EQ(page.grid.NormaliseCellText("1234.6", false), "1235");
+  EXPECT_EQ(page.grid.NormaliseCellText("1234.6", false), "1234");
   page.Click(3, 3);
   EXPECT_EQ(page.grid.NormaliseCellText("1234.6", false), "60");
   EXPECT_EQ(page.grid.NormaliseCellText("-3", true), "0");

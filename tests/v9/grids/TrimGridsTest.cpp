@@ -188,15 +188,16 @@ TEST(TrimTuningGridTyping, AxesAndBlocksKeepTheirOwnLimits) {
   }
 }
 
-TEST(TrimTuningGridTyping, ALoneMinusOnAnAxisStopsTypingOnlyWhereTheBlockStartsAtZero) {
+TEST(TrimTuningGridTyping, ALoneMinusOnAnAxisStopsTypingAtZeroWhateverTheBlocksRange) {
   struct {
     const char* what;
     float min;
     int row, column;
     Steps steps;
   } cases[] = {
-      {"speed axis, block -30..30", -30, 0, 3, {"0", "5"}},
-      {"%TPS axis, block -30..30", -30, 4, 0, {"0", "5"}},
+      // The axes start at 0: "-5" never turns into 5.
+      {"speed axis, block -30..30", -30, 0, 3, {"0", "0"}},
+      {"%TPS axis, block -30..30", -30, 4, 0, {"0", "0"}},
       {"speed axis, block 0..30", 0, 0, 3, {"0", "0"}},
       {"%TPS axis, block 0..30", 0, 4, 0, {"0", "0"}},
   };

@@ -11,12 +11,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "GridDriver.h"
 #include "StackedGridFixture.h"
 #include "v9/core/FrameModel.h"
+#include "v9/core/PageImage.h"
 #include "v9/core/TextForms.h"
 #include "v9/grids/EnrichmentGrid.h"
 #include "v9/grids/MapGrid.h"
@@ -146,6 +148,50 @@ INSTANTIATE_TEST_SUITE_P(Pages, TypedValuesOfAMapPage,
                            return "From" + name(info.param.min) + "To" + name(info.param.max);
                          });
 
+// The injection-timing page travels in tenths (a word is a tenth of a
+// degree): every value with two decimals of its range 0..720, typed into
+// one cell and into a range, is shown and stored on the nearest tenth (a
+// half up), and that value packs to its word and reads back the same.
+TEST(TypedValues, EveryValueTypedOnTheInjectionTimingPageIsShownAsItTravels) {
+  TypingGrid<v9::MapGrid> t(QRect(0, 0, 1600, 900));
+  t.grid.ColumnCount = 4;
+  t.grid.RowCount = 2;
+  t.grid.MarkerRestRow = 3;
+  t.grid.ValueMin = 0;
+  t.grid.ValueMax = 720;
+  t.grid.CellStep = 10;
+  t.Layout();
+  t.frame.cell = &t.Text(0, 1, 1);
+  auto image = std::make_unique<v9::ParameterImage>(), back = std::make_unique<v9::ParameterImage>();
+  v9::ProcessFlags flags{};
+  std::vector<std::string> lost;
+  auto check = [&](int h, const char* when, int lastColumn) {
+    const int tenth = (h + 5) / 10 * 10;
+    image->InjectionTimingMap.Cells[0][0] = t.frame.stored;
+    const v9::PageWords words = v9::PackPage(*image, flags, 10);
+    v9::UnpackPage(*back, flags, 10, words);
+    for (int c = 1; c <= lastColumn; ++c) {
+      const QString& shown = t.Text(0, 1, c);
+      if (shown != Written(tenth) || t.frame.stored != tenth || words[0] != tenth / 10 ||
+          back->InjectionTimingMap.Cells[0][0] != tenth)
+        lost.push_back(Written(h).toStdString() + " " + when + ": cell " + std::to_string(c) + " shown " +
+                       shown.toStdString() + ", stored " + std::to_string(t.frame.stored) + ", word " +
+                       std::to_string(words[0]));
+    }
+  };
+  for (int h = 0; h <= 72000; ++h) {
+    t.Click(0, 1, 1);
+    t.Type(Written(h));
+    t.Click(0, 1, 2);
+    check(h, "typed", 1);
+    t.Drag(0, 1, 1, 1, 2);
+    t.Type(Written(h));
+    t.Click(0, 1, 3);
+    check(h, "typed into a range", 2);
+  }
+  ExpectNothingLost(lost);
+}
+
 // Every value of each of `ranges` typed into a grid configured as its page
 // configures it.
 template <class Grid, class Keys = QString (*)(const QString&)>
@@ -186,10 +232,8 @@ TEST(TypedValues, EveryValueOfBothTrimTuningMapsIsShownAndStoredAsTyped) {
 }
 
 TEST(TypedValues, EveryValueOfBothOxygenRowsIsShownAndStoredAsTyped) {
-  // Voltage 0..5, AFR 0..30. A "0" typed first ends the typing at the
-  // minimum there: a value under 1 is typed from its point (".05").
-  auto keys = [](const QString& text) { return text.startsWith(QLatin1String("0.")) ? text.mid(1) : text; };
-  ExpectEveryValueKept<v9::OxygenGrid>({{0, 1, 0, 500}, {0, 2, 0, 3000}}, keys);
+  // Voltage 0..5, AFR 0..30; a value under 1 typed from its leading "0".
+  ExpectEveryValueKept<v9::OxygenGrid>({{0, 1, 0, 500}, {0, 2, 0, 3000}});
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 // Increase, Decrease and their step, clearing the AFR texts and copying a
 // page's table to the other set.
 #include <QLineEdit>
+#include <algorithm>
+#include <cmath>
+#include <utility>
 #include <gtest/gtest.h>
 
 #include "PageFixture.h"
 #include "TestSupport.h"
 #include "v9/core/LiveFanOut.h"
+#include "v9/core/PageImage.h"
 #include "v9/core/TextForms.h"
 #include "v9/grids/CTBFillDlg.h"
 
@@ -61,6 +65,73 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{1, "0", 17.81f, true, "17.81", 1781},
                       StepCase{0, "17.81", 16.05f, true, "33.86", 3386},
                       StepCase{1, "50", 33.37f, false, "16.63", 1663}));
+
+// The injection-timing page (tab 3) travels in tenths of a degree: from
+// every tenth of its range 0..720, Increase and Decrease leave a value on a
+// tenth, at least one tenth the step's way (a step of 0.01 still moves),
+// shown as the table holds it and as its word reads back from the ECU.
+TEST(StepEditing, OnTheInjectionTimingPageEveryStepLandsOnATenthThatTravelsAsShown) {
+  PageOnFrame p(3);
+  const struct {
+    float step;
+    bool increase;
+  } steps[] = {{0.01f, true}, {0.01f, false}, {0.15f, true}, {0.26f, false}, {5, true}, {0.1f, true}};
+  int wrong = 0;
+  for (const auto& s : steps) {
+    const int stepHundredths = static_cast<int>(std::lround(s.step * 100)) * (s.increase ? 1 : -1);
+    for (int h = 0; h <= 72000; h += 10) {
+      p.frame.MapIncDecStep = s.step;
+      p.grid().CellText[2][4] = FormatTableInt(h);
+      p.Select(2, 4, 2, 4);
+      p.grid().CurrentColumn = 5;
+      p.grid().CellText[2][5] = FormatTableInt(h);
+      p.view->OnCommand(s.increase ? 32772 : 32773);
+      const int sum = h + stepHundredths;
+      const int expected = std::clamp(s.increase ? (sum + 9) / 10 * 10 : sum / 10 * 10, 0, 72000);
+      const std::int32_t stored = p.table().Cells[1][3];
+      const v9::PageWords words = v9::PackPage(p.frame, 10);
+      v9::UnpackPage(p.frame, 10, words);
+      if (stored != expected || p.grid().CellText[2][4] != FormatTableInt(expected) ||
+          words[15 + 3] != expected / 10 || p.table().Cells[1][3] != expected) {
+        if (++wrong <= 8)
+          ADD_FAILURE() << FormatTableInt(h).toStdString() << (s.increase ? " + " : " - ") << s.step
+                        << ": shown " << p.grid().CellText[2][4].toStdString() << ", stored " << stored
+                        << ", word " << words[15 + 3];
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+TEST(StepEditing, OnTheInjectionTimingPageAnInterpolatedRunLandsOnTenths) {
+  PageOnFrame p(3);
+  p.grid().CellText[2][1] = "0";
+  p.grid().CellText[2][4] = "1";
+  for (int c = 1; c <= 4; ++c) p.grid().CellText[0][c] = QString::number(c * 1000);
+  p.Select(2, 1, 2, 4);
+  p.view->OnCommand(32771);
+  // 0, 1/3, 2/3, 1: on tenths 0, 0.30, 0.70, 1.
+  const char* shown[] = {"0", "0.30", "0.70", "1"};
+  for (int c = 1; c <= 4; ++c) {
+    EXPECT_EQ(p.grid().CellText[2][c], shown[c - 1]) << c;
+    EXPECT_EQ(p.table().Cells[1][c - 1] % 10, 0) << c;
+  }
+}
+
+TEST(StepEditing, OnTheInjectionTimingPageHundredthsTheTableHoldsStayWhenClickedThrough) {
+  // A parameter file written elsewhere may hold hundredths there.
+  PageOnFrame p(3);
+  p.table().Cells[1][3] = 12345;
+  p.view->LoadTables();
+  ASSERT_EQ(p.grid().CellText[2][4], "123.45");
+  for (auto [row, column] : {std::pair{2, 4}, std::pair{2, 5}}) {
+    p.grid().OnLButtonDown(p.grid().ColumnWidth * column + 5, p.grid().RowHeight * row + 5);
+    p.grid().OnLButtonUp(p.grid().ColumnWidth * column + 5, p.grid().RowHeight * row + 5);
+  }
+  EXPECT_EQ(p.grid().CellText[2][4], "123.45");
+  p.view->StoreTables();
+  EXPECT_EQ(p.table().Cells[1][3], 12345);
+}
 
 TEST(StepEditing, WithoutARangeNothingStepsButThePageIsStored) {
   PageOnFrame p(0);

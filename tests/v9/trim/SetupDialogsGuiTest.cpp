@@ -265,6 +265,18 @@ TEST_F(VoltageDialogTest, TypingStoresAtOnceAndOkKeepsIt) {
   EXPECT_EQ(frame.SubTpsVoltMax, 225);
 }
 
+TEST_F(VoltageDialogTest, ACommaTypedIsTheDecimalPoint) {
+  CUsPage1Dlg dlg(frame);
+  dlg.show();
+  Type(dlg.VoltageEdit(3), "2,25");
+  EXPECT_EQ(frame.SubTpsVoltMax, 225);
+  Type(dlg.VoltageEdit(0), "1,5");
+  QTest::keyClick(dlg.VoltageEdit(0), Qt::Key_Return);
+  EXPECT_EQ(Ended(dlg), QDialog::Accepted);
+  EXPECT_EQ(frame.TpsVoltMin, 150);
+  EXPECT_EQ(frame.SubTpsVoltMax, 225);
+}
+
 TEST_F(VoltageDialogTest, CancelPutsBackTheValuesTheDialogFound) {
   frame.TpsVoltMax = 1600;  // from a parameter file
   CUsPage1Dlg dlg(frame);
@@ -364,6 +376,18 @@ TEST(AccelerationDialog, OkStoresBothModesValuesWhicheverIsSelected) {
   EXPECT_EQ(frame.AccelerationParams[1], 50);
   EXPECT_EQ(frame.AccelerationParams[4], 100);
   EXPECT_EQ(frame.AccelerationParams[5], 500);
+  EXPECT_EQ(frame.AccelerationParams[6], 150);
+}
+
+TEST(AccelerationDialog, ACommaTypedIsTheDecimalPoint) {
+  FrameModel frame;
+  DefaultEngineParams(frame);
+  frame.AccelerationParams[0] = 5;  // Mode 2
+  CUsPage2Dlg dlg(frame);
+  dlg.show();
+  Type(dlg.EditFor(21), "1,5");
+  QTest::mouseClick(dlg.findChildren<QPushButton*>().at(0), Qt::LeftButton);  // OK
+  EXPECT_EQ(Ended(dlg), QDialog::Accepted);
   EXPECT_EQ(frame.AccelerationParams[6], 150);
 }
 
