@@ -11,6 +11,8 @@
 // number - 1), PortFixed (the user fixed the port), BaudRate,
 // MonitorInterval (the live period in 10 ms units) and PollCountdown.
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 
 #include "common/link/LineGate.h"
 #include "common/link/LinkHost.h"
@@ -45,6 +47,15 @@ class PolledLink : public LinkMachine {
   int& ScanIndex() override { return state_.PortIndex; }
   bool ScanFixed() const override { return state_.PortFixed != 0; }
   int ScanBaudRate() const override { return state_.BaudRate; }
+
+  // The bytes of one receive event with the moment they came, which the
+  // line learns the adapter's hold from; then the engine's OnBytes.
+  const Actions& OnBytesAt(const std::uint8_t* data, std::size_t count, long long atMs) override {
+    heardAtMs_ = atMs;
+    const Actions& a = OnBytes(data, count);
+    heardAtMs_ = -1;
+    return a;
+  }
 
   // The port goes to a dialog: the poll stops, the judge waits, nothing
   // waits for the line and the port closes.
@@ -104,8 +115,8 @@ class PolledLink : public LinkMachine {
   virtual wire::Exchange WriteRequest(Actions& a) = 0;
   // A tick's request waits for the line.
   bool RequestWaiting() const { return gate_.Waiting(); }
-  // Bytes came from the ECU.
-  void Heard(Actions& a) { gate_.Heard(a); }
+  // `count` bytes came from the ECU.
+  void Heard(Actions& a, std::size_t count) { gate_.Heard(a, static_cast<int>(count), heardAtMs_); }
   // A valid answer came: the line is free.
   void AnswerCame(Actions& a) {
     if (gate_.AnswerCame(a)) Write(a, false);
@@ -129,6 +140,8 @@ class PolledLink : public LinkMachine {
   State& state_;
   LinkJudge judge_;
   LineGate gate_{kLineTimer};
+  // The moment of the receive event being handled (-1: not known).
+  long long heardAtMs_ = -1;
 };
 
 }  // namespace common::link
