@@ -73,11 +73,14 @@ class PolledLink : public LinkMachine {
   // a port that opens, or without an ECU, nothing in it starts the poll
   // timer again, and the link must go on scanning and polling. A link that
   // was alive before the dialog must show a valid frame within the judge's
-  // silence, whether or not its port opened again.
+  // silence, whether or not its port opened again. The countdown covers at
+  // least the ticks until the answer to the tick's request is due: behind
+  // an adapter that holds bytes long, a few ticks pass before a sound ECU's
+  // first frame can come.
   const Actions& ResumeAfterDialog(int countdown, bool portOpen) override {
     OnTimer(kPollTimer, portOpen);
     Actions& a = CurrentActions();
-    judge_.Resume(countdown, a, LivePeriodMs());
+    judge_.Resume(std::max(countdown, TicksUntilTheAnswerIsDue()), a, LivePeriodMs());
     a.Set(kPollTimer, kResumePeriodMs);
     return a;
   }
@@ -135,11 +138,21 @@ class PolledLink : public LinkMachine {
   int LivePeriodMs() const { return state_.MonitorInterval * 10; }
 
  private:
-  void Write(Actions& a, bool atTick) { gate_.Sent(a, WriteRequest(a), state_.BaudRate, atTick); }
+  void Write(Actions& a, bool atTick) {
+    lastExchange_ = WriteRequest(a);
+    gate_.Sent(a, lastExchange_, state_.BaudRate, atTick);
+  }
+  // The poll ticks (each at least the shortest poll period apart) that
+  // come before the whole answer to the last request is due, and one.
+  int TicksUntilTheAnswerIsDue() const {
+    const int tickMs = std::max(1, std::min(kResumePeriodMs, LivePeriodMs()));
+    return wire::WholeReplyMs(lastExchange_, state_.BaudRate) / tickMs + 1;
+  }
 
   State& state_;
   LinkJudge judge_;
   LineGate gate_{kLineTimer};
+  wire::Exchange lastExchange_;
   // The moment of the receive event being handled (-1: not known).
   long long heardAtMs_ = -1;
 };

@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(QueltECM9, LiveLinkBehindALongHoldOverACable, ::testing
 
 class TransferBehindALongHoldOverACable : public BehindALongHold, public ::testing::WithParamInterface<Case> {};
 
-TEST_P(TransferBehindALongHoldOverACable, EndsRightWithTheLinkShownConnectedBeforeAndAfter) {
+TEST_P(TransferBehindALongHoldOverACable, EndsRightAndTheLinkStaysShownConnectedAfterIt) {
   const Case& c = GetParam();
   ASSERT_NO_FATAL_FAILURE(StartOn(c.line));
   ASSERT_TRUE(QTest::qWaitFor([&] { return ShownConnected(); }, 5000)) << Status();
@@ -127,8 +127,10 @@ TEST_P(TransferBehindALongHoldOverACable, EndsRightWithTheLinkShownConnectedBefo
     }
     EXPECT_EQ(read, c.transfer == Transfer::ReadAll ? kPageCount : 1);
   }
-  // The link takes the port back and shows the ECU again.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return ShownConnected(); }, 5000)) << Status();
+  // The link takes the port back and goes on showing the ECU.
+  const qint64 lostAfter = testsupport::FirstHeldWithin([&] { return ShownLost(); }, 3000);
+  EXPECT_EQ(lostAfter, -1) << "shown lost " << lostAfter << " ms after the transfer: " << Status();
+  EXPECT_TRUE(ShownConnected()) << Status();
 }
 
 INSTANTIATE_TEST_SUITE_P(QueltECM9, TransferBehindALongHoldOverACable, ::testing::ValuesIn(Cases()),
