@@ -90,7 +90,7 @@ const char* NameOf(Ecu e) {
 // answers of its ECU and what its status shows.
 class Rig {
  public:
-  virtual ~Rig() = default;
+  virtual ~Rig() { common::link::wire::ForgetHolds(); }
   virtual common::link::LinkMachine& Engine() = 0;
   // The ECU's valid answer to the request bytes just written.
   virtual QByteArray ValidAnswer(const QByteArray& request) const = 0;

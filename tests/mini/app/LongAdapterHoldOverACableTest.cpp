@@ -15,6 +15,7 @@
 #include "PacedLine.h"
 #include "ProgramOnTheEcu.h"
 #include "TestSupport.h"
+#include "common/link/Wire.h"
 #include "mini/app/CMainFrame.h"
 #include "mini/app/CStatusBarWnd.h"
 #include "mini/app/DatalogCommands.h"
@@ -45,6 +46,10 @@ std::vector<Case> Cases() {
 
 class BehindALongHold : public ProgramOnTheEcu {
  protected:
+  // No port's hold is known before a case, and none is left to the next.
+  BehindALongHold() { common::link::wire::ForgetHolds(); }
+  ~BehindALongHold() override { common::link::wire::ForgetHolds(); }
+
   // The ECU's pages differ from the program's, so that a read shows; the
   // link takes the line's baud rate as the link setup's APPLY does.
   void StartOn(const PacedLine& line) {

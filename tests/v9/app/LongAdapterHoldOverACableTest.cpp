@@ -17,6 +17,7 @@
 #include "PacedLine.h"
 #include "ProgramOnTheEcu.h"
 #include "TestSupport.h"
+#include "common/link/Wire.h"
 #include "v9/app/CMainFrame.h"
 #include "v9/app/CStatusBarWnd.h"
 #include "v9/app/CUsbSpDlg.h"
@@ -47,6 +48,10 @@ using Pages = std::array<PageWords, kPageCount>;
 
 class BehindALongHold : public ProgramOnTheEcu {
  protected:
+  // No port's hold is known before a case, and none is left to the next.
+  BehindALongHold() { common::link::wire::ForgetHolds(); }
+  ~BehindALongHold() override { common::link::wire::ForgetHolds(); }
+
   // The ECU holds pages of their own; the link takes the line's baud rate
   // as the setup's Apply does.
   void StartOn(const PacedLine& line) {
