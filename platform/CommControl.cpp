@@ -1,7 +1,10 @@
 #include "platform/CommControl.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QMetaObject>
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "platform/PortMap.h"
@@ -102,6 +105,21 @@ void CommControl::NotifyRemoved() {
   if (onRemoved_) onRemoved_();
 }
 
+int ReadLatencyTimerMs(const QString& device, const QString& sysfsRoot) {
+  // Only the name of a real device under /dev makes the path: no part of
+  // what the device was called may lead elsewhere.
+  const QString real = QFileInfo(device).canonicalFilePath();
+  if (!real.startsWith(QLatin1String("/dev/"))) return 0;
+  const QString name = QFileInfo(real).fileName();
+  static const QRegularExpression kTtyName(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9_.-]*$"));
+  if (!kTtyName.match(name).hasMatch()) return 0;
+  QFile file(sysfsRoot + QStringLiteral("/class/tty/") + name + QStringLiteral("/device/latency_timer"));
+  if (!file.open(QIODevice::ReadOnly)) return 0;
+  bool ok = false;
+  const int ms = QString::fromLatin1(file.read(16)).trimmed().toInt(&ok);
+  return ok && ms >= 1 && ms <= 255 ? ms : 0;
+}
+
 // --- SerialCommControl ---
 
 SerialCommControl::SerialCommControl(QObject* parent) : QObject(parent) {
@@ -130,6 +148,7 @@ bool SerialCommControl::DoOpen(int port) {
   }
   removalPending_ = false;
   device_ = device;
+  SetLatencyTimerMs(ReadLatencyTimerMs(device));
   return true;
 }
 

@@ -112,6 +112,11 @@ class CommControl {
 
   QString LastError() const { return lastError_; }
 
+  // The latency timer the system reports for the USB serial adapter of
+  // the open port, read as the port opened: how long the adapter holds
+  // received bytes back at most (1..255 ms), or 0 where nothing says.
+  int LatencyTimerMs() const { return DoIsOpen() ? latencyTimerMs_ : 0; }
+
   // How many port numbers can have a device behind them: a scan over the
   // port numbers need not go past it.
   virtual int PortCount() const { return 256; }
@@ -123,6 +128,8 @@ class CommControl {
   void NotifyRemoved();
   void SetLastError(const QString& text) { lastError_ = text; }
   const SerialSettings& CurrentSettings() const { return settings_; }
+  // Called by an implementation when a port opens.
+  void SetLatencyTimerMs(int ms) { latencyTimerMs_ = ms; }
 
   virtual bool DoOpen(int port) = 0;
   virtual void DoClose() = 0;
@@ -146,10 +153,19 @@ class CommControl {
   int handshaking_ = kHandshakeNone;
   int inputMode_ = kInputModeText;
   int commEvent_ = kCommEvNone;
+  int latencyTimerMs_ = 0;
   QString lastError_;
   Handler onComm_;
   Handler onRemoved_;
 };
+
+// The latency timer of the USB serial adapter behind serial device
+// `device` (a name such as /dev/ttyUSB0, or a link to one), as Linux
+// reports it in <sysfsRoot>/class/tty/<name>/device/latency_timer, where
+// <name> is the name of the device the link resolves to under /dev: 1 to
+// 255 ms, or 0 when the system says nothing (no such file, not a USB
+// serial adapter, not a number in that range).
+int ReadLatencyTimerMs(const QString& device, const QString& sysfsRoot = QStringLiteral("/sys"));
 
 // The serial control over QSerialPort; port numbers name devices through
 // PortMap. Lives on the GUI thread, which also runs its events.

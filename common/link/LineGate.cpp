@@ -8,17 +8,24 @@ void LineGate::Sent(LinkActions& a, const wire::Exchange& exchange, int baud, bo
   busy_ = true;
   heard_ = false;
   waiting_ = false;
+  baud_ = baud;
   firstByteMs_ = wire::FirstReplyByteMs(exchange, baud);
-  gapMs_ = wire::ByteGapMs(baud);
+  replyBytes_ = exchange.replyBytes;
+  heardBytes_ = 0;
+  lastHeardMs_ = -1;
   elapsedMs_ = 0;
   betweenTicks_ = !atTick;
   a.Set(timer_, firstByteMs_);
 }
 
-void LineGate::Heard(LinkActions& a) {
-  if (!busy_) return;
+void LineGate::Heard(LinkActions& a, int count, long long atMs) {
+  if (!busy_ || count <= 0) return;
+  if (heard_ && atMs >= 0 && lastHeardMs_ >= 0 && heardBytes_ < replyBytes_)
+    wire::PartsHeardApart(static_cast<int>(atMs - lastHeardMs_));
   heard_ = true;
-  a.Set(timer_, gapMs_);
+  heardBytes_ += count;
+  lastHeardMs_ = atMs;
+  a.Set(timer_, heardBytes_ < replyBytes_ ? wire::RestOfAnswerGapMs(baud_) : wire::ByteGapMs(baud_));
 }
 
 bool LineGate::AnswerCame(LinkActions& a) {

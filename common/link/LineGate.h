@@ -5,6 +5,10 @@
 // come, or the line quiet for the gap that ends an answer after the last
 // byte heard (common/link/Wire.h). An answer that comes broken or long is
 // thus waited out to its end, and the next answer starts on a quiet line.
+// An answer shorter than asked for is waited for as long as any adapter
+// may hold its rest; when the rest comes, the gap between the parts shows
+// the adapter's hold (wire::PartsHeardApart), which every later wait
+// counts.
 //
 // A poll tick that finds the line busy leaves its request waiting, and it
 // goes out the moment the line is free. The poll period thus becomes the
@@ -28,9 +32,10 @@ class LineGate {
   // A request of `exchange` has been written at `baud`, at a poll tick or
   // (atTick false) between two.
   void Sent(LinkActions& a, const wire::Exchange& exchange, int baud, bool atTick);
-  // Bytes came: while the line is busy, it is free once they are followed
-  // by the gap that ends an answer.
-  void Heard(LinkActions& a);
+  // `count` bytes came, at `atMs` on the host's clock (negative: not
+  // known): while the line is busy, it is free once they are followed by
+  // the gap that ends an answer.
+  void Heard(LinkActions& a, int count, long long atMs);
   // A valid answer came: the line is free. True when a request was
   // waiting: it goes out now.
   bool AnswerCame(LinkActions& a);
@@ -45,7 +50,6 @@ class LineGate {
   void Clear(LinkActions& a);
 
   int Timer() const { return timer_; }
-  bool Busy() const { return busy_; }
   bool Waiting() const { return waiting_; }
 
  private:
@@ -56,8 +60,12 @@ class LineGate {
   bool busy_ = false;
   bool heard_ = false;
   bool waiting_ = false;
+  int baud_ = 0;
   int firstByteMs_ = 0;
-  int gapMs_ = 0;
+  // The answer's length and what of it has come, when last.
+  int replyBytes_ = 0;
+  int heardBytes_ = 0;
+  long long lastHeardMs_ = -1;
   // Since the request was written, at least this long has passed; a
   // request written between two ticks may be followed by a tick at once.
   int elapsedMs_ = 0;

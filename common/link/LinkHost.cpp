@@ -72,7 +72,7 @@ void LinkHost::OnCommEvent() {
     if (b.isEmpty()) break;
     for (char c : b) received_.push_back(static_cast<std::uint8_t>(c));
   }
-  Apply(machine_.OnBytes(received_.data(), received_.size()));
+  Apply(machine_.OnBytesAt(received_.data(), received_.size(), timers_.NowMs()));
 }
 
 }  // namespace common::link

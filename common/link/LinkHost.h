@@ -39,6 +39,12 @@ class LinkMachine {
   virtual const LinkActions& OnTimer(int id, bool portOpen) = 0;
   // Bytes the port received in one receive event (possibly none).
   virtual const LinkActions& OnBytes(const std::uint8_t* data, std::size_t count) = 0;
+  // The same, with the moment the event came on the host's clock
+  // (LinkTimers::NowMs), for a machine that times what it hears.
+  virtual const LinkActions& OnBytesAt(const std::uint8_t* data, std::size_t count, long long atMs) {
+    static_cast<void>(atMs);
+    return OnBytes(data, count);
+  }
   // The port's device went away (the control has closed the port).
   virtual const LinkActions& OnPortRemoved() = 0;
   // The port goes to a dialog: the machine's timers stop and the port

@@ -1,6 +1,6 @@
 #pragma once
-// Window timers by id, as a link uses them, and a window's timers behind
-// that interface.
+// Window timers by id, as a link uses them, with the clock they run on,
+// and a window's timers behind that interface.
 namespace platform {
 class WindowTimers;
 }
@@ -13,6 +13,9 @@ class LinkTimers {
   // Starts timer `id` with the period, or restarts it with the new period.
   virtual void SetTimer(int id, int milliseconds) = 0;
   virtual void KillTimer(int id) = 0;
+  // Milliseconds on a clock that only runs forward (the machine's steady
+  // clock unless told otherwise).
+  virtual long long NowMs() const;
 };
 
 // A window's platform::WindowTimers as LinkTimers.

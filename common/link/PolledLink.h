@@ -11,6 +11,8 @@
 // number - 1), PortFixed (the user fixed the port), BaudRate,
 // MonitorInterval (the live period in 10 ms units) and PollCountdown.
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 
 #include "common/link/LineGate.h"
 #include "common/link/LinkHost.h"
@@ -46,6 +48,15 @@ class PolledLink : public LinkMachine {
   bool ScanFixed() const override { return state_.PortFixed != 0; }
   int ScanBaudRate() const override { return state_.BaudRate; }
 
+  // The bytes of one receive event with the moment they came, which the
+  // line learns the adapter's hold from; then the engine's OnBytes.
+  const Actions& OnBytesAt(const std::uint8_t* data, std::size_t count, long long atMs) override {
+    heardAtMs_ = atMs;
+    const Actions& a = OnBytes(data, count);
+    heardAtMs_ = -1;
+    return a;
+  }
+
   // The port goes to a dialog: the poll stops, the judge waits, nothing
   // waits for the line and the port closes.
   const Actions& ClosePort() override {
@@ -62,11 +73,14 @@ class PolledLink : public LinkMachine {
   // a port that opens, or without an ECU, nothing in it starts the poll
   // timer again, and the link must go on scanning and polling. A link that
   // was alive before the dialog must show a valid frame within the judge's
-  // silence, whether or not its port opened again.
+  // silence, whether or not its port opened again. The countdown covers at
+  // least the ticks until the answer to the tick's request is due: behind
+  // an adapter that holds bytes long, a few ticks pass before a sound ECU's
+  // first frame can come.
   const Actions& ResumeAfterDialog(int countdown, bool portOpen) override {
     OnTimer(kPollTimer, portOpen);
     Actions& a = CurrentActions();
-    judge_.Resume(countdown, a, LivePeriodMs());
+    judge_.Resume(std::max(countdown, TicksUntilTheAnswerIsDue()), a, LivePeriodMs());
     a.Set(kPollTimer, kResumePeriodMs);
     return a;
   }
@@ -104,8 +118,8 @@ class PolledLink : public LinkMachine {
   virtual wire::Exchange WriteRequest(Actions& a) = 0;
   // A tick's request waits for the line.
   bool RequestWaiting() const { return gate_.Waiting(); }
-  // Bytes came from the ECU.
-  void Heard(Actions& a) { gate_.Heard(a); }
+  // `count` bytes came from the ECU.
+  void Heard(Actions& a, std::size_t count) { gate_.Heard(a, static_cast<int>(count), heardAtMs_); }
   // A valid answer came: the line is free.
   void AnswerCame(Actions& a) {
     if (gate_.AnswerCame(a)) Write(a, false);
@@ -124,11 +138,23 @@ class PolledLink : public LinkMachine {
   int LivePeriodMs() const { return state_.MonitorInterval * 10; }
 
  private:
-  void Write(Actions& a, bool atTick) { gate_.Sent(a, WriteRequest(a), state_.BaudRate, atTick); }
+  void Write(Actions& a, bool atTick) {
+    lastExchange_ = WriteRequest(a);
+    gate_.Sent(a, lastExchange_, state_.BaudRate, atTick);
+  }
+  // The poll ticks (each at least the shortest poll period apart) that
+  // come before the whole answer to the last request is due, and one.
+  int TicksUntilTheAnswerIsDue() const {
+    const int tickMs = std::max(1, std::min(kResumePeriodMs, LivePeriodMs()));
+    return wire::WholeReplyMs(lastExchange_, state_.BaudRate) / tickMs + 1;
+  }
 
   State& state_;
   LinkJudge judge_;
   LineGate gate_{kLineTimer};
+  wire::Exchange lastExchange_;
+  // The moment of the receive event being handled (-1: not known).
+  long long heardAtMs_ = -1;
 };
 
 }  // namespace common::link

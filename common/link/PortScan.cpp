@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/link/Wire.h"
 #include "platform/CommControl.h"
 
 namespace common::link {
@@ -28,7 +29,10 @@ bool SetUpPort(platform::CommControl& comm, int baud, int inBufferSize) {
 bool OpenPort(platform::CommControl& comm, int n) {
   if (comm.PortOpen()) return false;
   comm.SetCommPort(n);
-  return comm.SetPortOpen(true);
+  if (!comm.SetPortOpen(true)) return false;
+  // The waits on this line allow for its adapter's hold from now on.
+  wire::PortOpened(n, comm.LatencyTimerMs());
+  return true;
 }
 
 bool ScanStep(platform::CommControl& comm, int& index, bool fixed, int baud, int inBufferSize) {

@@ -1,8 +1,47 @@
 #include "common/link/Wire.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
 
 namespace common::link::wire {
+
+namespace {
+// The hold of the line in use, and the holds heard on each port number.
+struct Holds {
+  int port = 0;
+  int holdMs = kLeastHoldMs;
+  std::map<int, int> byPort;
+};
+
+Holds& TheHolds() {
+  static Holds holds;
+  return holds;
+}
+
+int Bounded(int ms) { return std::clamp(ms, kLeastHoldMs, kMostHoldMs); }
+}  // namespace
+
+int AdapterHoldMs() { return TheHolds().holdMs; }
+
+void PortOpened(int port, int latencyMs) {
+  Holds& h = TheHolds();
+  h.port = port;
+  const auto known = h.byPort.find(port);
+  h.holdMs = Bounded(std::max(latencyMs, known == h.byPort.end() ? 0 : known->second));
+  h.byPort[port] = h.holdMs;
+}
+
+bool PartsHeardApart(int gapMs) {
+  Holds& h = TheHolds();
+  const int held = Bounded(gapMs);
+  if (held <= h.holdMs) return false;
+  h.holdMs = held;
+  h.byPort[h.port] = held;
+  return true;
+}
+
+void ForgetHolds() { TheHolds() = Holds{}; }
 
 int BytesMs(int bytes, int baud) {
   if (bytes <= 0) return 0;
@@ -17,14 +56,25 @@ namespace {
 int AnswerMs(const Exchange& e, int bytes, int baud) {
   const int request = BytesMs(e.requestBytes, baud);
   if (e.replyBytes <= 0) return request;
-  return request + kTurnaroundMs + BytesMs(bytes, baud) + kAdapterHoldMs + kSlackMs;
+  return request + kTurnaroundMs + BytesMs(bytes, baud) + AdapterHoldMs() + kSlackMs;
 }
 }  // namespace
 
-int FirstReplyByteMs(const Exchange& e, int baud) { return AnswerMs(e, 1, baud); }
+int FirstReplyByteMs(const Exchange& e, int baud) {
+  const int request = BytesMs(e.requestBytes, baud);
+  if (e.replyBytes <= 0) return request;
+  // Any adapter hands the first byte over once its longest hold has run
+  // out, or with the first full burst when the answer has one.
+  int anyAdapterMs = BytesMs(1, baud) + kMostHoldMs;
+  if (e.replyBytes >= kAdapterBurst) anyAdapterMs = std::min(anyAdapterMs, BytesMs(kAdapterBurst, baud));
+  const int knownHoldMs = BytesMs(1, baud) + AdapterHoldMs();
+  return request + kTurnaroundMs + std::max(knownHoldMs, anyAdapterMs) + kSlackMs;
+}
 
 int WholeReplyMs(const Exchange& e, int baud) { return AnswerMs(e, e.replyBytes, baud); }
 
-int ByteGapMs(int baud) { return BytesMs(2, baud) + kAdapterHoldMs + kSlackMs; }
+int ByteGapMs(int baud) { return BytesMs(2, baud) + AdapterHoldMs() + kSlackMs; }
+
+int RestOfAnswerGapMs(int baud) { return BytesMs(2, baud) + kMostHoldMs + kSlackMs; }
 
 }  // namespace common::link::wire

@@ -3,19 +3,46 @@
 // or a transfer counts it. A byte is 10 bits on the line (start bit, 8 data
 // bits, stop bit): 0.52 ms at 19200 baud, 1.04 ms at 9600. The ECU's USB
 // link is a USB serial adapter, which holds what it has received until 62
-// bytes wait or its latency timer runs out (16 ms by default; cables set to
-// 32 ms are common) before the PC sees any of it.
+// bytes wait or its latency timer runs out (16 ms by default, anything from
+// 1 to 255 ms where a tool has set it) before the PC sees any of it.
+//
+// The hold of the line in use is known from the port and from what the
+// link hears: when a port opens, the latency timer the system reports for
+// its adapter (platform::CommControl::LatencyTimerMs) and what was heard on
+// that port before; while it is open, an answer whose bytes came in two
+// parts shows the hold as the gap between them. Every wait below counts
+// the hold known now. One port is in use at a time, on the GUI thread.
 namespace common::link::wire {
 
 inline constexpr int kBitsPerByte = 10;
-// The longest an adapter holds received bytes back from the PC.
-inline constexpr int kAdapterHoldMs = 32;
 // The longest the ECU takes from the last byte of a request to the first
 // byte of its answer.
 inline constexpr int kTurnaroundMs = 2;
 // What the PC's own scheduling and the USB frames may add to any moment
 // bytes reach the program.
 inline constexpr int kSlackMs = 10;
+// The least hold every wait allows for (cables set to 32 ms are common),
+// and the most: the longest latency timer an adapter offers, with the
+// slack that may come with a gap heard.
+inline constexpr int kLeastHoldMs = 32;
+inline constexpr int kMostHoldMs = 255 + kSlackMs;
+// An adapter hands over what it holds at the latest once this many bytes
+// wait, whatever its latency timer.
+inline constexpr int kAdapterBurst = 62;
+
+// The longest the adapter of the line in use holds received bytes back
+// from the PC, as known now: kLeastHoldMs to kMostHoldMs.
+int AdapterHoldMs();
+// Port number `port` has opened; `latencyMs` is the latency timer the
+// system reports for its adapter (0 or less: none). The hold becomes the
+// larger of it and the hold known for that port from before.
+void PortOpened(int port, int latencyMs);
+// Two parts of one answer reached the PC `gapMs` apart: the adapter holds
+// bytes at least that long. The hold only grows (to kMostHoldMs at most),
+// and the port in use keeps it. True when it grew.
+bool PartsHeardApart(int gapMs);
+// Every port's hold forgotten and no port in use: kLeastHoldMs again.
+void ForgetHolds();
 
 // The milliseconds `bytes` take on the line at `baud`, rounded up. A baud
 // rate that is not positive counts as 9600, the slowest a link offers.
@@ -30,7 +57,11 @@ struct Exchange {
 // From the moment a request is written: the latest the PC sees the first
 // byte of its answer, and the latest it has the whole answer (the ECU's
 // turn, the adapter's hold and the slack included). Without an answer both
-// are the moment the request has left the PC.
+// are the moment the request has left the PC. The first byte is waited
+// for as long as the hold known, and at least until any adapter has handed
+// it over (with its first burst of a long answer, else once the longest
+// hold has run out): an answer held longer than known yet is still heard
+// whole, and shows the hold.
 int FirstReplyByteMs(const Exchange& exchange, int baud);
 int WholeReplyMs(const Exchange& exchange, int baud);
 
@@ -38,5 +69,10 @@ int WholeReplyMs(const Exchange& exchange, int baud);
 // same answer reaches the PC: a byte or two on the line, the adapter's
 // hold and the slack. A line that stays quiet longer has ended the answer.
 int ByteGapMs(int baud);
+// The same for an answer that has come shorter than asked for, whatever
+// the adapter: with the longest hold, so that the rest of it, which an
+// adapter with a longer hold than known yet hands over late, is still
+// heard as part of it.
+int RestOfAnswerGapMs(int baud);
 
 }  // namespace common::link::wire

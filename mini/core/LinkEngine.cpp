@@ -69,7 +69,7 @@ common::link::wire::Exchange LinkEngine::WriteRequest(Actions& a) {
 
 const LinkEngine::Actions& LinkEngine::OnBytes(const std::uint8_t* data, std::size_t count) {
   Actions& a = NewActions();
-  if (count > 0) Heard(a);
+  Heard(a, count);
   for (std::size_t i = 0; i < count; ++i) ReceiveByte(data[i], a);
   return a;
 }

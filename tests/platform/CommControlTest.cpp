@@ -1,6 +1,9 @@
 #include "platform/CommControl.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -146,6 +149,69 @@ TEST(SerialSettings, ReadsAndRejectsSettingsTexts) {
   SerialCommControl comm;
   EXPECT_FALSE(comm.SetSettings("nonsense"));
   EXPECT_EQ(comm.Settings(), "9600,N,8,1");
+}
+
+// The latency timer of a USB serial adapter as Linux reports it, under a
+// sysfs root of the test's own: the entry of the device a link resolves
+// to, a number of 1 to 255 ms; anything else says nothing.
+class LatencyTimer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    root = dir.filePath("sys");
+    // A link of the test's to a device under /dev, as /dev/serial/by-id
+    // names an adapter.
+    link = dir.filePath("usb-adapter-port0");
+    ASSERT_TRUE(QFile::link("/dev/null", link));
+  }
+  // The entry of device `name` holds `text`.
+  void Report(const QString& name, const QByteArray& text) {
+    const QString folder = root + "/class/tty/" + name + "/device";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile f(folder + "/latency_timer");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+  }
+  QTemporaryDir dir;
+  QString root, link;
+};
+
+TEST_F(LatencyTimer, IsReadFromTheEntryOfTheDeviceTheNameResolvesTo) {
+  struct Case {
+    QByteArray text;
+    int ms;
+  };
+  const Case cases[] = {
+      {"16\n", 16}, {"64\n", 64}, {"1", 1}, {"255\n", 255}, {" 128 \n", 128},
+      {"0\n", 0},   {"256\n", 0}, {"-4\n", 0}, {"abc\n", 0}, {"", 0}, {"12ms\n", 0},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NO_FATAL_FAILURE(Report("null", c.text));
+    EXPECT_EQ(platform::ReadLatencyTimerMs(link, root), c.ms) << c.text.toStdString();
+    EXPECT_EQ(platform::ReadLatencyTimerMs("/dev/null", root), c.ms) << c.text.toStdString();
+  }
+}
+
+TEST_F(LatencyTimer, NoEntryOrANameOutsideDevSaysNothing) {
+  // No entry for the device.
+  EXPECT_EQ(platform::ReadLatencyTimerMs(link, root), 0);
+  EXPECT_EQ(platform::ReadLatencyTimerMs(link, dir.filePath("no-such-root")), 0);
+  // A file outside /dev with an entry of its name, and names that do not
+  // resolve, are no device: the entry is never read.
+  ASSERT_NO_FATAL_FAILURE(Report("plain", "64\n"));
+  QFile plain(dir.filePath("plain"));
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  plain.close();
+  EXPECT_EQ(platform::ReadLatencyTimerMs(plain.fileName(), root), 0);
+  ASSERT_NO_FATAL_FAILURE(Report("..", "64\n"));
+  for (const QString& name : {QString("/dev/no-such-tty"), QString("/dev/../") + dir.filePath("plain"),
+                              QString("../../plain"), QString()})
+    EXPECT_EQ(platform::ReadLatencyTimerMs(name, root), 0) << name.toStdString();
+}
+
+TEST_F(SerialOnPty, APseudoTerminalReportsNoLatencyTimer) {
+  ASSERT_TRUE(comm.SetPortOpen(true));
+  EXPECT_EQ(comm.LatencyTimerMs(), 0);
 }
 
 }  // namespace

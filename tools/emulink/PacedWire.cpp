@@ -7,16 +7,20 @@ namespace emulink {
 PacedWire::PacedWire(int baudRate, int latencyMs)
     : byteTime_((std::chrono::nanoseconds(std::chrono::seconds(kBitsPerByte)) + Time(baudRate / 2)) /
                 std::max(1, baudRate)),
+      ecuByteTime_(byteTime_),
       latency_(std::chrono::milliseconds(std::max(0, latencyMs))) {}
 
-void PacedWire::Append(std::deque<OnLine>& line, Time& lastIn, const QByteArray& bytes, Time now, Time byteTime) {
+void PacedWire::Append(std::deque<OnLine>& line, std::optional<Time>& lastIn, const QByteArray& bytes, Time now,
+                       Time byteTime, Time spacing) {
   for (char b : bytes) {
-    lastIn = std::max(now, lastIn) + byteTime;
-    line.push_back({b, lastIn});
+    lastIn = lastIn ? std::max(now + byteTime, *lastIn + spacing) : now + byteTime;
+    line.push_back({b, *lastIn});
   }
 }
 
-void PacedWire::PcSends(const QByteArray& bytes, Time now) { Append(toEcu_, lastToEcu_, bytes, now, byteTime_); }
+void PacedWire::PcSends(const QByteArray& bytes, Time now) {
+  Append(toEcu_, lastToEcu_, bytes, now, byteTime_, byteTime_);
+}
 
 QByteArray PacedWire::EcuReceives(Time now) {
   QByteArray in;
@@ -27,7 +31,9 @@ QByteArray PacedWire::EcuReceives(Time now) {
   return in;
 }
 
-void PacedWire::EcuSends(const QByteArray& bytes, Time now) { Append(toPc_, lastToPc_, bytes, now, byteTime_); }
+void PacedWire::EcuSends(const QByteArray& bytes, Time now) {
+  Append(toPc_, lastToPc_, bytes, now, byteTime_, ecuByteTime_);
+}
 
 QByteArray PacedWire::PcReceives(Time now) {
   QByteArray handed;

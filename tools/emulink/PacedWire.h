@@ -9,8 +9,11 @@
 // a time, each once its last bit is in. What the ECU sends is held by the
 // adapter and handed to the PC in bursts: as soon as 62 bytes are waiting,
 // or when its latency timer runs out, counted from the first byte held. A
-// latency of 0 hands every byte over as it arrives.
+// latency of 0 hands every byte over as it arrives. An ECU may be slower
+// than its line: then each of its bytes follows the one before no sooner
+// than the ECU's own byte time.
 #include <QByteArray>
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <optional>
@@ -27,6 +30,9 @@ class PacedWire {
 
   // The time one byte takes on the line.
   Time ByteTime() const { return byteTime_; }
+  // The ECU puts a byte on the line every `perByte` at the fastest (never
+  // faster than the line carries them).
+  void SetEcuByteTime(Time perByte) { ecuByteTime_ = std::max(byteTime_, perByte); }
 
   // The PC sent `bytes` at `now`; they go on the line after those before.
   void PcSends(const QByteArray& bytes, Time now);
@@ -50,13 +56,18 @@ class PacedWire {
     char byte;
     Time in;  // the moment its last bit is in at the far end
   };
-  static void Append(std::deque<OnLine>& line, Time& lastIn, const QByteArray& bytes, Time now, Time byteTime);
+  // Each byte's last bit is in a byte time after it began, and it begins
+  // `spacing` after the one before began at the soonest.
+  static void Append(std::deque<OnLine>& line, std::optional<Time>& lastIn, const QByteArray& bytes, Time now,
+                     Time byteTime, Time spacing);
   std::optional<Time> NextHandOver() const;
 
   Time byteTime_;
+  Time ecuByteTime_;
   Time latency_;
   std::deque<OnLine> toEcu_, toPc_;
-  Time lastToEcu_{}, lastToPc_{};
+  // The moment the last byte of each direction was in (none yet: nothing).
+  std::optional<Time> lastToEcu_, lastToPc_;
   QByteArray held_;  // in the adapter
   Time firstHeld_{};
 };

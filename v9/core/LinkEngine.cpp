@@ -127,7 +127,7 @@ void LinkEngine::SendOutputTest(Actions& a) {
 
 const LinkEngine::Actions& LinkEngine::OnBytes(const std::uint8_t* data, std::size_t count) {
   Actions& a = NewActions();
-  if (count > 0) Heard(a);
+  Heard(a, count);
   for (std::size_t i = 0; i < count; ++i) FeedByte(data[i], a);
   return a;
 }

@@ -10,13 +10,17 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <chrono>
+#include <deque>
 #include <map>
 #include <memory>
 
 #include "common/link/LinkHost.h"
+#include "common/link/Wire.h"
 #include "mini/core/FrameModel.h"
 #include "mini/core/LinkEngine.h"
 #include "support/FakeComm.h"
+#include "tools/emulink/PacedWire.h"
 #include "v9/core/Defaults.h"
 #include "v9/core/FakeLink.h"
 #include "v9/core/LinkEngine.h"
@@ -28,6 +32,7 @@ namespace {
 class ClockedTimers : public common::link::LinkTimers {
  public:
   void SetTimer(int id, int ms) override { timers_[id] = {ms, now + ms}; }
+  long long NowMs() const override { return now; }
   void KillTimer(int id) override { timers_.erase(id); }
   bool IsRunning(int id) const { return timers_.count(id) != 0; }
 
@@ -85,7 +90,7 @@ const char* NameOf(Ecu e) {
 // answers of its ECU and what its status shows.
 class Rig {
  public:
-  virtual ~Rig() = default;
+  virtual ~Rig() { common::link::wire::ForgetHolds(); }
   virtual common::link::LinkMachine& Engine() = 0;
   // The ECU's valid answer to the request bytes just written.
   virtual QByteArray ValidAnswer(const QByteArray& request) const = 0;
@@ -97,13 +102,14 @@ class Rig {
   // One port on the list: the scan comes back to it at every tick.
   void Attach() {
     comm.portCount = 1;
+    common::link::wire::ForgetHolds();
     host = std::make_unique<common::link::LinkHost>(comm, timers, Engine());
   }
   // The clock moves on; after every timer the ECU answers what the port
   // carried (a request that waited for the line goes out on the line's
   // timer), at once or, on a paced line, at the line's rate.
   void Run(int ms) {
-    if (!paced_) {
+    if (!wire_) {
       timers.Advance(ms, [this](int id) {
         host->OnTimer(id);
         const QByteArray request = comm.TakeWritten();
@@ -117,12 +123,9 @@ class Rig {
         host->OnTimer(id);
         Carry();
       });
-      while (!toPc_.empty() && toPc_.begin()->first <= timers.now) {
-        const QByteArray chunk = toPc_.begin()->second;
-        toPc_.erase(toPc_.begin());
-        if (comm.PortOpen()) comm.Deliver(chunk);
-        Carry();
-      }
+      const QByteArray handed = wire_->PcReceives(Now());
+      if (!handed.isEmpty() && comm.PortOpen()) comm.Deliver(handed);
+      Carry();
     }
   }
   // From now on every byte takes its time on the line at `baud` (10 bits),
@@ -131,10 +134,8 @@ class Rig {
   // first of them came.
   // An ECU that is slower than its line sends a byte every `ecuByteMs`.
   void PaceAt(int baud, int holdMs, int ecuByteMs = 0) {
-    paced_ = true;
-    byteUs_ = 10'000'000L / baud;
-    holdMs_ = holdMs;
-    ecuByteUs_ = std::max<long>(byteUs_, ecuByteMs * 1000L);
+    wire_ = std::make_unique<emulink::PacedWire>(baud, holdMs);
+    wire_->SetEcuByteTime(std::chrono::milliseconds(ecuByteMs));
   }
   // On a paced line: a request was written while the one before was still
   // going out or its answer still coming.
@@ -183,13 +184,12 @@ class Rig {
   QByteArray AnswerTo(const QByteArray& request) const;
   void Carry();
 
-  bool paced_ = false;
-  long byteUs_ = 0;
-  int holdMs_ = 0;
-  long ecuByteUs_ = 0;
-  long txFreeUs_ = 0;
-  long answerDoneUs_ = 0;
-  std::multimap<long, QByteArray> toPc_;
+  emulink::PacedWire::Time Now() const { return std::chrono::milliseconds(timers.now); }
+
+  std::unique_ptr<emulink::PacedWire> wire_;
+  // The requests on their way to the ECU, and what of the first has come.
+  std::deque<QByteArray> requests_;
+  QByteArray received_;
 };
 
 QByteArray Rig::AnswerTo(const QByteArray& request) const {
@@ -208,26 +208,19 @@ QByteArray Rig::AnswerTo(const QByteArray& request) const {
 // answers once the last of them is in, after a millisecond of its own.
 void Rig::Carry() {
   const QByteArray request = comm.TakeWritten();
-  if (request.isEmpty() || !comm.PortOpen()) return;
-  const long nowUs = timers.now * 1000;
-  if (nowUs < txFreeUs_ || nowUs < answerDoneUs_) ++overlaps;
-  txFreeUs_ = std::max(nowUs, txFreeUs_) + byteUs_ * request.size();
-  const QByteArray answer = AnswerTo(request);
-  if (answer.isEmpty()) return;
-  ++answers;
-  // Byte i is in the adapter at firstUs + i of the ECU's byte times. A
-  // hand-over takes what has come by the hold's end after its first byte,
-  // at most 62.
-  const long firstUs = txFreeUs_ + 1000 + byteUs_;
-  for (qsizetype i = 0; i < answer.size();) {
-    const long startUs = firstUs + ecuByteUs_ * i;
-    qsizetype n = 1;
-    while (i + n < answer.size() && n < 62 && firstUs + ecuByteUs_ * (i + n) <= startUs + holdMs_ * 1000L) ++n;
-    const long handedUs = n == 62 ? firstUs + ecuByteUs_ * (i + n - 1) : startUs + holdMs_ * 1000L;
-    const long atMs = (handedUs + 999) / 1000;
-    toPc_.emplace(atMs, answer.mid(i, n));
-    answerDoneUs_ = std::max(answerDoneUs_, atMs * 1000);
-    i += n;
+  if (!request.isEmpty() && comm.PortOpen()) {
+    if (!wire_->Quiet()) ++overlaps;
+    wire_->PcSends(request, Now());
+    requests_.push_back(request);
+  }
+  received_ += wire_->EcuReceives(Now());
+  while (!requests_.empty() && received_.size() >= requests_.front().size()) {
+    received_.remove(0, requests_.front().size());
+    const QByteArray answer = AnswerTo(requests_.front());
+    requests_.pop_front();
+    if (answer.isEmpty()) continue;
+    ++answers;
+    wire_->EcuSends(answer, Now() + std::chrono::milliseconds(1));
   }
 }
 
@@ -421,15 +414,15 @@ void ExpectShownConnectedOnAPacedLine(const Program& p, int baud, int interval, 
 }
 
 // Over a cable with real timing, at every baud rate and poll period the
-// link setup offers and through adapters that hold bytes 1, 16 or 32 ms:
-// an ECU that answers every request is never shown lost, no request goes
-// out while the one before is still on the wire or its answer still
-// coming, and live frames keep coming.
+// link setup offers and through adapters that hold bytes anywhere from 1
+// to 255 ms: an ECU that answers every request is never shown lost, no
+// request goes out while the one before is still on the wire or its
+// answer still coming, and live frames keep coming.
 TEST(LinkJudge, OnAPacedLineEveryBaudRateAndPollPeriodKeepsAnAnsweringEcuShownConnected) {
   for (const Program& p : kPrograms)
     for (int baud : {9600, 19200, 38400, 57600, 115200})
       for (int interval : {5, 10, 20, 25, 50, 100})
-        for (int holdMs : {1, 16, 32}) {
+        for (int holdMs : {1, 16, 32, 64, 128, 255}) {
           SCOPED_TRACE(std::string(p.name) + " at " + std::to_string(baud) + " baud, poll " +
                        std::to_string(interval * 10) + " ms, adapter " + std::to_string(holdMs) + " ms");
           ExpectShownConnectedOnAPacedLine(p, baud, interval, holdMs);

@@ -3,9 +3,11 @@
 // frame and the resume after a dialog gave the port back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "common/link/PolledLink.h"
+#include "common/link/Wire.h"
 
 namespace common::link {
 namespace {
@@ -41,11 +43,12 @@ class TickingLink : public PolledLink<State> {
   }
   const LinkActions& OnBytes(const std::uint8_t*, std::size_t) override { return NewActions(); }
   const LinkActions& OnPortRemoved() override { return NewActions(); }
-  // One byte the ECU does not answer.
+  // One byte, which the ECU does not answer unless the test says.
   wire::Exchange WriteRequest(LinkActions& a) override {
     a.Send(0x55);
-    return {1, 0};
+    return exchange;
   }
+  wire::Exchange exchange{1, 0};
 };
 
 TEST(PolledLink, TheScanMovesOnTheProgramsPortIndexWithItsFixAndBaudRate) {
@@ -91,6 +94,33 @@ TEST(PolledLink, ResumeAfterADialogTicksOnceThenTakesTheCountdownAndPollsAt50Ms)
     EXPECT_EQ(a.PeriodSet(0), 50) << portOpen;
     EXPECT_EQ(a.send.size(), portOpen ? 1u : 0u);
   }
+}
+
+TEST(PolledLink, AfterADialogTheCountdownLastsUntilTheFirstAnswerIsDueBehindAnySlowAdapter) {
+  struct Case {
+    int holdMs;
+    int countdown;
+  };
+  // A 4-byte request and a 64-byte answer at 19200 baud with the 50 ms
+  // poll: due 81 ms after the request behind a 32 ms hold, 304 ms behind
+  // 255 ms (3 + 2 + 34 ms on the line, the hold, 10 ms of slack).
+  const Case cases[] = {{32, 5}, {128, 5}, {255, 7}};
+  for (const Case& c : cases) {
+    wire::ForgetHolds();
+    wire::PortOpened(1, c.holdMs);
+    State s{.BaudRate = 19200, .MonitorInterval = 5};
+    TickingLink link(s);
+    link.exchange = {4, 64};
+    link.ResumeAfterDialog(5, true);
+    EXPECT_EQ(s.PollCountdown, c.countdown) << c.holdMs << " ms";
+    // Every tick before the answer is due leaves the link alive.
+    link.exhausted.clear();
+    for (int tick = 1; tick < c.countdown; ++tick) link.OnTimer(0, true);
+    EXPECT_EQ(std::count(link.exhausted.begin(), link.exhausted.end(), true), 0) << c.holdMs << " ms";
+    link.OnTimer(0, true);
+    EXPECT_TRUE(link.exhausted.back()) << c.holdMs << " ms";
+  }
+  wire::ForgetHolds();
 }
 
 }  // namespace

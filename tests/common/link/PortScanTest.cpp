@@ -3,12 +3,14 @@
 // link engine on a serial control and window timers.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/link/LinkHost.h"
 #include "common/link/PortScan.h"
+#include "common/link/Wire.h"
 #include "mini/core/FrameModel.h"
 #include "mini/core/LinkEngine.h"
 #include "support/FakeComm.h"
@@ -294,6 +296,40 @@ TEST(LinkHost, TheBytesOfOneEventReachTheMachineTogetherAndItsAnswerIsCarriedOut
   host.OnTimer(1);
   EXPECT_EQ(comm.TakeWritten(), QByteArray::fromHex("01"));  // sent before the port closed
   EXPECT_FALSE(comm.PortOpen());
+}
+
+// A port whose adapter reports its latency timer as it opens.
+class ReportingComm : public FakeComm {
+ public:
+  std::map<int, int> latencyMs;
+
+ protected:
+  bool DoOpen(int port) override {
+    if (!FakeComm::DoOpen(port)) return false;
+    SetLatencyTimerMs(latencyMs.count(port) ? latencyMs[port] : 0);
+    return true;
+  }
+};
+
+TEST(PortScan, EveryPortThatOpensSetsTheHoldTheLinesWaitsCount) {
+  wire::ForgetHolds();
+  ReportingComm comm;
+  comm.devices = {1, 2, 3};
+  comm.latencyMs = {{2, 128}, {3, 8}};
+  ASSERT_TRUE(OpenPort(comm, 2));
+  EXPECT_EQ(wire::AdapterHoldMs(), 128);
+  EXPECT_EQ(wire::ByteGapMs(19200), 2 + 128 + 10);
+  comm.SetPortOpen(false);
+  ASSERT_TRUE(OpenPort(comm, 3));
+  EXPECT_EQ(wire::AdapterHoldMs(), 32);
+  comm.SetPortOpen(false);
+  // A port that does not open leaves the hold as it was.
+  EXPECT_FALSE(OpenPort(comm, 4));
+  EXPECT_EQ(wire::AdapterHoldMs(), 32);
+  int index = 1;
+  ASSERT_TRUE(ScanStep(comm, index, false, 19200));
+  EXPECT_EQ(wire::AdapterHoldMs(), 128);
+  wire::ForgetHolds();
 }
 
 }  // namespace

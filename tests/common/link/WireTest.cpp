@@ -1,5 +1,6 @@
 // The time bytes take on the line and through a USB serial adapter, as the
-// links and the transfers of both programs count their waits.
+// links and the transfers of both programs count their waits, and the
+// adapter's hold as the line in use shows it.
 #include <gtest/gtest.h>
 
 #include "common/link/Wire.h"
@@ -7,7 +8,14 @@
 namespace common::link::wire {
 namespace {
 
-TEST(Wire, BytesTakeTenBitsEachAtTheBaudRateRoundedUpToAMillisecond) {
+// Every case starts with no port known: the least hold, 32 ms.
+class Wire : public ::testing::Test {
+ protected:
+  void SetUp() override { ForgetHolds(); }
+  void TearDown() override { ForgetHolds(); }
+};
+
+TEST_F(Wire, BytesTakeTenBitsEachAtTheBaudRateRoundedUpToAMillisecond) {
   struct Case {
     int bytes, baud, ms;
   };
@@ -20,22 +28,89 @@ TEST(Wire, BytesTakeTenBitsEachAtTheBaudRateRoundedUpToAMillisecond) {
   for (const Case& c : cases) EXPECT_EQ(BytesMs(c.bytes, c.baud), c.ms) << c.bytes << " bytes at " << c.baud;
 }
 
-TEST(Wire, AnAnswerReachesThePcAfterTheRequestTheEcusTurnAndTheAdaptersHold) {
+TEST_F(Wire, AnAnswerReachesThePcAfterTheRequestTheEcusTurnAndTheAdaptersHold) {
   // A 4-byte request and a 64-byte answer at 19200: 3 ms out, 2 ms the
-  // ECU's turn, then 1 ms (first byte) or 34 ms (all) in, plus 32 ms hold
-  // and 10 ms of slack.
-  EXPECT_EQ(FirstReplyByteMs({4, 64}, 19200), 3 + 2 + 1 + 32 + 10);
+  // ECU's turn, then 34 ms (all) in, plus 32 ms hold and 10 ms of slack.
   EXPECT_EQ(WholeReplyMs({4, 64}, 19200), 3 + 2 + 34 + 32 + 10);
   EXPECT_EQ(WholeReplyMs({64, 64}, 9600), 67 + 2 + 67 + 32 + 10);
+  // Behind an adapter known to hold bytes 128 ms.
+  PortOpened(1, 128);
+  EXPECT_EQ(WholeReplyMs({4, 64}, 19200), 3 + 2 + 34 + 128 + 10);
   // A request without an answer: only its own time.
   EXPECT_EQ(FirstReplyByteMs({4, 0}, 9600), 5);
   EXPECT_EQ(WholeReplyMs({4, 0}, 9600), 5);
 }
 
-TEST(Wire, TheGapThatEndsAnAnswerCoversTwoBytesTheHoldAndTheSlack) {
+TEST_F(Wire, TheFirstByteIsWaitedForUntilAnyAdapterHasHandedItOver) {
+  // The 62nd byte of an answer makes any adapter hand over what it holds:
+  // 62 bytes take 33 ms at 19200 and 65 ms at 9600.
+  EXPECT_EQ(FirstReplyByteMs({4, 64}, 19200), 3 + 2 + 33 + 10);
+  EXPECT_EQ(FirstReplyByteMs({4, 64}, 9600), 5 + 2 + 65 + 10);
+  EXPECT_EQ(FirstReplyByteMs({64, 64}, 19200), 34 + 2 + 33 + 10);
+  // At 115200 that is sooner than the least hold, which counts then.
+  EXPECT_EQ(FirstReplyByteMs({4, 64}, 115200), 1 + 2 + 1 + 32 + 10);
+  // A short answer may wait in an adapter for 255 ms and the slack.
+  EXPECT_EQ(FirstReplyByteMs({4, 1}, 19200), 3 + 2 + 1 + 265 + 10);
+  // A hold known to be longer than the burst's time counts.
+  PortOpened(1, 64);
+  EXPECT_EQ(FirstReplyByteMs({4, 64}, 19200), 3 + 2 + 1 + 64 + 10);
+}
+
+TEST_F(Wire, TheGapThatEndsAnAnswerCoversTwoBytesTheHoldAndTheSlack) {
   EXPECT_EQ(ByteGapMs(19200), 2 + 32 + 10);
   EXPECT_EQ(ByteGapMs(9600), 3 + 32 + 10);
   EXPECT_EQ(ByteGapMs(115200), 1 + 32 + 10);
+  PortOpened(2, 255);
+  EXPECT_EQ(ByteGapMs(19200), 2 + 255 + 10);
+  // The rest of an answer that came short is waited for as long as any
+  // adapter may hold it.
+  ForgetHolds();
+  EXPECT_EQ(RestOfAnswerGapMs(19200), 2 + 265 + 10);
+  EXPECT_EQ(RestOfAnswerGapMs(9600), 3 + 265 + 10);
+}
+
+TEST_F(Wire, TheHoldIsAtLeast32MsAndGrowsWithTheGapsHeardUpTo255MsAndTheSlack) {
+  struct Step {
+    int gapMs;
+    bool grows;
+    int holdMs;
+  };
+  const Step steps[] = {
+      {16, false, 32}, {32, false, 32}, {65, true, 65}, {40, false, 65},   // never below what was heard
+      {130, true, 130}, {300, true, 265}, {1000, false, 265},             // never past 255 ms and the slack
+      {-5, false, 265},
+  };
+  EXPECT_EQ(AdapterHoldMs(), 32);
+  PortOpened(1, 0);
+  for (const Step& s : steps) {
+    EXPECT_EQ(PartsHeardApart(s.gapMs), s.grows) << s.gapMs << " ms apart";
+    EXPECT_EQ(AdapterHoldMs(), s.holdMs) << s.gapMs << " ms apart";
+  }
+}
+
+TEST_F(Wire, EachPortKeepsItsHoldAndTheLatencyTheSystemReportsCountsWhenItIsLonger) {
+  PortOpened(1, 0);
+  PartsHeardApart(70);
+  // Another port: what its adapter reports, at least 32 ms.
+  PortOpened(2, 16);
+  EXPECT_EQ(AdapterHoldMs(), 32);
+  PortOpened(3, 100);
+  EXPECT_EQ(AdapterHoldMs(), 100);
+  PortOpened(4, 400);
+  EXPECT_EQ(AdapterHoldMs(), 265);
+  // Port 1 opened again (a transfer taking the port over, the link taking
+  // it back): the hold heard there before, or a longer one reported now.
+  PortOpened(1, 0);
+  EXPECT_EQ(AdapterHoldMs(), 70);
+  PortOpened(1, 16);
+  EXPECT_EQ(AdapterHoldMs(), 70);
+  PortOpened(1, 90);
+  EXPECT_EQ(AdapterHoldMs(), 90);
+  PortOpened(3, 0);
+  EXPECT_EQ(AdapterHoldMs(), 100);
+  ForgetHolds();
+  PortOpened(1, 0);
+  EXPECT_EQ(AdapterHoldMs(), 32);
 }
 
 }  // namespace

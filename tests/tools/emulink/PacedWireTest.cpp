@@ -139,5 +139,27 @@ TEST(PacedWire, APulledCableDropsWhatWasOnItsWay) {
   EXPECT_EQ(wire.EcuReceives(nanoseconds(100000000)), QByteArray());
 }
 
+TEST(PacedWire, AnEcuSlowerThanItsLineSpacesItsBytesByItsOwnByteTime) {
+  // A byte every 2 ms at 19200: the first is in one line byte time after
+  // it was sent, every other 2 ms after the one before; without a hold the
+  // PC has each as it comes.
+  PacedWire wire(19200, 0);
+  wire.SetEcuByteTime(std::chrono::milliseconds(2));
+  wire.EcuSends(Bytes(3), Time(0));
+  EXPECT_EQ(wire.PcReceives(k19200Byte), Bytes(1));
+  EXPECT_EQ(wire.PcReceives(k19200Byte + nanoseconds(1999999)), QByteArray());
+  EXPECT_EQ(wire.PcReceives(k19200Byte + nanoseconds(2000000)), Bytes(1, 1));
+  EXPECT_EQ(wire.NextChange(), k19200Byte + nanoseconds(4000000));
+  // A time shorter than the line's leaves the line's.
+  PacedWire fast(19200, 0);
+  fast.SetEcuByteTime(nanoseconds(1000));
+  fast.EcuSends(Bytes(2), Time(0));
+  EXPECT_EQ(fast.PcReceives(2 * k19200Byte - nanoseconds(1)), Bytes(1));
+  EXPECT_EQ(fast.PcReceives(2 * k19200Byte), Bytes(1, 1));
+  // The PC's bytes keep the line's rate.
+  wire.PcSends(Bytes(2), Time(0));
+  EXPECT_EQ(wire.EcuReceives(2 * k19200Byte), Bytes(2));
+}
+
 }  // namespace
 }  // namespace emulink
