@@ -20,7 +20,7 @@ namespace {
 
 using namespace trimcells;
 
-constexpr common::mapedit::StepLimits kAxisWord{kAxisMin / 100.0, kAxisMax / 100.0};
+constexpr common::mapedit::StepLimits kAxisWordStep{kAxisMin / 100.0, kAxisMax / 100.0};
 
 // The stored range of a range given in shown units, as the grid's commit
 // holds a typed value.
@@ -151,7 +151,7 @@ void TrimSetupPage::StepCells(double delta) {
     for (int r = corners.FirstRow(); r <= corners.LastRow(); ++r) {
       common::mapedit::BlockCorners row = corners;
       row.anchorRow = row.currentRow = r;
-      common::mapedit::StepRules rules{kAnyStored, kAnyStored, kAxisWord, kCutFormats};
+      common::mapedit::StepRules rules{kAnyStored, kAnyStored, kAxisWordStep, kCutFormats};
       if (r >= 1) {
         const RowRange range = TrimSetupRowRange(b, r);
         rules.data = {range.min, range.max};
