@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/datalog/DatalogOptions.h"
+#include "common/mapedit/LiveCell.h"
 #include "mini/core/AfrCapture.h"
 #include "mini/core/PageView.h"
 #include "mini/core/PageLabels.h"
@@ -83,13 +84,16 @@ void FrameModel::UpdateLiveViews() {
 void FrameModel::AppendDatalogRecord() {
   DatalogStore& d = Datalog;
   const int n = std::clamp(static_cast<int>(d.RecordCount), 0, DatalogStore::kSamples - 1);
-  const float values[DatalogStore::kChannels] = {
-      LiveRpm,         LiveTps * 100,        LiveMap * 100,       LiveEct * 100,
-      LiveIat * 100,   LiveAfr * 100,        LiveBattery * 100,   LiveIgnition * 100,
-      LiveInjection * 100, LiveIgnitionPw * 100, LiveInjDegree * 100, LiveAfrWideband * 100,
-      LiveSpeed * 100, LiveHumidity * 100,   LiveBarometer * 100};
-  for (int ch = 0; ch < DatalogStore::kChannels; ++ch)
-    d.Sample(ch, n) = static_cast<std::int32_t>(values[ch]);
+  // The engine speed is kept in whole rpm, every other channel in hundredths
+  // of the reading as it reads in decimal (a 0.53 of the frame is 53, not the
+  // 52 its single-precision value times 100 would cut to).
+  d.Sample(0, n) = static_cast<std::int32_t>(LiveRpm);
+  const float hundredths[DatalogStore::kChannels - 1] = {
+      LiveTps,       LiveMap,        LiveEct,         LiveIat,       LiveAfr,
+      LiveBattery,   LiveIgnition,   LiveInjection,   LiveIgnitionPw, LiveInjDegree,
+      LiveAfrWideband, LiveSpeed,    LiveHumidity,    LiveBarometer};
+  for (int ch = 1; ch < DatalogStore::kChannels; ++ch)
+    d.Sample(ch, n) = common::mapedit::LiveCellValue(hundredths[ch - 1]);
   DatalogRecordAdded(n);
   if (d.RecordsFitting < d.RecordCount) {
     DatalogScrollTo(n);

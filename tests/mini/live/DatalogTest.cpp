@@ -67,6 +67,28 @@ TEST(DatalogRecording, ALiveFrameWritesItsChannelsAtTheCountAndALostLinkWritesNo
   }
 }
 
+TEST(DatalogRecording, EveryHundredthsWordOfTheFrameIsRecordedAsItReads) {
+  // The frame carries these readings in hundredths (word / 100 as a float);
+  // the record keeps the hundredths the reading shows, never one less.
+  FrameModel f;
+  f.PagesReady = 1;
+  f.LiveValid = 1;
+  testsupport::SetLinkFlag(f.EcuConnected, 1);
+  int lost = 0;
+  for (int word = 0; word <= 65535; ++word) {
+    const float reading = static_cast<float>(word) / 100.0f;
+    f.LiveAfr = reading;
+    f.LiveAfrWideband = reading;
+    f.LiveTps = reading;
+    f.Datalog.RecordCount = 2;
+    f.UpdateLiveViews();
+    for (int ch : {1, 5, 11})
+      if (f.Datalog.Sample(ch, 2) != word && lost++ < 8)
+        ADD_FAILURE() << "channel " << ch << ": " << word << " recorded as " << f.Datalog.Sample(ch, 2);
+  }
+  EXPECT_EQ(lost, 0);
+}
+
 TEST(DatalogRecording, TheStoreIsNeverWrittenPastItsEnd) {
   struct {
     float count;
