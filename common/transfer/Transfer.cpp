@@ -53,9 +53,13 @@ bool Transfer::ScanOpen(int& index, bool fixed, int baudRate, int quietMs) {
 }
 
 void Transfer::ClosePort() {
+  OnPortRemoved();
+  host_.ClosePort();
+}
+
+void Transfer::OnPortRemoved() {
   quiet_ = common::link::QuietLine(quietTimer_);
   host_.KillTimer(quietTimer_);
-  host_.ClosePort();
   portOpen_ = false;
 }
 

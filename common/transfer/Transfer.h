@@ -83,6 +83,9 @@ class Transfer {
   // The user closed the dialog: timers stop, the port closes, nothing is
   // changed.
   void Cancel();
+  // The open port's device went away (the control has closed the port):
+  // the next OpenPort or ScanOpen opens it again and waits again.
+  void OnPortRemoved();
 
   TransferOutcome Outcome() const { return outcome_; }
   bool Finished() const { return outcome_ != TransferOutcome::Running; }

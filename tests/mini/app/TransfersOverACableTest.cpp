@@ -111,6 +111,8 @@ TEST_P(TransferOverACable, WithASoundEcuEndsRightWithoutABox) {
     return true;
   };
   int result = QDialog::Accepted;
+  // What the emulator takes from here on is the transfer's.
+  const qsizetype transferLines = emu.Lines().size();
   switch (c.transfer) {
     case Transfer::ReadPage:
     case Transfer::SendPage:
@@ -121,6 +123,10 @@ TEST_P(TransferOverACable, WithASoundEcuEndsRightWithoutABox) {
     case Transfer::EcuIdentity: frame->OnCommand(minires::ID_COMMUNICATION_SETUP); break;
   }
   ASSERT_FALSE(transfers.timedOut);
+  // The transfer's first request waited until the live frame on the wire
+  // had reached the PC.
+  EXPECT_FALSE(testsupport::FirstRequestSpokeOver(emu.Lines(), transferLines))
+      << emu.Lines().mid(transferLines, 3).join(", ").toStdString();
   EXPECT_EQ(result, QDialog::Accepted);
 
   auto expected = std::make_unique<ParameterImage>(*before);

@@ -108,6 +108,8 @@ TEST_P(TransferOverACable, WithASoundEcuEndsRightWithoutABox) {
     return info && !info->SerialEdit->text().isEmpty();
   };
   ASSERT_TRUE(testsupport::AtTheMoment(emu, "live-request", c.moment, c.line, 64));
+  // What the emulator takes from here on is the transfer's.
+  const qsizetype transferLines = emu.Lines().size();
   switch (c.transfer) {
     case Transfer::ReadPage:
     case Transfer::SendPage:
@@ -118,6 +120,10 @@ TEST_P(TransferOverACable, WithASoundEcuEndsRightWithoutABox) {
     case Transfer::DatalogErase: frame->RunDatalogMemory(CUsbSpDlg::kEraseConfig, {2, 3}, nullptr); break;
   }
   ASSERT_FALSE(modal.timedOut);
+  // The transfer's first request waited until the live frame on the wire
+  // had reached the PC.
+  EXPECT_FALSE(testsupport::FirstRequestSpokeOver(emu.Lines(), transferLines))
+      << emu.Lines().mid(transferLines, 3).join(", ").toStdString();
 
   const Pages after = PcPages();
   switch (c.transfer) {
