@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,7 @@ struct Kind {
   const char* name;
   std::function<std::unique_ptr<common::transfer::Transfer>(Rig&)> make;
 };
+void PrintTo(const Kind& k, std::ostream* os) { *os << k.name; }
 
 const PageCommitCode kCommit = {0x63, 0x5A, 0xA5, 0xBA};
 

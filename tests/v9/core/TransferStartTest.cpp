@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ struct Kind {
   const char* name;
   std::function<std::unique_ptr<common::transfer::Transfer>(Rig&)> make;
 };
+void PrintTo(const Kind& k, std::ostream* os) { *os << k.name; }
 
 const Kind kKinds[] = {
     {"ReadPage", [](Rig& r) { return PageTransfer::ReadPage(r.line, *r.frame, 3); }},
