@@ -7,10 +7,13 @@
 //
 // While the program waits for the ECU a 2000 ms no-response time always
 // runs and every byte received starts it again (once a page's words are
-// all in, the quiet time that judges them runs instead). A reply longer or
-// shorter than the page ends the transfer with the no-response message,
-// as does a port that does not open. The image changes only when the
-// whole transfer succeeded.
+// all in, the quiet time that judges them runs instead). A reply shorter
+// than the page and followed by silence ends the transfer with the
+// no-response message, as does a port that does not open; a reply longer
+// than the page ends it with a message that tells how many bytes came.
+// The port opens at the first start tick, and the first request goes out
+// once the line is quiet (common/transfer/Transfer.h). The image changes
+// only when the whole transfer succeeded.
 #include <QString>
 #include <memory>
 #include <optional>

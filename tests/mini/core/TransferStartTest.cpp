@@ -1,7 +1,7 @@
 // Every transfer kind started while the live link's last frame is still on
-// its way: an adapter hands the PC the frame's first 62 bytes and holds its
-// last 2 for 64 ms. The transfer's first request leaves only after that
-// last byte has reached the PC.
+// its way: its 64 bytes reach the PC in four pieces 50 ms apart, the last
+// long after the line would have been quiet had the first been all. The
+// transfer's first request leaves only after that last byte has come.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -120,10 +120,9 @@ TEST_P(TransferStart, TheFirstRequestLeavesOnlyAfterTheLiveFramesLastByteHasCome
   ASSERT_TRUE(r.line.portOpen);
   ASSERT_LT(r.line.firstSentAt, 0);
   const long opened = r.line.now;
-  const long lastByteAt = opened + 5 + 64;
-  for (int i = 0; i < 62; ++i) r.line.toPc.insert({opened + 5, std::uint8_t{0x07}});
-  r.line.toPc.insert({lastByteAt, std::uint8_t{0x55}});
-  r.line.toPc.insert({lastByteAt, std::uint8_t{0xAA}});
+  const long lastByteAt = opened + 5 + 3 * 50;
+  for (long at = opened + 5; at <= lastByteAt; at += 50)
+    for (int i = 0; i < 16; ++i) r.line.toPc.insert({at, std::uint8_t{0x07}});
   while (r.line.firstSentAt < 0 && r.line.Step(*t, 10000)) {
   }
   ASSERT_GE(r.line.firstSentAt, 0) << "no request went out";

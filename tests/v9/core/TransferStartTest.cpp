@@ -1,7 +1,7 @@
 // Every transfer kind started while the live link's last frame is still on
-// its way: an adapter hands the PC the frame's first 62 bytes and holds its
-// last 2 for 64 ms. The transfer's first request leaves only after that
-// last byte has reached the PC.
+// its way: its 64 bytes reach the PC in four pieces 50 ms apart, the last
+// long after the line would have been quiet had the first been all. The
+// transfer's first request leaves only after that last byte has come.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -72,9 +72,8 @@ TEST_P(TransferStart, TheFirstRequestLeavesOnlyAfterTheLiveFramesLastByteHasCome
   ASSERT_TRUE(r.line.portOpen);
   ASSERT_TRUE(r.line.sent.empty());
   const long opened = r.line.now;
-  const long lastByteAt = opened + 5 + 64;
-  r.line.InjectAt(opened + 5, std::vector<std::uint8_t>(62, 0x02));
-  r.line.InjectAt(lastByteAt, {0x11, 0xF9});
+  const long lastByteAt = opened + 5 + 3 * 50;
+  for (long at = opened + 5; at <= lastByteAt; at += 50) r.line.InjectAt(at, std::vector<std::uint8_t>(16, 0x02));
   while (r.line.sent.empty() && r.line.Step(*t, 10000)) {
   }
   ASSERT_FALSE(r.line.sent.empty()) << "no request went out";
