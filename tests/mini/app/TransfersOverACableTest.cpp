@@ -51,6 +51,9 @@ std::vector<Case> Cases() {
   cases.push_back({Transfer::SendAll, {115200, 16}, testsupport::kHalfWayThroughAFrame});
   for (Transfer t : {Transfer::DatalogRead, Transfer::DatalogErase, Transfer::EcuIdentity})
     testsupport::AddLinesAcrossTheRange(cases, t);
+  // An adapter that holds the frame's tail 64 ms: it comes after the
+  // setup's search has opened its port.
+  cases.push_back({Transfer::EcuIdentity, {19200, 64}, testsupport::kTenMsIntoAFrame});
   return cases;
 }
 

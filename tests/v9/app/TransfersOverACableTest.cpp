@@ -51,6 +51,9 @@ std::vector<Case> Cases() {
   // Once the link has polled a while at 9600, where its requests pile up.
   for (Transfer t : {Transfer::ReadPage, Transfer::DatalogRead, Transfer::EcuIdentity})
     cases.push_back({t, {9600, 16}, testsupport::kAfterThreeSecondsOfPolls});
+  // An adapter that holds the frame's tail 128 ms: at 9600 baud it comes
+  // after the information dialog's first tick has opened the port.
+  cases.push_back({Transfer::EcuIdentity, {9600, 128}, testsupport::kTenMsIntoAFrame});
   return cases;
 }
 
