@@ -10,6 +10,7 @@ void Transfer::OnTimer(int id) {
     common::link::LinkActions a;
     if (!quiet_.Quiet(id, a)) return;  // the machine's timers wait with it
     common::link::CarryOut(a, host_);
+    writable_ = true;
     LineQuiet();
     return;
   }
@@ -31,6 +32,7 @@ void Transfer::OnBytes(const std::uint8_t* data, std::size_t count) {
 
 void Transfer::Opened(int quietMs) {
   portOpen_ = true;
+  writable_ = false;
   common::link::LinkActions a;
   quiet_.Wait(a, quietMs);
   common::link::CarryOut(a, host_);
@@ -61,6 +63,7 @@ void Transfer::OnPortRemoved() {
   quiet_ = common::link::QuietLine(quietTimer_);
   host_.KillTimer(quietTimer_);
   portOpen_ = false;
+  writable_ = false;
 }
 
 void Transfer::Cancel() {

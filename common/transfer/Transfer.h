@@ -47,11 +47,14 @@ class TransferHost {
 
 // What a machine does with the dialog's port once the base has opened it:
 // send, drop what came, and run its timers. Opening and closing stay with
-// the base.
+// the base, and nothing is sent unless the port is open and its line has
+// been quiet (`writable`, which the base keeps).
 class TransferLine {
  public:
-  explicit TransferLine(TransferHost& host) : host_(host) {}
-  void Send(const std::uint8_t* bytes, std::size_t count) { host_.Send(bytes, count); }
+  TransferLine(TransferHost& host, const bool& writable) : host_(host), writable_(writable) {}
+  void Send(const std::uint8_t* bytes, std::size_t count) {
+    if (writable_) host_.Send(bytes, count);
+  }
   void Purge() { host_.Purge(); }
   void SetTimer(int id, int milliseconds) { host_.SetTimer(id, milliseconds); }
   void KillTimer(int id) { host_.KillTimer(id); }
@@ -59,6 +62,7 @@ class TransferLine {
 
  private:
   TransferHost& host_;
+  const bool& writable_;
 };
 
 enum class TransferOutcome { Running, Succeeded, Failed, Cancelled };
@@ -68,7 +72,7 @@ class Transfer {
   // `quietTimer`: the timer id of the wait for a quiet line, one the
   // machine does not run while the wait lasts.
   Transfer(TransferHost& host, int quietTimer)
-      : port_(host), host_(host), quiet_(quietTimer), quietTimer_(quietTimer) {}
+      : port_(host, writable_), host_(host), quiet_(quietTimer), quietTimer_(quietTimer) {}
   virtual ~Transfer() = default;
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
@@ -127,6 +131,8 @@ class Transfer {
   void Opened(int quietMs);
 
   TransferHost& host_;
+  // The port is open and its line was quiet: the machine may send.
+  bool writable_ = false;
   common::link::QuietLine quiet_;
   int quietTimer_;
   bool portOpen_ = false;
