@@ -1,5 +1,5 @@
-// The mini link setup's identity search fed bytes and timer ticks through
-// the link host, which scans the ports before its ticks.
+// The mini link setup's identity search fed bytes and timer ticks on a
+// transfer host whose port opens at one number.
 //
 // Set-up byte: bit 0 the port is fixed, bit 1 no port opens; the next byte
 // is the first port index tried. Own events: 0 the search starts again
@@ -11,7 +11,8 @@
 //   inside the port numbers;
 // - an answer is shown at most once per search, and a shown answer holds
 //   only serial characters, a known edition or none, and a version number;
-// - while the search runs and has shown nothing, its timer runs.
+// - while the search runs and has shown nothing, its timer runs;
+// - nothing is sent while the line is waited on.
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -23,9 +24,22 @@ namespace {
 using namespace mini;
 using fuzzsupport::Event;
 
-class Timers : public common::link::LinkTimers {
+class Host : public common::transfer::TransferHost {
  public:
+  int openPort = 0;  // 0: none opens
+  bool portOpen = false;
+  const common::transfer::Transfer* machine = nullptr;
   fuzzsupport::FuzzTimers t;
+  bool OpenPort(int n, int) override {
+    FUZZ_CHECK(!portOpen);
+    portOpen = n == openPort;
+    return portOpen;
+  }
+  void ClosePort() override { portOpen = false; }
+  void Send(const std::uint8_t*, std::size_t) override {
+    FUZZ_CHECK(portOpen && machine && !machine->WaitingForQuietLine());
+  }
+  void Purge() override {}
   void SetTimer(int id, int ms) override { t.Set(id, ms); }
   void KillTimer(int id) override { t.Kill(id); }
 };
@@ -45,11 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzzsupport::FuzzInput in(data, size);
   const std::uint8_t setup = in.Byte();
   const int portFixed = setup & 0x01;
-  fuzzsupport::FuzzComm comm;
-  comm.openPort = setup & 0x02 ? 0 : 1 + in.Byte() % 4;
-  Timers timers;
-  IdentitySearch search(portFixed);
-  common::link::LinkHost link(comm, timers, search);
+  Host host;
+  host.openPort = setup & 0x02 ? 0 : 1 + in.Byte() % 4;
+  IdentitySearch search(host, portFixed);
+  host.machine = &search;
   search.ScanIndex() = in.Byte();
   int shown = 0;
   search.onIdentity = [&shown](const EcuIdentity& id) {
@@ -59,19 +72,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(version.match(id.firmware).hasMatch());
   };
   bool running = true;
-  link.Apply(search.Restart());
+  search.Begin();
 
-  for (Event e = NextEvent(in, timers.t); e.kind != Event::End; e = NextEvent(in, timers.t)) {
+  for (Event e = NextEvent(in, host.t); e.kind != Event::End; e = NextEvent(in, host.t)) {
     if (e.kind == Event::Bytes) {
-      comm.Deliver(e.bytes);
+      search.OnBytes(e.bytes.data(), e.bytes.size());
     } else if (e.kind == Event::Timer) {
-      if (e.timer >= 0) link.OnTimer(e.timer);
+      if (e.timer >= 0) search.OnTimer(e.timer);
     } else if (e.own == 0) {
-      link.Apply(search.Restart());
+      search.ClosePortForApply();
+      search.Restart();
       running = true;
       shown = 0;
     } else if (e.own == 1) {
-      link.Apply(search.Stop());
+      search.Stop();
       running = false;
     } else if (e.own == 2) {
       std::vector<std::uint8_t> answer = {0x07};
@@ -82,13 +96,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       answer.push_back(0xAA);
       const std::vector<std::uint8_t> tail = in.Bytes(48);
       answer.insert(answer.end(), tail.begin(), tail.end());
-      comm.Deliver(answer);
+      search.OnBytes(answer.data(), answer.size());
     }
 
     FUZZ_CHECK(search.RxCount >= 0 && search.RxCount <= IdentitySearch::kPacketSize);
     FUZZ_CHECK(search.ScanIndex() >= 0 && search.ScanIndex() < 256);
     FUZZ_CHECK(shown <= 1);
-    if (running && !search.IdentityShown) FUZZ_CHECK(timers.t.Running(IdentitySearch::kTimer));
+    if (running && !search.IdentityShown) FUZZ_CHECK(host.t.Running(IdentitySearch::kTimer));
   }
   return 0;
 }

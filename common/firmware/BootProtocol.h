@@ -24,6 +24,9 @@ class BootProtocol {
   // The acknowledgement of a record; the same reply reports the end of
   // the erase.
   virtual bool IsRecordAck(const std::uint8_t* reply) const = 0;
+  // A reply that refuses the record just sent: the bootloader's code for
+  // it; -1 for any other reply.
+  virtual int RefusalCode(const std::uint8_t* reply) const = 0;
 
   virtual Bytes IdentifyRequest() const = 0;
   virtual Bytes PrepareRequest() const = 0;

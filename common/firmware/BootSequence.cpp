@@ -9,7 +9,7 @@ namespace common::firmware {
 
 BootSequence::BootSequence(common::transfer::TransferHost& host, const BootProtocol& protocol,
                            const FirmwareRecords& records, BootSettings settings, BootTexts texts)
-    : host_(host),
+    : Transfer(host, kQuietTimer),
       protocol_(protocol),
       records_(records),
       settings_(settings),
@@ -22,78 +22,107 @@ BootSequence::BootSequence(common::transfer::TransferHost& host, const BootProto
 void BootSequence::Begin() {
   if (begun_ || Finished()) return;
   begun_ = true;
-  host_.SetTimer(kPollTimer, settings_.scanMs);
+  port_.SetTimer(kPollTimer, settings_.scanMs);
 }
 
-void BootSequence::OnTimer(int id) {
-  if (Finished()) return;
+BootPhase BootSequence::Phase() const {
+  switch (Outcome()) {
+    case common::transfer::TransferOutcome::Running: return phase_;
+    case common::transfer::TransferOutcome::Succeeded: return BootPhase::Succeeded;
+    case common::transfer::TransferOutcome::Failed: return BootPhase::Failed;
+    case common::transfer::TransferOutcome::Cancelled: break;
+  }
+  return BootPhase::Cancelled;
+}
+
+void BootSequence::KillAllTimers() {
+  for (int id : {kPollTimer, kEraseTimer, kAnswerTimer}) port_.KillTimer(id);
+  awaitingAck_ = false;
+}
+
+void BootSequence::Tick(int id) {
   switch (id) {
     case kPollTimer:
-      Tick();
+      if (!PortOpen()) {
+        ScanOpen(scanIndex_, false, settings_.baudRate,
+                 common::link::wire::WholeReplyMs(settings_.linkExchange, settings_.baudRate));
+        return;
+      }
+      Poll();
       break;
     case kEraseTimer:
       if (phase_ != BootPhase::Preparing) return;
-      host_.KillTimer(kEraseTimer);
+      port_.KillTimer(kEraseTimer);
       status_ = texts_.erase;
       phase_ = BootPhase::Erasing;
       acknowledged_ = 0;
       rx_.clear();
       Send(protocol_.EraseRequest());
-      host_.SetTimer(kAnswerTimer, settings_.eraseAnswerMs);
+      port_.SetTimer(kAnswerTimer, settings_.eraseAnswerMs);
       break;
     case kAnswerTimer:
-      // The bootloader fell silent in the middle of the update.
-      Finish(BootPhase::Failed);
+      // The bootloader fell silent, or spoke past the reply, in the
+      // middle of the update.
+      Finish(common::transfer::TransferOutcome::Failed, TimeoutText());
       break;
     default:
       break;
   }
 }
 
-void BootSequence::Tick() {
-  if (!portOpen_) {
-    portOpen_ = common::link::ScanOpen(scanIndex_, false, host_.PortCount(),
-                                       [this](int n) { return host_.OpenPort(n, settings_.baudRate); });
-    if (!portOpen_) return;
-  }
+void BootSequence::LineQuiet() { Poll(); }
+
+void BootSequence::Poll() {
   if (phase_ == BootPhase::Search) {
     Send(protocol_.IdentifyRequest());
-    host_.SetTimer(kPollTimer, settings_.identifyMs);
+    port_.SetTimer(kPollTimer, settings_.identifyMs);
   } else if (phase_ == BootPhase::Programming) {
     SendRecord();
   }
 }
 
+QString BootSequence::TimeoutText() const {
+  if (otherBytes_ == 0) return texts_.silent;
+  const QString asked = phase_ == BootPhase::Programming
+                            ? platform::QFormat("acknowledgement of firmware record %d", acknowledged_)
+                            : QStringLiteral("erase reply");
+  return platform::QFormat(texts_.notTheReply, otherBytes_, asked.toLatin1().constData());
+}
+
 void BootSequence::Send(const BootProtocol::Bytes& bytes) {
-  if (portOpen_ && !bytes.empty()) host_.Send(bytes.data(), bytes.size());
+  if (!PortOpen() || WaitingForQuietLine() || bytes.empty()) return;
+  port_.Send(bytes.data(), bytes.size());
+  otherBytes_ = 0;
 }
 
 void BootSequence::SendRecord() {
-  host_.KillTimer(kPollTimer);
+  port_.KillTimer(kPollTimer);
   if (awaitingAck_ || acknowledged_ >= settings_.recordCount) return;
   const Record& record = records_.At(acknowledged_);
   rx_.clear();
   awaitingAck_ = true;
-  host_.Send(record.data(), record.size());
-  host_.SetTimer(kAnswerTimer, settings_.recordAnswerMs);
+  port_.Send(record.data(), record.size());
+  otherBytes_ = 0;
+  port_.SetTimer(kAnswerTimer, settings_.recordAnswerMs);
 }
 
 bool BootSequence::StartUpdate() {
-  if (phase_ != BootPhase::Found || !portOpen_) return false;
+  if (Finished() || phase_ != BootPhase::Found || !PortOpen()) return false;
   if (settings_.recordCount <= 0 || settings_.recordCount > FirmwareRecords::kRows ||
       records_.FirstMissing(settings_.recordCount) >= 0)
     return false;
-  host_.KillTimer(kPollTimer);
+  port_.KillTimer(kPollTimer);
   phase_ = BootPhase::Preparing;
   Send(protocol_.PrepareRequest());
   rx_.clear();
-  host_.SetTimer(kEraseTimer, settings_.eraseDelayMs);
+  port_.SetTimer(kEraseTimer, settings_.eraseDelayMs);
   return true;
 }
 
-void BootSequence::OnBytes(const std::uint8_t* data, std::size_t count) {
+void BootSequence::Take(const std::uint8_t* data, std::size_t count) {
   const std::uint8_t start = protocol_.ReplyStart();
   for (std::size_t i = 0; i < count && !Finished(); ++i) {
+    ++otherBytes_;
     if (rx_.empty() && data[i] != start) continue;
     rx_.push_back(data[i]);
     while (rx_.size() == static_cast<size_t>(BootProtocol::kReplySize) && !Finished()) {
@@ -113,7 +142,7 @@ bool BootSequence::Judge(const std::uint8_t* reply) {
   switch (phase_) {
     case BootPhase::Search:
       if (protocol_.IsIdentity(reply)) {
-        host_.KillTimer(kPollTimer);
+        port_.KillTimer(kPollTimer);
         found_ = true;
         phase_ = BootPhase::Found;
         status_ = texts_.found;
@@ -122,23 +151,30 @@ bool BootSequence::Judge(const std::uint8_t* reply) {
       break;
     case BootPhase::Erasing:
       if (protocol_.IsEraseStarted(reply)) {
-        host_.KillTimer(kPollTimer);
-        host_.KillTimer(kEraseTimer);
-        host_.SetTimer(kAnswerTimer, settings_.eraseAnswerMs);
+        port_.KillTimer(kPollTimer);
+        port_.KillTimer(kEraseTimer);
+        port_.SetTimer(kAnswerTimer, settings_.eraseAnswerMs);
+        otherBytes_ = 0;
         status_ = texts_.eraseStart;
       } else if (protocol_.IsRecordAck(reply)) {
-        host_.KillTimer(kPollTimer);
-        host_.KillTimer(kEraseTimer);
-        host_.KillTimer(kAnswerTimer);
+        port_.KillTimer(kPollTimer);
+        port_.KillTimer(kEraseTimer);
+        port_.KillTimer(kAnswerTimer);
         status_ = texts_.eraseSuccess;
         phase_ = BootPhase::Programming;
         acknowledged_ = 0;
         awaitingAck_ = false;
-        host_.SetTimer(kPollTimer, settings_.firstRecordMs);
+        port_.SetTimer(kPollTimer, settings_.firstRecordMs);
       }
       break;
     case BootPhase::Programming:
-      if (awaitingAck_ && protocol_.IsRecordAck(reply)) Acknowledge();
+      if (!awaitingAck_) break;
+      if (protocol_.IsRecordAck(reply)) {
+        Acknowledge();
+      } else if (const int code = protocol_.RefusalCode(reply); code >= 0) {
+        Finish(common::transfer::TransferOutcome::Failed,
+               platform::QFormat(texts_.refused, acknowledged_, code));
+      }
       break;
     default:
       // Found: a second identity is not taken; Preparing: nothing is
@@ -150,27 +186,15 @@ bool BootSequence::Judge(const std::uint8_t* reply) {
 
 void BootSequence::Acknowledge() {
   awaitingAck_ = false;
-  host_.KillTimer(kAnswerTimer);
+  port_.KillTimer(kAnswerTimer);
   progress_ = acknowledged_;
   ++acknowledged_;
   status_ = platform::QFormat(texts_.progress, acknowledged_,
                               acknowledged_ * 100 / settings_.recordCount);
   if (acknowledged_ < settings_.recordCount)
-    host_.SetTimer(kPollTimer, settings_.nextRecordMs);
+    port_.SetTimer(kPollTimer, settings_.nextRecordMs);
   else
-    Finish(BootPhase::Succeeded);
-}
-
-void BootSequence::Cancel() {
-  if (!Finished()) Finish(BootPhase::Cancelled);
-}
-
-void BootSequence::Finish(BootPhase end) {
-  for (int id : {kPollTimer, kEraseTimer, kAnswerTimer}) host_.KillTimer(id);
-  host_.ClosePort();
-  portOpen_ = false;
-  awaitingAck_ = false;
-  phase_ = end;
+    Finish(common::transfer::TransferOutcome::Succeeded);
 }
 
 }  // namespace common::firmware

@@ -5,12 +5,15 @@
 // state, the status line and the progress that the dialog shows.
 //
 // Search: one port number tried per tick until a port opens (the links'
-// port scan over the numbers the host can have a device on), then the
-// identify request until the bootloader answers (Found). After the user's
-// confirmation (StartUpdate): the prepare request, the erase request a
-// fixed time later, and after the erase-done reply one record per
-// acknowledgement. A bootloader that falls silent once the update runs
-// ends it (Failed) after a time-out; the last acknowledgement ends it
+// port scan over the numbers the host can have a device on), then, once
+// the line is quiet (timer 3: the live link's last frame may still be on
+// its way), the identify request until the bootloader answers (Found).
+// After the user's confirmation (StartUpdate): the prepare request, the
+// erase request a fixed time later, and after the erase-done reply one
+// record per acknowledgement. A bootloader that falls silent once the
+// update runs ends it (Failed) after a time-out, one that refuses a
+// record ends it at once (Failed, with the record and the bootloader's
+// code in the failure text); the last acknowledgement ends it
 // (Succeeded). Every end stops the timers and closes the port.
 #include <QString>
 #include <cstddef>
@@ -18,8 +21,9 @@
 #include <vector>
 
 #include "common/firmware/BootProtocol.h"
-#include "common/transfer/Transfer.h"
 #include "common/firmware/FirmwareRecords.h"
+#include "common/link/Wire.h"
+#include "common/transfer/Transfer.h"
 
 namespace common::firmware {
 
@@ -33,46 +37,47 @@ struct BootSettings {
   int nextRecordMs = 5;        // from an acknowledgement to the next record
   int eraseAnswerMs = 15000;   // longest wait for erase started and erase done
   int recordAnswerMs = 2000;   // longest wait for a record's acknowledgement
+  // The live link's exchange, whose answer may still be on the line when
+  // the search opens a port: the line is quiet once it can no longer be.
+  common::link::wire::Exchange linkExchange{64, 64};
 };
 
 // The status lines the sequence shows; `progress` takes the records
-// acknowledged and their percentage ("%d", "%d").
+// acknowledged and their percentage ("%d", "%d"). The failure texts: the
+// bootloader fell silent, and it refused a record (`refused` takes the
+// record's number and the bootloader's code, "%d", "%d").
 struct BootTexts {
   QString ready, found, erase, eraseStart, eraseSuccess;
   const char* progress = "%d %d";
+  QString silent = QStringLiteral("No response from hardware, Please retry again.");
+  const char* refused = "The bootloader refused firmware record %d with code %d, Please retry again.";
+  // Bytes came in the wait, but not the reply: how many, and what was
+  // asked ("%d", "%s").
+  const char* notTheReply = "The bootloader sent %d bytes, but not the %s asked for, Please retry again.";
 };
 
 enum class BootPhase { Search, Found, Preparing, Erasing, Programming, Succeeded, Failed, Cancelled };
 
-class BootSequence {
+class BootSequence : public common::transfer::Transfer {
  public:
   static constexpr int kPollTimer = 0;
   static constexpr int kEraseTimer = 1;
   static constexpr int kAnswerTimer = 2;
+  static constexpr int kQuietTimer = 3;
 
   BootSequence(common::transfer::TransferHost& host, const BootProtocol& protocol,
                const FirmwareRecords& records,
                BootSettings settings, BootTexts texts);
 
   // The dialog has opened: the port search starts.
-  void Begin();
-  void OnTimer(int id);
-  void OnBytes(const std::uint8_t* data, std::size_t count);
-  void OnByte(std::uint8_t b) { OnBytes(&b, 1); }
+  void Begin() override;
   // The user confirmed the update. False, with nothing sent, unless the
   // bootloader was found, no update ran yet and the current file supplied
   // every record the update sends.
   bool StartUpdate();
-  // The dialog closes: timers stop, the port closes.
-  void Cancel();
 
-  BootPhase Phase() const { return phase_; }
-  bool Finished() const {
-    return phase_ == BootPhase::Succeeded || phase_ == BootPhase::Failed ||
-           phase_ == BootPhase::Cancelled;
-  }
+  BootPhase Phase() const;
   bool DeviceFound() const { return found_; }
-  bool PortOpen() const { return portOpen_; }
   // The port open now, or the one tried next.
   int PortNumber() const { return scanIndex_ + 1; }
   // The accepted identify reply (zeros before).
@@ -85,22 +90,25 @@ class BootSequence {
   const BootSettings& Settings() const { return settings_; }
 
  private:
-  void Tick();
+  void LineQuiet() override;
+  void Tick(int id) override;
+  void Take(const std::uint8_t* data, std::size_t count) override;
+  void KillAllTimers() override;
+  void Poll();
   void Send(const BootProtocol::Bytes& bytes);
   void SendRecord();
   // A complete reply; false when the 64 bytes are no reply at all.
   bool Judge(const std::uint8_t* reply);
   void Acknowledge();
-  void Finish(BootPhase end);
+  // The answer wait ran out: silence, or bytes that were not the reply.
+  QString TimeoutText() const;
 
-  common::transfer::TransferHost& host_;
   const BootProtocol& protocol_;
   const FirmwareRecords& records_;
   BootSettings settings_;
   BootTexts texts_;
   BootPhase phase_ = BootPhase::Search;
   bool begun_ = false;
-  bool portOpen_ = false;
   bool found_ = false;
   bool awaitingAck_ = false;
   int scanIndex_ = 0;
@@ -109,6 +117,8 @@ class BootSequence {
   QString status_;
   std::vector<std::uint8_t> identity_;
   std::vector<std::uint8_t> rx_;
+  // Bytes come since the latest request or accepted reply.
+  int otherBytes_ = 0;
 };
 
 }  // namespace common::firmware

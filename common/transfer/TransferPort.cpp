@@ -7,59 +7,69 @@
 
 namespace common::transfer {
 
-TransferPort::TransferPort(int inBufferSize, BytesHandler onBytes, TimerHandler onTimer)
-    : inBufferSize_(inBufferSize), onBytes_(std::move(onBytes)), timers_(std::move(onTimer)) {
-  comm_.SetOnComm([this] { OnCommEvent(); });
+CommTransferHost::CommTransferHost(platform::CommControl& comm, platform::WindowTimers& timers, int inBufferSize,
+                                   BytesHandler onBytes, RemovedHandler onRemoved)
+    : control_(comm), windowTimers_(timers), inBufferSize_(inBufferSize), onBytes_(std::move(onBytes)) {
+  control_.SetOnComm([this] { OnCommEvent(); });
+  control_.SetOnRemoved([this, onRemoved = std::move(onRemoved)] {
+    if (!stopped_ && onRemoved) onRemoved();
+  });
 }
 
-TransferPort::~TransferPort() { Stop(); }
+CommTransferHost::~CommTransferHost() {
+  Stop();
+  control_.SetOnComm(nullptr);
+  control_.SetOnRemoved(nullptr);
+}
 
-bool TransferPort::OpenPort(int portNumber, int baudRate) {
+bool CommTransferHost::OpenPort(int portNumber, int baudRate) {
   if (stopped_) return false;
-  if (comm_.PortOpen()) return true;
-  if (!common::link::SetUpPort(comm_, baudRate, inBufferSize_)) return false;
-  if (!common::link::OpenPort(comm_, portNumber)) return false;
+  if (control_.PortOpen()) return true;
+  if (!common::link::SetUpPort(control_, baudRate, inBufferSize_)) return false;
+  if (!common::link::OpenPort(control_, portNumber)) return false;
   // What the line held before (a late answer to the link's last poll) is
   // no answer to this transfer.
-  comm_.ClearInBuffer();
+  control_.ClearInBuffer();
   return true;
 }
 
-int TransferPort::PortCount() const { return comm_.PortCount(); }
+int CommTransferHost::PortCount() const { return control_.PortCount(); }
 
-void TransferPort::ClosePort() { comm_.SetPortOpen(false); }
+void CommTransferHost::ClosePort() {
+  if (control_.PortOpen()) control_.SetPortOpen(false);
+}
 
-void TransferPort::Send(const std::uint8_t* bytes, std::size_t count) {
+void CommTransferHost::Send(const std::uint8_t* bytes, std::size_t count) {
   if (count == 0) return;
-  comm_.Output(QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(count)));
+  control_.Output(QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(count)));
 }
 
 // Received bytes go to the machine in the receive event that reads them,
 // so none wait in the dialog: the control's buffers are all there is.
-void TransferPort::Purge() { comm_.ClearInBuffer(); }
+void CommTransferHost::Purge() { control_.ClearInBuffer(); }
 
-void TransferPort::SetTimer(int id, int milliseconds) {
-  if (!stopped_) timers_.SetTimer(id, milliseconds);
+void CommTransferHost::SetTimer(int id, int milliseconds) {
+  if (!stopped_) windowTimers_.SetTimer(id, milliseconds);
 }
 
-void TransferPort::KillTimer(int id) { timers_.KillTimer(id); }
+void CommTransferHost::KillTimer(int id) { windowTimers_.KillTimer(id); }
 
-void TransferPort::Stop() {
+void CommTransferHost::Stop() {
   stopped_ = true;
-  for (int id = 0; id < 8; ++id) timers_.KillTimer(id);
-  comm_.SetPortOpen(false);
+  for (int id = 0; id < 8; ++id) windowTimers_.KillTimer(id);
+  ClosePort();
 }
 
-void TransferPort::OnCommEvent() {
-  if (stopped_ || comm_.CommEvent() != platform::kCommEvReceive) return;
+void CommTransferHost::OnCommEvent() {
+  if (stopped_ || control_.CommEvent() != platform::kCommEvReceive) return;
   // One byte per Input (InputLen 1), as many as wait.
-  const int waiting = comm_.InBufferCount();
+  const int waiting = control_.InBufferCount();
   std::vector<std::uint8_t> bytes;
   bytes.reserve(static_cast<size_t>(waiting));
   for (int i = 0; i < waiting; ++i) {
-    const QByteArray one = comm_.Input();
+    const QByteArray one = control_.Input();
     if (one.isEmpty()) break;
-    bytes.push_back(static_cast<std::uint8_t>(one[0]));
+    for (char c : one) bytes.push_back(static_cast<std::uint8_t>(c));
   }
   if (!bytes.empty() && onBytes_) onBytes_(bytes.data(), bytes.size());
 }

@@ -72,15 +72,22 @@ CMainSetupDlg::CMainSetupDlg(FrameModel& frame, std::function<void(int)> readAll
 }
 
 CMainSetupDlg::~CMainSetupDlg() {
-  Link.reset();
   Search.reset();
+  Port.reset();
   if (SerialControl && SerialControl->PortOpen()) SerialControl->SetPortOpen(false);
 }
 
 void CMainSetupDlg::OnInitDialog() {
   if (!SerialControl) SerialControl = std::make_unique<platform::SerialCommControl>();
-  Search = std::make_unique<IdentitySearch>(MainFrame->PortFixed);
-  Link = std::make_unique<common::link::LinkHost>(*SerialControl, timers_, *Search);
+  Port = std::make_unique<common::transfer::CommTransferHost>(
+      *SerialControl, Timers, IdentitySearch::kInBufferSize,
+      [this](const std::uint8_t* data, std::size_t count) {
+        if (Search) Search->OnBytes(data, count);
+      },
+      [this] {
+        if (Search) Search->OnPortRemoved();
+      });
+  Search = std::make_unique<IdentitySearch>(*Port, MainFrame->PortFixed);
   Search->onPortOpened = [this](int scanIndex) {
     const int sel = PortSelectionFor(scanIndex);
     if (sel >= 0) PortList->setCurrentIndex(sel);
@@ -102,7 +109,7 @@ void CMainSetupDlg::OnInitDialog() {
   for (QLineEdit* e : {SerialEdit, ModelEdit, UnitTypeEdit, FirmwareEdit}) e->setFont(lists_.captionFont);
 
   LoadSettings();
-  Link->Apply(Search->Restart());
+  Search->Begin();
 }
 
 void CMainSetupDlg::EnableLists(bool on) {
@@ -131,21 +138,21 @@ void CMainSetupDlg::ShowIdentity(const EcuIdentity& id) {
 }
 
 void CMainSetupDlg::OnApply() {
-  Link->ClosePort();
+  Search->ClosePortForApply();
   LinkSetupChoice choice{PortList->currentIndex(), BaudList->currentIndex(), IntervalList->currentIndex()};
   if (choice.port >= 0) Search->ScanIndex() = choice.port;
   ApplyLinkSetup(*MainFrame, choice);
   ApplyButton->setEnabled(false);
-  Link->Apply(Search->Restart());
+  Search->Restart();
 }
 
 void CMainSetupDlg::OnReadAll() {
-  Link->Apply(Search->Stop());
+  Search->Stop();
   if (readAll_) readAll_(Search->ScanIndex() + 1);
 }
 
 void CMainSetupDlg::OnCancel() {
-  Link->Apply(Search->Stop());
+  Search->Stop();
   QDialog::reject();
 }
 

@@ -7,8 +7,7 @@
 #include <memory>
 
 #include "common/forms/widgets/LinkSetupLists.h"
-#include "common/link/LinkHost.h"
-#include "common/link/LinkTimers.h"
+#include "common/transfer/TransferPort.h"
 #include "mini/core/IdentitySearch.h"
 #include "platform/CommControl.h"
 #include "platform/WindowTimers.h"
@@ -38,7 +37,9 @@ class CMainSetupDlg : public QDialog {
   void OnReadAll();
   void OnCancel();
   void OnManualSelect();
-  void OnTimer(int id) { Link->OnTimer(id); }
+  void OnTimer(int id) {
+    if (Search) Search->OnTimer(id);
+  }
 
   FrameModel* MainFrame = nullptr;
   QComboBox* PortList = nullptr;
@@ -56,9 +57,9 @@ class CMainSetupDlg : public QDialog {
 
   platform::WindowTimers Timers;
   std::unique_ptr<platform::CommControl> SerialControl;
+  // The search's port: the dialog's serial control and timers.
+  std::unique_ptr<common::transfer::CommTransferHost> Port;
   std::unique_ptr<IdentitySearch> Search;
-  // Runs the search on the dialog's serial control and timers.
-  std::unique_ptr<common::link::LinkHost> Link;
 
  protected:
   void reject() override { OnCancel(); }
@@ -69,7 +70,6 @@ class CMainSetupDlg : public QDialog {
   void ShowIdentity(const EcuIdentity& id);
   void EnableLists(bool on);
 
-  common::link::WindowLinkTimers timers_{Timers};
   common::forms::LinkLists lists_;
   std::function<void(int)> readAll_;
 };

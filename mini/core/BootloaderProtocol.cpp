@@ -37,6 +37,11 @@ bool BootloaderProtocol::IsRecordAck(const std::uint8_t* r) const {
   return IsReply(r) && r[1] == kAcknowledged;
 }
 
+int BootloaderProtocol::RefusalCode(const std::uint8_t* r) const {
+  if (!IsReply(r) || r[1] == kAcknowledged || r[1] == kEraseStarted) return -1;
+  return r[1];
+}
+
 common::firmware::BootProtocol::Bytes BootloaderProtocol::IdentifyRequest() const { return Request(kIdentify); }
 common::firmware::BootProtocol::Bytes BootloaderProtocol::PrepareRequest() const { return Request(kPrepare); }
 common::firmware::BootProtocol::Bytes BootloaderProtocol::EraseRequest() const { return Request(kErase); }

@@ -20,6 +20,8 @@ class BootloaderProtocol : public common::firmware::BootProtocol {
   bool IsIdentity(const std::uint8_t* reply) const override;
   bool IsEraseStarted(const std::uint8_t* reply) const override;
   bool IsRecordAck(const std::uint8_t* reply) const override;
+  // A reply whose byte 1 is neither 10 nor 12: that byte.
+  int RefusalCode(const std::uint8_t* reply) const override;
   Bytes IdentifyRequest() const override;
   Bytes PrepareRequest() const override;
   Bytes EraseRequest() const override;

@@ -22,9 +22,10 @@ QString Title(const char* prefix, const char* what) {
 int Percent(int words) { return words * 100 / kPageWordCount; }
 }  // namespace
 
-std::optional<TransferBox> ExchangeFailureBox(PageExchange::Outcome outcome, const char* titlePrefix) {
+std::optional<TransferBox> ExchangeFailureBox(PageExchange::Outcome outcome, const char* titlePrefix,
+                                              const QString& failureText) {
   using O = PageExchange::Outcome;
-  const QString text = PageExchange::TextOf(outcome);
+  const QString text = failureText.isEmpty() ? PageExchange::TextOf(outcome) : failureText;
   switch (outcome) {
     case O::NoResponse:
     case O::BrokenReply:
@@ -45,7 +46,7 @@ OnePageTransfer::OnePageTransfer(TransferHost& host, ParameterImage& image, int 
                                  int baudRate)
     : EcuTransfer(host),
       exchange_(std::make_unique<PageExchange>(image, pageId,
-                                               PageExchange::FirstOnPort(baudRate, PageExchange::kOnePageStartMs))),
+                                               PageExchange::OnQuietLine(baudRate, PageExchange::kOnePageStartMs))),
       portNumber_(portNumber),
       baudRate_(baudRate) {}
 
@@ -53,32 +54,35 @@ OnePageTransfer::OnePageTransfer(TransferHost& host, ParameterImage& image, int 
                                  const PageCommitCode& commit, int portNumber, int baudRate)
     : EcuTransfer(host),
       exchange_(std::make_unique<PageExchange>(image, pageId, words, commit,
-                                               PageExchange::FirstOnPort(baudRate, PageExchange::kOnePageStartMs))),
+                                               PageExchange::OnQuietLine(baudRate, PageExchange::kOnePageStartMs))),
       portNumber_(portNumber),
       baudRate_(baudRate) {}
 
 void OnePageTransfer::Begin() { Apply(exchange_->Begin()); }
 
-void OnePageTransfer::OnTimer(int id) {
-  if (Finished()) return;
-  if (!PortOpensAtStart(id, portNumber_, baudRate_)) {
-    portFailed_ = true;
+void OnePageTransfer::Tick(int id) {
+  if (!TickToExchange(id, portNumber_, baudRate_)) {
+    portFailed_ = Finished();
     return;
   }
   Apply(exchange_->OnTimer(id));
 }
 
-void OnePageTransfer::OnBytes(const std::uint8_t* data, std::size_t count) {
-  if (!Finished()) Apply(exchange_->OnBytes(data, count));
+void OnePageTransfer::Take(const std::uint8_t* data, std::size_t count) { Apply(exchange_->OnBytes(data, count)); }
+
+void EcuTransfer::Forward(const PageExchange::Actions& a) {
+  // An exchange never closes the port.
+  for (int id : a.killTimers) port_.KillTimer(id);
+  for (const auto& [id, ms] : a.setTimers) port_.SetTimer(id, ms);
+  if (a.purge) port_.Purge();
+  if (!a.send.empty()) port_.Send(a.send.data(), a.send.size());
 }
 
-void EcuTransfer::Forward(const PageExchange::Actions& a) { common::link::CarryOut(a, host_); }
-
-bool EcuTransfer::PortOpensAtStart(int timerId, int portNumber, int baudRate) {
+bool EcuTransfer::TickToExchange(int timerId, int portNumber, int baudRate) {
   if (timerId != PageExchange::kStartTimer || portTried_) return true;
   portTried_ = true;
-  if (host_.OpenPort(portNumber, baudRate)) return true;
-  Finish(TransferOutcome::Failed, QString::fromLatin1(PageExchange::kNoResponseText));
+  if (!OpenPort(portNumber, baudRate, PageExchange::PortQuietMs(baudRate)))
+    Finish(TransferOutcome::Failed, QString::fromLatin1(PageExchange::kNoResponseText));
   return false;
 }
 
@@ -90,7 +94,7 @@ void OnePageTransfer::Apply(const PageExchange::Actions& a) {
 }
 
 void OnePageTransfer::KillAllTimers() {
-  for (int id : PageExchange::kTimers) host_.KillTimer(id);
+  for (int id : PageExchange::kTimers) port_.KillTimer(id);
 }
 
 QString OnePageTransfer::Caption() const {
@@ -105,7 +109,7 @@ QString OnePageTransfer::Caption() const {
 std::optional<TransferBox> OnePageTransfer::EndBox() const {
   if (Outcome() != TransferOutcome::Failed) return std::nullopt;
   if (portFailed_) return ExchangeFailureBox(PageExchange::Outcome::NoResponse, kOnePageTitle);
-  return ExchangeFailureBox(exchange_->Result(), kOnePageTitle);
+  return ExchangeFailureBox(exchange_->Result(), kOnePageTitle, FailureText());
 }
 
 // --- All pages.
@@ -125,7 +129,7 @@ AllPagesTransfer::AllPagesTransfer(TransferHost& host, FrameModel& frame, bool r
   if (read_) pagesRead_.reserve(kAllPagesSequence.size());
 }
 
-void AllPagesTransfer::Begin() { StartPage(PageExchange::FirstOnPort(kBaudRate, PageExchange::kAllPagesStartMs)); }
+void AllPagesTransfer::Begin() { StartPage(PageExchange::OnQuietLine(kBaudRate, PageExchange::kAllPagesStartMs)); }
 
 void AllPagesTransfer::StartPage(const PageExchange::Timing& timing) {
   if (!read_ && position_ == kKeptWordsPosition && !frame_.Page23Words) ++position_;
@@ -139,17 +143,17 @@ void AllPagesTransfer::StartPage(const PageExchange::Timing& timing) {
   Apply(exchange_->Begin());
 }
 
-void AllPagesTransfer::OnTimer(int id) {
-  if (Finished() || !exchange_) return;
-  if (!PortOpensAtStart(id, portNumber_, kBaudRate)) {
-    failure_ = PageExchange::Outcome::NoResponse;
+void AllPagesTransfer::Tick(int id) {
+  if (!exchange_) return;
+  if (!TickToExchange(id, portNumber_, kBaudRate)) {
+    if (Finished()) failure_ = PageExchange::Outcome::NoResponse;
     return;
   }
   Apply(exchange_->OnTimer(id));
 }
 
-void AllPagesTransfer::OnBytes(const std::uint8_t* data, std::size_t count) {
-  if (!Finished() && exchange_) Apply(exchange_->OnBytes(data, count));
+void AllPagesTransfer::Take(const std::uint8_t* data, std::size_t count) {
+  if (exchange_) Apply(exchange_->OnBytes(data, count));
 }
 
 void AllPagesTransfer::Apply(const PageExchange::Actions& a) {
@@ -183,7 +187,7 @@ void AllPagesTransfer::PageEnded() {
 }
 
 void AllPagesTransfer::KillAllTimers() {
-  for (int id : PageExchange::kTimers) host_.KillTimer(id);
+  for (int id : PageExchange::kTimers) port_.KillTimer(id);
 }
 
 QString AllPagesTransfer::Caption() const {
@@ -197,7 +201,7 @@ QString AllPagesTransfer::Caption() const {
 
 std::optional<TransferBox> AllPagesTransfer::EndBox() const {
   if (Outcome() != TransferOutcome::Failed) return std::nullopt;
-  return ExchangeFailureBox(failure_, kAllPagesTitle);
+  return ExchangeFailureBox(failure_, kAllPagesTitle, FailureText());
 }
 
 }  // namespace mini

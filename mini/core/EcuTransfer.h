@@ -7,10 +7,13 @@
 //
 // While the program waits for the ECU a 2000 ms no-response time always
 // runs and every byte received starts it again (once a page's words are
-// all in, the quiet time that judges them runs instead). A reply longer or
-// shorter than the page ends the transfer with the no-response message,
-// as does a port that does not open. The image changes only when the
-// whole transfer succeeded.
+// all in, the quiet time that judges them runs instead). A reply shorter
+// than the page and followed by silence ends the transfer with the
+// no-response message, as does a port that does not open; a reply longer
+// than the page ends it with a message that tells how many bytes came.
+// The port opens at the first start tick, and the first request goes out
+// once the line is quiet (common/transfer/Transfer.h). The image changes
+// only when the whole transfer succeeded.
 #include <QString>
 #include <memory>
 #include <optional>
@@ -38,7 +41,8 @@ struct TransferBox {
 // What a transfer dialog shows of its machine.
 class EcuTransfer : public common::transfer::Transfer {
  public:
-  using common::transfer::Transfer::Transfer;
+  explicit EcuTransfer(TransferHost& host, int quietTimer = PageExchange::kQuietTimer)
+      : common::transfer::Transfer(host, quietTimer) {}
   virtual QString Caption() const = 0;
   virtual int ProgressPosition() const = 0;
   virtual int ProgressMaximum() const = 0;
@@ -50,10 +54,14 @@ class EcuTransfer : public common::transfer::Transfer {
  protected:
   // What a page exchange asked for, to the dialog's timers and port.
   void Forward(const PageExchange::Actions& a);
-  // The dialog's port opens at the exchange's first start tick; when it
-  // does not, the transfer fails with the no-response message and this
-  // is false.
-  bool PortOpensAtStart(int timerId, int portNumber, int baudRate);
+  // The exchange's first start tick opens the dialog's port and waits for
+  // a quiet line (false: the tick is the base's, LineQuiet passes it on);
+  // a port that does not open fails the transfer with the no-response
+  // message. The ticks after it go to the exchange (true).
+  bool TickToExchange(int timerId, int portNumber, int baudRate);
+  // The quiet line after the port opened: the start tick for the
+  // exchange.
+  void LineQuiet() override { Tick(PageExchange::kStartTimer); }
 
  private:
   bool portTried_ = false;
@@ -62,8 +70,10 @@ class EcuTransfer : public common::transfer::Transfer {
 // The titles of the two dialogs' boxes ("<prefix> < Communication error >").
 inline const char* const kOnePageTitle = "TORQUILL v2015";
 inline const char* const kAllPagesTitle = "MINI TORQUILL v8.9";
-// The box of an exchange's failure under the dialog's title prefix.
-std::optional<TransferBox> ExchangeFailureBox(PageExchange::Outcome outcome, const char* titlePrefix);
+// The box of an exchange's failure under the dialog's title prefix, with
+// `text` (none: the outcome's own text).
+std::optional<TransferBox> ExchangeFailureBox(PageExchange::Outcome outcome, const char* titlePrefix,
+                                              const QString& text = {});
 
 class OnePageTransfer : public EcuTransfer {
  public:
@@ -74,8 +84,6 @@ class OnePageTransfer : public EcuTransfer {
                   const PageCommitCode& commit, int portNumber, int baudRate);
 
   void Begin() override;
-  void OnTimer(int id) override;
-  void OnBytes(const std::uint8_t* data, std::size_t count) override;
 
   QString Caption() const override;
   int ProgressPosition() const override { return exchange_->WordIndex(); }
@@ -85,6 +93,8 @@ class OnePageTransfer : public EcuTransfer {
 
  private:
   void KillAllTimers() override;
+  void Tick(int id) override;
+  void Take(const std::uint8_t* data, std::size_t count) override;
   void Apply(const PageExchange::Actions& a);
 
   std::unique_ptr<PageExchange> exchange_;
@@ -108,8 +118,6 @@ class AllPagesTransfer : public EcuTransfer {
                                                  const PageCommitCode& commit);
 
   void Begin() override;
-  void OnTimer(int id) override;
-  void OnBytes(const std::uint8_t* data, std::size_t count) override;
 
   QString Caption() const override;
   int ProgressPosition() const override { return exchange_ ? exchange_->WordIndex() : 0; }
@@ -121,6 +129,8 @@ class AllPagesTransfer : public EcuTransfer {
   AllPagesTransfer(TransferHost& host, FrameModel& frame, bool read, int portNumber,
                    std::optional<PageCommitCode> commit);
   void KillAllTimers() override;
+  void Tick(int id) override;
+  void Take(const std::uint8_t* data, std::size_t count) override;
   void StartPage(const PageExchange::Timing& timing);
   void Apply(const PageExchange::Actions& a);
   void PageEnded();

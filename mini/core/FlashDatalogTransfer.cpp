@@ -10,7 +10,7 @@ namespace dm = common::transfer::datalogmemory;
 
 FlashDatalogTransfer::FlashDatalogTransfer(TransferHost& host, DatalogStore& store, Job job, int recordMaxIndex,
                                            int sampleTimeIndex, int portNumber, int baudRate)
-    : EcuTransfer(host),
+    : EcuTransfer(host, kQuietTimer),
       store_(store),
       job_(job),
       mode_(job == Job::EraseConfig ? Mode::EraseConfig : Mode::Header),
@@ -26,14 +26,14 @@ std::array<std::uint8_t, 4> FlashDatalogTransfer::ConfigRequest(int recordMaxInd
   return {0xC2, static_cast<std::uint8_t>((recordMaxIndex & 0x0F) << 4 | (sampleTimeIndex & 0x0F)), 0xAA, 0xBB};
 }
 
-void FlashDatalogTransfer::Begin() { host_.SetTimer(kStartTimer, kStartMs); }
+void FlashDatalogTransfer::Begin() { port_.SetTimer(kStartTimer, kStartMs); }
 
 void FlashDatalogTransfer::Send(std::initializer_list<std::uint8_t> bytes) {
   const std::vector<std::uint8_t> v(bytes);
   wordIndex_ = 0;
   bytePhase_ = 0;
-  host_.Send(v.data(), v.size());
-  host_.SetTimer(kResponseTimer,
+  port_.Send(v.data(), v.size());
+  port_.SetTimer(kResponseTimer,
                  kResponseTimeoutMs + common::link::wire::BytesMs(static_cast<int>(v.size()), baudRate_));
 }
 
@@ -46,30 +46,25 @@ void FlashDatalogTransfer::SendFirstRequest() {
   }
 }
 
-void FlashDatalogTransfer::OnTimer(int id) {
-  if (Finished()) return;
+void FlashDatalogTransfer::Tick(int id) {
   switch (id) {
     case kStartTimer: {
-      host_.KillTimer(kStartTimer);
-      if (!host_.OpenPort(portNumber_, baudRate_)) {
+      port_.KillTimer(kStartTimer);
+      if (!OpenPort(portNumber_, baudRate_, common::link::wire::WholeReplyMs(kLiveExchange, baudRate_))) {
         End(TransferOutcome::Failed, {QString::fromLatin1(PageExchange::kNoResponseText),
                                       QStringLiteral("TORQUILL v2015 < Communication error >"),
                                       platform::BoxIcon::Warning});
         return;
       }
-      quiet_.Wait(host_, common::link::wire::WholeReplyMs(kLiveExchange, baudRate_));
       return;
     }
-    case kQuietTimer:
-      if (quiet_.Quiet(id, host_)) SendFirstRequest();
-      return;
     case kResponseTimer:
       End(TransferOutcome::Failed, {QString::fromLatin1(PageExchange::kNoResponseText),
                                     QStringLiteral("TORQUILL v2015 < Communication error >"),
                                     platform::BoxIcon::Warning});
       return;
     case kNextRecordTimer:
-      host_.KillTimer(kNextRecordTimer);
+      port_.KillTimer(kNextRecordTimer);
       if (mode_ != Mode::Records) return;
       if (sectorsRead_ < sectorCount_) {
         Send({0xE2, 0x88, 0xAA, 0xBB});
@@ -85,10 +80,9 @@ void FlashDatalogTransfer::OnTimer(int id) {
   }
 }
 
-void FlashDatalogTransfer::OnBytes(const std::uint8_t* data, std::size_t count) {
-  if (quiet_.Heard(host_)) return;
+void FlashDatalogTransfer::Take(const std::uint8_t* data, std::size_t count) {
   for (std::size_t i = 0; i < count && !Finished(); ++i) {
-    host_.SetTimer(kResponseTimer, mode_ == Mode::EraseConfig && progressPosition_ > 0 ? kEraseTimeoutMs
+    port_.SetTimer(kResponseTimer, mode_ == Mode::EraseConfig && progressPosition_ > 0 ? kEraseTimeoutMs
                                                                                 : kResponseTimeoutMs);
     if (bytePhase_ == 0) {
       lowByte_ = data[i];
@@ -110,7 +104,7 @@ void FlashDatalogTransfer::ParseFlashPacket(const Packet& w) {
         caption_ = QStringLiteral("Erase flash memory......Start");
         progressPosition_ = 230;
         wordIndex_ = 0;
-        host_.SetTimer(kResponseTimer, kEraseTimeoutMs);
+        port_.SetTimer(kResponseTimer, kEraseTimeoutMs);
       } else if (kind == dm::ReplyKind::EraseDone) {
         caption_ = QStringLiteral("Erase flash memory......Success");
         progressPosition_ = kEraseSteps;
@@ -138,8 +132,8 @@ void FlashDatalogTransfer::ParseFlashPacket(const Packet& w) {
       sectorsRead_ = 0;
       records_.clear();
       records_.reserve(static_cast<size_t>(sectorCount_));
-      host_.KillTimer(kResponseTimer);
-      host_.SetTimer(kNextRecordTimer, kHeaderNextMs);
+      port_.KillTimer(kResponseTimer);
+      port_.SetTimer(kNextRecordTimer, kHeaderNextMs);
       return;
     }
     case Mode::Records: {
@@ -152,8 +146,8 @@ void FlashDatalogTransfer::ParseFlashPacket(const Packet& w) {
       caption_ = platform::QFormat("Read flash memory sector = %d [ %d %% ]", static_cast<int>(w[1]),
                                    static_cast<int>(w[1]) * 100 / sectorCount_);
       progressPosition_ = sectorsRead_;
-      host_.KillTimer(kResponseTimer);
-      host_.SetTimer(kNextRecordTimer, kRecordNextMs);
+      port_.KillTimer(kResponseTimer);
+      port_.SetTimer(kNextRecordTimer, kRecordNextMs);
       return;
     }
   }
@@ -165,7 +159,7 @@ void FlashDatalogTransfer::End(TransferOutcome outcome, TransferBox box) {
 }
 
 void FlashDatalogTransfer::KillAllTimers() {
-  for (int id : {kStartTimer, kResponseTimer, kNextRecordTimer, kQuietTimer}) host_.KillTimer(id);
+  for (int id : {kStartTimer, kResponseTimer, kNextRecordTimer}) port_.KillTimer(id);
 }
 
 }  // namespace mini

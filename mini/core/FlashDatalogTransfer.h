@@ -12,13 +12,12 @@
 // the records reach the PC datalog only when the whole read succeeded.
 // 2000 ms without a byte while an answer is due (counted from the moment
 // the request has left the PC) ends it with no response. The first
-// request goes out on a quiet line only (common/transfer/QuietStart.h).
+// request goes out on a quiet line only (common/transfer/Transfer.h).
 #include <array>
 #include <cstdint>
 #include <vector>
 
 #include "common/transfer/DatalogMemoryReply.h"
-#include "common/transfer/QuietStart.h"
 #include "mini/core/EcuTransfer.h"
 #include "mini/core/LiveValues.h"
 
@@ -53,8 +52,6 @@ class FlashDatalogTransfer : public EcuTransfer {
   static std::array<std::uint8_t, 4> ConfigRequest(int recordMaxIndex, int sampleTimeIndex);
 
   void Begin() override;
-  void OnTimer(int id) override;
-  void OnBytes(const std::uint8_t* data, std::size_t count) override;
   // Judges one complete packet (the receive path calls it).
   void ParseFlashPacket(const Packet& words);
 
@@ -73,6 +70,9 @@ class FlashDatalogTransfer : public EcuTransfer {
  private:
   enum class Mode { EraseConfig, Header, Records };
   void KillAllTimers() override;
+  void LineQuiet() override { SendFirstRequest(); }
+  void Tick(int id) override;
+  void Take(const std::uint8_t* data, std::size_t count) override;
   void Send(std::initializer_list<std::uint8_t> bytes);
   void SendFirstRequest();
   void End(TransferOutcome outcome, TransferBox box);
@@ -87,7 +87,6 @@ class FlashDatalogTransfer : public EcuTransfer {
   int wordIndex_ = 0;
   int bytePhase_ = 0;
   std::uint8_t lowByte_ = 0;
-  common::transfer::QuietStart quiet_{kQuietTimer};
   std::vector<std::array<std::int32_t, DatalogStore::kChannels>> records_;
   QString caption_;
   int progressPosition_ = 0, progressMaximum_ = kEraseSteps;

@@ -1,5 +1,7 @@
 #include "mini/core/IdentitySearch.h"
 
+#include "common/link/Wire.h"
+#include "mini/core/LiveFrame.h"
 #include "mini/core/StaticTables.h"
 #include "mini/core/TextForms.h"
 
@@ -28,23 +30,29 @@ EcuIdentity DecodeIdentity(const QByteArray& p) {
   return id;
 }
 
-const common::link::LinkActions& IdentitySearch::OnTimer(int id, bool portOpen) {
-  common::link::LinkActions& a = NewActions();
-  if (id != kTimer || IdentityShown) return a;
-  if (portOpen && !portOpen_ && onPortOpened) onPortOpened(scanIndex_);
-  portOpen_ = portOpen;
-  if (portOpen) RequestIdentity(a);
-  return a;
+void IdentitySearch::Tick(int id) {
+  if (id != kTimer || IdentityShown) return;
+  if (!PortOpen()) {
+    if (ScanOpen(scanIndex_, portFixed_ != 0, kBaudRate, common::link::wire::WholeReplyMs(kLiveExchange, kBaudRate)) &&
+        onPortOpened)
+      onPortOpened(scanIndex_);
+    return;
+  }
+  RequestIdentity();
 }
 
-void IdentitySearch::RequestIdentity(common::link::LinkActions& a) {
-  a.Set(kTimer, kRequestMs);
-  a.SendAll(IdentityRequestBytes());
+void IdentitySearch::LineQuiet() {
+  if (!IdentityShown) RequestIdentity();
+}
+
+void IdentitySearch::RequestIdentity() {
+  port_.SetTimer(kTimer, kRequestMs);
+  const QByteArray request = IdentityRequestBytes();
+  port_.Send(reinterpret_cast<const std::uint8_t*>(request.constData()), static_cast<std::size_t>(request.size()));
   RxCount = 0;
 }
 
-const common::link::LinkActions& IdentitySearch::OnBytes(const std::uint8_t* data, std::size_t count) {
-  common::link::LinkActions& a = NewActions();
+void IdentitySearch::Take(const std::uint8_t* data, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) {
     RxByte = data[i];
     // Bytes after the 64th wait for the next request, which starts a new
@@ -53,45 +61,26 @@ const common::link::LinkActions& IdentitySearch::OnBytes(const std::uint8_t* dat
     IdentityBuffer[RxCount++] = RxByte;
     if (RxCount == kPacketSize) {
       const QByteArray packet(reinterpret_cast<const char*>(IdentityBuffer), kPacketSize);
-      if (IsIdentityPacket(packet)) ShowIdentity(a);
+      if (IsIdentityPacket(packet)) ShowIdentity();
     }
   }
-  return a;
 }
 
-void IdentitySearch::ShowIdentity(common::link::LinkActions& a) {
-  a.Kill(kTimer);
+void IdentitySearch::ShowIdentity() {
+  port_.KillTimer(kTimer);
   IdentityShown = 1;
   const QByteArray packet(reinterpret_cast<const char*>(IdentityBuffer), kPacketSize);
   if (onIdentity) onIdentity(DecodeIdentity(packet));
 }
 
-const common::link::LinkActions& IdentitySearch::OnPortRemoved() {
-  portOpen_ = false;
-  return NewActions();
-}
-
-const common::link::LinkActions& IdentitySearch::ClosePort() {
-  common::link::LinkActions& a = NewActions();
-  portOpen_ = false;
-  a.closePort = true;
-  return a;
-}
-
-const common::link::LinkActions& IdentitySearch::ResumeAfterDialog(int, bool) { return NewActions(); }
-
-const common::link::LinkActions& IdentitySearch::Restart() {
-  common::link::LinkActions& a = NewActions();
+void IdentitySearch::Restart() {
   IdentityShown = 0;
-  a.Set(kTimer, kSearchMs);
-  return a;
+  port_.SetTimer(kTimer, kSearchMs);
 }
 
-const common::link::LinkActions& IdentitySearch::Stop() {
+void IdentitySearch::Stop() {
+  port_.KillTimer(kTimer);
   ClosePort();
-  common::link::LinkActions& a = CurrentActions();
-  a.Kill(kTimer);
-  return a;
 }
 
 }  // namespace mini

@@ -1,17 +1,19 @@
 #pragma once
-// The link setup dialog's search for the ECU and its identity poll, fed
-// like the link engines: the dialog owns the port and runs the search on a
-// LinkHost, which opens a port on timer 0 (the links' port scan, unless the
-// port is fixed) before the search sees the tick. The search sends the
-// identity request every 500 ms on an open port and assembles the 64-byte
-// answer from the bytes the port received.
+// The link setup dialog's search for the ECU and its identity poll, a
+// transfer machine on the dialog's port and timers: timer 0 opens a port
+// (the links' port scan, unless the port is fixed) and, once the line is
+// quiet (timer 1: the live link's last frame may still be on its way),
+// the search sends the identity request every 500 ms on the open port and
+// assembles the 64-byte answer from the bytes the port received. It never
+// ends by itself: APPLY closes the port and starts it again, READ and
+// CANCEL stop it.
 #include <QByteArray>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 
-#include "common/link/LinkHost.h"
+#include "common/transfer/Transfer.h"
 
 namespace mini {
 
@@ -29,9 +31,10 @@ QByteArray IdentityRequestBytes();
 bool IsIdentityPacket(const QByteArray& packet);
 EcuIdentity DecodeIdentity(const QByteArray& packet);
 
-class IdentitySearch : public common::link::LinkMachine {
+class IdentitySearch : public common::transfer::Transfer {
  public:
   static constexpr int kTimer = 0;
+  static constexpr int kQuietTimer = 1;
   static constexpr int kSearchMs = 50;
   static constexpr int kRequestMs = 500;
   static constexpr int kPacketSize = 64;
@@ -40,31 +43,21 @@ class IdentitySearch : public common::link::LinkMachine {
   static constexpr int kInBufferSize = 4095;
 
   // `portFixed` is read at every tick (the frame's PortFixed).
-  explicit IdentitySearch(const int& portFixed) : portFixed_(portFixed) {}
+  IdentitySearch(common::transfer::TransferHost& host, const int& portFixed)
+      : Transfer(host, kQuietTimer), portFixed_(portFixed) {}
 
-  int PollTimer() const override { return kTimer; }
   // The dialog's port number - 1.
-  int& ScanIndex() override { return scanIndex_; }
-  bool ScanFixed() const override { return portFixed_ != 0; }
-  int ScanBaudRate() const override { return kBaudRate; }
-  int ScanInBufferSize() const override { return kInBufferSize; }
+  int& ScanIndex() { return scanIndex_; }
 
-  // Timer 0, after the host's scan step: a port that has just opened is
-  // reported (onPortOpened); then, while no identity is shown, the
-  // identity request goes out on the open port and the timer runs at
-  // 500 ms.
-  const common::link::LinkActions& OnTimer(int id, bool portOpen) override;
-  // The bytes of one receive event, into the answer.
-  const common::link::LinkActions& OnBytes(const std::uint8_t* data, std::size_t count) override;
-  const common::link::LinkActions& OnPortRemoved() override;
-  // The port closes; the timer goes on (APPLY).
-  const common::link::LinkActions& ClosePort() override;
-  // Nothing: after a dialog (READ) the search waits for APPLY.
-  const common::link::LinkActions& ResumeAfterDialog(int countdown, bool portOpen) override;
+  // The dialog has opened: the search starts (timer 0 at 50 ms).
+  void Begin() override { Restart(); }
   // Starts the search again (after APPLY): timer 0 at 50 ms.
-  const common::link::LinkActions& Restart();
-  // Stops the timer and closes the port (READ, CANCEL).
-  const common::link::LinkActions& Stop();
+  void Restart();
+  // The port closes; the timer goes on (APPLY).
+  void ClosePortForApply() { ClosePort(); }
+  // Stops the timer and closes the port (READ, CANCEL); Restart starts
+  // the search again.
+  void Stop();
 
   int IdentityShown = 0;
   int RxCount = 0;
@@ -77,13 +70,19 @@ class IdentitySearch : public common::link::LinkMachine {
   std::function<void(const EcuIdentity&)> onIdentity;
 
  private:
-  void RequestIdentity(common::link::LinkActions& a);
-  void ShowIdentity(common::link::LinkActions& a);
+  // Timer 0: a closed port is tried (a port that opens is reported); on
+  // an open port, while no identity is shown, the identity request goes
+  // out and the timer runs at 500 ms.
+  void Tick(int id) override;
+  void LineQuiet() override;
+  // The bytes of one receive event, into the answer.
+  void Take(const std::uint8_t* data, std::size_t count) override;
+  void KillAllTimers() override { port_.KillTimer(kTimer); }
+  void RequestIdentity();
+  void ShowIdentity();
 
   const int& portFixed_;
   int scanIndex_ = 0;
-  // The port was open at the last tick.
-  bool portOpen_ = false;
 };
 
 }  // namespace mini

@@ -7,12 +7,15 @@
 
 #include "common/link/Wire.h"
 #include "mini/core/LiveFrame.h"
+#include "platform/NumberText.h"
 
 namespace mini {
 
 const char* const PageExchange::kNoResponseText = "No response from hardware, Please retry again.";
 const char* const PageExchange::kPageFullText = "You Send data fully in this page.";
 const char* const PageExchange::kVerifyText = "Found error.\nPlease retry again!";
+const char* const PageExchange::kBrokenReplyText =
+    "The ECU sent a reply of %d bytes where %d were due, Please retry again.";
 
 namespace wire = common::link::wire;
 
@@ -21,8 +24,14 @@ constexpr int kRequestBytes = 4;
 constexpr int kPageBytes = 2 * kPageWordCount;
 }  // namespace
 
+int PageExchange::PortQuietMs(int baudRate) { return wire::WholeReplyMs(kLiveExchange, baudRate); }
+
 PageExchange::Timing PageExchange::FirstOnPort(int baudRate, int startDelayMs) {
-  return {baudRate, startDelayMs, wire::WholeReplyMs(kLiveExchange, baudRate), false};
+  return {baudRate, startDelayMs, PortQuietMs(baudRate), false};
+}
+
+PageExchange::Timing PageExchange::OnQuietLine(int baudRate, int startDelayMs) {
+  return {baudRate, startDelayMs, 0, false};
 }
 
 PageExchange::Timing PageExchange::NextOnPort(int baudRate, int startDelayMs) {
@@ -33,10 +42,10 @@ PageExchange::Timing PageExchange::NextOnPort(int baudRate, int startDelayMs) {
 
 int PageExchange::QuietAfterWordsMs(int baudRate) { return wire::ByteGapMs(baudRate); }
 
-QString PageExchange::TextOf(Outcome outcome) {
+QString PageExchange::TextOf(Outcome outcome, int replyBytes) {
   switch (outcome) {
-    case Outcome::NoResponse:
-    case Outcome::BrokenReply: return QString::fromLatin1(kNoResponseText);
+    case Outcome::NoResponse: return QString::fromLatin1(kNoResponseText);
+    case Outcome::BrokenReply: return platform::QFormat(kBrokenReplyText, replyBytes, kPageBytes);
     case Outcome::PageFull: return QString::fromLatin1(kPageFullText);
     case Outcome::VerifyFailed: return QString::fromLatin1(kVerifyText);
     case Outcome::Running:
@@ -78,6 +87,7 @@ void PageExchange::SendRequest(Actions& a) {
   a.Send(0xBA);
   const int requestBytes = static_cast<int>(a.send.size());
   wordIndex_ = 0;
+  replyBytes_ = 0;
   bytePhase_ = 0;
   if (direction_ == Direction::Read) {
     rx_.fill(0);
@@ -110,7 +120,7 @@ PageExchange::Actions PageExchange::OnTimer(int id) {
       }
       break;
     case kResponseTimer:
-      Finish(Outcome::NoResponse, a);
+      Finish(phase_ == Phase::Overrun ? Outcome::BrokenReply : Outcome::NoResponse, a);
       break;
     case kFirstReplyTimer:
       a.Kill(kFirstReplyTimer);
@@ -137,6 +147,7 @@ PageExchange::Actions PageExchange::OnTimer(int id) {
       a.Purge();
       a.SendAll(std::array<std::uint8_t, 4>{0x62, 0xE1, 0xF2, 0xBA});
       wordIndex_ = 0;
+      replyBytes_ = 0;
       bytePhase_ = 0;
       rx_.fill(0);
       phase_ = Phase::ReadBack;
@@ -148,7 +159,9 @@ PageExchange::Actions PageExchange::OnTimer(int id) {
         break;
       }
       a.Kill(kQuietTimer);
-      if ((phase_ == Phase::Receiving || phase_ == Phase::ReadBack) && wordIndex_ == kPageWordCount)
+      if (phase_ == Phase::Overrun)
+        Finish(Outcome::BrokenReply, a);
+      else if ((phase_ == Phase::Receiving || phase_ == Phase::ReadBack) && wordIndex_ == kPageWordCount)
         PageReceived(a);
       break;
     default:
@@ -186,11 +199,20 @@ void PageExchange::TakeByte(std::uint8_t b, Actions& a) {
       lastReply_ = b;
       Restart(a, {{kResponseTimer, kResponseTimeoutMs}, {kFirstReplyTimer, kFirstReplyMs}});
       return;
+    case Phase::Overrun:
+      ++replyBytes_;
+      Restart(a, {{kQuietTimer, QuietAfterWordsMs(timing_.baudRate)}});
+      return;
     case Phase::Receiving:
     case Phase::ReadBack:
+      ++replyBytes_;
       if (wordIndex_ == kPageWordCount) {
         // A byte within the quiet time: the reply is longer than the page.
-        Finish(Outcome::BrokenReply, a);
+        // The rest of it is counted until the line is quiet, for the
+        // no-response time at most.
+        phase_ = Phase::Overrun;
+        a.Set(kResponseTimer, kResponseTimeoutMs);
+        a.Set(kQuietTimer, QuietAfterWordsMs(timing_.baudRate));
         return;
       }
       if (bytePhase_ == 0) {

@@ -25,9 +25,11 @@
 // before each request (the actions ask the owner to purge), and the words
 // are taken only when exactly 808 came and no byte follows them within the
 // quiet time. A byte more (a live frame that came late, a backlog of slow
-// answers ahead of the words) ends the exchange as a broken reply; fewer
-// end it with no response. Nothing of such a reply is unpacked or
-// committed.
+// answers ahead of the words) makes the reply a broken one: its bytes are
+// counted until the line is quiet (or for the no-response time at most),
+// and the exchange ends telling how many came where 1616 were due; fewer
+// end it with no response once the line has been silent for the
+// no-response time. Nothing of such a reply is unpacked or committed.
 //
 // The image changes only when a read succeeded: then the page's words are
 // unpacked into it. A write packs the page when the exchange is made.
@@ -83,6 +85,13 @@ class PageExchange {
   // The start of an exchange on a port open and watched since the one
   // before it ended.
   static Timing NextOnPort(int baudRate, int startDelayMs);
+  // The start of an exchange on a port whose line its transfer has
+  // already seen quiet (common/transfer/Transfer.h).
+  static Timing OnQuietLine(int baudRate, int startDelayMs);
+  // The silence a port just taken over from the live link needs before
+  // the first request: the live link's last exchange can no longer be on
+  // the line.
+  static int PortQuietMs(int baudRate);
   // The silence after the last word that makes the words a whole reply:
   // the next byte of a longer reply would have come (a byte or two on the
   // line and the adapter's hold).
@@ -95,8 +104,11 @@ class PageExchange {
   static const char* const kNoResponseText;
   static const char* const kPageFullText;
   static const char* const kVerifyText;
-  // The message of a failed exchange's outcome (empty for the others).
-  static QString TextOf(Outcome outcome);
+  // A broken reply: the bytes that came and the bytes due ("%d", "%d").
+  static const char* const kBrokenReplyText;
+  // The message of a failed exchange's outcome (empty for the others); a
+  // broken reply tells `replyBytes`.
+  static QString TextOf(Outcome outcome, int replyBytes = 0);
 
   // `pageId` picks the layout and the request's code byte (0xA0 + id, for
   // ids 0..33; a larger id sends the request without a code byte).
@@ -119,7 +131,7 @@ class PageExchange {
   Outcome Result() const { return outcome_; }
   bool Finished() const { return outcome_ != Outcome::Running; }
   // The message to show for a failed exchange (empty otherwise).
-  QString FailureText() const { return TextOf(outcome_); }
+  QString FailureText() const { return TextOf(outcome_, replyBytes_); }
   // Words of the current phase received so far (0..808; 808 while the
   // quiet time runs).
   int WordIndex() const { return wordIndex_; }
@@ -127,14 +139,19 @@ class PageExchange {
   const PageWords& Received() const { return rx_; }
   int PageId() const { return pageId_; }
   // True from the page data's send until the read-back is judged.
-  bool Verifying() const { return phase_ == Phase::DataSent || phase_ == Phase::ReadBack; }
+  bool Verifying() const {
+    return phase_ == Phase::DataSent || phase_ == Phase::ReadBack ||
+           (phase_ == Phase::Overrun && direction_ == Direction::Write);
+  }
   Direction Dir() const { return direction_; }
 
   // One word as its two bytes, low byte first.
   static std::pair<std::uint8_t, std::uint8_t> SplitWord(std::uint16_t word);
 
  private:
-  enum class Phase { Idle, Started, Quieting, Receiving, FirstReply, DataSent, ReadBack, Over };
+  // Overrun: a reply longer than the page, counted until the line is
+  // quiet.
+  enum class Phase { Idle, Started, Quieting, Receiving, FirstReply, DataSent, ReadBack, Overrun, Over };
 
   static Timing OnePage() { return FirstOnPort(19200, kOnePageStartMs); }
 
@@ -158,6 +175,8 @@ class PageExchange {
   Phase phase_ = Phase::Idle;
   Outcome outcome_ = Outcome::Running;
   int wordIndex_ = 0;
+  // The bytes of the reply being received (the page or its read-back).
+  int replyBytes_ = 0;
   int bytePhase_ = 0;
   std::uint8_t lowByte_ = 0;
   int lastReply_ = -1;

@@ -8,6 +8,7 @@
 #include "mini/core/StaticTables.h"
 #include "mini/core/TextForms.h"
 #include "mini/core/FirmwareFile.h"
+#include "mini/core/LiveFrame.h"
 #include "common/forms/widgets/EdgedButton.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/Gdi.h"
@@ -28,6 +29,7 @@ common::firmware::BootDialogSetup DialogSetup() {
   s.fileErrorTitle = QString::fromUtf8(kErrorTitle);
   s.settings.recordCount = kFirmwareRecordCount;
   s.settings.identifyMs = 500;
+  s.settings.linkExchange = kLiveExchange;
   s.portNames = BootPortNameTable();
   s.SizeInDlu(380, 215);
   s.fileEdit = common::firmware::BootLoaderDialog::Dlu(74, 35, 304, 14);

@@ -68,6 +68,13 @@ inline bool AtTheMoment(const emulink::EmulatorProcess& emu, const QString& requ
   return emulink::EmulatorProcess::WaitFor([&] { return since.nsecsElapsed() >= ns; }, waitMs);
 }
 
+// The emulator's lines from `from` on: true when the first request it took
+// there came while an answer was still on its way to the PC (its line
+// "spoke over a reply" ahead of the request's own).
+inline bool FirstRequestSpokeOver(const QStringList& lines, qsizetype from) {
+  return from < lines.size() && lines[from] == QStringLiteral("spoke over a reply");
+}
+
 // Runs the event loop for `ms` or until `condition` holds: the
 // milliseconds after which it held, or -1.
 inline qint64 FirstHeldWithin(const std::function<bool()>& condition, int ms) {

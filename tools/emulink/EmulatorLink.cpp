@@ -201,7 +201,12 @@ int RunLink(const char* name, const LinkOptions& o, const std::function<QByteArr
       char buf[4096];
       const ssize_t got = ::read(pty.Fd(), buf, sizeof buf);
       if (wire) {
-        if (got > 0) wire->PcSends(QByteArray(buf, static_cast<int>(got)), wireNow());
+        if (got > 0) {
+          // The PC wrote while an answer of the ECU's had still to reach
+          // it: the request did not wait for a quiet line.
+          if (o.log && (!out.isEmpty() || !handed.isEmpty() || !wire->ToPcQuiet())) std::printf("spoke over a reply\n");
+          wire->PcSends(QByteArray(buf, static_cast<int>(got)), wireNow());
+        }
       } else {
         if (got > 0) out += feed(QByteArray(buf, static_cast<int>(got)));
         afterBytes();

@@ -11,6 +11,8 @@
 // time at the line's rate, the answers go out at that rate behind each
 // other, and the PC gets them as a USB serial adapter hands them over
 // (62 bytes at once, or what it holds when its latency timer runs out).
+// With --log, a write of the PC's that comes while an answer has still to
+// reach it prints "spoke over a reply".
 //
 // Signals: SIGUSR1 closes the pseudo-terminal (the open port sees its
 // device go) and removes the link; SIGUSR2 opens a new one and points the

@@ -48,6 +48,9 @@ class PacedWire {
   std::optional<Time> NextChange() const;
   // Nothing on its way in either direction.
   bool Quiet() const { return toEcu_.empty() && toPc_.empty() && held_.isEmpty(); }
+  // Nothing of the ECU's on its way to the PC (on the line or held by the
+  // adapter).
+  bool ToPcQuiet() const { return toPc_.empty() && held_.isEmpty(); }
   // Drops whatever is on its way (the cable pulled).
   void Clear();
 

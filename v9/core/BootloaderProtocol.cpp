@@ -24,6 +24,13 @@ bool BootloaderProtocol::IsRecordAck(const std::uint8_t* r) const {
   return IsFrame(r, wire::kFromEcu, wire::kBootAckCommand, wire::kBootReplyTrailer);
 }
 
+int BootloaderProtocol::RefusalCode(const std::uint8_t* r) const {
+  if (r[0] != wire::kFromEcu || r[wire::kChecksumIndex] != FrameChecksum(r) ||
+      r[wire::kTrailerIndex] != wire::kBootReplyTrailer || IsRecordAck(r) || IsEraseStarted(r))
+    return -1;
+  return r[1];
+}
+
 common::firmware::BootProtocol::Bytes BootloaderProtocol::IdentifyRequest() const {
   return ToBytes(LinkRequestFrame());
 }

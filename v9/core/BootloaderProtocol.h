@@ -25,6 +25,9 @@ class BootloaderProtocol : public common::firmware::BootProtocol {
   bool IsIdentity(const std::uint8_t* reply) const override;
   bool IsEraseStarted(const std::uint8_t* reply) const override;
   bool IsRecordAck(const std::uint8_t* reply) const override;
+  // A bootloader reply (end byte 0xF5) other than the acknowledgement and
+  // the erase-started reply: its command byte.
+  int RefusalCode(const std::uint8_t* reply) const override;
   Bytes IdentifyRequest() const override;
   Bytes PrepareRequest() const override;
   Bytes EraseRequest() const override;

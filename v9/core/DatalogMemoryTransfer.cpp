@@ -39,7 +39,7 @@ DatalogMemoryTransfer::DatalogMemoryTransfer(TransferHost& host, DatalogStore& s
                                              MemoryOperation operation, int portNumber,
                                              int baudRate, int recordMaxIndex,
                                              int sampleTimeIndex, int capacity)
-    : Transfer(host),
+    : Transfer(host, kQuietTimer),
       store_(store),
       operation_(operation),
       portNumber_(portNumber),
@@ -60,19 +60,19 @@ DatalogMemoryResult DatalogMemoryTransfer::Result() const {
   return r;
 }
 
-void DatalogMemoryTransfer::Begin() { host_.SetTimer(kStartTimer, kStartDelayMs); }
+void DatalogMemoryTransfer::Begin() { port_.SetTimer(kStartTimer, kStartDelayMs); }
 
 void DatalogMemoryTransfer::KillAllTimers() {
-  host_.KillTimer(kStartTimer);
-  host_.KillTimer(kResponseTimer);
-  host_.KillTimer(kRecordTimer);
-  host_.KillTimer(kQuietTimer);
+  port_.KillTimer(kStartTimer);
+  port_.KillTimer(kResponseTimer);
+  port_.KillTimer(kRecordTimer);
 }
 
 void DatalogMemoryTransfer::Send(const dm::Request& request) {
-  host_.Send(request.data(), request.size());
+  port_.Send(request.data(), request.size());
+  otherBytes_ = 0;
   // The wait for the answer begins once the request has left.
-  host_.SetTimer(kResponseTimer,
+  port_.SetTimer(kResponseTimer,
                  kResponseTimeoutMs + common::link::wire::BytesMs(static_cast<int>(request.size()), baudRate_));
 }
 
@@ -86,27 +86,23 @@ void DatalogMemoryTransfer::Fail(const QString& text, const QString& title) {
   Finish(TransferOutcome::Failed, text);
 }
 
-void DatalogMemoryTransfer::OnTimer(int id) {
-  if (Finished()) return;
+void DatalogMemoryTransfer::LineQuiet() { SendFirstRequest(); }
+
+void DatalogMemoryTransfer::Tick(int id) {
   switch (id) {
     case kStartTimer:
-      host_.KillTimer(kStartTimer);
+      port_.KillTimer(kStartTimer);
       if (step_ != Step::Waiting) return;
       step_ = Step::Requested;
-      portOpen_ = host_.OpenPort(portNumber_, baudRate_);
-      if (portOpen_)
-        quiet_.Wait(host_, common::link::wire::WholeReplyMs(LinkEngine::kFrameExchange, baudRate_));
-      else
-        host_.SetTimer(kResponseTimer, kResponseTimeoutMs);
-      break;
-    case kQuietTimer:
-      if (quiet_.Quiet(id, host_)) SendFirstRequest();
+      if (!OpenPort(portNumber_, baudRate_,
+                    common::link::wire::WholeReplyMs(LinkEngine::kFrameExchange, baudRate_)))
+        port_.SetTimer(kResponseTimer, kResponseTimeoutMs);
       break;
     case kResponseTimer:
-      Fail(kNoResponseText, kCommunicationErrorTitle);
+      Fail(TimeoutText(), kCommunicationErrorTitle);
       break;
     case kRecordTimer:
-      host_.KillTimer(kRecordTimer);
+      port_.KillTimer(kRecordTimer);
       if (step_ == Step::Records) RequestNextRecord();
       break;
     default:
@@ -114,17 +110,30 @@ void DatalogMemoryTransfer::OnTimer(int id) {
   }
 }
 
-void DatalogMemoryTransfer::OnBytes(const std::uint8_t* data, std::size_t count) {
-  if (Finished() || step_ == Step::Waiting || count == 0) return;
-  if (quiet_.Heard(host_)) return;
+void DatalogMemoryTransfer::Take(const std::uint8_t* data, std::size_t count) {
+  if (step_ == Step::Waiting) return;
   for (std::size_t i = 0; i < count && !Finished(); ++i) {
+    ++otherBytes_;
     if (!window_.Feed(data[i]) || !Awaited()) continue;
     const dm::ReplyWords words = window_.Words();
     window_.Clear();
+    otherBytes_ = 0;
     // Only the awaited reply is progress: the wait begins again.
-    host_.SetTimer(kResponseTimer, kResponseTimeoutMs);
+    port_.SetTimer(kResponseTimer, kResponseTimeoutMs);
     HandleReply(words);
   }
+}
+
+QString DatalogMemoryTransfer::TimeoutText() const {
+  if (otherBytes_ == 0) return kNoResponseText;
+  QString asked;
+  if (operation_ == MemoryOperation::EraseConfig)
+    asked = QStringLiteral("erase reply");
+  else if (step_ == Step::Records)
+    asked = platform::QFormat("record %d", recordsReceived_);
+  else
+    asked = QStringLiteral("header");
+  return platform::QFormat(kNotTheReplyText, otherBytes_, asked.toLatin1().constData());
 }
 
 bool DatalogMemoryTransfer::Awaited() const {
@@ -177,7 +186,7 @@ void DatalogMemoryTransfer::HandleHeader(const dm::ReplyWords& words) {
   progressPosition_ = 0;
   recordsReceived_ = 0;
   step_ = Step::Records;
-  host_.SetTimer(kRecordTimer, kFirstRecordDelayMs);
+  port_.SetTimer(kRecordTimer, kFirstRecordDelayMs);
 }
 
 void DatalogMemoryTransfer::HandleRecord(const dm::ReplyWords& words) {
@@ -186,7 +195,7 @@ void DatalogMemoryTransfer::HandleRecord(const dm::ReplyWords& words) {
                                recordsReceived_ * 100 / recordsToRead_);
   ++recordsReceived_;
   progressPosition_ = recordsReceived_;
-  host_.SetTimer(kRecordTimer, kNextRecordDelayMs);
+  port_.SetTimer(kRecordTimer, kNextRecordDelayMs);
 }
 
 void DatalogMemoryTransfer::RequestNextRecord() {

@@ -11,13 +11,14 @@
 //
 // Timers: 0 opens the port (50 ms after Begin), 3 sends the first request
 // once the line is quiet (the live link's last frame may still be on its
-// way; common/transfer/QuietStart.h), 1 is the no-response time-out (2000
+// way; common/transfer/Transfer.h), 1 is the no-response time-out (2000
 // ms from the moment the latest request has left the PC, or from the
 // latest awaited reply taken), 4 paces the record requests. The receiver looks
 // for the reply it waits for in the bytes as they come: stray bytes and
 // replies it does not wait for (a record whose index is not the next one)
 // are passed over and do not hold the time-out off, so a peer that keeps
-// sending wrong replies ends the transfer as a silent one does.
+// sending wrong replies ends the transfer at the time-out as a silent one
+// does; its box then tells how many bytes came instead of the reply.
 //
 // The records are collected apart and replace the PC datalog only when the
 // read is complete; a failure, a memory without data or a cancel leave the
@@ -27,7 +28,6 @@
 #include <vector>
 
 #include "common/datalog/DatalogOptions.h"
-#include "common/transfer/QuietStart.h"
 #include "v9/core/DatalogMemory.h"
 #include "v9/core/FrameModel.h"
 #include "v9/core/Transfer.h"
@@ -72,8 +72,6 @@ class DatalogMemoryTransfer : public Transfer {
                                                      int capacity = DatalogStore::kSamples);
 
   void Begin() override;
-  void OnTimer(int id) override;
-  void OnBytes(const std::uint8_t* data, std::size_t count) override;
 
   const QString& Caption() const { return caption_; }
   int ProgressMaximum() const { return progressMaximum_; }
@@ -90,6 +88,9 @@ class DatalogMemoryTransfer : public Transfer {
                         int portNumber, int baudRate, int recordMaxIndex, int sampleTimeIndex,
                         int capacity);
   void KillAllTimers() override;
+  void LineQuiet() override;
+  void Tick(int id) override;
+  void Take(const std::uint8_t* data, std::size_t count) override;
   void Send(const datalogmemory::Request& request);
   void SendFirstRequest();
   // The reply in the window is the one waited for.
@@ -99,6 +100,8 @@ class DatalogMemoryTransfer : public Transfer {
   void HandleRecord(const datalogmemory::ReplyWords& words);
   void RequestNextRecord();
   void Fail(const QString& text, const QString& title);
+  // The time-out's text: silence, or bytes that were not the reply.
+  QString TimeoutText() const;
   void StoreRecords();
 
   DatalogStore& store_;
@@ -110,9 +113,9 @@ class DatalogMemoryTransfer : public Transfer {
   int capacity_;
 
   Step step_ = Step::Waiting;
-  bool portOpen_ = false;
   datalogmemory::ReplyWindow window_;
-  common::transfer::QuietStart quiet_{kQuietTimer};
+  // Bytes come since the latest request or awaited reply.
+  int otherBytes_ = 0;
   bool headerSeen_ = false;
   int recordTotal_ = -1;
   int recordsToRead_ = 0;

@@ -1,12 +1,13 @@
 #include "v9/core/EcuInfoRequest.h"
 
 #include "common/link/PortScan.h"
+#include "common/link/Wire.h"
 #include "v9/core/LinkEngine.h"
 
 namespace v9 {
 
 EcuInfoRequest::EcuInfoRequest(TransferHost& host, FrameModel& frame, LinkEngine& link)
-    : host_(host),
+    : Transfer(host, kQuietTimer),
       frame_(frame),
       link_(link),
       baudRate_(frame.BaudRate),
@@ -14,21 +15,30 @@ EcuInfoRequest::EcuInfoRequest(TransferHost& host, FrameModel& frame, LinkEngine
 
 void EcuInfoRequest::Begin() {
   if (!LinkUp(frame_)) return;
-  host_.SetTimer(kRequestTimer, kRequestPeriodMs);
+  port_.SetTimer(kRequestTimer, kRequestPeriodMs);
 }
 
-void EcuInfoRequest::OnTimer(int id) {
+void EcuInfoRequest::Tick(int id) {
   if (id != kRequestTimer || !LinkUp(frame_)) return;
-  if (!portOpen_)
-    portOpen_ = common::link::ScanOpen(scanPort_, false, host_.PortCount(),
-                                       [this](int n) { return host_.OpenPort(n, baudRate_); });
-  if (portOpen_ && !replyAccepted_) {
-    const FrameBytes request = LinkRequestFrame();
-    host_.Send(request.data(), request.size());
+  if (!PortOpen()) {
+    ScanOpen(scanPort_, false, baudRate_,
+             common::link::wire::WholeReplyMs(LinkEngine::kFrameExchange, baudRate_));
+    return;
   }
+  SendRequest();
 }
 
-void EcuInfoRequest::OnBytes(const std::uint8_t* data, std::size_t count) {
+void EcuInfoRequest::LineQuiet() {
+  if (LinkUp(frame_)) SendRequest();
+}
+
+void EcuInfoRequest::SendRequest() {
+  if (replyAccepted_) return;
+  const FrameBytes request = LinkRequestFrame();
+  port_.Send(request.data(), request.size());
+}
+
+void EcuInfoRequest::Take(const std::uint8_t* data, std::size_t count) {
   for (std::size_t i = 0; i < count && !replyAccepted_; ++i) {
     auto f = assembler_.Feed(data[i]);
     if (f && IsFrame(f->data(), wire::kFromEcu, wire::kLinkCommand, wire::kLinkReplyTrailer))
@@ -37,17 +47,12 @@ void EcuInfoRequest::OnBytes(const std::uint8_t* data, std::size_t count) {
 }
 
 void EcuInfoRequest::Accept(const Frame& f) {
-  host_.KillTimer(kRequestTimer);
+  port_.KillTimer(kRequestTimer);
   replyAccepted_ = true;
   const LinkReply reply = DecodeLinkReply(f.data());
   // A clear bootloader bit leaves the frame's mode as it was.
   if (reply.bootloader) link_.NoteBootloaderMode();
   StoreEcuIdentity(frame_, reply);
-}
-
-void EcuInfoRequest::End() {
-  host_.KillTimer(kRequestTimer);
-  host_.ClosePort();
 }
 
 }  // namespace v9

@@ -2,9 +2,10 @@
 // The ECU information exchange: finds a port that opens (the link's port
 // first, then the next numbers), sends the link request every 100 ms on
 // timer 0 until the identity reply arrives, and then writes the ECU's
-// model, serial number, firmware and hardware version into the frame. It
-// never ends by itself: the dialog stays open until the user closes it,
-// and then calls End.
+// model, serial number, firmware and hardware version into the frame. The
+// first request goes out once the line is quiet (timer 1; the live link's
+// last frame may still be on its way). It never ends by itself: the
+// dialog stays open until the user closes it, and then calls End.
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -17,9 +18,10 @@ namespace v9 {
 
 class LinkEngine;
 
-class EcuInfoRequest {
+class EcuInfoRequest : public Transfer {
  public:
   static constexpr int kRequestTimer = 0;
+  static constexpr int kQuietTimer = 1;
   static constexpr int kRequestPeriodMs = 100;
 
   // A bootloader reply goes to `link`'s mode.
@@ -27,12 +29,9 @@ class EcuInfoRequest {
 
   // Starts the request timer; without the frame's link (LinkUp) it does
   // nothing and the dialog shows empty fields.
-  void Begin();
-  void OnTimer(int id);
-  void OnBytes(const std::uint8_t* data, std::size_t count);
-  void OnByte(std::uint8_t b) { OnBytes(&b, 1); }
+  void Begin() override;
   // The dialog closes: the timer stops and the port closes.
-  void End();
+  void End() { Cancel(); }
 
   bool ReplyAccepted() const { return replyAccepted_; }
   // The port number tried next while no port is open.
@@ -45,15 +44,18 @@ class EcuInfoRequest {
   QString HardwareText() const { return Accepted(frame_.EcuHardwareText); }
 
  private:
+  void LineQuiet() override;
+  void Tick(int id) override;
+  void Take(const std::uint8_t* data, std::size_t count) override;
+  void KillAllTimers() override { port_.KillTimer(kRequestTimer); }
+  void SendRequest();
   void Accept(const Frame& f);
   QString Accepted(const QString& text) const { return replyAccepted_ ? text : QString(); }
 
-  TransferHost& host_;
   FrameModel& frame_;
   LinkEngine& link_;
   int baudRate_;
   int scanPort_;
-  bool portOpen_ = false;
   bool replyAccepted_ = false;
   FrameAssembler assembler_{wire::kFromEcu};
 };

@@ -42,7 +42,7 @@ std::unique_ptr<PageTransfer> PageTransfer::ReadAllPages(TransferHost& host, Fra
 
 PageTransfer::PageTransfer(TransferHost& host, FrameModel& frame, PageDirection direction,
                            std::vector<int> pageIds, bool allPages)
-    : Transfer(host),
+    : Transfer(host, kQuietTimer),
       frame_(frame),
       direction_(direction),
       pageIds_(std::move(pageIds)),
@@ -77,23 +77,22 @@ void PageTransfer::Begin() {
     idle_ = true;
     return;
   }
-  host_.SetTimer(kStartTimer, kFirstStartDelayMs);
+  port_.SetTimer(kStartTimer, kFirstStartDelayMs);
 }
 
 void PageTransfer::KillAllTimers() {
-  host_.KillTimer(kStartTimer);
-  host_.KillTimer(kResponseTimer);
-  host_.KillTimer(kRepeatTimer);
-  host_.KillTimer(kQuietTimer);
+  port_.KillTimer(kStartTimer);
+  port_.KillTimer(kResponseTimer);
+  port_.KillTimer(kRepeatTimer);
 }
 
-void PageTransfer::SendFrame(const Frame& frame) { host_.Send(frame.data(), frame.size()); }
+void PageTransfer::SendFrame(const Frame& frame) { port_.Send(frame.data(), frame.size()); }
 
 int PageTransfer::AfterFrameMs(int ms) const { return ms + common::link::wire::BytesMs(kFrameSize, baudRate_); }
 
 void PageTransfer::SendAwaited(const Frame& frame) {
   SendFrame(frame);
-  host_.SetTimer(kResponseTimer, AfterFrameMs(kResponseTimeoutMs));
+  port_.SetTimer(kResponseTimer, AfterFrameMs(kResponseTimeoutMs));
 }
 
 void PageTransfer::SendStart() {
@@ -112,35 +111,32 @@ void PageTransfer::StartPage() {
   received_.reset();
   if (direction_ == PageDirection::Read) words_[pageIndex_] = PageWords{};
   step_ = Step::Starting;
-  if (portOpen_) SendStart();
-  host_.SetTimer(kResponseTimer, AfterFrameMs(kResponseTimeoutMs));
-  host_.SetTimer(kRepeatTimer, AfterFrameMs(kRepeatStartMs));
+  if (PortOpen()) SendStart();
+  port_.SetTimer(kResponseTimer, AfterFrameMs(kResponseTimeoutMs));
+  port_.SetTimer(kRepeatTimer, AfterFrameMs(kRepeatStartMs));
 }
 
-void PageTransfer::OnTimer(int id) {
-  if (Finished() || idle_) return;
+void PageTransfer::LineQuiet() { StartPage(); }
+
+void PageTransfer::Tick(int id) {
+  if (idle_) return;
   switch (id) {
     case kStartTimer:
-      host_.KillTimer(kStartTimer);
+      port_.KillTimer(kStartTimer);
       if (!portTried_) {
         portTried_ = true;
-        portOpen_ = host_.OpenPort(portNumber_, baudRate_);
         replySeen_ = false;
-        if (portOpen_) {
-          quiet_.Wait(host_, common::link::wire::WholeReplyMs(LinkEngine::kFrameExchange, baudRate_));
+        if (OpenPort(portNumber_, baudRate_,
+                     common::link::wire::WholeReplyMs(LinkEngine::kFrameExchange, baudRate_)))
           break;
-        }
       }
       StartPage();
       break;
-    case kQuietTimer:
-      if (quiet_.Quiet(id, host_)) StartPage();
-      break;
     case kRepeatTimer:
-      if (!replySeen_ && portOpen_)
+      if (!replySeen_ && PortOpen())
         SendStart();
       else
-        host_.KillTimer(kRepeatTimer);
+        port_.KillTimer(kRepeatTimer);
       break;
     case kResponseTimer:
       Finish(TransferOutcome::Failed, kNoResponseText);
@@ -150,11 +146,10 @@ void PageTransfer::OnTimer(int id) {
   }
 }
 
-void PageTransfer::OnBytes(const std::uint8_t* data, std::size_t count) {
-  if (Finished() || idle_ || count == 0) return;
-  if (quiet_.Heard(host_)) return;
+void PageTransfer::Take(const std::uint8_t* data, std::size_t count) {
+  if (idle_) return;
   // Once bytes flow, the time-out runs from the latest of them.
-  if (step_ != Step::Waiting) host_.SetTimer(kResponseTimer, kResponseTimeoutMs);
+  if (step_ != Step::Waiting) port_.SetTimer(kResponseTimer, kResponseTimeoutMs);
   for (std::size_t i = 0; i < count && !Finished(); ++i) {
     replySeen_ = true;
     if (auto frame = assembler_.Feed(data[i])) HandleFrame(*frame);
@@ -224,7 +219,8 @@ void PageTransfer::HandleReadBlock(const Frame& f) {
   }
   // The end of the page: complete only with every block 0..27.
   if (!received_.all()) {
-    Finish(TransferOutcome::Failed, kNoResponseText);
+    Finish(TransferOutcome::Failed, platform::QFormat(kIncompletePageText, CurrentPageId(),
+                                                      static_cast<int>(received_.count())));
     return;
   }
   SetCaption(100);
@@ -234,11 +230,11 @@ void PageTransfer::HandleReadBlock(const Frame& f) {
 void PageTransfer::PageDone() {
   ++pageIndex_;
   if (pageIndex_ < static_cast<int>(pageIds_.size())) {
-    host_.KillTimer(kStartTimer);
-    host_.KillTimer(kResponseTimer);
+    port_.KillTimer(kStartTimer);
+    port_.KillTimer(kResponseTimer);
     blockPosition_ = 0;
     step_ = Step::Waiting;
-    host_.SetTimer(kStartTimer, kNextPageDelayMs);
+    port_.SetTimer(kStartTimer, kNextPageDelayMs);
     return;
   }
   if (direction_ == PageDirection::Read)

@@ -11,7 +11,7 @@
 // the 2000 ms response time-out (to the first byte after a start frame,
 // and then between any two received bytes), 2 repeats the start frame, 3
 // waits for a quiet line before the first page's start frame (the live
-// link's last frame may still be on its way; common/transfer/QuietStart.h).
+// link's last frame may still be on its way; common/transfer/Transfer.h).
 // Every wait for the ECU counts from the moment the frame it answers has
 // left the PC (64 bytes at the baud rate).
 //
@@ -25,7 +25,6 @@
 #include <memory>
 #include <vector>
 
-#include "common/transfer/QuietStart.h"
 #include "v9/core/FrameModel.h"
 #include "v9/core/PageImage.h"
 #include "v9/core/Transfer.h"
@@ -55,8 +54,6 @@ class PageTransfer : public Transfer {
   static std::unique_ptr<PageTransfer> ReadAllPages(TransferHost& host, FrameModel& frame);
 
   void Begin() override;
-  void OnTimer(int id) override;
-  void OnBytes(const std::uint8_t* data, std::size_t count) override;
 
   PageDirection Direction() const { return direction_; }
   // True while an all-pages transfer waits without the frame's link.
@@ -77,6 +74,9 @@ class PageTransfer : public Transfer {
   PageTransfer(TransferHost& host, FrameModel& frame, PageDirection direction,
                std::vector<int> pageIds, bool allPages);
   void KillAllTimers() override;
+  void LineQuiet() override;
+  void Tick(int id) override;
+  void Take(const std::uint8_t* data, std::size_t count) override;
   void SendFrame(const Frame& frame);
   // A frame the ECU answers: the response time-out counts from its end.
   void SendAwaited(const Frame& frame);
@@ -108,11 +108,9 @@ class PageTransfer : public Transfer {
   int blockNumber_ = 0;
   int blockPosition_ = 0;
   bool portTried_ = false;
-  bool portOpen_ = false;
   bool replySeen_ = false;
   Frame lastBlock_{};
   FrameAssembler assembler_{pageframe::kFromEcu};
-  common::transfer::QuietStart quiet_{kQuietTimer};
   QString caption_;
 };
 

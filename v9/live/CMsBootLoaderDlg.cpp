@@ -34,6 +34,7 @@ common::firmware::BootDialogSetup DialogSetup() {
   s.fileErrorTitle = QString::fromUtf8(kFileErrorTitle);
   s.settings.recordCount = kFirmwareRecordCount;
   s.settings.identifyMs = 100;
+  s.settings.linkExchange = LinkEngine::kFrameExchange;
   s.portNames = BootPortNameTable();
   s.SizeInDlu(381, 265);
   s.fileEdit = common::firmware::BootLoaderDialog::Dlu(116, 103, 265, 14);

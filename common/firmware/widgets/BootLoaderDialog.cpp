@@ -151,7 +151,7 @@ void BootLoaderDialog::AfterEvent() {
     return;
   }
   if (seq.Phase() == BootPhase::Failed)
-    platform::MessageBox(this, setup_.noAnswerText, setup_.noAnswerTitle, platform::BoxButtons::Ok,
+    platform::MessageBox(this, seq.FailureText(), setup_.noAnswerTitle, platform::BoxButtons::Ok,
                          platform::BoxIcon::Warning);
   done(QDialog::Rejected);
 }

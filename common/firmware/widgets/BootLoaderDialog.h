@@ -64,8 +64,8 @@ struct BootDialogSetup {
       "New frimware download success...., Please turn off and turn on switch again for reset "
       "system...");
   QString successTitle;
-  // The bootloader fell silent.
-  QString noAnswerText = QStringLiteral("No response from hardware, Please retry again.");
+  // The title of the box of a failed update (the bootloader fell silent or
+  // refused a record; the sequence's texts say which).
   QString noAnswerTitle;
   // The title of the boxes about the chosen file.
   QString fileErrorTitle;

@@ -13,7 +13,8 @@ namespace common::firmware {
 namespace {
 
 // A bootloader of the test's own: replies start with 0xB0 and end with
-// 0xE0, byte 1 tells identity (1), erase started (2), acknowledgement (3).
+// 0xE0, byte 1 tells identity (1), erase started (2), acknowledgement (3),
+// a refused record (4, byte 2 the code).
 class TestProtocol : public BootProtocol {
  public:
   std::uint8_t ReplyStart() const override { return 0xB0; }
@@ -21,6 +22,7 @@ class TestProtocol : public BootProtocol {
   bool IsIdentity(const std::uint8_t* r) const override { return r[1] == 1; }
   bool IsEraseStarted(const std::uint8_t* r) const override { return r[1] == 2; }
   bool IsRecordAck(const std::uint8_t* r) const override { return r[1] == 3; }
+  int RefusalCode(const std::uint8_t* r) const override { return r[1] == 4 ? r[2] : -1; }
   Bytes IdentifyRequest() const override { return {0xC1}; }
   Bytes PrepareRequest() const override { return {0xC2}; }
   Bytes EraseRequest() const override { return {0xC3}; }
@@ -75,9 +77,14 @@ struct Rig {
   void FeedSplit(const std::vector<std::uint8_t>& bytes) {
     for (std::uint8_t b : bytes) seq().OnByte(b);
   }
-  void Find() {
+  // The port opens and the line is quiet: the identify request goes out.
+  void OpenOnAQuietLine() {
     seq().Begin();
     seq().OnTimer(0);
+    seq().OnTimer(3);
+  }
+  void Find() {
+    OpenOnAQuietLine();
     Feed(Reply(1));
     ASSERT_EQ(seq().Phase(), BootPhase::Found);
   }
@@ -115,8 +122,7 @@ TEST_F(BootSequenceTest, TriesOnePortPerTickThroughAllNumbersAndThenFromTheFirst
 }
 
 TEST_F(BootSequenceTest, AsksForTheIdentityOnTheOpenPortUntilTheFirstIdentityIsTaken) {
-  seq().Begin();
-  seq().OnTimer(0);
+  OpenOnAQuietLine();
   seq().OnTimer(0);
   EXPECT_EQ(host.opened, std::vector<int>{1});
   EXPECT_EQ(host.sent, (std::vector<std::vector<std::uint8_t>>{{0xC1}, {0xC1}}));
@@ -137,6 +143,7 @@ TEST_F(BootSequenceTest, StrayBytesBeforeTheIdentityDoNotHideIt) {
     BootSequence s(h, protocol, records, settings, texts);
     s.Begin();
     s.OnTimer(0);
+    s.OnTimer(3);
     std::vector<std::uint8_t> stream = stray;
     const auto reply = Reply(1);
     stream.insert(stream.end(), reply.begin(), reply.end());
@@ -159,8 +166,7 @@ TEST_F(BootSequenceTest, RefusesToStartWithoutEveryRecordFromTheFile) {
 }
 
 TEST_F(BootSequenceTest, RefusesToStartBeforeTheBootloaderIsFound) {
-  seq().Begin();
-  seq().OnTimer(0);
+  OpenOnAQuietLine();
   EXPECT_FALSE(seq().StartUpdate());
   EXPECT_EQ(seq().Phase(), BootPhase::Search);
 }
@@ -208,26 +214,39 @@ TEST_F(BootSequenceTest, ShowsTheSectorAndItsPercentageAfterEachAcknowledgement)
   EXPECT_EQ(host.Timer(0), 5);
 }
 
-TEST_F(BootSequenceTest, SilenceOnceTheUpdateRunsEndsItAsAFailure) {
+TEST_F(BootSequenceTest, SilenceOrAnotherReplyOnceTheUpdateRunsEndsItWithItsOwnWords) {
+  const char* const silent = "No response from hardware, Please retry again.";
   struct Case {
     const char* name;
     std::function<void(Rig&)> upTo;
+    const char* text;
   };
   const std::vector<Case> cases = {
-      {"no answer to the erase", [](Rig& t) { ASSERT_TRUE(t.seq().StartUpdate()); t.seq().OnTimer(1); }},
+      {"no answer to the erase", [](Rig& t) { ASSERT_TRUE(t.seq().StartUpdate()); t.seq().OnTimer(1); }, silent},
       {"erase started, then nothing",
        [](Rig& t) {
          ASSERT_TRUE(t.seq().StartUpdate());
          t.seq().OnTimer(1);
          t.Feed(Reply(2));
-       }},
-      {"a record not acknowledged", [](Rig& t) { t.EraseDone(); t.seq().OnTimer(0); }},
+       },
+       silent},
+      {"a record not acknowledged", [](Rig& t) { t.EraseDone(); t.seq().OnTimer(0); }, silent},
       {"a record answered with something else",
        [](Rig& t) {
          t.EraseDone();
          t.seq().OnTimer(0);
          t.Feed(Reply(7));
-       }},
+       },
+       "The bootloader sent 64 bytes, but not the acknowledgement of firmware record 0 asked for, Please "
+       "retry again."},
+      {"stray bytes while the erase runs",
+       [](Rig& t) {
+         ASSERT_TRUE(t.seq().StartUpdate());
+         t.seq().OnTimer(1);
+         t.Feed(Reply(2));
+         t.Feed({0x00, 0x13, 0x7F});
+       },
+       "The bootloader sent 3 bytes, but not the erase reply asked for, Please retry again."},
   };
   for (const Case& c : cases) {
     Rig t;
@@ -237,9 +256,44 @@ TEST_F(BootSequenceTest, SilenceOnceTheUpdateRunsEndsItAsAFailure) {
     EXPECT_NE(t.seq().Phase(), BootPhase::Succeeded) << c.name;
     t.seq().OnTimer(2);
     EXPECT_EQ(t.seq().Phase(), BootPhase::Failed) << c.name;
+    EXPECT_EQ(t.seq().FailureText(), c.text) << c.name;
     EXPECT_FALSE(t.host.open) << c.name;
     EXPECT_TRUE(t.host.timers.empty()) << c.name;
   }
+}
+
+TEST_F(BootSequenceTest, ARefusedRecordEndsTheUpdateAtOnceNamingTheRecordAndTheCode) {
+  Find();
+  EraseDone();
+  seq().OnTimer(0);
+  FeedSplit(Reply(3));
+  seq().OnTimer(0);
+  Feed(Reply(4, 11));
+  EXPECT_EQ(seq().Phase(), BootPhase::Failed);
+  EXPECT_EQ(seq().FailureText(), "The bootloader refused firmware record 1 with code 11, Please retry again.");
+  EXPECT_FALSE(host.open);
+  EXPECT_TRUE(host.timers.empty());
+}
+
+TEST_F(BootSequenceTest, TheFirstIdentifyRequestWaitsUntilTheLineHasBeenQuietSinceTheLastByte) {
+  seq().Begin();
+  seq().OnTimer(0);
+  ASSERT_TRUE(host.open);
+  const int quietMs = host.Timer(3);
+  EXPECT_GT(quietMs, 0);
+  // The rest of a live frame still comes: each byte starts the wait
+  // again, and neither the bytes nor the poll ticks send anything.
+  host.timers.erase(3);
+  Feed(std::vector<std::uint8_t>(40, 0x11));
+  EXPECT_EQ(host.Timer(3), quietMs);
+  seq().OnTimer(0);
+  Feed(Reply(1));
+  EXPECT_TRUE(host.sent.empty());
+  EXPECT_FALSE(seq().DeviceFound());
+  seq().OnTimer(3);
+  EXPECT_EQ(host.sent, (std::vector<std::vector<std::uint8_t>>{{0xC1}}));
+  EXPECT_EQ(host.Timer(3), -1);
+  EXPECT_EQ(host.Timer(0), 100);
 }
 
 TEST_F(BootSequenceTest, AnAcknowledgementWithoutARecordSentCountsNothing) {

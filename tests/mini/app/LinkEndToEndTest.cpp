@@ -11,6 +11,7 @@
 
 #include "LinkOnPort.h"
 #include "mini/core/FakeLink.h"
+#include "common/transfer/TransferPort.h"
 #include "mini/core/IdentitySearch.h"
 #include "mini/core/LinkEngine.h"
 #include "mini/core/StaticTables.h"
@@ -110,24 +111,21 @@ TEST(IdentityEndToEnd, TheSetupSearchFindsTheEcuAndReadsItsIdentity) {
   ASSERT_TRUE(emu.Start({"--model=9", "--serial=QTE55512345", "--firmware=91"}));
   testsupport::OfferedPorts ports;
   ports.Offer("/nonexistent/a:" + emu.Link());
-  platform::SerialCommControl comm;
-  std::unique_ptr<common::link::LinkHost> link;
-  platform::WindowTimers windowTimers{[&](int id) {
-    if (link) link->OnTimer(id);
-  }};
-  common::link::WindowLinkTimers timers{windowTimers};
+  std::unique_ptr<IdentitySearch> search;
+  common::transfer::TransferPort port(
+      IdentitySearch::kInBufferSize, [&](const std::uint8_t* data, std::size_t count) { search->OnBytes(data, count); },
+      [&](int id) { search->OnTimer(id); });
   int portFixed = 0;
-  IdentitySearch search(portFixed);
-  link = std::make_unique<common::link::LinkHost>(comm, timers, search);
+  search = std::make_unique<IdentitySearch>(port, portFixed);
   std::vector<EcuIdentity> shown;
-  search.onIdentity = [&](const EcuIdentity& id) { shown.push_back(id); };
-  link->Apply(search.Restart());
+  search->onIdentity = [&](const EcuIdentity& id) { shown.push_back(id); };
+  search->Begin();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.empty(); }, kWaitMs));
-  EXPECT_EQ(search.ScanIndex(), 1);
+  EXPECT_EQ(search->ScanIndex(), 1);
   EXPECT_EQ(shown[0].serial, "QTE55512345");
   EXPECT_EQ(shown[0].firmware, "9.1");
   EXPECT_EQ(shown[0].model, IdentityModelText(9));
-  link.reset();
+  port.Stop();
 }
 
 }  // namespace

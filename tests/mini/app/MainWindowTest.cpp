@@ -358,6 +358,7 @@ TEST_F(SetupDialog, FindsTheEcuAndShowsItsIdentity) {
   for (int i = 0; i < 3 && !comm->PortOpen(); ++i) dlg->OnTimer(0);
   ASSERT_TRUE(comm->PortOpen());
   EXPECT_EQ(dlg->PortList->currentText(), "Com 3 ");
+  dlg->OnTimer(IdentitySearch::kQuietTimer);  // the line is quiet
   QByteArray answer(64, '\0');
   answer[0] = 0x07;
   answer[1] = 2;

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTest>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -74,7 +75,12 @@ TEST_P(BytesAheadOfThePage, EndInTheErrorBoxWithTheTuneUnchangedOrAreReadRight) 
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes[0].title.toStdString(), c.allPages ? "MINI TORQUILL v8.9 < Communication error >"
                                                            : "TORQUILL v2015 < Communication error >");
-  EXPECT_EQ(boxes.boxes[0].text.toStdString(), "No response from hardware, Please retry again.");
+  // The ECU answered, with more than the page: the box says how much came.
+  const QRegularExpressionMatch m =
+      QRegularExpression(QStringLiteral("^The ECU sent a reply of (\\d+) bytes where 1616 were due, Please retry again\\.$"))
+          .match(boxes.boxes[0].text);
+  ASSERT_TRUE(m.hasMatch()) << boxes.boxes[0].text.toStdString();
+  EXPECT_GT(m.captured(1).toInt(), 1616);
   EXPECT_TRUE(frame->Image() == *before);
   EXPECT_EQ(frame->Page23Words, page23Before);
 }

@@ -51,6 +51,9 @@ std::vector<Case> Cases() {
   cases.push_back({Transfer::SendAll, {115200, 16}, testsupport::kHalfWayThroughAFrame});
   for (Transfer t : {Transfer::DatalogRead, Transfer::DatalogErase, Transfer::EcuIdentity})
     testsupport::AddLinesAcrossTheRange(cases, t);
+  // An adapter that holds the frame's tail 64 ms: it comes after the
+  // setup's search has opened its port.
+  cases.push_back({Transfer::EcuIdentity, {19200, 64}, testsupport::kTenMsIntoAFrame});
   return cases;
 }
 
@@ -111,6 +114,8 @@ TEST_P(TransferOverACable, WithASoundEcuEndsRightWithoutABox) {
     return true;
   };
   int result = QDialog::Accepted;
+  // What the emulator takes from here on is the transfer's.
+  const qsizetype transferLines = emu.Lines().size();
   switch (c.transfer) {
     case Transfer::ReadPage:
     case Transfer::SendPage:
@@ -121,6 +126,10 @@ TEST_P(TransferOverACable, WithASoundEcuEndsRightWithoutABox) {
     case Transfer::EcuIdentity: frame->OnCommand(minires::ID_COMMUNICATION_SETUP); break;
   }
   ASSERT_FALSE(transfers.timedOut);
+  // The transfer's first request waited until the live frame on the wire
+  // had reached the PC.
+  EXPECT_FALSE(testsupport::FirstRequestSpokeOver(emu.Lines(), transferLines))
+      << emu.Lines().mid(transferLines, 3).join(", ").toStdString();
   EXPECT_EQ(result, QDialog::Accepted);
 
   auto expected = std::make_unique<ParameterImage>(*before);

@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "FakeLink.h"
+#include "common/transfer/TransferPort.h"
 #include "mini/core/IdentitySearch.h"
+#include "platform/WindowTimers.h"
 #include "mini/core/LinkSetupRules.h"
 #include "mini/core/StaticTables.h"
 
@@ -24,38 +26,60 @@ QByteArray Answer(int model, const QByteArray& serial, int firmware) {
   return a;
 }
 
+// The search on a serial control of the test's own; the test ticks the
+// timers itself (timer 0 the search, timer 1 the end of the quiet wait).
 class Search : public ::testing::Test {
  protected:
   void SetUp() override {
     search.onPortOpened = [this](int i) { opened.push_back(i); };
     search.onIdentity = [this](const EcuIdentity& id) { shown.push_back(id); };
   }
+  // The first tick opens the port; the line is quiet at once.
+  void OpenOnAQuietLine() {
+    search.OnTimer(0);
+    ASSERT_TRUE(comm.PortOpen());
+    search.OnTimer(1);
+  }
   int portFixed = 0;
   minitest::FakeComm comm;
-  minitest::RecordingTimers timers;
-  IdentitySearch search{portFixed};
-  common::link::LinkHost link{comm, timers, search};
+  platform::WindowTimers timers{[](int) {}};
+  common::transfer::CommTransferHost host{
+      comm, timers, IdentitySearch::kInBufferSize,
+      [this](const std::uint8_t* data, std::size_t count) { search.OnBytes(data, count); },
+      [this] { search.OnPortRemoved(); }};
+  IdentitySearch search{host, portFixed};
   std::vector<int> opened;
   std::vector<EcuIdentity> shown;
 };
 
-TEST_F(Search, OpensAPortAt19200AndRequestsTheIdentityEvery500ms) {
-  link.OnTimer(0);
+TEST_F(Search, OpensAPortAt19200AndRequestsTheIdentityEvery500msOnceTheLineIsQuiet) {
+  search.OnTimer(0);
   EXPECT_TRUE(comm.PortOpen());
   EXPECT_EQ(comm.Settings(), "19200,N,8,1");
   EXPECT_EQ(comm.InBufferSize(), 4095);
+  EXPECT_EQ(opened, std::vector<int>{0});
+  EXPECT_TRUE(comm.TakeWritten().isEmpty());
+  // The rest of a live frame: the wait begins again, nothing goes out.
+  const int quietMs = timers.Interval(1);
+  EXPECT_GT(quietMs, 0);
+  timers.KillTimer(1);
+  comm.Deliver(QByteArray(30, 'x'));
+  EXPECT_EQ(timers.Interval(1), quietMs);
+  search.OnTimer(0);
+  EXPECT_TRUE(comm.TakeWritten().isEmpty());
+  search.OnTimer(1);
   EXPECT_EQ(comm.TakeWritten(),
             QByteArray::fromHex("0107") + QByteArray(24, '\0') + QByteArray::fromHex("55aa"));
-  EXPECT_EQ(timers.Period(0), 500);
-  EXPECT_EQ(opened, std::vector<int>{0});
-  link.OnTimer(0);
+  EXPECT_EQ(timers.Interval(0), 500);
+  EXPECT_FALSE(timers.IsRunning(1));
+  search.OnTimer(0);
   EXPECT_EQ(comm.TakeWritten().size(), 28);
 }
 
 TEST_F(Search, ScansFromItsIndexUpTo256ThenFrom1) {
   comm.devices = {2};
   search.ScanIndex() = 254;
-  for (int i = 0; i < 5; ++i) link.OnTimer(0);
+  for (int i = 0; i < 5; ++i) search.OnTimer(0);
   EXPECT_EQ(comm.triedPorts, (std::vector<int>{255, 256, 1, 2}));
   EXPECT_EQ(search.ScanIndex(), 1);
   EXPECT_EQ(opened, std::vector<int>{1});
@@ -65,13 +89,13 @@ TEST_F(Search, AFixedPortIsTheOnlyOneTried) {
   comm.devices = {};
   portFixed = 1;
   search.ScanIndex() = 3;
-  link.OnTimer(0);
-  link.OnTimer(0);
+  search.OnTimer(0);
+  search.OnTimer(0);
   EXPECT_EQ(comm.triedPorts, (std::vector<int>{4, 4}));
 }
 
 TEST_F(Search, AValidAnswerShowsTheIdentityAndStopsThePolling) {
-  link.OnTimer(0);
+  OpenOnAQuietLine();
   comm.Deliver(Answer(3, "ABC-12345678", 88).left(40));
   EXPECT_TRUE(shown.empty());
   comm.Deliver(Answer(3, "ABC-12345678", 88).mid(40));
@@ -83,17 +107,17 @@ TEST_F(Search, AValidAnswerShowsTheIdentityAndStopsThePolling) {
   EXPECT_FALSE(timers.IsRunning(0));
   EXPECT_EQ(search.IdentityShown, 1);
   comm.TakeWritten();
-  link.OnTimer(0);
+  search.OnTimer(0);
   EXPECT_TRUE(comm.TakeWritten().isEmpty());
 }
 
 TEST_F(Search, AWrongAnswerIsDroppedWhenTheNextRequestRestartsIt) {
-  link.OnTimer(0);
+  OpenOnAQuietLine();
   QByteArray bad = Answer(3, "ABC", 5);
   bad[15] = 0x00;
   comm.Deliver(bad + QByteArray(10, 'x'));
   EXPECT_TRUE(shown.empty());
-  link.OnTimer(0);
+  search.OnTimer(0);
   comm.Deliver(Answer(24, "XYZ", 5));
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_TRUE(shown[0].model.isEmpty());  // index outside 1..23
@@ -101,12 +125,17 @@ TEST_F(Search, AWrongAnswerIsDroppedWhenTheNextRequestRestartsIt) {
 }
 
 TEST_F(Search, ApplyStartsTheSearchAgain) {
-  link.OnTimer(0);
+  OpenOnAQuietLine();
   comm.Deliver(Answer(1, "A", 0));
-  link.ClosePort();
-  link.Apply(search.Restart());
+  comm.TakeWritten();
+  search.ClosePortForApply();
+  EXPECT_FALSE(comm.PortOpen());
+  search.Restart();
   EXPECT_EQ(search.IdentityShown, 0);
-  EXPECT_EQ(timers.Period(0), 50);
+  EXPECT_EQ(timers.Interval(0), 50);
+  search.OnTimer(0);
+  EXPECT_TRUE(comm.PortOpen());
+  EXPECT_TRUE(comm.TakeWritten().isEmpty());  // a new port waits for its quiet line
 }
 
 TEST(LinkSetupRules, ListSelectionsOfTheFrameSettings) {

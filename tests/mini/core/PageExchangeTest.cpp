@@ -179,8 +179,9 @@ TEST(PageExchange, FailuresEndWithTheirMessageAndChangeNothing) {
        "No response from hardware, Please retry again."},
       {ecu8emu::PageFault::ShortPage, Dir::Read, Outcome::NoResponse,
        "No response from hardware, Please retry again."},
+      // The ECU answered, with a live frame ahead of the words.
       {ecu8emu::PageFault::LiveFrameFirst, Dir::Read, Outcome::BrokenReply,
-       "No response from hardware, Please retry again."},
+       "The ECU sent a reply of 1680 bytes where 1616 were due, Please retry again."},
       {ecu8emu::PageFault::Silent, Dir::Write, Outcome::NoResponse,
        "No response from hardware, Please retry again."},
       {ecu8emu::PageFault::PageFull, Dir::Write, Outcome::PageFull, "You Send data fully in this page."},
@@ -327,7 +328,14 @@ TEST(PageExchange, AReplyCountsOnlyWhenExactlyThePageCameAndTheLineStayedQuiet) 
           const std::vector<std::uint8_t> commit(kCommit.begin(), kCommit.end());
           EXPECT_EQ(sentAfter, c.outcome == Outcome::Done ? commit : std::vector<std::uint8_t>{}) << what;
         }
-        if (c.outcome != Outcome::Done)
+        // A reply that came says how long it was; a short one is followed
+        // by silence.
+        if (c.outcome == Outcome::BrokenReply)
+          EXPECT_EQ(x.FailureText().toStdString(),
+                    "The ECU sent a reply of " + std::to_string(c.ahead + 1616 + c.after + c.later) +
+                        " bytes where 1616 were due, Please retry again.")
+              << what;
+        if (c.outcome == Outcome::NoResponse)
           EXPECT_EQ(x.FailureText().toStdString(), "No response from hardware, Please retry again.") << what;
       }
     }

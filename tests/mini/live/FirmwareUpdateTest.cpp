@@ -95,10 +95,16 @@ TEST_F(MiniFirmwareUpdate, TheEcuStoresEveryRecordOfTheFileAndTheDialogEndsWithS
   EXPECT_FALSE(dlg.Port().Comm().PortOpen());
 }
 
-class MiniBootloaderFailure : public MiniFirmwareUpdate, public ::testing::WithParamInterface<const char*> {};
+struct MiniFailure {
+  const char* fail;
+  const char* text;  // the error box's
+};
+void PrintTo(const MiniFailure& f, std::ostream* os) { *os << f.fail; }
+
+class MiniBootloaderFailure : public MiniFirmwareUpdate, public ::testing::WithParamInterface<MiniFailure> {};
 
 TEST_P(MiniBootloaderFailure, EndsWithTheErrorBoxAndNeverWithSuccess) {
-  StartEcu({QString("--fail=") + GetParam()});
+  StartEcu({QString("--fail=") + GetParam().fail});
   CBootLoaderDlg dlg;
   UpdateOnceFound(dlg, Firmware(5000));
   EXPECT_EQ(platform::RunModal(dlg), QDialog::Rejected);
@@ -107,13 +113,22 @@ TEST_P(MiniBootloaderFailure, EndsWithTheErrorBoxAndNeverWithSuccess) {
   EXPECT_EQ(emu.Count("flashed"), 0);
   EXPECT_EQ(BoxesTitled(kSuccessTitle), 0);
   ASSERT_EQ(BoxesTitled(kErrorTitle), 1);
-  EXPECT_EQ(boxes.boxes.back().text, kNoAnswer);
+  EXPECT_EQ(boxes.boxes.back().text, GetParam().text);
   EXPECT_FALSE(dlg.Port().Comm().PortOpen());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFailureMode, MiniBootloaderFailure,
-                         ::testing::Values("boot-silent-after-erase", "boot-refuse-record:3",
-                                           "boot-silent-mid-records:40"));
+INSTANTIATE_TEST_SUITE_P(
+    EveryFailureMode, MiniBootloaderFailure,
+    ::testing::Values(MiniFailure{"boot-silent-after-erase", kNoAnswer},
+                      // The bootloader answered: the box names the record and its code.
+                      MiniFailure{"boot-refuse-record:3",
+                                  "The bootloader refused firmware record 3 with code 13, Please retry again."},
+                      MiniFailure{"boot-silent-mid-records:40", kNoAnswer}),
+    [](const ::testing::TestParamInfo<MiniFailure>& info) {
+      std::string name = info.param.fail;
+      std::erase_if(name, [](char c) { return c == '-' || c == ':'; });
+      return name;
+    });
 
 TEST_F(MiniFirmwareUpdate, DownloadWithoutAFileOrWithAShortOneIsRefusedAndNothingIsErased) {
   StartEcu({});

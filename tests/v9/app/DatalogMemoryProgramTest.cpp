@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include "ProgramOnTheEcu.h"
@@ -273,6 +274,8 @@ struct FailureCase {
   // its header, the lists' first entries when none came.
   const char* recordMaxShown;
   const char* sampleTimeShown;
+  // The ECU sent records, but not record 7 asked for: the box says so.
+  bool answered = false;
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.mode; }
@@ -280,7 +283,7 @@ void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.mode; }
 class DatalogMemoryFailure : public DatalogMemoryProgram,
                              public ::testing::WithParamInterface<FailureCase> {};
 
-TEST_P(DatalogMemoryFailure, EndsWithNoResponseAndLeavesThePcLogAsItWas) {
+TEST_P(DatalogMemoryFailure, EndsWithItsBoxAndLeavesThePcLogAsItWas) {
   Start({"--datalog=40,2,3", QString("--fail=") + GetParam().mode, "--fault-record=7"});
   frame->DatalogRecordMaxIndex = 1;
   QString recordMaxBefore, recordMaxShown, sampleTimeBefore, sampleTimeShown;
@@ -292,7 +295,14 @@ TEST_P(DatalogMemoryFailure, EndsWithNoResponseAndLeavesThePcLogAsItWas) {
     sampleTimeShown = setup.SampleTimeList->currentText();
   });
   ASSERT_EQ(boxes.boxes.size(), 1u);
-  EXPECT_EQ(boxes.boxes[0].text, kNoResponse);
+  if (GetParam().answered)
+    EXPECT_TRUE(QRegularExpression(
+                    QStringLiteral("^The ECU sent \\d+ bytes, but not the record 7 asked for, Please retry again\\.$"))
+                    .match(boxes.boxes[0].text)
+                    .hasMatch())
+        << boxes.boxes[0].text.toStdString();
+  else
+    EXPECT_EQ(boxes.boxes[0].text, kNoResponse);
   EXPECT_EQ(boxes.boxes[0].title, kErrorTitle);
   EXPECT_EQ(boxes.boxes[0].icon, platform::BoxIcon::Warning);
   EXPECT_EQ(recordMaxBefore, "10,000");
@@ -307,9 +317,9 @@ INSTANTIATE_TEST_SUITE_P(
     EmulatorModes, DatalogMemoryFailure,
     ::testing::Values(FailureCase{"datalog-silent-after-header", "20,000", "250 ms"},
                       FailureCase{"datalog-silent-mid-records", "20,000", "250 ms"},
-                      FailureCase{"datalog-wrong-index", "20,000", "250 ms"},
+                      FailureCase{"datalog-wrong-index", "20,000", "250 ms", true},
                       // Record 7 comes again and again with index 8.
-                      FailureCase{"datalog-repeat-record", "20,000", "250 ms"},
+                      FailureCase{"datalog-repeat-record", "20,000", "250 ms", true},
                       FailureCase{"datalog-no-header", "5,000", "50 ms"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) {
       std::string name = info.param.mode;

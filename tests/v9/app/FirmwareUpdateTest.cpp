@@ -104,6 +104,7 @@ TEST_F(FirmwareUpdate, TheEcuStoresEveryRecordOfTheFileWordForWordAndTheDialogEn
 struct FailureCase {
   const char* name;
   const char* fail;
+  const char* text;  // the error box's
 };
 
 class BootloaderFailure : public FirmwareUpdate, public ::testing::WithParamInterface<FailureCase> {};
@@ -118,16 +119,18 @@ TEST_P(BootloaderFailure, EndsWithTheErrorBoxAndNeverWithSuccess) {
   EXPECT_EQ(emu.Count("flashed"), 0);
   EXPECT_EQ(BoxesTitled(kSuccessTitle), 0);
   ASSERT_EQ(BoxesTitled(kErrorTitle), 1);
-  EXPECT_EQ(boxes.boxes.back().text, kNoAnswer);
+  EXPECT_EQ(boxes.boxes.back().text, GetParam().text);
   EXPECT_EQ(dlg.Sequence().Phase(), common::firmware::BootPhase::Failed);
   EXPECT_FALSE(dlg.Port().Comm().PortOpen());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryFailureMode, BootloaderFailure,
-    ::testing::Values(FailureCase{"SilenceAfterTheErase", "boot-silent-after-erase"},
-                      FailureCase{"ARefusedRecord", "boot-refuse-record:3"},
-                      FailureCase{"SilenceMidRecords", "boot-silent-mid-records:40"}),
+    ::testing::Values(FailureCase{"SilenceAfterTheErase", "boot-silent-after-erase", kNoAnswer},
+                      // The bootloader answered: the box names the record and its code.
+                      FailureCase{"ARefusedRecord", "boot-refuse-record:3",
+                                  "The bootloader refused firmware record 3 with code 11, Please retry again."},
+                      FailureCase{"SilenceMidRecords", "boot-silent-mid-records:40", kNoAnswer}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FirmwareUpdate, AStrayByteBeforeTheIdentityDoesNotHideTheEcu) {

@@ -209,7 +209,7 @@ TEST_F(TransferEndToEnd, ReadAllThatMissesTheLastBlockOfAPageChangesNoPage) {
   const ImageSnapshot before(*pc);
   CUsbApDlg dlg(*pc, CUsbApDlg::kRead);
   EXPECT_EQ(platform::RunModal(dlg), QDialog::Rejected);
-  ExpectOneBox(kNoResponse);
+  ExpectOneBox("The ECU ended page 1 after 27 of its 28 blocks, Please retry again.");
   EXPECT_TRUE(before.Same(*pc));
   EXPECT_EQ(dlg.PageBar->value(), 1);
   EXPECT_EQ(dlg.Port().Comm().Settings(), "38400,N,8,1");  // the link's baud rate

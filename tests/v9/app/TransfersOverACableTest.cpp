@@ -51,6 +51,9 @@ std::vector<Case> Cases() {
   // Once the link has polled a while at 9600, where its requests pile up.
   for (Transfer t : {Transfer::ReadPage, Transfer::DatalogRead, Transfer::EcuIdentity})
     cases.push_back({t, {9600, 16}, testsupport::kAfterThreeSecondsOfPolls});
+  // An adapter that holds the frame's tail 128 ms: at 9600 baud it comes
+  // after the information dialog's first tick has opened the port.
+  cases.push_back({Transfer::EcuIdentity, {9600, 128}, testsupport::kTenMsIntoAFrame});
   return cases;
 }
 
@@ -108,6 +111,8 @@ TEST_P(TransferOverACable, WithASoundEcuEndsRightWithoutABox) {
     return info && !info->SerialEdit->text().isEmpty();
   };
   ASSERT_TRUE(testsupport::AtTheMoment(emu, "live-request", c.moment, c.line, 64));
+  // What the emulator takes from here on is the transfer's.
+  const qsizetype transferLines = emu.Lines().size();
   switch (c.transfer) {
     case Transfer::ReadPage:
     case Transfer::SendPage:
@@ -118,6 +123,10 @@ TEST_P(TransferOverACable, WithASoundEcuEndsRightWithoutABox) {
     case Transfer::DatalogErase: frame->RunDatalogMemory(CUsbSpDlg::kEraseConfig, {2, 3}, nullptr); break;
   }
   ASSERT_FALSE(modal.timedOut);
+  // The transfer's first request waited until the live frame on the wire
+  // had reached the PC.
+  EXPECT_FALSE(testsupport::FirstRequestSpokeOver(emu.Lines(), transferLines))
+      << emu.Lines().mid(transferLines, 3).join(", ").toStdString();
 
   const Pages after = PcPages();
   switch (c.transfer) {

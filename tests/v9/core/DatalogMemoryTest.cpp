@@ -279,23 +279,27 @@ TEST_F(DatalogMemoryTransferTest, TenRecordsAreReadAndNineAreNoData) {
   EXPECT_EQ(none->Result().sampleTimeIndex, 2);
 }
 
-TEST_F(DatalogMemoryTransferTest, EveryFailedReadEndsWithNoResponseAndLeavesThePcLogAlone) {
+TEST_F(DatalogMemoryTransferTest, EveryFailedReadEndsWithItsBoxAndLeavesThePcLogAlone) {
+  const char* const silent = "No response from hardware, Please retry again.";
   struct Case {
     const char* what;
     ecu9emu::DatalogFault fault;
     bool connected, opens;
     int recordsAccepted;
     bool headerCame;
+    const char* text;
   };
   const Case cases[] = {
-      {"silent ECU", ecu9emu::DatalogFault::None, false, true, 0, false},
-      {"port does not open", ecu9emu::DatalogFault::None, true, false, 0, false},
-      {"no header", ecu9emu::DatalogFault::NoHeader, true, true, 0, false},
-      {"silent after the header", ecu9emu::DatalogFault::SilentAfterHeader, true, true, 0, true},
-      {"silent mid records", ecu9emu::DatalogFault::SilentMidRecords, true, true, 5, true},
-      {"out-of-sequence index", ecu9emu::DatalogFault::WrongRecordIndex, true, true, 5, true},
-      {"out-of-sequence record sent once", ecu9emu::DatalogFault::RepeatRecord, true, true, 5,
-       true},
+      {"silent ECU", ecu9emu::DatalogFault::None, false, true, 0, false, silent},
+      {"port does not open", ecu9emu::DatalogFault::None, true, false, 0, false, silent},
+      {"no header", ecu9emu::DatalogFault::NoHeader, true, true, 0, false, silent},
+      {"silent after the header", ecu9emu::DatalogFault::SilentAfterHeader, true, true, 0, true, silent},
+      {"silent mid records", ecu9emu::DatalogFault::SilentMidRecords, true, true, 5, true, silent},
+      // A record came, but not the one asked for.
+      {"out-of-sequence index", ecu9emu::DatalogFault::WrongRecordIndex, true, true, 5, true,
+       "The ECU sent 36 bytes, but not the record 5 asked for, Please retry again."},
+      {"out-of-sequence record sent once", ecu9emu::DatalogFault::RepeatRecord, true, true, 5, true,
+       "The ECU sent 36 bytes, but not the record 5 asked for, Please retry again."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -311,8 +315,7 @@ TEST_F(DatalogMemoryTransferTest, EveryFailedReadEndsWithNoResponseAndLeavesTheP
     auto read = Read();
     line.Run(*read);
     EXPECT_EQ(read->Outcome(), TransferOutcome::Failed);
-    ExpectBox(*read, "No response from hardware, Please retry again.",
-              "QueltECM v9 < Communication error >");
+    ExpectBox(*read, c.text, "QueltECM v9 < Communication error >");
     EXPECT_EQ(read->RecordsReceived(), c.recordsAccepted);
     EXPECT_EQ(read->Result().recordsRead, 0);
     // Without a header the settings are the lists' first entries.
@@ -349,8 +352,11 @@ TEST_F(DatalogMemoryTransferTest, ARecordOutOfSequenceSentAgainAndAgainEndsTheRe
   }
   ASSERT_TRUE(read->Finished());
   EXPECT_EQ(read->Outcome(), TransferOutcome::Failed);
-  ExpectBox(*read, "No response from hardware, Please retry again.",
-            "QueltECM v9 < Communication error >");
+  // Every repeat came since the request, and the box says so.
+  ASSERT_EQ(read->Boxes().size(), 1u);
+  EXPECT_EQ(read->Boxes()[0].text,
+            QString("The ECU sent %1 bytes, but not the record 5 asked for, Please retry again.").arg(36 * (repeats + 1)));
+  EXPECT_EQ(read->Boxes()[0].title, "QueltECM v9 < Communication error >");
   EXPECT_GT(repeats, 15);
   EXPECT_EQ(RequestsSent(0x88), 6);
   // 2000 ms from the moment the 4-byte request had left (3 ms at 19200).

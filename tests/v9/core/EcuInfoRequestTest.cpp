@@ -45,6 +45,13 @@ class EcuInfoRequestTest : public ::testing::Test {
     while (line.Step(request(), ms)) {
     }
   }
+  // The port opens at the first tick; the first request leaves once the
+  // line has been quiet.
+  void RunToTheFirstRequest() {
+    while (line.sent.empty() && line.Step(request(), 100000)) {
+    }
+    ASSERT_FALSE(line.sent.empty());
+  }
   std::uint8_t fw[3] = {1, 2, 10};
   std::uint8_t hw[3] = {3, 0, 7};
   std::unique_ptr<FrameModel> frame = std::make_unique<FrameModel>();
@@ -88,16 +95,16 @@ TEST_F(EcuInfoRequestTest, RequestsEvery100MsOnTheLinksPortAndBaudUntilTheReply)
 
 TEST_F(EcuInfoRequestTest, StrayBytesBeforeTheReplyAreSkippedAndABadSumDropped) {
   request().Begin();
-  RunUntil(100);
+  RunToTheFirstRequest();
   line.Inject({0x00, 0x55, 0x13});
   auto bad = Reply(1, 0, {0x39}, fw, hw);
   bad[62] ^= 0xFF;
   line.Inject(bad);
-  RunUntil(100);
+  RunUntil(line.now);
   EXPECT_FALSE(request().ReplyAccepted());
   line.Inject({0x7F});
   line.Inject(Reply(1, 1, {0x39, 0x61, 0x00, 0x5A}, fw, hw));
-  RunUntil(100);
+  RunUntil(line.now);
   EXPECT_TRUE(request().ReplyAccepted());
   EXPECT_EQ(request().SerialText(), "9Z");  // lower case and 0 bytes add nothing
   EXPECT_TRUE(frame->EcuModeFlag);
@@ -106,9 +113,9 @@ TEST_F(EcuInfoRequestTest, StrayBytesBeforeTheReplyAreSkippedAndABadSumDropped) 
 TEST_F(EcuInfoRequestTest, AClearBootloaderBitLeavesTheModeFlag) {
   testsupport::SetLinkFlag(frame->EcuModeFlag, true);
   request().Begin();
-  RunUntil(100);
+  RunToTheFirstRequest();
   line.Inject(Reply(1, 0, {}, fw, hw));
-  RunUntil(100);
+  RunUntil(line.now);
   EXPECT_TRUE(request().ReplyAccepted());
   EXPECT_TRUE(frame->EcuModeFlag);
 }
@@ -128,6 +135,8 @@ TEST_F(EcuInfoRequestTest, PortsThatDoNotOpenAreSkippedOnePerTickAndTheScanWraps
   line.openFails = false;
   line.Step(scan, 100000);
   EXPECT_EQ(line.openedPort, 2);
+  EXPECT_TRUE(line.sent.empty());  // the line is waited on first
+  line.Step(scan, 100000);
   EXPECT_EQ(line.sent.size(), 64u);
 }
 

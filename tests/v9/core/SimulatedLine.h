@@ -36,6 +36,7 @@ class SimulatedLine : public TransferHost {
   int openedBaud = -1;
   std::map<int, Timer> timers;
   std::vector<std::uint8_t> sent;  // every byte the PC sent
+  long firstSentAt = -1;           // when the PC sent its first byte
 
   bool OpenPort(int portNumber, int baudRate) override {
     ++openCalls;
@@ -47,6 +48,7 @@ class SimulatedLine : public TransferHost {
   }
   void ClosePort() override { portOpen = false; }
   void Send(const std::uint8_t* bytes, std::size_t count) override {
+    if (sent.empty() && count > 0) firstSentAt = now;
     sent.insert(sent.end(), bytes, bytes + count);
     if (!portOpen || !ecuConnected) return;
     const std::vector<std::uint8_t> answer = responder ? responder(bytes, count) : ecu.OnBytes(bytes, count);
@@ -62,8 +64,10 @@ class SimulatedLine : public TransferHost {
   void KillTimer(int id) override { timers.erase(id); }
 
   // Bytes as the ECU would send them, arriving at the current time.
-  void Inject(const std::vector<std::uint8_t>& bytes) {
-    for (std::uint8_t b : bytes) toPc_.push_back({now, b});
+  void Inject(const std::vector<std::uint8_t>& bytes) { InjectAt(now, bytes); }
+  // ... or arriving `at` (after what is already on its way).
+  void InjectAt(long at, const std::vector<std::uint8_t>& bytes) {
+    for (std::uint8_t b : bytes) toPc_.push_back({at, b});
   }
 
   // The PC's frames so far (it always sends whole frames).

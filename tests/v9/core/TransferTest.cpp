@@ -149,11 +149,11 @@ TEST_F(TransferTest, EveryEcuFailureEndsWithItsMessageAndChangesNothing) {
       {"write, block dropped", PageDirection::Write, EcuPageFault::DropBlock, 12,
        "No response from hardware, Please retry again."},
       {"read, block dropped", PageDirection::Read, EcuPageFault::DropBlock, 12,
-       "No response from hardware, Please retry again."},
+       "The ECU ended page 1 after 27 of its 28 blocks, Please retry again."},
       {"read, first block dropped", PageDirection::Read, EcuPageFault::DropBlock, 0,
-       "No response from hardware, Please retry again."},
+       "The ECU ended page 1 after 27 of its 28 blocks, Please retry again."},
       {"read, last block dropped", PageDirection::Read, EcuPageFault::DropBlock, 27,
-       "No response from hardware, Please retry again."},
+       "The ECU ended page 1 after 27 of its 28 blocks, Please retry again."},
       {"write, silent mid-page", PageDirection::Write, EcuPageFault::SilentMidTransfer, 9,
        "No response from hardware, Please retry again."},
       {"write, silent after the commit", PageDirection::Write, EcuPageFault::SilentMidTransfer, 29,
@@ -306,7 +306,8 @@ TEST_F(HandPlayedTest, AReadThatEndsBeforeEveryBlockArrivedFailsAndChangesNothin
   const PageWords words = PackPage(*other, 5);
   for (int b = 0; b < 10; ++b) Deliver(ecu::ReadBlock(5, b, words));
   Deliver(ecu::ReadBlock(5, 40, words));
-  EXPECT_EQ(machine->FailureText(), "No response from hardware, Please retry again.");
+  // The ECU answered, so the box says how far the page came.
+  EXPECT_EQ(machine->FailureText(), "The ECU ended page 5 after 10 of its 28 blocks, Please retry again.");
   EXPECT_TRUE(pc->Image() == *before);
 }
 

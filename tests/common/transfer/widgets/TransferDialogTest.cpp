@@ -13,15 +13,16 @@ namespace {
 
 class OneTickMachine : public Transfer {
  public:
-  OneTickMachine(TransferHost& host, TransferOutcome end) : Transfer(host), end_(end) {}
-  void Begin() override { host_.SetTimer(3, 1); }
-  void OnTimer(int id) override {
-    if (id == 3) Finish(end_, end_ == TransferOutcome::Failed ? "it failed" : "");
-  }
-  void OnBytes(const std::uint8_t*, std::size_t) override {}
+  OneTickMachine(TransferHost& host, TransferOutcome end) : Transfer(host, 4), end_(end) {}
+  void Begin() override { port_.SetTimer(3, 1); }
 
  protected:
-  void KillAllTimers() override { host_.KillTimer(3); }
+  void LineQuiet() override {}
+  void Tick(int id) override {
+    if (id == 3) Finish(end_, end_ == TransferOutcome::Failed ? "it failed" : "");
+  }
+  void Take(const std::uint8_t*, std::size_t) override {}
+  void KillAllTimers() override { port_.KillTimer(3); }
 
  private:
   TransferOutcome end_;
