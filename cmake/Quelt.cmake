@@ -38,11 +38,24 @@ function(quelt_tests name)
   # the one that finds them (gtest_discover_tests' PROPERTIES would split
   # a list of variables into properties of their own). Tests read the
   # source and build trees from QUELT_SOURCE_DIR and QUELT_BUILD_DIR.
+  # The same script labels "wire" the cases of a suite whose name holds
+  # "OverACable": they run over a paced line and wait on the line's time,
+  # not on a core, so a run may start many more of them at once than the
+  # machine has cores (scripts/run-tests).
   set(environment "QT_QPA_PLATFORM=offscreen;QUELT_BUILD_DIR=${PROJECT_BINARY_DIR};QUELT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
   file(WRITE ${script}
        "if(${name}_TESTS)\n"
        "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${environment}]==])\n"
+       "  set(wire)\n"
+       "  foreach(test IN LISTS ${name}_TESTS)\n"
+       "    if(test MATCHES [==[^[^.]*OverACable]==])\n"
+       "      list(APPEND wire \${test})\n"
+       "    endif()\n"
+       "  endforeach()\n"
+       "  if(wire)\n"
+       "    set_tests_properties(\${wire} PROPERTIES LABELS wire)\n"
+       "  endif()\n"
        "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()

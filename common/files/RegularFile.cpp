@@ -9,6 +9,11 @@
 namespace common::files {
 namespace {
 
+std::function<void(const QString&)>& BetweenLookAndOpen() {
+  static std::function<void(const QString&)> step;
+  return step;
+}
+
 QString KindOfMode(mode_t mode) {
   if (S_ISREG(mode)) return {};
   if (S_ISFIFO(mode)) return QStringLiteral("a named pipe");
@@ -40,6 +45,7 @@ bool OpenRegularFileToRead(QFile& file, QString* kind, QString* error) {
   };
   // A device is not opened at all: opening some has effects of its own.
   if (QString there = NonRegularKind(file.fileName()); !there.isEmpty()) return refuse(std::move(there));
+  if (BetweenLookAndOpen()) BetweenLookAndOpen()(file.fileName());
   // Opened without waiting for a writer, in case a pipe took the file's
   // place since the look; what was opened is looked at again.
   const int fd = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -63,6 +69,10 @@ bool OpenRegularFileToRead(QFile& file, QString* kind, QString* error) {
     return false;
   }
   return true;
+}
+
+void SetBetweenLookAndOpenForTest(std::function<void(const QString& path)> step) {
+  BetweenLookAndOpen() = std::move(step);
 }
 
 }  // namespace common::files

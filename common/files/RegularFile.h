@@ -8,6 +8,7 @@
 // nothing can block, then looked at again through what was opened.
 #include <QFile>
 #include <QString>
+#include <functional>
 
 namespace common::files {
 
@@ -27,5 +28,11 @@ QString NotRegularReason(const QString& kind);
 // no regular file, and then `*kind` what stands there (NonRegularKind);
 // else `*kind` empty and the system's reason.
 bool OpenRegularFileToRead(QFile& file, QString* kind, QString* error = nullptr);
+
+// For tests: `step` runs inside every OpenRegularFileToRead between the
+// look at the name and the open, with the name, so that a test can put
+// another kind of file there in between; null runs nothing. The programs
+// set none.
+void SetBetweenLookAndOpenForTest(std::function<void(const QString& path)> step);
 
 }  // namespace common::files

@@ -1,24 +1,14 @@
 #pragma once
 // Sets a link flag up for a test, where the test does not bring the link
-// there through its engine.
+// there through its engine. The one file that may make the pass the write
+// needs (common/link/LinkFlag.h).
 #include "common/link/LinkFlag.h"
-
-namespace common::link {
-
-struct LinkFlagWriterForTests {
-  template <class T, class Engine, class V>
-  static void Set(LinkFlag<T, Engine>& flag, V value) {
-    flag = static_cast<T>(value);
-  }
-};
-
-}  // namespace common::link
 
 namespace testsupport {
 
 template <class T, class Engine, class V>
 void SetLinkFlag(common::link::LinkFlag<T, Engine>& flag, V value) {
-  common::link::LinkFlagWriterForTests::Set(flag, value);
+  flag.SetForTest(static_cast<T>(value), {});
 }
 
 }  // namespace testsupport

@@ -18,6 +18,7 @@
 
 #include "RealFileDialogs.h"
 #include "TestSupport.h"
+#include "common/files/RegularFile.h"
 
 namespace testsupport {
 
@@ -41,6 +42,26 @@ class NonRegularFiles {
   }
   QTemporaryDir dir_;
   QString pipe_;
+  bool made_ = false;
+};
+
+// While it lives, a regular file that is opened for reading turns into a
+// named pipe without a writer between the look at its name and its open:
+// the file is taken away and a pipe is made at its name.
+class PipeAfterTheLook {
+ public:
+  PipeAfterTheLook() {
+    common::files::SetBetweenLookAndOpenForTest([this](const QString& path) {
+      made_ = QFile::remove(path) && ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    });
+  }
+  ~PipeAfterTheLook() { common::files::SetBetweenLookAndOpenForTest(nullptr); }
+  PipeAfterTheLook(const PipeAfterTheLook&) = delete;
+  PipeAfterTheLook& operator=(const PipeAfterTheLook&) = delete;
+  // A pipe took a file's place.
+  bool Made() const { return made_; }
+
+ private:
   bool made_ = false;
 };
 

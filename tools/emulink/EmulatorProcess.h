@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <functional>
 
 namespace emulink {
@@ -26,11 +27,17 @@ class EmulatorProcess {
   EmulatorProcess& operator=(const EmulatorProcess&) = delete;
 
   // Runs the event loop until `condition` holds (true) or `ms` passed.
+  // The loop sleeps until an event comes; a tick every millisecond wakes
+  // it for what no event tells of (the time, a file), so that a wait
+  // takes no core from the programs that run beside it.
   static bool WaitFor(const std::function<bool()>& condition, int ms) {
     QDeadlineTimer deadline(ms);
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.start(1);
     while (!condition()) {
       if (deadline.hasExpired()) return false;
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+      QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
   }

@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include "NonRegularPicks.h"
 #include "RealFileDialogs.h"
 #include "common/files/SafeFile.h"
 
@@ -62,6 +63,22 @@ TEST_F(NonRegular, AnOpenForReadingRefusesAPipeADeviceAndAFolderAndReadsAFile) {
   QFile f(file);
   ASSERT_TRUE(OpenRegularFileToRead(f, &kind, &error));
   EXPECT_EQ(f.readAll(), "12\t3\r\n");
+}
+
+// A pipe that takes a file's place after the look is opened without
+// waiting for a writer and refused for what it is; an open that waits ends
+// the test program through the watchdog.
+TEST_F(NonRegular, AFileThatIsAPipeByTheTimeItIsOpenedIsRefusedAtOnceAsThePipe) {
+  const testsupport::StallWatchdog watchdog("a pipe put in a file's place was opened for reading", 10000);
+  const testsupport::PipeAfterTheLook swap;
+  QFile f(file);
+  QString kind, error;
+  EXPECT_FALSE(OpenRegularFileToRead(f, &kind, &error));
+  ASSERT_TRUE(swap.Made());
+  EXPECT_EQ(kind, "a named pipe");
+  EXPECT_EQ(error, "it is a named pipe, not a regular file");
+  EXPECT_FALSE(f.isOpen());
+  EXPECT_TRUE(IsAPipe(file));
 }
 
 TEST_F(NonRegular, ASaveOverAPipeLeavesItAPipeAndAReadOfOneSaysWhatItIs) {

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -72,6 +73,29 @@ INSTANTIATE_TEST_SUITE_P(
          "TORQUILL v2015 < Save file >", "TORQUILL v2015 < Open datalog >", "TORQUILL v2015 < Save datalog >",
          "Quelt.Bootloader v1.0 < Bootloader Error >"})),
     [](const ::testing::TestParamInfo<PickCase>& info) { return info.param.name; });
+
+// A parameter file that is regular when its name is looked at and a named
+// pipe without a writer when it is opened: the pipe is refused at once in
+// the box that names it, and the tune stays as it was.
+using PipeInAFilesPlace = ShownProgram;
+
+TEST_F(PipeInAFilesPlace, IsRefusedAtOnceInTheBoxOfAPipe) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("tune.cfg");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("1\r\n") == 3);
+  file.close();
+  frame->IgnitionTpsMapA.Cells[3][4] = 1234;
+  const auto before = std::make_unique<ParameterImage>(frame->Image());
+  const testsupport::PipeAfterTheLook swap;
+  const auto boxes = testsupport::BoxesOfAPick(path, [&] { FileOpen(*frame); });
+  ASSERT_TRUE(swap.Made());
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, "TORQUILL v2015 < Open file >");
+  EXPECT_EQ(boxes[0].text, testsupport::DocumentOpenRefusal(path, "parameter file", "a named pipe"));
+  EXPECT_TRUE(frame->Image() == *before);
+  EXPECT_TRUE(testsupport::NonRegularFiles::StillAPipe(path));
+}
 
 }  // namespace
 }  // namespace mini
