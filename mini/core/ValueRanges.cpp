@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+#include "common/files/HeldTable.h"
 #include "common/forms/EngineFields.h"
 
 namespace mini {
@@ -28,21 +29,7 @@ std::span<const FieldEdit> MainParamEdits() {
 namespace {
 
 using P = ParameterImage;
-
-// A table as its editor and its page hold it: so many cell rows and
-// columns, a range per cell row (the last one for every row after it),
-// and the ranges of its axes (an axis with no entries held has none).
-struct TableRanges {
-  MapTable P::*table;
-  const char* name;
-  int rows, columns;
-  HeldRange cells[3];
-  int cellRanges;
-  int columnAxis;
-  HeldRange columnRange;
-  int rowAxis;
-  HeldRange rowRange;
-};
+using TableRanges = common::files::HeldTableRanges<P>;
 
 constexpr TableRanges Map(MapTable P::*t, const char* name, HeldRange cells, HeldRange rowAxis, int columns = 25,
                           int rows = 30) {
@@ -90,17 +77,6 @@ const TableRanges kTables[] = {
     Map(&P::TrimIgnitionMapB, "[TRIM] TUNNING (Ignition B)", kTrimIgnitionCells, kTpsAxisRange, 15, 11),
 };
 
-void HoldTable(ParameterImage& image, const TableRanges& r, HeldValues& held) {
-  MapTable& t = image.*r.table;
-  const QString name = QString::fromUtf8(r.name);
-  for (int row = 0; row < r.rows; ++row) {
-    const HeldRange range = r.cells[row < r.cellRanges ? row : r.cellRanges - 1];
-    for (int c = 0; c < r.columns; ++c) held.Hold(t.Cells[row][c], range, name);
-  }
-  for (int k = 0; k < r.columnAxis; ++k) held.Hold(t.ColumnAxis[k], r.columnRange, name);
-  for (int k = 0; k < r.rowAxis; ++k) held.Hold(t.RowAxis[k], r.rowRange, name);
-}
-
 void HoldCurve(CurvePoint (&curve)[ParameterImage::kCurvePoints], HeldSpan values, const QString& name,
                HeldValues& held) {
   for (CurvePoint& p : curve) {
@@ -112,7 +88,7 @@ void HoldCurve(CurvePoint (&curve)[ParameterImage::kCurvePoints], HeldSpan value
 }  // namespace
 
 void HoldParameterRanges(ParameterImage& p, HeldValues& held) {
-  for (const TableRanges& r : kTables) HoldTable(p, r, held);
+  for (const TableRanges& r : kTables) common::files::HoldTable(p, r, held);
   HoldCurve(p.IgnPwCurve, kIgnPwValues, QStringLiteral("Ignition pulse width adjust"), held);
   HoldCurve(p.InjDegCurve, kInjDegValues, QStringLiteral("Injection degree adjust"), held);
   const QString tps = QStringLiteral("[TRIM] SETUP (TPS calibration)");

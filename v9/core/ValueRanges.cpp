@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/files/HeldTable.h"
 #include "common/forms/EngineFields.h"
 
 namespace v9 {
@@ -27,21 +28,7 @@ namespace {
 
 using common::files::HeldValues;
 using P = ParameterImage;
-
-// A table as its editor and its page hold it: so many cell rows and
-// columns, a range per cell row (the last one for every row after it),
-// and the ranges of its axes (a table without one has none).
-struct TableRanges {
-  MapTable P::*table;
-  const char* name;
-  int rows, columns;
-  HeldRange cells[3];
-  int cellRanges;
-  int columnAxis;  // entries of the column axis held, 0: none
-  HeldRange columnRange;
-  int rowAxis;  // entries of the row axis held, 0: none
-  HeldRange rowRange;
-};
+using TableRanges = common::files::HeldTableRanges<P>;
 
 constexpr TableRanges Map(MapTable P::*t, const char* name, HeldRange cells, HeldRange rowAxis, int columns = 25,
                           int rows = 30) {
@@ -89,17 +76,6 @@ const TableRanges kTables[] = {
     Rows(&P::OxygenSensorTable, "Oxygen sensor internal characteristics", 2, 30, kOxygenRows, {}, 0),
 };
 
-void HoldTable(ParameterImage& image, const TableRanges& r, HeldValues& held) {
-  MapTable& t = image.*r.table;
-  const QString name = QString::fromUtf8(r.name);
-  for (int row = 0; row < r.rows; ++row) {
-    const HeldRange range = r.cells[row < r.cellRanges ? row : r.cellRanges - 1];
-    for (int c = 0; c < r.columns; ++c) held.Hold(t.Cells[row][c], range, name);
-  }
-  for (int k = 0; k < r.columnAxis; ++k) held.Hold(t.ColumnAxis[k], r.columnRange, name);
-  for (int k = 0; k < r.rowAxis; ++k) held.Hold(t.RowAxis[k], r.rowRange, name);
-}
-
 void HoldCurve(CurveArea& curve, HeldSpan x, HeldSpan y, const QString& name, HeldValues& held) {
   for (int k = 0; k < 16; ++k) {
     held.Hold(curve[k].y, y, name);
@@ -110,7 +86,7 @@ void HoldCurve(CurveArea& curve, HeldSpan x, HeldSpan y, const QString& name, He
 }  // namespace
 
 void HoldParameterRanges(ParameterImage& p, std::int32_t (&flags)[10], HeldValues& held) {
-  for (const TableRanges& r : kTables) HoldTable(p, r, held);
+  for (const TableRanges& r : kTables) common::files::HoldTable(p, r, held);
   HoldCurve(p.IgnPwCurve, kIgnPwCurveX, kIgnPwCurveY, QStringLiteral("Ignition pulse width curve"), held);
   HoldCurve(p.SpeedCorrCurve, kSpeedCorrCurveX, kSpeedCorrCurveY, QStringLiteral("Speed correction curve"), held);
 
