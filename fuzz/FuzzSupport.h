@@ -20,6 +20,7 @@
 #include <cstring>
 #include <iterator>
 #include <map>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +40,14 @@ namespace fuzzsupport {
 
 // Two texts are equal; when not, the first line that differs goes to
 // stderr (for the report of a failed check).
+// Makes `frame` again as a copy of `pristine`, in its own storage: a frame
+// holds link flags, which only their engine may assign.
+template <class Frame>
+Frame& RemakeAs(Frame& frame, const Frame& pristine) {
+  frame.~Frame();
+  return *new (&frame) Frame(pristine);
+}
+
 inline bool SameText(std::string_view a, std::string_view b) {
   if (a == b) return true;
   size_t at = 0, line = 1;

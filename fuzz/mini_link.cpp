@@ -37,8 +37,7 @@ FrameModel& FreshFrame() {
     return f;
   }();
   static FrameModel* frame = new FrameModel;
-  *frame = *pristine;
-  return *frame;
+  return fuzzsupport::RemakeAs(*frame, *pristine);
 }
 
 std::vector<MapTable*> CaptureTables(ParameterImage& p) {

@@ -46,8 +46,7 @@ class Panes : public LinkStatusPanes {
 FrameModel& FreshFrame() {
   static const FrameModel* pristine = new FrameModel;
   static FrameModel* frame = new FrameModel;
-  *frame = *pristine;
-  return *frame;
+  return fuzzsupport::RemakeAs(*frame, *pristine);
 }
 
 bool IsSerialText(const QString& s) {

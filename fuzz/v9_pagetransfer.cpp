@@ -69,8 +69,7 @@ const FrameModel& PristineFrame() {
 
 FrameModel& FreshFrame() {
   static FrameModel* frame = new FrameModel;
-  *frame = PristineFrame();
-  return *frame;
+  return fuzzsupport::RemakeAs(*frame, PristineFrame());
 }
 
 // The ECU stand-in's 18 pages, made once.
