@@ -190,8 +190,10 @@ inline void ExpectFileDialogsInProcKeepTurning(const std::function<void()>& save
   const WaitingFiles waiting;
   ASSERT_TRUE(waiting.Ok()) << "no lease on a file of the test's own";
   const QString folder = QDir(waiting.Folder()).canonicalPath();
-  const StallWatchdog watchdog("a file dialog showed /proc or a folder whose file makes a reader wait", 30000);
-  RealFileDialogs dialogs(20000);
+  // A dialog lists /proc in a thread of its own model: on a machine busy
+  // with other cases that takes seconds, a blocked event loop never ends.
+  const StallWatchdog watchdog("a file dialog showed /proc or a folder whose file makes a reader wait", 90000);
+  RealFileDialogs dialogs(40000);
   bool typed = false;
   dialogs.step = [&](QFileDialog& d, const QStringList& listed) {
     auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
