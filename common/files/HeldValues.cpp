@@ -21,6 +21,19 @@ void HeldValues::Hold(double& v, HeldSpan span, const QString& table) {
   Counted(table);
 }
 
+namespace {
+// The most table names the text lists, one to a line: a file out of range
+// everywhere would otherwise give a box taller than a small screen.
+constexpr int kListedTables = 20;
+
+QString TableList(const QStringList& tables) {
+  if (tables.size() <= kListedTables) return tables.join(QStringLiteral(",\n"));
+  const qsizetype more = tables.size() - kListedTables;
+  return tables.first(kListedTables).join(QStringLiteral(",\n")) +
+         (more == 1 ? QStringLiteral(",\nand 1 more table") : QStringLiteral(",\nand %1 more tables").arg(more));
+}
+}  // namespace
+
 QString HeldValuesText(const HeldValues& held, const QString& path, const QString& documentName) {
   const bool one = held.Count() == 1;
   const QString values = one ? QStringLiteral("1 value") : QStringLiteral("%1 values").arg(held.Count());
@@ -31,7 +44,7 @@ QString HeldValuesText(const HeldValues& held, const QString& path, const QStrin
              "The %1\n%2\nholds %3 outside the range of %4:\n%5.\n"
              "Each has been set to the nearest value in range; the pages show, save and send that value.\n"
              "The file keeps its own values until you save over it.")
-      .arg(documentName, path, values, tables, held.Tables().join(QStringLiteral(",\n")));
+      .arg(documentName, path, values, tables, TableList(held.Tables()));
 }
 
 }  // namespace common::files

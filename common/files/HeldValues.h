@@ -46,8 +46,8 @@ class HeldValues {
 
 // What the user is told after a file of `documentName` ("parameter file")
 // at `path` brought in the values of `held`: how many values, the tables
-// they belong to, what became of them, and that the file keeps them until
-// it is saved.
+// they belong to (the first twenty by name, then how many more), what
+// became of them, and that the file keeps them until it is saved.
 QString HeldValuesText(const HeldValues& held, const QString& path, const QString& documentName);
 
 }  // namespace common::files

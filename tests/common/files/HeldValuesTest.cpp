@@ -3,6 +3,7 @@
 // that says how many and where.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -58,6 +59,32 @@ TEST(HeldValues, TheTextSaysHowManyValuesInWhichTablesAndThatTheFileKeepsItsOwn)
             "The parameter file\n/t/a.cfg\nholds 4 values outside the range of their tables:\nMap A,\nMap B.\n"
             "Each has been set to the nearest value in range; the pages show, save and send that value.\n"
             "The file keeps its own values until you save over it.");
+}
+
+// Values out of range in every table of a file: the box names twenty
+// tables, one to a line, and counts the rest, so that it stays inside a
+// 768-pixel screen.
+TEST(HeldValues, TheTextOfValuesInManyTablesNamesTwentyAndCountsTheRest) {
+  struct Case {
+    int tables;
+    const char* last;  // the line after the names it lists
+  };
+  const Case cases[] = {{20, "Table 20."}, {21, "and 1 more table."}, {32, "and 12 more tables."}};
+  for (const Case& c : cases) {
+    HeldValues held;
+    for (int t = 1; t <= c.tables; ++t)
+      for (int k = 0; k < 3; ++k) {
+        std::int32_t v = 100;
+        held.Hold(v, {0, 60}, QStringLiteral("Table %1").arg(t));
+      }
+    const QStringList lines =
+        HeldValuesText(held, QStringLiteral("/t/a.cfg"), QStringLiteral("parameter file")).split('\n');
+    ASSERT_EQ(lines.size(), 3 + std::min(c.tables, 21) + 2) << c.tables;
+    EXPECT_EQ(lines[2], QStringLiteral("holds %1 values outside the range of their tables:").arg(3 * c.tables));
+    for (int t = 1; t < 20; ++t) EXPECT_EQ(lines[2 + t], QStringLiteral("Table %1,").arg(t)) << c.tables;
+    EXPECT_EQ(lines[lines.size() - 3], c.last) << c.tables;
+    EXPECT_EQ(lines.back(), "The file keeps its own values until you save over it.");
+  }
 }
 
 }  // namespace
