@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "PacedLine.h"
-#include "ProgramOnTheEcu.h"
+#include "ProgramOverACable.h"
 #include "TestSupport.h"
 #include "mini/app/CMainFrame.h"
 #include "mini/app/CMainSetupDlg.h"
@@ -31,7 +31,6 @@ namespace {
 using testsupport::PacedLine;
 using testsupport::StartMoment;
 
-constexpr int kSequence[] = {0, 1, 2, 7, 8, 9, 10, 17, 18, 19, 20, 21, 22, 23, 24, 25};
 constexpr int kFlashRecords = 30;
 // The page R and Enter move on tab 0 with table set A: ignition by TPS, A.
 constexpr int kTabPage = 1;
@@ -57,42 +56,24 @@ std::vector<Case> Cases() {
   return cases;
 }
 
-class OverACable : public ProgramOnTheEcu {
+class OverACable : public ProgramOverACable {
  protected:
-  // The ECU's pages differ from the program's, so a read shows; the
-  // program's link setup takes the line's baud rate as APPLY does, with
-  // the default 50 ms poll.
   void StartOn(const PacedLine& line) {
-    auto ecuImage = std::make_unique<ParameterImage>();
-    ecuImage->DefaultAll();
-    ecuImage->EngineParams[3] = 77;
-    ecuImage->IgnitionTpsMapA.Cells[2][3] = -1250;
+    auto ecuImage = EcuImage();
     ecuImage->IgnitionTpsMapB.Cells[4][5] = 2250;
-    SeedPages(*ecuImage, kSequence);
-    for (int i = 0; i < 808; ++i) store.Page(23)[i] = static_cast<std::uint16_t>(i * 3);
-    ASSERT_NO_FATAL_FAILURE(Start(testsupport::PacedLineArgs(line)
-                                      << QStringLiteral("--flash-records=%1").arg(kFlashRecords)
-                                      << "--serial=QTE12345678" << "--firmware=88",
-                                  "635AA5BA"));
-    ApplyLinkSetup(*frame, {-1, common::link::BaudSelectionFor(line.baud), -1});
-    ASSERT_EQ(frame->BaudRate, line.baud);
-    ASSERT_TRUE(ShowActiveMainWindow({1366, 768}));
+    ASSERT_NO_FATAL_FAILURE(StartOnTheLine(
+        line, *ecuImage, 3,
+        {QStringLiteral("--flash-records=%1").arg(kFlashRecords), "--serial=QTE12345678", "--firmware=88"}));
     ASSERT_EQ(frame->CurrentTab(), 0);
     ASSERT_EQ(frame->MapSet, 0);
     ASSERT_NE(PackPage(frame->Image(), kTabPage), store.Page(kTabPage));
   }
-  // The link pane green with live values coming, or red with the link
-  // given up.
-  bool ShownConnected() const { return frame->StatusBar->PaneColour(2) == 0x00FF00u && frame->LiveRpm > 0; }
-  bool ShownLost() const { return frame->StatusBar->PaneColour(2) == 0x0000FFu || frame->EcuConnected == 0; }
 
   // The program's pages are those of `expected` (the live frames write
   // their AFR readings into the image, never into a page).
   void ExpectPagesOf(const ParameterImage& expected) const {
     for (int id : kSequence) EXPECT_EQ(PackPage(frame->Image(), id), PackPage(expected, id)) << "page " << id;
   }
-
-  testsupport::BoxRecorder boxes;
 };
 
 class TransferOverACable : public OverACable, public ::testing::WithParamInterface<Case> {};
@@ -195,8 +176,7 @@ class LiveLinkOverACable : public OverACable, public ::testing::WithParamInterfa
 TEST_P(LiveLinkOverACable, StaysShownConnectedWhileTheEcuAnswersEveryPoll) {
   ASSERT_NO_FATAL_FAILURE(StartOn(GetParam()));
   testsupport::ExpectShownConnectedThroughout([&] { return ShownConnected(); }, [&] { return ShownLost(); },
-                                              [&] { return frame->StatusBar->PaneText(2).toStdString(); }, emu,
-                                              "live-poll");
+                                              [&] { return Status(); }, emu, "live-poll");
 }
 
 INSTANTIATE_TEST_SUITE_P(QueltEFI8, LiveLinkOverACable, ::testing::ValuesIn(testsupport::kLiveLinkLines),

@@ -102,26 +102,7 @@ TEST(AfrCapture, BreakpointsAtTheEndsOfTheIntegerRangeStillGiveTheNearerOne) {
 }
 
 // A live frame through the link, as the ECU sends it.
-class LiveAfrCapture : public ::testing::Test {
- protected:
-  void SetUp() override {
-    f->PortIndex = 0;
-    f->BaudRate = 19200;
-    f->MonitorInterval = 5;
-    f->PagesReady = 1;
-  }
-  void Poll(const QByteArray& answer) {
-    if (timers.IsRunning(LinkEngine::kLineTimer)) link.OnTimer(LinkEngine::kLineTimer);
-    link.OnTimer(LinkEngine::kPollTimer);
-    comm.Deliver(answer);
-  }
-
-  std::unique_ptr<minitest::RecordingFrame> f = std::make_unique<minitest::RecordingFrame>();
-  minitest::FakeComm comm;
-  minitest::RecordingTimers timers;
-  LinkEngine engine{*f};
-  common::link::LinkHost link{comm, timers, engine};
-};
+class LiveAfrCapture : public minitest::LinkOnAFakePort {};
 
 TEST_F(LiveAfrCapture, EveryAfrOfEitherSensorIsStoredInEveryCaptureTableAsItIsShownTimes100) {
   // The internal sensor's AFR travels in word 22, the wideband sensor's in

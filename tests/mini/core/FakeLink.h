@@ -3,10 +3,13 @@
 // device, timers that only record, and a frame model that records what the
 // window would do.
 #include <QByteArray>
+#include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
+#include "common/link/LinkHost.h"
 #include "mini/core/FrameModel.h"
 #include "mini/core/LinkEngine.h"
 #include "mini/core/PageView.h"
@@ -75,5 +78,30 @@ inline QByteArray LiveFrameBytes(std::map<int, int> words) {
   }
   return out;
 }
+
+// The frame's live link on the serial control without a device, at 19200
+// baud with the pages there: each Poll is a tick of the poll timer (after
+// the line's time, when a poll waits for the line) and the bytes the ECU
+// answers with.
+class LinkOnAFakePort : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    f->PortIndex = 0;
+    f->BaudRate = 19200;
+    f->MonitorInterval = 5;
+    f->PagesReady = 1;
+  }
+  void Poll(const QByteArray& answer = {}) {
+    if (timers.IsRunning(mini::LinkEngine::kLineTimer)) link.OnTimer(mini::LinkEngine::kLineTimer);
+    link.OnTimer(mini::LinkEngine::kPollTimer);
+    if (!answer.isEmpty()) comm.Deliver(answer);
+  }
+
+  std::unique_ptr<RecordingFrame> f = std::make_unique<RecordingFrame>();
+  FakeComm comm;
+  RecordingTimers timers;
+  mini::LinkEngine engine{*f};
+  common::link::LinkHost link{comm, timers, engine};
+};
 
 }  // namespace minitest

@@ -15,28 +15,7 @@ namespace {
 
 using minitest::LiveFrameBytes;
 
-class Link : public ::testing::Test {
- protected:
-  void SetUp() override {
-    f->PortIndex = 0;
-    f->BaudRate = 19200;
-    f->MonitorInterval = 5;
-    f->PagesReady = 1;
-  }
-  // One tick of timer 0, after the line's time (a poll that waits for the
-  // line has gone out), and the bytes the ECU answers with.
-  void Poll(const QByteArray& answer = {}) {
-    if (timers.IsRunning(LinkEngine::kLineTimer)) link.OnTimer(LinkEngine::kLineTimer);
-    link.OnTimer(LinkEngine::kPollTimer);
-    if (!answer.isEmpty()) comm.Deliver(answer);
-  }
-
-  std::unique_ptr<minitest::RecordingFrame> f = std::make_unique<minitest::RecordingFrame>();
-  minitest::FakeComm comm;
-  minitest::RecordingTimers timers;
-  LinkEngine engine{*f};
-  common::link::LinkHost link{comm, timers, engine};
-};
+class Link : public minitest::LinkOnAFakePort {};
 
 TEST_F(Link, TheTickOpensThePortWithItsSettingsAndSendsTheFourBytePoll) {
   f->LiveViewSelector = 17;

@@ -4,15 +4,12 @@
 // transfer's first request leaves only after that last byte has come.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <map>
 #include <memory>
-#include <ostream>
-#include <string>
 #include <vector>
 
 #include "FakeLink.h"
-#include "common/firmware/BootSequence.h"
+#include "TransferStart.h"
 #include "mini/core/BootloaderProtocol.h"
 #include "mini/core/EcuTransfer.h"
 #include "mini/core/FlashDatalogTransfer.h"
@@ -39,6 +36,10 @@ class Clocked : public TransferHost {
   void Purge() override { toPc.erase(toPc.begin(), toPc.upper_bound(now)); }
   void SetTimer(int id, int ms) override { timers[id] = {now + ms, ms}; }
   void KillTimer(int id) override { timers.erase(id); }
+  // Bytes as the ECU sends them, arriving `at`.
+  void InjectAt(long at, const std::vector<std::uint8_t>& bytes) {
+    for (std::uint8_t b : bytes) toPc.insert({at, b});
+  }
 
   // One receive event or timer tick, whichever is due first; false when
   // none is due before `untilMs`.
@@ -74,11 +75,7 @@ struct Rig {
   Clocked line;
 };
 
-struct Kind {
-  const char* name;
-  std::function<std::unique_ptr<common::transfer::Transfer>(Rig&)> make;
-};
-void PrintTo(const Kind& k, std::ostream* os) { *os << k.name; }
+using Kind = testsupport::TransferKind<Rig>;
 
 const PageCommitCode kCommit = {0x63, 0x5A, 0xA5, 0xBA};
 
@@ -101,37 +98,16 @@ const Kind kKinds[] = {
                                                      19200);
      }},
     {"IdentitySearch", [](Rig& r) { return std::make_unique<IdentitySearch>(r.line, r.portFixed); }},
-    {"FirmwareUpdate",
-     [](Rig& r) {
-       return std::make_unique<common::firmware::BootSequence>(r.line, r.protocol, r.records,
-                                                               common::firmware::BootSettings{},
-                                                               common::firmware::BootTexts{});
-     }},
+    testsupport::FirmwareUpdateKind<Rig>(),
 };
 
 class TransferStart : public ::testing::TestWithParam<Kind> {};
 
 TEST_P(TransferStart, TheFirstRequestLeavesOnlyAfterTheLiveFramesLastByteHasCome) {
-  Rig r;
-  auto t = GetParam().make(r);
-  t->Begin();
-  while (!r.line.portOpen && r.line.Step(*t, 10000)) {
-  }
-  ASSERT_TRUE(r.line.portOpen);
-  ASSERT_LT(r.line.firstSentAt, 0);
-  const long opened = r.line.now;
-  const long lastByteAt = opened + 5 + 3 * 50;
-  for (long at = opened + 5; at <= lastByteAt; at += 50)
-    for (int i = 0; i < 16; ++i) r.line.toPc.insert({at, std::uint8_t{0x07}});
-  while (r.line.firstSentAt < 0 && r.line.Step(*t, 10000)) {
-  }
-  ASSERT_GE(r.line.firstSentAt, 0) << "no request went out";
-  EXPECT_GT(r.line.firstSentAt, lastByteAt);
-  EXPECT_FALSE(t->Finished());
+  testsupport::ExpectFirstRequestAfterTheLiveFramesLastByte(GetParam(), 0x07);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, TransferStart, ::testing::ValuesIn(kKinds),
-                         [](const ::testing::TestParamInfo<Kind>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryKind, TransferStart, ::testing::ValuesIn(kKinds), testsupport::KindTestName<Rig>);
 
 }  // namespace
 }  // namespace mini

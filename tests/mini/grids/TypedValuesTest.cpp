@@ -12,13 +12,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "GridDriver.h"
+#include "TypedCellValues.h"
 #include "mini/app/PageInterface.h"
 #include "mini/core/FrameModel.h"
 #include "mini/core/TextForms.h"
@@ -81,70 +81,22 @@ struct OxygenGrid : testsupport::BlockDriver<OxygenGrid> {
   View view;
 };
 
-// A value in hundredths as a tuner writes it: a whole value without a
-// point, any other with two decimals (1781 -> "17.81", -5 -> "-0.05",
-// 1750 -> "17.50", 1700 -> "17").
-QString Written(int hundredths) {
-  const int m = std::abs(hundredths);
-  QString text = hundredths < 0 ? QStringLiteral("-") : QString();
-  text += QString::number(m / 100);
-  if (m % 100) text += QStringLiteral(".%1").arg(m % 100, 2, 10, QLatin1Char('0'));
-  return text;
-}
-
-// A data row of a block and its range in hundredths.
-struct RowRange {
-  int block, row;
-  int low, high;
-};
+using testsupport::ExpectNothingLost;
+using testsupport::PageRange;
+using testsupport::RowRange;
+using testsupport::Written;
 
 // A cell of the family takes six characters and a range five keys.
 constexpr int kRangeKeys = 5;
 
-// Types every value of `range` into cell (row, 1) of the block and clicks
-// (row, 2); then clicks the cell and the next again, and drags over both
-// and clicks (row, 3); last, for a value of at most five characters, types
-// it into the range of both cells and clicks (row, 3). Returns the values
-// that came out otherwise, with what the cells showed and the page stored.
+// Every value of `range` typed into cell (row, 1) of the block, the cell
+// clicked through and typed into as a range (a value of at most five
+// characters).
 template <class Fixture>
 std::vector<std::string> TypeEveryValue(Fixture& t, const RowRange& range) {
-  const int b = range.block, r = range.row;
-  t.Stored().cell = &t.Text(b, r, 1);
+  t.Stored().cell = &t.Text(range.block, range.row, 1);
   t.Stored().whole = false;
-  std::vector<std::string> lost;
-  auto check = [&](int h, const char* when, int lastColumn = 1) {
-    const QString written = Written(h);
-    for (int c = 1; c <= lastColumn; ++c) {
-      const QString& shown = t.Text(b, r, c);
-      if (shown != written || t.Stored().stored != h)
-        lost.push_back(written.toStdString() + " " + when + ": cell " + std::to_string(c) + " shown " +
-                       shown.toStdString() + ", stored " + std::to_string(t.Stored().stored));
-    }
-  };
-  for (int h = range.low; h <= range.high; ++h) {
-    t.Click(b, r, 1);
-    t.Type(Written(h));
-    t.Click(b, r, 2);
-    check(h, "typed");
-    t.Click(b, r, 1);
-    t.Click(b, r, 2);
-    check(h, "clicked through");
-    t.Drag(b, r, 1, r, 2);
-    t.Click(b, r, 3);
-    check(h, "left as a range");
-    if (Written(h).size() > kRangeKeys) continue;
-    t.Drag(b, r, 1, r, 2);
-    t.Type(Written(h));
-    t.Click(b, r, 3);
-    check(h, "typed into a range", 2);
-  }
-  return lost;
-}
-
-void ExpectNothingLost(const std::vector<std::string>& lost) {
-  std::string first;
-  for (std::size_t i = 0; i < lost.size() && i < 8; ++i) first += "\n  " + lost[i];
-  EXPECT_TRUE(lost.empty()) << lost.size() << " values changed, among them:" << first;
+  return testsupport::TypeEveryValue(t, range, t.Stored().stored, testsupport::AsTyped, kRangeKeys);
 }
 
 // The grids configured as their pages configure them.
@@ -193,11 +145,6 @@ void Configure(mini::OxygenTableGrid& g) {
   g.DrawTable(p, QRect(0, 0, 1600, 400));
 }
 
-// The data range of a map tab.
-struct PageRange {
-  float min, max;
-};
-
 class TypedValuesOfAMapTab : public testing::TestWithParam<PageRange> {};
 
 TEST_P(TypedValuesOfAMapTab, EveryValueOfItsRangeIsShownAndStoredAsTyped) {
@@ -209,21 +156,13 @@ TEST_P(TypedValuesOfAMapTab, EveryValueOfItsRangeIsShownAndStoredAsTyped) {
 
 // Ignition -60..60, both VE maps -100..150.
 INSTANTIATE_TEST_SUITE_P(Tabs, TypedValuesOfAMapTab, testing::Values(PageRange{-60, 60}, PageRange{-100, 150}),
-                         [](const testing::TestParamInfo<PageRange>& info) {
-                           const auto name = [](float v) {
-                             return (v < 0 ? "Minus" : "") + std::to_string(static_cast<int>(v < 0 ? -v : v));
-                           };
-                           return "From" + name(info.param.min) + "To" + name(info.param.max);
-                         });
+                         testsupport::PageRangeName);
 
 template <class Fixture>
 void ExpectEveryValueKept(std::initializer_list<RowRange> ranges) {
   Fixture t;
   Configure(t.grid);
-  for (const RowRange& range : ranges) {
-    SCOPED_TRACE(testing::Message() << "block " << range.block << " row " << range.row);
-    ExpectNothingLost(TypeEveryValue(t, range));
-  }
+  testsupport::ExpectEveryValueOfEachRowKept(ranges, [&](const RowRange& range) { return TypeEveryValue(t, range); });
 }
 
 TEST(TypedValues, EveryValueOfEachEnrichmentRowIsShownAndStoredAsTyped) {

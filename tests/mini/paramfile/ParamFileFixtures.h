@@ -1,13 +1,12 @@
 #pragma once
 // Helpers of the parameter file tests: the lines of a file text, and an
 // image with a different value in every field the file keeps.
-#include <climits>
-#include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "HeldRangeWrap.h"
 #include "mini/core/ParameterImage.h"
 #include "mini/core/ValueRanges.h"
 
@@ -72,10 +71,7 @@ inline void FillRandom(ParameterImage& p, unsigned seed) {
 }
 
 // Every integer and curve number of the image, in one order.
-struct Slots {
-  std::vector<std::int32_t*> ints;
-  std::vector<double*> numbers;
-};
+using Slots = testsupport::ValueSlots;
 inline Slots SlotsOf(ParameterImage& p) {
   Slots s;
   for (MapTable* t : {&p.IgnitionTpsMapA, &p.IgnitionTpsMapB, &p.InjectionTpsMapA, &p.InjectionTpsMapB,
@@ -106,30 +102,11 @@ inline Slots SlotsOf(ParameterImage& p) {
 inline void FillRandomInRange(ParameterImage& p, unsigned seed) {
   FillRandom(p, seed);
   ParameterImage lo = p, hi = p;
-  Slots value = SlotsOf(p), low = SlotsOf(lo), high = SlotsOf(hi);
-  for (size_t i = 0; i < value.ints.size(); ++i) {
-    *low.ints[i] = INT32_MIN;
-    *high.ints[i] = INT32_MAX;
-  }
-  for (size_t i = 0; i < value.numbers.size(); ++i) {
-    *low.numbers[i] = -1e300;
-    *high.numbers[i] = 1e300;
-  }
   common::files::HeldValues held;
-  HoldParameterRanges(lo, held);
-  HoldParameterRanges(hi, held);
-  for (size_t i = 0; i < value.ints.size(); ++i) {
-    const std::int64_t a = *low.ints[i], b = *high.ints[i];
-    if (a == INT32_MIN && b == INT32_MAX) continue;
-    const std::int64_t width = b - a + 1, v = *value.ints[i];
-    *value.ints[i] = static_cast<std::int32_t>(a + ((v % width) + width) % width);
-  }
-  for (size_t i = 0; i < value.numbers.size(); ++i) {
-    const double a = *low.numbers[i], b = *high.numbers[i];
-    if (a == -1e300 && b == 1e300) continue;
-    // In hundredths, what the file keeps of a curve number.
-    *value.numbers[i] = std::round(a * 100 + std::fmod(std::fabs(*value.numbers[i]) * 100, (b - a) * 100)) / 100;
-  }
+  testsupport::WrapIntoHeldRanges(SlotsOf(p), SlotsOf(lo), SlotsOf(hi), [&] {
+    HoldParameterRanges(lo, held);
+    HoldParameterRanges(hi, held);
+  });
 }
 
 }  // namespace mini::paramfiletest

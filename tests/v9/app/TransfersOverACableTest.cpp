@@ -9,22 +9,15 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <array>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "ModalLoop.h"
 #include "PacedLine.h"
-#include "ProgramOnTheEcu.h"
+#include "ProgramOverACable.h"
 #include "TestSupport.h"
 #include "v9/app/CMainFrame.h"
-#include "v9/app/CStatusBarWnd.h"
 #include "v9/app/CUsEcmInfoDlg.h"
 #include "v9/app/CUsbSpDlg.h"
-#include "v9/core/Defaults.h"
-#include "v9/core/PageImage.h"
-#include "v9/core/ScrambledImage.h"
 
 namespace v9 {
 namespace {
@@ -57,42 +50,9 @@ std::vector<Case> Cases() {
   return cases;
 }
 
-using Pages = std::array<PageWords, kPageCount>;
-
-class OverACable : public ProgramOnTheEcu {
+class OverACable : public ProgramOverACable {
  protected:
-  // The ECU holds pages of their own; the program's link takes the line's
-  // baud rate as the setup's Apply does, with the default 50 ms period.
-  void StartOn(const PacedLine& line, QStringList args = {}) {
-    auto source = std::make_unique<FrameModel>();
-    ResetAllDefaults(*source);
-    Scramble(*source, 901);
-    ecu9emu::EcuPageStore seeded;
-    for (int id = 0; id < kPageCount; ++id) {
-      ecuPages[id] = PackPage(*source, id);
-      seeded.SetPage(id, ecuPages[id]);
-    }
-    ASSERT_TRUE(emu.SeedPages(seeded));
-    windowSize = {1366, 768};
-    ASSERT_NO_FATAL_FAILURE(StartEcu(testsupport::PacedLineArgs(line) << args));
-    ASSERT_NO_FATAL_FAILURE(Start());
-    frame->BaudRate = line.baud;
-    ASSERT_TRUE(ShowActiveMainWindow(windowSize));
-  }
-  Pages PcPages() const {
-    Pages pages;
-    for (int id = 0; id < kPageCount; ++id) pages[id] = PackPage(*frame, id);
-    return pages;
-  }
-  // The link pane green with live values coming, or red or without them.
-  bool ShownConnected() const {
-    return frame->StatusBar->PaneColour(2) == platform::RGB(0, 255, 0) && frame->LiveRpm > 0;
-  }
-  bool ShownLost() const { return frame->StatusBar->PaneColour(2) == platform::RGB(255, 0, 0) || !frame->LiveValid; }
-
-  Pages ecuPages;
-  testsupport::BoxRecorder boxes{platform::IDYES};
-  testsupport::ModalLoop modal;
+  void StartOn(const PacedLine& line, QStringList args = {}) { StartOnTheLine(line, 901, args); }
 };
 
 class TransferOverACable : public OverACable, public ::testing::WithParamInterface<Case> {};
@@ -131,17 +91,10 @@ TEST_P(TransferOverACable, WithASoundEcuEndsRightWithoutABox) {
   const Pages after = PcPages();
   switch (c.transfer) {
     case Transfer::ReadPage:
-    case Transfer::ReadAll: {
+    case Transfer::ReadAll:
       ASSERT_TRUE(boxes.boxes.empty()) << testsupport::BoxText(boxes);
-      // The one page read (or every page) is the ECU's, the others as they were.
-      int read = 0;
-      for (int id = 0; id < kPageCount; ++id) {
-        if (after[id] == ecuPages[id] && before[id] != ecuPages[id]) ++read;
-        else EXPECT_EQ(after[id], before[id]) << "page " << id;
-      }
-      EXPECT_EQ(read, c.transfer == Transfer::ReadAll ? kPageCount : 1);
+      ExpectPagesRead(before, after, c.transfer == Transfer::ReadAll);
       break;
-    }
     case Transfer::SendPage:
     case Transfer::SendAll: {
       ASSERT_TRUE(boxes.boxes.empty()) << testsupport::BoxText(boxes);
@@ -186,8 +139,7 @@ class LiveLinkOverACable : public OverACable, public ::testing::WithParamInterfa
 TEST_P(LiveLinkOverACable, StaysShownConnectedWhileTheEcuAnswersEveryRequest) {
   ASSERT_NO_FATAL_FAILURE(StartOn(GetParam()));
   testsupport::ExpectShownConnectedThroughout([&] { return ShownConnected(); }, [&] { return ShownLost(); },
-                                              [&] { return frame->StatusBar->PaneText(2).toStdString(); }, emu,
-                                              "live-request");
+                                              [&] { return Status(); }, emu, "live-request");
 }
 
 INSTANTIATE_TEST_SUITE_P(QueltECM9, LiveLinkOverACable, ::testing::ValuesIn(testsupport::kLiveLinkLines),

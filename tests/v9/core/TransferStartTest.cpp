@@ -4,16 +4,13 @@
 // transfer's first request leaves only after that last byte has come.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
-#include <ostream>
-#include <string>
 #include <vector>
 
 #include "FakeLink.h"
 #include "LinkFlagWriter.h"
 #include "SimulatedLine.h"
-#include "common/firmware/BootSequence.h"
+#include "TransferStart.h"
 #include "v9/core/BootloaderProtocol.h"
 #include "v9/core/DatalogMemoryTransfer.h"
 #include "v9/core/EcuInfoRequest.h"
@@ -38,11 +35,7 @@ struct Rig {
   SimulatedLine line;
 };
 
-struct Kind {
-  const char* name;
-  std::function<std::unique_ptr<common::transfer::Transfer>(Rig&)> make;
-};
-void PrintTo(const Kind& k, std::ostream* os) { *os << k.name; }
+using Kind = testsupport::TransferKind<Rig>;
 
 const Kind kKinds[] = {
     {"ReadPage", [](Rig& r) { return PageTransfer::ReadPage(r.line, *r.frame, 3); }},
@@ -53,36 +46,16 @@ const Kind kKinds[] = {
     {"DatalogMemoryErase",
      [](Rig& r) { return DatalogMemoryTransfer::EraseConfig(r.line, *r.store, 3, 19200, 1, 2); }},
     {"EcuInformation", [](Rig& r) { return std::make_unique<EcuInfoRequest>(r.line, *r.frame, r.link); }},
-    {"FirmwareUpdate",
-     [](Rig& r) {
-       return std::make_unique<common::firmware::BootSequence>(r.line, r.protocol, r.records,
-                                                               common::firmware::BootSettings{},
-                                                               common::firmware::BootTexts{});
-     }},
+    testsupport::FirmwareUpdateKind<Rig>(),
 };
 
 class TransferStart : public ::testing::TestWithParam<Kind> {};
 
 TEST_P(TransferStart, TheFirstRequestLeavesOnlyAfterTheLiveFramesLastByteHasCome) {
-  Rig r;
-  auto t = GetParam().make(r);
-  t->Begin();
-  while (!r.line.portOpen && r.line.Step(*t, 10000)) {
-  }
-  ASSERT_TRUE(r.line.portOpen);
-  ASSERT_TRUE(r.line.sent.empty());
-  const long opened = r.line.now;
-  const long lastByteAt = opened + 5 + 3 * 50;
-  for (long at = opened + 5; at <= lastByteAt; at += 50) r.line.InjectAt(at, std::vector<std::uint8_t>(16, 0x02));
-  while (r.line.sent.empty() && r.line.Step(*t, 10000)) {
-  }
-  ASSERT_FALSE(r.line.sent.empty()) << "no request went out";
-  EXPECT_GT(r.line.firstSentAt, lastByteAt);
-  EXPECT_FALSE(t->Finished());
+  testsupport::ExpectFirstRequestAfterTheLiveFramesLastByte(GetParam(), 0x02);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, TransferStart, ::testing::ValuesIn(kKinds),
-                         [](const ::testing::TestParamInfo<Kind>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryKind, TransferStart, ::testing::ValuesIn(kKinds), testsupport::KindTestName<Rig>);
 
 }  // namespace
 }  // namespace v9

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -17,6 +16,7 @@
 
 #include "GridDriver.h"
 #include "StackedGridFixture.h"
+#include "TypedCellValues.h"
 #include "v9/core/FrameModel.h"
 #include "v9/core/PageImage.h"
 #include "v9/core/TextForms.h"
@@ -52,74 +52,20 @@ struct TypingGrid : testsupport::BlockDriver<TypingGrid<Grid>> {
   QRect client_;
 };
 
-// A value in hundredths as a tuner writes it: a whole value without a
-// point, any other with two decimals (1781 -> "17.81", -5 -> "-0.05",
-// 1750 -> "17.50", 1700 -> "17").
-QString Written(int hundredths) {
-  const int m = std::abs(hundredths);
-  QString text = hundredths < 0 ? QStringLiteral("-") : QString();
-  text += QString::number(m / 100);
-  if (m % 100) text += QStringLiteral(".%1").arg(m % 100, 2, 10, QLatin1Char('0'));
-  return text;
-}
+using testsupport::AsTyped;
+using testsupport::ExpectNothingLost;
+using testsupport::PageRange;
+using testsupport::RowRange;
+using testsupport::Written;
 
-// A data row of a block and its range in hundredths.
-struct RowRange {
-  int block, row;
-  int low, high;
-};
-
-// Types every value of `range` into cell (row, 1) of the block and clicks
-// (row, 2); then clicks the cell and the next again, and drags over both
-// and clicks (row, 3); last types it into the range of both cells and
-// clicks (row, 3). Returns the values that came out otherwise, with what
-// the cells showed and the page stored. `keys` gives the keys typed for a
-// value's text.
+// Every value of `range` typed into cell (row, 1) of the block, the cell
+// clicked through and typed into as a range; `keys` gives the keys typed
+// for a value's text.
 template <class Grid, class Keys>
 std::vector<std::string> TypeEveryValue(TypingGrid<Grid>& t, const RowRange& range, Keys keys) {
-  const int b = range.block, r = range.row;
-  t.frame.cell = &t.Text(b, r, 1);
-  std::vector<std::string> lost;
-  auto check = [&](int h, const char* when, int lastColumn = 1) {
-    const QString written = Written(h);
-    for (int c = 1; c <= lastColumn; ++c) {
-      const QString& shown = t.Text(b, r, c);
-      if (shown != written || t.frame.stored != h)
-        lost.push_back(written.toStdString() + " " + when + ": cell " + std::to_string(c) + " shown " +
-                       shown.toStdString() + ", stored " + std::to_string(t.frame.stored));
-    }
-  };
-  for (int h = range.low; h <= range.high; ++h) {
-    t.Click(b, r, 1);
-    t.Type(keys(Written(h)));
-    t.Click(b, r, 2);
-    check(h, "typed");
-    t.Click(b, r, 1);
-    t.Click(b, r, 2);
-    check(h, "clicked through");
-    t.Drag(b, r, 1, r, 2);
-    t.Click(b, r, 3);
-    check(h, "left as a range");
-    t.Drag(b, r, 1, r, 2);
-    t.Type(keys(Written(h)));
-    t.Click(b, r, 3);
-    check(h, "typed into a range", 2);
-  }
-  return lost;
+  t.frame.cell = &t.Text(range.block, range.row, 1);
+  return testsupport::TypeEveryValue(t, range, t.frame.stored, keys);
 }
-
-QString AsTyped(const QString& text) { return text; }
-
-void ExpectNothingLost(const std::vector<std::string>& lost) {
-  std::string first;
-  for (std::size_t i = 0; i < lost.size() && i < 8; ++i) first += "\n  " + lost[i];
-  EXPECT_TRUE(lost.empty()) << lost.size() << " values changed, among them:" << first;
-}
-
-// The data range of a map page.
-struct PageRange {
-  float min, max;
-};
 
 class TypedValuesOfAMapPage : public testing::TestWithParam<PageRange> {};
 
@@ -141,12 +87,7 @@ TEST_P(TypedValuesOfAMapPage, EveryValueOfItsRangeIsShownAndStoredAsTyped) {
 INSTANTIATE_TEST_SUITE_P(Pages, TypedValuesOfAMapPage,
                          testing::Values(PageRange{0, 60}, PageRange{-100, 150}, PageRange{0, 720},
                                          PageRange{0, 100}, PageRange{0, 130}),
-                         [](const testing::TestParamInfo<PageRange>& info) {
-                           const auto name = [](float v) {
-                             return (v < 0 ? "Minus" : "") + std::to_string(static_cast<int>(v < 0 ? -v : v));
-                           };
-                           return "From" + name(info.param.min) + "To" + name(info.param.max);
-                         });
+                         testsupport::PageRangeName);
 
 // The injection-timing page travels in tenths (a word is a tenth of a
 // degree): every value with two decimals of its range 0..720, typed into
@@ -199,10 +140,8 @@ void ExpectEveryValueKept(std::initializer_list<RowRange> ranges, Keys keys = As
   TypingGrid<Grid> t(QRect(0, 0, 1000, 700));
   gridtest::Configure(t.grid);
   t.Layout();
-  for (const RowRange& range : ranges) {
-    SCOPED_TRACE(testing::Message() << "block " << range.block << " row " << range.row);
-    ExpectNothingLost(TypeEveryValue(t, range, keys));
-  }
+  testsupport::ExpectEveryValueOfEachRowKept(ranges,
+                                             [&](const RowRange& range) { return TypeEveryValue(t, range, keys); });
 }
 
 TEST(TypedValues, EveryValueOfEachEnrichmentRowIsShownAndStoredAsTyped) {

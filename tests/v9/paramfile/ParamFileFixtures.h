@@ -1,11 +1,12 @@
 #pragma once
 // Images and text helpers shared by the parameter file tests.
-#include <cmath>
+#include <array>
 #include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "HeldRangeWrap.h"
 #include "v9/core/Defaults.h"
 #include "v9/core/FrameModel.h"
 #include "v9/core/ValueRanges.h"
@@ -19,6 +20,22 @@ class CountingFrame : public FrameModel {
   int shows = 0;
 };
 
+// The tables the file keeps, in its order.
+inline std::array<MapTable*, 24> KeptTables(ParameterImage& p) {
+  return {&p.IgnitionTpsMapA,  &p.IgnitionTpsMapB,   &p.InjectionTpsMapA,   &p.InjectionTpsMapB,
+          &p.InjectionKpaMapA, &p.InjectionKpaMapB,  &p.InjectionTimingMap, &p.EctCorrectionA,
+          &p.EctCorrectionB,   &p.IatCorrectionA,    &p.IatCorrectionB,     &p.TrimIgnitionMapA,
+          &p.TrimIgnitionMapB, &p.TrimInjectionMapA, &p.TrimInjectionMapB,  &p.QuickShifterMapA,
+          &p.QuickShifterMapB, &p.OxygenSensorTable, &p.ColdStartTable,     &p.IdleStartTable,
+          &p.WidebandAfrTable, &p.SubThrottleMap,    &p.AfrAnalyzeMapA,     &p.AfrAnalyzeMapB};
+}
+
+// The scalars and switches the file keeps, in its order.
+inline std::array<std::int32_t*, 10> KeptScalars(ParameterImage& p) {
+  return {&p.TpsVoltMin, &p.TpsVoltMax, &p.SubTpsVoltMin, &p.SubTpsVoltMax, &p.RevLimitRpm,
+          &p.SwitchMode, &p.LaunchControlRpm, &p.PitLaneSpeed, &p.ShiftLightRpm, &p.VvaRpm};
+}
+
 // Every integer of every table, scalar and switch a different random value
 // over the whole 32-bit range, every curve point a random number, so that a
 // swapped section, row or column changes the text. The tables whose counts
@@ -28,14 +45,7 @@ inline void FillRandom(FrameModel& f, unsigned seed) {
   std::uniform_int_distribution<std::int32_t> anyInt(INT32_MIN, INT32_MAX);
   std::uniform_real_distribution<double> anyDouble(-30000.0, 30000.0);
   ParameterImage& p = f;
-  MapTable* tables[] = {
-      &p.IgnitionTpsMapA,  &p.IgnitionTpsMapB,   &p.InjectionTpsMapA,   &p.InjectionTpsMapB,
-      &p.InjectionKpaMapA, &p.InjectionKpaMapB,  &p.InjectionTimingMap, &p.EctCorrectionA,
-      &p.EctCorrectionB,   &p.IatCorrectionA,    &p.IatCorrectionB,     &p.TrimIgnitionMapA,
-      &p.TrimIgnitionMapB, &p.TrimInjectionMapA, &p.TrimInjectionMapB,  &p.QuickShifterMapA,
-      &p.QuickShifterMapB, &p.OxygenSensorTable, &p.ColdStartTable,     &p.IdleStartTable,
-      &p.WidebandAfrTable, &p.SubThrottleMap,    &p.AfrAnalyzeMapA,     &p.AfrAnalyzeMapB};
-  for (MapTable* t : tables)
+  for (MapTable* t : KeptTables(p))
     for (int i = 0; i < MapTable::kWords; ++i) t->Raw(i) = anyInt(rng);
   for (MapTable& t : p.SpareMapTables)
     for (int i = 0; i < MapTable::kWords; ++i) t.Raw(i) = anyInt(rng);
@@ -45,10 +55,7 @@ inline void FillRandom(FrameModel& f, unsigned seed) {
   }
   for (CurveArea* c : {&p.IgnPwCurve, &p.SpeedCorrCurve, &p.SpareCurve})
     for (CurvePoint& pt : *c) pt = {anyDouble(rng), anyDouble(rng)};
-  for (std::int32_t* v :
-       {&p.TpsVoltMin, &p.TpsVoltMax, &p.SubTpsVoltMin, &p.SubTpsVoltMax, &p.RevLimitRpm,
-        &p.SwitchMode, &p.LaunchControlRpm, &p.PitLaneSpeed, &p.ShiftLightRpm, &p.VvaRpm})
-    *v = anyInt(rng);
+  for (std::int32_t* v : KeptScalars(p)) *v = anyInt(rng);
   for (auto& v : p.EngineParams) v = anyInt(rng);
   for (auto& v : p.AccelerationParams) v = anyInt(rng);
   for (auto& v : f.ProcessEnableFlags) v = anyInt(rng);
@@ -57,24 +64,12 @@ inline void FillRandom(FrameModel& f, unsigned seed) {
 }
 
 // Every integer and curve number the file keeps, in one order.
-struct Slots {
-  std::vector<std::int32_t*> ints;
-  std::vector<double*> numbers;
-};
+using Slots = testsupport::ValueSlots;
 inline Slots SlotsOf(ParameterImage& p, std::int32_t (&flags)[10]) {
   Slots s;
-  MapTable* tables[] = {
-      &p.IgnitionTpsMapA,  &p.IgnitionTpsMapB,   &p.InjectionTpsMapA,   &p.InjectionTpsMapB,
-      &p.InjectionKpaMapA, &p.InjectionKpaMapB,  &p.InjectionTimingMap, &p.EctCorrectionA,
-      &p.EctCorrectionB,   &p.IatCorrectionA,    &p.IatCorrectionB,     &p.TrimIgnitionMapA,
-      &p.TrimIgnitionMapB, &p.TrimInjectionMapA, &p.TrimInjectionMapB,  &p.QuickShifterMapA,
-      &p.QuickShifterMapB, &p.OxygenSensorTable, &p.ColdStartTable,     &p.IdleStartTable,
-      &p.WidebandAfrTable, &p.SubThrottleMap,    &p.AfrAnalyzeMapA,     &p.AfrAnalyzeMapB};
-  for (MapTable* t : tables)
+  for (MapTable* t : KeptTables(p))
     for (int i = 2; i < MapTable::kWords; ++i) s.ints.push_back(&t->Raw(i));
-  for (std::int32_t* v : {&p.TpsVoltMin, &p.TpsVoltMax, &p.SubTpsVoltMin, &p.SubTpsVoltMax, &p.RevLimitRpm,
-                          &p.SwitchMode, &p.LaunchControlRpm, &p.PitLaneSpeed, &p.ShiftLightRpm, &p.VvaRpm})
-    s.ints.push_back(v);
+  for (std::int32_t* v : KeptScalars(p)) s.ints.push_back(v);
   for (auto& v : p.EngineParams) s.ints.push_back(&v);
   for (auto& v : p.AccelerationParams) s.ints.push_back(&v);
   for (auto& v : flags) s.ints.push_back(&v);
@@ -95,30 +90,11 @@ inline void FillRandomInRange(FrameModel& f, unsigned seed) {
   FillRandom(f, seed);
   ParameterImage lo = f.Image(), hi = f.Image();
   std::int32_t loFlags[10], hiFlags[10];
-  Slots value = SlotsOf(f, f.ProcessEnableFlags), low = SlotsOf(lo, loFlags), high = SlotsOf(hi, hiFlags);
-  for (size_t i = 0; i < value.ints.size(); ++i) {
-    *low.ints[i] = INT32_MIN;
-    *high.ints[i] = INT32_MAX;
-  }
-  for (size_t i = 0; i < value.numbers.size(); ++i) {
-    *low.numbers[i] = -1e300;
-    *high.numbers[i] = 1e300;
-  }
   common::files::HeldValues held;
-  HoldParameterRanges(lo, loFlags, held);
-  HoldParameterRanges(hi, hiFlags, held);
-  for (size_t i = 0; i < value.ints.size(); ++i) {
-    const std::int64_t a = *low.ints[i], b = *high.ints[i];
-    if (a == INT32_MIN && b == INT32_MAX) continue;
-    const std::int64_t width = b - a + 1, v = *value.ints[i];
-    *value.ints[i] = static_cast<std::int32_t>(a + ((v % width) + width) % width);
-  }
-  for (size_t i = 0; i < value.numbers.size(); ++i) {
-    const double a = *low.numbers[i], b = *high.numbers[i];
-    if (a == -1e300 && b == 1e300) continue;
-    // In hundredths, what the file keeps of a curve number.
-    *value.numbers[i] = std::round(a * 100 + std::fmod(std::fabs(*value.numbers[i]) * 100, (b - a) * 100)) / 100;
-  }
+  testsupport::WrapIntoHeldRanges(SlotsOf(f, f.ProcessEnableFlags), SlotsOf(lo, loFlags), SlotsOf(hi, hiFlags), [&] {
+    HoldParameterRanges(lo, loFlags, held);
+    HoldParameterRanges(hi, hiFlags, held);
+  });
 }
 
 // The lines of a file text, split at CR LF (the line ends removed).
