@@ -33,17 +33,14 @@ using TableRanges = common::files::HeldTableRanges<P>;
 
 constexpr TableRanges Map(MapTable P::*t, const char* name, HeldRange cells, HeldRange rowAxis, int columns = 25,
                           int rows = 30) {
-  return {t, name, rows, columns, {cells}, 1, columns, kAxisWord, rows, rowAxis};
+  return common::files::MapRanges(t, name, cells, kAxisWord, rowAxis, columns, rows);
 }
 
 // A column axis and rows of cells (the enrichment and trim setup tables,
 // the oxygen sensor's rows without an axis).
 constexpr TableRanges Rows(MapTable P::*t, const char* name, int rows, int columns,
                            std::initializer_list<HeldRange> ranges, int axisEntries) {
-  TableRanges r{t, name, rows, columns, {}, static_cast<int>(ranges.size()), axisEntries, kAxisWord, 0, {}};
-  int i = 0;
-  for (HeldRange range : ranges) r.cells[i++] = range;
-  return r;
+  return common::files::RowRanges(t, name, rows, columns, {ranges.begin(), ranges.size()}, kAxisWord, axisEntries);
 }
 
 constexpr HeldRange kCorrection[3] = {kIgnitionCorrection, kInjectionCorrection, kIdleControlCorrection};

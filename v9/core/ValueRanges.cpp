@@ -32,15 +32,14 @@ using TableRanges = common::files::HeldTableRanges<P>;
 
 constexpr TableRanges Map(MapTable P::*t, const char* name, HeldRange cells, HeldRange rowAxis, int columns = 25,
                           int rows = 30) {
-  return {t, name, rows, columns, {cells}, 1, columns, kSpeedAxisRange, rows, rowAxis};
+  return common::files::MapRanges(t, name, cells, kSpeedAxisRange, rowAxis, columns, rows);
 }
 
 // An axis over temperature (or over the sensor's points) and rows of cells.
 constexpr TableRanges Rows(MapTable P::*t, const char* name, int rows, int columns, const HeldRange* ranges,
                            HeldRange axis, int axisEntries) {
-  TableRanges r{t, name, rows, columns, {}, rows, axisEntries, axis, 0, {}};
-  for (int i = 0; i < rows; ++i) r.cells[i] = ranges[i];
-  return r;
+  return common::files::RowRanges(t, name, rows, columns, {ranges, static_cast<std::size_t>(rows)}, axis,
+                                  axisEntries);
 }
 
 const TableRanges kTables[] = {
