@@ -1,7 +1,6 @@
 #include "common/forms/FieldRules.h"
 
 #include <limits>
-#include <string>
 
 #include "platform/NumberText.h"
 
@@ -28,35 +27,34 @@ QString FormatHundredths(std::int32_t v) {
 }
 
 std::int32_t ParseHundredths(QStringView text) {
-  // A blank after the number would otherwise be taken for a digit place;
-  // a decimal comma is the point.
-  const QString pointed = platform::WithDecimalPoint(text.trimmed());
-  text = pointed;
-  // The number with its point taken out and its fraction cut or filled to
-  // two digits, read as an integer up to the first character that is not
-  // plain ASCII. Cell texts are short: the string keeps them in its own
-  // buffer.
-  std::string joined;
-  bool ascii = true;
-  auto put = [&](QStringView part) {
-    for (QChar ch : part) {
-      const char16_t u = ch.unicode();
-      if (u == 0 || u > 0x7F) ascii = false;
-      if (!ascii) return;
-      joined.push_back(static_cast<char>(u));
-    }
+  // Read in place, character by character: a cell is read for every store
+  // of its page, and no text is built for it.
+  const QChar* p = text.begin();
+  const QChar* const end = text.end();
+  while (p != end && p->isSpace()) ++p;
+  bool negative = false;
+  if (p != end && (*p == u'+' || *p == u'-')) negative = *p++ == u'-';
+  auto digit = [&](int& d) {
+    if (p == end || *p < u'0' || *p > u'9') return false;
+    d = p++->unicode() - u'0';
+    return true;
   };
-  const qsizetype point = text.indexOf(u'.');
-  if (point < 0) {
-    put(text);
-    put(u"00");
-  } else {
-    const QStringView fraction = text.mid(point + 1).left(2);
-    put(text.left(point));
-    put(fraction);
-    if (fraction.size() < 2) put(fraction.isEmpty() ? QStringView(u"00") : QStringView(u"0"));
+  // Beyond this the value is held at the 32-bit limit anyway.
+  constexpr std::int64_t kHeld = std::int64_t{1} << 40;
+  std::int64_t whole = 0;
+  for (int d = 0; digit(d);)
+    if (whole <= kHeld) whole = whole * 10 + d;
+  int fraction = 0;
+  if (p != end && (*p == u'.' || *p == u',')) {
+    ++p;
+    int d = 0;
+    if (digit(d)) {
+      fraction = d * 10;
+      if (digit(d)) fraction += d;
+    }
   }
-  return platform::CAtoi(joined);
+  const std::int64_t hundredths = whole * 100 + fraction;
+  return Saturate(negative ? -hundredths : hundredths);
 }
 
 QString FieldText(FieldForm form, std::int32_t value) {

@@ -31,10 +31,13 @@ std::int32_t FieldValue(const FieldSpec& spec, const QString& text);
 // Hundredths as a text with exactly two decimals (5 -> "0.05", -500 ->
 // "-5.00").
 QString FormatHundredths(std::int32_t hundredths);
-// An edit or cell text as hundredths: white space around it ignored, the
-// digits after the first "." (or decimal comma) cut to two; read as a decimal integer,
-// saturating at the 32-bit limits ("12" -> 1200, "1.5 " -> 150, "12.345"
-// -> 1234, ".5" -> 50, "1,5" -> 150, "abc" -> 0).
+// An edit or cell text as hundredths, the number it spells: white space
+// before it skipped, an optional sign, the whole digits and, after a "."
+// (or a decimal comma), the first two digits, cut. Reading stops at the
+// first other character, so that a second point, a letter or a blank ends
+// the number and never joins the digits after it ("12" -> 1200, "1.5 " ->
+// 150, "12.345" -> 1234, ".5" -> 50, "1,5" -> 150, "12.5." -> 1250,
+// "7.2.9" -> 720, "abc" -> 0); held at the 32-bit limits.
 std::int32_t ParseHundredths(QStringView text);
 
 // One edit of a dialog: its control id, the index of the value it edits

@@ -94,9 +94,11 @@ LiveRow FindLiveRow(float v, const std::int32_t* r, int m, float h, LiveRow none
   return LiveRow{hit.index, y, true};
 }
 
-std::int32_t LiveCellValue(float reading) {
-  // The cut of the shortest text that gives the reading back, with its
-  // point taken out: the digits of the hundredths.
+namespace {
+
+// The value by its text, as CutTwoDecimals of a float makes it: the cut of
+// the shortest text that gives the reading back, its point taken out.
+std::int32_t LiveCellValueByText(float reading) {
   std::string text;
   platform::AppendCutFixed(text, reading, 2);
   text.erase(text.find('.'), 1);
@@ -105,6 +107,43 @@ std::int32_t LiveCellValue(float reading) {
     hundredths = text[0] == '-' ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
   return static_cast<std::int32_t>(std::clamp<long long>(hundredths, std::numeric_limits<std::int32_t>::min(),
                                                          std::numeric_limits<std::int32_t>::max()));
+}
+
+// The same hundredths of a reading's size below 2^16, worked out on the
+// value itself; false where only the text decides (a reading within a
+// rounding step of the next hundredth or of the next six-decimal print).
+// A float below 2^16 is closer than a hundredth to its neighbours, and a
+// hundred times it is held exactly in double precision.
+bool LiveCellValueOfSize(float size, std::int32_t& hundredths) {
+  if (!(size < 65536.0f)) return false;
+  const double x = static_cast<double>(size) * 100;
+  // The hundredth nearest the reading reads back as the reading when it
+  // lies inside the reading's rounding interval: then the shortest text
+  // is that hundredth.
+  const double nearest = std::nearbyint(x);
+  const double up = (static_cast<double>(std::nextafter(size, 65536.0f)) - size) * 50;
+  const double down = (size - static_cast<double>(std::nextafter(size, 0.0f))) * 50;
+  if (nearest == x || (nearest > x && nearest - x < up) || (nearest < x && x - nearest < down)) {
+    hundredths = static_cast<std::int32_t>(nearest);
+    return true;
+  }
+  if (nearest - x == up || x - nearest == down) return false;
+  // Otherwise every text that reads back as the reading lies between the
+  // same two hundredths, and is cut to the lower one, unless its print
+  // with six decimals rounds up to the next (2.9999998 prints 3.000000).
+  const double below = std::floor(x);
+  if (below + 1 - x <= 1e-4 + up) return false;
+  hundredths = static_cast<std::int32_t>(below);
+  return true;
+}
+
+}  // namespace
+
+std::int32_t LiveCellValue(float reading) {
+  if (!std::isfinite(reading)) return 0;
+  std::int32_t hundredths = 0;
+  if (!LiveCellValueOfSize(std::fabs(reading), hundredths)) return LiveCellValueByText(reading);
+  return reading < 0 ? -hundredths : hundredths;
 }
 
 }  // namespace common::mapedit

@@ -20,7 +20,8 @@ extern const char* const kEcmDisconnectText;   // the polls went unanswered
 
 // A cell text in hundredths: the integer part followed by the first two
 // decimals ("12.345" -> 1234, "-0.5" -> -50, ".5" -> 50, "7" -> 700,
-// "12." -> 1200), white space around the number ignored.
+// "12." -> 1200, "12.5." -> 1250), white space around the number
+// ignored; a second point or any other character ends the number.
 inline int ParseCellText(const QString& text) { return common::forms::ParseHundredths(text); }
 
 // A byte as binary digits without leading zeros ("0" for 0).

@@ -11,10 +11,11 @@ namespace v9 {
 
 using platform::FormatTableInt;
 
-// A cell or edit text as hundredths: white space around it ignored, the
-// digits after the first "." cut to two; read as a decimal integer,
-// saturating at the 32-bit limits ("12" -> 1200, "1.5 " -> 150,
-// "12.345" -> 1234, ".5" -> 50, "abc" -> 0).
+// A cell or edit text as hundredths, the number it spells (see
+// common::forms::ParseHundredths): the digits after the point cut to two,
+// a second point or any other character ending the number, held at the
+// 32-bit limits ("12" -> 1200, "1.5 " -> 150, "12.345" -> 1234, ".5" ->
+// 50, "12.5." -> 1250, "abc" -> 0).
 std::int32_t ParseCellValue(const QString& text);
 
 // Hundredths as a text with exactly two decimals (5 -> "0.05", -500 -> "-5.00").

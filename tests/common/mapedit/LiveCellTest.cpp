@@ -2,10 +2,16 @@
 // current speed and load, and the marker's pixel position between cells.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
 
 #include "TestSupport.h"
 #include "common/mapedit/LiveCell.h"
+#include "platform/NumberText.h"
 
 namespace common::mapedit {
 namespace {
@@ -118,6 +124,52 @@ TEST(LiveSearch, TheCellAloneIsTheCellTheMarkerSearchesFind) {
   }
   EXPECT_FALSE(FindLiveCell(std::nanf(""), kRpm, 4, 50, kLoad, 4).found);
   EXPECT_FALSE(FindLiveCell(2000, kRpm, 4, std::nanf(""), kLoad, 4).found);
+}
+
+// What a reading's cell holds, by its text: the reading cut after two
+// decimals as the cells and the gauges write it, the point taken out.
+std::int32_t HundredthsOfItsText(float reading) {
+  std::string text;
+  platform::AppendCutFixed(text, reading, 2);
+  text.erase(text.find('.'), 1);
+  long long h = 0;
+  if (std::from_chars(text.data(), text.data() + text.size(), h).ec == std::errc::result_out_of_range)
+    h = text[0] == '-' ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
+  return static_cast<std::int32_t>(std::clamp<long long>(h, INT32_MIN, INT32_MAX));
+}
+
+// Every reading around each hundredth from -1000 to 1000 and around the
+// points where a print with six decimals rounds up to the next hundredth,
+// every float from 12 to 16 (where a wideband AFR lies), readings too
+// small for six decimals and too large for a cell: each is stored as its
+// text reads.
+TEST(LiveCellValue, EveryReadingIsStoredAsItsTextReads) {
+  long long checked = 0, differ = 0;
+  std::string first;
+  auto check = [&](float r) {
+    ++checked;
+    const std::int32_t got = LiveCellValue(r), want = HundredthsOfItsText(r);
+    if (got == want) return;
+    if (!differ++) first = std::to_string(r) + ": " + std::to_string(got) + " for " + std::to_string(want);
+  };
+  auto around = [&](double centre, int steps) {
+    for (const float sign : {1.0f, -1.0f}) {
+      float r = static_cast<float>(centre) * sign;
+      for (int k = 0; k < steps; ++k) r = std::nextafter(r, 0.0f);
+      for (int k = 0; k <= 2 * steps; ++k, r = std::nextafter(r, sign * INFINITY)) check(r);
+    }
+  };
+  for (int h = 0; h <= 100000; ++h) {
+    around(h / 100.0, 6);
+    around(h / 100.0 - 5e-7, 3);
+  }
+  for (float r = 12; r < 16; r = std::nextafter(r, 16.0f)) check(r);
+  for (float r = 1e-30f; r < 1e-4f; r *= 1.01f) around(r, 2);
+  for (float r = 60000; r < 1e12f; r *= 1.001f) around(r, 2);
+  for (float r : {0.0f, -0.0f, 65535.99f, 65536.0f, 1e30f, -1e30f}) check(r);
+  EXPECT_EQ(differ, 0) << "of " << checked << " readings, first " << first;
+  EXPECT_EQ(LiveCellValue(std::numeric_limits<float>::quiet_NaN()), 0);
+  EXPECT_EQ(LiveCellValue(-std::numeric_limits<float>::infinity()), 0);
 }
 
 }  // namespace

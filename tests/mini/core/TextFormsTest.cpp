@@ -15,7 +15,7 @@ namespace {
 TEST(TextForms, CellTextsReadAsHundredths) {
   const std::pair<const char*, int> cases[] = {{"12.345", 1234}, {"-0.5", -50}, {".5", 50}, {"7", 700},
                                                {"12.", 1200},    {"-3", -300},  {"", 0},    {"abc", 0},
-                                               {"1.2x", 12}};
+                                               {"1.2x", 120},    {"12.5.", 1250}, {"7.2.9", 720}};
   for (auto [text, value] : cases) EXPECT_EQ(ParseCellText(text), value) << text;
 }
 

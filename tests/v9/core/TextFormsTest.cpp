@@ -22,11 +22,16 @@ TEST(TextForms, ParseCellValueCutsToHundredthsAndNeverRefusesAText) {
   const std::pair<const char*, int> cases[] = {
       {"12", 1200},   {"1.5", 150},  {"1.234", 123}, {"1.239", 123}, {"0.05", 5},
       {".5", 50},     {"5.", 500},   {"-0.5", -50},  {"-.5", -50},   {"-1.25", -125},
-      {"", 0},        {"abc", 0},    {"-", 0},       {"1,5", 150},    {"1.2.3", 12},
+      {"", 0},        {"abc", 0},    {"-", 0},       {"1,5", 150},    {"1.2.3", 120},
       {" 2.5", 250},  {"-3", -300},  {"12.345", 1234},
       {"99999999999", INT_MAX},      {"-99999999999", INT_MIN},
       {"1.5 ", 150},  {" 1.5\t", 150}, {"12 ", 1200}, {"-0.25\r\n", -25}, {"7.\u00a0", 700},
-      {"1\u00e9.5", 1},  {"2.5\u20ac", 25},  // reading stops at the first character beyond ASCII
+      // Reading stops at the first character that is not part of the
+      // number: a second point, a letter, a blank, a minus, a character
+      // beyond ASCII. The digits after it never join those before.
+      {"12.5.", 1250}, {"12,5.", 1250}, {"12.,5", 1200}, {"100.5.", 10050}, {"7.2.9", 720},
+      {"12..5", 1200}, {"1x2", 100},   {"1.x5", 100},   {"12-", 1200},    {"1-2.5", 100},
+      {"12 .5", 1200}, {"--5", 0},     {"1\u00e9.5", 100}, {"2.5\u20ac", 250},
   };
   for (auto [text, v] : cases) EXPECT_EQ(ParseCellValue(text), v) << text;
 }
