@@ -51,7 +51,7 @@ EnrichmentGrid::EnrichmentGrid()
   LeftMargin = 80;
   Rules.firstTableFromTop = true;
   Keys.rowAxisMax = kAxisMax;
-  Keys.inclusiveMin = false;
+  Keys.cell.inclusive = Keys.range.inclusive = false;
   // The intake-air block has no idle-control row.
   StartTables(kDataRows, kDataRows, 1);
   Blocks[1].RowCount = Blocks[1].AnchorRow = 2;

@@ -9,7 +9,8 @@
 // and never takes an anchor; a range always lies in its anchor's row once
 // the grid has repainted. Block 0 takes presses from the window's top.
 #include "v9/grids/CInfoValWnd.h"
-#include "common/grids/KeystrokeStackedGrid.h"
+#include "common/grids/KeystrokeCommits.h"
+#include "common/grids/StackedGrid.h"
 #include "platform/TextCache.h"
 #include "v9/grids/CommitRules.h"
 #include "v9/core/ValueRanges.h"
@@ -17,7 +18,7 @@
 
 namespace v9 {
 
-class EnrichmentGrid : public FrameGrid<common::grids::KeystrokeStackedGrid> {
+class EnrichmentGrid : public FrameGrid<common::grids::KeystrokeCommitted<common::grids::StackedGrid>> {
  public:
   static constexpr int kBlocks = 2;
   static constexpr int kDataRows = 3;  // rows of the engine-temperature block

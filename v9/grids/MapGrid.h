@@ -5,13 +5,14 @@
 // Column 0 is the row axis (whole numbers 0..200), row 0 the column axis
 // (engine speed, whole numbers 0..17000), cell (0, 0) the caption; data
 // cells are limited to ValueMin..ValueMax and show at most two decimals.
+#include "common/grids/KeystrokeCommits.h"
 #include "common/grids/MapGridBase.h"
 #include "v9/grids/GridCore.h"
 #include "v9/core/ValueRanges.h"
 
 namespace v9 {
 
-class MapGrid : public FrameGrid<common::grids::MapGridBase> {
+class MapGrid : public FrameGrid<common::grids::KeystrokeCommitted<common::grids::MapGridBase>> {
  public:
   MapGrid();
   ~MapGrid() override;
@@ -27,12 +28,10 @@ class MapGrid : public FrameGrid<common::grids::MapGridBase> {
   static constexpr int kColumnAxisMax = kSpeedAxisRange.max;
   static constexpr int kRowAxisMax = kTypedRowAxisRange.max;
 
-  void CommitCell(bool leaving) override;
-  void CommitSelection(bool leaving) override;
-  // The commit rules applied to one text, by the position of the edit cell.
-  QString NormaliseCellText(const QString& text, bool leaving);
-  // The commit rules applied to one text, by the given cell's position.
-  QString NormaliseCellText(const QString& text, bool leaving, int row, int column);
+  // Every data cell has the page's limits; typed values settle on
+  // CellStep.
+  ValueLimits CommitLimits(int, int) const override { return {ValueMin, ValueMax}; }
+  int DataStep() const override { return CellStep; }
 
   // Adds `delta` to every cell of the selected range (Increase and
   // Decrease): data cells are limited to [min, max] and shown with at
@@ -42,14 +41,6 @@ class MapGrid : public FrameGrid<common::grids::MapGridBase> {
 
  protected:
   bool HeaderFill(platform::COLORREF& colour) const override;
-
- private:
-  bool IsColumnAxis(int row) const { return row == 0; }
-  // The keystroke rule of an axis cell of `row`.
-  common::grids::KeystrokeResult AxisKeystroke(int row, const QString& text, float value) const;
-  // The text a cell settles to when the edit leaves it: an axis value
-  // whole, a data value held to ValueMin..ValueMax with two decimals.
-  QString LeavingText(float value, bool axis) const;
 };
 
 }  // namespace v9

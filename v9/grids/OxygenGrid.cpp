@@ -22,6 +22,11 @@ constexpr COLORREF kSelection = 0x808000;
 
 OxygenGrid::OxygenGrid() : texts_(platform::MakeFont(QStringLiteral("Tahoma"), 14, 400)) {
   Typing.maxCellText = 6;
+  // Every cell typed into is a data cell; a click leaves a typed value as
+  // it is and stores it.
+  Keys.cell = {true, true};
+  Keys.range = {true, false};
+  Keys.leavingKeepsText = true;
   Press.axesRefuseAnchor = true;
   Press.raiseEndRowOne = true;
   Press.repaintEveryMove = true;
@@ -110,38 +115,6 @@ void OxygenGrid::OnLButtonUp(int, int) {
   Dragging = false;
   KeyCount = 0;
   RefreshPage();
-}
-
-void OxygenGrid::CommitCell(bool leaving) {
-  if (leaving) {
-    StorePage();
-    return;
-  }
-  QString& cell = Cell(EditRow, EditColumn);
-  const float v = static_cast<float>(platform::TextToDouble(cell));
-  ApplyMinusRules(cell, Limits(1).min == 0.0f);
-  ApplyKeystroke(cell, DataKeystroke(cell, v, Limits(EditRow), true, true));
-}
-
-QString OxygenGrid::NormaliseCellText(const QString& text, bool leaving) {
-  const float v = static_cast<float>(platform::TextToDouble(text));
-  const ValueLimits lim = Limits(EditRow);
-  if (leaving) return DataLeaving(v, lim);
-  if (Limits(1).min == 0.0f && IsMinusOnly(text)) KeyCount = kStopTyping;
-  if (HasMisplacedMinus(text)) {
-    KeyCount = kStopTyping;
-    RefreshPage();
-    return platform::CutTwoDecimals(0.0, platform::Cut::TrimToZero);
-  }
-  const KeystrokeResult r = DataKeystroke(text, v, lim, true, false);
-  if (r.stop) KeyCount = kStopTyping;
-  return r.text;
-}
-
-void OxygenGrid::CommitSelection(bool leaving) {
-  const bool edited =
-      EditRange([this, leaving](int, int, QString& cell) { cell = NormaliseCellText(cell, leaving); });
-  if (edited) StorePage();
 }
 
 }  // namespace v9

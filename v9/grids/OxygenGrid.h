@@ -4,6 +4,7 @@
 // with a raised-line look and no colour scale. The point row and the label
 // column take no anchor; a range always lies in its anchor's row once the
 // grid has repainted. There is no table menu and no live marker.
+#include "common/grids/KeystrokeCommits.h"
 #include "common/grids/OneTableGrid.h"
 #include "platform/TextCache.h"
 #include "v9/grids/CommitRules.h"
@@ -11,7 +12,7 @@
 
 namespace v9 {
 
-class OxygenGrid : public FrameGrid<common::grids::OneTableGrid> {
+class OxygenGrid : public FrameGrid<common::grids::KeystrokeCommitted<common::grids::OneTableGrid>> {
  public:
   static constexpr int kDataRows = 2;
   static constexpr int kCellWidth = 40;
@@ -37,13 +38,10 @@ class OxygenGrid : public FrameGrid<common::grids::OneTableGrid> {
 
   void OnLButtonUp(int x, int y) override;
 
-  // After a keystroke the rules of the edit cell's row; a click only
-  // stores the page.
-  void CommitCell(bool leaving) override;
-  // Normalises every cell of the range and stores the page.
-  void CommitSelection(bool leaving) override;
-  QString NormaliseCellText(const QString& text, bool leaving);
-
+  // The commits take the limits of the edit cell's row; a lone minus
+  // stops the typing where the volt row starts at 0.
+  ValueLimits CommitLimits(int, int row) const override { return Limits(row); }
+  bool LoneMinusStops(int) const override { return Limits(1).min == 0.0f; }
 
  private:
   platform::TextCache texts_;

@@ -9,7 +9,8 @@
 // markers show the engine temperature on blocks 0 and 1.
 #include <QString>
 
-#include "common/grids/KeystrokeStackedGrid.h"
+#include "common/grids/KeystrokeCommits.h"
+#include "common/grids/StackedGrid.h"
 #include "platform/TextCache.h"
 #include "v9/grids/CommitRules.h"
 #include "v9/core/ValueRanges.h"
@@ -17,7 +18,7 @@
 
 namespace v9 {
 
-class TrimParameterGrid : public FrameGrid<common::grids::KeystrokeStackedGrid> {
+class TrimParameterGrid : public FrameGrid<common::grids::KeystrokeCommitted<common::grids::StackedGrid>> {
  public:
   static constexpr int kBlocks = 3;
   static constexpr int kDataRows = 2;

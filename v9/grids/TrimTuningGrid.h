@@ -7,7 +7,8 @@
 // live marker per block.
 #include <QString>
 
-#include "common/grids/KeystrokeStackedGrid.h"
+#include "common/grids/KeystrokeCommits.h"
+#include "common/grids/StackedGrid.h"
 #include "platform/TextCache.h"
 #include "v9/grids/CommitRules.h"
 #include "v9/core/ValueRanges.h"
@@ -15,7 +16,7 @@
 
 namespace v9 {
 
-class TrimTuningGrid : public FrameGrid<common::grids::KeystrokeStackedGrid> {
+class TrimTuningGrid : public FrameGrid<common::grids::KeystrokeCommitted<common::grids::StackedGrid>> {
  public:
   static constexpr int kBlocks = 2;
   static constexpr int kSpeedAxisMax = kSpeedAxisRange.max;
