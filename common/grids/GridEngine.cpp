@@ -111,7 +111,12 @@ void GridEngine::TypeIntoCell(int key) {
   if (Typing.maxCellText > 0 && cell.size() >= Typing.maxCellText) return;
   if (Typing.countCellKeys) ++KeyCount;
   if (key == '\r') CommitCell(false);
-  if (KeyCount <= kMaxKeys && IsValueKey(key)) cell += QChar(key);
+  if (KeyCount <= kMaxKeys && IsValueKey(key)) {
+    if (EndsTheNumber(cell, key))
+      KeyCount = kStopTyping;
+    else
+      cell += QChar(key);
+  }
   CellKeyTyped(key);
 }
 
@@ -143,17 +148,34 @@ void GridEngine::TypeIntoRange(int key) {
   }
   ++KeyCount;
   if (KeyCount <= Typing.maxRangeKeys) {
-    for (int row = r.firstRow; row <= r.lastRow; ++row)
-      for (int col = r.firstColumn; col <= r.lastColumn; ++col)
-        b.Cell(row, col) = AppendKey(b.Cell(row, col), key);
+    bool ended = false;
+    for (int row = r.firstRow; row <= r.lastRow; ++row) {
+      for (int col = r.firstColumn; col <= r.lastColumn; ++col) {
+        QString& cell = b.Cell(row, col);
+        // A leading "0" gives way to the key (AppendKey) before the key
+        // can end the number.
+        if (EndsTheNumber(StartsWithZero(cell) ? QString() : cell, key))
+          ended = true;
+        else
+          cell = AppendKey(cell, key);
+      }
+    }
+    if (ended) KeyCount = kStopTyping;
   }
   RangeKeyTyped(key);
 }
 
+bool GridEngine::StartsWithZero(const QString& text) { return text.startsWith(QLatin1Char('0')); }
+
 QString GridEngine::AppendKey(QString text, int key) {
-  if (!text.isEmpty() && text.at(0) == QLatin1Char('0')) text.clear();
+  if (StartsWithZero(text)) text.clear();
   if (IsValueKey(key)) text += QChar(key);
   return text;
+}
+
+bool GridEngine::EndsTheNumber(const QString& text, int key) {
+  if (key == '.') return text.contains(QLatin1Char('.'));
+  return key == '-' && std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
 }
 
 bool GridEngine::IsMinusOnly(const QString& text) { return text == QLatin1String("-"); }

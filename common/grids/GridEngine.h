@@ -84,7 +84,8 @@ class GridEngine {
   virtual void OnLButtonDown(int x, int y) = 0;
   virtual void OnMouseMove(int x, int y) = 0;
   virtual void OnLButtonUp(int x, int y);
-  // A key typed: a decimal comma is taken as the point.
+  // A key typed: a decimal comma is taken as the point; a point after the
+  // first or a '-' after a digit ends the typing (EndsTheNumber).
   virtual void OnChar(int key);
 
   // Commit rules: leaving is true when a click ends the typing, false
@@ -133,6 +134,14 @@ class GridEngine {
   // Appends a typed character for range typing: a text that starts with
   // '0' is emptied first; keys other than '-', '.' and digits add nothing.
   static QString AppendKey(QString text, int key);
+  // A key that ends the number typed so far: a point into a text that
+  // holds one already, a '-' after a digit. The key is not added and the
+  // typing stops, so that the text keeps the number it spells and the
+  // keys after it never join its digits (a '-' after a lone sign or point
+  // is a misplaced minus: HasMisplacedMinus).
+  static bool EndsTheNumber(const QString& text, int key);
+  // The text starts with '0'.
+  static bool StartsWithZero(const QString& text);
   // The text is exactly "-".
   static bool IsMinusOnly(const QString& text);
   // '-', '.' or '0'..'9'.

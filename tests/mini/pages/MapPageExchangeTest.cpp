@@ -35,8 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ParseCase{1, "-0.05", -5}, ParseCase{1, "0", 0}, ParseCase{1, "12.5", 1250},
                       ParseCase{1, "1.234", 123}, ParseCase{1, "12.345", 1234}, ParseCase{1, "abc", 0},
                       ParseCase{1, "", 0}, ParseCase{1, "12", 1200}, ParseCase{1, ".5", 50},
-                      ParseCase{1, "-.5", -50}, ParseCase{1, "5.", 500}, ParseCase{1, "1.2.3", 12},
-                      ParseCase{1, "12a", 12}, ParseCase{1, "70", 6000}, ParseCase{1, "-61", -6000},
+                      ParseCase{1, "-.5", -50}, ParseCase{1, "5.", 500}, ParseCase{1, "1.2.3", 120},
+                      ParseCase{1, "12a", 1200}, ParseCase{1, "70", 6000}, ParseCase{1, "-61", -6000},
                       ParseCase{4, "151", 15000}, ParseCase{4, "-101", -10000}, ParseCase{8, "12", 5000},
                       ParseCase{7, "-3", 0}, ParseCase{10, "60", 5000}));
 

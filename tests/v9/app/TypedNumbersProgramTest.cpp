@@ -1,6 +1,8 @@
 // Numbers typed on the keyboard into the real main window, as a tuner
 // types them: a decimal comma is the decimal point in every kind of cell,
-// a point in a whole-number cell ends the number at its whole part, a
+// a point in a whole-number cell ends the number at its whole part, keys
+// typed by a slip of the finger (a second point, a stray minus or letter,
+// too many characters) never move the digits of the number, a
 // value under 1 is typed from its leading "0" on the oxygen page, and an
 // axis value beyond either end of what its axis holds is shown, stored,
 // saved and packed as the same number. The injection-timing page travels
@@ -16,8 +18,10 @@
 #include "GridDriver.h"
 #include "ModalLoop.h"
 #include "ProgramOnTheEcu.h"
+#include "SlippedKeys.h"
 #include "StartedProgram.h"
 #include "TestSupport.h"
+#include "TypedCellValues.h"
 #include "platform/widgets/Dialogs.h"
 #include "v9/app/CMainFormView.h"
 #include "v9/app/CMainFrame.h"
@@ -113,6 +117,84 @@ TEST_F(TypedNumbers, ACommaIsThePointAndAPointEndsAWholeNumberInEveryKindOfCell)
     EXPECT_EQ(Engine(grid).Block(c.block).CellText[c.row][c.column], c.shown);
     EXPECT_EQ(c.stored(*frame), c.value);
   }
+  EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// A kind of cell of a tab and where the page stores it.
+struct SlipCase {
+  int tab;
+  testsupport::SlipCell cell;
+  Stored stored;
+};
+
+// A range takes six keys.
+constexpr std::size_t kRangeKeys = 6;
+
+TEST_F(TypedNumbers, KeysTypedByASlipOfTheFingerNeverMoveTheDigitsInAnyKindOfCell) {
+  using testsupport::Settles;
+  constexpr auto kData = Settles::Hundredths;
+  constexpr auto kWhole = Settles::WholeCut;
+  const SlipCase cases[] = {
+      {0, {"ignition by TPS", 0, 2, 3, {0, 6000, kData}, 1},
+       [](const ParameterImage& p) { return p.IgnitionTpsMapA.Cells[1][2]; }},
+      {0, {"ignition speed axis", 0, 0, 3, {0, 1700000, kWhole}, 100},
+       [](const ParameterImage& p) { return p.IgnitionTpsMapA.ColumnAxis[2]; }},
+      {0, {"ignition TPS axis", 0, 3, 0, {0, 10000, kWhole}, 100},
+       [](const ParameterImage& p) { return p.IgnitionTpsMapA.RowAxis[2]; }},
+      {2, {"injection by MAP", 0, 2, 3, {-10000, 15000, kData}, 1},
+       [](const ParameterImage& p) { return p.InjectionKpaMapA.Cells[1][2]; }},
+      {2, {"injection MAP axis", 0, 3, 0, {0, 20000, kWhole}, 100},
+       [](const ParameterImage& p) { return p.InjectionKpaMapA.RowAxis[2]; }},
+      {3, {"injection timing, in tenths", 0, 2, 3, {0, 72000, Settles::Tenths}, 1},
+       [](const ParameterImage& p) { return p.InjectionTimingMap.Cells[1][2]; }},
+      {4, {"engine temperature ignition", 0, 1, 3, {-2000, 2000, kData}, 1},
+       [](const ParameterImage& p) { return p.EctCorrectionA.Cells[0][2]; }},
+      {4, {"idle control", 0, 3, 3, {0, 10000, kData}, 1},
+       [](const ParameterImage& p) { return p.EctCorrectionA.Cells[2][2]; }},
+      {4, {"engine temperature axis", 0, 0, 3, {0, 14000, kWhole}, 1},
+       [](const ParameterImage& p) { return p.EctCorrectionA.ColumnAxis[2]; }},
+      {7, {"cold start injection", 0, 1, 3, {-6000, 6000, kData}, 1},
+       [](const ParameterImage& p) { return p.ColdStartTable.Cells[0][2]; }},
+      {7, {"cold start axis", 0, 0, 3, {0, 14000, kWhole}, 1},
+       [](const ParameterImage& p) { return p.ColdStartTable.ColumnAxis[2]; }},
+      {8, {"injection trim", 0, 2, 3, {-3000, 3000, kData}, 1},
+       [](const ParameterImage& p) { return p.TrimInjectionMapA.Cells[1][2]; }},
+      {8, {"injection trim speed axis", 0, 0, 3, {0, 1700000, kWhole}, 100},
+       [](const ParameterImage& p) { return p.TrimInjectionMapA.ColumnAxis[2]; }},
+      {8, {"injection trim TPS axis", 0, 3, 0, {0, 10000, kWhole}, 100},
+       [](const ParameterImage& p) { return p.TrimInjectionMapA.RowAxis[2]; }},
+      {9, {"quickshifter", 0, 2, 3, {0, 13000, kData}, 1},
+       [](const ParameterImage& p) { return p.QuickShifterMapA.Cells[1][2]; }},
+  };
+  ASSERT_TRUE(ShowActiveMainWindow());
+  for (const SlipCase& c : cases) {
+    QWidget* grid = ShowTab(*frame, c.tab);
+    ASSERT_NE(grid, nullptr) << c.cell.what;
+    testsupport::ExpectNothingLost(
+        testsupport::TypeSlippedKeys(grid, Engine(grid), c.cell, [&] { return c.stored(*frame); }, kRangeKeys));
+  }
+  // The oxygen page: a click leaves a single cell's text as typed.
+  const SlipCase oxygen[] = {
+      {0, {"oxygen volts", 0, 1, 3, {0, 500, kData}, 1},
+       [](const ParameterImage& p) { return p.OxygenSensorTable.Cells[0][2]; }},
+      {0, {"oxygen AFR", 0, 2, 3, {0, 3000, kData}, 1},
+       [](const ParameterImage& p) { return p.OxygenSensorTable.Cells[1][2]; }},
+  };
+  bool ran = false;
+  platform::SetModalHandlerForTest([&](QDialog& d) {
+    auto& dlg = static_cast<CMsOxygenInDlg&>(d);
+    dlg.show();
+    auto* grid = dlg.View->Grid;
+    grid->repaint();
+    for (const SlipCase& c : oxygen)
+      testsupport::ExpectNothingLost(testsupport::TypeSlippedKeys(grid, grid->Core(), c.cell,
+                                                                  [&] { return c.stored(*frame); }, kRangeKeys));
+    ran = true;
+    dlg.reject();
+    return 0;
+  });
+  frame->Action(32789)->trigger();  // "Oxygen sensor characteristics"
+  EXPECT_TRUE(ran);
   EXPECT_TRUE(boxes.boxes.empty());
 }
 

@@ -102,7 +102,8 @@ TEST(TrimParameterGridTyping, EachRowKeepsItsLimits) {
   {
     Stacked<TrimParameterGrid> g;
     g.Click(0, 1, 2);
-    EXPECT_EQ(TypeSteps(g, 0, 1, 2, "2-5"), (Steps{"2", "0", "0"}));
+    // A minus after a digit ends the number.
+    EXPECT_EQ(TypeSteps(g, 0, 1, 2, "2-5"), (Steps{"2", "2", "2"}));
   }
   {
     Stacked<TrimParameterGrid> g;
