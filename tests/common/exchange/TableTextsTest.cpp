@@ -83,7 +83,7 @@ struct CellCase {
 TEST_F(TableTexts, AStoreReadsTwoDecimalsCutAndHoldsThePagesRange) {
   const CellCase cases[] = {{"12.345", 1234, 1234}, {"5.", 500, 500},       {".5", 50, 50},
                             {"", 0, 0},             {"abc", 0, 0},          {" 7 ", 700, 700},
-                            {"-0.05", -5, 0},       {"1.2.3", 12, 12},      {"60", 6000, 5000},
+                            {"-0.05", -5, 0},       {"1.2.3", 120, 120},    {"60", 6000, 5000},
                             {"-3", -300, 0},        {"21474836.47", 2147483647, 5000}};
   for (const auto& [rules, expect] :
        {std::pair{V9MapPage(), &CellCase::v9}, std::pair{MiniPage(), &CellCase::mini}}) {

@@ -2,8 +2,9 @@
 // current speed and load, and the marker's pixel position between cells.
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -126,16 +127,16 @@ TEST(LiveSearch, TheCellAloneIsTheCellTheMarkerSearchesFind) {
   EXPECT_FALSE(FindLiveCell(2000, kRpm, 4, std::nanf(""), kLoad, 4).found);
 }
 
-// What a reading's cell holds, by its text: the reading cut after two
-// decimals as the cells and the gauges write it, the point taken out.
+// What a reading's cell holds, by its text: the reading as the cells and
+// the gauges write it, cut after two decimals, read without its point and
+// held at the 32-bit limits.
 std::int32_t HundredthsOfItsText(float reading) {
-  std::string text;
-  platform::AppendCutFixed(text, reading, 2);
-  text.erase(text.find('.'), 1);
-  long long h = 0;
-  if (std::from_chars(text.data(), text.data() + text.size(), h).ec == std::errc::result_out_of_range)
-    h = text[0] == '-' ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
-  return static_cast<std::int32_t>(std::clamp<long long>(h, INT32_MIN, INT32_MAX));
+  QString text = platform::CutTwoDecimals(reading, platform::Cut::Fixed);
+  text.remove(QLatin1Char('.'));
+  bool fits = false;
+  const qlonglong h = text.toLongLong(&fits);
+  if (!fits) return text.startsWith(QLatin1Char('-')) ? INT32_MIN : INT32_MAX;
+  return static_cast<std::int32_t>(std::clamp<qlonglong>(h, INT32_MIN, INT32_MAX));
 }
 
 // Every reading around each hundredth from -1000 to 1000 and around the

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,23 @@ class TypedNumbers : public StartedProgram {
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return file.readAll().split('\n');
+  }
+  // Opens "Oxygen sensor characteristics" from the menu and runs `use`
+  // with its grid shown and laid out; false when the window never came.
+  bool InOxygenWindow(const std::function<void(OxygenGridWnd* grid)>& use) {
+    bool ran = false;
+    platform::SetModalHandlerForTest([&](QDialog& d) {
+      auto& dlg = static_cast<CMsOxygenInDlg&>(d);
+      dlg.show();
+      auto* grid = dlg.View->Grid;
+      grid->repaint();
+      use(grid);
+      ran = true;
+      dlg.reject();
+      return 0;
+    });
+    frame->Action(32789)->trigger();
+    return ran;
   }
   testsupport::BoxRecorder boxes;
 
@@ -180,21 +198,11 @@ TEST_F(TypedNumbers, KeysTypedByASlipOfTheFingerNeverMoveTheDigitsInAnyKindOfCel
       {0, {"oxygen AFR", 0, 2, 3, {0, 3000, kData}, 1},
        [](const ParameterImage& p) { return p.OxygenSensorTable.Cells[1][2]; }},
   };
-  bool ran = false;
-  platform::SetModalHandlerForTest([&](QDialog& d) {
-    auto& dlg = static_cast<CMsOxygenInDlg&>(d);
-    dlg.show();
-    auto* grid = dlg.View->Grid;
-    grid->repaint();
+  EXPECT_TRUE(InOxygenWindow([&](auto* grid) {
     for (const SlipCase& c : oxygen)
       testsupport::ExpectNothingLost(testsupport::TypeSlippedKeys(grid, grid->Core(), c.cell,
                                                                   [&] { return c.stored(*frame); }, kRangeKeys));
-    ran = true;
-    dlg.reject();
-    return 0;
-  });
-  frame->Action(32789)->trigger();  // "Oxygen sensor characteristics"
-  EXPECT_TRUE(ran);
+  }));
   EXPECT_TRUE(boxes.boxes.empty());
 }
 
@@ -208,24 +216,14 @@ TEST_F(TypedNumbers, TheOxygenPageTakesAValueFromItsLeadingZeroAndACommaAsThePoi
       {1, 2, "0.5", "0.5", 50}, {1, 3, "0.07", "0.07", 7}, {1, 4, "0.99", "0.99", 99},
       {1, 5, "0,5", "0.5", 50}, {2, 2, "12,5", "12.5", 1250}, {2, 3, "0", "0", 0},
   };
-  bool ran = false;
-  platform::SetModalHandlerForTest([&](QDialog& d) {
-    auto& dlg = static_cast<CMsOxygenInDlg&>(d);
-    dlg.show();
-    auto* grid = dlg.View->Grid;
-    grid->repaint();
+  EXPECT_TRUE(InOxygenWindow([&](auto* grid) {
     for (const auto& c : cases) {
       SCOPED_TRACE(c.typed);
       TypeAndLeave(grid, 0, c.row, c.column, c.typed);
       EXPECT_EQ(grid->Core().Block(0).CellText[c.row][c.column], c.shown);
       EXPECT_EQ(frame->OxygenSensorTable.Cells[c.row - 1][c.column - 1], c.stored);
     }
-    ran = true;
-    dlg.reject();
-    return 0;
-  });
-  frame->Action(32789)->trigger();  // "Oxygen sensor characteristics"
-  EXPECT_TRUE(ran);
+  }));
   EXPECT_TRUE(boxes.boxes.empty());
 }
 
@@ -298,9 +296,9 @@ TEST_F(TypedNumbers, AnAxisValueBeyondEitherEndIsShownStoredSavedAndPackedAsOneN
 }
 
 // The injection-timing page against the ECU: a value typed with
-// hundredths, Enter ("Send Data...") sends it, the ECU holds its tenths, R
-// ("Read Data...") reads it back, and the screen shows the same value
-// throughout.
+// hundredths (or a second point after it), Enter ("Send Data...") sends
+// it, the ECU holds its tenths, R ("Read Data...") reads it back, and the
+// screen shows the same value throughout.
 class InjectionTimingOnTheEcu : public ProgramOnTheEcu {
  protected:
   InjectionTimingOnTheEcu() { windowSize = {1600, 1000}; }
@@ -325,6 +323,9 @@ TEST_F(InjectionTimingOnTheEcu, WhatIsShownIsWhatTheEcuHoldsAndReadsBack) {
   } const cases[] = {
       {2, 3, "123.45", "123.50", 17, 1235}, {2, 4, "0.01", "0", 18, 0},  {2, 5, "0.05", "0.10", 19, 1},
       {3, 3, "719.94", "719.90", 32, 7199}, {3, 4, "12,34", "12.30", 33, 123}, {3, 5, "720", "720", 34, 7200},
+      // A second point ends the number: the digits never move.
+      {4, 3, "12.5.", "12.50", 47, 125},   {4, 4, "12,5.", "12.50", 48, 125}, {4, 5, "100.5.", "100.50", 49, 1005},
+      {4, 6, "7.2.9", "7.20", 50, 72},
   };
   QWidget* grid = ShowTab(*frame, 3);
   ASSERT_NE(grid, nullptr);

@@ -32,6 +32,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TextCase{kPwMax, "40", 3000},           // 40 ms is above 30.00
                       TextCase{kPwMax, "12.34", 1234},        //
                       TextCase{kPwMax, "1.239", 123},         // cut, not rounded
+                      TextCase{kPwMax, "12.5.", 1250},        // a second point ends the number
+                      TextCase{kPwMax, "12,5.", 1250},        //
+                      TextCase{kPwMax, "7.2.9", 720},         //
+                      TextCase{kPwMax, "1-2", 100},           // so does a minus after a digit
                       TextCase{kPwMax, "", 0},                //
                       TextCase{kPwMax, "-2", 0},              //
                       TextCase{kOffRpm, "12.7", 12},          // the decimal part is ignored
