@@ -110,12 +110,14 @@ inline std::optional<std::int64_t> TidyHundredths(const QString& text) {
 }
 
 // A kind of cell of a grid: where it is, the rules it holds a value by,
-// and how the page stores it (`scale` hundredths a stored unit).
+// and how the page stores it (`scale` hundredths a stored unit; with
+// `storedAsTyped` at every key, before the click that settles it).
 struct SlipCell {
   const char* what;
   int block, row, column;
   CellRules rules;
   int scale;
+  bool storedAsTyped = false;
 };
 
 // The cell `steps` cells on from a cell along its axis line (down column
@@ -139,6 +141,12 @@ std::vector<std::string> TypeSlippedKeys(QWidget* widget, const Engine& grid, co
   auto check = [&](const SlippedKeys& k, const char* how, int cells) {
     const std::int64_t held = Held(k, c.rules);
     const std::int64_t kept = static_cast<std::int64_t>(stored()) * c.scale;
+    if (cells == 0) {
+      if (kept != held)
+        lost.push_back(std::string(c.what) + ", " + k.what + " \"" + k.keys + "\" " + how + ": stored " +
+                       std::to_string(kept) + " for " + std::to_string(held));
+      return;
+    }
     for (int n = 0; n < cells; ++n) {
       const QString& text = grid.Block(c.block).CellText[c.column == 0 ? c.row + n : c.row][c.column == 0 ? 0 : c.column + n];
       if (TidyHundredths(text) != held || (n == 0 && kept != held))
@@ -149,6 +157,7 @@ std::vector<std::string> TypeSlippedKeys(QWidget* widget, const Engine& grid, co
   for (const SlippedKeys& k : kSlippedKeys) {
     QTest::mouseClick(widget, Qt::LeftButton, {}, StepsOn(grid, c, 0));
     QTest::keyClicks(widget, QString::fromLatin1(k.keys));
+    if (c.storedAsTyped) check(k, "typed, before the click", 0);
     QTest::mouseClick(widget, Qt::LeftButton, {}, StepsOn(grid, c, 1));
     check(k, "typed", 1);
     if (std::strlen(k.keys) > rangeKeys) continue;

@@ -73,25 +73,27 @@ constexpr std::size_t kRangeKeys = 5;
 TEST_F(DecimalComma, KeysTypedByASlipOfTheFingerNeverMoveTheDigitsInAnyKindOfCell) {
   using testsupport::Settles;
   constexpr auto kData = Settles::Hundredths;
-  // Whole-number axes hold their page word (a TPS axis up to 100); axes in
-  // hundredths a hundredth of it.
+  // Every key stores the page: a data cell holds the number typed before
+  // the click settles it; an axis holds what the click settles. Whole-number
+  // axes hold their page word (a TPS axis up to 100); axes in hundredths a
+  // hundredth of it.
   const testsupport::CellRules wholeAxis{0, 6553500, Settles::WholeToEven};
   const testsupport::CellRules tpsAxis{0, 10000, Settles::WholeToEven};
   const testsupport::CellRules hundredthsAxis{0, 65535, kData};
   const SlipCase cases[] = {
-      {0, {"ignition by TPS", 0, 2, 3, {-6000, 6000, kData}, 1}, &frame->IgnitionTpsMapA.Cells[1][2]},
+      {0, {"ignition by TPS", 0, 2, 3, {-6000, 6000, kData}, 1, true}, &frame->IgnitionTpsMapA.Cells[1][2]},
       {0, {"ignition speed axis", 0, 0, 4, wholeAxis, 100}, &frame->IgnitionTpsMapA.ColumnAxis[3]},
       {0, {"ignition TPS axis", 0, 5, 0, tpsAxis, 100}, &frame->IgnitionTpsMapA.RowAxis[4]},
-      {2, {"injection by TPS", 0, 4, 2, {-10000, 15000, kData}, 1}, &frame->InjectionTpsMapA.Cells[3][1]},
-      {3, {"engine temperature ignition", 0, 1, 3, {-2000, 2000, kData}, 1}, &frame->EctCorrectionA.Cells[0][2]},
-      {3, {"intake air injection", 1, 2, 4, {-1000, 1000, kData}, 1}, &frame->IatCorrectionA.Cells[1][3]},
-      {3, {"TPS idle control", 4, 1, 3, {0, 10000, kData}, 1}, &frame->IdleTpsTableA.Cells[0][2]},
+      {2, {"injection by TPS", 0, 4, 2, {-10000, 15000, kData}, 1, true}, &frame->InjectionTpsMapA.Cells[3][1]},
+      {3, {"engine temperature ignition", 0, 1, 3, {-2000, 2000, kData}, 1, true}, &frame->EctCorrectionA.Cells[0][2]},
+      {3, {"intake air injection", 1, 2, 4, {-1000, 1000, kData}, 1, true}, &frame->IatCorrectionA.Cells[1][3]},
+      {3, {"TPS idle control", 4, 1, 3, {0, 10000, kData}, 1, true}, &frame->IdleTpsTableA.Cells[0][2]},
       {3, {"engine temperature axis", 0, 0, 4, hundredthsAxis, 1}, &frame->EctCorrectionA.ColumnAxis[3]},
       {3, {"TPS axis", 4, 0, 2, hundredthsAxis, 1}, &frame->IdleTpsTableA.ColumnAxis[1]},
-      {5, {"cold start time off", 0, 1, 3, {-6000, 6000, kData}, 1}, &frame->ColdStartTable.Cells[0][2]},
-      {5, {"wideband volts", 2, 1, 2, {0, 500, kData}, 1}, &frame->WidebandAfrTable.Cells[0][1]},
+      {5, {"cold start time off", 0, 1, 3, {-6000, 6000, kData}, 1, true}, &frame->ColdStartTable.Cells[0][2]},
+      {5, {"wideband volts", 2, 1, 2, {0, 500, kData}, 1, true}, &frame->WidebandAfrTable.Cells[0][1]},
       {5, {"cold start axis", 0, 0, 4, hundredthsAxis, 1}, &frame->ColdStartTable.ColumnAxis[3]},
-      {6, {"injection trim", 0, 3, 4, {-3000, 3000, kData}, 1}, &frame->TrimInjectionMapA.Cells[2][3]},
+      {6, {"injection trim", 0, 3, 4, {-3000, 3000, kData}, 1, true}, &frame->TrimInjectionMapA.Cells[2][3]},
       {6, {"injection trim speed axis", 0, 0, 4, wholeAxis, 100}, &frame->TrimInjectionMapA.ColumnAxis[3]},
   };
   testsupport::BoxRecorder boxes;
@@ -106,8 +108,8 @@ TEST_F(DecimalComma, KeysTypedByASlipOfTheFingerNeverMoveTheDigitsInAnyKindOfCel
   }
   // The oxygen characteristic, in the window the main window's menu opens.
   const SlipCase oxygen[] = {
-      {0, {"oxygen volts", 0, 1, 3, {0, 500, kData}, 1}, &frame->OxygenSensorTable.Cells[0][2]},
-      {0, {"oxygen AFR", 0, 2, 3, {0, 2000, kData}, 1}, &frame->OxygenSensorTable.Cells[1][2]},
+      {0, {"oxygen volts", 0, 1, 3, {0, 500, kData}, 1, true}, &frame->OxygenSensorTable.Cells[0][2]},
+      {0, {"oxygen AFR", 0, 2, 3, {0, 2000, kData}, 1, true}, &frame->OxygenSensorTable.Cells[1][2]},
   };
   bool ran = false;
   platform::SetModalHandlerForTest([&](QDialog& d) {
