@@ -1,8 +1,10 @@
 #include "common/mapedit/LiveCell.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -121,8 +123,12 @@ bool LiveCellValueOfSize(float size, std::int32_t& hundredths) {
   // lies inside the reading's rounding interval: then the shortest text
   // is that hundredth.
   const double nearest = std::nearbyint(x);
-  const double up = (static_cast<double>(std::nextafter(size, 65536.0f)) - size) * 50;
-  const double down = (size - static_cast<double>(std::nextafter(size, 0.0f))) * 50;
+  // The neighbours of a float above 0 are the floats of the next and the
+  // previous bit pattern.
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(size);
+  const float next = std::bit_cast<float>(bits + 1), previous = bits ? std::bit_cast<float>(bits - 1) : 0.0f;
+  const double up = (static_cast<double>(next) - size) * 50;
+  const double down = (size - static_cast<double>(previous)) * 50;
   if (nearest == x || (nearest > x && nearest - x < up) || (nearest < x && x - nearest < down)) {
     hundredths = static_cast<std::int32_t>(nearest);
     return true;
