@@ -45,8 +45,9 @@ double Seconds(int ms) { return ms / 1000.0; }
 // The protocol's waits over all pages as the exchange times them at the
 // all-pages baud rate.
 double WaitsS(bool read) {
-  const PageExchange::Timing first = PageExchange::FirstOnPort(kBaud, PageExchange::kAllPagesStartMs);
-  double s = Seconds(first.startDelayMs + first.quietBeforeMs) +
+  // The start delay, then the quiet line the transfer waits for.
+  const int quietMs = common::link::wire::WholeReplyMs(mini::kLiveExchange, kBaud);
+  double s = Seconds(PageExchange::kAllPagesStartMs + quietMs) +
              (kPages - 1) * Seconds(mini::AllPagesTransfer::kNextPageMs) +
              kPages * Seconds(PageExchange::QuietAfterWordsMs(kBaud));
   if (!read) s += kPages * Seconds(PageExchange::kFirstReplyMs + PageExchange::kBeforeReadBackMs);

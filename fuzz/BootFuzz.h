@@ -24,6 +24,9 @@
 // - an ended sequence has stopped its timers and closed its port;
 // - the update starts only from a found bootloader and a count the file
 //   supplies, and sends nothing when it does not start.
+// - the machine asks nothing of the port that the transfer base refuses:
+//   no send before the line is quiet or on a closed port, no timer but its
+//   own.
 #include <algorithm>
 #include <functional>
 
@@ -188,6 +191,7 @@ inline int Run(const Bootloader& boot, const std::uint8_t* data, std::size_t siz
     } else if (seq.Phase() != BootPhase::Found) {
       FUZZ_CHECK(host.timers.AnyRunning());
     }
+    FUZZ_CHECK(seq.RefusedRequests() == 0);
   }
   return 0;
 }

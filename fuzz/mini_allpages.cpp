@@ -27,6 +27,9 @@
 //   closed its port, and nothing is sent after its end;
 // - a failed transfer, and only a failed one, shows a box saying what
 //   failed.
+// - the machine asks nothing of the port that the transfer base refuses:
+//   no send before the line is quiet or on a closed port, no timer but its
+//   own.
 #include <algorithm>
 #include <map>
 #include <utility>
@@ -255,6 +258,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
       FUZZ_CHECK(host.timers.AnyRunning());
     }
+    FUZZ_CHECK(t->RefusedRequests() == 0);
   }
 
   const bool readDone = read && t->Succeeded();

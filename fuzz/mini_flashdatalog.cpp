@@ -19,6 +19,9 @@
 //   transfer has a timer running; an ended one has stopped its timers and
 //   closed its port; a failure shows a warning saying what failed, a
 //   success its information box.
+// - the machine asks nothing of the port that the transfer base refuses:
+//   no send before the line is quiet or on a closed port, no timer but its
+//   own.
 #include <algorithm>
 
 #include "fuzz/TransferFuzz.h"
@@ -127,6 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
       FUZZ_CHECK(host.timers.AnyRunning());
     }
+    FUZZ_CHECK(t.RefusedRequests() == 0);
   }
 
   FUZZ_CHECK(SameScalars(*store, before));

@@ -13,6 +13,9 @@
 //   only serial characters, a known edition or none, and a version number;
 // - while the search runs and has shown nothing, its timer runs;
 // - nothing is sent while the line is waited on.
+// - the machine asks nothing of the port that the transfer base refuses:
+//   no send before the line is quiet or on a closed port, no timer but its
+//   own.
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -103,6 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(search.ScanIndex() >= 0 && search.ScanIndex() < 256);
     FUZZ_CHECK(shown <= 1);
     if (running && !search.IdentityShown) FUZZ_CHECK(host.t.Running(IdentitySearch::kTimer));
+    FUZZ_CHECK(search.RefusedRequests() == 0);
   }
   return 0;
 }

@@ -23,6 +23,9 @@
 //   transfer that is running has a timer running; an ended one has
 //   stopped its timers and closed its port; a failure shows its message,
 //   a success ends with its information box.
+// - the machine asks nothing of the port that the transfer base refuses:
+//   no send before the line is quiet or on a closed port, no timer but its
+//   own.
 #include <algorithm>
 
 #include "fuzz/TransferFuzz.h"
@@ -141,6 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (e.kind != Event::End) {
       FUZZ_CHECK(host.timers.AnyRunning());
     }
+    FUZZ_CHECK(t->RefusedRequests() == 0);
   }
 
   const DatalogMemoryResult result = t->Result();

@@ -12,6 +12,9 @@
 // - an accepted reply stops the timer and shows only serial characters and
 //   version numbers;
 // - the next port number lies inside 1..256.
+// - the machine asks nothing of the port that the transfer base refuses:
+//   no send before the line is quiet or on a closed port, no timer but its
+//   own.
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -107,6 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FUZZ_CHECK(IsSerialText(request.SerialText()) && request.SerialText() == frame->EcuSerialText);
       FUZZ_CHECK(IsVersionText(request.FirmwareText()) && IsVersionText(request.HardwareText()));
     }
+    FUZZ_CHECK(request.RefusedRequests() == 0);
   }
   // Bytes compared whole: the fuzzer traces every comparison of a field
   // by field one.

@@ -14,6 +14,9 @@
 //   only after every block of every page was acknowledged;
 // - a running transfer that is not idle has a timer running (it cannot
 //   hang); a finished one has none and its port is closed.
+// - the machine asks nothing of the port that the transfer base refuses:
+//   no send before the line is quiet or on a closed port, no timer but its
+//   own.
 #include <algorithm>
 
 #include "fuzz/FuzzSupport.h"
@@ -145,6 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (!transfer->Idle()) {
       FUZZ_CHECK(host.timers.AnyRunning());
     }
+    FUZZ_CHECK(transfer->RefusedRequests() == 0);
   }
   // The image changes stay: one look at the end sees them all. The frame
   // started as the pristine one (its bytes compared whole: the fuzzer

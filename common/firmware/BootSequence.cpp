@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "common/link/PortScan.h"
+#include "common/transfer/FailureTexts.h"
 #include "platform/NumberText.h"
 
 namespace common::firmware {
 
 BootSequence::BootSequence(common::transfer::TransferHost& host, const BootProtocol& protocol,
                            const FirmwareRecords& records, BootSettings settings, BootTexts texts)
-    : Transfer(host, kQuietTimer),
+    : Transfer(host, {settings.baudRate, settings.linkExchange}),
       protocol_(protocol),
       records_(records),
       settings_(settings),
@@ -44,8 +45,7 @@ void BootSequence::Tick(int id) {
   switch (id) {
     case kPollTimer:
       if (!PortOpen()) {
-        ScanOpen(scanIndex_, false, settings_.baudRate,
-                 common::link::wire::WholeReplyMs(settings_.linkExchange, settings_.baudRate));
+        ScanOpen(scanIndex_, false);
         return;
       }
       Poll();
@@ -63,7 +63,8 @@ void BootSequence::Tick(int id) {
     case kAnswerTimer:
       // The bootloader fell silent, or spoke past the reply, in the
       // middle of the update.
-      Finish(common::transfer::TransferOutcome::Failed, TimeoutText());
+      Finish(common::transfer::TransferOutcome::Failed,
+             common::transfer::ReplyTimeoutText(common::transfer::Sender::Bootloader, otherBytes_, Asked()));
       break;
     default:
       break;
@@ -81,16 +82,13 @@ void BootSequence::Poll() {
   }
 }
 
-QString BootSequence::TimeoutText() const {
-  if (otherBytes_ == 0) return texts_.silent;
-  const QString asked = phase_ == BootPhase::Programming
-                            ? platform::QFormat("acknowledgement of firmware record %d", acknowledged_)
-                            : QStringLiteral("erase reply");
-  return platform::QFormat(texts_.notTheReply, otherBytes_, asked.toLatin1().constData());
+QString BootSequence::Asked() const {
+  return phase_ == BootPhase::Programming ? platform::QFormat("acknowledgement of firmware record %d", acknowledged_)
+                                          : QStringLiteral("erase reply");
 }
 
 void BootSequence::Send(const BootProtocol::Bytes& bytes) {
-  if (!PortOpen() || WaitingForQuietLine() || bytes.empty()) return;
+  if (bytes.empty()) return;
   port_.Send(bytes.data(), bytes.size());
   otherBytes_ = 0;
 }
@@ -173,7 +171,7 @@ bool BootSequence::Judge(const std::uint8_t* reply) {
         Acknowledge();
       } else if (const int code = protocol_.RefusalCode(reply); code >= 0) {
         Finish(common::transfer::TransferOutcome::Failed,
-               platform::QFormat(texts_.refused, acknowledged_, code));
+               common::transfer::RefusedRecordText(acknowledged_, code));
       }
       break;
     default:

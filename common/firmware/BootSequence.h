@@ -6,8 +6,9 @@
 //
 // Search: one port number tried per tick until a port opens (the links'
 // port scan over the numbers the host can have a device on), then, once
-// the line is quiet (timer 3: the live link's last frame may still be on
-// its way), the identify request until the bootloader answers (Found).
+// the line is quiet (the live link's last frame may still be on its way:
+// common/transfer/Transfer.h), the identify request until the bootloader
+// answers (Found).
 // After the user's confirmation (StartUpdate): the prepare request, the
 // erase request a fixed time later, and after the erase-done reply one
 // record per acknowledgement. A bootloader that falls silent once the
@@ -43,17 +44,11 @@ struct BootSettings {
 };
 
 // The status lines the sequence shows; `progress` takes the records
-// acknowledged and their percentage ("%d", "%d"). The failure texts: the
-// bootloader fell silent, and it refused a record (`refused` takes the
-// record's number and the bootloader's code, "%d", "%d").
+// acknowledged and their percentage ("%d", "%d"). Its failures say what
+// came in the shared texts (common/transfer/FailureTexts.h).
 struct BootTexts {
   QString ready, found, erase, eraseStart, eraseSuccess;
   const char* progress = "%d %d";
-  QString silent = QStringLiteral("No response from hardware, Please retry again.");
-  const char* refused = "The bootloader refused firmware record %d with code %d, Please retry again.";
-  // Bytes came in the wait, but not the reply: how many, and what was
-  // asked ("%d", "%s").
-  const char* notTheReply = "The bootloader sent %d bytes, but not the %s asked for, Please retry again.";
 };
 
 enum class BootPhase { Search, Found, Preparing, Erasing, Programming, Succeeded, Failed, Cancelled };
@@ -63,7 +58,6 @@ class BootSequence : public common::transfer::Transfer {
   static constexpr int kPollTimer = 0;
   static constexpr int kEraseTimer = 1;
   static constexpr int kAnswerTimer = 2;
-  static constexpr int kQuietTimer = 3;
 
   BootSequence(common::transfer::TransferHost& host, const BootProtocol& protocol,
                const FirmwareRecords& records,
@@ -100,8 +94,8 @@ class BootSequence : public common::transfer::Transfer {
   // A complete reply; false when the 64 bytes are no reply at all.
   bool Judge(const std::uint8_t* reply);
   void Acknowledge();
-  // The answer wait ran out: silence, or bytes that were not the reply.
-  QString TimeoutText() const;
+  // The reply the answer wait is for, as its failure text names it.
+  QString Asked() const;
 
   const BootProtocol& protocol_;
   const FirmwareRecords& records_;

@@ -10,6 +10,7 @@
 //
 // The requests that ask for them differ between the ECUs and live with
 // each program's exchange.
+#include <QString>
 #include <array>
 #include <cstdint>
 
@@ -39,5 +40,59 @@ struct Header {
   int sampleTimeIndex = 0;  // high byte of word 2, as sent
 };
 Header DecodeHeader(const ReplyWords& words);
+
+// The latest 36 bytes received, read as the words of a reply (low byte
+// first). The receiver asks after every byte whether they form the reply
+// it waits for, so stray bytes before a reply (the answer to a live request
+// still under way when the port changed hands, noise on the line) are
+// passed over.
+class ReplyWindow {
+ public:
+  // Takes `b`; true once 36 bytes are in.
+  bool Feed(std::uint8_t b);
+  void Clear() { size_ = 0; }
+  bool Full() const { return size_ == kReplyBytes; }
+  // The reply the window holds (when full).
+  ReplyWords Words() const;
+  // The first word only (when full).
+  std::uint16_t FirstWord() const;
+
+ private:
+  std::array<std::uint8_t, kReplyBytes> bytes_{};
+  int size_ = 0;
+};
+
+// The wait for the reply a request asked for. Each request begins it anew
+// (Await); the bytes go in as they come, and only the reply awaited is
+// taken: stray bytes around it and replies not awaited (a record with
+// another index) are passed over and counted, so that a wait that runs out
+// says how many bytes came instead of the reply.
+class ReplyWait {
+ public:
+  // "erase started" or "erase done"; the header; the record `record`.
+  enum class Awaited { Erase, Header, Record };
+
+  // A request asked for `awaited`: what came before is forgotten.
+  void Await(Awaited awaited, int record = 0);
+  // One byte received: true when it completes the reply awaited (Reply()).
+  // Nothing more is awaited then until the next Await.
+  bool Feed(std::uint8_t b);
+  const ReplyWords& Reply() const { return reply_; }
+  // Bytes come since the latest Await or reply taken.
+  int OtherBytes() const { return otherBytes_; }
+  // The text of a wait that ran out: nothing came, or bytes that were not
+  // the reply.
+  QString TimeoutText() const;
+
+ private:
+  bool IsAwaited() const;
+
+  ReplyWindow window_;
+  Awaited awaited_ = Awaited::Header;
+  int record_ = 0;
+  bool open_ = false;
+  int otherBytes_ = 0;
+  ReplyWords reply_{};
+};
 
 }  // namespace common::transfer::datalogmemory

@@ -14,6 +14,7 @@ void Transfer::OnTimer(int id) {
     LineQuiet();
     return;
   }
+  if (id == kQuietTimer) return;  // a tick of the wait, come after it ended
   Tick(id);
 }
 
@@ -30,28 +31,36 @@ void Transfer::OnBytes(const std::uint8_t* data, std::size_t count) {
   Take(data, count);
 }
 
-void Transfer::Opened(int quietMs) {
-  portOpen_ = true;
+void Transfer::WaitForQuiet() {
   writable_ = false;
   common::link::LinkActions a;
-  quiet_.Wait(a, quietMs);
+  quiet_.Wait(a, common::link::wire::WholeReplyMs(line_.linkExchange, line_.baudRate));
   common::link::CarryOut(a, host_);
 }
 
-bool Transfer::OpenPort(int portNumber, int baudRate, int quietMs) {
+void Transfer::Opened() {
+  portOpen_ = true;
+  WaitForQuiet();
+}
+
+bool Transfer::OpenPort(int portNumber) {
   if (Finished() || portOpen_) return portOpen_;
-  if (!host_.OpenPort(portNumber, baudRate)) return false;
-  Opened(quietMs);
+  if (!host_.OpenPort(portNumber, line_.baudRate)) return false;
+  Opened();
   return true;
 }
 
-bool Transfer::ScanOpen(int& index, bool fixed, int baudRate, int quietMs) {
+bool Transfer::ScanOpen(int& index, bool fixed) {
   if (Finished() || portOpen_) return portOpen_;
   if (!common::link::ScanOpen(index, fixed, host_.PortCount(),
-                              [&](int n) { return host_.OpenPort(n, baudRate); }))
+                              [&](int n) { return host_.OpenPort(n, line_.baudRate); }))
     return false;
-  Opened(quietMs);
+  Opened();
   return true;
+}
+
+void Transfer::AwaitQuietLine() {
+  if (!Finished() && portOpen_) WaitForQuiet();
 }
 
 void Transfer::ClosePort() {
@@ -60,8 +69,8 @@ void Transfer::ClosePort() {
 }
 
 void Transfer::OnPortRemoved() {
-  quiet_ = common::link::QuietLine(quietTimer_);
-  host_.KillTimer(quietTimer_);
+  quiet_ = common::link::QuietLine(kQuietTimer);
+  host_.KillTimer(kQuietTimer);
   portOpen_ = false;
   writable_ = false;
 }

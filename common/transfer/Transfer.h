@@ -10,17 +10,25 @@
 // and the base starts it on a quiet line: when a dialog takes the port
 // over from the live link, the answer to the link's last request may still
 // be on the line or held in the adapter, and dropping what the port holds
-// is not enough, for the rest of it comes after. So once the port is open
-// the base watches the line until no byte has come for the quiet time the
-// machine gives (common/link/QuietLine.h), drops what the port holds, and
-// only then calls the machine's LineQuiet, where its first request goes
-// out. Until then the machine sees neither the bytes nor its own timers'
-// ticks, and it holds no way to open the port or to send around the wait.
+// is not enough, for the rest of it comes after. The machine says which
+// line it takes over (TakenLine: its baud rate and the link's exchange);
+// once the port is open the base watches the line until no byte has come
+// for as long as that exchange can take (common/link/QuietLine.h), drops
+// what the port holds, and only then calls the machine's LineQuiet, where
+// its first request goes out. Until then the machine sees neither the
+// bytes nor its own timers' ticks. A send made while the line is waited
+// on (or with the port closed) goes nowhere: the base refuses it, counts
+// it (RefusedRequests) and, in a debug build, stops there.
+//
+// The wait runs on a timer of the base's own (kQuietTimer); the machine's
+// timers take the ids below kMachineTimers.
 #include <QString>
+#include <QtGlobal>
 #include <cstddef>
 #include <cstdint>
 
 #include "common/link/QuietLine.h"
+#include "common/link/Wire.h"
 
 namespace common::transfer {
 
@@ -47,32 +55,63 @@ class TransferHost {
 
 // What a machine does with the dialog's port once the base has opened it:
 // send, drop what came, and run its timers. Opening and closing stay with
-// the base, and nothing is sent unless the port is open and its line has
-// been quiet (`writable`, which the base keeps).
+// the base. Nothing is sent unless the port is open and its line has been
+// quiet (`writable`, which the base keeps), and no timer id but the
+// machine's own is touched: what is refused counts in `refused`.
 class TransferLine {
  public:
-  TransferLine(TransferHost& host, const bool& writable) : host_(host), writable_(writable) {}
+  // Timer ids 0 to kMachineTimers - 1 are the machine's.
+  static constexpr int kMachineTimers = 16;
+
+  TransferLine(TransferHost& host, const bool& writable, int& refused)
+      : host_(host), writable_(writable), refused_(refused) {}
   void Send(const std::uint8_t* bytes, std::size_t count) {
-    if (writable_) host_.Send(bytes, count);
+    if (Refused(!writable_, "a send before the line was quiet")) return;
+    host_.Send(bytes, count);
   }
   void Purge() { host_.Purge(); }
-  void SetTimer(int id, int milliseconds) { host_.SetTimer(id, milliseconds); }
-  void KillTimer(int id) { host_.KillTimer(id); }
+  void SetTimer(int id, int milliseconds) {
+    if (!Refused(!MachineTimer(id), "a timer id that is not the machine's")) host_.SetTimer(id, milliseconds);
+  }
+  void KillTimer(int id) {
+    if (!Refused(!MachineTimer(id), "a timer id that is not the machine's")) host_.KillTimer(id);
+  }
   int PortCount() const { return host_.PortCount(); }
 
  private:
+  static bool MachineTimer(int id) { return id >= 0 && id < kMachineTimers; }
+  bool Refused(bool refused, const char* what) {
+    if (!refused) return false;
+    ++refused_;
+    Q_ASSERT_X(false, "TransferLine", what);
+    static_cast<void>(what);
+    return true;
+  }
+
   TransferHost& host_;
   const bool& writable_;
+  int& refused_;
+};
+
+// The line a transfer takes over from the live link: the baud rate its
+// port opens at, and the link's exchange, whose answer may still be on the
+// line or held in the adapter when the port changes hands. The line is
+// quiet once no byte has come for as long as that exchange can take.
+struct TakenLine {
+  int baudRate = 19200;
+  common::link::wire::Exchange linkExchange;
 };
 
 enum class TransferOutcome { Running, Succeeded, Failed, Cancelled };
 
 class Transfer {
  public:
-  // `quietTimer`: the timer id of the wait for a quiet line, one the
-  // machine does not run while the wait lasts.
-  Transfer(TransferHost& host, int quietTimer)
-      : port_(host, writable_), host_(host), quiet_(quietTimer), quietTimer_(quietTimer) {}
+  // The timer of the wait for a quiet line, past the machine's.
+  static constexpr int kMachineTimers = TransferLine::kMachineTimers;
+  static constexpr int kQuietTimer = kMachineTimers;
+
+  Transfer(TransferHost& host, const TakenLine& line)
+      : port_(host, writable_, refused_), host_(host), line_(line), quiet_(kQuietTimer) {}
   virtual ~Transfer() = default;
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
@@ -99,16 +138,23 @@ class Transfer {
   // The port is open and the line is still waited on.
   bool WaitingForQuietLine() const { return quiet_.Waiting(); }
   bool PortOpen() const { return portOpen_; }
+  // What the machine asked of the port and the base refused: sends made
+  // before the line was quiet or with the port closed, timer ids not the
+  // machine's. A sound machine has none.
+  int RefusedRequests() const { return refused_; }
+  int BaudRate() const { return line_.baudRate; }
 
  protected:
-  // Opens port `portNumber` at `baudRate`; true when it opened. Then the
-  // line is waited on until `quietMs` pass without a byte, and LineQuiet
-  // follows.
-  bool OpenPort(int portNumber, int baudRate, int quietMs);
+  // Opens port `portNumber` at the line's baud rate; true when it opened.
+  // Then the line is waited on until it is quiet, and LineQuiet follows.
+  bool OpenPort(int portNumber);
   // One step of the port scan (common/link/PortScan.h) on the port
   // numbers the host can have a device on, from port `index` + 1; a port
   // that opens is waited on as OpenPort's is. True when it opened.
-  bool ScanOpen(int& index, bool fixed, int baudRate, int quietMs);
+  bool ScanOpen(int& index, bool fixed);
+  // The port stays open but bytes came that may belong to the link's last
+  // exchange: the line is waited on again, and LineQuiet follows.
+  void AwaitQuietLine();
   // The port closes, the machine goes on (the next OpenPort waits again).
   void ClosePort();
 
@@ -121,20 +167,23 @@ class Transfer {
 
   // Ends the transfer: every timer killed, the port closed.
   void Finish(TransferOutcome outcome, const QString& failureText = {});
-  // The timer ids Finish and Cancel kill (the quiet wait's too).
+  // Kills the machine's own timers, for Finish and Cancel (the base kills
+  // the quiet wait's).
   virtual void KillAllTimers() = 0;
 
   // The machine's way to the port.
   TransferLine port_;
 
  private:
-  void Opened(int quietMs);
+  void Opened();
+  void WaitForQuiet();
 
   TransferHost& host_;
+  TakenLine line_;
   // The port is open and its line was quiet: the machine may send.
   bool writable_ = false;
+  int refused_ = 0;
   common::link::QuietLine quiet_;
-  int quietTimer_;
   bool portOpen_ = false;
   TransferOutcome outcome_ = TransferOutcome::Running;
   QString failureText_;

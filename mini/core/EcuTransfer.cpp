@@ -1,6 +1,7 @@
 #include "mini/core/EcuTransfer.h"
 
 #include "common/link/Wire.h"
+#include "common/transfer/FailureTexts.h"
 #include "mini/core/FrameModel.h"
 #include "platform/NumberText.h"
 
@@ -40,62 +41,77 @@ std::optional<TransferBox> ExchangeFailureBox(PageExchange::Outcome outcome, con
   return std::nullopt;
 }
 
-// --- One page.
+// --- Page exchanges on the port.
 
-OnePageTransfer::OnePageTransfer(TransferHost& host, ParameterImage& image, int pageId, int portNumber,
-                                 int baudRate)
-    : EcuTransfer(host),
-      exchange_(std::make_unique<PageExchange>(image, pageId,
-                                               PageExchange::OnQuietLine(baudRate, PageExchange::kOnePageStartMs))),
-      portNumber_(portNumber),
-      baudRate_(baudRate) {}
-
-OnePageTransfer::OnePageTransfer(TransferHost& host, ParameterImage& image, int pageId, const PageWords& words,
-                                 const PageCommitCode& commit, int portNumber, int baudRate)
-    : EcuTransfer(host),
-      exchange_(std::make_unique<PageExchange>(image, pageId, words, commit,
-                                               PageExchange::OnQuietLine(baudRate, PageExchange::kOnePageStartMs))),
-      portNumber_(portNumber),
-      baudRate_(baudRate) {}
-
-void OnePageTransfer::Begin() { Apply(exchange_->Begin()); }
-
-void OnePageTransfer::Tick(int id) {
-  if (!TickToExchange(id, portNumber_, baudRate_)) {
-    portFailed_ = Finished();
-    return;
+void ExchangeTransfer::Tick(int id) {
+  if (!exchange_) return;
+  if (id == PageExchange::kStartTimer && exchange_->AwaitingStart()) {
+    if (!PortOpen()) {
+      // The first start: the port opens and its line is waited on;
+      // LineQuiet starts the exchange.
+      if (!OpenPort(portNumber_)) {
+        failure_ = PageExchange::Outcome::NoResponse;
+        Finish(TransferOutcome::Failed, common::transfer::NoResponseText());
+      }
+      return;
+    }
+    if (exchange_->HeardBeforeRequest()) {
+      AwaitQuietLine();
+      return;
+    }
   }
   Apply(exchange_->OnTimer(id));
 }
 
-void OnePageTransfer::Take(const std::uint8_t* data, std::size_t count) { Apply(exchange_->OnBytes(data, count)); }
+void ExchangeTransfer::LineQuiet() {
+  if (exchange_) Apply(exchange_->OnTimer(PageExchange::kStartTimer));
+}
 
-void EcuTransfer::Forward(const PageExchange::Actions& a) {
+void ExchangeTransfer::Take(const std::uint8_t* data, std::size_t count) {
+  if (exchange_) Apply(exchange_->OnBytes(data, count));
+}
+
+void ExchangeTransfer::Apply(const PageExchange::Actions& a) {
   // An exchange never closes the port.
   for (int id : a.killTimers) port_.KillTimer(id);
   for (const auto& [id, ms] : a.setTimers) port_.SetTimer(id, ms);
   if (a.purge) port_.Purge();
   if (!a.send.empty()) port_.Send(a.send.data(), a.send.size());
-}
-
-bool EcuTransfer::TickToExchange(int timerId, int portNumber, int baudRate) {
-  if (timerId != PageExchange::kStartTimer || portTried_) return true;
-  portTried_ = true;
-  if (!OpenPort(portNumber, baudRate, PageExchange::PortQuietMs(baudRate)))
-    Finish(TransferOutcome::Failed, QString::fromLatin1(PageExchange::kNoResponseText));
-  return false;
-}
-
-void OnePageTransfer::Apply(const PageExchange::Actions& a) {
-  Forward(a);
   if (!exchange_->Finished()) return;
-  if (exchange_->Result() == PageExchange::Outcome::Done) Finish(TransferOutcome::Succeeded);
-  else Finish(TransferOutcome::Failed, exchange_->FailureText());
+  if (exchange_->Result() != PageExchange::Outcome::Done) {
+    failure_ = exchange_->Result();
+    Finish(TransferOutcome::Failed, exchange_->FailureText());
+    return;
+  }
+  PageDone();
 }
 
-void OnePageTransfer::KillAllTimers() {
+void ExchangeTransfer::KillAllTimers() {
   for (int id : PageExchange::kTimers) port_.KillTimer(id);
 }
+
+std::optional<TransferBox> ExchangeTransfer::EndBox() const {
+  if (Outcome() != TransferOutcome::Failed) return std::nullopt;
+  return ExchangeFailureBox(failure_, titlePrefix_, FailureText());
+}
+
+// --- One page.
+
+OnePageTransfer::OnePageTransfer(TransferHost& host, ParameterImage& image, int pageId, int portNumber,
+                                 int baudRate)
+    : ExchangeTransfer(host, portNumber, baudRate, kOnePageTitle) {
+  exchange_ =
+      std::make_unique<PageExchange>(image, pageId, PageExchange::Timing{baudRate, PageExchange::kOnePageStartMs});
+}
+
+OnePageTransfer::OnePageTransfer(TransferHost& host, ParameterImage& image, int pageId, const PageWords& words,
+                                 const PageCommitCode& commit, int portNumber, int baudRate)
+    : ExchangeTransfer(host, portNumber, baudRate, kOnePageTitle) {
+  exchange_ = std::make_unique<PageExchange>(image, pageId, words, commit,
+                                             PageExchange::Timing{baudRate, PageExchange::kOnePageStartMs});
+}
+
+void OnePageTransfer::Begin() { Apply(exchange_->Begin()); }
 
 QString OnePageTransfer::Caption() const {
   if (exchange_->Dir() == PageExchange::Direction::Read)
@@ -104,12 +120,6 @@ QString OnePageTransfer::Caption() const {
       exchange_->Result() == PageExchange::Outcome::VerifyFailed)
     return platform::QFormat("Verify data......... %d %%", Percent(exchange_->WordIndex()));
   return QStringLiteral("Send data......... 0 %");
-}
-
-std::optional<TransferBox> OnePageTransfer::EndBox() const {
-  if (Outcome() != TransferOutcome::Failed) return std::nullopt;
-  if (portFailed_) return ExchangeFailureBox(PageExchange::Outcome::NoResponse, kOnePageTitle);
-  return ExchangeFailureBox(exchange_->Result(), kOnePageTitle, FailureText());
 }
 
 // --- All pages.
@@ -125,11 +135,11 @@ std::unique_ptr<AllPagesTransfer> AllPagesTransfer::Write(TransferHost& host, Fr
 
 AllPagesTransfer::AllPagesTransfer(TransferHost& host, FrameModel& frame, bool read, int portNumber,
                                    std::optional<PageCommitCode> commit)
-    : EcuTransfer(host), frame_(frame), read_(read), portNumber_(portNumber), commit_(commit) {
+    : ExchangeTransfer(host, portNumber, kBaudRate, kAllPagesTitle), frame_(frame), read_(read), commit_(commit) {
   if (read_) pagesRead_.reserve(kAllPagesSequence.size());
 }
 
-void AllPagesTransfer::Begin() { StartPage(PageExchange::OnQuietLine(kBaudRate, PageExchange::kAllPagesStartMs)); }
+void AllPagesTransfer::Begin() { StartPage({kBaudRate, PageExchange::kAllPagesStartMs}); }
 
 void AllPagesTransfer::StartPage(const PageExchange::Timing& timing) {
   if (!read_ && position_ == kKeptWordsPosition && !frame_.Page23Words) ++position_;
@@ -143,36 +153,13 @@ void AllPagesTransfer::StartPage(const PageExchange::Timing& timing) {
   Apply(exchange_->Begin());
 }
 
-void AllPagesTransfer::Tick(int id) {
-  if (!exchange_) return;
-  if (!TickToExchange(id, portNumber_, kBaudRate)) {
-    if (Finished()) failure_ = PageExchange::Outcome::NoResponse;
-    return;
-  }
-  Apply(exchange_->OnTimer(id));
-}
-
-void AllPagesTransfer::Take(const std::uint8_t* data, std::size_t count) {
-  if (exchange_) Apply(exchange_->OnBytes(data, count));
-}
-
-void AllPagesTransfer::Apply(const PageExchange::Actions& a) {
-  Forward(a);
-  if (exchange_->Finished()) PageEnded();
-}
-
-void AllPagesTransfer::PageEnded() {
-  if (exchange_->Result() != PageExchange::Outcome::Done) {
-    failure_ = exchange_->Result();
-    Finish(TransferOutcome::Failed, exchange_->FailureText());
-    return;
-  }
+void AllPagesTransfer::PageDone() {
   if (read_) pagesRead_.emplace_back(exchange_->PageId(), exchange_->Received());
   ++position_;
   if (position_ < static_cast<int>(kAllPagesSequence.size())) {
     // The second between pages follows a write's commit out.
     const int commitMs = read_ ? 0 : common::link::wire::BytesMs(static_cast<int>(commit_->size()), kBaudRate);
-    StartPage(PageExchange::NextOnPort(kBaudRate, kNextPageMs + commitMs));
+    StartPage({kBaudRate, kNextPageMs + commitMs});
     return;
   }
   if (read_) {
@@ -186,10 +173,6 @@ void AllPagesTransfer::PageEnded() {
   Finish(TransferOutcome::Succeeded);
 }
 
-void AllPagesTransfer::KillAllTimers() {
-  for (int id : PageExchange::kTimers) port_.KillTimer(id);
-}
-
 QString AllPagesTransfer::Caption() const {
   const int page = std::min(position_, 15) + 1;
   const int percent = Percent(ProgressPosition());
@@ -197,11 +180,6 @@ QString AllPagesTransfer::Caption() const {
   if (exchange_ && exchange_->Verifying())
     return platform::QFormat("Verify data......... %d %% - [ %d/16 ]", percent, page);
   return platform::QFormat("Send data......... %d %% - [ %d/16 ]", percent, page);
-}
-
-std::optional<TransferBox> AllPagesTransfer::EndBox() const {
-  if (Outcome() != TransferOutcome::Failed) return std::nullopt;
-  return ExchangeFailureBox(failure_, kAllPagesTitle, FailureText());
 }
 
 }  // namespace mini

@@ -12,8 +12,10 @@
 // no-response message, as does a port that does not open; a reply longer
 // than the page ends it with a message that tells how many bytes came.
 // The port opens at the first start tick, and the first request goes out
-// once the line is quiet (common/transfer/Transfer.h). The image changes
-// only when the whole transfer succeeded.
+// once the line is quiet (common/transfer/Transfer.h); a page started on
+// the open port whose exchange heard bytes in its start delay waits for a
+// quiet line again. The image changes only when the whole transfer
+// succeeded.
 #include <QString>
 #include <memory>
 #include <optional>
@@ -22,6 +24,7 @@
 
 #include "common/transfer/Transfer.h"
 #include "mini/core/EcuPages.h"
+#include "mini/core/LiveFrame.h"
 #include "mini/core/PageExchange.h"
 #include "platform/Boxes.h"
 
@@ -41,8 +44,6 @@ struct TransferBox {
 // What a transfer dialog shows of its machine.
 class EcuTransfer : public common::transfer::Transfer {
  public:
-  explicit EcuTransfer(TransferHost& host, int quietTimer = PageExchange::kQuietTimer)
-      : common::transfer::Transfer(host, quietTimer) {}
   virtual QString Caption() const = 0;
   virtual int ProgressPosition() const = 0;
   virtual int ProgressMaximum() const = 0;
@@ -52,19 +53,8 @@ class EcuTransfer : public common::transfer::Transfer {
   virtual std::optional<TransferBox> EndBox() const = 0;
 
  protected:
-  // What a page exchange asked for, to the dialog's timers and port.
-  void Forward(const PageExchange::Actions& a);
-  // The exchange's first start tick opens the dialog's port and waits for
-  // a quiet line (false: the tick is the base's, LineQuiet passes it on);
-  // a port that does not open fails the transfer with the no-response
-  // message. The ticks after it go to the exchange (true).
-  bool TickToExchange(int timerId, int portNumber, int baudRate);
-  // The quiet line after the port opened: the start tick for the
-  // exchange.
-  void LineQuiet() override { Tick(PageExchange::kStartTimer); }
-
- private:
-  bool portTried_ = false;
+  // A transfer on the line the live link had at `baudRate`.
+  EcuTransfer(TransferHost& host, int baudRate) : common::transfer::Transfer(host, {baudRate, kLiveExchange}) {}
 };
 
 // The titles of the two dialogs' boxes ("<prefix> < Communication error >").
@@ -75,7 +65,40 @@ inline const char* const kAllPagesTitle = "MINI TORQUILL v8.9";
 std::optional<TransferBox> ExchangeFailureBox(PageExchange::Outcome outcome, const char* titlePrefix,
                                               const QString& text = {});
 
-class OnePageTransfer : public EcuTransfer {
+// A transfer of page exchanges on the dialog's port, one at a time in
+// exchange_. The first start tick opens the port (a port that does not
+// open fails the transfer with the no-response box) and waits for a quiet
+// line, after which the exchange sends its request; an exchange begun on
+// the open port that heard bytes in its start delay waits for a quiet line
+// again before it. Every other tick and every byte goes to the exchange. A
+// failed exchange ends the transfer with its box under the dialog's title
+// prefix.
+class ExchangeTransfer : public EcuTransfer {
+ public:
+  std::optional<TransferBox> EndBox() const override;
+
+ protected:
+  ExchangeTransfer(TransferHost& host, int portNumber, int baudRate, const char* titlePrefix)
+      : EcuTransfer(host, baudRate), portNumber_(portNumber), titlePrefix_(titlePrefix) {}
+  // Carries out what the exchange asked for; once it has ended, a failure
+  // ends the transfer and a page done goes to PageDone.
+  void Apply(const PageExchange::Actions& a);
+  virtual void PageDone() = 0;
+
+  std::unique_ptr<PageExchange> exchange_;
+
+ private:
+  void Tick(int id) override;
+  void Take(const std::uint8_t* data, std::size_t count) override;
+  void LineQuiet() override;
+  void KillAllTimers() override;
+
+  int portNumber_;
+  const char* titlePrefix_;
+  PageExchange::Outcome failure_ = PageExchange::Outcome::Running;
+};
+
+class OnePageTransfer : public ExchangeTransfer {
  public:
   // A read of `pageId` into `image` (the image changes only on success).
   OnePageTransfer(TransferHost& host, ParameterImage& image, int pageId, int portNumber, int baudRate);
@@ -88,22 +111,13 @@ class OnePageTransfer : public EcuTransfer {
   QString Caption() const override;
   int ProgressPosition() const override { return exchange_->WordIndex(); }
   int ProgressMaximum() const override { return kPageWordCount; }
-  std::optional<TransferBox> EndBox() const override;
   const PageExchange& Exchange() const { return *exchange_; }
 
  private:
-  void KillAllTimers() override;
-  void Tick(int id) override;
-  void Take(const std::uint8_t* data, std::size_t count) override;
-  void Apply(const PageExchange::Actions& a);
-
-  std::unique_ptr<PageExchange> exchange_;
-  int portNumber_;
-  int baudRate_;
-  bool portFailed_ = false;
+  void PageDone() override { Finish(TransferOutcome::Succeeded); }
 };
 
-class AllPagesTransfer : public EcuTransfer {
+class AllPagesTransfer : public ExchangeTransfer {
  public:
   static constexpr int kBaudRate = 19200;
   static constexpr int kNextPageMs = 1000;
@@ -123,28 +137,20 @@ class AllPagesTransfer : public EcuTransfer {
   int ProgressPosition() const override { return exchange_ ? exchange_->WordIndex() : 0; }
   int ProgressMaximum() const override { return kPageWordCount; }
   int PagePosition() const override { return position_; }
-  std::optional<TransferBox> EndBox() const override;
 
  private:
   AllPagesTransfer(TransferHost& host, FrameModel& frame, bool read, int portNumber,
                    std::optional<PageCommitCode> commit);
-  void KillAllTimers() override;
-  void Tick(int id) override;
-  void Take(const std::uint8_t* data, std::size_t count) override;
   void StartPage(const PageExchange::Timing& timing);
-  void Apply(const PageExchange::Actions& a);
-  void PageEnded();
+  void PageDone() override;
 
   FrameModel& frame_;
   bool read_;
-  int portNumber_;
   std::optional<PageCommitCode> commit_;
   // A read's pages so far, in order: unpacked into the image only when the
   // last one has arrived, so that a read cut short leaves it as it was.
   std::vector<std::pair<int, PageWords>> pagesRead_;
   int position_ = 0;  // sequence position of the page in transfer (16: all done)
-  std::unique_ptr<PageExchange> exchange_;
-  PageExchange::Outcome failure_ = PageExchange::Outcome::Running;
 };
 
 }  // namespace mini

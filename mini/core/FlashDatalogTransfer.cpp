@@ -1,7 +1,7 @@
 #include "mini/core/FlashDatalogTransfer.h"
 
 #include "common/link/Wire.h"
-#include "mini/core/LiveFrame.h"
+#include "common/transfer/FailureTexts.h"
 #include "platform/NumberText.h"
 
 namespace mini {
@@ -10,14 +10,13 @@ namespace dm = common::transfer::datalogmemory;
 
 FlashDatalogTransfer::FlashDatalogTransfer(TransferHost& host, DatalogStore& store, Job job, int recordMaxIndex,
                                            int sampleTimeIndex, int portNumber, int baudRate)
-    : EcuTransfer(host, kQuietTimer),
+    : EcuTransfer(host, baudRate),
       store_(store),
       job_(job),
       mode_(job == Job::EraseConfig ? Mode::EraseConfig : Mode::Header),
       recordMaxIndex_(recordMaxIndex),
       sampleTimeIndex_(sampleTimeIndex),
-      portNumber_(portNumber),
-      baudRate_(baudRate) {
+      portNumber_(portNumber) {
   caption_ = job == Job::EraseConfig ? QStringLiteral("Erase flash memory......Prepare")
                                      : QStringLiteral("Read flash memory......Prepare");
 }
@@ -28,46 +27,44 @@ std::array<std::uint8_t, 4> FlashDatalogTransfer::ConfigRequest(int recordMaxInd
 
 void FlashDatalogTransfer::Begin() { port_.SetTimer(kStartTimer, kStartMs); }
 
-void FlashDatalogTransfer::Send(std::initializer_list<std::uint8_t> bytes) {
+void FlashDatalogTransfer::Send(std::initializer_list<std::uint8_t> bytes, dm::ReplyWait::Awaited awaited) {
   const std::vector<std::uint8_t> v(bytes);
-  wordIndex_ = 0;
-  bytePhase_ = 0;
+  wait_.Await(awaited, sectorsRead_);
   port_.Send(v.data(), v.size());
   port_.SetTimer(kResponseTimer,
-                 kResponseTimeoutMs + common::link::wire::BytesMs(static_cast<int>(v.size()), baudRate_));
+                 kResponseTimeoutMs + common::link::wire::BytesMs(static_cast<int>(v.size()), BaudRate()));
 }
 
 void FlashDatalogTransfer::SendFirstRequest() {
   if (job_ == Job::EraseConfig) {
     const auto r = ConfigRequest(recordMaxIndex_, sampleTimeIndex_);
-    Send({r[0], r[1], r[2], r[3]});
+    Send({r[0], r[1], r[2], r[3]}, dm::ReplyWait::Awaited::Erase);
   } else {
-    Send({0xD2, 0x77, 0xAA, 0xBB});
+    Send({0xD2, 0x77, 0xAA, 0xBB}, dm::ReplyWait::Awaited::Header);
   }
 }
 
+namespace {
+TransferBox CommunicationErrorBox(const QString& text) {
+  return {text, QStringLiteral("TORQUILL v2015 < Communication error >"), platform::BoxIcon::Warning};
+}
+}  // namespace
+
 void FlashDatalogTransfer::Tick(int id) {
   switch (id) {
-    case kStartTimer: {
+    case kStartTimer:
       port_.KillTimer(kStartTimer);
-      if (!OpenPort(portNumber_, baudRate_, common::link::wire::WholeReplyMs(kLiveExchange, baudRate_))) {
-        End(TransferOutcome::Failed, {QString::fromLatin1(PageExchange::kNoResponseText),
-                                      QStringLiteral("TORQUILL v2015 < Communication error >"),
-                                      platform::BoxIcon::Warning});
-        return;
-      }
+      if (!OpenPort(portNumber_))
+        End(TransferOutcome::Failed, CommunicationErrorBox(common::transfer::NoResponseText()));
       return;
-    }
     case kResponseTimer:
-      End(TransferOutcome::Failed, {QString::fromLatin1(PageExchange::kNoResponseText),
-                                    QStringLiteral("TORQUILL v2015 < Communication error >"),
-                                    platform::BoxIcon::Warning});
+      End(TransferOutcome::Failed, CommunicationErrorBox(wait_.TimeoutText()));
       return;
     case kNextRecordTimer:
       port_.KillTimer(kNextRecordTimer);
       if (mode_ != Mode::Records) return;
       if (sectorsRead_ < sectorCount_) {
-        Send({0xE2, 0x88, 0xAA, 0xBB});
+        Send({0xE2, 0x88, 0xAA, 0xBB}, dm::ReplyWait::Awaited::Record);
         return;
       }
       for (int n = 0; n < static_cast<int>(records_.size()); ++n)
@@ -81,19 +78,8 @@ void FlashDatalogTransfer::Tick(int id) {
 }
 
 void FlashDatalogTransfer::Take(const std::uint8_t* data, std::size_t count) {
-  for (std::size_t i = 0; i < count && !Finished(); ++i) {
-    port_.SetTimer(kResponseTimer, mode_ == Mode::EraseConfig && progressPosition_ > 0 ? kEraseTimeoutMs
-                                                                                : kResponseTimeoutMs);
-    if (bytePhase_ == 0) {
-      lowByte_ = data[i];
-      bytePhase_ = 1;
-      continue;
-    }
-    bytePhase_ = 0;
-    if (wordIndex_ >= kPacketWords) continue;  // after a whole packet, before the next request
-    rx_[static_cast<size_t>(wordIndex_++)] = static_cast<std::uint16_t>(data[i] << 8 | lowByte_);
-    if (wordIndex_ == kPacketWords) ParseFlashPacket(rx_);
-  }
+  for (std::size_t i = 0; i < count && !Finished(); ++i)
+    if (wait_.Feed(data[i])) ParseFlashPacket(wait_.Reply());
 }
 
 void FlashDatalogTransfer::ParseFlashPacket(const Packet& w) {
@@ -103,7 +89,7 @@ void FlashDatalogTransfer::ParseFlashPacket(const Packet& w) {
       if (kind == dm::ReplyKind::EraseStarted) {
         caption_ = QStringLiteral("Erase flash memory......Start");
         progressPosition_ = 230;
-        wordIndex_ = 0;
+        wait_.Await(dm::ReplyWait::Awaited::Erase);  // and then "erase done"
         port_.SetTimer(kResponseTimer, kEraseTimeoutMs);
       } else if (kind == dm::ReplyKind::EraseDone) {
         caption_ = QStringLiteral("Erase flash memory......Success");
@@ -137,8 +123,7 @@ void FlashDatalogTransfer::ParseFlashPacket(const Packet& w) {
       return;
     }
     case Mode::Records: {
-      if (kind != dm::ReplyKind::Record || w[1] != sectorsRead_ || sectorsRead_ >= sectorCount_)
-        return;
+      if (kind != dm::ReplyKind::Record) return;
       std::array<std::int32_t, DatalogStore::kChannels> values{};
       for (int c = 0; c < DatalogStore::kChannels; ++c) values[static_cast<size_t>(c)] = w[static_cast<size_t>(2 + c)];
       records_.push_back(values);

@@ -10,9 +10,14 @@
 // Counts and indexes from the ECU are checked before they index anything
 // (settings outside their lists are reported as -1);
 // the records reach the PC datalog only when the whole read succeeded.
-// 2000 ms without a byte while an answer is due (counted from the moment
-// the request has left the PC) ends it with no response. The first
-// request goes out on a quiet line only (common/transfer/Transfer.h).
+// The reply asked for is looked for in the bytes as they come
+// (common/transfer/DatalogMemoryReply.h): stray bytes ahead of it (a live
+// frame still under way) and replies not asked for (a record with another
+// index) are passed over. 2000 ms without the reply asked for (counted
+// from the moment the request has left the PC) ends the transfer with a
+// box that says what came: nothing, or how many bytes that were not the
+// reply. The first request goes out on a quiet line only
+// (common/transfer/Transfer.h).
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -28,7 +33,6 @@ class FlashDatalogTransfer : public EcuTransfer {
   static constexpr int kStartTimer = 0;
   static constexpr int kResponseTimer = 1;
   static constexpr int kNextRecordTimer = 4;
-  static constexpr int kQuietTimer = 5;
   static constexpr int kStartMs = 50;
   static constexpr int kResponseTimeoutMs = 2000;
   // Erasing the flash takes the ECU a while: the wait from "erase started"
@@ -52,8 +56,6 @@ class FlashDatalogTransfer : public EcuTransfer {
   static std::array<std::uint8_t, 4> ConfigRequest(int recordMaxIndex, int sampleTimeIndex);
 
   void Begin() override;
-  // Judges one complete packet (the receive path calls it).
-  void ParseFlashPacket(const Packet& words);
 
   QString Caption() const override { return caption_; }
   int ProgressPosition() const override { return progressPosition_; }
@@ -73,20 +75,20 @@ class FlashDatalogTransfer : public EcuTransfer {
   void LineQuiet() override { SendFirstRequest(); }
   void Tick(int id) override;
   void Take(const std::uint8_t* data, std::size_t count) override;
-  void Send(std::initializer_list<std::uint8_t> bytes);
+  // The request `bytes`, which asks for `awaited`.
+  void Send(std::initializer_list<std::uint8_t> bytes, common::transfer::datalogmemory::ReplyWait::Awaited awaited);
   void SendFirstRequest();
+  // The reply asked for has come.
+  void ParseFlashPacket(const Packet& words);
   void End(TransferOutcome outcome, TransferBox box);
 
   DatalogStore& store_;
   Job job_;
   Mode mode_;
   int recordMaxIndex_, sampleTimeIndex_;
-  int portNumber_, baudRate_;
+  int portNumber_;
   int sectorCount_ = 0, sectorsRead_ = 0;
-  Packet rx_{};
-  int wordIndex_ = 0;
-  int bytePhase_ = 0;
-  std::uint8_t lowByte_ = 0;
+  common::transfer::datalogmemory::ReplyWait wait_;
   std::vector<std::array<std::int32_t, DatalogStore::kChannels>> records_;
   QString caption_;
   int progressPosition_ = 0, progressMaximum_ = kEraseSteps;

@@ -1,7 +1,5 @@
 #include "mini/core/IdentitySearch.h"
 
-#include "common/link/Wire.h"
-#include "mini/core/LiveFrame.h"
 #include "mini/core/StaticTables.h"
 #include "mini/core/TextForms.h"
 
@@ -33,8 +31,7 @@ EcuIdentity DecodeIdentity(const QByteArray& p) {
 void IdentitySearch::Tick(int id) {
   if (id != kTimer || IdentityShown) return;
   if (!PortOpen()) {
-    if (ScanOpen(scanIndex_, portFixed_ != 0, kBaudRate, common::link::wire::WholeReplyMs(kLiveExchange, kBaudRate)) &&
-        onPortOpened)
+    if (ScanOpen(scanIndex_, portFixed_ != 0) && onPortOpened)
       onPortOpened(scanIndex_);
     return;
   }

@@ -2,11 +2,11 @@
 // The link setup dialog's search for the ECU and its identity poll, a
 // transfer machine on the dialog's port and timers: timer 0 opens a port
 // (the links' port scan, unless the port is fixed) and, once the line is
-// quiet (timer 1: the live link's last frame may still be on its way),
-// the search sends the identity request every 500 ms on the open port and
-// assembles the 64-byte answer from the bytes the port received. It never
-// ends by itself: APPLY closes the port and starts it again, READ and
-// CANCEL stop it.
+// quiet (the live link's last frame may still be on its way:
+// common/transfer/Transfer.h), the search sends the identity request every
+// 500 ms on the open port and assembles the 64-byte answer from the bytes
+// the port received. It never ends by itself: APPLY closes the port and
+// starts it again, READ and CANCEL stop it.
 #include <QByteArray>
 #include <QString>
 #include <cstddef>
@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "common/transfer/Transfer.h"
+#include "mini/core/LiveFrame.h"
 
 namespace mini {
 
@@ -34,7 +35,6 @@ EcuIdentity DecodeIdentity(const QByteArray& packet);
 class IdentitySearch : public common::transfer::Transfer {
  public:
   static constexpr int kTimer = 0;
-  static constexpr int kQuietTimer = 1;
   static constexpr int kSearchMs = 50;
   static constexpr int kRequestMs = 500;
   static constexpr int kPacketSize = 64;
@@ -44,7 +44,7 @@ class IdentitySearch : public common::transfer::Transfer {
 
   // `portFixed` is read at every tick (the frame's PortFixed).
   IdentitySearch(common::transfer::TransferHost& host, const int& portFixed)
-      : Transfer(host, kQuietTimer), portFixed_(portFixed) {}
+      : Transfer(host, {kBaudRate, kLiveExchange}), portFixed_(portFixed) {}
 
   // The dialog's port number - 1.
   int& ScanIndex() { return scanIndex_; }

@@ -6,16 +6,12 @@
 #include <iterator>
 
 #include "common/link/Wire.h"
-#include "mini/core/LiveFrame.h"
-#include "platform/NumberText.h"
+#include "common/transfer/FailureTexts.h"
 
 namespace mini {
 
-const char* const PageExchange::kNoResponseText = "No response from hardware, Please retry again.";
 const char* const PageExchange::kPageFullText = "You Send data fully in this page.";
 const char* const PageExchange::kVerifyText = "Found error.\nPlease retry again!";
-const char* const PageExchange::kBrokenReplyText =
-    "The ECU sent a reply of %d bytes where %d were due, Please retry again.";
 
 namespace wire = common::link::wire;
 
@@ -24,28 +20,12 @@ constexpr int kRequestBytes = 4;
 constexpr int kPageBytes = 2 * kPageWordCount;
 }  // namespace
 
-int PageExchange::PortQuietMs(int baudRate) { return wire::WholeReplyMs(kLiveExchange, baudRate); }
-
-PageExchange::Timing PageExchange::FirstOnPort(int baudRate, int startDelayMs) {
-  return {baudRate, startDelayMs, PortQuietMs(baudRate), false};
-}
-
-PageExchange::Timing PageExchange::OnQuietLine(int baudRate, int startDelayMs) {
-  return {baudRate, startDelayMs, 0, false};
-}
-
-PageExchange::Timing PageExchange::NextOnPort(int baudRate, int startDelayMs) {
-  Timing t = FirstOnPort(baudRate, startDelayMs);
-  t.startWatched = true;
-  return t;
-}
-
 int PageExchange::QuietAfterWordsMs(int baudRate) { return wire::ByteGapMs(baudRate); }
 
 QString PageExchange::TextOf(Outcome outcome, int replyBytes) {
   switch (outcome) {
-    case Outcome::NoResponse: return QString::fromLatin1(kNoResponseText);
-    case Outcome::BrokenReply: return platform::QFormat(kBrokenReplyText, replyBytes, kPageBytes);
+    case Outcome::NoResponse: return common::transfer::NoResponseText();
+    case Outcome::BrokenReply: return common::transfer::ReplyLengthText(replyBytes, kPageBytes);
     case Outcome::PageFull: return QString::fromLatin1(kPageFullText);
     case Outcome::VerifyFailed: return QString::fromLatin1(kVerifyText);
     case Outcome::Running:
@@ -111,13 +91,7 @@ PageExchange::Actions PageExchange::OnTimer(int id) {
   switch (id) {
     case kStartTimer:
       a.Kill(kStartTimer);
-      if (phase_ != Phase::Started) break;
-      if (timing_.quietBeforeMs <= 0 || (timing_.startWatched && !heard_)) {
-        SendRequest(a);
-      } else {
-        phase_ = Phase::Quieting;
-        quiet_.Wait(a, timing_.quietBeforeMs);
-      }
+      if (phase_ == Phase::Started) SendRequest(a);
       break;
     case kResponseTimer:
       Finish(phase_ == Phase::Overrun ? Outcome::BrokenReply : Outcome::NoResponse, a);
@@ -153,12 +127,8 @@ PageExchange::Actions PageExchange::OnTimer(int id) {
       phase_ = Phase::ReadBack;
       a.Set(kResponseTimer, kResponseTimeoutMs + wire::BytesMs(kRequestBytes, timing_.baudRate));
       break;
-    case kQuietTimer:
-      if (quiet_.Quiet(id, a)) {
-        SendRequest(a);
-        break;
-      }
-      a.Kill(kQuietTimer);
+    case kReplyEndTimer:
+      a.Kill(kReplyEndTimer);
       if (phase_ == Phase::Overrun)
         Finish(Outcome::BrokenReply, a);
       else if ((phase_ == Phase::Receiving || phase_ == Phase::ReadBack) && wordIndex_ == kPageWordCount)
@@ -190,9 +160,6 @@ void PageExchange::TakeByte(std::uint8_t b, Actions& a) {
     case Phase::Started:
       heard_ = true;
       return;
-    case Phase::Quieting:
-      quiet_.Heard(a);
-      return;
     case Phase::FirstReply:
       // Every byte shows the ECU is there: the no-response time starts
       // again, and the answer is judged once it has been quiet a while.
@@ -201,7 +168,7 @@ void PageExchange::TakeByte(std::uint8_t b, Actions& a) {
       return;
     case Phase::Overrun:
       ++replyBytes_;
-      Restart(a, {{kQuietTimer, QuietAfterWordsMs(timing_.baudRate)}});
+      Restart(a, {{kReplyEndTimer, QuietAfterWordsMs(timing_.baudRate)}});
       return;
     case Phase::Receiving:
     case Phase::ReadBack:
@@ -212,7 +179,7 @@ void PageExchange::TakeByte(std::uint8_t b, Actions& a) {
         // no-response time at most.
         phase_ = Phase::Overrun;
         a.Set(kResponseTimer, kResponseTimeoutMs);
-        a.Set(kQuietTimer, QuietAfterWordsMs(timing_.baudRate));
+        a.Set(kReplyEndTimer, QuietAfterWordsMs(timing_.baudRate));
         return;
       }
       if (bytePhase_ == 0) {
@@ -238,7 +205,7 @@ void PageExchange::TakeByte(std::uint8_t b, Actions& a) {
 // gives way to the quiet time.
 void PageExchange::WordsComplete(Actions& a) {
   a.Kill(kResponseTimer);
-  a.Set(kQuietTimer, QuietAfterWordsMs(timing_.baudRate));
+  a.Set(kReplyEndTimer, QuietAfterWordsMs(timing_.baudRate));
 }
 
 void PageExchange::PageReceived(Actions& a) {

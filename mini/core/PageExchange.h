@@ -15,10 +15,11 @@
 // what the PC sent has left it (its bytes' time at the baud rate), the 50
 // ms before the read-back among them.
 //
-// The request goes out on a quiet line only: at the start tick the
-// exchange waits until no byte has come for the line's quiet time (the
-// live link's last exchange may still be on its way), unless the port
-// was open and silent through the whole start delay.
+// The request goes out at the start tick: the transfer that runs the
+// exchange has seen the line quiet before it (common/transfer/Transfer.h)
+// and asks for the tick once it is. Bytes that came in the start delay are
+// no answer; the exchange tells that it heard them (HeardBeforeRequest),
+// for the line must then be quiet again first.
 //
 // The 808 words carry no mark nor check of their own, so a reply is framed
 // by its length and by silence: the port's received bytes are dropped just
@@ -42,7 +43,6 @@
 #include <vector>
 
 #include "common/link/LinkActions.h"
-#include "common/link/QuietLine.h"
 #include "mini/core/EcuPages.h"
 #include "mini/core/ParameterImage.h"
 
@@ -57,10 +57,11 @@ class PageExchange {
   static constexpr int kResponseTimer = 1;
   static constexpr int kFirstReplyTimer = 2;
   static constexpr int kReadBackTimer = 3;
-  static constexpr int kQuietTimer = 4;
+  // The silence after the page's last word that ends the reply.
+  static constexpr int kReplyEndTimer = 4;
   // Every timer an exchange runs.
   static constexpr std::array<int, 5> kTimers = {kStartTimer, kResponseTimer, kFirstReplyTimer, kReadBackTimer,
-                                                 kQuietTimer};
+                                                 kReplyEndTimer};
 
   static constexpr int kResponseTimeoutMs = 2000;
   static constexpr int kFirstReplyMs = 100;
@@ -72,26 +73,7 @@ class PageExchange {
   struct Timing {
     int baudRate = 19200;
     int startDelayMs = kOnePageStartMs;
-    // The silence the line needs before the request (0: none).
-    int quietBeforeMs = 0;
-    // The port was open through the start delay: the line is quiet unless
-    // a byte came in it.
-    bool startWatched = false;
   };
-  // The start of an exchange on a port just opened at `baudRate`: after
-  // `startDelayMs`, once the live link's last exchange can no longer be on
-  // the line.
-  static Timing FirstOnPort(int baudRate, int startDelayMs);
-  // The start of an exchange on a port open and watched since the one
-  // before it ended.
-  static Timing NextOnPort(int baudRate, int startDelayMs);
-  // The start of an exchange on a port whose line its transfer has
-  // already seen quiet (common/transfer/Transfer.h).
-  static Timing OnQuietLine(int baudRate, int startDelayMs);
-  // The silence a port just taken over from the live link needs before
-  // the first request: the live link's last exchange can no longer be on
-  // the line.
-  static int PortQuietMs(int baudRate);
   // The silence after the last word that makes the words a whole reply:
   // the next byte of a longer reply would have come (a byte or two on the
   // line and the adapter's hold).
@@ -101,11 +83,8 @@ class PageExchange {
   // answers (the exchange never closes the port).
   using Actions = common::link::LinkActions;
 
-  static const char* const kNoResponseText;
   static const char* const kPageFullText;
   static const char* const kVerifyText;
-  // A broken reply: the bytes that came and the bytes due ("%d", "%d").
-  static const char* const kBrokenReplyText;
   // The message of a failed exchange's outcome (empty for the others); a
   // broken reply tells `replyBytes`.
   static QString TextOf(Outcome outcome, int replyBytes = 0);
@@ -130,6 +109,10 @@ class PageExchange {
 
   Outcome Result() const { return outcome_; }
   bool Finished() const { return outcome_ != Outcome::Running; }
+  // Begun, and the request not sent yet: the next start tick sends it.
+  bool AwaitingStart() const { return phase_ == Phase::Started; }
+  // Bytes came while the exchange waited for its start tick.
+  bool HeardBeforeRequest() const { return heard_; }
   // The message to show for a failed exchange (empty otherwise).
   QString FailureText() const { return TextOf(outcome_, replyBytes_); }
   // Words of the current phase received so far (0..808; 808 while the
@@ -151,9 +134,9 @@ class PageExchange {
  private:
   // Overrun: a reply longer than the page, counted until the line is
   // quiet.
-  enum class Phase { Idle, Started, Quieting, Receiving, FirstReply, DataSent, ReadBack, Overrun, Over };
+  enum class Phase { Idle, Started, Receiving, FirstReply, DataSent, ReadBack, Overrun, Over };
 
-  static Timing OnePage() { return FirstOnPort(19200, kOnePageStartMs); }
+  static Timing OnePage() { return {19200, kOnePageStartMs}; }
 
   void SendRequest(Actions& a);
   void Finish(Outcome outcome, Actions& a);
@@ -166,7 +149,6 @@ class PageExchange {
   int pageId_;
   Direction direction_;
   Timing timing_;
-  common::link::QuietLine quiet_{kQuietTimer};
   // A byte came in the start delay.
   bool heard_ = false;
   PageCommitCode commit_{};

@@ -47,7 +47,7 @@ TransferKind<Rig> FirmwareUpdateKind() {
 // Makes the kind on a rig of its own and begins it; once the port is open
 // and nothing was sent yet the frame's pieces of `frameByte` arrive. The
 // transfer's first request leaves only after the last piece, the transfer
-// still running.
+// still running, and it asked nothing of the port before its time.
 template <class Rig>
 void ExpectFirstRequestAfterTheLiveFramesLastByte(const TransferKind<Rig>& kind, std::uint8_t frameByte) {
   Rig r;
@@ -66,6 +66,7 @@ void ExpectFirstRequestAfterTheLiveFramesLastByte(const TransferKind<Rig>& kind,
   ASSERT_GE(line.firstSentAt, 0) << "no request went out";
   EXPECT_GT(line.firstSentAt, lastByteAt);
   EXPECT_FALSE(t->Finished());
+  EXPECT_EQ(t->RefusedRequests(), 0);
 }
 
 }  // namespace testsupport

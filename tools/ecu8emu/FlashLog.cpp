@@ -39,15 +39,17 @@ FlashLog::FlashLog(Ecu8Peer& peer, int records) : peer_(peer), records_(records)
     if (static_cast<std::uint8_t>(r[1]) != 0x77 || static_cast<std::uint8_t>(r[2]) != 0xAA) return {};
     next_ = 0;
     peer_.NameRequest("flash-header");
-    return Packet({0x0401, (records_ + 1) & 0xFFFF, recordMaxIndex_ | sampleTimeIndex_ << 8}, 3, 0xBBAA);
+    const QByteArray live = liveFrameFirst_ ? peer_.LiveFrame(peer_.LivePolls()) : QByteArray();
+    return live + Packet({0x0401, (records_ + 1) & 0xFFFF, recordMaxIndex_ | sampleTimeIndex_ << 8}, 3, 0xBBAA);
   }, 0xBB);
   peer_.SetRequest(0xE2, 4, [this](const QByteArray& r) -> QByteArray {
     if (static_cast<std::uint8_t>(r[1]) != 0x88 || static_cast<std::uint8_t>(r[2]) != 0xAA) return {};
     if (next_ >= records_ || (silentAfter_ >= 0 && next_ >= silentAfter_)) return {};
+    const int index = next_ == wrongRecord_ ? next_ + 1 : next_;
+    ++next_;
     int values[kChannels];
-    for (int c = 0; c < kChannels; ++c) values[c] = RecordValue(next_, c);
+    for (int c = 0; c < kChannels; ++c) values[c] = RecordValue(index, c);
     peer_.NameRequest("flash-record");
-    const int index = next_++;
     return Packet({0x5198, index}, 17, 0xAABB, values);
   }, 0xBB);
 }

@@ -20,6 +20,12 @@ class FlashLog {
   // The record requests after the first `n` go unanswered (negative: all
   // are answered).
   void SetSilentAfter(int n) { silentAfter_ = n; }
+  // The request for record `n` is answered with the record after it
+  // (negative: every record comes as asked).
+  void SetWrongRecord(int n) { wrongRecord_ = n; }
+  // The header comes behind a live frame, as from an ECU that still
+  // answered a live poll.
+  void SetLiveFrameFirst(bool on) { liveFrameFirst_ = on; }
   int Records() const { return records_; }
   int RecordMaxIndex() const { return recordMaxIndex_; }
   int SampleTimeIndex() const { return sampleTimeIndex_; }
@@ -39,6 +45,8 @@ class FlashLog {
   int sampleTimeIndex_ = 1;
   int next_ = 0;
   int silentAfter_ = -1;
+  int wrongRecord_ = -1;
+  bool liveFrameFirst_ = false;
   int erases_ = 0;
 };
 

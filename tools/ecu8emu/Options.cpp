@@ -50,6 +50,9 @@ bool ParsePageFailure(const std::string& mode, PageOptions& o) {
   else if (mode == "stray-after-page") o.fault = PageFault::StrayAfterPage;
   else if (mode == "silent-mid-records") o.flashSilentAfter = PageOptions::kHalfTheRecords;
   else if (mode.rfind("silent-mid-records:", 0) == 0) o.flashSilentAfter = std::atoi(mode.c_str() + 19);
+  else if (mode == "flash-wrong-record") o.flashWrongRecord = 5;
+  else if (mode.rfind("flash-wrong-record:", 0) == 0) o.flashWrongRecord = std::atoi(mode.c_str() + 19);
+  else if (mode == "flash-live-frame-first") o.flashLiveFrameFirst = true;
   else return false;
   return true;
 }

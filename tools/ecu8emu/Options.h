@@ -15,6 +15,8 @@ struct PageOptions {
   int flashRecords = 200;
   int flashSilentAfter = -1;  // kHalfTheRecords: after half of flashRecords
   static constexpr int kHalfTheRecords = -2;
+  int flashWrongRecord = -1;  // the record answered with the one after it
+  bool flashLiveFrameFirst = false;
 };
 
 // Eight hex digits as the four commit bytes, first byte first.
@@ -27,7 +29,9 @@ bool ParsePageOption(const std::string& arg, PageOptions& o, bool& ok);
 // One mode of the --fail list: no-page-answer, late-answer, page-full,
 // stray-after-go, changed-read-back, short-page, silent-mid-page,
 // live-frame-first, stray-after-page, silent-mid-records[:N] (default: after half the
-// records).
+// records), flash-wrong-record[:N] (record N, default 5, comes numbered
+// N + 1), flash-live-frame-first (a live frame ahead of the flash
+// datalog's header).
 bool ParsePageFailure(const std::string& mode, PageOptions& o);
 
 }  // namespace ecu8emu

@@ -118,7 +118,7 @@ int Usage() {
                "                       slow-bytes,ack-after:N,cut-after:N,\n"
                "                       no-page-answer|late-answer|page-full|stray-after-go|changed-read-back|\n"
                "                       short-page|silent-mid-page|live-frame-first|stray-after-page,\n"
-               "                       silent-mid-records[:N],\n"
+               "                       silent-mid-records[:N],flash-wrong-record[:N],flash-live-frame-first,\n"
                "                       boot-silent-after-erase,boot-refuse-record[:N],boot-silent-mid-records[:N]]\n"
                "               [--flash=FILE] [--baud=N] [--latency=MS] [--log] [--stdin]\n");
   return 2;
@@ -162,6 +162,8 @@ int main(int argc, char** argv) {
   flash.SetSilentAfter(pageOptions.flashSilentAfter == ecu8emu::PageOptions::kHalfTheRecords
                            ? pageOptions.flashRecords / 2
                            : pageOptions.flashSilentAfter);
+  flash.SetWrongRecord(pageOptions.flashWrongRecord);
+  flash.SetLiveFrameFirst(pageOptions.flashLiveFrameFirst);
   const std::string& pagesFile = pageOptions.pagesFile;
   if (!pagesFile.empty()) {
     if (FILE* f = std::fopen(pagesFile.c_str(), "rb")) {

@@ -31,25 +31,5 @@ RecordChannels RecordToChannels(const ReplyWords& w) {
           Low(w[12]), High(w[12]), Low(w[13]), w[14]};
 }
 
-bool ReplyWindow::Feed(std::uint8_t b) {
-  if (size_ == kReplyBytes) {
-    std::copy(bytes_.begin() + 1, bytes_.end(), bytes_.begin());
-    --size_;
-  }
-  bytes_[static_cast<size_t>(size_++)] = b;
-  return Full();
-}
-
-ReplyWords ReplyWindow::Words() const {
-  ReplyWords words{};
-  for (int i = 0; i < kReplyWords; ++i)
-    words[i] = static_cast<std::uint16_t>(bytes_[2 * i + 1] << 8 | bytes_[2 * i]);
-  return words;
-}
-
-std::uint16_t ReplyWindow::FirstWord() const {
-  return static_cast<std::uint16_t>(bytes_[1] << 8 | bytes_[0]);
-}
-
 }  // namespace datalogmemory
 }  // namespace v9

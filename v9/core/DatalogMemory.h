@@ -38,26 +38,5 @@ Request NextRecordRequest();
 // byte only).
 RecordChannels RecordToChannels(const ReplyWords& words);
 
-// The latest 36 bytes received, read as the words of a reply (low byte
-// first). The receiver asks after every byte whether they form the reply
-// it waits for, so stray bytes before a reply (the answer to a live request
-// still under way when the port changed hands, noise on the line) are
-// passed over.
-class ReplyWindow {
- public:
-  // Takes `b`; true once 36 bytes are in.
-  bool Feed(std::uint8_t b);
-  void Clear() { size_ = 0; }
-  bool Full() const { return size_ == kReplyBytes; }
-  // The reply the window holds (when full).
-  ReplyWords Words() const;
-  // The first word only (when full).
-  std::uint16_t FirstWord() const;
-
- private:
-  std::array<std::uint8_t, kReplyBytes> bytes_{};
-  int size_ = 0;
-};
-
 }  // namespace datalogmemory
 }  // namespace v9

@@ -4,7 +4,6 @@
 
 #include "common/link/Wire.h"
 #include "platform/NumberText.h"
-#include "v9/core/LinkEngine.h"
 
 namespace v9 {
 
@@ -39,11 +38,10 @@ DatalogMemoryTransfer::DatalogMemoryTransfer(TransferHost& host, DatalogStore& s
                                              MemoryOperation operation, int portNumber,
                                              int baudRate, int recordMaxIndex,
                                              int sampleTimeIndex, int capacity)
-    : Transfer(host, kQuietTimer),
+    : Transfer(host, LinkLine(baudRate)),
       store_(store),
       operation_(operation),
       portNumber_(portNumber),
-      baudRate_(baudRate),
       recordMaxIndex_(recordMaxIndex),
       sampleTimeIndex_(sampleTimeIndex),
       capacity_(capacity),
@@ -68,17 +66,19 @@ void DatalogMemoryTransfer::KillAllTimers() {
   port_.KillTimer(kRecordTimer);
 }
 
-void DatalogMemoryTransfer::Send(const dm::Request& request) {
+void DatalogMemoryTransfer::Send(const dm::Request& request, dm::ReplyWait::Awaited awaited) {
+  wait_.Await(awaited, recordsReceived_);
   port_.Send(request.data(), request.size());
-  otherBytes_ = 0;
   // The wait for the answer begins once the request has left.
   port_.SetTimer(kResponseTimer,
-                 kResponseTimeoutMs + common::link::wire::BytesMs(static_cast<int>(request.size()), baudRate_));
+                 kResponseTimeoutMs + common::link::wire::BytesMs(static_cast<int>(request.size()), BaudRate()));
 }
 
 void DatalogMemoryTransfer::SendFirstRequest() {
-  Send(operation_ == MemoryOperation::EraseConfig ? dm::EraseRequest(recordMaxIndex_, sampleTimeIndex_)
-                                                  : dm::HeaderRequest());
+  if (operation_ == MemoryOperation::EraseConfig)
+    Send(dm::EraseRequest(recordMaxIndex_, sampleTimeIndex_), dm::ReplyWait::Awaited::Erase);
+  else
+    Send(dm::HeaderRequest(), dm::ReplyWait::Awaited::Header);
 }
 
 void DatalogMemoryTransfer::Fail(const QString& text, const QString& title) {
@@ -94,12 +94,10 @@ void DatalogMemoryTransfer::Tick(int id) {
       port_.KillTimer(kStartTimer);
       if (step_ != Step::Waiting) return;
       step_ = Step::Requested;
-      if (!OpenPort(portNumber_, baudRate_,
-                    common::link::wire::WholeReplyMs(LinkEngine::kFrameExchange, baudRate_)))
-        port_.SetTimer(kResponseTimer, kResponseTimeoutMs);
+      if (!OpenPort(portNumber_)) port_.SetTimer(kResponseTimer, kResponseTimeoutMs);
       break;
     case kResponseTimer:
-      Fail(TimeoutText(), kCommunicationErrorTitle);
+      Fail(wait_.TimeoutText(), kCommunicationErrorTitle);
       break;
     case kRecordTimer:
       port_.KillTimer(kRecordTimer);
@@ -113,42 +111,11 @@ void DatalogMemoryTransfer::Tick(int id) {
 void DatalogMemoryTransfer::Take(const std::uint8_t* data, std::size_t count) {
   if (step_ == Step::Waiting) return;
   for (std::size_t i = 0; i < count && !Finished(); ++i) {
-    ++otherBytes_;
-    if (!window_.Feed(data[i]) || !Awaited()) continue;
-    const dm::ReplyWords words = window_.Words();
-    window_.Clear();
-    otherBytes_ = 0;
+    if (!wait_.Feed(data[i])) continue;
     // Only the awaited reply is progress: the wait begins again.
     port_.SetTimer(kResponseTimer, kResponseTimeoutMs);
-    HandleReply(words);
+    HandleReply(wait_.Reply());
   }
-}
-
-QString DatalogMemoryTransfer::TimeoutText() const {
-  if (otherBytes_ == 0) return kNoResponseText;
-  QString asked;
-  if (operation_ == MemoryOperation::EraseConfig)
-    asked = QStringLiteral("erase reply");
-  else if (step_ == Step::Records)
-    asked = platform::QFormat("record %d", recordsReceived_);
-  else
-    asked = QStringLiteral("header");
-  return platform::QFormat(kNotTheReplyText, otherBytes_, asked.toLatin1().constData());
-}
-
-bool DatalogMemoryTransfer::Awaited() const {
-  const std::uint16_t first = window_.FirstWord();
-  if (first != dm::kRecord && first != dm::kEraseStarted && first != dm::kEraseDone &&
-      first != dm::kHeader)
-    return false;
-  const dm::ReplyWords words = window_.Words();
-  const dm::ReplyKind kind = dm::KindOf(words);
-  if (operation_ == MemoryOperation::EraseConfig)
-    return kind == dm::ReplyKind::EraseStarted || kind == dm::ReplyKind::EraseDone;
-  if (step_ == Step::Requested) return kind == dm::ReplyKind::Header;
-  // Only the record asked for counts.
-  return step_ == Step::Records && kind == dm::ReplyKind::Record &&
-         words[1] == recordsReceived_ && recordsReceived_ < recordsToRead_;
 }
 
 void DatalogMemoryTransfer::HandleReply(const dm::ReplyWords& words) {
@@ -157,6 +124,7 @@ void DatalogMemoryTransfer::HandleReply(const dm::ReplyWords& words) {
     if (kind == dm::ReplyKind::EraseStarted) {
       caption_ = "Erase flash memory......Start";
       progressPosition_ = kEraseProgressStarted;
+      wait_.Await(dm::ReplyWait::Awaited::Erase);  // and then "erase done"
     } else if (kind == dm::ReplyKind::EraseDone) {
       caption_ = kEraseSuccess;
       progressPosition_ = kEraseProgressEnd;
@@ -200,8 +168,7 @@ void DatalogMemoryTransfer::HandleRecord(const dm::ReplyWords& words) {
 
 void DatalogMemoryTransfer::RequestNextRecord() {
   if (recordsReceived_ < recordsToRead_) {
-    window_.Clear();
-    Send(dm::NextRecordRequest());
+    Send(dm::NextRecordRequest(), dm::ReplyWait::Awaited::Record);
     return;
   }
   StoreRecords();

@@ -9,16 +9,17 @@
 //          request 50 ms after the header and 1 ms after each record
 //          accepted, until every record the header announced is in.
 //
-// Timers: 0 opens the port (50 ms after Begin), 3 sends the first request
-// once the line is quiet (the live link's last frame may still be on its
-// way; common/transfer/Transfer.h), 1 is the no-response time-out (2000
-// ms from the moment the latest request has left the PC, or from the
-// latest awaited reply taken), 4 paces the record requests. The receiver looks
-// for the reply it waits for in the bytes as they come: stray bytes and
-// replies it does not wait for (a record whose index is not the next one)
-// are passed over and do not hold the time-out off, so a peer that keeps
-// sending wrong replies ends the transfer at the time-out as a silent one
-// does; its box then tells how many bytes came instead of the reply.
+// Timers: 0 opens the port (50 ms after Begin; the first request goes out
+// once the line is quiet, for the live link's last frame may still be on
+// its way: common/transfer/Transfer.h), 1 is the no-response time-out
+// (2000 ms from the moment the latest request has left the PC, or from the
+// latest awaited reply taken), 4 paces the record requests. The receiver
+// looks for the reply it waits for in the bytes as they come
+// (common/transfer/DatalogMemoryReply.h): stray bytes and replies it does
+// not wait for (a record whose index is not the next one) are passed over
+// and do not hold the time-out off, so a peer that keeps sending wrong
+// replies ends the transfer at the time-out as a silent one does; its box
+// then tells how many bytes came instead of the reply.
 //
 // The records are collected apart and replace the PC datalog only when the
 // read is complete; a failure, a memory without data or a cancel leave the
@@ -45,7 +46,6 @@ class DatalogMemoryTransfer : public Transfer {
  public:
   static constexpr int kStartTimer = 0;
   static constexpr int kResponseTimer = 1;
-  static constexpr int kQuietTimer = 3;
   static constexpr int kRecordTimer = 4;
   static constexpr int kStartDelayMs = 50;
   static constexpr int kResponseTimeoutMs = 2000;
@@ -91,31 +91,25 @@ class DatalogMemoryTransfer : public Transfer {
   void LineQuiet() override;
   void Tick(int id) override;
   void Take(const std::uint8_t* data, std::size_t count) override;
-  void Send(const datalogmemory::Request& request);
+  // `request`, which asks for `awaited`.
+  void Send(const datalogmemory::Request& request, datalogmemory::ReplyWait::Awaited awaited);
   void SendFirstRequest();
-  // The reply in the window is the one waited for.
-  bool Awaited() const;
   void HandleReply(const datalogmemory::ReplyWords& words);
   void HandleHeader(const datalogmemory::ReplyWords& words);
   void HandleRecord(const datalogmemory::ReplyWords& words);
   void RequestNextRecord();
   void Fail(const QString& text, const QString& title);
-  // The time-out's text: silence, or bytes that were not the reply.
-  QString TimeoutText() const;
   void StoreRecords();
 
   DatalogStore& store_;
   MemoryOperation operation_;
   int portNumber_;
-  int baudRate_;
   int recordMaxIndex_;
   int sampleTimeIndex_;
   int capacity_;
 
   Step step_ = Step::Waiting;
-  datalogmemory::ReplyWindow window_;
-  // Bytes come since the latest request or awaited reply.
-  int otherBytes_ = 0;
+  datalogmemory::ReplyWait wait_;
   bool headerSeen_ = false;
   int recordTotal_ = -1;
   int recordsToRead_ = 0;

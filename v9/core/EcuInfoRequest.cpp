@@ -1,16 +1,13 @@
 #include "v9/core/EcuInfoRequest.h"
 
 #include "common/link/PortScan.h"
-#include "common/link/Wire.h"
-#include "v9/core/LinkEngine.h"
 
 namespace v9 {
 
 EcuInfoRequest::EcuInfoRequest(TransferHost& host, FrameModel& frame, LinkEngine& link)
-    : Transfer(host, kQuietTimer),
+    : Transfer(host, LinkLine(frame.BaudRate)),
       frame_(frame),
       link_(link),
-      baudRate_(frame.BaudRate),
       scanPort_(common::link::ScanStartIndex(frame.PortIndex)) {}
 
 void EcuInfoRequest::Begin() {
@@ -21,8 +18,7 @@ void EcuInfoRequest::Begin() {
 void EcuInfoRequest::Tick(int id) {
   if (id != kRequestTimer || !LinkUp(frame_)) return;
   if (!PortOpen()) {
-    ScanOpen(scanPort_, false, baudRate_,
-             common::link::wire::WholeReplyMs(LinkEngine::kFrameExchange, baudRate_));
+    ScanOpen(scanPort_, false);
     return;
   }
   SendRequest();

@@ -3,9 +3,10 @@
 // first, then the next numbers), sends the link request every 100 ms on
 // timer 0 until the identity reply arrives, and then writes the ECU's
 // model, serial number, firmware and hardware version into the frame. The
-// first request goes out once the line is quiet (timer 1; the live link's
-// last frame may still be on its way). It never ends by itself: the
-// dialog stays open until the user closes it, and then calls End.
+// first request goes out once the line is quiet (the live link's last
+// frame may still be on its way; common/transfer/Transfer.h). It never
+// ends by itself: the dialog stays open until the user closes it, and then
+// calls End.
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -16,12 +17,9 @@
 
 namespace v9 {
 
-class LinkEngine;
-
 class EcuInfoRequest : public Transfer {
  public:
   static constexpr int kRequestTimer = 0;
-  static constexpr int kQuietTimer = 1;
   static constexpr int kRequestPeriodMs = 100;
 
   // A bootloader reply goes to `link`'s mode.
@@ -54,7 +52,6 @@ class EcuInfoRequest : public Transfer {
 
   FrameModel& frame_;
   LinkEngine& link_;
-  int baudRate_;
   int scanPort_;
   bool replyAccepted_ = false;
   FrameAssembler assembler_{wire::kFromEcu};

@@ -42,13 +42,12 @@ std::unique_ptr<PageTransfer> PageTransfer::ReadAllPages(TransferHost& host, Fra
 
 PageTransfer::PageTransfer(TransferHost& host, FrameModel& frame, PageDirection direction,
                            std::vector<int> pageIds, bool allPages)
-    : Transfer(host, kQuietTimer),
+    : Transfer(host, LinkLine(frame.BaudRate)),
       frame_(frame),
       direction_(direction),
       pageIds_(std::move(pageIds)),
       allPages_(allPages),
       portNumber_(frame.PortIndex + 1),
-      baudRate_(frame.BaudRate),
       words_(pageIds_.size()) {
   if (direction_ == PageDirection::Write)
     for (size_t i = 0; i < pageIds_.size(); ++i) words_[i] = PackPage(frame_, pageIds_[i]);
@@ -88,7 +87,7 @@ void PageTransfer::KillAllTimers() {
 
 void PageTransfer::SendFrame(const Frame& frame) { port_.Send(frame.data(), frame.size()); }
 
-int PageTransfer::AfterFrameMs(int ms) const { return ms + common::link::wire::BytesMs(kFrameSize, baudRate_); }
+int PageTransfer::AfterFrameMs(int ms) const { return ms + common::link::wire::BytesMs(kFrameSize, BaudRate()); }
 
 void PageTransfer::SendAwaited(const Frame& frame) {
   SendFrame(frame);
@@ -102,6 +101,7 @@ void PageTransfer::SendStart() {
 }
 
 void PageTransfer::SendBlock() {
+  differingEcho_ = -1;
   lastBlock_ = pf::WriteBlock(CurrentPageId(), blockNumber_, words_[pageIndex_]);
   SendAwaited(lastBlock_);
 }
@@ -126,9 +126,7 @@ void PageTransfer::Tick(int id) {
       if (!portTried_) {
         portTried_ = true;
         replySeen_ = false;
-        if (OpenPort(portNumber_, baudRate_,
-                     common::link::wire::WholeReplyMs(LinkEngine::kFrameExchange, baudRate_)))
-          break;
+        if (OpenPort(portNumber_)) break;
       }
       StartPage();
       break;
@@ -139,7 +137,8 @@ void PageTransfer::Tick(int id) {
         port_.KillTimer(kRepeatTimer);
       break;
     case kResponseTimer:
-      Finish(TransferOutcome::Failed, kNoResponseText);
+      Finish(TransferOutcome::Failed, differingEcho_ >= 0 ? common::transfer::DifferingEchoText(differingEcho_)
+                                                          : common::transfer::NoResponseText());
       break;
     default:
       break;
@@ -185,7 +184,10 @@ void PageTransfer::HandleWriteReply(const Frame& f) {
     SetCaption(blockNumber_ * 100 / pf::kDataBlocks);
     const bool same = std::equal(f.begin() + 4, f.begin() + 62, lastBlock_.begin() + 4);
     if (blockNumber_ < pf::kEndBlock) {
-      if (!same) return;  // unanswered: the time-out ends the transfer
+      if (!same) {
+        differingEcho_ = blockNumber_;  // unanswered: the time-out ends the transfer
+        return;
+      }
       ++blockNumber_;
       SendBlock();
     } else {
@@ -219,8 +221,8 @@ void PageTransfer::HandleReadBlock(const Frame& f) {
   }
   // The end of the page: complete only with every block 0..27.
   if (!received_.all()) {
-    Finish(TransferOutcome::Failed, platform::QFormat(kIncompletePageText, CurrentPageId(),
-                                                      static_cast<int>(received_.count())));
+    Finish(TransferOutcome::Failed, common::transfer::IncompletePageText(
+                                        CurrentPageId(), static_cast<int>(received_.count()), pf::kDataBlocks));
     return;
   }
   SetCaption(100);

@@ -9,11 +9,12 @@
 //          acknowledged -> a block numbered 28 or more ends the page.
 // Timers: 0 starts a page (50 ms after Begin, 2000 ms between pages), 1 is
 // the 2000 ms response time-out (to the first byte after a start frame,
-// and then between any two received bytes), 2 repeats the start frame, 3
-// waits for a quiet line before the first page's start frame (the live
-// link's last frame may still be on its way; common/transfer/Transfer.h).
-// Every wait for the ECU counts from the moment the frame it answers has
-// left the PC (64 bytes at the baud rate).
+// and then between any two received bytes), 2 repeats the start frame.
+// The first page's start frame waits for a quiet line (the live link's
+// last frame may still be on its way; common/transfer/Transfer.h). Every
+// wait for the ECU counts from the moment the frame it answers has left
+// the PC (64 bytes at the baud rate). An echo that differs from the block
+// sent is answered with nothing; the time-out's box then says so.
 //
 // A write packs its pages when the machine is made; a read collects its
 // pages in a staging copy and unpacks them into the frame's image only
@@ -39,7 +40,6 @@ class PageTransfer : public Transfer {
   static constexpr int kStartTimer = 0;
   static constexpr int kResponseTimer = 1;
   static constexpr int kRepeatTimer = 2;
-  static constexpr int kQuietTimer = 3;
   static constexpr int kFirstStartDelayMs = 50;
   static constexpr int kNextPageDelayMs = 2000;
   static constexpr int kResponseTimeoutMs = 2000;
@@ -96,7 +96,6 @@ class PageTransfer : public Transfer {
   std::vector<int> pageIds_;
   bool allPages_;
   int portNumber_;
-  int baudRate_;
   bool idle_ = false;
 
   // Packed pages of a write, the staging copy of a read.
@@ -109,6 +108,8 @@ class PageTransfer : public Transfer {
   int blockPosition_ = 0;
   bool portTried_ = false;
   bool replySeen_ = false;
+  // The block whose echo differed from it (-1: none since it was sent).
+  int differingEcho_ = -1;
   Frame lastBlock_{};
   FrameAssembler assembler_{pageframe::kFromEcu};
   QString caption_;

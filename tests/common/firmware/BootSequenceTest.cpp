@@ -81,7 +81,7 @@ struct Rig {
   void OpenOnAQuietLine() {
     seq().Begin();
     seq().OnTimer(0);
-    seq().OnTimer(3);
+    seq().OnTimer(BootSequence::kQuietTimer);
   }
   void Find() {
     OpenOnAQuietLine();
@@ -143,7 +143,7 @@ TEST_F(BootSequenceTest, StrayBytesBeforeTheIdentityDoNotHideIt) {
     BootSequence s(h, protocol, records, settings, texts);
     s.Begin();
     s.OnTimer(0);
-    s.OnTimer(3);
+    s.OnTimer(BootSequence::kQuietTimer);
     std::vector<std::uint8_t> stream = stray;
     const auto reply = Reply(1);
     stream.insert(stream.end(), reply.begin(), reply.end());
@@ -279,20 +279,20 @@ TEST_F(BootSequenceTest, TheFirstIdentifyRequestWaitsUntilTheLineHasBeenQuietSin
   seq().Begin();
   seq().OnTimer(0);
   ASSERT_TRUE(host.open);
-  const int quietMs = host.Timer(3);
+  const int quietMs = host.Timer(BootSequence::kQuietTimer);
   EXPECT_GT(quietMs, 0);
   // The rest of a live frame still comes: each byte starts the wait
   // again, and neither the bytes nor the poll ticks send anything.
-  host.timers.erase(3);
+  host.timers.erase(BootSequence::kQuietTimer);
   Feed(std::vector<std::uint8_t>(40, 0x11));
-  EXPECT_EQ(host.Timer(3), quietMs);
+  EXPECT_EQ(host.Timer(BootSequence::kQuietTimer), quietMs);
   seq().OnTimer(0);
   Feed(Reply(1));
   EXPECT_TRUE(host.sent.empty());
   EXPECT_FALSE(seq().DeviceFound());
-  seq().OnTimer(3);
+  seq().OnTimer(BootSequence::kQuietTimer);
   EXPECT_EQ(host.sent, (std::vector<std::vector<std::uint8_t>>{{0xC1}}));
-  EXPECT_EQ(host.Timer(3), -1);
+  EXPECT_EQ(host.Timer(BootSequence::kQuietTimer), -1);
   EXPECT_EQ(host.Timer(0), 100);
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "FileTexts.h"
+#include "MemorySetup.h"
 #include "ModalLoop.h"
 #include "OpenByKeys.h"
 #include "PaintCounter.h"
@@ -29,12 +30,6 @@
 
 namespace mini {
 namespace {
-
-CDatalogPanes* DatalogPanesOf(CMainFrame& frame) {
-  frame.MainView->PageTabs->SelectTab(7);
-  auto* page = dynamic_cast<CpgMap13Dlg*>(frame.MainView->PageTabs->Pages[7]);
-  return page ? page->Panes.get() : nullptr;
-}
 
 // A .log of `records` records at 0.25 s whose engine speed is 123456,
 // which no live record holds.
@@ -93,23 +88,6 @@ class DatalogOnTheEcu : public ProgramOnTheEcu {
   }
   void Answer(const QString& path) {
     platform::SetFileHandlerForTest([path](bool, const QString&) { return path; });
-  }
-  // The datalog graph's "Setup && Read data" with the mode set to "ECM
-  // memory", where `act` presses a button; then Esc.
-  void InMemorySetup(CDatalogPanes& panes, const std::function<void(CSetupDataloggerDlg&)>& act) {
-    testsupport::ModalLoop modal;
-    bool acted = false;
-    modal.watch = [&](QDialog& d) {
-      auto* setup = qobject_cast<CSetupDataloggerDlg*>(&d);
-      if (!setup || acted) return;
-      acted = true;
-      setup->ModeList->setCurrentIndex(1);
-      act(*setup);
-      QTest::keyClick(setup, Qt::Key_Escape);
-    };
-    panes.OnCommand(minires::ID_LOG_SETUP);
-    EXPECT_TRUE(acted);
-    EXPECT_FALSE(modal.timedOut);
   }
   // Save As of the datalog to `name` in the emulator's folder: the lines
   // of the file written.

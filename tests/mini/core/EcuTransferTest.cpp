@@ -138,7 +138,7 @@ TEST(OnePageTransfer, BytesWaitingAtThePortWhenARequestGoesOutAreNoPartOfItsAnsw
                                                       kCommit, 1, 19200)
                   : std::make_unique<OnePageTransfer>(line, frame.Image(), 1, 1, 19200);
     t->Begin();
-    const int requestTimer = send ? PageExchange::kReadBackTimer : PageExchange::kQuietTimer;
+    const int requestTimer = send ? PageExchange::kReadBackTimer : OnePageTransfer::kQuietTimer;
     // The line is quiet and the request is due; or 'N' and the words went
     // out and the read-back request is due.
     line.Run(*t, send ? 50 + 81 + 100 + 2 : 50 + 1);
@@ -178,7 +178,7 @@ TEST(OnePageTransfer, CaptionsFollowTheWords) {
   OnePageTransfer read(line, frame.Image(), 1, 1, 19200);
   read.Begin();
   read.OnTimer(0);
-  read.OnTimer(4);
+  read.OnTimer(OnePageTransfer::kQuietTimer);
   EXPECT_EQ(read.Caption(), "Read data......... 0 %");
   const Bytes half(808, 0);
   read.OnBytes(half.data(), half.size());
@@ -188,7 +188,7 @@ TEST(OnePageTransfer, CaptionsFollowTheWords) {
   OnePageTransfer write(line2, frame.Image(), 1, PageWords{}, kCommit, 1, 19200);
   write.Begin();
   write.OnTimer(0);
-  write.OnTimer(4);
+  write.OnTimer(OnePageTransfer::kQuietTimer);
   EXPECT_EQ(write.Caption(), "Send data......... 0 %");
   write.OnByte('N');
   write.OnTimer(2);
@@ -476,7 +476,7 @@ TEST(FlashDatalog, PacketsAreJudgedByKindMarkerAndIndex) {
     FlashDatalogTransfer t(line, *store, FlashDatalogTransfer::Job::Read, 0, 0, 1, 19200);
     t.Begin();
     t.OnTimer(0);
-    t.OnTimer(5);  // the line is quiet: the header request
+    t.OnTimer(FlashDatalogTransfer::kQuietTimer);  // the line is quiet: the header request
     for (const QByteArray& p : c.packets) {
       // One byte at a time, as a slow line delivers them.
       for (char b : p) t.OnByte(static_cast<std::uint8_t>(b));
@@ -507,7 +507,7 @@ TEST(FlashDatalog, HeaderSettingsOutsideTheirListsAreNotTaken) {
     FlashDatalogTransfer t(line, *store, FlashDatalogTransfer::Job::Read, 0, 0, 1, 19200);
     t.Begin();
     t.OnTimer(0);
-    t.OnTimer(5);
+    t.OnTimer(FlashDatalogTransfer::kQuietTimer);
     const QByteArray header = PacketBytes({{0, 0x0401}, {1, 11}, {2, c.settingsWord}, {3, 0xBBAA}});
     t.OnBytes(reinterpret_cast<const std::uint8_t*>(header.constData()), static_cast<size_t>(header.size()));
     for (int n = 0; n < 10; ++n) {

@@ -27,7 +27,7 @@ QByteArray Answer(int model, const QByteArray& serial, int firmware) {
 }
 
 // The search on a serial control of the test's own; the test ticks the
-// timers itself (timer 0 the search, timer 1 the end of the quiet wait).
+// timers itself (timer 0 the search, kQuietTimer the end of the quiet wait).
 class Search : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -38,7 +38,7 @@ class Search : public ::testing::Test {
   void OpenOnAQuietLine() {
     search.OnTimer(0);
     ASSERT_TRUE(comm.PortOpen());
-    search.OnTimer(1);
+    search.OnTimer(IdentitySearch::kQuietTimer);
   }
   int portFixed = 0;
   minitest::FakeComm comm;
@@ -60,18 +60,18 @@ TEST_F(Search, OpensAPortAt19200AndRequestsTheIdentityEvery500msOnceTheLineIsQui
   EXPECT_EQ(opened, std::vector<int>{0});
   EXPECT_TRUE(comm.TakeWritten().isEmpty());
   // The rest of a live frame: the wait begins again, nothing goes out.
-  const int quietMs = timers.Interval(1);
+  const int quietMs = timers.Interval(IdentitySearch::kQuietTimer);
   EXPECT_GT(quietMs, 0);
-  timers.KillTimer(1);
+  timers.KillTimer(IdentitySearch::kQuietTimer);
   comm.Deliver(QByteArray(30, 'x'));
-  EXPECT_EQ(timers.Interval(1), quietMs);
+  EXPECT_EQ(timers.Interval(IdentitySearch::kQuietTimer), quietMs);
   search.OnTimer(0);
   EXPECT_TRUE(comm.TakeWritten().isEmpty());
-  search.OnTimer(1);
+  search.OnTimer(IdentitySearch::kQuietTimer);
   EXPECT_EQ(comm.TakeWritten(),
             QByteArray::fromHex("0107") + QByteArray(24, '\0') + QByteArray::fromHex("55aa"));
   EXPECT_EQ(timers.Interval(0), 500);
-  EXPECT_FALSE(timers.IsRunning(1));
+  EXPECT_FALSE(timers.IsRunning(IdentitySearch::kQuietTimer));
   search.OnTimer(0);
   EXPECT_EQ(comm.TakeWritten().size(), 28);
 }

@@ -100,8 +100,7 @@ TEST(PageExchange, RequestsCarryTheCodeOfThePage) {
     const auto begin = x.Begin();
     ASSERT_EQ(begin.setTimers.size(), 1u);
     EXPECT_EQ(begin.setTimers[0], std::make_pair(0, 50));
-    EXPECT_TRUE(x.OnTimer(0).send.empty());  // the line must be quiet first
-    const auto a = x.OnTimer(4);
+    const auto a = x.OnTimer(0);
     EXPECT_EQ(a.send, c.bytes) << c.id;
   }
 }
@@ -112,7 +111,6 @@ TEST(PageExchange, AReadJoinsBytesIntoWordsAndUnpacksOnlyTheWholePage) {
   PageExchange& x = *xPtr;
   x.Begin();
   x.OnTimer(0);
-  x.OnTimer(4);
   const std::uint8_t first[] = {0x05, 0x01};
   x.OnBytes(first, 2);
   EXPECT_EQ(x.Received()[0], 261);
@@ -216,7 +214,6 @@ TEST(PageExchange, TheNoResponseTimeRunsFromTheLastWord) {
   PageExchange& x = *xPtr;
   x.Begin();
   x.OnTimer(0);
-  x.OnTimer(4);
   const std::uint8_t word[] = {1, 0};
   const auto a = x.OnBytes(word, 2);
   ASSERT_EQ(a.setTimers.size(), 1u);
@@ -290,7 +287,6 @@ TEST(PageExchange, AReplyCountsOnlyWhenExactlyThePageCameAndTheLineStayedQuiet) 
         Timers t;
         t.Apply(x.Begin());
         t.Apply(x.OnTimer(PageExchange::kStartTimer));
-        t.Apply(x.OnTimer(PageExchange::kQuietTimer));
         if (dir == Dir::Write) {
           const std::uint8_t go = 0x4E;
           t.Apply(x.OnBytes(&go, 1));
@@ -308,7 +304,7 @@ TEST(PageExchange, AReplyCountsOnlyWhenExactlyThePageCameAndTheLineStayedQuiet) 
           // an adapter's 32 ms hold and 10 ms of slack), which runs in
           // place of the no-response time.
           EXPECT_FALSE(x.Finished()) << what;
-          EXPECT_EQ(t.running, (std::map<int, int>{{PageExchange::kQuietTimer, 2 + 32 + 10}})) << what;
+          EXPECT_EQ(t.running, (std::map<int, int>{{PageExchange::kReplyEndTimer, 2 + 32 + 10}})) << what;
           EXPECT_TRUE(*im == *before) << what;
           EXPECT_EQ(t.sent.size(), sentBefore) << what;
         }
@@ -353,9 +349,9 @@ TEST(PageExchange, EveryRequestFirstAsksToDropWhatTheLineHeld) {
     std::vector<std::uint8_t> request;
   };
   const Case cases[] = {
-      {Dir::Read, {0}, 4, {0x72, 0xA1, 0x00, 0xBA}},
-      {Dir::Write, {0}, 4, {0x52, 0xA1, 0x00, 0xBA}},
-      {Dir::Write, {0, 4, -1, 2}, 3, {0x62, 0xE1, 0xF2, 0xBA}},  // -1: 'N' arrives
+      {Dir::Read, {}, 0, {0x72, 0xA1, 0x00, 0xBA}},
+      {Dir::Write, {}, 0, {0x52, 0xA1, 0x00, 0xBA}},
+      {Dir::Write, {0, -1, 2}, 3, {0x62, 0xE1, 0xF2, 0xBA}},  // -1: 'N' arrives
   };
   for (const Case& c : cases) {
     auto im = std::make_unique<ParameterImage>();

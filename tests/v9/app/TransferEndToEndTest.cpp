@@ -160,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailureCase{"NoAnswerToAWriteStart", "no-start-answer", CUsbSpDlg::kWrite, kNoResponse},
         FailureCase{"NoAnswerToAReadStart", "no-start-answer", CUsbSpDlg::kRead, kNoResponse},
-        FailureCase{"AWrongEcho", "wrong-echo", CUsbSpDlg::kWrite, kNoResponse},
+        FailureCase{"AWrongEcho", "wrong-echo", CUsbSpDlg::kWrite,
+                    "The ECU's echo of block 5 differed from what was sent, Please retry again."},
         FailureCase{"AnEchoDropped", "drop-block", CUsbSpDlg::kWrite, kNoResponse},
         FailureCase{"AReadBlockDropped", "drop-block", CUsbSpDlg::kRead,
                     "The ECU ended page 1 after 27 of its 28 blocks, Please retry again."},

@@ -145,7 +145,7 @@ TEST_F(TransferTest, EveryEcuFailureEndsWithItsMessageAndChangesNothing) {
       {"read, no answer to the start", PageDirection::Read, EcuPageFault::NoAnswerToStart, 0,
        "No response from hardware, Please retry again."},
       {"write, wrong echo", PageDirection::Write, EcuPageFault::WrongEcho, 5,
-       "No response from hardware, Please retry again."},
+       "The ECU's echo of block 5 differed from what was sent, Please retry again."},
       {"write, block dropped", PageDirection::Write, EcuPageFault::DropBlock, 12,
        "No response from hardware, Please retry again."},
       {"read, block dropped", PageDirection::Read, EcuPageFault::DropBlock, 12,

@@ -13,7 +13,7 @@ namespace {
 
 class OneTickMachine : public Transfer {
  public:
-  OneTickMachine(TransferHost& host, TransferOutcome end) : Transfer(host, 4), end_(end) {}
+  OneTickMachine(TransferHost& host, TransferOutcome end) : Transfer(host, TakenLine{}), end_(end) {}
   void Begin() override { port_.SetTimer(3, 1); }
 
  protected:
