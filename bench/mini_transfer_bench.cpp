@@ -10,16 +10,18 @@
 // time is the waits (the time the words take to leave among them, which
 // the exchange waits for by its clock) plus the program's and the
 // emulator's own work. The runs "OverACable" pace the emulator's line at
-// 19200 baud behind an adapter with a 16 ms latency: their time is the
-// waits, the wire and that work.
+// 19200 baud behind an adapter with a 16 ms latency that refuses the low
+// latency the program asks for (as a pseudo-terminal does), the runs
+// "OverALowLatencyCable" behind one that takes it and holds 1 ms from then
+// on: their time is the waits, the wire and that work, and
+// "over_wire_plus_waits" sets it against the wire and the waits.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "bench/CableBench.h"
 #include "common/link/Wire.h"
 #include "mini/app/CUSBallDlg.h"
 #include "mini/core/FrameModel.h"
@@ -60,24 +62,21 @@ double WaitedWireS(bool read) {
   return read ? 0 : kPages * Seconds(common::link::wire::BytesMs(kPageBytes, kBaud));
 }
 
-int RunInLoop(QDialog& d) {
-  QEventLoop loop;
-  QObject::connect(&d, &QDialog::finished, &loop, &QEventLoop::quit);
-  QTimer::singleShot(600000, &d, [&d] { d.reject(); });
-  loop.exec();
-  return d.result();
-}
+using benchsupport::Line;
 
-void RunAllPages(benchmark::State& state, bool read, bool paced) {
+void RunAllPages(benchmark::State& state, bool read, Line on) {
   emulink::EmulatorProcess emu(ECU8EMU_PATH);
+  const bool paced = on != Line::Pty;
   QStringList args = {"--page-commit=635AA5BA"};
-  if (paced) args << QStringLiteral("--baud=%1").arg(kBaud) << QStringLiteral("--latency=16");
+  args << benchsupport::LineArgs(on);
   if (!emu.Start(args)) {
     state.SkipWithError("the emulator did not start");
     return;
   }
+  testsupport::LowLatencyAdapter adapter(emu, benchsupport::kCableLatencyMs,
+                                         benchsupport::AskOf(on));
   qputenv("QUELT_PORTS", emu.Link().toLocal8Bit());
-  platform::SetModalHandlerForTest(RunInLoop);
+  platform::SetModalHandlerForTest([](QDialog& d) { return benchsupport::RunInLoop(d); });
   platform::SetBoxHandlerForTest([&state](const platform::BoxRequest& r) {
     state.SkipWithError(r.text.toStdString().c_str());
     return platform::IDOK;
@@ -106,10 +105,7 @@ void RunAllPages(benchmark::State& state, bool read, bool paced) {
   const double wireS = bytes * 10.0 / kBaud;
   const double waitsS = WaitsS(read);
   const double waitedWireS = WaitedWireS(read);
-  state.counters["bytes"] = bytes;
-  state.counters["wire_s_at_19200"] = wireS;
-  state.counters["waits_s"] = waitsS;
-  state.counters["wire_plus_waits_s"] = wireS + waitsS;
+  benchsupport::SetWireCounters(state, bytes, measuredS, wireS, waitsS);
   state.counters["waited_wire_s"] = waitedWireS;
   const double perRunS = state.iterations() ? measuredS / double(state.iterations()) : 0;
   if (paced) {
@@ -123,17 +119,23 @@ void RunAllPages(benchmark::State& state, bool read, bool paced) {
   }
 }
 
-void BM_ReadAll(benchmark::State& state) { RunAllPages(state, true, false); }
+void BM_ReadAll(benchmark::State& state) { RunAllPages(state, true, Line::Pty); }
 BENCHMARK(BM_ReadAll)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
-void BM_SendAll(benchmark::State& state) { RunAllPages(state, false, false); }
+void BM_SendAll(benchmark::State& state) { RunAllPages(state, false, Line::Pty); }
 BENCHMARK(BM_SendAll)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
-void BM_ReadAllOverACable(benchmark::State& state) { RunAllPages(state, true, true); }
+void BM_ReadAllOverACable(benchmark::State& state) { RunAllPages(state, true, Line::Cable); }
 BENCHMARK(BM_ReadAllOverACable)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
-void BM_SendAllOverACable(benchmark::State& state) { RunAllPages(state, false, true); }
+void BM_SendAllOverACable(benchmark::State& state) { RunAllPages(state, false, Line::Cable); }
 BENCHMARK(BM_SendAllOverACable)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+void BM_ReadAllOverALowLatencyCable(benchmark::State& state) { RunAllPages(state, true, Line::LowLatencyCable); }
+BENCHMARK(BM_ReadAllOverALowLatencyCable)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+void BM_SendAllOverALowLatencyCable(benchmark::State& state) { RunAllPages(state, false, Line::LowLatencyCable); }
+BENCHMARK(BM_SendAllOverALowLatencyCable)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 

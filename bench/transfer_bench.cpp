@@ -6,16 +6,17 @@
 // quiet time before the first page, 2 s between pages). A pseudo-terminal
 // has no baud rate, so the measured time is the waits plus the program's
 // and the emulator's own work. The runs "OverACable" pace the emulator's
-// line at 19200 baud behind an adapter with a 16 ms latency: their time is
-// the waits, the wire and that work.
+// line at 19200 baud behind an adapter with a 16 ms latency that refuses
+// the low latency the program asks for (as a pseudo-terminal does), the
+// runs "OverALowLatencyCable" behind one that takes it and holds 1 ms
+// from then on: their time is the waits, the wire and that work, and
+// "over_wire_plus_waits" sets it against the wire and the waits.
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchSupport.h"
+#include "bench/CableBench.h"
 
 #include <memory>
 
@@ -47,25 +48,19 @@ double QuietBeforeFirstPageS() {
 constexpr int kWriteFramesPerPage = (1 + 29 + 1) * 2;
 constexpr int kReadFramesPerPage = (1 + 28) + (28 + 1);
 
-// Runs the dialog in an event loop until it ends (or 10 minutes pass).
-int RunInLoop(QDialog& d) {
-  QEventLoop loop;
-  QObject::connect(&d, &QDialog::finished, &loop, &QEventLoop::quit);
-  QTimer::singleShot(600000, &d, [&d] { d.reject(); });
-  loop.exec();
-  return d.result();
-}
+using benchsupport::Line;
 
-void RunAllPages(benchmark::State& state, int mode, int framesPerPage, bool paced) {
+void RunAllPages(benchmark::State& state, int mode, int framesPerPage, Line on) {
   ecu9emu::EmulatorProcess emu(ECU9EMU_PATH);
-  QStringList args;
-  if (paced) args << QStringLiteral("--baud=%1").arg(kBaud) << QStringLiteral("--latency=16");
-  if (!emu.Start(args)) {
+  const bool paced = on != Line::Pty;
+  if (!emu.Start(benchsupport::LineArgs(on))) {
     state.SkipWithError("the emulator did not start");
     return;
   }
+  testsupport::LowLatencyAdapter adapter(emu, benchsupport::kCableLatencyMs,
+                                         benchsupport::AskOf(on));
   qputenv("QUELT_PORTS", emu.Link().toLocal8Bit());
-  platform::SetModalHandlerForTest(RunInLoop);
+  platform::SetModalHandlerForTest([](QDialog& d) { return benchsupport::RunInLoop(d); });
   platform::SetBoxHandlerForTest([&state](const platform::BoxRequest& r) {
     state.SkipWithError(r.text.toStdString().c_str());
     return platform::IDOK;
@@ -91,10 +86,7 @@ void RunAllPages(benchmark::State& state, int mode, int framesPerPage, bool pace
   const double bytes = double(framesPerPage) * kFrameBytes * kPages;
   const double wireS = bytes * 10.0 / kBaud;
   const double waitsS = kFirstPageDelayS + QuietBeforeFirstPageS() + (kPages - 1) * kBetweenPagesS;
-  state.counters["bytes"] = bytes;
-  state.counters["wire_s_at_19200"] = wireS;
-  state.counters["waits_s"] = waitsS;
-  state.counters["wire_plus_waits_s"] = wireS + waitsS;
+  benchsupport::SetWireCounters(state, bytes, measuredS, wireS, waitsS);
   // The time beyond the waits: the program's and the emulator's own work,
   // and on a paced line the wire's time too (how far beyond it, in
   // percent of it).
@@ -104,24 +96,34 @@ void RunAllPages(benchmark::State& state, int mode, int framesPerPage, bool pace
 }
 
 void BM_SendAllData(benchmark::State& state) {
-  RunAllPages(state, v9::CUsbApDlg::kWrite, kWriteFramesPerPage, false);
+  RunAllPages(state, v9::CUsbApDlg::kWrite, kWriteFramesPerPage, Line::Pty);
 }
 BENCHMARK(BM_SendAllData)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 void BM_ReadAllData(benchmark::State& state) {
-  RunAllPages(state, v9::CUsbApDlg::kRead, kReadFramesPerPage, false);
+  RunAllPages(state, v9::CUsbApDlg::kRead, kReadFramesPerPage, Line::Pty);
 }
 BENCHMARK(BM_ReadAllData)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 void BM_SendAllDataOverACable(benchmark::State& state) {
-  RunAllPages(state, v9::CUsbApDlg::kWrite, kWriteFramesPerPage, true);
+  RunAllPages(state, v9::CUsbApDlg::kWrite, kWriteFramesPerPage, Line::Cable);
 }
 BENCHMARK(BM_SendAllDataOverACable)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 void BM_ReadAllDataOverACable(benchmark::State& state) {
-  RunAllPages(state, v9::CUsbApDlg::kRead, kReadFramesPerPage, true);
+  RunAllPages(state, v9::CUsbApDlg::kRead, kReadFramesPerPage, Line::Cable);
 }
 BENCHMARK(BM_ReadAllDataOverACable)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+void BM_SendAllDataOverALowLatencyCable(benchmark::State& state) {
+  RunAllPages(state, v9::CUsbApDlg::kWrite, kWriteFramesPerPage, Line::LowLatencyCable);
+}
+BENCHMARK(BM_SendAllDataOverALowLatencyCable)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+void BM_ReadAllDataOverALowLatencyCable(benchmark::State& state) {
+  RunAllPages(state, v9::CUsbApDlg::kRead, kReadFramesPerPage, Line::LowLatencyCable);
+}
+BENCHMARK(BM_ReadAllDataOverALowLatencyCable)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -6,8 +6,10 @@
 #include <QMetaObject>
 #include <QRegularExpression>
 #include <algorithm>
+#include <utility>
 
 #include "platform/PortMap.h"
+#include "platform/SerialLatency.h"
 
 namespace platform {
 
@@ -130,7 +132,7 @@ SerialCommControl::SerialCommControl(QObject* parent) : QObject(parent) {
 }
 
 SerialCommControl::~SerialCommControl() {
-  if (port_.isOpen()) port_.close();
+  if (port_.isOpen()) ClosePort();
 }
 
 QString SerialCommControl::DevicePath() const { return port_.isOpen() ? device_ : QString(); }
@@ -148,8 +150,24 @@ bool SerialCommControl::DoOpen(int port) {
   }
   removalPending_ = false;
   device_ = device;
-  SetLatencyTimerMs(ReadLatencyTimerMs(device));
+  AskLowLatency();
+  SetLatencyTimerMs(CurrentSerialLatencyCalls().latencyTimerMs({static_cast<int>(port_.handle()), device_}));
   return true;
+}
+
+void SerialCommControl::AskLowLatency() {
+  flagsBefore_.reset();
+  const SerialLatencyCalls& calls = CurrentSerialLatencyCalls();
+  const OpenSerialPort open{static_cast<int>(port_.handle()), device_};
+  const std::optional<int> flags = calls.flags(open);
+  if (!flags || (*flags & kLowLatencyFlag)) return;
+  if (calls.setFlags(open, *flags | kLowLatencyFlag)) flagsBefore_ = flags;
+}
+
+void SerialCommControl::ClosePort() {
+  if (const std::optional<int> flags = std::exchange(flagsBefore_, std::nullopt))
+    CurrentSerialLatencyCalls().setFlags({static_cast<int>(port_.handle()), device_}, *flags);
+  port_.close();
 }
 
 void SerialCommControl::DoClose() {
@@ -164,7 +182,7 @@ void SerialCommControl::DoClose() {
   QDeadlineTimer deadline(500);
   while (port_.bytesToWrite() > 0 && !deadline.hasExpired())
     if (!port_.waitForBytesWritten(static_cast<int>(deadline.remainingTime()))) break;
-  port_.close();
+  ClosePort();
   closing_ = false;
 }
 
@@ -242,7 +260,7 @@ void SerialCommControl::OnError(QSerialPort::SerialPortError error) {
 void SerialCommControl::OnDeviceGone() {
   if (!removalPending_) return;
   removalPending_ = false;
-  if (port_.isOpen()) port_.close();
+  if (port_.isOpen()) ClosePort();
   port_.clearError();
   NotifyRemoved();
 }

@@ -13,6 +13,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -113,8 +114,9 @@ class CommControl {
   QString LastError() const { return lastError_; }
 
   // The latency timer the system reports for the USB serial adapter of
-  // the open port, read as the port opened: how long the adapter holds
-  // received bytes back at most (1..255 ms), or 0 where nothing says.
+  // the open port, read as the port opened (after the low latency a serial
+  // control asks for then): how long the adapter holds received bytes back
+  // at most (1..255 ms), or 0 where nothing says.
   int LatencyTimerMs() const { return DoIsOpen() ? latencyTimerMs_ : 0; }
 
   // How many port numbers can have a device behind them: a scan over the
@@ -169,6 +171,14 @@ int ReadLatencyTimerMs(const QString& device, const QString& sysfsRoot = QString
 
 // The serial control over QSerialPort; port numbers name devices through
 // PortMap. Lives on the GUI thread, which also runs its events.
+//
+// As a port opens, its adapter is asked for low latency (see
+// SerialLatency.h), so that it hands received bytes over after 1 ms
+// rather than its own latency timer; then the latency timer is read. The
+// port's flags go back as they were before it closes, whatever closes it
+// (an ordinary close, its device gone, the control destroyed), so that
+// other programs find the port as they left it. Where the system refuses
+// the flags, the port works as it is.
 class SerialCommControl : public QObject, public CommControl {
   Q_OBJECT
  public:
@@ -193,8 +203,14 @@ class SerialCommControl : public QObject, public CommControl {
  private:
   void OnError(QSerialPort::SerialPortError error);
   void OnDeviceGone();
+  void AskLowLatency();
+  // Puts the port's flags back, then closes it.
+  void ClosePort();
 
   QSerialPort port_;
+  // The open port's flags as they were, while low latency set by this
+  // control has to be taken back.
+  std::optional<int> flagsBefore_;
   QString device_;
   bool removalPending_ = false;
   // Within DoClose: received bytes raise no receive event.

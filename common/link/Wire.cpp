@@ -7,19 +7,18 @@
 namespace common::link::wire {
 
 namespace {
-// The hold of the line in use, and the holds heard on each port number.
+// The hold of the line in use (port 0: none), and the longest hold heard
+// on each port number since its adapter was plugged in.
 struct Holds {
   int port = 0;
   int holdMs = kLeastHoldMs;
-  std::map<int, int> byPort;
+  std::map<int, int> heardByPort;
 };
 
 Holds& TheHolds() {
   static Holds holds;
   return holds;
 }
-
-int Bounded(int ms) { return std::clamp(ms, kLeastHoldMs, kMostHoldMs); }
 }  // namespace
 
 int AdapterHoldMs() { return TheHolds().holdMs; }
@@ -27,18 +26,25 @@ int AdapterHoldMs() { return TheHolds().holdMs; }
 void PortOpened(int port, int latencyMs) {
   Holds& h = TheHolds();
   h.port = port;
-  const auto known = h.byPort.find(port);
-  h.holdMs = Bounded(std::max(latencyMs, known == h.byPort.end() ? 0 : known->second));
-  h.byPort[port] = h.holdMs;
+  const auto heard = h.heardByPort.find(port);
+  const int reported = latencyMs > 0 ? latencyMs : kLeastHoldMs;
+  h.holdMs = std::min(std::max(reported, heard == h.heardByPort.end() ? 0 : heard->second), kMostHoldMs);
 }
 
 bool PartsHeardApart(int gapMs) {
   Holds& h = TheHolds();
-  const int held = Bounded(gapMs);
+  const int held = std::min(gapMs, kMostHoldMs);
   if (held <= h.holdMs) return false;
   h.holdMs = held;
-  h.byPort[h.port] = held;
+  h.heardByPort[h.port] = held;
   return true;
+}
+
+void PortLost() {
+  Holds& h = TheHolds();
+  h.heardByPort.erase(h.port);
+  h.port = 0;
+  h.holdMs = kLeastHoldMs;
 }
 
 void ForgetHolds() { TheHolds() = Holds{}; }

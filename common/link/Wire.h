@@ -8,10 +8,15 @@
 //
 // The hold of the line in use is known from the port and from what the
 // link hears: when a port opens, the latency timer the system reports for
-// its adapter (platform::CommControl::LatencyTimerMs) and what was heard on
-// that port before; while it is open, an answer whose bytes came in two
-// parts shows the hold as the gap between them. Every wait below counts
-// the hold known now. One port is in use at a time, on the GUI thread.
+// its adapter (platform::CommControl::LatencyTimerMs: 1 ms where the
+// adapter took the low latency the port asks for), and what was heard on
+// that port since its adapter was plugged in; while it is open, an answer
+// whose bytes came in two parts shows the hold as the gap between them.
+// A hold belongs to the adapter: once the port is lost (its device gone),
+// what was heard there is forgotten, and the next opening starts from what
+// the system reports. Every wait below counts the hold known now, with
+// the slack on top, so that a hold of 1 ms still allows for the PC's own
+// scheduling. One port is in use at a time, on the GUI thread.
 namespace common::link::wire {
 
 inline constexpr int kBitsPerByte = 10;
@@ -21,9 +26,9 @@ inline constexpr int kTurnaroundMs = 2;
 // What the PC's own scheduling and the USB frames may add to any moment
 // bytes reach the program.
 inline constexpr int kSlackMs = 10;
-// The least hold every wait allows for (cables set to 32 ms are common),
-// and the most: the longest latency timer an adapter offers, with the
-// slack that may come with a gap heard.
+// The hold of a port about which the system reports nothing (cables set
+// to 32 ms are common), and the most: the longest latency timer an
+// adapter offers, with the slack that may come with a gap heard.
 inline constexpr int kLeastHoldMs = 32;
 inline constexpr int kMostHoldMs = 255 + kSlackMs;
 // An adapter hands over what it holds at the latest once this many bytes
@@ -31,16 +36,22 @@ inline constexpr int kMostHoldMs = 255 + kSlackMs;
 inline constexpr int kAdapterBurst = 62;
 
 // The longest the adapter of the line in use holds received bytes back
-// from the PC, as known now: kLeastHoldMs to kMostHoldMs.
+// from the PC, as known now: 1 ms to kMostHoldMs.
 int AdapterHoldMs();
 // Port number `port` has opened; `latencyMs` is the latency timer the
-// system reports for its adapter (0 or less: none). The hold becomes the
-// larger of it and the hold known for that port from before.
+// system reports for its adapter (0 or less: none). The hold becomes that
+// latency (kLeastHoldMs where none is reported), or the longer hold heard
+// on that port since its adapter was plugged in.
 void PortOpened(int port, int latencyMs);
 // Two parts of one answer reached the PC `gapMs` apart: the adapter holds
-// bytes at least that long. The hold only grows (to kMostHoldMs at most),
-// and the port in use keeps it. True when it grew.
+// bytes at least that long. Within an opening the hold only grows (to
+// kMostHoldMs at most), and the port keeps what was heard for its next
+// opening. True when it grew.
 bool PartsHeardApart(int gapMs);
+// The port in use was lost (its device went away): what was heard on it
+// belonged to the adapter that was plugged in. No port is in use, and the
+// port's next opening starts from what the system reports.
+void PortLost();
 // Every port's hold forgotten and no port in use: kLeastHoldMs again.
 void ForgetHolds();
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/link/PortScan.h"
+#include "common/link/Wire.h"
 
 namespace common::transfer {
 
@@ -12,6 +13,7 @@ CommTransferHost::CommTransferHost(platform::CommControl& comm, platform::Window
     : control_(comm), windowTimers_(timers), inBufferSize_(inBufferSize), onBytes_(std::move(onBytes)) {
   control_.SetOnComm([this] { OnCommEvent(); });
   control_.SetOnRemoved([this, onRemoved = std::move(onRemoved)] {
+    common::link::wire::PortLost();
     if (!stopped_ && onRemoved) onRemoved();
   });
 }

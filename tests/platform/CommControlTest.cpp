@@ -7,6 +7,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "LowLatencyAdapter.h"
 #include "OfferedPorts.h"
 #include "PseudoTerminal.h"
 #include "TestSupport.h"
@@ -212,6 +219,145 @@ TEST_F(LatencyTimer, NoEntryOrANameOutsideDevSaysNothing) {
 TEST_F(SerialOnPty, APseudoTerminalReportsNoLatencyTimer) {
   ASSERT_TRUE(comm.SetPortOpen(true));
   EXPECT_EQ(comm.LatencyTimerMs(), 0);
+}
+
+// The low latency a serial control asks of the port's adapter as the port
+// opens, and the flags it puts back before the port closes, against an
+// adapter that answers as a test says. The port's flags before the ask are
+// 0x10000040; low latency is their bit 0x2000.
+using testsupport::LowLatencyAdapter;
+using Ask = LowLatencyAdapter::Ask;
+
+class LatencyAskedOnPty : public ::testing::Test {
+ protected:
+  // A serial control set up as the links set theirs, on port 1: the pty.
+  std::unique_ptr<SerialCommControl> Control() {
+    auto c = std::make_unique<SerialCommControl>();
+    c->SetCommPort(1);
+    EXPECT_TRUE(c->SetSettings("19200,N,8,1"));
+    c->SetRThreshold(1);
+    c->SetInputMode(platform::kInputModeBinary);
+    return c;
+  }
+  void SetUp() override {
+    ASSERT_TRUE(pty.Ok());
+    ports.Offer(pty.SlavePath());
+  }
+
+  testsupport::PseudoTerminal pty;
+  testsupport::OfferedPorts ports;
+};
+
+TEST_F(LatencyAskedOnPty, TheOpeningPortAsksForLowLatencyAndReportsTheTimerItRunsThen) {
+  LowLatencyAdapter adapter(16, Ask::Honoured);
+  auto comm = Control();
+  ASSERT_TRUE(comm->SetPortOpen(true));
+  ASSERT_EQ(adapter.sets.size(), 1u);
+  EXPECT_EQ(adapter.sets[0].flags, 0x10002040);
+  EXPECT_TRUE(adapter.sets[0].portOpen);
+  EXPECT_EQ(comm->LatencyTimerMs(), 1);
+  // The port works as before.
+  ASSERT_TRUE(comm->Output(std::uint8_t{0x5A}));
+  EXPECT_EQ(pty.Read(1), QByteArray::fromHex("5a"));
+}
+
+// Every way a port closes: the flags go back as they were while the port
+// is still open, once, and the adapter runs its own latency again.
+TEST_F(LatencyAskedOnPty, TheFlagsGoBackAsTheyWereBeforeThePortClosesWhateverClosesIt) {
+  struct Path {
+    const char* name;
+    std::function<void(std::unique_ptr<SerialCommControl>&, testsupport::PseudoTerminal&)> close;
+  };
+  const Path paths[] = {
+      // The link closing it as it hands the port to a transfer, or the
+      // program's own close.
+      {"closed", [](auto& comm, auto&) { EXPECT_TRUE(comm->SetPortOpen(false)); }},
+      // The device gone: the control closes the port itself.
+      {"device gone",
+       [](auto& comm, auto& line) {
+         int removals = 0;
+         comm->SetOnRemoved([&] { ++removals; });
+         line.Close();
+         EXPECT_TRUE(QTest::qWaitFor([&] { return removals == 1; }, 5000));
+         comm->SetOnRemoved(nullptr);
+       }},
+      // The program ending with the port open.
+      {"control destroyed", [](auto& comm, auto&) { comm.reset(); }},
+  };
+  for (const Path& path : paths) {
+    SCOPED_TRACE(path.name);
+    testsupport::PseudoTerminal line;
+    ASSERT_TRUE(line.Ok());
+    ports.Offer(line.SlavePath());
+    LowLatencyAdapter adapter(16, Ask::Honoured);
+    auto comm = Control();
+    ASSERT_TRUE(comm->SetPortOpen(true));
+    EXPECT_TRUE(adapter.Low());
+    path.close(comm, line);
+    if (comm) {
+      EXPECT_FALSE(comm->PortOpen());
+    }
+    ASSERT_EQ(adapter.sets.size(), 2u);
+    EXPECT_EQ(adapter.sets[1].flags, 0x10000040);
+    EXPECT_EQ(adapter.History(), "ask, back");
+    EXPECT_EQ(adapter.TimerMs(), 16);
+    // A second close puts nothing back.
+    if (comm) {
+      EXPECT_TRUE(comm->SetPortOpen(false));
+    }
+    EXPECT_EQ(adapter.sets.size(), 2u);
+  }
+}
+
+TEST_F(LatencyAskedOnPty, APortThatOpensAgainAsksAgainAndPutsBackAgain) {
+  LowLatencyAdapter adapter(32, Ask::Honoured);
+  auto comm = Control();
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(comm->SetPortOpen(true));
+    EXPECT_EQ(comm->LatencyTimerMs(), 1);
+    ASSERT_TRUE(comm->SetPortOpen(false));
+  }
+  EXPECT_EQ(adapter.History(), "ask, back, ask, back");
+}
+
+// Where the system refuses the flags, or has them set already, the port
+// opens and works as it would without the ask, and nothing is put back.
+TEST_F(LatencyAskedOnPty, ARefusalOrAFlagSetAlreadyChangesNothing) {
+  struct Case {
+    const char* name;
+    std::optional<int> flags;  // what the system reports
+    bool setWorks;
+    int latencyMs;  // what the system reports as the timer
+    std::vector<int> sets;
+  };
+  const Case cases[] = {
+      {"no flags", std::nullopt, true, 0, {}},
+      {"the set refused", 0x40, false, 0, {0x2040}},
+      {"the set refused, a timer reported", 0x40, false, 16, {0x2040}},
+      {"low latency set already", 0x2040, true, 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<int> sets;
+    platform::SetSerialLatencyCallsForTest(
+        {[&](const platform::OpenSerialPort&) { return c.flags; },
+         [&](const platform::OpenSerialPort&, int flags) {
+           sets.push_back(flags);
+           return c.setWorks;
+         },
+         [&](const platform::OpenSerialPort&) { return c.latencyMs; }});
+    auto comm = Control();
+    QByteArray received;
+    comm->SetOnComm([&] { received += comm->Input(); });
+    ASSERT_TRUE(comm->SetPortOpen(true)) << comm->LastError().toStdString();
+    EXPECT_EQ(comm->LatencyTimerMs(), c.latencyMs);
+    ASSERT_TRUE(pty.Write(QByteArray::fromHex("0102")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return received.size() == 2; }, 5000));
+    ASSERT_TRUE(comm->SetPortOpen(false));
+    comm.reset();
+    EXPECT_EQ(sets, c.sets);
+    platform::SetSerialLatencyCallsForTest({});
+  }
 }
 
 }  // namespace

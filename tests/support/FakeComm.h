@@ -19,6 +19,8 @@ class FakeComm : public platform::CommControl {
   std::vector<int> openedPorts;
   std::vector<int> triedPorts;
   int portCount = 256;
+  // The latency timer the system reports as a port opens (none: 0).
+  std::map<int, int> latencyMs;
 
   // Bytes from the peer: queued, then the receive event.
   void Deliver(const QByteArray& bytes) {
@@ -43,6 +45,7 @@ class FakeComm : public platform::CommControl {
     }
     open_ = true;
     openedPorts.push_back(port);
+    SetLatencyTimerMs(latencyMs.count(port) ? latencyMs[port] : 0);
     return true;
   }
   void DoClose() override {

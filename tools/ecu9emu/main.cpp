@@ -53,7 +53,8 @@
 // device go) and removes the link; SIGUSR2 opens a new one and points the
 // link at it ("plugged PATH" on stdout). SIGINT or SIGTERM end the program.
 // With --stdin, the lines "unplug", "plug" and "quit" on stdin do the same,
-// and the end of stdin ends the program. With --log every
+// and the end of stdin ends the program; on a paced line "latency MS" sets
+// the adapter's latency timer from then on. With --log every
 // request handled prints a line ("link-request", "live-request", "raw").
 #include <QByteArray>
 #include <QString>

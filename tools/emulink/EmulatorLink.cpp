@@ -253,9 +253,14 @@ int RunLink(const char* name, const LinkOptions& o, const std::function<QByteArr
         while ((nl = stdinLine.find('\n')) != std::string::npos) {
           const std::string cmd = stdinLine.substr(0, nl);
           stdinLine.erase(0, nl + 1);
+          int latencyMs = 0;
           if (cmd == "unplug") gUnplug = 1;
           else if (cmd == "plug") gPlug = 1;
           else if (cmd == "quit") gQuit = 1;
+          else if (wire && cmd.rfind("latency ", 0) == 0 && ParseNumber(cmd.c_str() + 8, 0, 255, latencyMs)) {
+            wire->SetLatency(latencyMs);
+            std::printf("latency %d\n", latencyMs);
+          }
         }
       }
     }

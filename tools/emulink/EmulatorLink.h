@@ -18,7 +18,10 @@
 // device go) and removes the link; SIGUSR2 opens a new one and points the
 // link at it ("plugged PATH" on stdout); SIGINT or SIGTERM end the loop.
 // With stdin control, the lines "unplug", "plug" and "quit" do the same,
-// and the end of stdin ends the loop.
+// and the end of stdin ends the loop. On a paced line the line
+// "latency MS" (0 to 255) sets the adapter's latency timer from then on,
+// as its driver does when the PC asks for low latency or takes it back
+// ("latency MS" on stdout once it holds).
 #include <QByteArray>
 #include <functional>
 #include <string>

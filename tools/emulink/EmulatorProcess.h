@@ -69,7 +69,11 @@ class EmulatorProcess {
   QString Dir() const { return dir_.path(); }
   int Count(const QString& line) const { return static_cast<int>(lines_.count(line)); }
   const QStringList& Lines() const { return lines_; }
-  void Send(const char* command) { proc_.write(QByteArray(command) + "\n"); }
+  // A stdin line for the emulator, written before this returns.
+  void Send(const char* command) {
+    proc_.write(QByteArray(command) + "\n");
+    proc_.waitForBytesWritten(1000);
+  }
 
  private:
   QString program_;

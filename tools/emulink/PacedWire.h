@@ -34,6 +34,11 @@ class PacedWire {
   // faster than the line carries them).
   void SetEcuByteTime(Time perByte) { ecuByteTime_ = std::max(byteTime_, perByte); }
 
+  // The adapter's latency timer becomes `latencyMs` (as a driver sets it
+  // when the PC asks for low latency): what it holds now and after goes
+  // once that long has run out since its first byte came.
+  void SetLatency(int latencyMs) { latency_ = std::chrono::milliseconds(std::max(0, latencyMs)); }
+
   // The PC sent `bytes` at `now`; they go on the line after those before.
   void PcSends(const QByteArray& bytes, Time now);
   // The PC's bytes that have reached the ECU by `now`, taken off the line.

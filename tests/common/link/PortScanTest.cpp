@@ -13,7 +13,11 @@
 #include "common/link/Wire.h"
 #include "mini/core/FrameModel.h"
 #include "mini/core/LinkEngine.h"
+#include "platform/CommControl.h"
 #include "support/FakeComm.h"
+#include "support/LowLatencyAdapter.h"
+#include "support/OfferedPorts.h"
+#include "support/PseudoTerminal.h"
 #include "v9/core/Defaults.h"
 #include "v9/core/FrameModel.h"
 #include "v9/core/LinkEngine.h"
@@ -298,22 +302,9 @@ TEST(LinkHost, TheBytesOfOneEventReachTheMachineTogetherAndItsAnswerIsCarriedOut
   EXPECT_FALSE(comm.PortOpen());
 }
 
-// A port whose adapter reports its latency timer as it opens.
-class ReportingComm : public FakeComm {
- public:
-  std::map<int, int> latencyMs;
-
- protected:
-  bool DoOpen(int port) override {
-    if (!FakeComm::DoOpen(port)) return false;
-    SetLatencyTimerMs(latencyMs.count(port) ? latencyMs[port] : 0);
-    return true;
-  }
-};
-
 TEST(PortScan, EveryPortThatOpensSetsTheHoldTheLinesWaitsCount) {
   wire::ForgetHolds();
-  ReportingComm comm;
+  FakeComm comm;
   comm.devices = {1, 2, 3};
   comm.latencyMs = {{2, 128}, {3, 8}};
   ASSERT_TRUE(OpenPort(comm, 2));
@@ -321,14 +312,73 @@ TEST(PortScan, EveryPortThatOpensSetsTheHoldTheLinesWaitsCount) {
   EXPECT_EQ(wire::ByteGapMs(19200), 2 + 128 + 10);
   comm.SetPortOpen(false);
   ASSERT_TRUE(OpenPort(comm, 3));
-  EXPECT_EQ(wire::AdapterHoldMs(), 32);
+  EXPECT_EQ(wire::AdapterHoldMs(), 8);
   comm.SetPortOpen(false);
   // A port that does not open leaves the hold as it was.
   EXPECT_FALSE(OpenPort(comm, 4));
+  EXPECT_EQ(wire::AdapterHoldMs(), 8);
+  // Nothing reported: 32 ms.
+  ASSERT_TRUE(OpenPort(comm, 1));
   EXPECT_EQ(wire::AdapterHoldMs(), 32);
+  comm.SetPortOpen(false);
   int index = 1;
   ASSERT_TRUE(ScanStep(comm, index, false, 19200));
   EXPECT_EQ(wire::AdapterHoldMs(), 128);
+  wire::ForgetHolds();
+}
+
+// A real port's serial control on a pseudo-terminal, whose adapter answers
+// the ask for low latency as a test says: the latency timer it reports
+// then is the hold every wait of the line counts.
+TEST(PortScan, TheLatencyTimerASerialPortReportsAfterItsAskIsTheHoldOfItsLine) {
+  testsupport::PseudoTerminal pty;
+  ASSERT_TRUE(pty.Ok());
+  testsupport::OfferedPorts ports;
+  ports.Offer(pty.SlavePath());
+  struct Case {
+    testsupport::LowLatencyAdapter::Ask ask;
+    int timerMs, holdMs;
+  };
+  const Case cases[] = {{testsupport::LowLatencyAdapter::Ask::Honoured, 1, 1},
+                        {testsupport::LowLatencyAdapter::Ask::Refused, 0, 32}};
+  for (const Case& c : cases) {
+    wire::ForgetHolds();
+    testsupport::LowLatencyAdapter adapter(16, c.ask);
+    platform::SerialCommControl comm;
+    int index = 0;
+    ASSERT_TRUE(ScanStep(comm, index, true, 19200)) << comm.LastError().toStdString();
+    EXPECT_EQ(comm.LatencyTimerMs(), c.timerMs);
+    EXPECT_EQ(wire::AdapterHoldMs(), c.holdMs);
+    EXPECT_EQ(wire::ByteGapMs(19200), 2 + c.holdMs + 10);
+  }
+  wire::ForgetHolds();
+}
+
+// The link's port lost behind an adapter that held 255 ms, and the port
+// opened again behind one that reports 16 ms: the waits are a fresh
+// program's. A port the link only closed keeps what was heard there.
+TEST(LinkHost, APortLostForgetsTheHoldHeardThereAndOpensAgainAsAFreshProgramDoes) {
+  wire::ForgetHolds();
+  FakeComm comm;
+  comm.latencyMs = {{1, 255}};
+  Timers timers;
+  ScriptedMachine m;
+  m.fixed = true;
+  LinkHost host(comm, timers, m);
+  host.OnTimer(0);
+  ASSERT_TRUE(comm.PortOpen());
+  wire::PartsHeardApart(265);
+  comm.Remove();
+  EXPECT_EQ(m.fed.back(), "removed");
+  comm.latencyMs = {{1, 16}};
+  host.OnTimer(0);
+  ASSERT_TRUE(comm.PortOpen());
+  EXPECT_EQ(wire::AdapterHoldMs(), 16);
+  EXPECT_EQ(wire::WholeReplyMs({4, 64}, 19200), 3 + 2 + 34 + 16 + 10);
+  wire::PartsHeardApart(40);
+  comm.SetPortOpen(false);
+  host.OnTimer(0);
+  EXPECT_EQ(wire::AdapterHoldMs(), 40);
   wire::ForgetHolds();
 }
 

@@ -8,7 +8,8 @@
 namespace common::link::wire {
 namespace {
 
-// Every case starts with no port known: the least hold, 32 ms.
+// Every case starts with no port known: the hold of a port about which
+// nothing is reported, 32 ms.
 class Wire : public ::testing::Test {
  protected:
   void SetUp() override { ForgetHolds(); }
@@ -69,7 +70,7 @@ TEST_F(Wire, TheGapThatEndsAnAnswerCoversTwoBytesTheHoldAndTheSlack) {
   EXPECT_EQ(RestOfAnswerGapMs(9600), 3 + 265 + 10);
 }
 
-TEST_F(Wire, TheHoldIsAtLeast32MsAndGrowsWithTheGapsHeardUpTo255MsAndTheSlack) {
+TEST_F(Wire, TheHoldIs32MsWhereNothingIsReportedAndGrowsWithTheGapsHeardUpTo255MsAndTheSlack) {
   struct Step {
     int gapMs;
     bool grows;
@@ -88,29 +89,80 @@ TEST_F(Wire, TheHoldIsAtLeast32MsAndGrowsWithTheGapsHeardUpTo255MsAndTheSlack) {
   }
 }
 
-TEST_F(Wire, EachPortKeepsItsHoldAndTheLatencyTheSystemReportsCountsWhenItIsLonger) {
+// An adapter that took the low latency the port asked for reports a 1 ms
+// timer: every wait counts that, with the slack on top, and the first
+// byte is still waited for until any adapter has handed it over.
+TEST_F(Wire, TheLatencyTheSystemReportsIsTheHoldDownTo1Ms) {
+  PortOpened(1, 1);
+  EXPECT_EQ(AdapterHoldMs(), 1);
+  EXPECT_EQ(WholeReplyMs({4, 64}, 19200), 3 + 2 + 34 + 1 + 10);
+  EXPECT_EQ(ByteGapMs(19200), 2 + 1 + 10);
+  EXPECT_EQ(ByteGapMs(115200), 1 + 1 + 10);
+  EXPECT_EQ(FirstReplyByteMs({4, 64}, 19200), 3 + 2 + 33 + 10);
+  EXPECT_EQ(FirstReplyByteMs({4, 1}, 19200), 3 + 2 + 1 + 265 + 10);
+  EXPECT_EQ(RestOfAnswerGapMs(19200), 2 + 265 + 10);
+  // Parts heard further apart than the timer says show a longer hold.
+  EXPECT_FALSE(PartsHeardApart(1));
+  EXPECT_TRUE(PartsHeardApart(4));
+  EXPECT_EQ(AdapterHoldMs(), 4);
+  PortOpened(2, 16);
+  EXPECT_EQ(AdapterHoldMs(), 16);
+}
+
+TEST_F(Wire, EachPortKeepsTheHoldHeardThereForItsNextOpening) {
   PortOpened(1, 0);
   PartsHeardApart(70);
-  // Another port: what its adapter reports, at least 32 ms.
+  // Other ports: what their adapters report, or 32 ms.
   PortOpened(2, 16);
-  EXPECT_EQ(AdapterHoldMs(), 32);
+  EXPECT_EQ(AdapterHoldMs(), 16);
   PortOpened(3, 100);
   EXPECT_EQ(AdapterHoldMs(), 100);
   PortOpened(4, 400);
   EXPECT_EQ(AdapterHoldMs(), 265);
+  PortOpened(3, 0);
+  EXPECT_EQ(AdapterHoldMs(), 32);
   // Port 1 opened again (a transfer taking the port over, the link taking
   // it back): the hold heard there before, or a longer one reported now.
   PortOpened(1, 0);
   EXPECT_EQ(AdapterHoldMs(), 70);
-  PortOpened(1, 16);
+  PortOpened(1, 1);
   EXPECT_EQ(AdapterHoldMs(), 70);
   PortOpened(1, 90);
   EXPECT_EQ(AdapterHoldMs(), 90);
-  PortOpened(3, 0);
-  EXPECT_EQ(AdapterHoldMs(), 100);
   ForgetHolds();
   PortOpened(1, 0);
   EXPECT_EQ(AdapterHoldMs(), 32);
+}
+
+// A hold belongs to the adapter plugged in: a port lost behind a long hold
+// and opened again behind a short one waits as a program does that never
+// met the long one.
+TEST_F(Wire, APortLostBehind255MsAndOpenedAgainBehind16MsWaitsAsAFreshProgramDoes) {
+  struct Waits {
+    int hold, whole, first, gap;
+    bool operator==(const Waits&) const = default;
+  };
+  const auto waits = [] {
+    return Waits{AdapterHoldMs(), WholeReplyMs({4, 64}, 19200), FirstReplyByteMs({4, 64}, 19200), ByteGapMs(19200)};
+  };
+  for (const int reported : {16, 0}) {
+    SCOPED_TRACE(reported);
+    ForgetHolds();
+    PortOpened(1, reported);
+    const Waits fresh = waits();
+    ForgetHolds();
+    PortOpened(1, 255);
+    PartsHeardApart(265);
+    PortLost();
+    EXPECT_EQ(AdapterHoldMs(), 32);
+    PortOpened(1, reported);
+    EXPECT_TRUE(waits() == fresh) << AdapterHoldMs() << " ms hold";
+    // Without the loss the hold heard stays with the port.
+    PortOpened(1, 255);
+    PartsHeardApart(265);
+    PortOpened(1, reported);
+    EXPECT_EQ(AdapterHoldMs(), 265);
+  }
 }
 
 }  // namespace

@@ -83,6 +83,25 @@ TEST(PacedWire, WithA16MsTimerA64ByteFrameAt19200ComesInThreeBursts) {
   EXPECT_EQ(wire.PcReceives(nanoseconds(48812479)), Bytes(2, 62));
 }
 
+TEST(PacedWire, ALatencyTimerSetWhileBytesComeCountsForTheBytesHeldFromThen) {
+  // The first 31 bytes of a 64-byte frame came behind a 16 ms timer; then
+  // the timer is set to 1 ms: the 32nd byte is in at 16666656 ns and goes
+  // 1 ms later with the one that came meanwhile, and so on two at a time.
+  PacedWire wire(19200, 16);
+  wire.EcuSends(Bytes(64), Time(0));
+  EXPECT_EQ(wire.PcReceives(nanoseconds(16520833)), Bytes(31));
+  wire.SetLatency(1);
+  EXPECT_EQ(wire.NextChange(), nanoseconds(17666656));
+  EXPECT_EQ(wire.PcReceives(nanoseconds(17666656)), Bytes(2, 31));
+  EXPECT_EQ(wire.NextChange(), nanoseconds(18708322));
+  EXPECT_EQ(wire.PcReceives(nanoseconds(18708322)), Bytes(2, 33));
+  // Back to 16 ms: the 36th byte, in at 18749988 ns, and the rest wait
+  // that long.
+  wire.SetLatency(16);
+  EXPECT_EQ(wire.NextChange(), nanoseconds(34749988));
+  EXPECT_EQ(wire.PcReceives(nanoseconds(34749988)), Bytes(29, 35));
+}
+
 // The bursts the adapter hands over when the ECU sends `count` bytes at
 // 0, as (moment in ns, bytes), found by asking for the next change.
 using Bursts = std::vector<std::pair<long long, int>>;
