@@ -38,12 +38,24 @@ class LongHoldOf : public Program {
 
   // The link is shown connected within a few seconds (how soon is
   // recorded as "ShownConnectedAfterMs") and stays so while the ECU goes
-  // on answering `request`.
-  void ExpectShownConnectedSoonAndThroughout(const QString& request) {
+  // on answering `request`; by then its waits count the hold of the
+  // line's adapter.
+  void ExpectShownConnectedSoonAndThroughout(const PacedLine& line, const QString& request) {
     const qint64 connectedAfterMs = FirstHeldWithin([&] { return this->ShownConnected(); }, 5000);
     ::testing::Test::RecordProperty("ShownConnectedAfterMs", std::to_string(connectedAfterMs));
     ExpectShownConnectedThroughout([&] { return this->ShownConnected(); }, [&] { return this->ShownLost(); },
                                    [&] { return this->Status(); }, this->emu, request);
+    EXPECT_GE(common::link::wire::AdapterHoldMs(), line.latencyMs);
+  }
+  // The link has heard the hold of the line's adapter, which a
+  // pseudo-terminal's port does not report: in the gap between the burst
+  // of a frame and its tail. On a busy machine the first frames may reach
+  // the program whole, the gap unseen; a later one shows it. Until then no
+  // wait of the program can count the hold.
+  void ExpectTheHoldHeard(const PacedLine& line) {
+    const bool heard =
+        emulink::EmulatorProcess::WaitFor([&] { return common::link::wire::AdapterHoldMs() >= line.latencyMs; }, 5000);
+    ASSERT_TRUE(heard) << "the waits count a hold of " << common::link::wire::AdapterHoldMs() << " ms";
   }
   // After a transfer the link takes the port back and goes on showing the
   // ECU.

@@ -6,6 +6,7 @@
 // poll, and what it runs; the fixture starts the transfer that many
 // milliseconds after the emulator began to answer a poll.
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -73,6 +74,30 @@ inline bool AtTheMoment(const emulink::EmulatorProcess& emu, const QString& requ
 // "spoke over a reply" ahead of the request's own).
 inline bool FirstRequestSpokeOver(const QStringList& lines, qsizetype from) {
   return from < lines.size() && lines[from] == QStringLiteral("spoke over a reply");
+}
+
+// The emulator's account of its line ("paced N, quickest R", see
+// tools/emulink/LinePace.h): it carried bytes, and no run of them reached
+// the far end sooner than the line's rate allows. A line that hands
+// bytes over at once is no cable, and a case over it tests none.
+inline void ExpectTheLineTookItsTime(emulink::EmulatorProcess& emu) {
+  const qsizetype from = emu.Lines().size();
+  emu.Send("pace");
+  QString report;
+  ASSERT_TRUE(emulink::EmulatorProcess::WaitFor(
+      [&] {
+        for (qsizetype i = from; i < emu.Lines().size(); ++i)
+          if (emu.Lines()[i].startsWith(QStringLiteral("paced "))) report = emu.Lines()[i];
+        return !report.isEmpty();
+      },
+      5000))
+      << "the emulator gave no account of its line";
+  static const QRegularExpression kReport(QStringLiteral("^paced (\\d+), quickest ([0-9.]+)$"));
+  const QRegularExpressionMatch m = kReport.match(report);
+  ASSERT_TRUE(m.hasMatch()) << report.toStdString();
+  EXPECT_GT(m.captured(1).toInt(), 0) << report.toStdString();
+  // The clock's rounding aside, never sooner than the line's time.
+  EXPECT_GE(m.captured(2).toDouble(), 0.99) << report.toStdString();
 }
 
 // Runs the event loop for `ms` or until `condition` holds: the
@@ -173,5 +198,20 @@ inline void ExpectShownConnectedThroughout(const std::function<bool()>& connecte
   EXPECT_EQ(lostAfter, -1) << "shown lost " << lostAfter << " ms after it was connected: " << status();
   EXPECT_GT(emu.Count(request), answered + 10);
 }
+
+// The live link alone on a line of the program's table. `Program` is the
+// program's cable fixture: it starts the program on a line (StartOn) and
+// says what its window shows (ShownConnected, ShownLost, Status).
+template <class Program>
+class LiveLinkOf : public Program, public ::testing::WithParamInterface<PacedLine> {
+ protected:
+  // Shown connected within 5 s and then never lost for 4 s while the ECU
+  // answers every `request`.
+  void ExpectShownConnectedWhileTheEcuAnswers(const QString& request) {
+    ASSERT_NO_FATAL_FAILURE(this->StartOn(this->GetParam()));
+    ExpectShownConnectedThroughout([this] { return this->ShownConnected(); }, [this] { return this->ShownLost(); },
+                                   [this] { return this->Status(); }, this->emu, request);
+  }
+};
 
 }  // namespace testsupport

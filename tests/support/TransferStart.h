@@ -2,9 +2,13 @@
 // A transfer started while the live link's last frame is still on its way:
 // its 64 bytes reach the PC in four pieces of 16, 50 ms apart from 5 ms
 // after the port opened, the last long after the line would have been
-// quiet had the first been all. A kind names a transfer and makes it on a
-// test's rig, whose `line` is a clocked host with `portOpen`, `now`,
-// `firstSentAt` (-1 until the PC sends), `InjectAt` and `Step`.
+// quiet had the first been all; or its last piece reaches the port just
+// as the line has been quiet long enough. A kind names a transfer and
+// makes it on a test's rig, whose `line` is a clocked host with
+// `portOpen`, `now`, `firstSentAt` (-1 until the PC sends),
+// `heldAtFirstSend` (the bytes in the port then), `quietTimer` (the first
+// timer set after the port opened), `InjectAt`, `AtTick`,
+// `TickBytesArrived` and `Step`.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -44,6 +48,27 @@ TransferKind<Rig> FirmwareUpdateKind() {
           }};
 }
 
+// Makes the kind on `r` and begins it, until its port is open and nothing
+// was sent yet.
+template <class Rig>
+void BeginUntilThePortOpens(const TransferKind<Rig>& kind, Rig& r, std::unique_ptr<common::transfer::Transfer>& t) {
+  t = kind.make(r);
+  t->Begin();
+  while (!r.line.portOpen && r.line.Step(*t, 10000)) {
+  }
+  ASSERT_TRUE(r.line.portOpen);
+  ASSERT_LT(r.line.firstSentAt, 0);
+}
+// Runs the transfer on `line` until its first request has left, the
+// transfer still running.
+template <class Line>
+void RunUntilTheFirstRequest(Line& line, common::transfer::Transfer& t) {
+  while (line.firstSentAt < 0 && line.Step(t, 10000)) {
+  }
+  ASSERT_GE(line.firstSentAt, 0) << "no request went out";
+  EXPECT_FALSE(t.Finished());
+}
+
 // Makes the kind on a rig of its own and begins it; once the port is open
 // and nothing was sent yet the frame's pieces of `frameByte` arrive. The
 // transfer's first request leaves only after the last piece, the transfer
@@ -51,22 +76,32 @@ TransferKind<Rig> FirmwareUpdateKind() {
 template <class Rig>
 void ExpectFirstRequestAfterTheLiveFramesLastByte(const TransferKind<Rig>& kind, std::uint8_t frameByte) {
   Rig r;
-  const auto t = kind.make(r);
-  auto& line = r.line;
-  t->Begin();
-  while (!line.portOpen && line.Step(*t, 10000)) {
-  }
-  ASSERT_TRUE(line.portOpen);
-  ASSERT_LT(line.firstSentAt, 0);
-  const long opened = line.now;
+  std::unique_ptr<common::transfer::Transfer> t;
+  ASSERT_NO_FATAL_FAILURE(BeginUntilThePortOpens(kind, r, t));
+  const long opened = r.line.now;
   const long lastByteAt = opened + 5 + 3 * 50;
-  for (long at = opened + 5; at <= lastByteAt; at += 50) line.InjectAt(at, std::vector<std::uint8_t>(16, frameByte));
-  while (line.firstSentAt < 0 && line.Step(*t, 10000)) {
-  }
-  ASSERT_GE(line.firstSentAt, 0) << "no request went out";
-  EXPECT_GT(line.firstSentAt, lastByteAt);
-  EXPECT_FALSE(t->Finished());
+  for (long at = opened + 5; at <= lastByteAt; at += 50) r.line.InjectAt(at, std::vector<std::uint8_t>(16, frameByte));
+  ASSERT_NO_FATAL_FAILURE(RunUntilTheFirstRequest(r.line, *t));
+  EXPECT_GT(r.line.firstSentAt, lastByteAt);
   EXPECT_EQ(t->RefusedRequests(), 0);
+}
+
+// Makes the kind on a rig of its own and begins it; once the port is open
+// a piece of the live frame of `frameByte` reaches the port the moment
+// the wait for a quiet line runs out, its receive event behind that tick
+// (a busy GUI thread handles them in that order). What the port holds is
+// dropped as the wait ends: the first request leaves with the port empty,
+// and nothing of the frame is taken as its answer.
+template <class Rig>
+void ExpectWhatThePortHoldsDroppedBeforeTheFirstRequest(const TransferKind<Rig>& kind, std::uint8_t frameByte) {
+  Rig r;
+  std::unique_ptr<common::transfer::Transfer> t;
+  ASSERT_NO_FATAL_FAILURE(BeginUntilThePortOpens(kind, r, t));
+  ASSERT_TRUE(t->WaitingForQuietLine());
+  r.line.AtTick(r.line.quietTimer, std::vector<std::uint8_t>(16, frameByte));
+  ASSERT_NO_FATAL_FAILURE(RunUntilTheFirstRequest(r.line, *t));
+  EXPECT_TRUE(r.line.TickBytesArrived());
+  EXPECT_EQ(r.line.heldAtFirstSend, 0u);
 }
 
 }  // namespace testsupport

@@ -1,5 +1,6 @@
 #include "tools/emulink/EmulatorLink.h"
 
+#include "tools/emulink/LinePace.h"
 #include "tools/emulink/PacedWire.h"
 
 #include <algorithm>
@@ -144,6 +145,7 @@ int RunLink(const char* name, const LinkOptions& o, const std::function<QByteArr
 
   QByteArray out;  // answers not yet written (on a paced line: not yet on it)
   std::optional<PacedWire> wire;
+  LinePace pace(o.baud);
   if (o.baud > 0) wire.emplace(o.baud, o.latencyMs);
   QByteArray handed;  // what the adapter handed over, not yet written to the pseudo-terminal
   std::string stdinLine;
@@ -167,6 +169,7 @@ int RunLink(const char* name, const LinkOptions& o, const std::function<QByteArr
       out.clear();
       handed.clear();
       if (wire) wire->Clear();
+      pace.Clear();
       std::printf("unplugged\n");
     }
     if (gPlug) {
@@ -205,7 +208,9 @@ int RunLink(const char* name, const LinkOptions& o, const std::function<QByteArr
           // The PC wrote while an answer of the ECU's had still to reach
           // it: the request did not wait for a quiet line.
           if (o.log && (!out.isEmpty() || !handed.isEmpty() || !wire->ToPcQuiet())) std::printf("spoke over a reply\n");
-          wire->PcSends(QByteArray(buf, static_cast<int>(got)), wireNow());
+          const PacedWire::Time at = wireNow();
+          wire->PcSends(QByteArray(buf, static_cast<int>(got)), at);
+          pace.Sent(LinePace::kToEcu, got, at);
         }
       } else {
         if (got > 0) out += feed(QByteArray(buf, static_cast<int>(got)));
@@ -213,7 +218,9 @@ int RunLink(const char* name, const LinkOptions& o, const std::function<QByteArr
       }
     }
     if (wire && pty.IsOpen()) {
-      if (const QByteArray arrived = wire->EcuReceives(wireNow()); !arrived.isEmpty()) {
+      const PacedWire::Time at = wireNow();
+      if (const QByteArray arrived = wire->EcuReceives(at); !arrived.isEmpty()) {
+        pace.Arrived(LinePace::kToEcu, arrived.size(), at);
         out += feed(arrived);
         afterBytes();
       }
@@ -226,7 +233,9 @@ int RunLink(const char* name, const LinkOptions& o, const std::function<QByteArr
       const qsizetype size = std::min<qsizetype>(chunk, out.size());
       ssize_t put = 0;
       if (wire) {
-        wire->EcuSends(out.left(size), wireNow());
+        const PacedWire::Time at = wireNow();
+        wire->EcuSends(out.left(size), at);
+        pace.Sent(LinePace::kToPc, size, at);
         put = size;
       } else {
         put = ::write(pty.Fd(), out.constData(), static_cast<size_t>(size));
@@ -238,7 +247,10 @@ int RunLink(const char* name, const LinkOptions& o, const std::function<QByteArr
       handed += wire->PcReceives(wireNow());
       if (!handed.isEmpty()) {
         const ssize_t put = ::write(pty.Fd(), handed.constData(), static_cast<size_t>(handed.size()));
-        if (put > 0) handed.remove(0, put);
+        if (put > 0) {
+          handed.remove(0, put);
+          pace.Arrived(LinePace::kToPc, put, wireNow());
+        }
       }
     }
     if (inIndex >= 0 && (fds[inIndex].revents & (POLLIN | POLLHUP))) {
@@ -261,6 +273,7 @@ int RunLink(const char* name, const LinkOptions& o, const std::function<QByteArr
             wire->SetLatency(latencyMs);
             std::printf("latency %d\n", latencyMs);
           }
+          else if (cmd == "pace") std::printf("%s\n", pace.Report().c_str());
         }
       }
     }

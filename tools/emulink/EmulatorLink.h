@@ -12,7 +12,9 @@
 // other, and the PC gets them as a USB serial adapter hands them over
 // (62 bytes at once, or what it holds when its latency timer runs out).
 // With --log, a write of the PC's that comes while an answer has still to
-// reach it prints "spoke over a reply".
+// reach it prints "spoke over a reply". The stdin line "pace" prints the
+// line's account of its own time (LinePace::Report: "paced N, quickest
+// R"), from the emulator's start or its last unplug.
 //
 // Signals: SIGUSR1 closes the pseudo-terminal (the open port sees its
 // device go) and removes the link; SIGUSR2 opens a new one and points the

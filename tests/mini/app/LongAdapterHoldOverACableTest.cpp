@@ -3,8 +3,9 @@
 // and 255 ms), at 19200 baud with the default 50 ms poll: the adapter
 // holds the last bytes of every live frame that long. The live link is
 // shown connected within a few seconds and stays so while the ECU
-// answers; a page read, and behind a 64 ms hold also the read of all pages
-// and of the flash datalog, end right without a box but the success box.
+// answers, and its waits come to count the hold. Once they do, a page
+// read, and behind a 64 ms hold also the read of all pages and of the
+// flash datalog, end right without a box but the success box.
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -43,9 +44,9 @@ using BehindALongHold = testsupport::LongHoldOf<OnALongHoldLine>;
 
 class LiveLinkBehindALongHoldOverACable : public BehindALongHold, public ::testing::WithParamInterface<PacedLine> {};
 
-TEST_P(LiveLinkBehindALongHoldOverACable, IsShownConnectedWithinSecondsAndStaysSoWhileTheEcuAnswers) {
+TEST_P(LiveLinkBehindALongHoldOverACable, IsShownConnectedWithinSecondsStaysSoAndLearnsTheHold) {
   ASSERT_NO_FATAL_FAILURE(StartOn(GetParam()));
-  ExpectShownConnectedSoonAndThroughout("live-poll");
+  ExpectShownConnectedSoonAndThroughout(GetParam(), "live-poll");
 }
 
 INSTANTIATE_TEST_SUITE_P(QueltEFI8, LiveLinkBehindALongHoldOverACable, ::testing::ValuesIn(testsupport::kLongHolds),
@@ -57,6 +58,7 @@ TEST_P(TransferBehindALongHoldOverACable, EndsRightAndTheLinkStaysShownConnected
   const Case& c = GetParam();
   ASSERT_NO_FATAL_FAILURE(StartOn(c.line));
   ASSERT_TRUE(emulink::EmulatorProcess::WaitFor([&] { return ShownConnected(); }, 5000)) << Status();
+  ASSERT_NO_FATAL_FAILURE(ExpectTheHoldHeard(c.line));
   const auto before = std::make_unique<ParameterImage>(frame->Image());
   ASSERT_TRUE(testsupport::AtTheMoment(emu, "live-poll", c.moment, c.line, 64));
   int result = QDialog::Accepted;

@@ -3,7 +3,8 @@
 // cable's time (see PacedLine.h): the ECU's pages differ from the
 // program's, so that a read shows; the program's link setup takes the
 // line's baud rate as APPLY does, with the default 50 ms poll, and the
-// main window is shown active.
+// main window is shown active. After every case the emulator's account of
+// its line shows it took the line's time.
 #include <QStringList>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -49,6 +50,12 @@ class ProgramOverACable : public ProgramOnTheEcu {
   bool ShownConnected() const { return frame->StatusBar->PaneColour(2) == 0x00FF00u && frame->LiveRpm > 0; }
   bool ShownLost() const { return frame->StatusBar->PaneColour(2) == 0x0000FFu || frame->EcuConnected == 0; }
   std::string Status() const { return frame->StatusBar->PaneText(2).toStdString(); }
+
+  void TearDown() override {
+    // A case whose emulator started: the line it ran on was paced.
+    if (emu.Lines().contains(emu.Link())) testsupport::ExpectTheLineTookItsTime(emu);
+    ProgramOnTheEcu::TearDown();
+  }
 
   testsupport::BoxRecorder boxes;
 };

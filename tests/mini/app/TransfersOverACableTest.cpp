@@ -171,14 +171,10 @@ INSTANTIATE_TEST_SUITE_P(QueltEFI8, TransferOverACable, ::testing::ValuesIn(Case
 // The live link alone: a poll period of 50 ms and a live frame that
 // takes longer on the line (67 ms at 9600), or an adapter that holds its
 // tail 32 ms.
-class LiveLinkOverACable : public OverACable, public ::testing::WithParamInterface<PacedLine> {};
-
+using LiveLinkOverACable = testsupport::LiveLinkOf<OverACable>;
 TEST_P(LiveLinkOverACable, StaysShownConnectedWhileTheEcuAnswersEveryPoll) {
-  ASSERT_NO_FATAL_FAILURE(StartOn(GetParam()));
-  testsupport::ExpectShownConnectedThroughout([&] { return ShownConnected(); }, [&] { return ShownLost(); },
-                                              [&] { return Status(); }, emu, "live-poll");
+  ExpectShownConnectedWhileTheEcuAnswers("live-poll");
 }
-
 INSTANTIATE_TEST_SUITE_P(QueltEFI8, LiveLinkOverACable, ::testing::ValuesIn(testsupport::kLiveLinkLines),
                          testsupport::LineTestName);
 

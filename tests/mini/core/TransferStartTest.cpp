@@ -1,11 +1,14 @@
 // Every transfer kind started while the live link's last frame is still on
 // its way: its 64 bytes reach the PC in four pieces 50 ms apart, the last
 // long after the line would have been quiet had the first been all. The
-// transfer's first request leaves only after that last byte has come.
+// transfer's first request leaves only after that last byte has come, and
+// with nothing of the frame left in the port.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "FakeLink.h"
@@ -25,21 +28,38 @@ class Clocked : public TransferHost {
   bool portOpen = false;
   long now = 0;
   long firstSentAt = -1;
+  // The bytes that had arrived and not gone to the machine when the PC
+  // sent its first byte.
+  std::size_t heldAtFirstSend = 0;
+  // The first timer set after the port opened: the wait for a quiet line.
+  int quietTimer = -1;
   std::map<int, std::pair<long, int>> timers;   // id -> (due, period)
   std::multimap<long, std::uint8_t> toPc;       // due -> byte
 
-  bool OpenPort(int, int) override { return portOpen = true; }
+  bool OpenPort(int, int) override { return portOpen = justOpened_ = true; }
   void ClosePort() override { portOpen = false; }
   void Send(const std::uint8_t*, std::size_t n) override {
-    if (firstSentAt < 0 && n > 0) firstSentAt = now;
+    if (firstSentAt >= 0 || n == 0) return;
+    firstSentAt = now;
+    heldAtFirstSend = static_cast<std::size_t>(std::distance(toPc.begin(), toPc.upper_bound(now)));
   }
   void Purge() override { toPc.erase(toPc.begin(), toPc.upper_bound(now)); }
-  void SetTimer(int id, int ms) override { timers[id] = {now + ms, ms}; }
+  void SetTimer(int id, int ms) override {
+    if (std::exchange(justOpened_, false)) quietTimer = id;
+    timers[id] = {now + ms, ms};
+  }
   void KillTimer(int id) override { timers.erase(id); }
   // Bytes as the ECU sends them, arriving `at`.
   void InjectAt(long at, const std::vector<std::uint8_t>& bytes) {
     for (std::uint8_t b : bytes) toPc.insert({at, b});
   }
+  // Bytes that arrive the moment timer `id` next fires, their receive
+  // event behind its tick (as a busy GUI thread may handle them).
+  void AtTick(int id, const std::vector<std::uint8_t>& bytes) {
+    tickTimer_ = id;
+    tickBytes_ = bytes;
+  }
+  bool TickBytesArrived() const { return tickTimer_ < 0; }
 
   // One receive event or timer tick, whichever is due first; false when
   // none is due before `untilMs`.
@@ -61,9 +81,18 @@ class Clocked : public TransferHost {
     if (timer < 0) return false;
     now = due;
     timers[timer].first = now + timers[timer].second;
+    if (timer == tickTimer_) {
+      InjectAt(now, tickBytes_);
+      tickTimer_ = -1;
+    }
     m.OnTimer(timer);
     return true;
   }
+
+ private:
+  bool justOpened_ = false;
+  int tickTimer_ = -1;
+  std::vector<std::uint8_t> tickBytes_;
 };
 
 struct Rig {
@@ -105,6 +134,10 @@ class TransferStart : public ::testing::TestWithParam<Kind> {};
 
 TEST_P(TransferStart, TheFirstRequestLeavesOnlyAfterTheLiveFramesLastByteHasCome) {
   testsupport::ExpectFirstRequestAfterTheLiveFramesLastByte(GetParam(), 0x07);
+}
+
+TEST_P(TransferStart, WhatThePortHoldsAsTheLineTurnsQuietIsDroppedBeforeTheFirstRequest) {
+  testsupport::ExpectWhatThePortHoldsDroppedBeforeTheFirstRequest(GetParam(), 0x07);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, TransferStart, ::testing::ValuesIn(kKinds), testsupport::KindTestName<Rig>);

@@ -2,9 +2,10 @@
 // whose latency timer is longer than the 32 ms most cables use (64, 128
 // and 255 ms), at 19200 baud with the default 50 ms period: the adapter
 // holds the last bytes of every frame that long. The live link is shown
-// connected within a few seconds and stays so while the ECU answers; a
-// page read, and behind a 64 ms hold also the read of all pages and of the
-// datalog memory, end right without a box but the success box.
+// connected within a few seconds and stays so while the ECU answers, and
+// its waits come to count the hold. Once they do, a page read, and behind
+// a 64 ms hold also the read of all pages and of the datalog memory, end
+// right without a box but the success box.
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -33,9 +34,9 @@ class BehindALongHold : public testsupport::LongHoldOf<ProgramOverACable> {
 
 class LiveLinkBehindALongHoldOverACable : public BehindALongHold, public ::testing::WithParamInterface<PacedLine> {};
 
-TEST_P(LiveLinkBehindALongHoldOverACable, IsShownConnectedWithinSecondsAndStaysSoWhileTheEcuAnswers) {
+TEST_P(LiveLinkBehindALongHoldOverACable, IsShownConnectedWithinSecondsStaysSoAndLearnsTheHold) {
   ASSERT_NO_FATAL_FAILURE(StartOn(GetParam()));
-  ExpectShownConnectedSoonAndThroughout("live-request");
+  ExpectShownConnectedSoonAndThroughout(GetParam(), "live-request");
 }
 
 INSTANTIATE_TEST_SUITE_P(QueltECM9, LiveLinkBehindALongHoldOverACable, ::testing::ValuesIn(testsupport::kLongHolds),
@@ -47,6 +48,7 @@ TEST_P(TransferBehindALongHoldOverACable, EndsRightAndTheLinkStaysShownConnected
   const Case& c = GetParam();
   ASSERT_NO_FATAL_FAILURE(StartOn(c.line));
   ASSERT_TRUE(QTest::qWaitFor([&] { return ShownConnected(); }, 5000)) << Status();
+  ASSERT_NO_FATAL_FAILURE(ExpectTheHoldHeard(c.line));
   const Pages before = PcPages();
   ASSERT_TRUE(testsupport::AtTheMoment(emu, "live-request", c.moment, c.line, 64));
   if (c.transfer == Transfer::DatalogRead) {

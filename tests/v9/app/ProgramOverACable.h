@@ -3,6 +3,8 @@
 // cable's time (see PacedLine.h): the ECU holds pages of their own, the
 // program's link takes the line's baud rate as the setup's Apply does,
 // with the default 50 ms period, and the main window is shown active.
+// After every case the emulator's account of its line shows it took the
+// line's time.
 #include <QStringList>
 #include <array>
 #include <gtest/gtest.h>
@@ -64,6 +66,12 @@ class ProgramOverACable : public ProgramOnTheEcu {
   }
   bool ShownLost() const { return frame->StatusBar->PaneColour(2) == platform::RGB(255, 0, 0) || !frame->LiveValid; }
   std::string Status() const { return frame->StatusBar->PaneText(2).toStdString(); }
+
+  void TearDown() override {
+    // A case whose emulator started: the line it ran on was paced.
+    if (emu.Lines().contains(emu.Link())) testsupport::ExpectTheLineTookItsTime(emu);
+    ProgramOnTheEcu::TearDown();
+  }
 
   Pages ecuPages;
   testsupport::BoxRecorder boxes{platform::IDYES};

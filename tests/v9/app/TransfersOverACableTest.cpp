@@ -134,14 +134,10 @@ INSTANTIATE_TEST_SUITE_P(QueltECM9, TransferOverACable, ::testing::ValuesIn(Case
 
 // The live link alone with the default 50 ms period: a request and its
 // frame take longer on the line at 9600 (67 ms each).
-class LiveLinkOverACable : public OverACable, public ::testing::WithParamInterface<PacedLine> {};
-
+using LiveLinkOverACable = testsupport::LiveLinkOf<OverACable>;
 TEST_P(LiveLinkOverACable, StaysShownConnectedWhileTheEcuAnswersEveryRequest) {
-  ASSERT_NO_FATAL_FAILURE(StartOn(GetParam()));
-  testsupport::ExpectShownConnectedThroughout([&] { return ShownConnected(); }, [&] { return ShownLost(); },
-                                              [&] { return Status(); }, emu, "live-request");
+  ExpectShownConnectedWhileTheEcuAnswers("live-request");
 }
-
 INSTANTIATE_TEST_SUITE_P(QueltECM9, LiveLinkOverACable, ::testing::ValuesIn(testsupport::kLiveLinkLines),
                          testsupport::LineTestName);
 

@@ -3,9 +3,11 @@
 // the dialog (port, timers) for one machine and carries its bytes to an
 // ECU stand-in and the answers back, in receive events of `chunk` bytes,
 // `replyDelayMs` after they were sent.
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "tools/ecu9emu/EcuPageStore.h"
@@ -37,6 +39,12 @@ class SimulatedLine : public TransferHost {
   std::map<int, Timer> timers;
   std::vector<std::uint8_t> sent;  // every byte the PC sent
   long firstSentAt = -1;           // when the PC sent its first byte
+  // The bytes that had arrived and not gone to the machine when the PC
+  // sent its first byte.
+  std::size_t heldAtFirstSend = 0;
+  // The first timer set after the port opened: a transfer's wait for a
+  // quiet line (-1: none yet).
+  int quietTimer = -1;
 
   bool OpenPort(int portNumber, int baudRate) override {
     ++openCalls;
@@ -44,11 +52,16 @@ class SimulatedLine : public TransferHost {
     openedBaud = baudRate;
     if (openFails) return false;
     portOpen = true;
+    justOpened_ = true;
     return true;
   }
   void ClosePort() override { portOpen = false; }
   void Send(const std::uint8_t* bytes, std::size_t count) override {
-    if (sent.empty() && count > 0) firstSentAt = now;
+    if (sent.empty() && count > 0) {
+      firstSentAt = now;
+      heldAtFirstSend = static_cast<std::size_t>(
+          std::count_if(toPc_.begin(), toPc_.end(), [this](const Pending& p) { return p.at <= now; }));
+    }
     sent.insert(sent.end(), bytes, bytes + count);
     if (!portOpen || !ecuConnected) return;
     const std::vector<std::uint8_t> answer = responder ? responder(bytes, count) : ecu.OnBytes(bytes, count);
@@ -59,6 +72,7 @@ class SimulatedLine : public TransferHost {
     while (!toPc_.empty() && toPc_.front().at <= now) toPc_.pop_front();
   }
   void SetTimer(int id, int milliseconds) override {
+    if (std::exchange(justOpened_, false)) quietTimer = id;
     timers[id] = {now + milliseconds, milliseconds};
   }
   void KillTimer(int id) override { timers.erase(id); }
@@ -69,6 +83,14 @@ class SimulatedLine : public TransferHost {
   void InjectAt(long at, const std::vector<std::uint8_t>& bytes) {
     for (std::uint8_t b : bytes) toPc_.push_back({at, b});
   }
+
+  // Bytes that arrive the moment timer `id` next fires, their receive
+  // event behind its tick (as a busy GUI thread may handle them).
+  void AtTick(int id, const std::vector<std::uint8_t>& bytes) {
+    tickTimer_ = id;
+    tickBytes_ = bytes;
+  }
+  bool TickBytesArrived() const { return tickTimer_ < 0; }
 
   // The PC's frames so far (it always sends whole frames).
   std::vector<Frame> SentFrames() const {
@@ -121,6 +143,10 @@ class SimulatedLine : public TransferHost {
     if (!first || first->due > untilMs) return false;
     now = first->due;
     timers[firstId].due += first->period;
+    if (firstId == tickTimer_) {
+      InjectAt(now, tickBytes_);
+      tickTimer_ = -1;
+    }
     pc.OnTimer(firstId);
     return true;
   }
@@ -131,6 +157,9 @@ class SimulatedLine : public TransferHost {
     std::uint8_t b;
   };
   std::deque<Pending> toPc_;
+  bool justOpened_ = false;
+  int tickTimer_ = -1;
+  std::vector<std::uint8_t> tickBytes_;
 };
 
 }  // namespace v9

@@ -1,7 +1,8 @@
 // Every transfer kind started while the live link's last frame is still on
 // its way: its 64 bytes reach the PC in four pieces 50 ms apart, the last
 // long after the line would have been quiet had the first been all. The
-// transfer's first request leaves only after that last byte has come.
+// transfer's first request leaves only after that last byte has come, and
+// with nothing of the frame left in the port.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -53,6 +54,10 @@ class TransferStart : public ::testing::TestWithParam<Kind> {};
 
 TEST_P(TransferStart, TheFirstRequestLeavesOnlyAfterTheLiveFramesLastByteHasCome) {
   testsupport::ExpectFirstRequestAfterTheLiveFramesLastByte(GetParam(), 0x02);
+}
+
+TEST_P(TransferStart, WhatThePortHoldsAsTheLineTurnsQuietIsDroppedBeforeTheFirstRequest) {
+  testsupport::ExpectWhatThePortHoldsDroppedBeforeTheFirstRequest(GetParam(), 0x02);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, TransferStart, ::testing::ValuesIn(kKinds), testsupport::KindTestName<Rig>);
