@@ -30,6 +30,16 @@ struct CurveScale {
   double XMax() const { return XMin + XSpan; }
 };
 
+// The engine speeds an rpm curve's editor keeps its points between: its
+// first point stands on the low end and its last on the high end.
+inline constexpr double kCurveRpmLow = 600.0, kCurveRpmHigh = 16000.0;
+
+// The scale of an rpm curve editor: those speeds across, the value 0..yMax
+// up, labelled by `labelScale` and `labelOffset`.
+constexpr CurveScale RpmCurveScale(double yMax, float labelScale, float labelOffset) {
+  return {kCurveRpmLow, kCurveRpmHigh - kCurveRpmLow, yMax, labelScale, labelOffset};
+}
+
 // The plot area of a client area: left 40, top 20, right width - 40,
 // bottom height - 25; the plot's width and height are counted from the
 // pixel 40 and 20.

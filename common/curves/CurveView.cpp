@@ -163,16 +163,19 @@ void RpmCurveView::DrawYAxis(QPainter& p) {
 
 void RpmCurveView::DrawXAxis(QPainter& p) {
   const PlotArea& r = plot_;
+  // Twenty steps across the scale's speeds, each labelled in whole rpm.
   const float step = static_cast<float>(r.right - r.left) / 20.0f;
+  const int low = static_cast<int>(scale_.XMin), high = static_cast<int>(scale_.XMax());
+  const int labelStep = static_cast<int>(scale_.XSpan) / 20;
   Line(p, r.left, r.bottom + 10, r.left, r.bottom, kBlack);
-  platform::TextOut(p, r.left - 12, r.bottom + 10, QStringLiteral("600"), kBlack);
+  platform::TextOut(p, r.left - 12, r.bottom + 10, platform::QFormat("%d", low), kBlack);
   for (int k = 1; k <= 19; ++k) {
     const int x = r.left + static_cast<int>(static_cast<float>(k) * step);
     Line(p, x, r.bottom + 10, x, r.bottom, kBlack);
-    platform::TextOut(p, x - 15, r.bottom + 10, platform::QFormat("%d", 600 + 770 * k), kBlack);
+    platform::TextOut(p, x - 15, r.bottom + 10, platform::QFormat("%d", low + labelStep * k), kBlack);
   }
   Line(p, r.right, r.bottom + 10, r.right, r.bottom, kBlack);
-  platform::TextOut(p, r.right - 15, r.bottom + 10, QStringLiteral("16000"), kBlack);
+  platform::TextOut(p, r.right - 15, r.bottom + 10, platform::QFormat("%d", high), kBlack);
 }
 
 void RpmCurveView::DrawLiveMarker(QPainter& p) {

@@ -1,9 +1,13 @@
 #pragma once
 // The ranges a table's editor and its page keep its values in, and the
-// holding of a table a file brought in to them (common/files/HeldValues.h).
+// holding of a table or a curve a file brought in to them
+// (common/files/HeldValues.h).
 #include <QString>
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <span>
+#include <stdexcept>
 
 #include "common/files/HeldValues.h"
 #include "common/tables/MapTable.h"
@@ -12,7 +16,9 @@ namespace common::files {
 
 // A table of `Image` as its editor and its page hold it: so many cell rows
 // and columns, a range per cell row (the last one for every row after it),
-// and the ranges of its axes (entries of an axis held, 0: none).
+// and the ranges of its axes (entries of an axis held, 0: none). The name
+// the program shows it by is `name`, or for a table of a set (`set` 'A' or
+// 'B') `name` with its %1 replaced by the set's letter.
 template <class Image>
 struct HeldTableRanges {
   common::tables::MapTable Image::*table;
@@ -24,25 +30,98 @@ struct HeldTableRanges {
   HeldRange columnRange;
   int rowAxis;
   HeldRange rowRange;
+  char set = 0;
+
+  // The range of cell row `row`.
+  constexpr HeldRange Row(int row) const { return cells[row < cellRanges ? row : cellRanges - 1]; }
+  // Whether `o` holds a table of the same shape to the same ranges.
+  constexpr bool SameRanges(const HeldTableRanges& o) const {
+    for (int k = 0; k < 3; ++k)
+      if (cells[k] != o.cells[k]) return false;
+    return rows == o.rows && columns == o.columns && cellRanges == o.cellRanges && columnAxis == o.columnAxis &&
+           columnRange == o.columnRange && rowAxis == o.rowAxis && rowRange == o.rowRange;
+  }
+  QString Name() const {
+    const QString n = QString::fromUtf8(name);
+    return set ? n.arg(QLatin1Char(set)) : n;
+  }
 };
 
-// A map: every cell in one range, `columns` entries of its column axis and
-// `rows` of its row axis.
+// The builders of a program's list of its tables' ranges, over the
+// column axis its maps share (the engine speeds). Each gives the entries
+// of one table, or of the tables of sets A and B held alike; Joined lays
+// them out as one list.
 template <class Image>
-constexpr HeldTableRanges<Image> MapRanges(common::tables::MapTable Image::*table, const char* name, HeldRange cells,
-                                           HeldRange columnAxis, HeldRange rowAxis, int columns, int rows) {
-  return {table, name, rows, columns, {cells}, 1, columns, columnAxis, rows, rowAxis};
+struct HeldTableList {
+  using Table = common::tables::MapTable Image::*;
+  using Entry = HeldTableRanges<Image>;
+  HeldRange speedAxis;
+
+  // A map: every cell in `cells`, `columns` entries of the speed axis and
+  // `rows` of a row axis in `rowAxis`.
+  constexpr std::array<Entry, 1> Map(Table t, const char* name, HeldRange cells, HeldRange rowAxis, int columns = 25,
+                                     int rows = 30) const {
+    return {Entry{t, name, rows, columns, {cells}, 1, columns, speedAxis, rows, rowAxis, 0}};
+  }
+  // `rows` rows of cells, row r in ranges[r], under `axisEntries` entries
+  // of a column axis in `axis` (0: no axis), no row axis.
+  constexpr std::array<Entry, 1> Rows(Table t, const char* name, int rows, int columns, const HeldRange* ranges,
+                                      HeldRange axis, int axisEntries) const {
+    Entry r{t, name, rows, columns, {}, rows, axisEntries, axis, 0, {}, 0};
+    for (int i = 0; i < rows; ++i) r.cells[i] = ranges[i];
+    return {r};
+  }
+  // The same for the tables of sets A and B, named by `name` with %1.
+  constexpr std::array<Entry, 2> MapSets(Table a, Table b, const char* name, HeldRange cells, HeldRange rowAxis,
+                                         int columns = 25, int rows = 30) const {
+    return Sets(Map(a, name, cells, rowAxis, columns, rows)[0], b);
+  }
+  constexpr std::array<Entry, 2> RowSets(Table a, Table b, const char* name, int rows, int columns,
+                                         const HeldRange* ranges, HeldRange axis, int axisEntries) const {
+    return Sets(Rows(a, name, rows, columns, ranges, axis, axisEntries)[0], b);
+  }
+
+ private:
+  static constexpr std::array<Entry, 2> Sets(Entry a, Table b) {
+    a.set = 'A';
+    Entry e = a;
+    e.table = b;
+    e.set = 'B';
+    return {a, e};
+  }
+};
+
+// The entries of a list's builders, in their order, as one list.
+template <class Entry, std::size_t... N>
+constexpr std::array<Entry, (N + ...)> Joined(const std::array<Entry, N>&... parts) {
+  std::array<Entry, (N + ...)> all{};
+  std::size_t k = 0;
+  ((std::copy(parts.begin(), parts.end(), all.begin() + k), k += N), ...);
+  return all;
 }
 
-// Rows of cells, a range a row (the last one for every row after it), under
-// `axisEntries` entries of a column axis in `axis` (0: no axis), no row axis.
-template <class Image>
-constexpr HeldTableRanges<Image> RowRanges(common::tables::MapTable Image::*table, const char* name, int rows,
-                                           int columns, std::span<const HeldRange> ranges, HeldRange axis,
-                                           int axisEntries) {
-  HeldTableRanges<Image> r{table, name, rows, columns, {}, static_cast<int>(ranges.size()), axisEntries, axis, 0, {}};
-  for (std::size_t i = 0; i < ranges.size(); ++i) r.cells[i] = ranges[i];
-  return r;
+// The entry of `table` in a program's list of its tables' ranges, so that
+// an editor takes the ranges the file is held to. A constant that asks for
+// a table the list lacks does not compile; a call at run time throws.
+template <class Image, std::size_t N>
+constexpr const HeldTableRanges<Image>& RangesOf(const std::array<HeldTableRanges<Image>, N>& list,
+                                                 common::tables::MapTable Image::*table) {
+  for (const HeldTableRanges<Image>& r : list)
+    if (r.table == table) return r;
+  throw std::out_of_range("a table without held ranges");
+}
+
+// The entry of the table of set A, `a`, which the table of set B, `b`,
+// shares: a constant that asks for two tables the list holds to different
+// ranges does not compile.
+template <class Image, std::size_t N>
+constexpr const HeldTableRanges<Image>& SetRangesOf(const std::array<HeldTableRanges<Image>, N>& list,
+                                                    common::tables::MapTable Image::*a,
+                                                    common::tables::MapTable Image::*b) {
+  const HeldTableRanges<Image>& ra = RangesOf(list, a);
+  const HeldTableRanges<Image>& rb = RangesOf(list, b);
+  if (!ra.SameRanges(rb)) throw std::logic_error("the sets of a table differ in range");
+  return ra;
 }
 
 // Holds every cell and axis entry of the table `r` describes, each counted
@@ -50,13 +129,24 @@ constexpr HeldTableRanges<Image> RowRanges(common::tables::MapTable Image::*tabl
 template <class Image>
 void HoldTable(Image& image, const HeldTableRanges<Image>& r, HeldValues& held) {
   common::tables::MapTable& t = image.*r.table;
-  const QString name = QString::fromUtf8(r.name);
+  const QString name = r.Name();
   for (int row = 0; row < r.rows; ++row) {
-    const HeldRange range = r.cells[row < r.cellRanges ? row : r.cellRanges - 1];
+    const HeldRange range = r.Row(row);
     for (int c = 0; c < r.columns; ++c) held.Hold(t.Cells[row][c], range, name);
   }
   for (int k = 0; k < r.columnAxis; ++k) held.Hold(t.ColumnAxis[k], r.columnRange, name);
   for (int k = 0; k < r.rowAxis; ++k) held.Hold(t.RowAxis[k], r.rowRange, name);
+}
+
+// Holds the x (an engine or a road speed) and the value `y` of every point
+// of a curve, each counted under `name` when it was outside its span.
+template <class Point, std::size_t N>
+void HoldCurve(std::span<Point, N> points, double Point::*x, HeldSpan xSpan, double Point::*y, HeldSpan ySpan,
+               const QString& name, HeldValues& held) {
+  for (Point& p : points) {
+    held.Hold(p.*y, ySpan, name);
+    held.Hold(p.*x, xSpan, name);
+  }
 }
 
 }  // namespace common::files

@@ -88,12 +88,12 @@ void FrameModel::AppendDatalogRecord() {
   // of the reading as it reads in decimal (a 0.53 of the frame is 53, not the
   // 52 its single-precision value times 100 would cut to).
   d.Sample(0, n) = static_cast<std::int32_t>(LiveRpm);
-  const float hundredths[DatalogStore::kChannels - 1] = {
+  const float readings[DatalogStore::kChannels - 1] = {
       LiveTps,       LiveMap,        LiveEct,         LiveIat,       LiveAfr,
       LiveBattery,   LiveIgnition,   LiveInjection,   LiveIgnitionPw, LiveInjDegree,
       LiveAfrWideband, LiveSpeed,    LiveHumidity,    LiveBarometer};
   for (int ch = 1; ch < DatalogStore::kChannels; ++ch)
-    d.Sample(ch, n) = common::mapedit::LiveCellValue(hundredths[ch - 1]);
+    d.Sample(ch, n) = common::mapedit::LiveCellValue(readings[ch - 1]);
   DatalogRecordAdded(n);
   if (d.RecordsFitting < d.RecordCount) {
     DatalogScrollTo(n);

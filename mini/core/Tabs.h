@@ -10,6 +10,7 @@
 #include "common/exchange/TableSurface.h"
 #include "mini/core/FrameCommands.h"
 #include "mini/core/ParameterImage.h"
+#include "mini/core/ValueRanges.h"
 #include "common/forms/TabTable.h"
 #include "platform/Colour.h"
 
@@ -32,8 +33,9 @@ enum TabId : int {
 // keeps the number, 0 for none).
 enum class CopyLayout { None = 0, Map = 1, Enrichment = 2, Trim = 3 };
 
-// The program's pages are numbered 1..kPageCount, the tabs' pages and the
-// complete map pages no tab shows alike.
+// The program's pages are numbered 1..kPageCount; the numbers no tab takes
+// (2, 3, 6, 7 and 8) name tables the parameter file keeps and no page
+// shows.
 constexpr int kPageCount = 13;
 
 // What the 3D view shows of a tab's table: the table of set A and of set
@@ -85,11 +87,14 @@ constexpr int kKeepSelector = -1;
 namespace tabdetail {
 constexpr platform::COLORREF kGreen = 0x00FF00, kPink = 0x8080FF;
 using P = ParameterImage;
-// A signed map's surface: the heights held inside low..high, the z range
-// the same.
-constexpr TabSurface Signed(MapTable P::*a, MapTable P::*b, float low, float high) {
+// A signed map's surface: the heights held inside `heights` (hundredths,
+// as the cells), the z range the same.
+constexpr TabSurface Signed(MapTable P::*a, MapTable P::*b, HeldRange heights) {
+  const float low = static_cast<float>(ShownMin(heights)), high = static_cast<float>(ShownMax(heights));
   return {a, b, {common::exchange::HeightForm::Shown, low, high}, low, high, high - low, 1};
 }
+// The same on the range of the map's cells.
+constexpr TabSurface Signed(MapTable P::*a, MapTable P::*b) { return Signed(a, b, RangesOf(a).cells[0]); }
 // An AFR table's surface: the whole units less 10, held inside 0..10, on a
 // z range from 10 down to 0.
 constexpr TabSurface Afr(MapTable P::*a, MapTable P::*b) {
@@ -101,19 +106,19 @@ inline constexpr std::array<TabInfo, kTabCount> kTabs = {{
     {.tab = kTabIgnitionTps, .caption = "IGN degree [Tps]", .colour = tabdetail::kGreen, .pageNumber = 1,
      .routine = PageRoutine::IgnitionTps, .copy = CopyLayout::Map, .tpsCalibration = false, .datalogPanes = false,
      .newA = &tabdetail::P::DefaultIgnitionTpsMapA, .newB = &tabdetail::P::DefaultIgnitionTpsMapB,
-     .surfaces = {tabdetail::Signed(&tabdetail::P::IgnitionTpsMapA, &tabdetail::P::IgnitionTpsMapB, -50, 50)},
+     .surfaces = {tabdetail::Signed(&tabdetail::P::IgnitionTpsMapA, &tabdetail::P::IgnitionTpsMapB, kIgnitionHeights)},
      .captions = {"Tps-1%1"}, .gridValueA = 0, .gridValueB = 1, .selectorA = 0, .selectorB = 1,
      .status = "  Ignition degree [Tps] adjust..."},
     {.tab = kTabInjectionKpa, .caption = "INJ VE [Map]", .colour = tabdetail::kGreen, .pageNumber = 4,
      .routine = PageRoutine::InjectionKpa, .copy = CopyLayout::Map, .tpsCalibration = false, .datalogPanes = false,
      .newA = &tabdetail::P::DefaultInjectionKpaMapA, .newB = &tabdetail::P::DefaultInjectionKpaMapB,
-     .surfaces = {tabdetail::Signed(&tabdetail::P::InjectionKpaMapA, &tabdetail::P::InjectionKpaMapB, -100, 150)},
+     .surfaces = {tabdetail::Signed(&tabdetail::P::InjectionKpaMapA, &tabdetail::P::InjectionKpaMapB)},
      .captions = {"Map-4%1"}, .gridValueA = 4, .gridValueB = 5, .selectorA = 6, .selectorB = 7,
      .status = "  Injection VE [Map] adjust..."},
     {.tab = kTabInjectionTps, .caption = "INJ VE [Tps]", .colour = tabdetail::kGreen, .pageNumber = 5,
      .routine = PageRoutine::InjectionTps, .copy = CopyLayout::Map, .tpsCalibration = false, .datalogPanes = false,
      .newA = &tabdetail::P::DefaultInjectionTpsMapA, .newB = &tabdetail::P::DefaultInjectionTpsMapB,
-     .surfaces = {tabdetail::Signed(&tabdetail::P::InjectionTpsMapA, &tabdetail::P::InjectionTpsMapB, -100, 150)},
+     .surfaces = {tabdetail::Signed(&tabdetail::P::InjectionTpsMapA, &tabdetail::P::InjectionTpsMapB)},
      .captions = {"Tps-5%1"}, .gridValueA = 4, .gridValueB = 5, .selectorA = 8, .selectorB = 9,
      .status = "  Injection VE [Tps] adjust..."},
     {.tab = kTabEnrichment, .caption = "Enrichment correction", .colour = tabdetail::kPink, .pageNumber = 9,
@@ -137,8 +142,8 @@ inline constexpr std::array<TabInfo, kTabCount> kTabs = {{
     {.tab = kTabTrimTuning, .caption = "[TRIM] TUNNING", .colour = tabdetail::kPink, .pageNumber = 12,
      .routine = PageRoutine::TrimTuning, .copy = CopyLayout::Trim, .tpsCalibration = false, .datalogPanes = false,
      .newA = &tabdetail::P::DefaultTrimTuningA, .newB = &tabdetail::P::DefaultTrimTuningB,
-     .surfaces = {tabdetail::Signed(&tabdetail::P::TrimInjectionMapA, &tabdetail::P::TrimInjectionMapB, -30, 30),
-                  tabdetail::Signed(&tabdetail::P::TrimIgnitionMapA, &tabdetail::P::TrimIgnitionMapB, -5, 5)},
+     .surfaces = {tabdetail::Signed(&tabdetail::P::TrimInjectionMapA, &tabdetail::P::TrimInjectionMapB),
+                  tabdetail::Signed(&tabdetail::P::TrimIgnitionMapA, &tabdetail::P::TrimIgnitionMapB)},
      .captions = {}, .gridValueA = 0, .gridValueB = 0,
      .selectorA = kKeepSelector, .selectorB = kKeepSelector, .status = "  [TRIM] Tunning adjust..."},
     {.tab = kTabTrimDatalogger, .caption = "[TRIM] DATALOGGER", .colour = tabdetail::kPink, .pageNumber = 13,
@@ -170,14 +175,6 @@ constexpr int TabOfPage(int page) {
     if (t.pageNumber == page) return t.tab;
   return -1;
 }
-
-// The complete map pages that no tab shows, by their number, named after
-// their captions ("Map", "Speed-1A", "Speed-2A", "Tps" on 25 x 30 and "Tps"
-// on 15 x 11 cells).
-enum UntabbedPage : int { kPageMap = 2, kPageSpeed1 = 3, kPageSpeed2 = 6, kPageTps = 7, kPageTpsFine = 8 };
-static_assert(TabOfPage(kPageMap) < 0 && TabOfPage(kPageSpeed1) < 0 && TabOfPage(kPageSpeed2) < 0 &&
-                  TabOfPage(kPageTps) < 0 && TabOfPage(kPageTpsFine) < 0,
-              "a page no tab shows has a number of its own");
 
 // The tab whose page view shows a routine's tables; -1 for none.
 constexpr int TabOfRoutine(PageRoutine routine) {

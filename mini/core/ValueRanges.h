@@ -1,14 +1,19 @@
 #pragma once
 // What each value of the parameter image may hold: the range its editor
-// keeps it in, inside what its page word carries. The pages, the setup
-// dialogs and the curve editors take their limits from here, and a
+// keeps it in, inside what its page word carries, and for a table the
+// list that pairs it with its ranges. The pages, the setup dialogs, the
+// curve editors and the 3D view take their limits from here, and a
 // parameter file that brings a value from outside is held to them when it
 // is opened, so that what is shown, saved and sent is one number.
 //
-// Table cells are given as stored (the shown value times 100), axes and
-// scalars as whole numbers, curve points in their own units.
+// Each range is given in the units its value is stored in: table cells and
+// the throttle calibration in hundredths (the shown value times 100), the
+// axes and the other scalars in whole rpm, %, kPa or steps, curve points
+// in their own units.
+#include <array>
 #include <span>
 
+#include "common/files/HeldTable.h"
 #include "common/files/HeldValues.h"
 #include "common/forms/FieldRules.h"
 #include "mini/core/AxisRange.h"
@@ -26,8 +31,11 @@ inline constexpr HeldRange kAxisWord{kAxisMin, kAxisMax};
 inline constexpr HeldRange kTpsAxisRange{0, 100};
 inline constexpr HeldRange kKpaAxisRange{0, 250};
 
-// The cells of the map tabs, hundredths.
+// The cells of the map tabs, hundredths. The 3D view holds each map's
+// heights to its cells' range, but for the ignition map, which it draws on
+// a scale of -50..50 degrees inside cells of -60..60.
 inline constexpr HeldRange kIgnitionCells{-6000, 6000};
+inline constexpr HeldRange kIgnitionHeights{-5000, 5000};
 inline constexpr HeldRange kInjectionCells{-10000, 15000};
 inline constexpr HeldRange kAfrMonitorCells{0, 5000};
 
@@ -46,9 +54,59 @@ inline constexpr HeldRange kTrimIgnitionCells{-500, 500};
 // The oxygen-sensor characteristic: volts and AFR.
 inline constexpr HeldRange kOxygenRows[2] = {{0, 500}, {0, 2000}};
 
+// Every table a file brings in and a tab keeps, with the name the program
+// shows it by, the ranges of its cells and of its axes. The pages take a
+// table's limits from here (RangesOf), so that the file and the editor
+// hold it to one range.
+using TableRanges = common::files::HeldTableRanges<ParameterImage>;
+
+namespace rangedetail {
+using P = ParameterImage;
+inline constexpr common::files::HeldTableList<P> kOn{kAxisWord};
+inline constexpr HeldRange kCorrection[3] = {kIgnitionCorrection, kInjectionCorrection, kIdleControlCorrection};
+// The enrichment tables of both sets: a column axis as its words carry it,
+// and rows.
+constexpr std::array<TableRanges, 2> Corrections(MapTable P::*a, MapTable P::*b, const char* name, int rows,
+                                                 const HeldRange* ranges = kCorrection) {
+  return kOn.RowSets(a, b, name, rows, 25, ranges, kAxisWord, 25);
+}
+// A trim setup table: a column axis as its words carry it, and two rows.
+constexpr std::array<TableRanges, 1> TrimSetup(MapTable P::*t, const char* name, int row) {
+  return kOn.Rows(t, name, 2, 10, kTrimSetupRows[row], kAxisWord, 10);
+}
+inline constexpr auto kTables = common::files::Joined(
+    kOn.MapSets(&P::IgnitionTpsMapA, &P::IgnitionTpsMapB, "IGN degree [Tps] (Tps-1%1)", kIgnitionCells, kTpsAxisRange),
+    kOn.MapSets(&P::InjectionKpaMapA, &P::InjectionKpaMapB, "INJ VE [Map] (Map-4%1)", kInjectionCells, kKpaAxisRange),
+    kOn.MapSets(&P::InjectionTpsMapA, &P::InjectionTpsMapB, "INJ VE [Tps] (Tps-5%1)", kInjectionCells, kTpsAxisRange),
+    Corrections(&P::EctCorrectionA, &P::EctCorrectionB, "Enrichment correction (ECT 9-%1)", 3),
+    Corrections(&P::IatCorrectionA, &P::IatCorrectionB, "Enrichment correction (IAT 9-%1)", 2),
+    Corrections(&P::HumidityCorrectionA, &P::HumidityCorrectionB, "Enrichment correction (Humidity 9-%1)", 2),
+    Corrections(&P::BaroCorrectionA, &P::BaroCorrectionB, "Enrichment correction (Barometer 9-%1)", 2),
+    Corrections(&P::IdleTpsTableA, &P::IdleTpsTableB, "Enrichment correction (Tps 9-%1)", 1, &kIdleControlCorrection),
+    // The AFR monitor's row axis as its words carry it.
+    kOn.MapSets(&P::AfrAnalyzeMapA, &P::AfrAnalyzeMapB, "AFR mornitor (Tps-10%1)", kAfrMonitorCells, kAxisWord),
+    // The sensor's points and rows, no axis.
+    kOn.Rows(&P::OxygenSensorTable, "Oxygen sensor characteristics", 2, 30, kOxygenRows, kAxisWord, 0),
+    TrimSetup(&P::ColdStartTable, "[TRIM] SETUP (Cold start)", 0),
+    TrimSetup(&P::IdleStartTable, "[TRIM] SETUP (Idle start)", 1),
+    TrimSetup(&P::WidebandAfrTable, "[TRIM] SETUP (Wideband AFR)", 2),
+    // The trim tunings as their page shows them: set A's two, then set B's.
+    kOn.Map(&P::TrimInjectionMapA, "[TRIM] TUNNING (Injection A)", kTrimInjectionCells, kTpsAxisRange, 15, 11),
+    kOn.Map(&P::TrimIgnitionMapA, "[TRIM] TUNNING (Ignition A)", kTrimIgnitionCells, kTpsAxisRange, 15, 11),
+    kOn.Map(&P::TrimInjectionMapB, "[TRIM] TUNNING (Injection B)", kTrimInjectionCells, kTpsAxisRange, 15, 11),
+    kOn.Map(&P::TrimIgnitionMapB, "[TRIM] TUNNING (Ignition B)", kTrimIgnitionCells, kTpsAxisRange, 15, 11));
+}  // namespace rangedetail
+
+inline constexpr auto& kTableRanges = rangedetail::kTables;
+
+// The ranges the list gives a table.
+constexpr const TableRanges& RangesOf(MapTable ParameterImage::*table) {
+  return common::files::RangesOf(kTableRanges, table);
+}
+
 // The curves' values as their editors place them; their engine speeds as
 // far as the page words carry them.
-inline constexpr HeldSpan kCurveRpm{0.0, 65535.0};
+inline constexpr HeldSpan kCurveRpm{0.0, kAxisWord.max};
 inline constexpr HeldSpan kIgnPwValues{0.0, 15.0};     // ms
 inline constexpr HeldSpan kInjDegValues{0.0, 330.0};   // degrees
 

@@ -38,7 +38,7 @@ class MapTableGridAccess : public MapPageGrid {
     g_.CellText[0][0] = caption;
     g_.PageCode = colourCode;
   }
-  void SetCellLimits(double min, double max, bool) override {
+  void SetCellLimits(double min, double max) override {
     g_.ValueMin = min;
     g_.ValueMax = max;
   }

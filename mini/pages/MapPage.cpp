@@ -15,7 +15,7 @@ MapPage::MapPage(const MapPageRules& rules, FrameModel& frame, MapPageGrid& grid
 
 void MapPage::SetUpGrid() {
   Grid.SetCounts(Rules.columns, Rules.rows);
-  Grid.SetCellLimits(Rules.cellMin, Rules.cellMax, Rules.decimalRowAxis);
+  Grid.SetCellLimits(Rules.cellMin, Rules.cellMax);
   Grid.SetHeader(QString::fromLatin1(Rules.caption), Rules.headerColourCode);
 }
 
@@ -46,7 +46,7 @@ void MapPage::StoreTables() {
 }
 
 void MapPage::TrackLiveCell() {
-  if (!Rules.liveCursor || !Frame.LiveValid) return;
+  if (!Frame.LiveValid) return;
   MapTable* table = Table();
   if (!table) return;
   const float load = Rules.loadIsMap ? Frame.LiveMap : Frame.LiveTps;

@@ -9,7 +9,7 @@ common::exchange::TextRules PageTextRules(const MapPageRules& page) {
   rules.cellMin = page.storedMin;
   rules.cellMax = page.storedMax;
   if (page.rowAxisLimited) rules.rowAxisLimit = page.rowAxisLimit;
-  rules.colours = {page.colourStart, page.colourStart, common::mapedit::SpanUnits::Whole};
+  rules.colours = {0, 0, common::mapedit::SpanUnits::Whole};
   return rules;
 }
 

@@ -28,8 +28,8 @@ class MapPageGrid {
   virtual void SetLiveMarker(int left, int bottom) = 0;
   // Caption cell and header colour code.
   virtual void SetHeader(const QString& caption, int colourCode) = 0;
-  // Limits of typed data cells and the two-decimal row axis.
-  virtual void SetCellLimits(double min, double max, bool decimalRowAxis) = 0;
+  // Limits of typed data cells.
+  virtual void SetCellLimits(double min, double max) = 0;
 };
 
 }  // namespace mini

@@ -1,45 +1,52 @@
 #pragma once
 // The rules of the map pages: those of the main form's map tabs and the
-// AFR monitor, and those of the five map pages no tab shows (their tables
-// travel and are kept in files only): the tables each page shows, its grid
-// settings, its limits and its texts.
+// AFR monitor: the tables each page shows, its grid settings, its limits
+// and its texts.
 #include <QString>
 
 #include "common/mapedit/CellBlock.h"
 #include "common/mapedit/Steps.h"
 #include "mini/core/ParameterImage.h"
 #include "mini/core/Tabs.h"
+#include "mini/core/ValueRanges.h"
 
 namespace mini {
 
 struct MapPageRules {
-  // The page's number among the frame's page dialogs: a tab's (Tabs.h) or
-  // one no tab creates.
+  // The page's number among the frame's page dialogs (Tabs.h).
   int page;
   // The table of set A and of set B.
   MapTable ParameterImage::*tableA;
   MapTable ParameterImage::*tableB;
   // Grid settings at creation.
   int columns, rows;
-  double cellMin, cellMax;  // shown units: the clamp of typed and stepped data cells
   const char* caption;
   int headerColourCode;
-  bool decimalRowAxis;
-  // Stored-value limits of the cells (shown value x 100).
-  int storedMin, storedMax;
-  // Row-axis limit of storing; the AFR monitor's row axis has none.
-  int rowAxisLimit;
+  // Storing limits the row axis; the AFR monitor's row axis has no limit.
   bool rowAxisLimited;
-  // The low and high of the colour range start here (hundredths).
-  int colourStart;
-  // The live cursor: none on the pages no tab creates; the load of the row
-  // axis is the manifold pressure on the "INJ VE [Map]" tab, else the
-  // throttle position.
-  bool liveCursor;
+  // The load of the live cursor's row axis is the manifold pressure on the
+  // "INJ VE [Map]" tab, else the throttle position.
   bool loadIsMap;
-  // The tab that creates the page, from the tab table; -1: none.
+  // The limits the ranges of the page's table give it (WithRanges): the
+  // clamp of typed and stepped data cells in shown units, the same as
+  // stored values (shown value x 100), and the row-axis limit.
+  double cellMin = 0, cellMax = 0;
+  int storedMin = 0, storedMax = 0;
+  int rowAxisLimit = 0;
+  // The tab that creates the page, from the tab table.
   int tab = TabOfPage(page);
 };
+
+// The page with its limits taken from the ranges its tables share.
+constexpr MapPageRules WithRanges(MapPageRules page) {
+  const HeldRange cells = common::files::SetRangesOf(kTableRanges, page.tableA, page.tableB).cells[0];
+  page.cellMin = ShownMin(cells);
+  page.cellMax = ShownMax(cells);
+  page.storedMin = cells.min;
+  page.storedMax = cells.max;
+  page.rowAxisLimit = RangesOf(page.tableA).rowRange.max;
+  return page;
+}
 
 // The map pages and the AFR monitor by number; null for any other number.
 const MapPageRules* PageRules(int page);
@@ -51,7 +58,7 @@ const MapPageRules* PageRulesOfTab(int tab);
 MapTable* PageTable(ParameterImage& image, const MapPageRules& page, int mapSet);
 
 // The texts the page's commands write: data cells as cell texts, axis cells
-// as whole numbers (page 8's row axis as cell texts).
+// as whole numbers.
 const common::mapedit::CellFormats& EditFormats(const MapPageRules& page);
 
 // Increase and Decrease: data cells within the page's limits; axis cells

@@ -15,12 +15,13 @@ namespace mini {
 
 class FrameModel;
 
-inline constexpr common::curves::CurveScale kInjDegScale{600.0, 15400.0, kInjDegValues.max, 330.0f, 50.0f};
-inline constexpr common::curves::CurveScale kIgnPwScale{600.0, 15400.0, kIgnPwValues.max, 15.0f, 0.0f};
+using common::curves::RpmCurveScale;
+inline constexpr common::curves::CurveScale kInjDegScale = RpmCurveScale(kInjDegValues.max, 330.0f, 50.0f);
+inline constexpr common::curves::CurveScale kIgnPwScale = RpmCurveScale(kIgnPwValues.max, 15.0f, 0.0f);
 
 // Moves point `index` of a 16-point curve to the pixel: the value limited
-// to the scale, the rpm to 600..16000 and between its neighbours; point 0
-// stays at 600 rpm and point 15 at 16000. Nothing on a plot with no room.
+// to the scale, the rpm to the scale's speeds and between its neighbours;
+// point 0 stays on the low end and point 15 on the high end. Nothing on a plot with no room.
 void DragCurvePoint(CurvePoint (&curve)[ParameterImage::kCurvePoints], int index,
                     const common::curves::CurveScale& scale, const common::curves::PlotArea& plot, int x, int y);
 
@@ -35,9 +36,9 @@ class CurveEditorView : public common::curves::RpmCurveView {
   // Binds the view to the frame.
   void OnInitialUpdate() { MainFrame = &frame_; }
   // The live engine speed the frame last gave the view (kept on the rpm
-  // scale); 600 at first.
+  // scale); the scale's low end at first.
   void SetLiveRpm(float rpm);
-  float LiveRpm = 600.0f;
+  float LiveRpm = static_cast<float>(common::curves::kCurveRpmLow);
   FrameModel* MainFrame = nullptr;
 
  protected:

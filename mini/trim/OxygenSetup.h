@@ -13,9 +13,10 @@ namespace mini {
 
 class OxygenTableGrid;
 
-// The top of each row's range in hundredths, from 0: volts 0..5 and AFR
-// 0..20.
-inline constexpr std::int32_t kOxygenRowMax[2] = {kOxygenRows[0].max, kOxygenRows[1].max};
+// The top of each row's range in hundredths, from 0: volts and AFR, as the
+// table is held.
+inline constexpr std::int32_t kOxygenRowMax[2] = {RangesOf(&ParameterImage::OxygenSensorTable).Row(0).max,
+                                                  RangesOf(&ParameterImage::OxygenSensorTable).Row(1).max};
 
 // Table to grid: the cells as hundredths texts, the row labels " Volt."
 // and " AFR", the point numbers on the point row, the counts; the range

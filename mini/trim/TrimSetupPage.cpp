@@ -39,13 +39,16 @@ struct SetupBlock {
   RowRange row2;
 };
 
-const SetupBlock kSetupBlocks[TrimSetupGrid::kTables] = {
-    {&ParameterImage::ColdStartTable, "ECT [\u0E10c]", "TimeOff (Sec)", Shown(kTrimSetupRows[0][0]),
-     "Injection (mSec)", Shown(kTrimSetupRows[0][1])},
-    {&ParameterImage::IdleStartTable, "ECT [\u0E10c]", "Injection", Shown(kTrimSetupRows[1][0]), "Idle Control",
-     Shown(kTrimSetupRows[1][1])},
-    {&ParameterImage::WidebandAfrTable, "Point", "Voltage", Shown(kTrimSetupRows[2][0]), "AFR",
-     Shown(kTrimSetupRows[2][1])},
+// A block with its two data rows' ranges as its table is held.
+constexpr SetupBlock Block(MapTable ParameterImage::*table, const char* axisCaption, const char* row1Caption,
+                           const char* row2Caption) {
+  return {table, axisCaption, row1Caption, Shown(RangesOf(table).Row(0)), row2Caption, Shown(RangesOf(table).Row(1))};
+}
+
+constexpr SetupBlock kSetupBlocks[TrimSetupGrid::kTables] = {
+    Block(&ParameterImage::ColdStartTable, "ECT [\u0E10c]", "TimeOff (Sec)", "Injection (mSec)"),
+    Block(&ParameterImage::IdleStartTable, "ECT [\u0E10c]", "Injection", "Idle Control"),
+    Block(&ParameterImage::WidebandAfrTable, "Point", "Voltage", "AFR"),
 };
 
 // Each data row held inside its own range, whatever the text says; the

@@ -18,18 +18,24 @@ namespace mini {
 using namespace trimcells;
 
 namespace {
-constexpr float kTuningLimit[2] = {static_cast<float>(ShownMax(kTrimInjectionCells)),
-                                   static_cast<float>(ShownMax(kTrimIgnitionCells))};
-constexpr int kTuningRowAxisLimit = kTpsAxisRange.max;
+// The ranges of each block's tables, injection and ignition (both sets are
+// held alike).
+constexpr const TableRanges* kBlockRanges[2] = {&RangesOf(&ParameterImage::TrimInjectionMapA),
+                                                &RangesOf(&ParameterImage::TrimIgnitionMapA)};
+static_assert(kBlockRanges[0]->cells[0] == RangesOf(&ParameterImage::TrimInjectionMapB).cells[0] &&
+                  kBlockRanges[1]->cells[0] == RangesOf(&ParameterImage::TrimIgnitionMapB).cells[0],
+              "both sets of a block are held alike");
+// A block's cell range in shown units.
+constexpr float ShownLow(int block) { return static_cast<float>(ShownMin(kBlockRanges[block]->cells[0])); }
+constexpr float ShownHigh(int block) { return static_cast<float>(ShownMax(kBlockRanges[block]->cells[0])); }
 
 // The block's range holds every stored cell, whatever the text says; the
-// throttle axis is stored no higher than 100.
+// throttle axis is stored no higher than its range.
 common::exchange::TextRules TuningTextRules(int block) {
   common::exchange::TextRules rules;
-  const auto range = common::exchange::HundredthsRange::OfShown(-kTuningLimit[block], kTuningLimit[block]);
-  rules.cellMin = range.low;
-  rules.cellMax = range.high;
-  rules.rowAxisLimit = kTuningRowAxisLimit;
+  rules.cellMin = kBlockRanges[block]->cells[0].min;
+  rules.cellMax = kBlockRanges[block]->cells[0].max;
+  rules.rowAxisLimit = kBlockRanges[block]->rowRange.max;
   return rules;
 }
 }  // namespace
@@ -56,8 +62,8 @@ void TrimTuningPage::SetUpGrid() {
   Grid.Blocks[1].RowCount = 11;
   Grid.SecondTableShown = 1;
   for (int b = 0; b < 2; ++b) {
-    Grid.ValueMin[b] = -kTuningLimit[b];
-    Grid.ValueMax[b] = kTuningLimit[b];
+    Grid.ValueMin[b] = ShownLow(b);
+    Grid.ValueMax[b] = ShownHigh(b);
     Grid.Blocks[b].Cell(0, 0) = QStringLiteral("%TPS");
   }
   Grid.Caption[0] = QStringLiteral("% Injection ( +- 30 )");
@@ -131,7 +137,7 @@ common::mapedit::BlockCorners DataCorners(const GridBlock& g) {
 void TrimTuningPage::StepCells(double delta) {
   if (Grid.RangeSelected && (Grid.ActiveBlock == 0 || Grid.ActiveBlock == 1)) {
     const int b = Grid.ActiveBlock;
-    const common::mapedit::StepLimits limits{-kTuningLimit[b], kTuningLimit[b]};
+    const common::mapedit::StepLimits limits{ShownLow(b), ShownHigh(b)};
     const common::mapedit::StepRules rules{limits, kAnyStored, kAnyStored, kCutFormats};
     common::mapedit::StepBlock(Grid.Blocks[b].CellText, DataCorners(Grid.Blocks[b]), delta, rules);
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "v9/core/ValueRanges.h"
+
 namespace v9 {
 namespace {
 
@@ -14,15 +16,12 @@ enum class Code {
   Scaled,   // word = value / k (toward zero), value = word * k
 };
 
-constexpr std::int64_t kWordMax = 65535;
-// The pulse-width page is limited to this value in every word.
-constexpr std::int64_t kPulseWidthWordMax = 50000;
-
 // Resampled areas: the pulse width at 60 rpm steps in words 0..266, the
-// speed correction at 1 km/h steps in words 0..200.
+// speed correction at 1 km/h steps up to its top speed, each word a
+// multiplier inside the curve's range.
 constexpr int kPulseWidthLastWord = 266;
-constexpr int kSpeedLastWord = 200;
-constexpr int kSpeedMultiplierMax = 200;
+constexpr int kSpeedLastWord = static_cast<int>(kSpeedCorrCurveX.max);
+constexpr std::int64_t kSpeedMultiplierMax = static_cast<std::int64_t>(kSpeedCorrCurveY.max);
 
 using RawPage = std::array<std::int64_t, kPageWords>;
 
@@ -237,10 +236,9 @@ PageWords PackPage(const ParameterImage& image, const ProcessFlags& processEnabl
   if (pageId == kIgnPwCurvePage) ResamplePulseWidth(image.IgnPwCurve, raw);
   if (pageId == kSpeedCorrCurvePage) ResampleSpeedCorrection(image.SpeedCorrCurve, raw);
 
-  const std::int64_t max = pageId == kIgnPwCurvePage ? kPulseWidthWordMax : kWordMax;
+  const HeldRange range = pageId == kIgnPwCurvePage ? kPulseWidthWordRange : kWordRange;
   PageWords words{};
-  for (int i = 0; i < kPageWords; ++i)
-    words[i] = static_cast<std::uint16_t>(std::clamp<std::int64_t>(raw[i], 0, max));
+  for (int i = 0; i < kPageWords; ++i) words[i] = static_cast<std::uint16_t>(range.Hold(raw[i]));
   return words;
 }
 

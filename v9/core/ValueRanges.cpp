@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "common/files/HeldTable.h"
 #include "common/forms/EngineFields.h"
 
 namespace v9 {
@@ -24,70 +23,15 @@ std::span<const common::forms::FieldEdit> EngineParamEdits() {
   return edits;
 }
 
-namespace {
-
 using common::files::HeldValues;
-using P = ParameterImage;
-using TableRanges = common::files::HeldTableRanges<P>;
-
-constexpr TableRanges Map(MapTable P::*t, const char* name, HeldRange cells, HeldRange rowAxis, int columns = 25,
-                          int rows = 30) {
-  return common::files::MapRanges(t, name, cells, kSpeedAxisRange, rowAxis, columns, rows);
-}
-
-// An axis over temperature (or over the sensor's points) and rows of cells.
-constexpr TableRanges Rows(MapTable P::*t, const char* name, int rows, int columns, const HeldRange* ranges,
-                           HeldRange axis, int axisEntries) {
-  return common::files::RowRanges(t, name, rows, columns, {ranges, static_cast<std::size_t>(rows)}, axis,
-                                  axisEntries);
-}
-
-const TableRanges kTables[] = {
-    Map(&P::IgnitionTpsMapA, "IGN degree [Tps] (Tps-1A)", kIgnitionCells, kTpsAxisRange),
-    Map(&P::IgnitionTpsMapB, "IGN degree [Tps] (Tps-1B)", kIgnitionCells, kTpsAxisRange),
-    Map(&P::InjectionTpsMapA, "INJ pw [Tps] (Tps-2A)", kInjectionCells, kTpsAxisRange),
-    Map(&P::InjectionTpsMapB, "INJ pw [Tps] (Tps-2B)", kInjectionCells, kTpsAxisRange),
-    Map(&P::InjectionKpaMapA, "INJ pw [Map] (Map-3A)", kInjectionCells, kKpaAxisRange),
-    Map(&P::InjectionKpaMapB, "INJ pw [Map] (Map-3B)", kInjectionCells, kKpaAxisRange),
-    Map(&P::InjectionTimingMap, "INJ degree (Tps-4)", kInjectionTimingCells, kTpsAxisRange, 15, 11),
-    Rows(&P::EctCorrectionA, "Enrichment correction (Engine Temp A)", 3, 25, kCorrectionRows,
-         kTemperatureAxisRange, 25),
-    Rows(&P::EctCorrectionB, "Enrichment correction (Engine Temp B)", 3, 25, kCorrectionRows,
-         kTemperatureAxisRange, 25),
-    Rows(&P::IatCorrectionA, "Enrichment correction (Intake Air Temp A)", 2, 25, kCorrectionRows,
-         kTemperatureAxisRange, 25),
-    Rows(&P::IatCorrectionB, "Enrichment correction (Intake Air Temp B)", 2, 25, kCorrectionRows,
-         kTemperatureAxisRange, 25),
-    Map(&P::SubThrottleMap, "Sub-Throttle (Tps-6)", kSubThrottleCells, kTpsAxisRange),
-    Map(&P::AfrAnalyzeMapA, "AFR-Analyze (Tps-7A)", kAfrAnalyzeCells, kTpsAxisRange),
-    Map(&P::AfrAnalyzeMapB, "AFR-Analyze (Tps-7B)", kAfrAnalyzeCells, kTpsAxisRange),
-    Rows(&P::ColdStartTable, "[TRIM] parameter (Cold Start)", 2, 10, kTrimParameterRows[0], kTemperatureAxisRange,
-         10),
-    Rows(&P::IdleStartTable, "[TRIM] parameter (Idle Start)", 2, 10, kTrimParameterRows[1], kTemperatureAxisRange,
-         10),
-    Rows(&P::WidebandAfrTable, "[TRIM] parameter (WB-AFR)", 2, 10, kTrimParameterRows[2], kPlainWordRange, 10),
-    Map(&P::TrimInjectionMapA, "[TRIM] tunning (% Injection A)", kTrimInjectionCells, kTpsAxisRange, 15, 11),
-    Map(&P::TrimIgnitionMapA, "[TRIM] tunning (Ignition degree A)", kTrimIgnitionCells, kTpsAxisRange, 15, 11),
-    Map(&P::TrimInjectionMapB, "[TRIM] tunning (% Injection B)", kTrimInjectionCells, kTpsAxisRange, 15, 11),
-    Map(&P::TrimIgnitionMapB, "[TRIM] tunning (Ignition degree B)", kTrimIgnitionCells, kTpsAxisRange, 15, 11),
-    Map(&P::QuickShifterMapA, "Quickshifter (Speed-10A)", kQuickShifterCells, kVehicleSpeedAxisRange, 15, 11),
-    Map(&P::QuickShifterMapB, "Quickshifter (Speed-10B)", kQuickShifterCells, kVehicleSpeedAxisRange, 15, 11),
-    Rows(&P::OxygenSensorTable, "Oxygen sensor internal characteristics", 2, 30, kOxygenRows, {}, 0),
-};
-
-void HoldCurve(CurveArea& curve, HeldSpan x, HeldSpan y, const QString& name, HeldValues& held) {
-  for (int k = 0; k < 16; ++k) {
-    held.Hold(curve[k].y, y, name);
-    held.Hold(curve[k].x, x, name);
-  }
-}
-
-}  // namespace
 
 void HoldParameterRanges(ParameterImage& p, std::int32_t (&flags)[10], HeldValues& held) {
-  for (const TableRanges& r : kTables) common::files::HoldTable(p, r, held);
-  HoldCurve(p.IgnPwCurve, kIgnPwCurveX, kIgnPwCurveY, QStringLiteral("Ignition pulse width curve"), held);
-  HoldCurve(p.SpeedCorrCurve, kSpeedCorrCurveX, kSpeedCorrCurveY, QStringLiteral("Speed correction curve"), held);
+  for (const TableRanges& r : kTableRanges) common::files::HoldTable(p, r, held);
+  const auto curve = [&](CurveArea& c, HeldSpan x, HeldSpan y, const QString& name) {
+    common::files::HoldCurve(std::span(c).first<16>(), &CurvePoint::x, x, &CurvePoint::y, y, name, held);
+  };
+  curve(p.IgnPwCurve, kIgnPwCurveX, kIgnPwCurveY, QStringLiteral("Ignition pulse width curve"));
+  curve(p.SpeedCorrCurve, kSpeedCorrCurveX, kSpeedCorrCurveY, QStringLiteral("Speed correction curve"));
 
   const QString voltage = QStringLiteral("Voltage Input Setup");
   held.Hold(p.TpsVoltMin, kTpsVoltMinRange, voltage);

@@ -78,7 +78,7 @@ void CMsMapView::StoreTables() {
 
 void CMsMapView::Refresh3DView(const MapTable& table) {
   SurfaceData& s = *MainFrame->Page3DSurface;
-  FillSurface(s, table, Page.heightMin, Page.heightMax);
+  FillSurface(s, table, Page.valueMin, Page.valueMax);
   switch (Page.storedZ) {
     case StoredZRule::SetAMinOrZero:
       s.ZMin = TableSetOf(MainFrame->MapSet) == TableSet::B ? 0.0f : ColourMin;
@@ -104,13 +104,15 @@ bool CMsMapView::Fill3DData(SurfaceData& s) {
   if (!shown) return false;
   const MapTable& table = *shown;
   if (Page.afrAnalyze) {
-    // Measured air-fuel ratios: the box spans 10 up to the largest.
-    const float largest = FillSurface(s, table, 10, 20);
-    s.ZMin = 10;
+    // Measured air-fuel ratios: the box spans the heights' low end up to
+    // the largest.
+    const float low = ShownMin(kAfrAnalyzeHeights);
+    const float largest = FillSurface(s, table, low, ShownMax(kAfrAnalyzeHeights));
+    s.ZMin = low;
     s.ZMax = largest;
-    s.ZSpan = largest - 10;
+    s.ZSpan = largest - low;
   } else {
-    FillSurface(s, table, Page.heightMin, Page.heightMax);
+    FillSurface(s, table, Page.valueMin, Page.valueMax);
     s.ZMin = ColourMin;
     s.ZMax = ColourMax;
     s.ZSpan = ColourMax - ColourMin;

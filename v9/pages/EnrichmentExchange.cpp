@@ -11,6 +11,7 @@
 #include "v9/core/TextForms.h"
 #include "v9/pages/Interpolation.h"
 #include "v9/pages/LiveCell.h"
+#include "v9/pages/PageExchange.h"
 
 namespace v9 {
 
@@ -75,10 +76,12 @@ void ConfigureEnrichmentGrid(EnrichmentGrid& g) {
   g.ColumnCount = kEnrichmentColumns;
   g.Blocks[0].RowCount = kEctCorrectionRows;
   g.Blocks[1].RowCount = kIatCorrectionRows;
-  for (int r = 0; r < kEctCorrectionRows; ++r)
-    g.RowLimits[0][r] = {ShownMin(kCorrectionRows[r]), ShownMax(kCorrectionRows[r])};
-  for (int r = 0; r < kIatCorrectionRows; ++r)
-    g.RowLimits[1][r] = {ShownMin(kCorrectionRows[r]), ShownMax(kCorrectionRows[r])};
+  // Each block's rows as their tables are held (both sets alike).
+  const TableRanges* blocks[2] = {&RangesOf(&ParameterImage::EctCorrectionA),
+                                  &RangesOf(&ParameterImage::IatCorrectionA)};
+  const int rows[2] = {kEctCorrectionRows, kIatCorrectionRows};
+  for (int b = 0; b < 2; ++b)
+    for (int r = 0; r < rows[b]; ++r) g.RowLimits[b][r] = ShownLimits(blocks[b]->Row(r));
   g.Blocks[0].CellText[0][0] = QStringLiteral("Engine Temp [°c]");
   g.Blocks[0].CellText[1][0] = QStringLiteral("Ignition");
   g.Blocks[0].CellText[2][0] = QStringLiteral("Injection");

@@ -1,9 +1,10 @@
 #pragma once
 // The map pages (every tab but the enrichment and trim tabs): which tables each page shows, its
-// sizes, value range, captions, header colours, row-axis limits and 3D
-// ranges. The tab table says which table-menu commands a page answers.
+// sizes, captions, header colours and 3D z rule, and the value range and
+// row-axis limit its table's ranges give it. The tab table says which table-menu commands a page answers.
 #include "v9/core/ParameterImage.h"
 #include "v9/core/Tabs.h"
+#include "v9/core/ValueRanges.h"
 
 namespace v9 {
 
@@ -27,13 +28,14 @@ struct MapPageInfo {
   int headerAtCreation, headerA, headerB;
   // Data columns and rows at creation (each load takes the table's own).
   int columns, rows;
-  // Clamp range of typed, increased and decreased data cells.
-  float valueMin, valueMax;
-  // Row-axis limit that storing applies, in either set.
-  int rowAxisLimit;
   // The table of set A and of set B (the same for a page with one table).
   MapTable ParameterImage::*tableA;
   MapTable ParameterImage::*tableB;
+  // Clamp range of typed, increased and decreased data cells, which also
+  // holds the 3D heights; and the row-axis limit that storing applies, in
+  // either set. Both are the ranges a file holds the table to (WithRanges).
+  float valueMin = 0, valueMax = 0;
+  int rowAxisLimit = 0;
   // The load of the row axis is the manifold pressure (else the TPS).
   bool loadIsMap;
   // The AFR-Analyze page: read-only grid, live AFR into the cell texts,
@@ -42,8 +44,7 @@ struct MapPageInfo {
   // A loaded datalog's AFRs are laid over the grid, over set A's table
   // whatever the set on show.
   bool showsLogAfr;
-  // Limits of the 3D heights and the z rule of storing.
-  float heightMin, heightMax;
+  // The z rule of storing.
   StoredZRule storedZ;
 
   bool HasSets() const { return tableA != tableB; }
@@ -54,6 +55,16 @@ struct MapPageInfo {
   // Row line on which the live marker rests: below the last data row.
   int MarkerRestRow() const { return rows + 1; }
 };
+
+// The page with its cell and row-axis limits taken from the ranges its
+// tables share.
+constexpr MapPageInfo WithRanges(MapPageInfo page) {
+  const TableRanges& r = common::files::SetRangesOf(kTableRanges, page.tableA, page.tableB);
+  page.valueMin = ShownMin(r.cells[0]);
+  page.valueMax = ShownMax(r.cells[0]);
+  page.rowAxisLimit = r.rowRange.max;
+  return page;
+}
 
 // The page of a tab, or null for the enrichment and trim tabs.
 const MapPageInfo* MapPageOf(int tab);

@@ -7,10 +7,14 @@
 #include "common/exchange/TableTexts.h"
 #include "v9/core/ParameterImage.h"
 #include "v9/core/SurfaceData.h"
+#include "v9/core/ValueRanges.h"
 #include "v9/grids/CommitRules.h"
 #include "v9/grids/GridCore.h"
 
 namespace v9 {
+
+// A range of hundredths as a grid's limits, in shown units.
+constexpr ValueLimits ShownLimits(HeldRange r) { return {ShownMin(r), ShownMax(r)}; }
 
 // Heat-colour range in whole units, of the lowest and highest cell value
 // with the lowest starting at 100 and the highest at 0: the range always

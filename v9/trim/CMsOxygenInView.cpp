@@ -2,6 +2,7 @@
 
 #include "v9/core/FrameModel.h"
 #include "v9/core/ValueRanges.h"
+#include "v9/pages/PageExchange.h"
 #include "v9/res/Resources.h"
 #include "v9/trim/OxygenExchange.h"
 
@@ -12,7 +13,8 @@ CMsOxygenInView::CMsOxygenInView(FrameModel& frame, QWidget* parent)
         grid.ColumnCount = 30;
         grid.RowCount = 2;
         // Each data row its own limits.
-        for (int r = 0; r < 2; ++r) grid.RowLimits[r] = {ShownMin(kOxygenRows[r]), ShownMax(kOxygenRows[r])};
+        const TableRanges& rows = RangesOf(&ParameterImage::OxygenSensorTable);
+        for (int r = 0; r < 2; ++r) grid.RowLimits[r] = ShownLimits(rows.Row(r));
         grid.Cell(0, 0) = QStringLiteral("Point");
       }) {
   BindGridBy([this] {

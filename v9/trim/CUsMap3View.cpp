@@ -1,7 +1,6 @@
 #include "v9/trim/CUsMap3View.h"
 
 #include "v9/core/FrameModel.h"
-#include "v9/core/ValueRanges.h"
 #include "v9/grids/GridWindow.h"
 #include "v9/grids/MapGrid.h"
 #include "v9/pages/LiveCell.h"
@@ -11,19 +10,16 @@ namespace v9 {
 
 const MapPageInfo& QuickShifterPage() {
   using P = ParameterImage;
-  // Vehicle speed rows up to 200 km/h, values 0 to 130, caption "Tps10-A"
-  // until the frame first shows the page.
-  static const MapPageInfo kPage = {
+  // Vehicle-speed rows and values as the table's ranges give them, the
+  // caption "Tps10-A" until the frame first shows the page.
+  static constexpr MapPageInfo kPage = WithRanges({
       .tab = kTabQuickShifter,
       .captionAtCreation = "Tps10-A", .captionA = "Speed-10A", .captionB = "Speed-10B",
       .headerAtCreation = 2, .headerA = 7, .headerB = 8,
       .columns = 15, .rows = 11,
-      .valueMin = ShownMin(kQuickShifterCells), .valueMax = ShownMax(kQuickShifterCells),
-      .rowAxisLimit = kVehicleSpeedAxisRange.max,
       .tableA = &P::QuickShifterMapA, .tableB = &P::QuickShifterMapB,
       .loadIsMap = false, .afrAnalyze = false, .showsLogAfr = false,
-      .heightMin = 0, .heightMax = 130,
-      .storedZ = StoredZRule::MinToMax};
+      .storedZ = StoredZRule::MinToMax});
   return kPage;
 }
 

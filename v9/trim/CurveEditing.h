@@ -12,9 +12,9 @@ using common::curves::CurveScale;
 using common::curves::PixelPoint;
 using common::curves::PlotArea;
 
-// x from 600 to 16000 rpm, 0..15 ms; the speed editor's value 0..200 is
-// labelled from -1 to 1 (0 as -1, 100 as 0, 200 as 1).
-inline constexpr CurveScale kIgnPwScale{600.0, 15400.0, kIgnPwCurveY.max, 15.0f, 0.0f};
+// The pulse width on the rpm editors' scale, 0..15 ms; the speed editor's
+// value 0..200 is labelled from -1 to 1 (0 as -1, 100 as 0, 200 as 1).
+inline constexpr CurveScale kIgnPwScale = common::curves::RpmCurveScale(kIgnPwCurveY.max, 15.0f, 0.0f);
 inline constexpr CurveScale kSpeedCorrScale{kSpeedCorrCurveX.min, kSpeedCorrCurveX.max - kSpeedCorrCurveX.min,
                                             kSpeedCorrCurveY.max, 2.0f, -1.0f};
 

@@ -9,6 +9,7 @@
 #include "v9/core/TextForms.h"
 #include "v9/pages/Interpolation.h"
 #include "v9/pages/LiveCell.h"
+#include "v9/pages/PageExchange.h"
 
 namespace v9 {
 
@@ -16,6 +17,9 @@ namespace {
 
 constexpr int kBlocks = TrimParameterGrid::kBlocks;
 constexpr int kWidebandBlock = 2;
+// The table of each block.
+constexpr MapTable ParameterImage::*kBlockTables[kBlocks] = {
+    &ParameterImage::ColdStartTable, &ParameterImage::IdleStartTable, &ParameterImage::WidebandAfrTable};
 
 // Each data row held inside the grid's limits of its row; the colour range
 // spans the data rows and 0.
@@ -38,11 +42,7 @@ int Trunc(float v) {
 }  // namespace
 
 MapTable& TrimParameterTable(ParameterImage& p, int block) {
-  switch (block) {
-    case 0: return p.ColdStartTable;
-    case 1: return p.IdleStartTable;
-    default: return p.WidebandAfrTable;
-  }
+  return p.*kBlockTables[block == 0 || block == 1 ? block : kWidebandBlock];
 }
 
 const MapTable& TrimParameterTable(const ParameterImage& p, int block) {
@@ -61,8 +61,7 @@ void ConfigureTrimParameterGrid(TrimParameterGrid& grid) {
     GridBlock& g = grid.Blocks[b];
     g.RowCount = 2;
     for (int r = 0; r < 3; ++r) g.CellText[r][0] = QString::fromUtf8(kCaptions[b][r]);
-    for (int r = 0; r < 2; ++r)
-      grid.RowLimits[b][r] = {ShownMin(kTrimParameterRows[b][r]), ShownMax(kTrimParameterRows[b][r])};
+    for (int r = 0; r < 2; ++r) grid.RowLimits[b][r] = ShownLimits(RangesOf(kBlockTables[b]).Row(r));
   }
 }
 

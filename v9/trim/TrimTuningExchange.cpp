@@ -22,6 +22,13 @@ void StoreBlock(GridBlock& g, ValueLimits lim, MapTable& t) {
   StoreTableTexts(g, t, t.Rows(kTrimTuningMaxCount), t.Columns(kTrimTuningMaxCount), kTrimTpsAxisLimit, lim);
 }
 
+// The cells' range of each block's tables: injection, ignition.
+constexpr HeldRange kBlockCells[2] = {RangesOf(&ParameterImage::TrimInjectionMapA).cells[0],
+                                      RangesOf(&ParameterImage::TrimIgnitionMapA).cells[0]};
+static_assert(kBlockCells[0] == RangesOf(&ParameterImage::TrimInjectionMapB).cells[0] &&
+                  kBlockCells[1] == RangesOf(&ParameterImage::TrimIgnitionMapB).cells[0],
+              "both sets of a block are held alike");
+
 }  // namespace
 
 TrimTuningTables TrimTuningTablesOf(ParameterImage& p, int mapSet) {
@@ -34,8 +41,7 @@ void ConfigureTrimTuningGrid(TrimTuningGrid& grid) {
   grid.Blocks[0].RowCount = 11;
   grid.Blocks[1].RowCount = 11;
   grid.TwoBlocks = true;
-  grid.RowLimits[0] = {ShownMin(kTrimInjectionCells), ShownMax(kTrimInjectionCells)};
-  grid.RowLimits[1] = {ShownMin(kTrimIgnitionCells), ShownMax(kTrimIgnitionCells)};
+  for (int b = 0; b < 2; ++b) grid.RowLimits[b] = ShownLimits(kBlockCells[b]);
   grid.Blocks[0].CellText[0][0] = QStringLiteral("%TPS");
   grid.Blocks[1].CellText[0][0] = QStringLiteral("%TPS");
   grid.BlockCaption[0] = QStringLiteral("% Injection ( +- 30 )");
@@ -64,11 +70,13 @@ void TrackTrimTuningLive(TrimTuningGrid& grid, const TrimTuningTables& tables, f
 
 void FillTrimTuningSurface(SurfaceData& s, const TrimTuningTables& tables, int block) {
   if (!tables.Valid()) return;
-  const float limit = block == 1 ? 5.0f : 30.0f;
-  FillSurface(s, *tables.Block(block), -limit, limit);
-  s.ZMin = -limit;
-  s.ZMax = limit;
-  s.ZSpan = 2 * limit;
+  // The heights and the box span the block's range.
+  const HeldRange cells = kBlockCells[block == 1 ? 1 : 0];
+  const float low = ShownMin(cells), high = ShownMax(cells);
+  FillSurface(s, *tables.Block(block), low, high);
+  s.ZMin = low;
+  s.ZMax = high;
+  s.ZSpan = high - low;
 }
 
 void ClearTrimTuningAfr(TrimTuningGrid& grid) {

@@ -8,13 +8,14 @@
 // table's own counts, kept inside the grid's 29 data rows and columns.
 #include "v9/core/ParameterImage.h"
 #include "v9/core/SurfaceData.h"
+#include "v9/core/ValueRanges.h"
 #include "v9/grids/TrimTuningGrid.h"
 
 namespace v9 {
 
 inline constexpr int kTrimTuningMaxCount = 29;
 // A throttle axis value above this is stored as it.
-inline constexpr int kTrimTpsAxisLimit = kTpsAxisRange.max;
+inline constexpr int kTrimTpsAxisLimit = RangesOf(&ParameterImage::TrimInjectionMapA).rowRange.max;
 
 struct TrimTuningTables {
   MapTable* injection = nullptr;  // upper block

@@ -26,9 +26,7 @@ class FakeMapGrid : public mini::MapPageGrid {
   int RowHeight() const override { return 16; }
   void SetLiveMarker(int left, int bottom) override { markerLeft = left, markerBottom = bottom; }
   void SetHeader(const QString& c, int code) override { texts[0][0] = c, headerCode = code; }
-  void SetCellLimits(double min, double max, bool decimal) override {
-    cellMin = min, cellMax = max, decimalRowAxis = decimal;
-  }
+  void SetCellLimits(double min, double max) override { cellMin = min, cellMax = max; }
   void Select(int anchorRow, int anchorColumn, int currentRow, int currentColumn) {
     corners = {anchorRow, anchorColumn, currentRow, currentColumn};
     selected = true;
@@ -43,7 +41,6 @@ class FakeMapGrid : public mini::MapPageGrid {
   int markerLeft = 1, markerBottom = 1;
   int headerCode = -1;
   double cellMin = 0, cellMax = 0;
-  bool decimalRowAxis = false;
 };
 
 // A frame without a window that counts the repaints asked of it.

@@ -115,16 +115,6 @@ TEST_F(PageCommands, ABlockAnchoredOnTheAxisRowStaysOnIt) {
   EXPECT_EQ(texts[2][2], "55");
 }
 
-TEST(Page8Commands, TheRowAxisIsInterpolatedAsCellTexts) {
-  common::mapedit::GridTexts texts;
-  texts[1][0] = "10";
-  texts[4][0] = "11";
-  bool selected = true;
-  InterpolatePage(texts, {1, 0, 4, 0}, selected, *PageRules(8));
-  EXPECT_EQ(texts[2][0], "10.33");
-  EXPECT_EQ(texts[3][0], "10.66");
-}
-
 struct StepCase {
   int page;
   const char* before;
@@ -150,8 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{1, "10", 0.005, "10"}, StepCase{1, "10", -0.005, "9.99"},
                       StepCase{1, "10", -0.01, "9.99"},  // a restored step of exactly 0.01
                       StepCase{1, "-10", 0.01, "-9.99"}, StepCase{4, "149.9", 0.5, "150"},
-                      StepCase{5, "-99.9", -0.5, "-100"}, StepCase{7, "0.2", -0.5, "0"},
-                      StepCase{8, "12", 1, "50"}, StepCase{1, "abc", 0.5, "0.50"}));
+                      StepCase{5, "-99.9", -0.5, "-100"}, StepCase{1, "-70", 0.5, "-60"},
+                      StepCase{1, "abc", 0.5, "0.50"}));
 
 TEST_F(PageCommands, ThreeStepsOfHalfAUnitRaiseTheBlockByOneAndAHalf) {
   texts[5][5] = "10";

@@ -37,8 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{1, "", 0}, ParseCase{1, "12", 1200}, ParseCase{1, ".5", 50},
                       ParseCase{1, "-.5", -50}, ParseCase{1, "5.", 500}, ParseCase{1, "1.2.3", 120},
                       ParseCase{1, "12a", 1200}, ParseCase{1, "70", 6000}, ParseCase{1, "-61", -6000},
-                      ParseCase{4, "151", 15000}, ParseCase{4, "-101", -10000}, ParseCase{8, "12", 5000},
-                      ParseCase{7, "-3", 0}, ParseCase{10, "60", 5000}));
+                      ParseCase{4, "151", 15000}, ParseCase{4, "-101", -10000}, ParseCase{10, "-3", 0},
+                      ParseCase{10, "60", 5000}));
 
 class Exchange : public ::testing::Test {
  protected:
@@ -48,7 +48,7 @@ class Exchange : public ::testing::Test {
 };
 
 TEST_F(Exchange, LoadThenStoreKeepsEveryTableOfEveryPageInBothSets) {
-  for (int pageNumber : {1, 2, 3, 4, 5, 6, 7, 8, 10}) {
+  for (int pageNumber : {1, 4, 5, 10}) {
     const MapPageRules& page = *PageRules(pageNumber);
     for (int set : {0, 1}) {
       MapTable& t = *PageTable(image, page, set);
@@ -145,14 +145,13 @@ TEST_P(ColourRanges, SpreadOverTheWholeUnitsOfTheCellsWithTheStartIncluded) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ColourRanges,
                          ::testing::Values(ColourCase{1, 1, 99, 0, 0}, ColourCase{1, -1250, 3500, -12, 35},
-                                           ColourCase{1, -50, -50, 0, 0}, ColourCase{8, 10000, 10000, 50, 100},
+                                           ColourCase{1, -50, -50, 0, 0},
                                            ColourCase{1, 9000, 9000, 0, 60}));  // a file value held at 60
 
 TEST_F(Exchange, ANoSetPageHasTheStartColourRangeAndNoTable) {
   EXPECT_EQ(PageTable(image, *PageRules(1), 2), nullptr);
+  EXPECT_EQ(EmptyColourRange(*PageRules(1)).low, 0);
   EXPECT_EQ(EmptyColourRange(*PageRules(1)).high, 0);
-  EXPECT_EQ(EmptyColourRange(*PageRules(8)).low, 50);
-  EXPECT_EQ(EmptyColourRange(*PageRules(8)).high, 50);
 }
 
 TEST_F(Exchange, CountsFromAFileAreHeldInsideTheGrid) {

@@ -18,11 +18,11 @@ TEST(MapPageSetUp, EachPageStartsWithItsGridSettings) {
     double min, max;
     const char* caption;
     int header;
-    bool decimal;
   };
-  for (const Expect& e : {Expect{1, 25, 30, -60, 60, "Tps-1A", 0, false}, Expect{4, 25, 30, -100, 150, "Map", 4, false},
-                          Expect{5, 25, 30, -100, 150, "Tps", 6, false}, Expect{7, 25, 30, 0, 50, "Tps", 8, false},
-                          Expect{8, 15, 11, 50, 380, "Tps", 12, true}, Expect{10, 25, 30, 0, 20, "Tps", 10, false}}) {
+  // The AFR monitor takes no typed value: its limits are those its table is
+  // held to.
+  for (const Expect& e : {Expect{1, 25, 30, -60, 60, "Tps-1A", 0}, Expect{4, 25, 30, -100, 150, "Map", 4},
+                          Expect{5, 25, 30, -100, 150, "Tps", 6}, Expect{10, 25, 30, 0, 50, "Tps", 10}}) {
     pagetest::FakeMapGrid grid;
     pagetest::CountingFrame frame;
     MapPage page(*PageRules(e.page), frame, grid);
@@ -33,7 +33,6 @@ TEST(MapPageSetUp, EachPageStartsWithItsGridSettings) {
     EXPECT_EQ(grid.cellMax, e.max) << e.page;
     EXPECT_EQ(grid.texts[0][0], e.caption) << e.page;
     EXPECT_EQ(grid.headerCode, e.header) << e.page;
-    EXPECT_EQ(grid.decimalRowAxis, e.decimal) << e.page;
   }
 }
 
@@ -116,13 +115,6 @@ TEST(LiveCursorLoad, TheManifoldPressurePageFollowsTheMapAndTheOthersTheThrottle
     p.page.TrackLiveCell();
     EXPECT_EQ(p.grid.afr[row][1], "13.0") << page;
   }
-}
-
-TEST(PagesWithoutATab, HaveNoLiveCursor) {
-  PageOnFrame p(2);
-  p.frame.LiveValid = 1;
-  p.page.TrackLiveCell();
-  EXPECT_EQ(p.grid.markerLeft, 1);
 }
 
 class AfrMonitor : public ::testing::Test {

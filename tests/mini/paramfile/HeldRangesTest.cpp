@@ -4,40 +4,18 @@
 // file of values in range opens without a word and saves byte for byte.
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QTemporaryDir>
-
 #include "mini/app/PageInterface.h"
 #include "mini/core/FrameModel.h"
 #include "mini/core/ParameterFile.h"
 #include "mini/paramfile/ParamFileFixtures.h"
 #include "mini/paramfile/ParameterFileCommands.h"
-#include "platform/widgets/Dialogs.h"
-#include "support/FileTexts.h"
+#include "support/HeldFiles.h"
 #include "support/TestSupport.h"
 
 namespace mini {
 namespace {
 
-QByteArray ReadBytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Field `field` (from 0) of line `line` (from 1) of a file's lines.
-std::string Field(const std::vector<std::string>& lines, int line, int field) {
-  const std::string& l = lines.at(static_cast<size_t>(line - 1));
-  size_t start = 0;
-  for (int k = 0; k < field; ++k) start = l.find('\t', start) + 1;
-  return l.substr(start, l.find('\t', start) - start);
-}
-void SetField(std::vector<std::string>& lines, int line, int field, const std::string& value) {
-  std::string& l = lines.at(static_cast<size_t>(line - 1));
-  size_t start = 0;
-  for (int k = 0; k < field; ++k) start = l.find('\t', start) + 1;
-  const size_t end = l.find('\t', start);
-  l.replace(start, end == std::string::npos ? std::string::npos : end - start, value);
-}
+using testsupport::FileValue;
 
 struct CountingView : PageView {
   int loads = 0;
@@ -52,59 +30,31 @@ struct Model : FrameModel {
   PageView* PageViewOf(int t) const override { return t == 0 ? &view : nullptr; }
 };
 
-struct HeldRanges : ::testing::Test {
+QByteArray Text(const ParameterImage& p) { return QByteArray::fromStdString(FormatParameterFile(p)); }
+
+struct HeldRanges : testsupport::FileFolderTest {
   void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
+    FileFolderTest::SetUp();
     model.DefaultAll();
   }
-  QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-  // Open and Save As as the commands run them, the dialog answering `path`.
-  void Open(const QString& path) {
-    platform::SetFileHandlerForTest([path](bool, const QString&) { return path; });
-    OnFileOpen(nullptr, model);
-    platform::SetFileHandlerForTest(nullptr);
-  }
-  void SaveAs(const QString& path) {
-    platform::SetFileHandlerForTest([path](bool, const QString&) { return path; });
-    OnFileSaveAs(nullptr, model);
-    platform::SetFileHandlerForTest(nullptr);
-  }
-
-  QTemporaryDir dir;
   Model model;
+  testsupport::FileRun run = testsupport::CommandRun<FrameModel>(model, &OnFileOpen, &OnFileSaveAs);
 };
 
 TEST_F(HeldRanges, AFileOfValuesInRangeOpensWithoutABoxAndSavesByteForByte) {
-  ParameterImage defaults;
+  ParameterImage defaults, varied;
   defaults.DefaultAll();
-  ParameterImage varied;
   paramfiletest::FillRandomInRange(varied, 5);
-  // The ends of a range are in it.
-  varied.IgnitionTpsMapA.Cells[0][0] = -6000;
-  varied.IgnitionTpsMapA.Cells[0][1] = 6000;
-  varied.IgnitionTpsMapA.ColumnAxis[0] = 0;
-  varied.IgnitionTpsMapA.ColumnAxis[1] = 65535;
-  for (const ParameterImage* source : {&defaults, &varied}) {
-    const QByteArray text = QByteArray::fromStdString(FormatParameterFile(*source));
-    testsupport::WriteText(Path("a.cfg"), text);
-    paramfiletest::FillRandomInRange(model, 3);
-    testsupport::BoxRecorder boxes;
-    Open(Path("a.cfg"));
-    for (const auto& b : boxes.boxes) ADD_FAILURE() << b.text.toStdString();
-    SaveAs(Path("b.cfg"));
-    EXPECT_EQ(ReadBytes(Path("b.cfg")), text);
-    QFile::remove(Path("b.cfg"));
-  }
+  // The ends of the ignition cells' and of the speed axis' ranges are in it.
+  const FileValue ends[] = {{1, 0, "-6000", "-6000"}, {1, 1, "6000", "6000"}, {31, 0, "0", "0"},
+                            {31, 1, "65535", "65535"}};
+  testsupport::ExpectEachOpensQuietly(run, Path("a.cfg"), Path("b.cfg"),
+                                      {Text(defaults), testsupport::WithValues(Text(varied), ends)},
+                                      [this] { paramfiletest::FillRandomInRange(model, 3); });
 }
 
-struct HeldCase {
-  int line, field;      // in the file, from 1 and from 0
-  const char* written;  // what the file holds there
-  const char* held;     // what the program holds, and saves, after Open
-};
-
 TEST_F(HeldRanges, EveryValueBeyondItsRangeIsHeldToItAndOneBoxCountsThemAndNamesTheirTables) {
-  const HeldCase cases[] = {
+  const FileValue values[] = {
       // Ignition by TPS, set A: cells -60..60, axes as their words carry
       // them, the TPS rows no higher than 100; set B.
       {1, 0, "99999", "6000"},
@@ -150,52 +100,33 @@ TEST_F(HeldRanges, EveryValueBeyondItsRangeIsHeldToItAndOneBoxCountsThemAndNames
       {521, 0, "101", "100"},
       {523, 0, "-501", "-500"},
   };
+  // The box names the tables in the order the pages show them.
+  const QString says =
+      "holds 30 values outside the range of their tables:\n"
+      "IGN degree [Tps] (Tps-1A),\n"
+      "IGN degree [Tps] (Tps-1B),\n"
+      "INJ VE [Map] (Map-4A),\n"
+      "INJ VE [Tps] (Tps-5A),\n"
+      "Enrichment correction (ECT 9-A),\n"
+      "Enrichment correction (Humidity 9-B),\n"
+      "Enrichment correction (Barometer 9-A),\n"
+      "Enrichment correction (Tps 9-A),\n"
+      "AFR mornitor (Tps-10A),\n"
+      "Oxygen sensor characteristics,\n"
+      "[TRIM] SETUP (Cold start),\n"
+      "[TRIM] SETUP (Wideband AFR),\n"
+      "[TRIM] TUNNING (Injection A),\n"
+      "[TRIM] TUNNING (Ignition A),\n"
+      "Ignition pulse width adjust,\n"
+      "Injection degree adjust,\n"
+      "[TRIM] SETUP (TPS calibration),\n"
+      "Parameter setup.";
   ParameterImage defaults;
   defaults.DefaultAll();
-  std::vector<std::string> lines = paramfiletest::Lines(FormatParameterFile(defaults));
-  for (const HeldCase& c : cases) SetField(lines, c.line, c.field, c.written);
-  const QByteArray text = QByteArray::fromStdString(paramfiletest::Join(lines));
-  testsupport::WriteText(Path("wide.cfg"), text);
-
   testsupport::BoxRecorder boxes;
-  Open(Path("wide.cfg"));
-  ASSERT_EQ(boxes.boxes.size(), 1u);
-  const platform::BoxRequest& box = boxes.boxes[0];
-  EXPECT_EQ(box.title, "TORQUILL v2015 < Open file >");
-  EXPECT_EQ(box.buttons, platform::BoxButtons::Ok);
-  EXPECT_EQ(box.icon, platform::BoxIcon::Warning);
-  EXPECT_EQ(box.text.toStdString(),
-            "The parameter file\n" + Path("wide.cfg").toStdString() +
-                "\nholds 30 values outside the range of their tables:\n"
-                "IGN degree [Tps] (Tps-1A),\n"
-                "IGN degree [Tps] (Tps-1B),\n"
-                "INJ VE [Map] (Map-4A),\n"
-                "INJ VE [Tps] (Tps-5A),\n"
-                "Enrichment correction (ECT 9-A),\n"
-                "Enrichment correction (Humidity 9-B),\n"
-                "Enrichment correction (Barometer 9-A),\n"
-                "Enrichment correction (Tps 9-A),\n"
-                "AFR mornitor (Tps-10A),\n"
-                "Oxygen sensor characteristics,\n"
-                "[TRIM] SETUP (Cold start),\n"
-                "[TRIM] SETUP (Wideband AFR),\n"
-                "[TRIM] TUNNING (Injection A),\n"
-                "[TRIM] TUNNING (Ignition A),\n"
-                "Ignition pulse width adjust,\n"
-                "Injection degree adjust,\n"
-                "[TRIM] SETUP (TPS calibration),\n"
-                "Parameter setup.\n"
-                "Each has been set to the nearest value in range; the pages show, save and send that value.\n"
-                "The file keeps its own values until you save over it.");
+  testsupport::ExpectHeldOnOpen(run, boxes, Path("wide.cfg"), Path("held.cfg"), Text(defaults), values,
+                                "TORQUILL v2015 < Open file >", says);
   EXPECT_EQ(model.view.loads, 1);
-  EXPECT_EQ(ReadBytes(Path("wide.cfg")), text);
-
-  const std::vector<std::string> held = paramfiletest::Lines(FormatParameterFile(model));
-  for (const HeldCase& c : cases)
-    EXPECT_EQ(Field(held, c.line, c.field), c.held) << "line " << c.line << " field " << c.field;
-  std::vector<std::string> expected = lines;
-  for (const HeldCase& c : cases) SetField(expected, c.line, c.field, c.held);
-  EXPECT_EQ(held, expected);
 }
 
 }  // namespace

@@ -3,11 +3,10 @@
 // says so, and the grid, a later Save As and the ECU after "Send Data..."
 // all hold the value held; a file of values in range opens without a box
 // and saves byte for byte.
-#include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "FileTexts.h"
+#include "HeldFiles.h"
 #include "ModalLoop.h"
 #include "OpenByKeys.h"
 #include "ProgramOnTheEcu.h"
@@ -23,35 +22,12 @@
 namespace v9 {
 namespace {
 
-QByteArray ReadBytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using testsupport::FileValue;
 
-// The defaults' file with field `field` (from 0) of line `line` (from 1)
-// replaced for each change.
-struct Change {
-  int line, field;
-  const char* text;
-};
-QByteArray DefaultsWith(std::initializer_list<Change> changes) {
+QByteArray Defaults() {
   FrameModel defaults;
   ResetAllDefaults(defaults);
-  QList<QByteArray> lines = QByteArray::fromStdString(FormatParameterFile(defaults)).split('\n');
-  for (const Change& c : changes) {
-    QByteArray& line = lines[c.line - 1];
-    const bool cr = line.endsWith('\r');
-    if (cr) line.chop(1);
-    QList<QByteArray> fields = line.split('\t');
-    fields[c.field] = c.text;
-    line = fields.join('\t') + (cr ? "\r" : "");
-  }
-  return lines.join('\n');
-}
-
-// Field `field` of line `line` of a file's text.
-QByteArray FieldOf(const QByteArray& text, int line, int field) {
-  return text.split('\n')[line - 1].split('\t')[field].trimmed();
+  return QByteArray::fromStdString(FormatParameterFile(defaults));
 }
 
 class HeldFileOnTheEcu : public ProgramOnTheEcu {
@@ -76,54 +52,32 @@ class HeldFileOnTheEcu : public ProgramOnTheEcu {
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     QTest::keyClick(grid, Qt::Key_Return);  // "Send Data..."
   }
-  void SaveAs(const QString& path) {
-    platform::SetFileHandlerForTest([path](bool, const QString&) { return path; });
-    frame->Action(32808)->trigger();
-    platform::SetFileHandlerForTest(nullptr);
-  }
+  testsupport::FileRun Run() { return testsupport::KeysRun(*frame, *frame->Action(32808)); }
 
   testsupport::BoxRecorder boxes;
   testsupport::ModalLoop transfers;
 };
 
 TEST_F(HeldFileOnTheEcu, ValuesBeyondTheirRangesAreHeldOnOpenAndShownSavedAndSentAsHeld) {
-  const QString path = dir.filePath("wide.cfg");
-  const QByteArray text = DefaultsWith({
+  const FileValue values[] = {
       // Ignition by TPS, set A, 0..60.
-      {1, 0, "99999"}, {1, 1, "1234567"}, {1, 2, "-7000"}, {1, 3, "7000"}, {1, 4, "-5"},
+      {1, 0, "99999", "6000"}, {1, 1, "1234567", "6000"}, {1, 2, "-7000", "0"}, {1, 3, "7000", "6000"},
+      {1, 4, "-5", "0"},
       // Injection timing 0..720; hundredths in range stay.
-      {753, 0, "72001"}, {753, 1, "12345"},
+      {753, 0, "72001", "72000"}, {753, 1, "12345", "12345"},
       // Quickshifter, set A, 0..130.
-      {725, 0, "13001"},
-  });
-  ASSERT_NO_FATAL_FAILURE(testsupport::WriteText(path, text));
+      {725, 0, "13001", "13000"},
+  };
   QWidget* grid = ShowTab(0);
   ASSERT_NE(grid, nullptr);
-  std::vector<bool> asked;
-  ASSERT_NO_FATAL_FAILURE(testsupport::PressCtrlOAnswering(*frame, path, asked));
-  EXPECT_EQ(asked, std::vector<bool>{false});
-  ASSERT_EQ(boxes.boxes.size(), 1u);
-  EXPECT_EQ(boxes.boxes[0].title, "QueltECM v9 < Open file >");
-  EXPECT_EQ(boxes.boxes[0].text,
-            "The parameter file\n" + path +
-                "\nholds 7 values outside the range of their tables:\n"
-                "IGN degree [Tps] (Tps-1A),\nINJ degree (Tps-4),\nQuickshifter (Speed-10A).\n"
-                "Each has been set to the nearest value in range; the pages show, save and send that value.\n"
-                "The file keeps its own values until you save over it.");
-  EXPECT_EQ(ReadBytes(path), text);
+  testsupport::ExpectHeldOnOpen(Run(), boxes, dir.filePath("wide.cfg"), dir.filePath("saved.cfg"), Defaults(), values,
+                                "QueltECM v9 < Open file >",
+                                "holds 7 values outside the range of their tables:\n"
+                                "IGN degree [Tps] (Tps-1A),\nINJ degree (Tps-4),\nQuickshifter (Speed-10A).");
 
   // Shown: the data cells of row 0 start at column 1 of text row 1.
   const QString shown[] = {"60", "60", "0", "60", "0"};
   for (int c = 0; c < 5; ++c) EXPECT_EQ(Engine(grid).Block(0).CellText[1][1 + c], shown[c]) << c;
-
-  const QString saved = dir.filePath("saved.cfg");
-  SaveAs(saved);
-  const QByteArray savedText = ReadBytes(saved);
-  const char* savedFields[] = {"6000", "6000", "0", "6000", "0"};
-  for (int c = 0; c < 5; ++c) EXPECT_EQ(FieldOf(savedText, 1, c), savedFields[c]) << c;
-  EXPECT_EQ(FieldOf(savedText, 753, 0), "72000");
-  EXPECT_EQ(FieldOf(savedText, 753, 1), "12345");
-  EXPECT_EQ(FieldOf(savedText, 725, 0), "13000");
 
   // Sent: ignition words carry hundredths + 6000, injection timing tenths,
   // the quickshifter plain hundredths.
@@ -147,20 +101,13 @@ TEST_F(HeldFileOnTheEcu, ValuesBeyondTheirRangesAreHeldOnOpenAndShownSavedAndSen
 }
 
 TEST_F(HeldFileOnTheEcu, AFileOfValuesInRangeOpensWithoutABoxAndSavesByteForByte) {
-  const QString path = dir.filePath("tune.cfg");
   // The ends of the ignition range, and hundredths of injection timing
   // that its page does not carry.
-  const QByteArray text = DefaultsWith({{1, 0, "0"}, {1, 1, "6000"}, {753, 0, "12345"}, {753, 1, "1"},
-                                        {753, 2, "71999"}, {753, 3, "72000"}});
-  ASSERT_NO_FATAL_FAILURE(testsupport::WriteText(path, text));
+  const FileValue values[] = {{1, 0, "0", "0"},         {1, 1, "6000", "6000"},   {753, 0, "12345", "12345"},
+                              {753, 1, "1", "1"},       {753, 2, "71999", "71999"}, {753, 3, "72000", "72000"}};
   ASSERT_NE(ShowTab(3), nullptr);
-  std::vector<bool> asked;
-  ASSERT_NO_FATAL_FAILURE(testsupport::PressCtrlOAnswering(*frame, path, asked));
-  EXPECT_TRUE(boxes.boxes.empty());
-  const QString saved = dir.filePath("saved.cfg");
-  SaveAs(saved);
-  EXPECT_EQ(ReadBytes(saved), text);
-  EXPECT_TRUE(boxes.boxes.empty());
+  testsupport::ExpectOpensQuietly(Run(), boxes, dir.filePath("tune.cfg"), dir.filePath("saved.cfg"),
+                                  testsupport::WithValues(Defaults(), values));
 }
 
 }  // namespace

@@ -4,10 +4,7 @@
 // file of values in range opens without a word and saves byte for byte.
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QTemporaryDir>
-
-#include "FileTexts.h"
+#include "HeldFiles.h"
 #include "ParamFileFixtures.h"
 #include "TestSupport.h"
 #include "v9/core/Defaults.h"
@@ -18,84 +15,34 @@ namespace v9 {
 namespace {
 
 using paramfiletest::CountingFrame;
-using paramfiletest::JoinLines;
-using paramfiletest::SplitCrLf;
+using testsupport::FileValue;
 
-QByteArray ReadBytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray Text(const FrameModel& f) { return QByteArray::fromStdString(FormatParameterFile(f)); }
 
-// Field `field` (from 0) of line `line` (from 1) of a file text.
-std::string Field(const std::vector<std::string>& lines, int line, int field) {
-  const std::string& l = lines.at(static_cast<size_t>(line - 1));
-  size_t start = 0;
-  for (int k = 0; k < field; ++k) start = l.find('\t', start) + 1;
-  return l.substr(start, l.find('\t', start) - start);
-}
-void SetField(std::vector<std::string>& lines, int line, int field, const std::string& value) {
-  std::string& l = lines.at(static_cast<size_t>(line - 1));
-  size_t start = 0;
-  for (int k = 0; k < field; ++k) start = l.find('\t', start) + 1;
-  const size_t end = l.find('\t', start);
-  l.replace(start, end == std::string::npos ? std::string::npos : end - start, value);
-}
-
-struct HeldRanges : ::testing::Test {
+struct HeldRanges : testsupport::FileFolderTest {
   void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
+    FileFolderTest::SetUp();
     ResetAllDefaults(frame);
   }
-  QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-  // Open and Save As as the commands run them, the dialog answering `path`.
-  void Open(const QString& path) {
-    platform::SetFileHandlerForTest([path](bool, const QString&) { return path; });
-    OnFileOpen(nullptr, frame);
-    platform::SetFileHandlerForTest(nullptr);
-  }
-  void SaveAs(const QString& path) {
-    platform::SetFileHandlerForTest([path](bool, const QString&) { return path; });
-    OnFileSaveAs(nullptr, frame);
-    platform::SetFileHandlerForTest(nullptr);
-  }
-
-  QTemporaryDir dir;
   CountingFrame frame;
+  testsupport::FileRun run = testsupport::CommandRun<FrameModel>(frame, &OnFileOpen, &OnFileSaveAs);
 };
 
 TEST_F(HeldRanges, AFileOfValuesInRangeOpensWithoutABoxAndSavesByteForByte) {
-  FrameModel defaults;
+  FrameModel defaults, varied;
   ResetAllDefaults(defaults);
-  FrameModel varied;
   paramfiletest::FillRandomInRange(varied, 5);
   // The ends of a range are in it; the injection timing keeps hundredths
   // its page does not carry.
-  varied.IgnitionTpsMapA.Cells[0][0] = 0;
-  varied.IgnitionTpsMapA.Cells[0][1] = 6000;
-  varied.InjectionTimingMap.Cells[0][0] = 12345;
-  varied.InjectionTimingMap.Cells[0][1] = 1;
-  varied.InjectionTimingMap.Cells[0][2] = 72000;
-  for (const FrameModel* source : {&defaults, &varied}) {
-    const QByteArray text = QByteArray::fromStdString(FormatParameterFile(*source));
-    testsupport::WriteText(Path("a.cfg"), text);
-    paramfiletest::FillRandomInRange(frame, 3);
-    testsupport::BoxRecorder boxes;
-    Open(Path("a.cfg"));
-    for (const auto& b : boxes.boxes) ADD_FAILURE() << b.text.toStdString();
-    SaveAs(Path("b.cfg"));
-    EXPECT_EQ(ReadBytes(Path("b.cfg")), text);
-    QFile::remove(Path("b.cfg"));
-  }
+  const FileValue ends[] = {{1, 0, "0", "0"}, {1, 1, "6000", "6000"}, {753, 0, "12345", "12345"},
+                            {753, 1, "1", "1"}, {753, 2, "72000", "72000"}};
+  testsupport::ExpectEachOpensQuietly(run, Path("a.cfg"), Path("b.cfg"),
+                                      {Text(defaults), testsupport::WithValues(Text(varied), ends)},
+                                      [this] { paramfiletest::FillRandomInRange(frame, 3); });
 }
 
-struct HeldCase {
-  int line, field;       // in the file, from 1 and from 0
-  const char* written;   // what the file holds there
-  const char* held;      // what the program holds, and saves, after Open
-};
-
 TEST_F(HeldRanges, EveryValueBeyondItsRangeIsHeldToItAndOneBoxCountsThemAndNamesTheirTables) {
-  const HeldCase cases[] = {
+  const FileValue values[] = {
       // Ignition by TPS, set A: cells 0..60, engine speeds 0..17000, TPS 0..100.
       {1, 0, "99999", "6000"},
       {1, 1, "1234567", "6000"},
@@ -150,55 +97,35 @@ TEST_F(HeldRanges, EveryValueBeyondItsRangeIsHeldToItAndOneBoxCountsThemAndNames
       {800, 0, "201.00", "200.00"},
       {801, 3, "250.00", "200.00"},
   };
+  // The box names the tables in the order the pages show them.
+  const QString says =
+      "holds 35 values outside the range of their tables:\n"
+      "IGN degree [Tps] (Tps-1A),\n"
+      "IGN degree [Tps] (Tps-1B),\n"
+      "INJ pw [Tps] (Tps-2A),\n"
+      "INJ pw [Map] (Map-3A),\n"
+      "INJ degree (Tps-4),\n"
+      "Enrichment correction (Engine Temp A),\n"
+      "Enrichment correction (Intake Air Temp B),\n"
+      "Sub-Throttle (Tps-6),\n"
+      "AFR-Analyze (Tps-7A),\n"
+      "[TRIM] parameter (Cold Start),\n"
+      "[TRIM] parameter (WB-AFR),\n"
+      "[TRIM] tunning (% Injection A),\n"
+      "Quickshifter (Speed-10A),\n"
+      "Oxygen sensor internal characteristics,\n"
+      "Ignition pulse width curve,\n"
+      "Speed correction curve,\n"
+      "Voltage Input Setup,\n"
+      "Parameter setup,\n"
+      "Acceleration Setup,\n"
+      "Engine Rev Limiter Setup.";
   FrameModel defaults;
   ResetAllDefaults(defaults);
-  std::vector<std::string> lines = SplitCrLf(FormatParameterFile(defaults));
-  for (const HeldCase& c : cases) SetField(lines, c.line, c.field, c.written);
-  const QByteArray text = QByteArray::fromStdString(JoinLines(lines, 0, lines.size()));
-  testsupport::WriteText(Path("wide.cfg"), text);
-
   testsupport::BoxRecorder boxes;
-  Open(Path("wide.cfg"));
-  ASSERT_EQ(boxes.boxes.size(), 1u);
-  const platform::BoxRequest& box = boxes.boxes[0];
-  EXPECT_EQ(box.title, "QueltECM v9 < Open file >");
-  EXPECT_EQ(box.buttons, platform::BoxButtons::Ok);
-  EXPECT_EQ(box.icon, platform::BoxIcon::Warning);
-  EXPECT_EQ(box.text.toStdString(),
-            "The parameter file\n" + Path("wide.cfg").toStdString() +
-                "\nholds 35 values outside the range of their tables:\n"
-                "IGN degree [Tps] (Tps-1A),\n"
-                "IGN degree [Tps] (Tps-1B),\n"
-                "INJ pw [Tps] (Tps-2A),\n"
-                "INJ pw [Map] (Map-3A),\n"
-                "INJ degree (Tps-4),\n"
-                "Enrichment correction (Engine Temp A),\n"
-                "Enrichment correction (Intake Air Temp B),\n"
-                "Sub-Throttle (Tps-6),\n"
-                "AFR-Analyze (Tps-7A),\n"
-                "[TRIM] parameter (Cold Start),\n"
-                "[TRIM] parameter (WB-AFR),\n"
-                "[TRIM] tunning (% Injection A),\n"
-                "Quickshifter (Speed-10A),\n"
-                "Oxygen sensor internal characteristics,\n"
-                "Ignition pulse width curve,\n"
-                "Speed correction curve,\n"
-                "Voltage Input Setup,\n"
-                "Parameter setup,\n"
-                "Acceleration Setup,\n"
-                "Engine Rev Limiter Setup.\n"
-                "Each has been set to the nearest value in range; the pages show, save and send that value.\n"
-                "The file keeps its own values until you save over it.");
+  testsupport::ExpectHeldOnOpen(run, boxes, Path("wide.cfg"), Path("held.cfg"), Text(defaults), values,
+                                "QueltECM v9 < Open file >", says);
   EXPECT_EQ(frame.shows, 1);
-  EXPECT_EQ(ReadBytes(Path("wide.cfg")), text);
-
-  const std::vector<std::string> held = SplitCrLf(FormatParameterFile(frame));
-  for (const HeldCase& c : cases)
-    EXPECT_EQ(Field(held, c.line, c.field), c.held) << "line " << c.line << " field " << c.field;
-  // Nothing else changed.
-  std::vector<std::string> expected = lines;
-  for (const HeldCase& c : cases) SetField(expected, c.line, c.field, c.held);
-  EXPECT_EQ(held, expected);
 }
 
 }  // namespace
