@@ -1,10 +1,8 @@
 #include "common/mapedit/LiveCell.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -96,11 +94,10 @@ LiveRow FindLiveRow(float v, const std::int32_t* r, int m, float h, LiveRow none
   return LiveRow{hit.index, y, true};
 }
 
-namespace {
+namespace livevalue {
 
-// The value by its text, as CutTwoDecimals of a float makes it: the cut of
-// the shortest text that gives the reading back, its point taken out.
-std::int32_t LiveCellValueByText(float reading) {
+std::int32_t ByText(float reading) {
+  if (!std::isfinite(reading)) return 0;
   std::string text;
   platform::AppendCutFixed(text, reading, 2);
   text.erase(text.find('.'), 1);
@@ -111,45 +108,6 @@ std::int32_t LiveCellValueByText(float reading) {
                                                          std::numeric_limits<std::int32_t>::max()));
 }
 
-// The same hundredths of a reading's size below 2^16, worked out on the
-// value itself; false where only the text decides (a reading within a
-// rounding step of the next hundredth or of the next six-decimal print).
-// A float below 2^16 is closer than a hundredth to its neighbours, and a
-// hundred times it is held exactly in double precision.
-bool LiveCellValueOfSize(float size, std::int32_t& hundredths) {
-  if (!(size < 65536.0f)) return false;
-  const double x = static_cast<double>(size) * 100;
-  // The hundredth nearest the reading reads back as the reading when it
-  // lies inside the reading's rounding interval: then the shortest text
-  // is that hundredth.
-  const double nearest = std::nearbyint(x);
-  // The neighbours of a float above 0 are the floats of the next and the
-  // previous bit pattern.
-  const std::uint32_t bits = std::bit_cast<std::uint32_t>(size);
-  const float next = std::bit_cast<float>(bits + 1), previous = bits ? std::bit_cast<float>(bits - 1) : 0.0f;
-  const double up = (static_cast<double>(next) - size) * 50;
-  const double down = (size - static_cast<double>(previous)) * 50;
-  if (nearest == x || (nearest > x && nearest - x < up) || (nearest < x && x - nearest < down)) {
-    hundredths = static_cast<std::int32_t>(nearest);
-    return true;
-  }
-  if (nearest - x == up || x - nearest == down) return false;
-  // Otherwise every text that reads back as the reading lies between the
-  // same two hundredths, and is cut to the lower one, unless its print
-  // with six decimals rounds up to the next (2.9999998 prints 3.000000).
-  const double below = std::floor(x);
-  if (below + 1 - x <= 1e-4 + up) return false;
-  hundredths = static_cast<std::int32_t>(below);
-  return true;
-}
-
-}  // namespace
-
-std::int32_t LiveCellValue(float reading) {
-  if (!std::isfinite(reading)) return 0;
-  std::int32_t hundredths = 0;
-  if (!LiveCellValueOfSize(std::fabs(reading), hundredths)) return LiveCellValueByText(reading);
-  return reading < 0 ? -hundredths : hundredths;
-}
+}  // namespace livevalue
 
 }  // namespace common::mapedit

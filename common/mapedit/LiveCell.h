@@ -12,6 +12,8 @@
 // halved sum cut to an integer, the row midpoint exact), at or beyond the
 // last. Cell centres and slopes are single-precision values; every
 // conversion to an int truncates toward zero.
+#include <bit>
+#include <cmath>
 #include <cstdint>
 
 namespace common::mapedit {
@@ -117,10 +119,63 @@ inline LiveCell FindLiveCell(float s, const std::int32_t* columnAxis, int n, flo
   return LiveCell{r.index, c.index, true};
 }
 
+// What a live reading leaves in the cell, worked out on the value for
+// every frame; here so that it is inlined where the capture runs.
+namespace livevalue {
+
+// By the text, as CutTwoDecimals of a float makes it: the cut of the
+// shortest text that gives the reading back, its point taken out.
+std::int32_t ByText(float reading);
+
+// The same hundredths of a reading's size below 2^16, worked out on the
+// value itself; false where only the text decides (a reading within a
+// rounding step of the next hundredth or of the next six-decimal print).
+// A float below 2^16 is closer than a hundredth to its neighbours, and a
+// hundred times it is held exactly in double precision.
+inline bool OfSize(float size, std::int32_t& hundredths) {
+  if (!(size < 65536.0f)) return false;
+  const double x = static_cast<double>(size) * 100;
+  // The neighbours of a float above 0 are the floats of the next and the
+  // previous bit pattern; halfway to them, in hundredths, ends the
+  // reading's rounding interval.
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(size);
+  const float next = std::bit_cast<float>(bits + 1), previous = bits ? std::bit_cast<float>(bits - 1) : 0.0f;
+  const double up = (static_cast<double>(next) - size) * 50;
+  const double down = (size - static_cast<double>(previous)) * 50;
+  // The hundredths either side of the reading (both exact).
+  const std::int64_t below = static_cast<std::int64_t>(x);
+  const double fromBelow = x - static_cast<double>(below), toAbove = static_cast<double>(below + 1) - x;
+  // A hundredth inside the interval reads back as the reading: then the
+  // shortest text is that hundredth.
+  if (fromBelow == 0 || fromBelow < down) {
+    hundredths = static_cast<std::int32_t>(below);
+    return true;
+  }
+  if (toAbove < up) {
+    hundredths = static_cast<std::int32_t>(below + 1);
+    return true;
+  }
+  // On the interval's edge only the text decides.
+  if (fromBelow == down || toAbove == up) return false;
+  // Otherwise every text that reads back as the reading lies between the
+  // same two hundredths, and is cut to the lower one, unless its print
+  // with six decimals rounds up to the next (2.9999998 prints 3.000000).
+  if (toAbove <= 1e-4 + up) return false;
+  hundredths = static_cast<std::int32_t>(below);
+  return true;
+}
+
+}  // namespace livevalue
+
 // What a live reading leaves in the cell it falls into (shown value x 100):
 // the reading as it reads in decimal, cut after its second decimal, so that
 // a live AFR of 12.9 (held as 12.8999996) is stored as 1290 and shows as
 // the gauge shows it. Held inside the 32-bit range; 0 for no number.
-std::int32_t LiveCellValue(float reading);
+inline std::int32_t LiveCellValue(float reading) {
+  std::int32_t hundredths = 0;
+  // A reading that is no number is not below 2^16 either.
+  if (!livevalue::OfSize(std::fabs(reading), hundredths)) return livevalue::ByText(reading);
+  return reading < 0 ? -hundredths : hundredths;
+}
 
 }  // namespace common::mapedit

@@ -4,9 +4,8 @@
 // stores of it once a click leaves it, by the rules of that cell. A second
 // point, a comma after a point or a '-' after a digit ends the number,
 // letters add nothing, a cell takes six characters: the digits typed never
-// move. The keys go to
-// the grid widget of the real main window, where its accelerators see
-// them first.
+// move. The keys go to the grid widget of the real main window, where its
+// accelerators see them first.
 #include <QPoint>
 #include <QString>
 #include <QTest>
@@ -48,6 +47,7 @@ inline constexpr SlippedKeys kSlippedKeys[] = {
     {"a minus between digits", "1-2", 100},
     {"two minus signs", "--", 0},
     {"two minus signs before a digit", "--5", 0},
+    // Letters no accelerator takes.
     {"a letter between digits", "1w2", 1200},
     {"a letter after the point", "4.o5", 450},
     {"more characters than a cell takes", "123.456", 12345},
