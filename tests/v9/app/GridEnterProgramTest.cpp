@@ -9,7 +9,7 @@
 #include <QFile>
 #include <tuple>
 
-#include "ProgramOnTheEcu.h"
+#include "GridTabsOnTheEcu.h"
 #include "GridDriver.h"
 #include "ModalLoop.h"
 #include "TestSupport.h"
@@ -24,35 +24,7 @@
 namespace v9 {
 namespace {
 
-class GridEnterOnTheEcu : public ProgramOnTheEcu {
- protected:
-  GridEnterOnTheEcu() { windowSize = {1600, 1000}; }
-  void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartOnTheEcu()); }
-  void TearDown() override {
-    platform::SetFileHandlerForTest(nullptr);
-    ProgramOnTheEcu::TearDown();
-  }
-
-  // The grid widget of the tab, shown and laid out as the user sees it.
-  QWidget* ShowTab(int tab) {
-    frame->MainView->TabControl->SelectTab(tab);
-    PageView* view = frame->PageViewOf(tab);
-    if (!view || !view->ViewWidget()) return nullptr;
-    view->ViewWidget()->repaint();
-    return view->ViewWidget();
-  }
-  static GridCore& Engine(QWidget* w) { return *dynamic_cast<GridCore*>(w); }
-  void PressEnter(QWidget* grid) {
-    // A transfer dialog had the focus before; the window manager gives it
-    // back to the main window, here the test does.
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-    QTest::keyClick(grid, Qt::Key_Return);  // "Send Data..."
-  }
-  testsupport::BoxRecorder boxes;
-  // The transfer dialogs run in a real event loop until they end.
-  testsupport::ModalLoop transfers;
-};
+using GridEnterOnTheEcu = GridTabsOnTheEcu;
 
 struct EnterCase {
   int tab, block, row, column;

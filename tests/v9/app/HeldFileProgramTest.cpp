@@ -9,7 +9,7 @@
 #include "HeldFiles.h"
 #include "ModalLoop.h"
 #include "OpenByKeys.h"
-#include "ProgramOnTheEcu.h"
+#include "GridTabsOnTheEcu.h"
 #include "TestSupport.h"
 #include "platform/widgets/Dialogs.h"
 #include "v9/app/CMainFormView.h"
@@ -30,32 +30,9 @@ QByteArray Defaults() {
   return QByteArray::fromStdString(FormatParameterFile(defaults));
 }
 
-class HeldFileOnTheEcu : public ProgramOnTheEcu {
+class HeldFileOnTheEcu : public GridTabsOnTheEcu {
  protected:
-  HeldFileOnTheEcu() { windowSize = {1600, 1000}; }
-  void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartOnTheEcu()); }
-  void TearDown() override {
-    platform::SetFileHandlerForTest(nullptr);
-    ProgramOnTheEcu::TearDown();
-  }
-
-  QWidget* ShowTab(int tab) {
-    frame->MainView->TabControl->SelectTab(tab);
-    PageView* view = frame->PageViewOf(tab);
-    if (!view || !view->ViewWidget()) return nullptr;
-    view->ViewWidget()->repaint();
-    return view->ViewWidget();
-  }
-  static GridCore& Engine(QWidget* w) { return *dynamic_cast<GridCore*>(w); }
-  void PressEnter(QWidget* grid) {
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-    QTest::keyClick(grid, Qt::Key_Return);  // "Send Data..."
-  }
   testsupport::FileRun Run() { return testsupport::KeysRun(*frame, *frame->Action(32808)); }
-
-  testsupport::BoxRecorder boxes;
-  testsupport::ModalLoop transfers;
 };
 
 TEST_F(HeldFileOnTheEcu, ValuesBeyondTheirRangesAreHeldOnOpenAndShownSavedAndSentAsHeld) {
