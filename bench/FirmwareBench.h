@@ -77,4 +77,18 @@ inline void RunFirmwareUpdate(benchmark::State& state, emulink::EmulatorProcess&
   SetWireCounters(state, bytes, measuredS, bytes * 10.0 / settings.baudRate, waitsS);
 }
 
+// Registers the two runs of a program's update, `run` making it on the
+// line it is given: behind an adapter that refuses the low latency asked
+// for ("OverACable") and one that takes it ("OverALowLatencyCable").
+inline void RegisterFirmwareBenchmarks(void (*run)(benchmark::State&, Line)) {
+  const auto registered = [run](const char* name, Line on) {
+    benchmark::RegisterBenchmark(name, [run, on](benchmark::State& state) { run(state, on); })
+        ->Iterations(1)
+        ->UseRealTime()
+        ->Unit(benchmark::kSecond);
+  };
+  registered("BM_FirmwareUpdateOverACable", Line::Cable);
+  registered("BM_FirmwareUpdateOverALowLatencyCable", Line::LowLatencyCable);
+}
+
 }  // namespace benchsupport

@@ -42,12 +42,9 @@ void RunUpdate(benchmark::State& state, Line on) {
                                   [] { return std::make_unique<mini::CBootLoaderDlg>(); });
 }
 
-void BM_FirmwareUpdateOverACable(benchmark::State& state) { RunUpdate(state, Line::Cable); }
-BENCHMARK(BM_FirmwareUpdateOverACable)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
-
-void BM_FirmwareUpdateOverALowLatencyCable(benchmark::State& state) { RunUpdate(state, Line::LowLatencyCable); }
-BENCHMARK(BM_FirmwareUpdateOverALowLatencyCable)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
-
 }  // namespace
 
-int main(int argc, char** argv) { return benchsupport::RunBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+  benchsupport::RegisterFirmwareBenchmarks(RunUpdate);
+  return benchsupport::RunBenchmarks(argc, argv);
+}

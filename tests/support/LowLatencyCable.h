@@ -3,9 +3,12 @@
 // adapter that takes the low latency the program asks for as it opens the
 // port, or refuses it (LowLatencyAdapter.h), and what the emulator's log
 // shows of it.
+#include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <set>
@@ -13,6 +16,7 @@
 
 #include "LowLatencyAdapter.h"
 #include "PacedLine.h"
+#include "common/link/Wire.h"
 #include "tools/emulink/EmulatorProcess.h"
 
 namespace testsupport {
@@ -77,5 +81,29 @@ inline void ExpectTheFlagsAskedAndPutBackAroundTheTransfer(const LowLatencyAdapt
   const int heldMs = honoured ? 1 : adapter.OwnLatencyMs();
   EXPECT_EQ(HoldsAtRequests(lines, requests, heldMs), std::set<int>{heldMs}) << lines.join(", ").toStdString();
 }
+
+// A program's case behind a low-latency adapter: no hold heard on the port
+// before a case, and none left to the next.
+template <class Program>
+class LowLatencyOf : public Program, public ::testing::WithParamInterface<LowLatencyCase> {
+ protected:
+  LowLatencyOf() { common::link::wire::ForgetHolds(); }
+  ~LowLatencyOf() override { common::link::wire::ForgetHolds(); }
+
+  // Presses the key of the case's transfer on `window` while `modal` (the
+  // program's modal loop) runs it; the largest hold the program counted
+  // while the dialog ran is recorded as "LargestHoldMsInTheTransfer".
+  template <class Modal>
+  void RunTheTransfer(QWidget& window, Modal& modal) {
+    int largestHoldMs = 0;
+    modal.watch = [&](QDialog&) { largestHoldMs = std::max(largestHoldMs, common::link::wire::AdapterHoldMs()); };
+    ASSERT_TRUE(PressTransferKey(window, this->GetParam().transfer));
+    modal.watch = nullptr;
+    ASSERT_FALSE(modal.timedOut);
+    ::testing::Test::RecordProperty("LargestHoldMsInTheTransfer", std::to_string(largestHoldMs));
+  }
+
+  std::optional<LowLatencyAdapter> adapter;
+};
 
 }  // namespace testsupport

@@ -29,15 +29,7 @@ using testsupport::Transfer;
 constexpr int kTabPage = 1;
 constexpr testsupport::PacedLine kLine{19200, 16};
 
-class LowLatencyAdapterOverACable : public ProgramOverACable,
-                                    public ::testing::WithParamInterface<testsupport::LowLatencyCase> {
- protected:
-  // No hold heard on the port before a case, and none left to the next.
-  LowLatencyAdapterOverACable() { common::link::wire::ForgetHolds(); }
-  ~LowLatencyAdapterOverACable() override { common::link::wire::ForgetHolds(); }
-
-  std::optional<LowLatencyAdapter> adapter;
-};
+using LowLatencyAdapterOverACable = testsupport::LowLatencyOf<ProgramOverACable>;
 
 TEST_P(LowLatencyAdapterOverACable, ATransferEndsRightAndThePortsFlagsGoBackAtEveryClose) {
   const testsupport::LowLatencyCase& c = GetParam();
@@ -50,15 +42,8 @@ TEST_P(LowLatencyAdapterOverACable, ATransferEndsRightAndThePortsFlagsGoBackAtEv
   ASSERT_TRUE(testsupport::AtTheMoment(emu, "live-poll", testsupport::kTenMsIntoAFrame, kLine, 64));
   const qsizetype transferLines = emu.Lines().size();
   const std::size_t transferSets = adapter->sets.size();
-  int largestHoldMs = 0;
-  transfers.watch = [&](QDialog&) {
-    largestHoldMs = std::max(largestHoldMs, common::link::wire::AdapterHoldMs());
-  };
-  ASSERT_TRUE(testsupport::PressTransferKey(*frame, c.transfer));
-  transfers.watch = nullptr;
-  ASSERT_FALSE(transfers.timedOut);
+  ASSERT_NO_FATAL_FAILURE(RunTheTransfer(*frame, transfers));
   ASSERT_TRUE(boxes.boxes.empty()) << testsupport::BoxText(boxes);
-  RecordProperty("LargestHoldMsInTheTransfer", std::to_string(largestHoldMs));
 
   if (c.transfer == Transfer::ReadPage) {
     EXPECT_EQ(PackPage(frame->Image(), kTabPage), store.Page(kTabPage));

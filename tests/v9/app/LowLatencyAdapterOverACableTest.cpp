@@ -27,15 +27,7 @@ using testsupport::Transfer;
 
 constexpr testsupport::PacedLine kLine{19200, 16};
 
-class LowLatencyAdapterOverACable : public ProgramOverACable,
-                                    public ::testing::WithParamInterface<testsupport::LowLatencyCase> {
- protected:
-  // No hold heard on the port before a case, and none left to the next.
-  LowLatencyAdapterOverACable() { common::link::wire::ForgetHolds(); }
-  ~LowLatencyAdapterOverACable() override { common::link::wire::ForgetHolds(); }
-
-  std::optional<LowLatencyAdapter> adapter;
-};
+using LowLatencyAdapterOverACable = testsupport::LowLatencyOf<ProgramOverACable>;
 
 TEST_P(LowLatencyAdapterOverACable, ATransferEndsRightAndThePortsFlagsGoBackAtEveryClose) {
   const testsupport::LowLatencyCase& c = GetParam();
@@ -47,13 +39,8 @@ TEST_P(LowLatencyAdapterOverACable, ATransferEndsRightAndThePortsFlagsGoBackAtEv
   ASSERT_TRUE(testsupport::AtTheMoment(emu, "live-request", testsupport::kTenMsIntoAFrame, kLine, 64));
   const qsizetype transferLines = emu.Lines().size();
   const std::size_t transferSets = adapter->sets.size();
-  int largestHoldMs = 0;
-  modal.watch = [&](QDialog&) { largestHoldMs = std::max(largestHoldMs, common::link::wire::AdapterHoldMs()); };
-  ASSERT_TRUE(testsupport::PressTransferKey(*frame, c.transfer));
-  modal.watch = nullptr;
-  ASSERT_FALSE(modal.timedOut);
+  ASSERT_NO_FATAL_FAILURE(RunTheTransfer(*frame, modal));
   ASSERT_TRUE(boxes.boxes.empty()) << testsupport::BoxText(boxes);
-  RecordProperty("LargestHoldMsInTheTransfer", std::to_string(largestHoldMs));
 
   const Pages after = PcPages();
   if (c.transfer == Transfer::ReadPage) {
