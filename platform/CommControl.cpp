@@ -201,12 +201,15 @@ int SerialCommControl::DoBytesAvailable() const {
 QByteArray SerialCommControl::DoRead(int maxBytes) { return port_.read(maxBytes); }
 
 bool SerialCommControl::DoWrite(const QByteArray& bytes) {
-  // QSerialPort queues the bytes in order and writes them from the event
-  // loop; a short write cannot happen here.
+  // QSerialPort queues the bytes in order; a short write cannot happen
+  // here. Left to itself it writes them when the event loop next runs: on
+  // a busy PC that is tens of milliseconds after every wait for the answer
+  // began, so they leave now.
   if (port_.write(bytes) != bytes.size()) {
     SetLastError(port_.errorString());
     return false;
   }
+  port_.flush();
   return true;
 }
 

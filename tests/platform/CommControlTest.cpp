@@ -84,6 +84,15 @@ TEST_F(SerialOnPty, OneByteOutputsReachThePeerInOrder) {
   EXPECT_EQ(pty.Read(64), frame);
 }
 
+// Every wait for an answer counts from the moment a request is output: the
+// bytes are on the line by then, however long the event loop is kept busy.
+TEST_F(SerialOnPty, OutputBytesHaveLeftWhenOutputReturnsWithoutTheEventLoopRunning) {
+  ASSERT_TRUE(comm.SetPortOpen(true));
+  const QByteArray request = QByteArray::fromHex("0109") + QByteArray(60, '\0') + QByteArray::fromHex("0a55");
+  for (char b : request) ASSERT_TRUE(comm.Output(static_cast<std::uint8_t>(b)));
+  EXPECT_EQ(pty.ReadWithoutEvents(), request);
+}
+
 TEST_F(SerialOnPty, ReceivedBytesArriveOneByOneThroughTheReceiveEventInOrder) {
   ASSERT_TRUE(comm.SetPortOpen(true));
   ASSERT_TRUE(pty.Write(QByteArray::fromHex("02080102ff00")));

@@ -71,6 +71,15 @@ class PseudoTerminal {
     return out;
   }
 
+  // Whatever the master can read now, the event loop not run.
+  QByteArray ReadWithoutEvents() {
+    QByteArray out;
+    char buf[4096];
+    ssize_t n;
+    while ((n = ::read(master_, buf, sizeof buf)) > 0) out.append(buf, n);
+    return out;
+  }
+
   // Whatever the master can read now, after letting the event loop run.
   QByteArray ReadAvailable() {
     Pump(0);
