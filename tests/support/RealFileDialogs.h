@@ -113,10 +113,10 @@ class WaitingFiles {
 
 // Runs every file dialog shown while it lives in an event loop, as the user
 // meets it, until the dialog ends or a deadline passes (the dialog is then
-// rejected and `timedOut` set). `step` sees the dialog on every turn with
-// the folders its model has listed whole. What Qt's dialog keeps of its
-// own (its folder history) goes to a folder of the test's, never to the
-// user's settings.
+// rejected and `timedOut` set). `step` sees the dialog on every turn once
+// it holds the keyboard focus, with the folders its model has listed
+// whole. What Qt's dialog keeps of its own (its folder history) goes to a
+// folder of the test's, never to the user's settings.
 class RealFileDialogs {
  public:
   explicit RealFileDialogs(int deadlineMs = 30000) : deadlineMs_(deadlineMs) {
@@ -153,13 +153,25 @@ class RealFileDialogs {
     });
     QTimer turn;
     QObject::connect(&turn, &QTimer::timeout, &loop, [&] {
-      if (step && d.isVisible()) step(d, listed);
+      if (step && d.isVisible() && HoldsFocus(d)) step(d, listed);
     });
     deadline.start(deadlineMs_);
     turn.start(20);
     loop.exec();
     QObject::disconnect(listing);
     return d.result();
+  }
+
+  // True once the keys a user types reach `d`. The news that a shown
+  // dialog is active comes in the same event loop turn as a timer that ran
+  // out meanwhile, after the timer: on a busy machine a turn runs before
+  // the dialog has the focus. Keys sent to its name box then are keys no
+  // user can type: the dialog keeps every folder named on the way ("/",
+  // "/tmp") selected, unselecting only while the box has the focus, and
+  // Return opens the first of them instead of the folder typed.
+  static bool HoldsFocus(const QFileDialog& d) {
+    const QWidget* focused = QApplication::focusWidget();
+    return focused && (focused == &d || d.isAncestorOf(focused));
   }
 
   QTemporaryDir settings_;
