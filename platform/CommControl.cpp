@@ -151,14 +151,16 @@ bool SerialCommControl::DoOpen(int port) {
   removalPending_ = false;
   device_ = device;
   AskLowLatency();
-  SetLatencyTimerMs(CurrentSerialLatencyCalls().latencyTimerMs({static_cast<int>(port_.handle()), device_}));
+  SetLatencyTimerMs(CurrentSerialLatencyCalls().latencyTimerMs(OpenPortOfCalls()));
   return true;
 }
+
+OpenSerialPort SerialCommControl::OpenPortOfCalls() const { return {static_cast<int>(port_.handle()), device_}; }
 
 void SerialCommControl::AskLowLatency() {
   flagsBefore_.reset();
   const SerialLatencyCalls& calls = CurrentSerialLatencyCalls();
-  const OpenSerialPort open{static_cast<int>(port_.handle()), device_};
+  const OpenSerialPort open = OpenPortOfCalls();
   const std::optional<int> flags = calls.flags(open);
   if (!flags || (*flags & kLowLatencyFlag)) return;
   if (calls.setFlags(open, *flags | kLowLatencyFlag)) flagsBefore_ = flags;
@@ -166,7 +168,7 @@ void SerialCommControl::AskLowLatency() {
 
 void SerialCommControl::ClosePort() {
   if (const std::optional<int> flags = std::exchange(flagsBefore_, std::nullopt))
-    CurrentSerialLatencyCalls().setFlags({static_cast<int>(port_.handle()), device_}, *flags);
+    CurrentSerialLatencyCalls().setFlags(OpenPortOfCalls(), *flags);
   port_.close();
 }
 

@@ -15,6 +15,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/SerialLatency.h"
+
 namespace platform {
 
 // CommEvent codes.
@@ -203,6 +205,8 @@ class SerialCommControl : public QObject, public CommControl {
  private:
   void OnError(QSerialPort::SerialPortError error);
   void OnDeviceGone();
+  // The open port as the latency calls name it (SerialLatency.h).
+  OpenSerialPort OpenPortOfCalls() const;
   void AskLowLatency();
   // Puts the port's flags back, then closes it.
   void ClosePort();
