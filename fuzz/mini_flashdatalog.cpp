@@ -70,9 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint8_t settings = in.Byte();
   Host host;
   host.opens = !(setup & 0x02);
-  FlashDatalogTransfer t(host, *store,
-                         read ? FlashDatalogTransfer::Job::Read : FlashDatalogTransfer::Job::EraseConfig,
-                         settings >> 4, settings & 0x0F, 1, 19200);
+  DatalogMemoryTransfer t(host, FlashDatalogExchange(*store, 19200),
+                          read ? MemoryOperation::Read : MemoryOperation::EraseConfig,
+                          {settings >> 4, settings & 0x0F}, 1);
   host.transfer = &t;
   t.Begin();
 
@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (e.timer < 0) continue;
       const bool running = !t.Finished();
       t.OnTimer(e.timer);
-      if (running && e.timer == FlashDatalogTransfer::kResponseTimer)
+      if (running && e.timer == DatalogMemoryTransfer::kResponseTimer)
         FUZZ_CHECK(t.Outcome() == TransferOutcome::Failed);
     } else if (e.own == 0) {
       t.Cancel();
@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         announced = w[1] - 1;
       }
     } else if (e.own == 2) {
-      bytes = WireBytes(fuzzsupport::RecordReply(t.SectorsRead()));
+      bytes = WireBytes(fuzzsupport::RecordReply(t.RecordsReceived()));
     } else if (e.own == 3) {
       bytes = WireBytes(fuzzsupport::RecordReply(in.Word()));
     } else if (e.own == 4) {
@@ -113,17 +113,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!bytes.empty() && host.portOpen) t.OnBytes(bytes.data(), bytes.size());
 
-    FUZZ_CHECK(t.SectorsRead() >= 0 && t.SectorsRead() <= std::max(t.SectorCount(), 0));
-    FUZZ_CHECK(t.SectorCount() <= DatalogStore::kSamples);
+    FUZZ_CHECK(t.RecordsReceived() >= 0 && t.RecordsReceived() <= std::max(t.RecordsToRead(), 0));
+    FUZZ_CHECK(t.RecordsToRead() <= DatalogStore::kSamples);
     FUZZ_CHECK(t.ProgressPosition() >= 0 && t.ProgressPosition() <= t.ProgressMaximum());
     // An end says how it went: a warning after a failure, information
     // after a success, nothing after a cancel.
     if (t.Outcome() == TransferOutcome::Failed)
-      FUZZ_CHECK(t.EndBox() && !t.EndBox()->text.isEmpty() && t.EndBox()->icon == platform::BoxIcon::Warning);
+      FUZZ_CHECK(t.Boxes().size() == 1 && !t.Boxes()[0].text.isEmpty() && !t.Boxes()[0].information);
     else if (t.Outcome() == TransferOutcome::Succeeded)
-      FUZZ_CHECK(t.EndBox() && t.EndBox()->icon == platform::BoxIcon::Information);
+      FUZZ_CHECK(t.Boxes().size() == 1 && t.Boxes()[0].information);
     else
-      FUZZ_CHECK(!t.EndBox());
+      FUZZ_CHECK(t.Boxes().empty());
     if (t.Finished()) {
       FUZZ_CHECK(!host.timers.AnyRunning());
       FUZZ_CHECK(!host.portOpen);
@@ -139,8 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   // A completed read.
-  const int count = t.SectorCount();
-  FUZZ_CHECK(count >= 10 && count <= DatalogStore::kSamples && t.SectorsRead() == count);
+  const int count = t.RecordsToRead();
+  FUZZ_CHECK(count >= 10 && count <= DatalogStore::kSamples && t.RecordsReceived() == count);
   if (onlyStandIn) FUZZ_CHECK(count == std::min(announced, DatalogStore::kSamples));
   FUZZ_CHECK(t.RecordMaxIndex() >= -1 && t.RecordMaxIndex() < 5);
   FUZZ_CHECK(t.SampleTimeIndex() >= -1 && t.SampleTimeIndex() < 6);

@@ -85,8 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Host host;
   host.opens = !(setup & 0x02);
   std::unique_ptr<DatalogMemoryTransfer> t =
-      read ? DatalogMemoryTransfer::Read(host, *store, 1, 19200, room)
-           : DatalogMemoryTransfer::EraseConfig(host, *store, 1, 19200, static_cast<std::int8_t>(settings) >> 4,
+      read ? DatalogMemoryRead(host, *store, 1, 19200, room)
+           : DatalogMemoryErase(host, *store, 1, 19200, static_cast<std::int8_t>(settings) >> 4,
                                                 (settings & 0x0F) - 4);
   host.transfer = t.get();
   t->Begin();

@@ -78,8 +78,6 @@ class ReplyWait {
   // Nothing more is awaited then until the next Await.
   bool Feed(std::uint8_t b);
   const ReplyWords& Reply() const { return reply_; }
-  // Bytes come since the latest Await or reply taken.
-  int OtherBytes() const { return otherBytes_; }
   // The text of a wait that ran out: nothing came, or bytes that were not
   // the reply.
   QString TimeoutText() const;

@@ -130,34 +130,32 @@ void SendSerialNumber(CMainFrame& frame) {
 }
 
 namespace {
-// The flash datalog transfer of `job` over `parent` (the frame when none):
-// the dialog's result, and the transfer's counts and settings in `read`
-// when given.
-int RunFlash(CMainFrame& frame, FlashDatalogTransfer::Job job, const common::datalog::MemorySettings& settings,
+// The flash datalog transfer of `operation` over `parent` (the frame when
+// none): the dialog's result, and the records read and the ECU's settings
+// in `read` when given.
+int RunFlash(CMainFrame& frame, MemoryOperation operation, const common::datalog::MemorySettings& settings,
              QWidget* parent, common::datalog::MemoryRead* read = nullptr) {
   int result = 0;
   frame.RunWithLinkStopped([&] {
     const int port = frame.PortIndex + 1, baud = frame.BaudRate;
-    CdlgUSB dlg([&](TransferHost& host) {
-      return std::make_unique<FlashDatalogTransfer>(host, frame.Datalog, job, settings.recordMaxIndex,
-                                                    settings.sampleTimeIndex, port, baud);
-    }, parent ? parent : &frame);
+    CdlgUSB dlg(EcuTransferDialog::DatalogMaker([&](TransferHost& host) {
+      return std::make_unique<DatalogMemoryTransfer>(host, FlashDatalogExchange(frame.Datalog, baud), operation,
+                                                     settings, port);
+    }), parent ? parent : &frame);
     result = platform::RunModal(dlg);
-    if (!read) return;
-    const auto& m = static_cast<const FlashDatalogTransfer&>(dlg.Machine());
-    *read = {result == QDialog::Accepted ? m.SectorCount() : 0, m.RecordMaxIndex(), m.SampleTimeIndex()};
+    if (read) *read = dlg.Datalog().Result();
   });
   return result;
 }
 }  // namespace
 
 int CMainFrame::RunFlashDatalogErase(const common::datalog::MemorySettings& settings, QWidget* parent) {
-  return RunFlash(*this, FlashDatalogTransfer::Job::EraseConfig, settings, parent);
+  return RunFlash(*this, MemoryOperation::EraseConfig, settings, parent);
 }
 
 common::datalog::MemoryRead CMainFrame::RunFlashDatalogRead(QWidget* parent) {
   common::datalog::MemoryRead read;
-  RunFlash(*this, FlashDatalogTransfer::Job::Read, {}, parent, &read);
+  RunFlash(*this, MemoryOperation::Read, {}, parent, &read);
   return read;
 }
 

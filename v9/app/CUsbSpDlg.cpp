@@ -31,10 +31,9 @@ CUsbSpDlg::CUsbSpDlg(FrameModel& frame, const MemoryRequest& request, QWidget* p
           [&frame, request](TransferHost& host) -> std::unique_ptr<Transfer> {
             const int port = frame.PortIndex + 1;
             if (request.operation == kEraseConfig)
-              return DatalogMemoryTransfer::EraseConfig(host, frame, port, frame.BaudRate,
-                                                        request.recordMaxIndex,
-                                                        request.sampleTimeIndex);
-            return DatalogMemoryTransfer::Read(host, frame, port, frame.BaudRate);
+              return DatalogMemoryErase(host, frame, port, frame.BaudRate, request.recordMaxIndex,
+                                        request.sampleTimeIndex);
+            return DatalogMemoryRead(host, frame, port, frame.BaudRate);
           },
           parent),
       TransferMode(static_cast<int>(request.operation)),

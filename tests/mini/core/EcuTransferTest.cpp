@@ -388,7 +388,7 @@ TEST(FlashDatalog, TheConfigRequestPacksRecordMaximumAndSampleTime) {
       {4, 5, {0xC2, 0x45, 0xAA, 0xBB}},
   };
   for (const auto& c : cases) {
-    const auto r = FlashDatalogTransfer::ConfigRequest(c.max, c.time);
+    const auto r = FlashConfigRequest(c.max, c.time);
     EXPECT_EQ(Bytes(r.begin(), r.end()), c.bytes);
   }
 }
@@ -397,7 +397,7 @@ TEST(FlashDatalog, EraseSendsTheConfigAndEndsOnEraseDone) {
   Ecu ecu;
   Line line(&ecu.peer);
   DatalogStore store;
-  FlashDatalogTransfer t(line, store, FlashDatalogTransfer::Job::EraseConfig, 2, 3, 1, 19200);
+  DatalogMemoryTransfer t(line, FlashDatalogExchange(store, 19200), MemoryOperation::EraseConfig, {2, 3}, 1);
   t.Begin();
   EXPECT_EQ(t.Caption(), "Erase flash memory......Prepare");
   line.Run(t);
@@ -405,9 +405,10 @@ TEST(FlashDatalog, EraseSendsTheConfigAndEndsOnEraseDone) {
   EXPECT_EQ(line.requests[0].second, (Bytes{0xC2, 0x23, 0xAA, 0xBB}));
   EXPECT_EQ(ecu.flash.RecordMaxIndex(), 2);
   EXPECT_EQ(ecu.flash.SampleTimeIndex(), 3);
-  EXPECT_EQ(t.EndBox()->text, "Erase flash memory......Success");
-  EXPECT_EQ(t.EndBox()->title, "Erase flash memory");
-  EXPECT_EQ(t.EndBox()->icon, platform::BoxIcon::Information);
+  ASSERT_EQ(t.Boxes().size(), 1u);
+  EXPECT_EQ(t.Boxes()[0].text, "Erase flash memory......Success");
+  EXPECT_EQ(t.Boxes()[0].title, "Erase flash memory");
+  EXPECT_TRUE(t.Boxes()[0].information);
 }
 
 TEST(FlashDatalog, AReadTakesEveryRecordOneRequestAtATimeIntoTheStore) {
@@ -415,19 +416,20 @@ TEST(FlashDatalog, AReadTakesEveryRecordOneRequestAtATimeIntoTheStore) {
   ecu.flash.SetSettings(3, 4);
   Line line(&ecu.peer);
   auto store = std::make_unique<DatalogStore>();
-  FlashDatalogTransfer t(line, *store, FlashDatalogTransfer::Job::Read, 0, 0, 1, 19200);
+  DatalogMemoryTransfer t(line, FlashDatalogExchange(*store, 19200), MemoryOperation::Read, {0, 0}, 1);
   t.Begin();
   line.Run(t);
   ASSERT_EQ(t.Outcome(), TransferOutcome::Succeeded) << t.FailureText().toStdString();
   EXPECT_EQ(line.requests[0].second, (Bytes{0xD2, 0x77, 0xAA, 0xBB}));
   EXPECT_EQ(line.RequestsStartingWith(0xE2).size(), 40u);
   EXPECT_EQ(line.RequestsStartingWith(0xE2)[0], (Bytes{0xE2, 0x88, 0xAA, 0xBB}));
-  EXPECT_EQ(t.SectorCount(), 40);
+  EXPECT_EQ(t.RecordsToRead(), 40);
   EXPECT_EQ(t.RecordMaxIndex(), 3);
   EXPECT_EQ(t.SampleTimeIndex(), 4);
   for (int n : {0, 17, 39})
     for (int c : {0, 7, 14}) EXPECT_EQ(store->Sample(c, n), ecu8emu::FlashLog::RecordValue(n, c)) << n << " " << c;
-  EXPECT_EQ(t.EndBox()->text, "Read flash memory......Success");
+  ASSERT_EQ(t.Boxes().size(), 1u);
+  EXPECT_EQ(t.Boxes()[0].text, "Read flash memory......Success");
   EXPECT_EQ(t.Caption(), "Read flash memory sector = 39 [ 97 % ]");
 }
 
@@ -473,19 +475,19 @@ TEST(FlashDatalog, PacketsAreJudgedByKindMarkerAndIndex) {
   for (const Case& c : cases) {
     Line line;
     auto store = std::make_unique<DatalogStore>();
-    FlashDatalogTransfer t(line, *store, FlashDatalogTransfer::Job::Read, 0, 0, 1, 19200);
+    DatalogMemoryTransfer t(line, FlashDatalogExchange(*store, 19200), MemoryOperation::Read, {0, 0}, 1);
     t.Begin();
     t.OnTimer(0);
-    t.OnTimer(FlashDatalogTransfer::kQuietTimer);  // the line is quiet: the header request
+    t.OnTimer(DatalogMemoryTransfer::kQuietTimer);  // the line is quiet: the header request
     for (const QByteArray& p : c.packets) {
       // One byte at a time, as a slow line delivers them.
       for (char b : p) t.OnByte(static_cast<std::uint8_t>(b));
       if (!t.Finished()) t.OnTimer(4);
     }
     EXPECT_EQ(t.Outcome(), c.outcome) << c.what;
-    EXPECT_EQ(t.SectorCount(), c.sectorCount) << c.what;
-    EXPECT_EQ(t.SectorsRead(), c.sectorsRead) << c.what;
-    EXPECT_EQ(t.EndBox() ? t.EndBox()->text : QString(), c.boxText) << c.what;
+    EXPECT_EQ(t.RecordsToRead(), c.sectorCount) << c.what;
+    EXPECT_EQ(t.RecordsReceived(), c.sectorsRead) << c.what;
+    EXPECT_EQ(t.Boxes().empty() ? QString() : t.Boxes().back().text, c.boxText) << c.what;
     EXPECT_EQ(store->Sample(0, 0), 0) << c.what;  // records reach the store only at the end
   }
 }
@@ -504,10 +506,10 @@ TEST(FlashDatalog, HeaderSettingsOutsideTheirListsAreNotTaken) {
   for (const Case& c : cases) {
     Line line;
     auto store = std::make_unique<DatalogStore>();
-    FlashDatalogTransfer t(line, *store, FlashDatalogTransfer::Job::Read, 0, 0, 1, 19200);
+    DatalogMemoryTransfer t(line, FlashDatalogExchange(*store, 19200), MemoryOperation::Read, {0, 0}, 1);
     t.Begin();
     t.OnTimer(0);
-    t.OnTimer(FlashDatalogTransfer::kQuietTimer);
+    t.OnTimer(DatalogMemoryTransfer::kQuietTimer);
     const QByteArray header = PacketBytes({{0, 0x0401}, {1, 11}, {2, c.settingsWord}, {3, 0xBBAA}});
     t.OnBytes(reinterpret_cast<const std::uint8_t*>(header.constData()), static_cast<size_t>(header.size()));
     for (int n = 0; n < 10; ++n) {
@@ -528,12 +530,13 @@ TEST(FlashDatalog, SilenceMidRecordsEndsWithNoResponseAndAnUntouchedStore) {
   Line line(&ecu.peer);
   auto store = std::make_unique<DatalogStore>();
   store->Sample(3, 5) = -9;
-  FlashDatalogTransfer t(line, *store, FlashDatalogTransfer::Job::Read, 0, 0, 1, 19200);
+  DatalogMemoryTransfer t(line, FlashDatalogExchange(*store, 19200), MemoryOperation::Read, {0, 0}, 1);
   t.Begin();
   line.Run(t);
   ASSERT_EQ(t.Outcome(), TransferOutcome::Failed);
-  EXPECT_EQ(t.SectorsRead(), 20);
-  EXPECT_EQ(t.EndBox()->text, "No response from hardware, Please retry again.");
+  EXPECT_EQ(t.RecordsReceived(), 20);
+  ASSERT_EQ(t.Boxes().size(), 1u);
+  EXPECT_EQ(t.Boxes()[0].text, "No response from hardware, Please retry again.");
   EXPECT_EQ(store->Sample(3, 5), -9);
 }
 

@@ -119,12 +119,14 @@ const Kind kKinds[] = {
     {"SendAllPages", [](Rig& r) { return AllPagesTransfer::Write(r.line, r.frame, 1, kCommit); }},
     {"FlashDatalogRead",
      [](Rig& r) {
-       return std::make_unique<FlashDatalogTransfer>(r.line, r.store, FlashDatalogTransfer::Job::Read, 0, 0, 1, 19200);
+       return std::make_unique<DatalogMemoryTransfer>(r.line, FlashDatalogExchange(r.store, 19200),
+                                                      MemoryOperation::Read, common::datalog::MemorySettings{0, 0}, 1);
      }},
     {"FlashDatalogErase",
      [](Rig& r) {
-       return std::make_unique<FlashDatalogTransfer>(r.line, r.store, FlashDatalogTransfer::Job::EraseConfig, 2, 3, 1,
-                                                     19200);
+       return std::make_unique<DatalogMemoryTransfer>(r.line, FlashDatalogExchange(r.store, 19200),
+                                                      MemoryOperation::EraseConfig,
+                                                      common::datalog::MemorySettings{2, 3}, 1);
      }},
     {"IdentitySearch", [](Rig& r) { return std::make_unique<IdentitySearch>(r.line, r.portFixed); }},
     testsupport::FirmwareUpdateKind<Rig>(),

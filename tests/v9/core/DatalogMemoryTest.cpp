@@ -145,7 +145,7 @@ class DatalogMemoryTransferTest : public ::testing::Test {
       for (int k = 0; k < 3; ++k) store->Sample(c, k) = 100 * c + k + 1;
   }
   std::unique_ptr<DatalogMemoryTransfer> Read(int capacity = DatalogStore::kSamples) {
-    return DatalogMemoryTransfer::Read(line, *store, 3, 19200, capacity);
+    return DatalogMemoryRead(line, *store, 3, 19200, capacity);
   }
   int RequestsSent(std::uint8_t second) const {
     int n = 0;
@@ -167,7 +167,7 @@ class DatalogMemoryTransferTest : public ::testing::Test {
 TEST_F(DatalogMemoryTransferTest, AnEraseEmptiesTheEcuMemoryAndSetsItsSettings) {
   ecu.Fill(300);
   const LogSnapshot before(*store);
-  auto erase = DatalogMemoryTransfer::EraseConfig(line, *store, 7, 57600, 2, 5);
+  auto erase = DatalogMemoryErase(line, *store, 7, 57600, 2, 5);
   EXPECT_EQ(erase->Caption(), "Erase flash memory......Prepare");
   EXPECT_EQ(erase->ProgressMaximum(), 463);
   line.Run(*erase);
@@ -195,7 +195,7 @@ TEST_F(DatalogMemoryTransferTest, AnEraseThatNeverFinishesEndsWithNoResponse) {
     started.resize(36, 0);
     return started;
   };
-  auto erase = DatalogMemoryTransfer::EraseConfig(line, *store, 1, 19200, 0, 0);
+  auto erase = DatalogMemoryErase(line, *store, 1, 19200, 0, 0);
   line.Run(*erase);
   EXPECT_EQ(erase->Outcome(), TransferOutcome::Failed);
   EXPECT_EQ(erase->Caption(), "Erase flash memory......Start");
@@ -415,7 +415,7 @@ TEST_F(DatalogMemoryTransferTest, StrayBytesBeforeTheRepliesArePassedOver) {
     EXPECT_EQ(store->DatalogRecordCount, 15);
     EXPECT_EQ(store->Sample(17, 14), 14);
   }
-  auto erase = DatalogMemoryTransfer::EraseConfig(line, *store, 1, 19200, 1, 3);
+  auto erase = DatalogMemoryErase(line, *store, 1, 19200, 1, 3);
   line.Run(*erase);
   EXPECT_TRUE(erase->Succeeded());
 }

@@ -43,9 +43,9 @@ const Kind kKinds[] = {
     {"WritePage", [](Rig& r) { return PageTransfer::WritePage(r.line, *r.frame, 3); }},
     {"ReadAllPages", [](Rig& r) { return PageTransfer::ReadAllPages(r.line, *r.frame); }},
     {"WriteAllPages", [](Rig& r) { return PageTransfer::WriteAllPages(r.line, *r.frame); }},
-    {"DatalogMemoryRead", [](Rig& r) { return DatalogMemoryTransfer::Read(r.line, *r.store, 3, 19200); }},
+    {"DatalogMemoryRead", [](Rig& r) { return DatalogMemoryRead(r.line, *r.store, 3, 19200); }},
     {"DatalogMemoryErase",
-     [](Rig& r) { return DatalogMemoryTransfer::EraseConfig(r.line, *r.store, 3, 19200, 1, 2); }},
+     [](Rig& r) { return DatalogMemoryErase(r.line, *r.store, 3, 19200, 1, 2); }},
     {"EcuInformation", [](Rig& r) { return std::make_unique<EcuInfoRequest>(r.line, *r.frame, r.link); }},
     testsupport::FirmwareUpdateKind<Rig>(),
 };
