@@ -4,6 +4,7 @@
 // (answered with the header) and one record per next-record request.
 // Packets are 18 words, low byte first. Record values follow from the
 // record index and channel (RecordValue), so a test can check them.
+#include <QByteArray>
 #include <cstdint>
 
 #include "tools/ecu8emu/Ecu8Peer.h"
@@ -26,6 +27,20 @@ class FlashLog {
   // The header comes behind a live frame, as from an ECU that still
   // answered a live poll.
   void SetLiveFrameFirst(bool on) { liveFrameFirst_ = on; }
+  // The request for record `n` (negative: none) is answered with a record
+  // of the wrong index, and more such records follow unasked, one behind
+  // the other as fast as a line at `baud` carries them (Unasked), until
+  // EndStream.
+  void SetEndlessWrongRecords(int n, int baud) {
+    endlessFrom_ = n;
+    streamBaud_ = baud;
+  }
+  // The records of the stream due by `nowMs` (milliseconds on a steady
+  // clock) and not yet sent: none before the stream began.
+  QByteArray Unasked(double nowMs);
+  // The PC asked for something else: the stream stops.
+  void EndStream() { streaming_ = false; }
+  bool Streaming() const { return streaming_; }
   int Records() const { return records_; }
   int RecordMaxIndex() const { return recordMaxIndex_; }
   int SampleTimeIndex() const { return sampleTimeIndex_; }
@@ -48,6 +63,12 @@ class FlashLog {
   int wrongRecord_ = -1;
   bool liveFrameFirst_ = false;
   int erases_ = 0;
+  int endlessFrom_ = -1;
+  int streamBaud_ = 19200;
+  bool streaming_ = false;
+  int streamIndex_ = 0;      // the index of the next record of the stream
+  double streamStartMs_ = -1;  // when Unasked first saw the stream
+  long streamSent_ = 0;        // its records sent unasked
 };
 
 }  // namespace ecu8emu

@@ -53,6 +53,8 @@ bool ParsePageFailure(const std::string& mode, PageOptions& o) {
   else if (mode == "flash-wrong-record") o.flashWrongRecord = 5;
   else if (mode.rfind("flash-wrong-record:", 0) == 0) o.flashWrongRecord = std::atoi(mode.c_str() + 19);
   else if (mode == "flash-live-frame-first") o.flashLiveFrameFirst = true;
+  else if (mode == "wrong-records-endless") o.flashEndlessFrom = 5;
+  else if (mode.rfind("wrong-records-endless:", 0) == 0) o.flashEndlessFrom = std::atoi(mode.c_str() + 22);
   else return false;
   return true;
 }

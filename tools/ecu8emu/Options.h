@@ -16,6 +16,7 @@ struct PageOptions {
   int flashSilentAfter = -1;  // kHalfTheRecords: after half of flashRecords
   static constexpr int kHalfTheRecords = -2;
   int flashWrongRecord = -1;  // the record answered with the one after it
+  int flashEndlessFrom = -1;  // wrong records without end from this one on
   bool flashLiveFrameFirst = false;
 };
 
@@ -31,7 +32,8 @@ bool ParsePageOption(const std::string& arg, PageOptions& o, bool& ok);
 // live-frame-first, stray-after-page, silent-mid-records[:N] (default: after half the
 // records), flash-wrong-record[:N] (record N, default 5, comes numbered
 // N + 1), flash-live-frame-first (a live frame ahead of the flash
-// datalog's header).
+// datalog's header), wrong-records-endless[:N] (from record N, default 5,
+// on, records of other indexes come without end at the line's pace).
 bool ParsePageFailure(const std::string& mode, PageOptions& o);
 
 }  // namespace ecu8emu

@@ -119,6 +119,7 @@ int Usage() {
                "                       no-page-answer|late-answer|page-full|stray-after-go|changed-read-back|\n"
                "                       short-page|silent-mid-page|live-frame-first|stray-after-page,\n"
                "                       silent-mid-records[:N],flash-wrong-record[:N],flash-live-frame-first,\n"
+               "                       wrong-records-endless[:N],\n"
                "                       boot-silent-after-erase,boot-refuse-record[:N],boot-silent-mid-records[:N]]\n"
                "               [--flash=FILE] [--baud=N] [--latency=MS] [--log] [--stdin]\n");
   return 2;
@@ -155,15 +156,22 @@ int main(int argc, char** argv) {
   }
 
   ecu8emu::Ecu8Peer peer(id, failures);
-  if (link.log) peer.onRequest = [](const char* what) { std::printf("%s\n", what); };
+  ecu8emu::FlashLog* flashLog = nullptr;
+  peer.onRequest = [&](const char* what) {
+    // Endless records stop once the PC asks for something else.
+    if (flashLog && std::strcmp(what, "flash-record") != 0) flashLog->EndStream();
+    if (link.log) std::printf("%s\n", what);
+  };
   ecu8emu::EcuPageStore pages(peer, pageOptions.commit);
   pages.SetFault(pageOptions.fault, pageOptions.faultPage);
   ecu8emu::FlashLog flash(peer, pageOptions.flashRecords);
+  flashLog = &flash;
   flash.SetSilentAfter(pageOptions.flashSilentAfter == ecu8emu::PageOptions::kHalfTheRecords
                            ? pageOptions.flashRecords / 2
                            : pageOptions.flashSilentAfter);
   flash.SetWrongRecord(pageOptions.flashWrongRecord);
   flash.SetLiveFrameFirst(pageOptions.flashLiveFrameFirst);
+  flash.SetEndlessWrongRecords(pageOptions.flashEndlessFrom, link.baud > 0 ? link.baud : 19200);
   const std::string& pagesFile = pageOptions.pagesFile;
   if (!pagesFile.empty()) {
     if (FILE* f = std::fopen(pagesFile.c_str(), "rb")) {
@@ -215,6 +223,7 @@ int main(int argc, char** argv) {
       [&] {
         const QByteArray stray = pages.Unasked();
         if (!stray.isEmpty() && link.log) std::printf("stray\n");
-        return stray;
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        return stray + flash.Unasked(std::chrono::duration<double, std::milli>(now).count());
       });
 }

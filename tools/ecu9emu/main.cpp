@@ -243,6 +243,8 @@ int main(int argc, char** argv) {
   // new start before it takes the next bytes.
   constexpr auto kRecordGap = std::chrono::milliseconds(1000);
   auto lastReceived = std::chrono::steady_clock::now();
+  constexpr auto kRepeatGap = std::chrono::milliseconds(200);
+  std::chrono::steady_clock::time_point lastRepeat{};
   return emulink::RunLink(
       "ecu9emu", link,
       [&](const QByteArray& bytes) {
@@ -262,5 +264,13 @@ int main(int argc, char** argv) {
         if (!o.pagesFile.empty()) SavePages(o.pagesFile, peer.Pages());
         if (link.log) std::printf("committed %d\n", commits);
       },
-      {}, [&] { return datalog.Unasked(); });
+      {}, [&] {
+        // A repeated record about five times a second, on a paced line too,
+        // where the loop turns far more often.
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastRepeat < kRepeatGap) return QByteArray();
+        QByteArray again = datalog.Unasked();
+        if (!again.isEmpty()) lastRepeat = now;
+        return again;
+      });
 }

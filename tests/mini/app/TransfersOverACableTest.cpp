@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "EndlessWrongReplies.h"
 #include "PacedLine.h"
 #include "ProgramOverACable.h"
 #include "TestSupport.h"
@@ -167,6 +168,42 @@ TEST_P(TransferOverACable, WithASoundEcuEndsRightWithoutABox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(QueltEFI8, TransferOverACable, ::testing::ValuesIn(Cases()), testsupport::CaseTestName);
+
+// An ECU that answers the request for record 12 with a record of another
+// index and sends more of them, one behind the other, without end: they
+// are no answer, so the read ends with its box some 2 s after its request
+// (the last record asked for came 1 ms before it), and the PC datalog is
+// as it was.
+TEST_F(OverACable, WrongRecordsWithoutEndEndTheFlashReadWithItsBoxAfterTwoSeconds) {
+  ASSERT_NO_FATAL_FAILURE(StartOnTheLine({19200, 16}, *EcuImage(), 3,
+                                         {QStringLiteral("--flash-records=%1").arg(kFlashRecords),
+                                          "--fail=wrong-records-endless:12"}));
+  ASSERT_TRUE(emulink::EmulatorProcess::WaitFor([&] { return emu.Count("live-poll") >= 3; }, kWaitMs));
+  for (int n = 0; n < 20; ++n) frame->Datalog.Sample(n % 15, n) = 1000 + n;
+  const auto samplesBefore = frame->Datalog.Samples;
+  const float countBefore = frame->Datalog.RecordCount;
+
+  // The emulator's 13th record line: the request for record 12.
+  testsupport::EndlessWrongReplies wrong(transfers, boxes, platform::IDOK, emu, "flash-record", 13);
+  const int result = ReadFlashDatalog(*frame, frame);
+  EXPECT_FALSE(wrong.gaveUp) << "the read was still running 10 s after the wrong records began";
+  EXPECT_EQ(result, QDialog::Rejected);
+  ASSERT_EQ(boxes.boxes.size(), 1u) << testsupport::BoxText(boxes);
+  const QRegularExpressionMatch text =
+      QRegularExpression(QStringLiteral("^The ECU sent (\\d+) bytes, but not the record 12 asked for, Please retry again\\.$"))
+          .match(boxes.boxes[0].text);
+  ASSERT_TRUE(text.hasMatch()) << boxes.boxes[0].text.toStdString();
+  // Records came all the while: two seconds of the line carry some 3800
+  // bytes.
+  EXPECT_GT(text.captured(1).toInt(), 3000);
+  EXPECT_EQ(boxes.boxes[0].title, "TORQUILL v2015 < Communication error >");
+  EXPECT_GE(wrong.BoxAfterMs(), 1700);
+  EXPECT_LE(wrong.BoxAfterMs(), 3000);
+  // No request after the one answered wrong.
+  EXPECT_EQ(emu.Count("flash-record"), 13);
+  EXPECT_TRUE(frame->Datalog.Samples == samplesBefore);
+  EXPECT_FLOAT_EQ(frame->Datalog.RecordCount, countBefore);
+}
 
 // The live link alone: a poll period of 50 ms and a live frame that
 // takes longer on the line (67 ms at 9600), or an adapter that holds its

@@ -540,6 +540,45 @@ TEST(FlashDatalog, SilenceMidRecordsEndsWithNoResponseAndAnUntouchedStore) {
   EXPECT_EQ(store->Sample(3, 5), -9);
 }
 
+// Records of the wrong index that keep coming, one behind the other at
+// the line's pace, are no answer: the read ends 2 s after its request for
+// the record that never came, says how many bytes came instead, and
+// leaves the PC datalog as it was.
+TEST(FlashDatalog, WrongRecordsWithoutEndEndTheReadTwoSecondsAfterItsRequest) {
+  Ecu ecu;
+  ecu.flash.SetEndlessWrongRecords(7, 19200);
+  Line line(&ecu.peer);
+  auto store = std::make_unique<DatalogStore>();
+  for (int n = 0; n < 20; ++n) store->Sample(n % 15, n) = -1 - n;
+  const auto before = store->Samples;
+  DatalogMemoryTransfer t(line, FlashDatalogExchange(*store, 19200), MemoryOperation::Read, {0, 0}, 1);
+  t.Begin();
+  // What the stand-in sends of itself goes to the machine as it comes.
+  long streamed = 0;
+  for (long now = 0; !t.Finished() && now <= 30000; now += 5) {
+    line.Run(t, now);
+    const QByteArray more = ecu.flash.Unasked(static_cast<double>(now));
+    if (t.Finished() || more.isEmpty()) continue;
+    streamed += more.size();
+    line.toPc.push_back({now, more});
+  }
+  ASSERT_TRUE(t.Finished()) << "still reading after 30 s of wrong records";
+  EXPECT_EQ(t.Outcome(), TransferOutcome::Failed);
+  EXPECT_EQ(t.RecordsReceived(), 7);
+  const auto records = line.RequestsStartingWith(0xE2);
+  ASSERT_EQ(records.size(), 8u);
+  const long lastRequestAt = line.requests.back().first;
+  // 2000 ms from the moment the 4-byte request had left (3 ms at 19200).
+  EXPECT_EQ(line.now, lastRequestAt + 3 + 2000);
+  EXPECT_GT(streamed, 36 * 100);
+  ASSERT_EQ(t.Boxes().size(), 1u);
+  EXPECT_EQ(t.Boxes()[0].text, QString("The ECU sent %1 bytes, but not the record 7 asked for, Please retry again.")
+                                   .arg(36 + streamed));
+  EXPECT_EQ(t.Boxes()[0].title, "TORQUILL v2015 < Communication error >");
+  EXPECT_FALSE(t.Boxes()[0].information);
+  EXPECT_TRUE(store->Samples == before);
+}
+
 // --- Serial number page.
 
 TEST(SerialNumberPage, CharactersAndTheFirmwareVersion) {

@@ -6,12 +6,14 @@
 // its success box, the tune or the ECU's pages what they must be. The live
 // link stays shown connected while the ECU answers every request.
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "EndlessWrongReplies.h"
 #include "PacedLine.h"
 #include "ProgramOverACable.h"
 #include "TestSupport.h"
@@ -131,6 +133,40 @@ TEST_P(TransferOverACable, WithASoundEcuEndsRightWithoutABox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(QueltECM9, TransferOverACable, ::testing::ValuesIn(Cases()), testsupport::CaseTestName);
+
+// An ECU that answers the request for record 7 with a record of another
+// index and sends it again and again, unasked, for as long as the program
+// sends nothing: the repeats are no answer, so the read ends with its box
+// some 2 s after its request (the last record asked for came 1 ms before
+// it), and the PC datalog is as it was.
+TEST_F(OverACable, ARecordRepeatedWithoutEndEndsTheMemoryReadWithItsBoxAfterTwoSeconds) {
+  ASSERT_NO_FATAL_FAILURE(StartOn({19200, 16}, {"--datalog=40,2,3", "--fail=datalog-repeat-record", "--fault-record=7"}));
+  ASSERT_TRUE(WaitFor([&] { return frame->LiveValid && emu.Count("live-request") >= 3; }));
+  frame->DatalogRecordCount = frame->DatalogWriteIndex = 3;
+  for (int c = 0; c < 19; ++c)
+    for (int k = 0; k < 3; ++k) frame->Sample(c, k) = 1000 * c + k;
+  const std::vector<std::int32_t> pcLog = frame->DatalogChannels;
+
+  // The emulator's 9th memory request: the header's, records 0 to 6, then
+  // record 7.
+  testsupport::EndlessWrongReplies wrong(modal, boxes, platform::IDYES, emu, "raw", 9);
+  frame->RunDatalogMemory(CUsbSpDlg::kReadLog, {}, nullptr);
+  EXPECT_FALSE(wrong.gaveUp) << "the read was still running 10 s after the repeats began";
+  ASSERT_EQ(boxes.boxes.size(), 1u) << testsupport::BoxText(boxes);
+  const QRegularExpressionMatch text =
+      QRegularExpression(QStringLiteral("^The ECU sent (\\d+) bytes, but not the record 7 asked for, Please retry again\\.$"))
+          .match(boxes.boxes[0].text);
+  ASSERT_TRUE(text.hasMatch()) << boxes.boxes[0].text.toStdString();
+  // The record came again all the while, five times a second.
+  EXPECT_GE(text.captured(1).toInt(), 36 * 8);
+  EXPECT_EQ(boxes.boxes[0].title, "QueltECM v9 < Communication error >");
+  EXPECT_GE(wrong.BoxAfterMs(), 1700);
+  EXPECT_LE(wrong.BoxAfterMs(), 3000);
+  EXPECT_EQ(emu.Count("raw"), 9);
+  EXPECT_EQ(frame->DatalogRecordCount, 3);
+  EXPECT_EQ(frame->DatalogWriteIndex, 3);
+  EXPECT_TRUE(frame->DatalogChannels == pcLog);
+}
 
 // The live link alone with the default 50 ms period: a request and its
 // frame take longer on the line at 9600 (67 ms each).
