@@ -33,9 +33,11 @@ QByteArray FlashLog::Unasked(double nowMs) {
   if (!streaming_) return {};
   if (streamStartMs_ < 0) streamStartMs_ = nowMs;
   // 10 bits a byte: the records the line has carried since the stream
-  // began, the first of them the answer to the request.
+  // began, the first of them the answer to the request, and two more
+  // waiting behind them, so that the line never runs dry between two
+  // turns of the emulator's loop.
   const double recordMs = kPacketWords * 2 * 10000.0 / streamBaud_;
-  const long due = static_cast<long>((nowMs - streamStartMs_) / recordMs);
+  const long due = 2 + static_cast<long>((nowMs - streamStartMs_) / recordMs);
   QByteArray out;
   for (; streamSent_ < due; ++streamSent_) out += RecordPacket(streamIndex_++);
   return out;

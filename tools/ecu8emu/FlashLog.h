@@ -36,7 +36,7 @@ class FlashLog {
     streamBaud_ = baud;
   }
   // The records of the stream due by `nowMs` (milliseconds on a steady
-  // clock) and not yet sent: none before the stream began.
+  // clock), two ahead, and not yet sent: none before the stream began.
   QByteArray Unasked(double nowMs);
   // The PC asked for something else: the stream stops.
   void EndStream() { streaming_ = false; }
