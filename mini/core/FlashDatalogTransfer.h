@@ -21,6 +21,8 @@ namespace mini {
 
 using common::transfer::DatalogMemoryTransfer;
 using common::transfer::MemoryOperation;
+using common::transfer::TransferHost;
+using common::transfer::TransferOutcome;
 
 // Erasing the flash takes the ECU a while: the wait from "erase started"
 // to "erase done".

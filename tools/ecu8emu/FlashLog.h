@@ -40,7 +40,6 @@ class FlashLog {
   QByteArray Unasked(double nowMs);
   // The PC asked for something else: the stream stops.
   void EndStream() { streaming_ = false; }
-  bool Streaming() const { return streaming_; }
   int Records() const { return records_; }
   int RecordMaxIndex() const { return recordMaxIndex_; }
   int SampleTimeIndex() const { return sampleTimeIndex_; }
@@ -49,7 +48,6 @@ class FlashLog {
     sampleTimeIndex_ = sampleTimeIndex;
   }
   int Erases() const { return erases_; }
-  int RecordsSent() const { return next_; }
 
   static int RecordValue(int record, int channel);
 

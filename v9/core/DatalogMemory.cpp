@@ -8,13 +8,13 @@ namespace datalogmemory {
 namespace {
 std::int32_t Low(std::uint16_t w) { return w & 0xFF; }
 std::int32_t High(std::uint16_t w) { return w >> 8; }
-}  // namespace
 
 std::uint8_t ConfigByte(int recordMaxIndex, int sampleTimeIndex) {
   const int recordMax = std::clamp(recordMaxIndex, 0, kRecordMaxCount - 1);
   const int sampleTime = std::clamp(sampleTimeIndex, 0, kSampleTimeCount - 1);
   return static_cast<std::uint8_t>(recordMax * 16 + sampleTime);
 }
+}  // namespace
 
 Request EraseRequest(int recordMaxIndex, int sampleTimeIndex) {
   return {0x01, ConfigByte(recordMaxIndex, sampleTimeIndex), 0xAA, 0xBB};

@@ -26,9 +26,8 @@ constexpr int kRecordChannels = 19;
 using Request = std::array<std::uint8_t, kRequestBytes>;
 using RecordChannels = std::array<std::int32_t, kRecordChannels>;
 
-// The settings byte of the erase request; indexes outside their lists are
-// brought to the nearest entry.
-std::uint8_t ConfigByte(int recordMaxIndex, int sampleTimeIndex);
+// The erase request carries the settings byte: indexes outside their
+// lists are brought to the nearest entry.
 Request EraseRequest(int recordMaxIndex, int sampleTimeIndex);
 Request HeaderRequest();
 Request NextRecordRequest();
