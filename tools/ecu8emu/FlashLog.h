@@ -64,7 +64,7 @@ class FlashLog {
   int endlessFrom_ = -1;
   int streamBaud_ = 19200;
   bool streaming_ = false;
-  int streamIndex_ = 0;      // the index of the next record of the stream
+  int streamIndex_ = 0;        // the index of the stream's next record
   double streamStartMs_ = -1;  // when Unasked first saw the stream
   long streamSent_ = 0;        // its records sent unasked
 };
