@@ -540,6 +540,43 @@ TEST(FlashDatalog, SilenceMidRecordsEndsWithNoResponseAndAnUntouchedStore) {
   EXPECT_EQ(store->Sample(3, 5), -9);
 }
 
+// The ECU takes its time to erase the flash: after "erase started" the
+// machine waits a minute for "erase done". A port that does not open
+// ends the transfer at once.
+TEST(FlashDatalog, AnEraseStartedIsWaitedForAMinuteAndAPortThatDoesNotOpenFailsAtOnce) {
+  {
+    Line line;
+    auto store = std::make_unique<DatalogStore>();
+    DatalogMemoryTransfer t(line, FlashDatalogExchange(*store, 19200), MemoryOperation::EraseConfig, {1, 2}, 1);
+    t.Begin();
+    t.OnTimer(0);
+    t.OnTimer(DatalogMemoryTransfer::kQuietTimer);  // the line is quiet: the erase request
+    ASSERT_EQ(line.requests.size(), 1u);
+    EXPECT_EQ(line.requests[0].second, (Bytes{0xC2, 0x12, 0xAA, 0xBB}));
+    line.toPc.push_back({10, PacketBytes({{0, 0x0201}, {3, 0xBBAA}})});
+    line.Run(t);
+    EXPECT_EQ(t.Outcome(), TransferOutcome::Failed);
+    EXPECT_EQ(t.Caption(), "Erase flash memory......Start");
+    EXPECT_EQ(line.now, 10 + 60000);
+    ASSERT_EQ(t.Boxes().size(), 1u);
+    EXPECT_EQ(t.Boxes()[0].text, "No response from hardware, Please retry again.");
+  }
+  {
+    Line line;
+    line.portOpens = false;
+    auto store = std::make_unique<DatalogStore>();
+    DatalogMemoryTransfer t(line, FlashDatalogExchange(*store, 19200), MemoryOperation::Read, {0, 0}, 1);
+    t.Begin();
+    line.Run(t);
+    EXPECT_EQ(t.Outcome(), TransferOutcome::Failed);
+    EXPECT_EQ(line.now, 50);
+    EXPECT_TRUE(line.requests.empty());
+    ASSERT_EQ(t.Boxes().size(), 1u);
+    EXPECT_EQ(t.Boxes()[0].text, "No response from hardware, Please retry again.");
+    EXPECT_EQ(t.Boxes()[0].title, "TORQUILL v2015 < Communication error >");
+  }
+}
+
 // Records of the wrong index that keep coming, one behind the other at
 // the line's pace, are no answer: the read ends 2 s after its request for
 // the record that never came, says how many bytes came instead, and
