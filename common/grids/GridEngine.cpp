@@ -33,6 +33,13 @@ void GridEngine::BeginPress(bool commitRange) {
   CellEmptied = false;
 }
 
+void GridEngine::EndCellTypingAtPress(int block, int row, int column, bool anchors) {
+  const GridBlock& typed = Active();
+  const bool placesElsewhere = anchors && block == GridBlock::Clamp(ActiveBlock, 0, BlockCount() - 1) &&
+                               (row != typed.EditRow || column != typed.EditColumn);
+  if (!placesElsewhere) CommitPendingCell();
+}
+
 void GridEngine::PlaceAnchor(GridBlock& g, int row, int column) {
   g.AnchorColumn = column;
   g.AnchorRow = row;

@@ -167,6 +167,14 @@ class GridEngine {
   // The start of every press: a selected range is committed when
   // `commitRange`, a drag begins, and neither a range nor typing is left.
   void BeginPress(bool commitRange);
+  // Ends single-cell typing at a press into block `block` on (row,
+  // column), before the press changes the selection. A press that puts
+  // the anchor (`anchors`) on another cell of the typed table leaves the
+  // commit to PlaceAnchor; any other press (back onto the typed cell, onto
+  // a cell that takes no anchor, into another table) commits the typed
+  // cell here, while its table is still the active one, so that it is
+  // settled by its own row's rules and shows what the page stores.
+  void EndCellTypingAtPress(int block, int row, int column, bool anchors);
   // Puts block g's anchor on a pressed cell; a press off the edit cell
   // commits what was typed there, and the edit cell follows the anchor.
   void PlaceAnchor(GridBlock& g, int row, int column);

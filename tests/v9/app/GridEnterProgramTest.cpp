@@ -185,5 +185,117 @@ TEST_F(GridEnterOnTheEcu, ARangeTypedBeyondItsRangeIsSettledBeforeEnterSendsIt) 
   EXPECT_EQ(frame->TrimIgnitionMapA.Cells[1][2], -500);
 }
 
+// A cell of a grid tab typed into and clicked again: what the click
+// settles it to, and where the page image, the ECU and the saved file hold
+// it.
+struct ClickedAgainCase {
+  const char* what;
+  int tab, block, row, column;
+  const char* typed;
+  const char* shown;  // the cell once the click has settled it
+  std::int32_t& (*stored)(ParameterImage&);
+  std::int32_t value;  // as the page image stores it
+  int pageId, word, ecuWord;
+  int cfgLine, cfgField;  // where the saved file holds `value` (from 1 and 0)
+};
+
+// What follows the click: the value must be in the file Save As writes,
+// on the screen after a change of tab and back, and in the ECU after
+// "Send Data...".
+enum class Then { SaveAs, AnotherTabAndBack, Send };
+const char* const kThen[] = {"Save As", "another tab and back", "Send Data"};
+
+TEST_F(GridTabsOnTheEcu, AClickOnTheCellTypedIntoSettlesItAndTheValueIsSavedKeptAndSent) {
+  const ClickedAgainCase cases[] = {
+      {"ignition by TPS", 0, 0, 2, 3, "33", "33",
+       [](ParameterImage& p) -> std::int32_t& { return p.IgnitionTpsMapA.Cells[1][2]; }, 3300, 1, 27, 9300, 2, 2},
+      {"ignition by TPS, one decimal", 0, 0, 3, 3, "12.5", "12.50",
+       [](ParameterImage& p) -> std::int32_t& { return p.IgnitionTpsMapA.Cells[2][2]; }, 1250, 1, 52, 7250, 3, 2},
+      {"ignition speed axis", 0, 0, 0, 3, "1234", "1234",
+       [](ParameterImage& p) -> std::int32_t& { return p.IgnitionTpsMapA.ColumnAxis[2]; }, 1234, 1, 752, 1234, 31, 2},
+      {"ignition TPS axis", 0, 0, 3, 0, "33", "33",
+       [](ParameterImage& p) -> std::int32_t& { return p.IgnitionTpsMapA.RowAxis[2]; }, 33, 1, 777, 33, 32, 2},
+      {"injection by TPS", 1, 0, 2, 3, "-12.5", "-12.50",
+       [](ParameterImage& p) -> std::int32_t& { return p.InjectionTpsMapA.Cells[1][2]; }, -1250, 5, 27, 8750, 134, 2},
+      {"injection timing, in tenths", 3, 0, 2, 3, "123.4", "123.40",
+       [](ParameterImage& p) -> std::int32_t& { return p.InjectionTimingMap.Cells[1][2]; }, 12340, 10, 17, 1234, 754, 2},
+      {"enrichment idle control", 4, 0, 3, 3, "33", "33",
+       [](ParameterImage& p) -> std::int32_t& { return p.EctCorrectionA.Cells[2][2]; }, 3300, 7, 77, 3300, 338, 2},
+      {"enrichment intake air ignition", 4, 1, 1, 2, "-12.5", "-12.50",
+       [](ParameterImage& p) -> std::int32_t& { return p.IatCorrectionA.Cells[0][1]; }, -1250, 7, 126, 750, 344, 1},
+      {"enrichment temperature axis", 4, 0, 0, 3, "60", "60",
+       [](ParameterImage& p) -> std::int32_t& { return p.EctCorrectionA.ColumnAxis[2]; }, 6000, 7, 2, 6000, 335, 2},
+      {"trim parameters idle control", 7, 1, 2, 3, "-33", "-33",
+       [](ParameterImage& p) -> std::int32_t& { return p.IdleStartTable.Cells[1][2]; }, -3300, 12, 72, 6700, 505, 2},
+      {"trim parameters cold start axis", 7, 0, 0, 3, "20", "20",
+       [](ParameterImage& p) -> std::int32_t& { return p.ColdStartTable.ColumnAxis[2]; }, 2000, 12, 22, 2000, 500, 2},
+      {"trim tuning injection", 8, 0, 2, 3, "12.5", "12.50",
+       [](ParameterImage& p) -> std::int32_t& { return p.TrimInjectionMapA.Cells[1][2]; }, 1250, 13, 17, 4250, 510, 2},
+      {"trim tuning TPS axis", 8, 0, 3, 0, "33", "33",
+       [](ParameterImage& p) -> std::int32_t& { return p.TrimInjectionMapA.RowAxis[2]; }, 33, 13, 182, 33, 521, 2},
+      {"quickshifter", 9, 0, 2, 3, "33", "33",
+       [](ParameterImage& p) -> std::int32_t& { return p.QuickShifterMapA.Cells[1][2]; }, 3300, 15, 17, 3300, 726, 2},
+  };
+  int sent = 0, saved = 0;
+  for (const Then then : {Then::SaveAs, Then::AnotherTabAndBack, Then::Send}) {
+    for (const bool range : {false, true}) {
+      for (const ClickedAgainCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.what << (range ? ", a range" : "") << " typed " << c.typed << ", then "
+                                        << kThen[static_cast<int>(then)]);
+        QWidget* grid = ShowTab(c.tab);
+        ASSERT_NE(grid, nullptr);
+        // The page starts from another value.
+        c.stored(*frame) = 0;
+        frame->ShowCurrentPage();
+        // A range takes the cell and the next along its axis line.
+        const int lastRow = c.row + (range && c.column == 0), lastColumn = c.column + (range && c.column != 0);
+        auto shown = [&](int row, int column) { return Engine(grid).Block(c.block).CellText[row][column]; };
+        auto expectShown = [&] {
+          EXPECT_EQ(shown(c.row, c.column), c.shown);
+          EXPECT_EQ(shown(lastRow, lastColumn), c.shown);
+        };
+        const QPoint cell = testsupport::CellCentre(Engine(grid), c.block, c.row, c.column);
+        const QPoint last = testsupport::CellCentre(Engine(grid), c.block, lastRow, lastColumn);
+        QTest::mousePress(grid, Qt::LeftButton, {}, cell);
+        if (range) QTest::mouseMove(grid, last);
+        QTest::mouseRelease(grid, Qt::LeftButton, {}, last);
+        ASSERT_EQ(Engine(grid).RangeSelected, range);
+        QTest::keyClicks(grid, QString::fromLatin1(c.typed));
+        QTest::mouseClick(grid, Qt::LeftButton, {}, cell);
+        expectShown();
+        EXPECT_EQ(c.stored(*frame), c.value);
+        switch (then) {
+          case Then::SaveAs: {
+            const QString path = dir.filePath(QString("clicked%1.cfg").arg(++saved));
+            platform::SetFileHandlerForTest([&](bool, const QString&) { return path; });
+            frame->Action(32808)->trigger();  // Save As
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QList<QByteArray> lines = file.readAll().split('\n');
+            ASSERT_GE(lines.size(), c.cfgLine);
+            const QList<QByteArray> fields = lines[c.cfgLine - 1].split('\t');
+            ASSERT_GT(fields.size(), c.cfgField);
+            EXPECT_EQ(fields[c.cfgField].trimmed().toInt(), c.value);
+            break;
+          }
+          case Then::AnotherTabAndBack:
+            ASSERT_NE(ShowTab(c.tab == 0 ? 1 : 0), nullptr);
+            ASSERT_EQ(ShowTab(c.tab), grid);
+            expectShown();
+            break;
+          case Then::Send:
+            PressEnter(grid);
+            ASSERT_TRUE(WaitForCommits(++sent));
+            EXPECT_EQ(EcuPage(c.pageId)[static_cast<std::size_t>(c.word)], c.ecuWord);
+            expectShown();
+            break;
+        }
+        EXPECT_EQ(c.stored(*frame), c.value);
+      }
+    }
+  }
+  EXPECT_TRUE(boxes.boxes.empty());
+}
+
 }  // namespace
 }  // namespace v9
