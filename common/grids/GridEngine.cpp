@@ -181,16 +181,17 @@ QString GridEngine::AppendKey(QString text, int key) {
 }
 
 bool GridEngine::EndsTheNumber(const QString& text, int key) {
-  if (key == '.') return text.contains(QLatin1Char('.'));
-  return key == '-' && std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+  return key == '.' && text.contains(QLatin1Char('.'));
 }
 
 bool GridEngine::IsMinusOnly(const QString& text) { return text == QLatin1String("-"); }
 
 bool GridEngine::IsValueKey(int key) { return key == '-' || key == '.' || (key >= '0' && key <= '9'); }
 
-bool GridEngine::HasMisplacedMinus(const QString& text) {
-  return text.size() > 1 && text.indexOf(QLatin1Char('-'), 1) > 0;
+bool GridEngine::HasMisplacedMinus(const QString& text, MinusPlace misplaced) {
+  if (text.size() < 2) return false;
+  return misplaced == MinusPlace::AfterFirst ? text.indexOf(QLatin1Char('-'), 1) > 0
+                                             : text.indexOf(QLatin1Char('-')) > 0;
 }
 
 bool GridEngine::HasTwoDecimals(const QString& text) {
@@ -210,9 +211,9 @@ int GridEngine::RowAt(const GridBlock& block, int y, int last) const {
   return -1;
 }
 
-void GridEngine::ApplyMinusRules(QString& cell, bool minusAloneStops) {
+void GridEngine::ApplyMinusRules(QString& cell, bool minusAloneStops, MinusPlace misplaced) {
   if (minusAloneStops && IsMinusOnly(cell)) KeyCount = kStopTyping;
-  if (HasMisplacedMinus(cell)) {
+  if (HasMisplacedMinus(cell, misplaced)) {
     KeyCount = kStopTyping;
     cell = platform::CutTwoDecimals(0.0, platform::Cut::TrimToZero);
     StorePage();

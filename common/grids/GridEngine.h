@@ -85,7 +85,7 @@ class GridEngine {
   virtual void OnMouseMove(int x, int y) = 0;
   virtual void OnLButtonUp(int x, int y);
   // A key typed: a decimal comma is taken as the point; a point after the
-  // first or a '-' after a digit ends the typing (EndsTheNumber).
+  // first ends the typing (EndsTheNumber).
   virtual void OnChar(int key);
 
   // Commit rules: leaving is true when a click ends the typing, false
@@ -135,10 +135,10 @@ class GridEngine {
   // '0' is emptied first; keys other than '-', '.' and digits add nothing.
   static QString AppendKey(QString text, int key);
   // A key that ends the number typed so far: a point into a text that
-  // holds one already, a '-' after a digit. The key is not added and the
-  // typing stops, so that the text keeps the number it spells and the
-  // keys after it never join its digits (a '-' after a lone sign or point
-  // is a misplaced minus: HasMisplacedMinus).
+  // holds one already. The key is not added and the typing stops, so that
+  // the text keeps the number it spells and the digits after it never
+  // join its decimals. (A '-' is added wherever it comes; the commit rules
+  // of a grid that has them turn a misplaced one into 0.)
   static bool EndsTheNumber(const QString& text, int key);
   // The text starts with '0'.
   static bool StartsWithZero(const QString& text);
@@ -146,8 +146,15 @@ class GridEngine {
   static bool IsMinusOnly(const QString& text);
   // '-', '.' or '0'..'9'.
   static bool IsValueKey(int key);
-  // Two or more characters with a '-' after the first position.
-  static bool HasMisplacedMinus(const QString& text);
+  // Where a '-' is misplaced in a text of two or more characters.
+  enum class MinusPlace {
+    // Any '-' after the first character.
+    AfterFirst,
+    // The first '-' after the first character: the later '-' of a text
+    // that starts with one is not misplaced.
+    FirstAfterFirst,
+  };
+  static bool HasMisplacedMinus(const QString& text, MinusPlace misplaced = MinusPlace::AfterFirst);
   // A '.' followed by at least two characters.
   static bool HasTwoDecimals(const QString& text);
   // The owner's side: store the current page, repaint the page views, and
@@ -201,10 +208,10 @@ class GridEngine {
   virtual void RangeKeyTyped(int key);
 
   // The minus rules of a keystroke into a data cell: a lone "-" stops
-  // typing where the cell's values start at 0 (`minusAloneStops`); a "-"
-  // after the first character turns the cell to "0", stores the page and
-  // stops typing.
-  void ApplyMinusRules(QString& cell, bool minusAloneStops);
+  // typing where the cell's values start at 0 (`minusAloneStops`); a
+  // misplaced "-" (`misplaced` says where) turns the cell to "0", stores
+  // the page and stops typing.
+  void ApplyMinusRules(QString& cell, bool minusAloneStops, MinusPlace misplaced);
   // A keystroke's result into the cell: its text, the store of the page
   // when asked, the stop of typing when asked, then a repaint.
   void ApplyKeystroke(QString& cell, const KeystrokeResult& result);

@@ -37,6 +37,8 @@ struct KeystrokeCommitRules {
   // A click that leaves a single cell stores the page and keeps the text
   // as typed.
   bool leavingKeepsText = false;
+  // Where a '-' is misplaced: it turns the cell to 0 and stops typing.
+  GridEngine::MinusPlace misplacedMinus = GridEngine::MinusPlace::AfterFirst;
 };
 
 template <class Engine>
@@ -68,7 +70,7 @@ class KeystrokeCommitted : public Engine {
       return;
     }
     // An axis cell's own rule stops at a lone minus (WholeKeystroke).
-    this->ApplyMinusRules(cell, !axis && LoneMinusStops(row));
+    this->ApplyMinusRules(cell, !axis && LoneMinusStops(row), Keys.misplacedMinus);
     this->ApplyKeystroke(cell, Keystroke(row, cell, v, axis, limits, Keys.cell));
   }
 
@@ -99,7 +101,7 @@ class KeystrokeCommitted : public Engine {
     if (leaving) return LeavingText(v, axis, limits);
     QString result;
     if (!axis && LoneMinusStops(row) && this->IsMinusOnly(text)) this->KeyCount = this->kStopTyping;
-    if (this->HasMisplacedMinus(text)) {
+    if (this->HasMisplacedMinus(text, Keys.misplacedMinus)) {
       this->KeyCount = this->kStopTyping;
       result = platform::CutTwoDecimals(0.0, platform::Cut::TrimToZero);
     } else {

@@ -27,6 +27,8 @@ OxygenGrid::OxygenGrid() : texts_(platform::MakeFont(QStringLiteral("Tahoma"), 1
   Keys.cell = {true, true};
   Keys.range = {true, false};
   Keys.leavingKeepsText = true;
+  // A negative value's later '-' is not misplaced.
+  Keys.misplacedMinus = MinusPlace::FirstAfterFirst;
   Press.axesRefuseAnchor = true;
   Press.raiseEndRowOne = true;
   Press.repaintEveryMove = true;

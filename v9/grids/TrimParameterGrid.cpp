@@ -26,6 +26,8 @@ TrimParameterGrid::TrimParameterGrid()
   Rules.rightEdgeInside = true;
   Rules.fixedAxisTable = 2;
   Keys.rowAxisMax = kAxisMax;
+  // A negative value's later '-' is not misplaced.
+  Keys.misplacedMinus = MinusPlace::FirstAfterFirst;
   StartTables(kDataRows, 2, 1);
   Blocks[0].BlockTop = 20;
 }

@@ -39,6 +39,8 @@ TrimTuningGrid::TrimTuningGrid()
   Keys.rowAxisMax = kSpeedAxisMax;
   Keys.columnAxis = true;
   Keys.columnAxisMax = kTpsAxisMax;
+  // A negative value's later '-' is not misplaced.
+  Keys.misplacedMinus = MinusPlace::FirstAfterFirst;
   StartTables(11, 11, 1);
   Blocks[0].BlockTop = 21;
 }

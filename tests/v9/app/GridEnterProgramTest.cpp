@@ -2,7 +2,9 @@
 // it: a click on a cell, a value beyond the cell's range typed on the
 // keyboard, then Enter, which the main window's accelerator turns into
 // "Send Data...". What the ECU keeps is the value held to its range, and
-// the grid shows the value that was sent.
+// the grid shows the value that was sent. A value typed into a cell or a
+// range and clicked on again is settled by the click: Save As, a change of
+// tab and "Send Data..." keep it, a misplaced minus included.
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -205,7 +207,78 @@ struct ClickedAgainCase {
 enum class Then { SaveAs, AnotherTabAndBack, Send };
 const char* const kThen[] = {"Save As", "another tab and back", "Send Data"};
 
-TEST_F(GridTabsOnTheEcu, AClickOnTheCellTypedIntoSettlesItAndTheValueIsSavedKeptAndSent) {
+class TypedAndClickedAgain : public GridTabsOnTheEcu {
+ protected:
+  // Every case typed into its cell alone and into a range of it and the
+  // next cell along its axis line, the cell clicked again, then each of
+  // the three that follow; the page holds another value before.
+  template <std::size_t N>
+  void ExpectEachKept(const ClickedAgainCase (&cases)[N]) {
+    for (const Then then : {Then::SaveAs, Then::AnotherTabAndBack, Then::Send})
+      for (const bool range : {false, true})
+        for (const ClickedAgainCase& c : cases) {
+          SCOPED_TRACE(testing::Message() << c.what << (range ? ", a range" : "") << " typed " << c.typed
+                                          << ", then " << kThen[static_cast<int>(then)]);
+          ASSERT_NO_FATAL_FAILURE(ExpectKept(c, then, range));
+        }
+    EXPECT_TRUE(boxes.boxes.empty());
+  }
+
+ private:
+  void ExpectKept(const ClickedAgainCase& c, Then then, bool range) {
+    QWidget* grid = ShowTab(c.tab);
+    ASSERT_NE(grid, nullptr);
+    c.stored(*frame) = 1;
+    frame->ShowCurrentPage();
+    const int lastRow = c.row + (range && c.column == 0), lastColumn = c.column + (range && c.column != 0);
+    auto shown = [&](int row, int column) { return Engine(grid).Block(c.block).CellText[row][column]; };
+    auto expectShown = [&] {
+      EXPECT_EQ(shown(c.row, c.column), c.shown);
+      EXPECT_EQ(shown(lastRow, lastColumn), c.shown);
+    };
+    const QPoint cell = testsupport::CellCentre(Engine(grid), c.block, c.row, c.column);
+    const QPoint last = testsupport::CellCentre(Engine(grid), c.block, lastRow, lastColumn);
+    QTest::mousePress(grid, Qt::LeftButton, {}, cell);
+    if (range) QTest::mouseMove(grid, last);
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, last);
+    ASSERT_EQ(Engine(grid).RangeSelected, range);
+    QTest::keyClicks(grid, QString::fromLatin1(c.typed));
+    QTest::mouseClick(grid, Qt::LeftButton, {}, cell);
+    expectShown();
+    EXPECT_EQ(c.stored(*frame), c.value);
+    switch (then) {
+      case Then::SaveAs: {
+        const QString path = dir.filePath(QString("clicked%1.cfg").arg(++saved_));
+        platform::SetFileHandlerForTest([&](bool, const QString&) { return path; });
+        frame->Action(32808)->trigger();  // Save As
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        ASSERT_GE(lines.size(), c.cfgLine);
+        const QList<QByteArray> fields = lines[c.cfgLine - 1].split('\t');
+        ASSERT_GT(fields.size(), c.cfgField);
+        EXPECT_EQ(fields[c.cfgField].trimmed().toInt(), c.value);
+        break;
+      }
+      case Then::AnotherTabAndBack:
+        ASSERT_NE(ShowTab(c.tab == 0 ? 1 : 0), nullptr);
+        ASSERT_EQ(ShowTab(c.tab), grid);
+        expectShown();
+        break;
+      case Then::Send:
+        PressEnter(grid);
+        ASSERT_TRUE(WaitForCommits(++sent_));
+        EXPECT_EQ(EcuPage(c.pageId)[static_cast<std::size_t>(c.word)], c.ecuWord);
+        expectShown();
+        break;
+    }
+    EXPECT_EQ(c.stored(*frame), c.value);
+  }
+
+  int sent_ = 0, saved_ = 0;
+};
+
+TEST_F(TypedAndClickedAgain, AClickOnTheCellTypedIntoSettlesItAndTheValueIsSavedKeptAndSent) {
   const ClickedAgainCase cases[] = {
       {"ignition by TPS", 0, 0, 2, 3, "33", "33",
        [](ParameterImage& p) -> std::int32_t& { return p.IgnitionTpsMapA.Cells[1][2]; }, 3300, 1, 27, 9300, 2, 2},
@@ -236,65 +309,35 @@ TEST_F(GridTabsOnTheEcu, AClickOnTheCellTypedIntoSettlesItAndTheValueIsSavedKept
       {"quickshifter", 9, 0, 2, 3, "33", "33",
        [](ParameterImage& p) -> std::int32_t& { return p.QuickShifterMapA.Cells[1][2]; }, 3300, 15, 17, 3300, 726, 2},
   };
-  int sent = 0, saved = 0;
-  for (const Then then : {Then::SaveAs, Then::AnotherTabAndBack, Then::Send}) {
-    for (const bool range : {false, true}) {
-      for (const ClickedAgainCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.what << (range ? ", a range" : "") << " typed " << c.typed << ", then "
-                                        << kThen[static_cast<int>(then)]);
-        QWidget* grid = ShowTab(c.tab);
-        ASSERT_NE(grid, nullptr);
-        // The page starts from another value.
-        c.stored(*frame) = 0;
-        frame->ShowCurrentPage();
-        // A range takes the cell and the next along its axis line.
-        const int lastRow = c.row + (range && c.column == 0), lastColumn = c.column + (range && c.column != 0);
-        auto shown = [&](int row, int column) { return Engine(grid).Block(c.block).CellText[row][column]; };
-        auto expectShown = [&] {
-          EXPECT_EQ(shown(c.row, c.column), c.shown);
-          EXPECT_EQ(shown(lastRow, lastColumn), c.shown);
-        };
-        const QPoint cell = testsupport::CellCentre(Engine(grid), c.block, c.row, c.column);
-        const QPoint last = testsupport::CellCentre(Engine(grid), c.block, lastRow, lastColumn);
-        QTest::mousePress(grid, Qt::LeftButton, {}, cell);
-        if (range) QTest::mouseMove(grid, last);
-        QTest::mouseRelease(grid, Qt::LeftButton, {}, last);
-        ASSERT_EQ(Engine(grid).RangeSelected, range);
-        QTest::keyClicks(grid, QString::fromLatin1(c.typed));
-        QTest::mouseClick(grid, Qt::LeftButton, {}, cell);
-        expectShown();
-        EXPECT_EQ(c.stored(*frame), c.value);
-        switch (then) {
-          case Then::SaveAs: {
-            const QString path = dir.filePath(QString("clicked%1.cfg").arg(++saved));
-            platform::SetFileHandlerForTest([&](bool, const QString&) { return path; });
-            frame->Action(32808)->trigger();  // Save As
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            const QList<QByteArray> lines = file.readAll().split('\n');
-            ASSERT_GE(lines.size(), c.cfgLine);
-            const QList<QByteArray> fields = lines[c.cfgLine - 1].split('\t');
-            ASSERT_GT(fields.size(), c.cfgField);
-            EXPECT_EQ(fields[c.cfgField].trimmed().toInt(), c.value);
-            break;
-          }
-          case Then::AnotherTabAndBack:
-            ASSERT_NE(ShowTab(c.tab == 0 ? 1 : 0), nullptr);
-            ASSERT_EQ(ShowTab(c.tab), grid);
-            expectShown();
-            break;
-          case Then::Send:
-            PressEnter(grid);
-            ASSERT_TRUE(WaitForCommits(++sent));
-            EXPECT_EQ(EcuPage(c.pageId)[static_cast<std::size_t>(c.word)], c.ecuWord);
-            expectShown();
-            break;
-        }
-        EXPECT_EQ(c.stored(*frame), c.value);
-      }
-    }
-  }
-  EXPECT_TRUE(boxes.boxes.empty());
+  ExpectEachKept(cases);
+}
+
+// A '-' typed after the first character: where the page's grid takes it as
+// misplaced the cell becomes 0 and the typing stops, and 0 is what the
+// file, the tables and the ECU hold; the trim tuning grid keeps a negative
+// number's later '-' as typed, its number read up to it.
+TEST_F(TypedAndClickedAgain, AMinusAfterADigitLeavesZeroOnTheScreenInTheFileAndInTheEcu) {
+  const ClickedAgainCase cases[] = {
+      {"ignition by TPS", 0, 0, 2, 3, "5-", "0",
+       [](ParameterImage& p) -> std::int32_t& { return p.IgnitionTpsMapA.Cells[1][2]; }, 0, 1, 27, 6000, 2, 2},
+      {"injection by TPS", 1, 0, 2, 3, "1-2", "0",
+       [](ParameterImage& p) -> std::int32_t& { return p.InjectionTpsMapA.Cells[1][2]; }, 0, 5, 27, 10000, 134, 2},
+      {"injection by TPS, negative", 1, 0, 3, 3, "-5-", "0",
+       [](ParameterImage& p) -> std::int32_t& { return p.InjectionTpsMapA.Cells[2][2]; }, 0, 5, 52, 10000, 135, 2},
+      {"injection timing", 3, 0, 2, 3, "5-", "0",
+       [](ParameterImage& p) -> std::int32_t& { return p.InjectionTimingMap.Cells[1][2]; }, 0, 10, 17, 0, 754, 2},
+      {"enrichment intake air ignition", 4, 1, 1, 2, "5-", "0",
+       [](ParameterImage& p) -> std::int32_t& { return p.IatCorrectionA.Cells[0][1]; }, 0, 7, 126, 2000, 344, 1},
+      {"trim parameters idle control", 7, 1, 2, 3, "5-", "0",
+       [](ParameterImage& p) -> std::int32_t& { return p.IdleStartTable.Cells[1][2]; }, 0, 12, 72, 10000, 505, 2},
+      {"trim tuning injection", 8, 0, 3, 3, "5-", "0",
+       [](ParameterImage& p) -> std::int32_t& { return p.TrimInjectionMapA.Cells[2][2]; }, 0, 13, 32, 3000, 511, 2},
+      {"trim tuning injection, negative", 8, 0, 2, 3, "-5-", "-5",
+       [](ParameterImage& p) -> std::int32_t& { return p.TrimInjectionMapA.Cells[1][2]; }, -500, 13, 17, 2500, 510, 2},
+      {"quickshifter", 9, 0, 2, 3, "5-", "0",
+       [](ParameterImage& p) -> std::int32_t& { return p.QuickShifterMapA.Cells[1][2]; }, 0, 15, 17, 0, 726, 2},
+  };
+  ExpectEachKept(cases);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // Numbers typed on the keyboard into the real main window, as a tuner
 // types them: a decimal comma is the decimal point in every kind of cell,
 // a point in a whole-number cell ends the number at its whole part, keys
-// typed by a slip of the finger (a second point, a stray minus or letter,
-// too many characters) never move the digits of the number, a
+// typed by a slip of the finger (a second point, a stray letter, too many
+// characters) never move the digits of the number, a minus after the
+// first character is misplaced where the grid's rules say so, a
 // value under 1 is typed from its leading "0" on the oxygen page, and an
 // axis value beyond either end of what its axis holds is shown, stored,
 // saved and packed as the same number. The injection-timing page travels
@@ -152,36 +153,43 @@ TEST_F(TypedNumbers, KeysTypedByASlipOfTheFingerNeverMoveTheDigitsInAnyKindOfCel
   using testsupport::Settles;
   constexpr auto kData = Settles::Hundredths;
   constexpr auto kWhole = Settles::WholeCut;
+  // The map, enrichment and quickshifter grids take any '-' after the
+  // first character as misplaced, the trim and oxygen grids only a first
+  // one: the later '-' of a negative number is taken as typed.
+  constexpr auto kAny = testsupport::Misplaced::Any;
+  constexpr auto kFirst = testsupport::Misplaced::First;
+  // A click leaves the texts of a range on the trim parameter page as
+  // typed.
   const SlipCase cases[] = {
-      {0, {"ignition by TPS", 0, 2, 3, {0, 6000, kData}, 1},
+      {0, {"ignition by TPS", 0, 2, 3, {0, 6000, kData, kAny}, 1},
        [](const ParameterImage& p) { return p.IgnitionTpsMapA.Cells[1][2]; }},
-      {0, {"ignition speed axis", 0, 0, 3, {0, 1700000, kWhole}, 100},
+      {0, {"ignition speed axis", 0, 0, 3, {0, 1700000, kWhole, kAny}, 100},
        [](const ParameterImage& p) { return p.IgnitionTpsMapA.ColumnAxis[2]; }},
-      {0, {"ignition TPS axis", 0, 3, 0, {0, 10000, kWhole}, 100},
+      {0, {"ignition TPS axis", 0, 3, 0, {0, 10000, kWhole, kAny}, 100},
        [](const ParameterImage& p) { return p.IgnitionTpsMapA.RowAxis[2]; }},
-      {2, {"injection by MAP", 0, 2, 3, {-10000, 15000, kData}, 1},
+      {2, {"injection by MAP", 0, 2, 3, {-10000, 15000, kData, kAny}, 1},
        [](const ParameterImage& p) { return p.InjectionKpaMapA.Cells[1][2]; }},
-      {2, {"injection MAP axis", 0, 3, 0, {0, 20000, kWhole}, 100},
+      {2, {"injection MAP axis", 0, 3, 0, {0, 20000, kWhole, kAny}, 100},
        [](const ParameterImage& p) { return p.InjectionKpaMapA.RowAxis[2]; }},
-      {3, {"injection timing, in tenths", 0, 2, 3, {0, 72000, Settles::Tenths}, 1},
+      {3, {"injection timing, in tenths", 0, 2, 3, {0, 72000, Settles::Tenths, kAny}, 1},
        [](const ParameterImage& p) { return p.InjectionTimingMap.Cells[1][2]; }},
-      {4, {"engine temperature ignition", 0, 1, 3, {-2000, 2000, kData}, 1},
+      {4, {"engine temperature ignition", 0, 1, 3, {-2000, 2000, kData, kAny}, 1},
        [](const ParameterImage& p) { return p.EctCorrectionA.Cells[0][2]; }},
-      {4, {"idle control", 0, 3, 3, {0, 10000, kData}, 1},
+      {4, {"idle control", 0, 3, 3, {0, 10000, kData, kAny}, 1},
        [](const ParameterImage& p) { return p.EctCorrectionA.Cells[2][2]; }},
-      {4, {"engine temperature axis", 0, 0, 3, {0, 14000, kWhole}, 1},
+      {4, {"engine temperature axis", 0, 0, 3, {0, 14000, kWhole, kAny}, 1},
        [](const ParameterImage& p) { return p.EctCorrectionA.ColumnAxis[2]; }},
-      {7, {"cold start injection", 0, 1, 3, {-6000, 6000, kData}, 1},
+      {7, {"cold start injection", 0, 1, 3, {-6000, 6000, kData, kFirst}, 1, false, true},
        [](const ParameterImage& p) { return p.ColdStartTable.Cells[0][2]; }},
-      {7, {"cold start axis", 0, 0, 3, {0, 14000, kWhole}, 1},
+      {7, {"cold start axis", 0, 0, 3, {0, 14000, kWhole, kFirst}, 1, false, true},
        [](const ParameterImage& p) { return p.ColdStartTable.ColumnAxis[2]; }},
-      {8, {"injection trim", 0, 2, 3, {-3000, 3000, kData}, 1},
+      {8, {"injection trim", 0, 2, 3, {-3000, 3000, kData, kFirst}, 1},
        [](const ParameterImage& p) { return p.TrimInjectionMapA.Cells[1][2]; }},
-      {8, {"injection trim speed axis", 0, 0, 3, {0, 1700000, kWhole}, 100},
+      {8, {"injection trim speed axis", 0, 0, 3, {0, 1700000, kWhole, kFirst}, 100},
        [](const ParameterImage& p) { return p.TrimInjectionMapA.ColumnAxis[2]; }},
-      {8, {"injection trim TPS axis", 0, 3, 0, {0, 10000, kWhole}, 100},
+      {8, {"injection trim TPS axis", 0, 3, 0, {0, 10000, kWhole, kFirst}, 100},
        [](const ParameterImage& p) { return p.TrimInjectionMapA.RowAxis[2]; }},
-      {9, {"quickshifter", 0, 2, 3, {0, 13000, kData}, 1},
+      {9, {"quickshifter", 0, 2, 3, {0, 13000, kData, kAny}, 1},
        [](const ParameterImage& p) { return p.QuickShifterMapA.Cells[1][2]; }},
   };
   ASSERT_TRUE(ShowActiveMainWindow());
@@ -193,9 +201,9 @@ TEST_F(TypedNumbers, KeysTypedByASlipOfTheFingerNeverMoveTheDigitsInAnyKindOfCel
   }
   // The oxygen page: a click leaves a single cell's text as typed.
   const SlipCase oxygen[] = {
-      {0, {"oxygen volts", 0, 1, 3, {0, 500, kData}, 1},
+      {0, {"oxygen volts", 0, 1, 3, {0, 500, kData, kFirst}, 1},
        [](const ParameterImage& p) { return p.OxygenSensorTable.Cells[0][2]; }},
-      {0, {"oxygen AFR", 0, 2, 3, {0, 3000, kData}, 1},
+      {0, {"oxygen AFR", 0, 2, 3, {0, 3000, kData, kFirst}, 1},
        [](const ParameterImage& p) { return p.OxygenSensorTable.Cells[1][2]; }},
   };
   EXPECT_TRUE(InOxygenWindow([&](auto* grid) {
