@@ -120,7 +120,7 @@ void GridEngine::TypeIntoCell(int key) {
   if (key == '\r') CommitCell(false);
   if (KeyCount <= kMaxKeys && IsValueKey(key)) {
     if (EndsTheNumber(cell, key))
-      KeyCount = kStopTyping;
+      StopTyping();
     else
       cell += QChar(key);
   }
@@ -167,7 +167,7 @@ void GridEngine::TypeIntoRange(int key) {
           cell = AppendKey(cell, key);
       }
     }
-    if (ended) KeyCount = kStopTyping;
+    if (ended) StopTyping();
   }
   RangeKeyTyped(key);
 }
@@ -212,9 +212,9 @@ int GridEngine::RowAt(const GridBlock& block, int y, int last) const {
 }
 
 void GridEngine::ApplyMinusRules(QString& cell, bool minusAloneStops, MinusPlace misplaced) {
-  if (minusAloneStops && IsMinusOnly(cell)) KeyCount = kStopTyping;
+  if (minusAloneStops && IsMinusOnly(cell)) StopTyping();
   if (HasMisplacedMinus(cell, misplaced)) {
-    KeyCount = kStopTyping;
+    StopTyping();
     cell = platform::CutTwoDecimals(0.0, platform::Cut::TrimToZero);
     StorePage();
   }
@@ -223,7 +223,7 @@ void GridEngine::ApplyMinusRules(QString& cell, bool minusAloneStops, MinusPlace
 void GridEngine::ApplyKeystroke(QString& cell, const KeystrokeResult& result) {
   cell = result.text;
   if (result.store) StorePage();
-  if (result.stop) KeyCount = kStopTyping;
+  if (result.stop) StopTyping();
   RefreshPage();
 }
 

@@ -64,7 +64,8 @@ class GridEngine {
   bool RangeSelected = false;
   // Single-cell typing has emptied the anchor cell.
   bool CellEmptied = false;
-  // Keystrokes since the last click.
+  // Keystrokes since the last click, or kStoppedCount once a rule has
+  // stopped the typing (StopTyping).
   int KeyCount = 0;
   // The block that receives clicks' selection, keys and commands.
   int ActiveBlock = 0;
@@ -72,8 +73,14 @@ class GridEngine {
   int ColumnWidth = 0, RowHeight = 0;
   TypingRules Typing;
 
-  static constexpr int kStopTyping = 7;
+  // The keys a single cell takes (where its keys are counted).
   static constexpr int kMaxKeys = 6;
+  // The key count of typing that a commit rule has stopped until the next
+  // click. It stays a count, one past the keys a cell or a range takes,
+  // because the count is what the key limits compare and what tells that
+  // keys were typed: the keys that follow append nothing, a range's still
+  // counting, and a stopped edit is still one to commit.
+  static constexpr int kStoppedCount = kMaxKeys + 1;
 
   virtual int BlockCount() const = 0;
   virtual GridBlock& Block(int index) = 0;
@@ -215,6 +222,8 @@ class GridEngine {
   // A keystroke's result into the cell: its text, the store of the page
   // when asked, the stop of typing when asked, then a repaint.
   void ApplyKeystroke(QString& cell, const KeystrokeResult& result);
+  // Stops the typing until the next click (kStoppedCount).
+  void StopTyping() { KeyCount = kStoppedCount; }
 
  public:
   // A horizontal line from x1 to x2 at y, or a vertical one from y1 to

@@ -19,7 +19,8 @@ void OneTableGrid::OnLButtonDown(int x, int y) {
 
 void OneTableGrid::OnMouseMove(int x, int y) {
   if (!Dragging) return;
-  const bool range = DragEndOver(*this, x, y, Rows(), Columns(), EndRaise{true, Press.raiseEndRowOne});
+  const bool range =
+      DragEndOver(*this, x, y, Rows(), Columns(), EndRaise{.rowZero = true, .rowOne = Press.raiseEndRowOne});
   if (range || Press.repaintEveryMove) RefreshPage();
 }
 

@@ -84,7 +84,7 @@ void StackedGrid::OnLButtonDown(int x, int y) {
 void StackedGrid::OnMouseMove(int x, int y) {
   if (!Dragging) return;
   if (DragEndOver(Active(), x, y, Rows(ActiveBlock), Columns(),
-                  EndRaise{Rules.raiseEndRowZero, Rules.raiseEndRowOne}))
+                  EndRaise{.rowZero = Rules.raiseEndRowZero, .rowOne = Rules.raiseEndRowOne}))
     RefreshPage();
 }
 

@@ -77,7 +77,9 @@ void TrimParameterGrid::DrawTable(QPainter& p, const QRect& client) {
     common::grids::PaintTableHead(p, t, labelTexts_, QString::fromLatin1(kBlockCaptions[b]));
     common::grids::PaintHeatBands(p, t, Blocks[b], -1);
     FillSelection(p, b, 1);
-    common::grids::DrawRuling(p, common::grids::Ruling{t, left, t.cellsTop, t.cellsTop, false});
+    common::grids::DrawRuling(
+        p, common::grids::Ruling{.table = t, .left = left,
+                                 .topRuleY = t.cellsTop, .lineTop = t.cellsTop});
     common::grids::DrawCellTexts(
         p, common::grids::TextPass{&t, &Blocks[b], b == ActiveBlock, RangeSelected, 0, &cellTexts_, &labelTexts_,
                                    common::grids::LabelThenCentredX(t), {}});

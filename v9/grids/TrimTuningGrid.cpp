@@ -99,7 +99,9 @@ void TrimTuningGrid::DrawTable(QPainter& p, const QRect& client) {
       return true;
     });
     FillSelection(p, b, 1);
-    common::grids::DrawRuling(p, common::grids::Ruling{t, left, t.cellsTop, t.cellsTop, false});
+    common::grids::DrawRuling(
+        p, common::grids::Ruling{.table = t, .left = left,
+                                 .topRuleY = t.cellsTop, .lineTop = t.cellsTop});
     common::grids::DrawCellTexts(
         p, common::grids::TextPass{&t, &g, b == ActiveBlock, RangeSelected, 0, &texts_, nullptr,
                                    [W](int c, const QString&) { return c == 0 ? 5 : c * W + 2; },

@@ -18,10 +18,8 @@
 #include <vector>
 
 #include "GridDriver.h"
-#include "ModalLoop.h"
-#include "ProgramOnTheEcu.h"
+#include "GridTabsOnTheEcu.h"
 #include "SlippedKeys.h"
-#include "StartedProgram.h"
 #include "TestSupport.h"
 #include "TypedCellValues.h"
 #include "platform/widgets/Dialogs.h"
@@ -39,29 +37,17 @@ namespace {
 
 using Stored = std::int32_t (*)(const ParameterImage&);
 
-// The grid widget of a tab, shown and laid out as the user sees it.
-QWidget* ShowTab(CMainFrame& frame, int tab) {
-  frame.MainView->TabControl->SelectTab(tab);
-  PageView* view = frame.PageViewOf(tab);
-  if (!view || !view->ViewWidget()) return nullptr;
-  view->ViewWidget()->repaint();
-  return view->ViewWidget();
-}
-GridCore& Engine(QWidget* w) { return *dynamic_cast<GridCore*>(w); }
-
-// Clicks the cell, types the keys and clicks the cell right of it.
-void TypeAndLeave(QWidget* grid, int block, int row, int column, const char* keys) {
-  QTest::mouseClick(grid, Qt::LeftButton, {}, testsupport::CellCentre(Engine(grid), block, row, column));
-  QTest::keyClicks(grid, QString::fromLatin1(keys));
-  QTest::mouseClick(grid, Qt::LeftButton, {}, testsupport::CellCentre(Engine(grid), block, row, column + 1));
-}
-
-class TypedNumbers : public StartedProgram {
+class TypedNumbers : public GridTabsOnTheEcu {
  protected:
   void TearDown() override {
-    platform::SetFileHandlerForTest(nullptr);
     platform::SetModalHandlerForTest(nullptr);
-    StartedProgram::TearDown();
+    GridTabsOnTheEcu::TearDown();
+  }
+  // Clicks the cell, types the keys and clicks the cell right of it.
+  static void TypeAndLeave(QWidget* grid, int block, int row, int column, const char* keys) {
+    QTest::mouseClick(grid, Qt::LeftButton, {}, testsupport::CellCentre(Engine(grid), block, row, column));
+    QTest::keyClicks(grid, QString::fromLatin1(keys));
+    QTest::mouseClick(grid, Qt::LeftButton, {}, testsupport::CellCentre(Engine(grid), block, row, column + 1));
   }
   // The lines of the file Save As writes now, under a new name.
   QList<QByteArray> SavedLines() {
@@ -89,7 +75,6 @@ class TypedNumbers : public StartedProgram {
     frame->Action(32789)->trigger();
     return ran;
   }
-  testsupport::BoxRecorder boxes;
 
  private:
   int saves_ = 0;
@@ -130,7 +115,7 @@ TEST_F(TypedNumbers, ACommaIsThePointAndAPointEndsAWholeNumberInEveryKindOfCell)
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "tab " << c.tab << " typed " << c.typed);
-    QWidget* grid = ShowTab(*frame, c.tab);
+    QWidget* grid = ShowTab(c.tab);
     ASSERT_NE(grid, nullptr);
     TypeAndLeave(grid, c.block, c.row, c.column, c.typed);
     EXPECT_EQ(Engine(grid).Block(c.block).CellText[c.row][c.column], c.shown);
@@ -194,7 +179,7 @@ TEST_F(TypedNumbers, KeysTypedByASlipOfTheFingerNeverMoveTheDigitsInAnyKindOfCel
   };
   ASSERT_TRUE(ShowActiveMainWindow());
   for (const SlipCase& c : cases) {
-    QWidget* grid = ShowTab(*frame, c.tab);
+    QWidget* grid = ShowTab(c.tab);
     ASSERT_NE(grid, nullptr) << c.cell.what;
     testsupport::ExpectNothingLost(
         testsupport::TypeSlippedKeys(grid, Engine(grid), c.cell, [&] { return c.stored(*frame); }, kRangeKeys));
@@ -283,7 +268,7 @@ TEST_F(TypedNumbers, AnAxisValueBeyondEitherEndIsShownStoredSavedAndPackedAsOneN
       const long long value = name == "top" ? a.top : name == "top+1" ? a.top + 1 : std::stoll(name);
       const int held = value < 0 ? 0 : (value > a.top ? a.top : static_cast<int>(value));
       expected.push_back(held * a.scale);
-      QWidget* grid = ShowTab(*frame, a.tab);
+      QWidget* grid = ShowTab(a.tab);
       ASSERT_NE(grid, nullptr);
       TypeAndLeave(grid, a.block, a.row, a.column, QByteArray::number(value).constData());
       EXPECT_EQ(Engine(grid).Block(a.block).CellText[a.row][a.column], QString::number(held));
@@ -307,20 +292,7 @@ TEST_F(TypedNumbers, AnAxisValueBeyondEitherEndIsShownStoredSavedAndPackedAsOneN
 // hundredths (or a second point after it), Enter ("Send Data...") sends
 // it, the ECU holds its tenths, R ("Read Data...") reads it back, and the
 // screen shows the same value throughout.
-class InjectionTimingOnTheEcu : public ProgramOnTheEcu {
- protected:
-  InjectionTimingOnTheEcu() { windowSize = {1600, 1000}; }
-  void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartOnTheEcu()); }
-  void Press(QWidget* grid, Qt::Key key) {
-    // A transfer dialog had the focus before; the window manager gives it
-    // back to the main window, here the test does.
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-    QTest::keyClick(grid, key);
-  }
-  testsupport::BoxRecorder boxes;
-  testsupport::ModalLoop transfers;
-};
+using InjectionTimingOnTheEcu = GridTabsOnTheEcu;
 
 TEST_F(InjectionTimingOnTheEcu, WhatIsShownIsWhatTheEcuHoldsAndReadsBack) {
   struct {
@@ -335,14 +307,14 @@ TEST_F(InjectionTimingOnTheEcu, WhatIsShownIsWhatTheEcuHoldsAndReadsBack) {
       {4, 3, "12.5.", "12.50", 47, 125},   {4, 4, "12,5.", "12.50", 48, 125}, {4, 5, "100.5.", "100.50", 49, 1005},
       {4, 6, "7.2.9", "7.20", 50, 72},
   };
-  QWidget* grid = ShowTab(*frame, 3);
+  QWidget* grid = ShowTab(3);
   ASSERT_NE(grid, nullptr);
   for (const auto& c : cases) {
     QTest::mouseClick(grid, Qt::LeftButton, {}, testsupport::CellCentre(Engine(grid), 0, c.row, c.column));
     QTest::keyClicks(grid, QString::fromLatin1(c.typed));
     QTest::mouseClick(grid, Qt::LeftButton, {}, testsupport::CellCentre(Engine(grid), 0, c.row, c.column + 1));
   }
-  Press(grid, Qt::Key_Return);  // "Send Data..."
+  PressEnter(grid);  // "Send Data..."
   ASSERT_TRUE(WaitForCommits(1));
   const ecu9emu::PageWords words = EcuPage(10);
   for (const auto& c : cases) {
