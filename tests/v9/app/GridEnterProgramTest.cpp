@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <functional>
 #include <tuple>
 
 #include "GridTabsOnTheEcu.h"
@@ -22,6 +23,8 @@
 #include "v9/core/PageImage.h"
 #include "v9/grids/GridCore.h"
 #include "v9/pages/MapPageTable.h"
+#include "v9/trim/CMsOxygenInDlg.h"
+#include "v9/trim/CMsOxygenInView.h"
 
 namespace v9 {
 namespace {
@@ -201,9 +204,13 @@ struct ClickedAgainCase {
   int cfgLine, cfgField;  // where the saved file holds `value` (from 1 and 0)
 };
 
+// The tab of a case in the oxygen sensor window the menu opens.
+constexpr int kOxygenWindow = -1;
+
 // What follows the click: the value must be in the file Save As writes,
-// on the screen after a change of tab and back, and in the ECU after
-// "Send Data...".
+// on the screen after a change of tab and back (the oxygen window closed
+// and opened again), and in the ECU after "Send Data..." (the oxygen
+// window's own).
 enum class Then { SaveAs, AnotherTabAndBack, Send };
 const char* const kThen[] = {"Save As", "another tab and back", "Send Data"};
 
@@ -225,51 +232,101 @@ class TypedAndClickedAgain : public GridTabsOnTheEcu {
   }
 
  private:
-  void ExpectKept(const ClickedAgainCase& c, Then then, bool range) {
-    QWidget* grid = ShowTab(c.tab);
-    ASSERT_NE(grid, nullptr);
-    c.stored(*frame) = 1;
-    frame->ShowCurrentPage();
-    const int lastRow = c.row + (range && c.column == 0), lastColumn = c.column + (range && c.column != 0);
-    auto shown = [&](int row, int column) { return Engine(grid).Block(c.block).CellText[row][column]; };
-    auto expectShown = [&] {
-      EXPECT_EQ(shown(c.row, c.column), c.shown);
-      EXPECT_EQ(shown(lastRow, lastColumn), c.shown);
-    };
+  // The cell and the last cell of a case's range: the next along its axis
+  // line.
+  static QPoint Last(const ClickedAgainCase& c, bool range) {
+    return {c.column + (range && c.column != 0), c.row + (range && c.column == 0)};
+  }
+  static void ExpectShown(QWidget* grid, const ClickedAgainCase& c, bool range) {
+    const QPoint last = Last(c, range);
+    EXPECT_EQ(Engine(grid).Block(c.block).CellText[c.row][c.column], c.shown);
+    EXPECT_EQ(Engine(grid).Block(c.block).CellText[last.y()][last.x()], c.shown);
+  }
+  // Types the case into its cell or its range and clicks the cell again.
+  void TypeAndClickAgain(QWidget* grid, const ClickedAgainCase& c, bool range) {
+    const QPoint last = Last(c, range);
     const QPoint cell = testsupport::CellCentre(Engine(grid), c.block, c.row, c.column);
-    const QPoint last = testsupport::CellCentre(Engine(grid), c.block, lastRow, lastColumn);
+    const QPoint end = testsupport::CellCentre(Engine(grid), c.block, last.y(), last.x());
     QTest::mousePress(grid, Qt::LeftButton, {}, cell);
-    if (range) QTest::mouseMove(grid, last);
-    QTest::mouseRelease(grid, Qt::LeftButton, {}, last);
+    if (range) QTest::mouseMove(grid, end);
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, end);
     ASSERT_EQ(Engine(grid).RangeSelected, range);
     QTest::keyClicks(grid, QString::fromLatin1(c.typed));
     QTest::mouseClick(grid, Qt::LeftButton, {}, cell);
-    expectShown();
+    ExpectShown(grid, c, range);
     EXPECT_EQ(c.stored(*frame), c.value);
+  }
+  void ExpectSaved(const ClickedAgainCase& c) {
+    const QString path = dir.filePath(QString("clicked%1.cfg").arg(++saved_));
+    platform::SetFileHandlerForTest([&](bool, const QString&) { return path; });
+    frame->Action(32808)->trigger();  // Save As
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_GE(lines.size(), c.cfgLine);
+    const QList<QByteArray> fields = lines[c.cfgLine - 1].split('\t');
+    ASSERT_GT(fields.size(), c.cfgField);
+    EXPECT_EQ(fields[c.cfgField].trimmed().toInt(), c.value);
+  }
+  void ExpectSent(QWidget* grid, const ClickedAgainCase& c, bool range) {
+    ASSERT_TRUE(WaitForCommits(++sent_));
+    EXPECT_EQ(EcuPage(c.pageId)[static_cast<std::size_t>(c.word)], c.ecuWord);
+    ExpectShown(grid, c, range);
+  }
+  // Opens the oxygen sensor window from the menu and runs `use` with it
+  // shown and its grid laid out; the window is closed after. False when it
+  // never came.
+  bool InOxygenWindow(const std::function<void(CMsOxygenInDlg&, QWidget*)>& use) {
+    bool ran = false, running = false;
+    transfers.watch = [&](QDialog& d) {
+      auto* dlg = dynamic_cast<CMsOxygenInDlg*>(&d);
+      if (!dlg || ran || running) return;
+      running = true;
+      dlg->show();
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(dlg));
+      dlg->View->Grid->repaint();
+      use(*dlg, dlg->View->Grid);
+      ran = true;
+    };
+    transfers.closeWhen = [&](QDialog& d) { return ran && dynamic_cast<CMsOxygenInDlg*>(&d); };
+    frame->Action(32789)->trigger();  // "Oxygen sensor characteristics"
+    transfers.watch = nullptr;
+    transfers.closeWhen = nullptr;
+    return ran;
+  }
+
+  void ExpectKept(const ClickedAgainCase& c, Then then, bool range) {
+    // The page starts from another value.
+    c.stored(*frame) = 1;
+    if (c.tab == kOxygenWindow) {
+      ASSERT_TRUE(InOxygenWindow([&](CMsOxygenInDlg& dlg, QWidget* grid) {
+        TypeAndClickAgain(grid, c, range);
+        if (then != Then::Send) return;
+        dlg.OnSendData();
+        ExpectSent(grid, c, range);
+      }));
+      if (then == Then::SaveAs) ExpectSaved(c);
+      if (then == Then::AnotherTabAndBack)
+        ASSERT_TRUE(InOxygenWindow([&](CMsOxygenInDlg&, QWidget* grid) { ExpectShown(grid, c, range); }));
+      EXPECT_EQ(c.stored(*frame), c.value);
+      return;
+    }
+    QWidget* grid = ShowTab(c.tab);
+    ASSERT_NE(grid, nullptr);
+    frame->ShowCurrentPage();
+    ASSERT_NO_FATAL_FAILURE(TypeAndClickAgain(grid, c, range));
     switch (then) {
-      case Then::SaveAs: {
-        const QString path = dir.filePath(QString("clicked%1.cfg").arg(++saved_));
-        platform::SetFileHandlerForTest([&](bool, const QString&) { return path; });
-        frame->Action(32808)->trigger();  // Save As
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QList<QByteArray> lines = file.readAll().split('\n');
-        ASSERT_GE(lines.size(), c.cfgLine);
-        const QList<QByteArray> fields = lines[c.cfgLine - 1].split('\t');
-        ASSERT_GT(fields.size(), c.cfgField);
-        EXPECT_EQ(fields[c.cfgField].trimmed().toInt(), c.value);
+      case Then::SaveAs:
+        ExpectSaved(c);
         break;
-      }
       case Then::AnotherTabAndBack:
         ASSERT_NE(ShowTab(c.tab == 0 ? 1 : 0), nullptr);
         ASSERT_EQ(ShowTab(c.tab), grid);
-        expectShown();
+        ExpectShown(grid, c, range);
         break;
       case Then::Send:
         PressEnter(grid);
-        ASSERT_TRUE(WaitForCommits(++sent_));
-        EXPECT_EQ(EcuPage(c.pageId)[static_cast<std::size_t>(c.word)], c.ecuWord);
-        expectShown();
+        ExpectSent(grid, c, range);
         break;
     }
     EXPECT_EQ(c.stored(*frame), c.value);
@@ -308,6 +365,12 @@ TEST_F(TypedAndClickedAgain, AClickOnTheCellTypedIntoSettlesItAndTheValueIsSaved
        [](ParameterImage& p) -> std::int32_t& { return p.TrimInjectionMapA.RowAxis[2]; }, 33, 13, 182, 33, 521, 2},
       {"quickshifter", 9, 0, 2, 3, "33", "33",
        [](ParameterImage& p) -> std::int32_t& { return p.QuickShifterMapA.Cells[1][2]; }, 3300, 15, 17, 3300, 726, 2},
+      // The oxygen characteristic, page 11: the volts in words 0..29, the
+      // AFR in words 30..59; a click keeps a single cell's text as typed.
+      {"oxygen volts", kOxygenWindow, 0, 1, 3, "3", "3",
+       [](ParameterImage& p) -> std::int32_t& { return p.OxygenSensorTable.Cells[0][2]; }, 300, 11, 2, 300, 432, 2},
+      {"oxygen AFR", kOxygenWindow, 0, 2, 3, "12", "12",
+       [](ParameterImage& p) -> std::int32_t& { return p.OxygenSensorTable.Cells[1][2]; }, 1200, 11, 32, 1200, 433, 2},
   };
   ExpectEachKept(cases);
 }
