@@ -12,7 +12,7 @@ namespace common::grids {
 
 KeystrokeResult DataKeystroke(const QString& text, float v, ValueLimits lim, bool inclusiveMin,
                               bool stopBelowWithoutPoint, int step) {
-  KeystrokeResult r{text};
+  KeystrokeResult r{.text = text};
   const bool below = inclusiveMin ? v <= lim.min : v < lim.min;
   if (v >= lim.max) {
     r.text = platform::CutTwoDecimals(lim.max, platform::Cut::TrimToZero);
@@ -38,7 +38,7 @@ KeystrokeResult DataKeystroke(const QString& text, float v, ValueLimits lim, boo
 }
 
 KeystrokeResult WholeKeystroke(const QString& text, float v, float lo, float hi) {
-  KeystrokeResult r{WholeWithin(v, lo, hi), true, false};
+  KeystrokeResult r{.text = WholeWithin(v, lo, hi), .store = true};
   r.stop = text.contains(QLatin1Char('.')) || (lo >= 0 && GridEngine::IsMinusOnly(text));
   if (r.stop && v > 0) r.text = WholeWithin(std::trunc(v), lo, hi);
   return r;

@@ -33,6 +33,13 @@ void GridEngine::BeginPress(bool commitRange) {
   CellEmptied = false;
 }
 
+void GridEngine::EndCellTypingAtPress(int block, int row, int column, bool anchors) {
+  const GridBlock& typed = Active();
+  const bool placesElsewhere = anchors && block == GridBlock::Clamp(ActiveBlock, 0, BlockCount() - 1) &&
+                               (row != typed.EditRow || column != typed.EditColumn);
+  if (!placesElsewhere) CommitPendingCell();
+}
+
 void GridEngine::PlaceAnchor(GridBlock& g, int row, int column) {
   g.AnchorColumn = column;
   g.AnchorRow = row;
@@ -113,7 +120,7 @@ void GridEngine::TypeIntoCell(int key) {
   if (key == '\r') CommitCell(false);
   if (KeyCount <= kMaxKeys && IsValueKey(key)) {
     if (EndsTheNumber(cell, key))
-      KeyCount = kStopTyping;
+      StopTyping();
     else
       cell += QChar(key);
   }
@@ -160,7 +167,7 @@ void GridEngine::TypeIntoRange(int key) {
           cell = AppendKey(cell, key);
       }
     }
-    if (ended) KeyCount = kStopTyping;
+    if (ended) StopTyping();
   }
   RangeKeyTyped(key);
 }
@@ -174,16 +181,17 @@ QString GridEngine::AppendKey(QString text, int key) {
 }
 
 bool GridEngine::EndsTheNumber(const QString& text, int key) {
-  if (key == '.') return text.contains(QLatin1Char('.'));
-  return key == '-' && std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+  return key == '.' && text.contains(QLatin1Char('.'));
 }
 
 bool GridEngine::IsMinusOnly(const QString& text) { return text == QLatin1String("-"); }
 
 bool GridEngine::IsValueKey(int key) { return key == '-' || key == '.' || (key >= '0' && key <= '9'); }
 
-bool GridEngine::HasMisplacedMinus(const QString& text) {
-  return text.size() > 1 && text.indexOf(QLatin1Char('-'), 1) > 0;
+bool GridEngine::HasMisplacedMinus(const QString& text, MinusPlace misplaced) {
+  if (text.size() < 2) return false;
+  return misplaced == MinusPlace::AfterFirst ? text.indexOf(QLatin1Char('-'), 1) > 0
+                                             : text.indexOf(QLatin1Char('-')) > 0;
 }
 
 bool GridEngine::HasTwoDecimals(const QString& text) {
@@ -203,10 +211,10 @@ int GridEngine::RowAt(const GridBlock& block, int y, int last) const {
   return -1;
 }
 
-void GridEngine::ApplyMinusRules(QString& cell, bool minusAloneStops) {
-  if (minusAloneStops && IsMinusOnly(cell)) KeyCount = kStopTyping;
-  if (HasMisplacedMinus(cell)) {
-    KeyCount = kStopTyping;
+void GridEngine::ApplyMinusRules(QString& cell, bool minusAloneStops, MinusPlace misplaced) {
+  if (minusAloneStops && IsMinusOnly(cell)) StopTyping();
+  if (HasMisplacedMinus(cell, misplaced)) {
+    StopTyping();
     cell = platform::CutTwoDecimals(0.0, platform::Cut::TrimToZero);
     StorePage();
   }
@@ -215,7 +223,7 @@ void GridEngine::ApplyMinusRules(QString& cell, bool minusAloneStops) {
 void GridEngine::ApplyKeystroke(QString& cell, const KeystrokeResult& result) {
   cell = result.text;
   if (result.store) StorePage();
-  if (result.stop) KeyCount = kStopTyping;
+  if (result.stop) StopTyping();
   RefreshPage();
 }
 

@@ -64,7 +64,8 @@ class GridEngine {
   bool RangeSelected = false;
   // Single-cell typing has emptied the anchor cell.
   bool CellEmptied = false;
-  // Keystrokes since the last click.
+  // Keystrokes since the last click, or kStoppedCount once a rule has
+  // stopped the typing (StopTyping).
   int KeyCount = 0;
   // The block that receives clicks' selection, keys and commands.
   int ActiveBlock = 0;
@@ -72,8 +73,14 @@ class GridEngine {
   int ColumnWidth = 0, RowHeight = 0;
   TypingRules Typing;
 
-  static constexpr int kStopTyping = 7;
+  // The keys a single cell takes (where its keys are counted).
   static constexpr int kMaxKeys = 6;
+  // The key count of typing that a commit rule has stopped until the next
+  // click. It stays a count, one past the keys a cell or a range takes,
+  // because the count is what the key limits compare and what tells that
+  // keys were typed: the keys that follow append nothing, a range's still
+  // counting, and a stopped edit is still one to commit.
+  static constexpr int kStoppedCount = kMaxKeys + 1;
 
   virtual int BlockCount() const = 0;
   virtual GridBlock& Block(int index) = 0;
@@ -85,7 +92,7 @@ class GridEngine {
   virtual void OnMouseMove(int x, int y) = 0;
   virtual void OnLButtonUp(int x, int y);
   // A key typed: a decimal comma is taken as the point; a point after the
-  // first or a '-' after a digit ends the typing (EndsTheNumber).
+  // first ends the typing (EndsTheNumber).
   virtual void OnChar(int key);
 
   // Commit rules: leaving is true when a click ends the typing, false
@@ -135,10 +142,10 @@ class GridEngine {
   // '0' is emptied first; keys other than '-', '.' and digits add nothing.
   static QString AppendKey(QString text, int key);
   // A key that ends the number typed so far: a point into a text that
-  // holds one already, a '-' after a digit. The key is not added and the
-  // typing stops, so that the text keeps the number it spells and the
-  // keys after it never join its digits (a '-' after a lone sign or point
-  // is a misplaced minus: HasMisplacedMinus).
+  // holds one already. The key is not added and the typing stops, so that
+  // the text keeps the number it spells and the digits after it never
+  // join its decimals. (A '-' is added wherever it comes; the commit rules
+  // of a grid that has them turn a misplaced one into 0.)
   static bool EndsTheNumber(const QString& text, int key);
   // The text starts with '0'.
   static bool StartsWithZero(const QString& text);
@@ -146,8 +153,15 @@ class GridEngine {
   static bool IsMinusOnly(const QString& text);
   // '-', '.' or '0'..'9'.
   static bool IsValueKey(int key);
-  // Two or more characters with a '-' after the first position.
-  static bool HasMisplacedMinus(const QString& text);
+  // Where a '-' is misplaced in a text of two or more characters.
+  enum class MinusPlace {
+    // Any '-' after the first character.
+    AfterFirst,
+    // The first '-' after the first character: the later '-' of a text
+    // that starts with one is not misplaced.
+    FirstAfterFirst,
+  };
+  static bool HasMisplacedMinus(const QString& text, MinusPlace misplaced = MinusPlace::AfterFirst);
   // A '.' followed by at least two characters.
   static bool HasTwoDecimals(const QString& text);
   // The owner's side: store the current page, repaint the page views, and
@@ -167,6 +181,14 @@ class GridEngine {
   // The start of every press: a selected range is committed when
   // `commitRange`, a drag begins, and neither a range nor typing is left.
   void BeginPress(bool commitRange);
+  // Ends single-cell typing at a press into block `block` on (row,
+  // column), before the press changes the selection. A press that puts
+  // the anchor (`anchors`) on another cell of the typed table leaves the
+  // commit to PlaceAnchor; any other press (back onto the typed cell, onto
+  // a cell that takes no anchor, into another table) commits the typed
+  // cell here, while its table is still the active one, so that it is
+  // settled by its own row's rules and shows what the page stores.
+  void EndCellTypingAtPress(int block, int row, int column, bool anchors);
   // Puts block g's anchor on a pressed cell; a press off the edit cell
   // commits what was typed there, and the edit cell follows the anchor.
   void PlaceAnchor(GridBlock& g, int row, int column);
@@ -193,13 +215,15 @@ class GridEngine {
   virtual void RangeKeyTyped(int key);
 
   // The minus rules of a keystroke into a data cell: a lone "-" stops
-  // typing where the cell's values start at 0 (`minusAloneStops`); a "-"
-  // after the first character turns the cell to "0", stores the page and
-  // stops typing.
-  void ApplyMinusRules(QString& cell, bool minusAloneStops);
+  // typing where the cell's values start at 0 (`minusAloneStops`); a
+  // misplaced "-" (`misplaced` says where) turns the cell to "0", stores
+  // the page and stops typing.
+  void ApplyMinusRules(QString& cell, bool minusAloneStops, MinusPlace misplaced);
   // A keystroke's result into the cell: its text, the store of the page
   // when asked, the stop of typing when asked, then a repaint.
   void ApplyKeystroke(QString& cell, const KeystrokeResult& result);
+  // Stops the typing until the next click (kStoppedCount).
+  void StopTyping() { KeyCount = kStoppedCount; }
 
  public:
   // A horizontal line from x1 to x2 at y, or a vertical one from y1 to

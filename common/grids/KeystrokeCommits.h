@@ -37,10 +37,12 @@ struct KeystrokeCommitRules {
   // A click that leaves a single cell stores the page and keeps the text
   // as typed.
   bool leavingKeepsText = false;
+  // Where a '-' is misplaced: it turns the cell to 0 and stops typing.
+  GridEngine::MinusPlace misplacedMinus = GridEngine::MinusPlace::AfterFirst;
 };
 
 template <class Engine>
-class KeystrokeCommitted : public Engine {
+class KeystrokeCommits : public Engine {
  public:
   using Engine::Engine;
   KeystrokeCommitRules Keys;
@@ -68,15 +70,15 @@ class KeystrokeCommitted : public Engine {
       return;
     }
     // An axis cell's own rule stops at a lone minus (WholeKeystroke).
-    this->ApplyMinusRules(cell, !axis && LoneMinusStops(row));
+    this->ApplyMinusRules(cell, !axis && LoneMinusStops(row), Keys.misplacedMinus);
     this->ApplyKeystroke(cell, Keystroke(row, cell, v, axis, limits, Keys.cell));
   }
 
-  // Rewrites every cell of the active block's range and stores the page:
-  // after a key with the keystroke rules of the edit cell's position (the
-  // cell of the last click, where a range dragged from a row caption has
-  // its keys), with `leaving` each cell settled by its own position and
-  // its own row's limits. Nothing without a range.
+  // Rewrites every cell of the active block's range, repaints and stores
+  // the page: after a key with the keystroke rules of the edit cell's
+  // position (the cell of the last click, where a range dragged from a row
+  // caption has its keys), with `leaving` each cell settled by its own
+  // position and its own row's limits. Nothing without a range.
   void CommitSelection(bool leaving) override {
     const GridBlock& g = this->Active();
     const bool edited = this->EditRange([&](int row, int column, QString& cell) {
@@ -84,30 +86,31 @@ class KeystrokeCommitted : public Engine {
                      : NormaliseCellText(cell, false, g.EditRow, g.EditColumn);
     });
     if (!edited) return;
-    if (leaving) this->RefreshPage();
+    this->RefreshPage();
     // The range reaches the tables now, so a change of tab or set that
     // reloads the page keeps it.
     this->StorePage();
   }
 
   // The commit rules of a range's cell applied to one text, by the given
-  // cell's position; and by the position of the edit cell.
+  // cell's position; and by the position of the edit cell. After a key a
+  // rule may stop the typing; nothing is repainted or stored (the caller
+  // does both once for the whole range).
   QString NormaliseCellText(const QString& text, bool leaving, int row, int column) {
     const float v = static_cast<float>(platform::TextToDouble(text));
     const bool axis = IsAxisCell(row, column);
     const ValueLimits limits = CommitLimits(CommitBlock(), row);
     if (leaving) return LeavingText(v, axis, limits);
     QString result;
-    if (!axis && LoneMinusStops(row) && this->IsMinusOnly(text)) this->KeyCount = this->kStopTyping;
-    if (this->HasMisplacedMinus(text)) {
-      this->KeyCount = this->kStopTyping;
+    if (!axis && LoneMinusStops(row) && this->IsMinusOnly(text)) this->StopTyping();
+    if (this->HasMisplacedMinus(text, Keys.misplacedMinus)) {
+      this->StopTyping();
       result = platform::CutTwoDecimals(0.0, platform::Cut::TrimToZero);
     } else {
       const KeystrokeResult r = Keystroke(row, text, v, axis, limits, Keys.range);
       result = r.text;
-      if (r.stop) this->KeyCount = this->kStopTyping;
+      if (r.stop) this->StopTyping();
     }
-    this->RefreshPage();
     return result;
   }
   QString NormaliseCellText(const QString& text, bool leaving) {

@@ -107,7 +107,7 @@ void MapGridBase::DrawTable(QPainter& p, const QRect& client) {
 
   // Grid lines: black around and inside the headers, light grey between
   // data cells.
-  DrawRuling(p, Ruling{t, left, 1, top, true});
+  DrawRuling(p, Ruling{.table = t, .left = left, .topRuleY = 1, .lineTop = top, .greyDataRows = true});
 
   // Trail of earlier marker positions, under the texts.
   TrailRecord marker;

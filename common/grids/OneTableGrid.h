@@ -1,6 +1,7 @@
 #pragma once
 // A grid of one table: the engine is its own block. A press inside the
-// table commits a selected range, starts a drag and puts the anchor on
+// table commits what was typed (a selected range, or the typed cell also
+// when the press comes back onto it), starts a drag and puts the anchor on
 // the cell pressed, unless that cell refuses it; a drag moves the range
 // end over the table, never onto the axis row or column.
 #include "common/grids/GridBlock.h"

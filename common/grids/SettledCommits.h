@@ -32,7 +32,7 @@ struct AxisLimits {
 };
 
 template <class Engine>
-class Settled : public Engine {
+class SettledCommits : public Engine {
  public:
   using Engine::Engine;
   SettleRules Settle;
@@ -56,7 +56,7 @@ class Settled : public Engine {
   }
 
   QString NormaliseCellText(const QString& text) const {
-    const GridBlock& g = const_cast<Settled*>(this)->Active();
+    const GridBlock& g = const_cast<SettledCommits*>(this)->Active();
     return SettledText(ActiveIndex(), text, RowLimits(g.EditRow));
   }
 

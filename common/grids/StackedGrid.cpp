@@ -71,16 +71,7 @@ void StackedGrid::OnLButtonDown(int x, int y) {
     anchors = !(c == 0 && (Rules.labelColumnKeepsAnchor || r == 0)) &&
               !(block == Rules.fixedAxisTable && r == 0);
   }
-  // Every press ends typing into a cell. Only a press that places the
-  // anchor on another cell of the same table commits the typed cell itself
-  // (below); any other press (into another table, onto a cell that takes
-  // no anchor, beside the tables, back onto the typed cell) commits it
-  // here, while its table is still the active one, so that it is settled
-  // by its own row's rules and shows what the page stores.
-  const GridBlock& typed = Active();
-  const bool placesElsewhere =
-      anchors && block == ActiveBlock && (r != typed.EditRow || c != typed.EditColumn);
-  if (!placesElsewhere) CommitPendingCell();
+  EndCellTypingAtPress(block, r, c, anchors);
   BeginPress(Rules.commitRangeOnPress);
   if (block < 0) return;
   ActiveBlock = block;
@@ -93,7 +84,7 @@ void StackedGrid::OnLButtonDown(int x, int y) {
 void StackedGrid::OnMouseMove(int x, int y) {
   if (!Dragging) return;
   if (DragEndOver(Active(), x, y, Rows(ActiveBlock), Columns(),
-                  EndRaise{Rules.raiseEndRowZero, Rules.raiseEndRowOne}))
+                  EndRaise{.rowZero = Rules.raiseEndRowZero, .rowOne = Rules.raiseEndRowOne}))
     RefreshPage();
 }
 

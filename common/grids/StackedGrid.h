@@ -55,7 +55,7 @@ class StackedGrid : public GridEngine {
   StackRules Rules;
   // The row height of every table: 16 pixels once the client reaches
   // down to 52, otherwise the client shared by the first table's rows.
-  RowHeightRule RowHeightOf{16, 52, false};
+  RowHeightRule RowHeightOf{.height = 16, .fixedBottom = 52, .capped = false};
 
   int BlockCount() const override { return blocks_; }
   GridBlock& Block(int index) override {

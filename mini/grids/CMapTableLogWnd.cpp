@@ -5,7 +5,7 @@
 namespace mini {
 
 MapTableLogGrid::MapTableLogGrid() {
-  RowHeightOf = common::grids::RowHeightRule{16, 500, false};
+  RowHeightOf = common::grids::RowHeightRule{.height = 16, .fixedBottom = 500, .capped = false};
   BackgroundBrush = platform::RGB(245, 245, 245);
   DrawsSelection = false;
   DrawsTrail = false;

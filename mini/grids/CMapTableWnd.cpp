@@ -5,7 +5,7 @@
 namespace mini {
 
 MapTableGrid::MapTableGrid() {
-  RowHeightOf = common::grids::RowHeightRule{16, 0, false};
+  RowHeightOf = common::grids::RowHeightRule{.height = 16, .fixedBottom = 0, .capped = false};
   RangeTopByDirection = true;
   MarkerRestRow = 31;
   Typing = kFamilyTyping;

@@ -12,7 +12,7 @@
 
 namespace mini {
 
-class MapTableGrid : public FrameGrid<common::grids::Settled<common::grids::MapGridBase>> {
+class MapTableGrid : public FrameGrid<common::grids::SettledCommits<common::grids::MapGridBase>> {
  public:
   MapTableGrid();
 
@@ -21,8 +21,8 @@ class MapTableGrid : public FrameGrid<common::grids::Settled<common::grids::MapG
   // Header colour, 0..13.
   int PageCode = 0;
 
-  using common::grids::Settled<common::grids::MapGridBase>::CommitCell;
-  using common::grids::Settled<common::grids::MapGridBase>::CommitSelection;
+  using common::grids::SettledCommits<common::grids::MapGridBase>::CommitCell;
+  using common::grids::SettledCommits<common::grids::MapGridBase>::CommitSelection;
   common::grids::ValueLimits RowLimits(int row) const override;
   // Both axes hold whole numbers of their page words.
   std::optional<common::grids::AxisLimits> BlockAxisLimits(int) const override { return kWholeAxisLimits; }

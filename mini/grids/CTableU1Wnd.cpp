@@ -70,7 +70,9 @@ void TrimSetupGrid::DrawTable(QPainter& p, const QRect& client) {
   common::grids::PaintSelection(p, FrameOf(active), Blocks[active], RangeSelected);
   for (int k = 0; k < kTables; ++k) {
     const common::grids::TableFrame t = FrameOf(k);
-    common::grids::DrawRuling(p, common::grids::Ruling{t, left, t.cellsTop, top + t.cellsTop, false});
+    common::grids::DrawRuling(
+        p, common::grids::Ruling{.table = t, .left = left,
+                                 .topRuleY = t.cellsTop, .lineTop = top + t.cellsTop});
     common::grids::DrawCellTexts(
         p, common::grids::TextPass{&t, &Blocks[k], k == active, RangeSelected, 0, &cellTexts_,
                            &labelTexts_,

@@ -77,7 +77,9 @@ void TrimTuningTablesGrid::DrawTable(QPainter& p, const QRect& client) {
   for (int k = 0; k < ShownBlocks(); ++k) {
     const common::grids::TableFrame t = FrameOf(k);
     const GridBlock& g = Blocks[k];
-    common::grids::DrawRuling(p, common::grids::Ruling{t, left, t.cellsTop, top + t.cellsTop, false});
+    common::grids::DrawRuling(
+        p, common::grids::Ruling{.table = t, .left = left,
+                                 .topRuleY = t.cellsTop, .lineTop = top + t.cellsTop});
     common::grids::DrawCellTexts(
         p, common::grids::TextPass{&t, &g, k == active, RangeSelected, 0, &texts_, nullptr,
                            [W](int c, const QString&) { return c * W + (c == 0 ? 5 : 2); },

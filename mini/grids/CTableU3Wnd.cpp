@@ -81,7 +81,9 @@ void TrimDatalogGrid::DrawTable(QPainter& p, const QRect& client) {
     colour = f == 0.0f ? platform::RGB(245, 245, 245) : ColourRamp(f);
     return true;
   }, clip);
-  common::grids::DrawRuling(p, common::grids::Ruling{t, left, t.cellsTop, top + t.cellsTop, false});
+  common::grids::DrawRuling(
+      p, common::grids::Ruling{.table = t, .left = left,
+                               .topRuleY = t.cellsTop, .lineTop = top + t.cellsTop});
   common::grids::DrawCellTexts(p, common::grids::TextPass{&t, &Blocks[0], false, false, 0, &texts_, nullptr,
                                           [W](int c, const QString&) {
                                             return c * W + (c == 0 ? 5 : 4);

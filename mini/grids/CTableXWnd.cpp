@@ -113,7 +113,9 @@ void EnrichmentTablesGrid::DrawTable(QPainter& p, const QRect& client) {
   common::grids::PaintSelection(p, active, Blocks[k0], RangeSelected);
   for (int k = 0; k < kTables; ++k) {
     const common::grids::TableFrame t = FrameOf(k);
-    common::grids::DrawRuling(p, common::grids::Ruling{t, left, k == 0 ? 1 : t.cellsTop, top + t.cellsTop, false});
+    common::grids::DrawRuling(
+        p, common::grids::Ruling{.table = t, .left = left,
+                                 .topRuleY = k == 0 ? 1 : t.cellsTop, .lineTop = top + t.cellsTop});
     common::grids::DrawCellTexts(
         p, common::grids::TextPass{&t, &Blocks[k], k == k0, RangeSelected, 0, &cellTexts_, nullptr,
                            common::grids::LabelThenCentredX(t), {}});

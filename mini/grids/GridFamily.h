@@ -26,14 +26,18 @@ class FrameGrid : public common::grids::FrameBound<FrameModel, Engine> {
 };
 
 // The stacked tables of the family, committed by settling.
-class StackedFrameGrid : public FrameGrid<common::grids::Settled<common::grids::StackedGrid>> {
+class StackedFrameGrid : public FrameGrid<common::grids::SettledCommits<common::grids::StackedGrid>> {
  public:
   using FrameGrid::FrameGrid;
   // The top of table k (kept inside the tables).
   int TableTop(int k) const { return Block(k).BlockTop; }
 };
 
-inline constexpr common::grids::TypingRules kFamilyTyping{false, 6, 5, false, -1};
+inline constexpr common::grids::TypingRules kFamilyTyping{.countCellKeys = false,
+                                                         .maxCellText = 6,
+                                                         .maxRangeKeys = 5,
+                                                         .commitEveryKey = false,
+                                                         .storeRangeKeysOfBlock = -1};
 
 // The values an axis cell of the family can hold, in the units its grid
 // shows: an axis of whole numbers holds what its page word carries, an axis

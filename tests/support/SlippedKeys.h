@@ -2,9 +2,11 @@
 // The keys a tuner types into a cell by a slip of the finger, and the
 // number each sequence spells; what a cell of either program shows and
 // stores of it once a click leaves it, by the rules of that cell. A second
-// point, a comma after a point or a '-' after a digit ends the number,
-// letters add nothing, a cell takes six characters: the digits typed never
-// move. The keys go to the grid widget of the real main window, where its
+// point or a comma after a point ends the number, letters add nothing, a
+// cell takes six characters: the digits typed never move. A '-' after the
+// first character is taken as typed where the number is read up to it,
+// and turns the value to 0 where the cell's rules take it as misplaced.
+// The keys go to the grid widget of the real main window, where its
 // accelerators see them first.
 #include <QPoint>
 #include <QString>
@@ -23,11 +25,20 @@
 
 namespace testsupport {
 
+// Where keys put a '-' after the first character.
+enum class LaterMinus {
+  None,
+  AfterALeadingOne,  // the first '-' leads: "--5", "-5-"
+  First,             // the first '-' comes later: "12-", "1-2"
+};
+
 struct SlippedKeys {
   const char* what;
   const char* keys;
-  // The number the keys spell, in hundredths.
+  // The number the keys spell, in hundredths, read up to the first
+  // character that is not part of it.
   std::int64_t spelled;
+  LaterMinus minus = LaterMinus::None;
 };
 
 inline constexpr SlippedKeys kSlippedKeys[] = {
@@ -43,10 +54,11 @@ inline constexpr SlippedKeys kSlippedKeys[] = {
     {"a leading point", ".5", 50},
     {"a leading comma", ",75", 75},
     {"a minus, then a leading point", "-.5", -50},
-    {"a minus after a digit", "12-", 1200},
-    {"a minus between digits", "1-2", 100},
-    {"two minus signs", "--", 0},
-    {"two minus signs before a digit", "--5", 0},
+    {"a minus after a digit", "12-", 1200, LaterMinus::First},
+    {"a minus between digits", "1-2", 100, LaterMinus::First},
+    {"a minus after a negative number", "-5-", -500, LaterMinus::AfterALeadingOne},
+    {"two minus signs", "--", 0, LaterMinus::AfterALeadingOne},
+    {"two minus signs before a digit", "--5", 0, LaterMinus::AfterALeadingOne},
     // Letters no accelerator takes.
     {"a letter between digits", "1w2", 1200},
     {"a letter after the point", "4.o5", 450},
@@ -63,15 +75,42 @@ enum class Settles {
   WholeToEven,  // the nearest whole number, a half to the even one
 };
 
+// Which '-' after the first character a cell takes as misplaced: the
+// typing stops and the cell becomes 0, unless a single cell's value had
+// reached its maximum or its minimum (or lies on an axis), which the rules
+// then apply to the value typed before the '-'.
+enum class Misplaced {
+  None,   // none: the '-' is taken as typed
+  Any,    // any
+  First,  // the first '-' of the text, when it does not lead
+};
+
 // The rules of a kind of cell: the range its values are held to (in
-// hundredths) and what they settle on.
+// hundredths), what they settle on and which '-' they take as misplaced.
 struct CellRules {
   std::int64_t low, high;
   Settles settles;
+  Misplaced misplaced = Misplaced::None;
 };
 
-// What a cell holds of the keys, in hundredths.
-inline std::int64_t Held(const SlippedKeys& k, const CellRules& cell) {
+inline bool IsMisplaced(LaterMinus minus, Misplaced rule) {
+  switch (rule) {
+    case Misplaced::None: return false;
+    case Misplaced::Any: return minus != LaterMinus::None;
+    case Misplaced::First: return minus == LaterMinus::First;
+  }
+  return false;
+}
+
+// What a cell holds of the keys, in hundredths, typed into the cell alone
+// or into a range.
+inline std::int64_t Held(const SlippedKeys& k, const CellRules& cell, bool range) {
+  if (IsMisplaced(k.minus, cell.misplaced)) {
+    const bool axis = cell.settles == Settles::WholeCut || cell.settles == Settles::WholeToEven;
+    const std::int64_t zero = std::clamp<std::int64_t>(0, cell.low, cell.high);
+    if (range) return zero;
+    if (!axis) return k.spelled >= cell.high ? cell.high : (k.spelled < cell.low ? cell.low : zero);
+  }
   std::int64_t v = k.spelled;
   const std::int64_t size = std::llabs(v), sign = v < 0 ? -1 : 1;
   switch (cell.settles) {
@@ -91,8 +130,9 @@ inline std::int64_t Held(const SlippedKeys& k, const CellRules& cell) {
 
 // A cell text read as a tidy number in hundredths: an optional minus,
 // digits, at most one point and at most two digits after it, nothing else.
-// Empty for any other text.
-inline std::optional<std::int64_t> TidyHundredths(const QString& text) {
+// Empty for any other text; with `asTyped` the number up to the first
+// character that is not part of it (none: 0).
+inline std::optional<std::int64_t> TidyHundredths(const QString& text, bool asTyped = false) {
   qsizetype i = 0;
   const bool negative = i < text.size() && text[i] == QLatin1Char('-');
   if (negative) ++i;
@@ -104,20 +144,24 @@ inline std::optional<std::int64_t> TidyHundredths(const QString& text) {
       fraction = fraction * 10 + text[i].digitValue();
     if (decimals == 1) fraction *= 10;
   }
-  if (i != text.size() || digits + decimals == 0) return std::nullopt;
+  if (!asTyped && (i != text.size() || digits + decimals == 0)) return std::nullopt;
   const std::int64_t v = whole * 100 + fraction;
   return negative ? -v : v;
 }
 
 // A kind of cell of a grid: where it is, the rules it holds a value by,
 // and how the page stores it (`scale` hundredths a stored unit; with
-// `storedAsTyped` at every key, before the click that settles it).
+// `storedAsTyped` at every key, before the click that settles it). With
+// `rangeLeftAsTyped` a click leaves the texts of a range as the keys left
+// them, each reading as its number up to the first character that is not
+// part of it.
 struct SlipCell {
   const char* what;
   int block, row, column;
   CellRules rules;
   int scale;
   bool storedAsTyped = false;
+  bool rangeLeftAsTyped = false;
 };
 
 // The cell `steps` cells on from a cell along its axis line (down column
@@ -138,8 +182,8 @@ template <class Engine, class Stored>
 std::vector<std::string> TypeSlippedKeys(QWidget* widget, const Engine& grid, const SlipCell& c, Stored stored,
                                          std::size_t rangeKeys) {
   std::vector<std::string> lost;
-  auto check = [&](const SlippedKeys& k, const char* how, int cells) {
-    const std::int64_t held = Held(k, c.rules);
+  auto check = [&](const SlippedKeys& k, const char* how, int cells, bool range = false) {
+    const std::int64_t held = Held(k, c.rules, range);
     const std::int64_t kept = static_cast<std::int64_t>(stored()) * c.scale;
     if (cells == 0) {
       if (kept != held)
@@ -149,7 +193,7 @@ std::vector<std::string> TypeSlippedKeys(QWidget* widget, const Engine& grid, co
     }
     for (int n = 0; n < cells; ++n) {
       const QString& text = grid.Block(c.block).CellText[c.column == 0 ? c.row + n : c.row][c.column == 0 ? 0 : c.column + n];
-      if (TidyHundredths(text) != held || (n == 0 && kept != held))
+      if (TidyHundredths(text, range && c.rangeLeftAsTyped) != held || (n == 0 && kept != held))
         lost.push_back(std::string(c.what) + ", " + k.what + " \"" + k.keys + "\" " + how + ": shown " +
                        text.toStdString() + ", stored " + std::to_string(kept) + " for " + std::to_string(held));
     }
@@ -166,7 +210,7 @@ std::vector<std::string> TypeSlippedKeys(QWidget* widget, const Engine& grid, co
     QTest::mouseRelease(widget, Qt::LeftButton, {}, StepsOn(grid, c, 1));
     QTest::keyClicks(widget, QString::fromLatin1(k.keys));
     QTest::mouseClick(widget, Qt::LeftButton, {}, StepsOn(grid, c, 2));
-    check(k, "typed into a range", 2);
+    check(k, "typed into a range", 2, true);
   }
   return lost;
 }

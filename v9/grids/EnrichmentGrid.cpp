@@ -165,7 +165,9 @@ void EnrichmentGrid::DrawBlock(QPainter& p, int block) {
 
   // Every row line is black over the full width; the column lines inside
   // the data area are light grey.
-  common::grids::DrawRuling(p, common::grids::Ruling{t, 0, block == 0 ? 1 : top, top, false});
+  common::grids::DrawRuling(
+      p, common::grids::Ruling{.table = t, .left = 0,
+                               .topRuleY = block == 0 ? 1 : top, .lineTop = top});
 
   for (int r = 0; r <= rows; ++r) {
     const int y = TruncToward0(top + r * H - 0.5);

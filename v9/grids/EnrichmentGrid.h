@@ -18,7 +18,7 @@
 
 namespace v9 {
 
-class EnrichmentGrid : public FrameGrid<common::grids::KeystrokeCommitted<common::grids::StackedGrid>> {
+class EnrichmentGrid : public FrameGrid<common::grids::KeystrokeCommits<common::grids::StackedGrid>> {
  public:
   static constexpr int kBlocks = 2;
   static constexpr int kDataRows = 3;  // rows of the engine-temperature block

@@ -14,15 +14,15 @@ using platform::COLORREF;
 using platform::RGB;
 
 MapGrid::MapGrid() {
-  RowHeightOf = common::grids::RowHeightRule{15, 0, true};
+  RowHeightOf = common::grids::RowHeightRule{.height = 15, .fixedBottom = 0, .capped = true};
   // Row 0 is the engine-speed axis, column 0 the load axis. A single
   // cell's value at the minimum may still grow (the "0" that starts 0.5);
   // one below it typed without a point stops the typing.
   Keys.rowAxisMax = kColumnAxisMax;
   Keys.columnAxis = true;
   Keys.columnAxisMax = kRowAxisMax;
-  Keys.cell = {false, true};
-  Keys.range = {true, false};
+  Keys.cell = {.inclusive = false, .stopsWithoutPoint = true};
+  Keys.range = {.inclusive = true, .stopsWithoutPoint = false};
 }
 
 MapGrid::~MapGrid() = default;

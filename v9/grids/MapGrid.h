@@ -12,7 +12,7 @@
 
 namespace v9 {
 
-class MapGrid : public FrameGrid<common::grids::KeystrokeCommitted<common::grids::MapGridBase>> {
+class MapGrid : public FrameGrid<common::grids::KeystrokeCommits<common::grids::MapGridBase>> {
  public:
   MapGrid();
   ~MapGrid() override;

@@ -24,9 +24,11 @@ OxygenGrid::OxygenGrid() : texts_(platform::MakeFont(QStringLiteral("Tahoma"), 1
   Typing.maxCellText = 6;
   // Every cell typed into is a data cell; a click leaves a typed value as
   // it is and stores it.
-  Keys.cell = {true, true};
-  Keys.range = {true, false};
+  Keys.cell = {.inclusive = true, .stopsWithoutPoint = true};
+  Keys.range = {.inclusive = true, .stopsWithoutPoint = false};
   Keys.leavingKeepsText = true;
+  // A negative value's later '-' is not misplaced.
+  Keys.misplacedMinus = MinusPlace::FirstAfterFirst;
   Press.axesRefuseAnchor = true;
   Press.raiseEndRowOne = true;
   Press.repaintEveryMove = true;
@@ -43,14 +45,10 @@ ValueLimits OxygenGrid::Limits(int row) const {
 }
 
 void OxygenGrid::LayoutCells(const QRect& client) {
-  GridLeft = client.left() + MarginX;
-  GridRightEdge = client.left() + client.width() - MarginX;
-  GridTop = client.top() + MarginY;
-  GridBottomEdge = client.top() + client.height() - MarginY;
   ColumnWidth = kCellWidth;
   RowHeight = kCellHeight;
-  BlockLeft = GridLeft;
-  BlockTop = GridTop;
+  BlockLeft = client.left() + MarginX;
+  BlockTop = client.top() + MarginY;
 }
 
 void OxygenGrid::NormaliseSelection() {
@@ -61,7 +59,7 @@ void OxygenGrid::NormaliseSelection() {
 
 void OxygenGrid::DrawTable(QPainter& p, const QRect& client) {
   LayoutCells(client);
-  const int left = GridLeft, top = GridTop;
+  const int left = BlockLeft, top = BlockTop;
   const int W = kCellWidth, H = kCellHeight;
   const int n = Columns(), rows = Rows();
   const int right = TableRight(), bottom = TableBottom();

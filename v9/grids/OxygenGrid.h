@@ -12,7 +12,7 @@
 
 namespace v9 {
 
-class OxygenGrid : public FrameGrid<common::grids::KeystrokeCommitted<common::grids::OneTableGrid>> {
+class OxygenGrid : public FrameGrid<common::grids::KeystrokeCommits<common::grids::OneTableGrid>> {
  public:
   static constexpr int kDataRows = 2;
   static constexpr int kCellWidth = 40;
@@ -21,16 +21,15 @@ class OxygenGrid : public FrameGrid<common::grids::KeystrokeCommitted<common::gr
   OxygenGrid();
   ~OxygenGrid() override;
 
+  // The table's distance from the client's left and top edges.
   int MarginX = 10, MarginY = 10;
-  // The client rectangle less the margins, kept by every layout for the
-  // mouse handlers.
-  int GridLeft = 0, GridTop = 0, GridRightEdge = 0, GridBottomEdge = 0;
   // Clamp limits of data rows 1 and 2.
   ValueLimits RowLimits[kDataRows];
 
   ValueLimits Limits(int row) const;
-  int TableRight() const { return GridLeft + (Columns() + 1) * kCellWidth; }
-  int TableBottom() const { return GridTop + (Rows() + 1) * kCellHeight; }
+  // The table's right and bottom edges, by the last layout.
+  int TableRight() const { return BlockLeft + (Columns() + 1) * kCellWidth; }
+  int TableBottom() const { return BlockTop + (Rows() + 1) * kCellHeight; }
 
   void LayoutCells(const QRect& client);
   void NormaliseSelection() override;

@@ -26,6 +26,8 @@ TrimParameterGrid::TrimParameterGrid()
   Rules.rightEdgeInside = true;
   Rules.fixedAxisTable = 2;
   Keys.rowAxisMax = kAxisMax;
+  // A negative value's later '-' is not misplaced.
+  Keys.misplacedMinus = MinusPlace::FirstAfterFirst;
   StartTables(kDataRows, 2, 1);
   Blocks[0].BlockTop = 20;
 }
@@ -75,7 +77,9 @@ void TrimParameterGrid::DrawTable(QPainter& p, const QRect& client) {
     common::grids::PaintTableHead(p, t, labelTexts_, QString::fromLatin1(kBlockCaptions[b]));
     common::grids::PaintHeatBands(p, t, Blocks[b], -1);
     FillSelection(p, b, 1);
-    common::grids::DrawRuling(p, common::grids::Ruling{t, left, t.cellsTop, t.cellsTop, false});
+    common::grids::DrawRuling(
+        p, common::grids::Ruling{.table = t, .left = left,
+                                 .topRuleY = t.cellsTop, .lineTop = t.cellsTop});
     common::grids::DrawCellTexts(
         p, common::grids::TextPass{&t, &Blocks[b], b == ActiveBlock, RangeSelected, 0, &cellTexts_, &labelTexts_,
                                    common::grids::LabelThenCentredX(t), {}});

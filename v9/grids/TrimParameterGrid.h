@@ -18,7 +18,7 @@
 
 namespace v9 {
 
-class TrimParameterGrid : public FrameGrid<common::grids::KeystrokeCommitted<common::grids::StackedGrid>> {
+class TrimParameterGrid : public FrameGrid<common::grids::KeystrokeCommits<common::grids::StackedGrid>> {
  public:
   static constexpr int kBlocks = 3;
   static constexpr int kDataRows = 2;

@@ -39,6 +39,8 @@ TrimTuningGrid::TrimTuningGrid()
   Keys.rowAxisMax = kSpeedAxisMax;
   Keys.columnAxis = true;
   Keys.columnAxisMax = kTpsAxisMax;
+  // A negative value's later '-' is not misplaced.
+  Keys.misplacedMinus = MinusPlace::FirstAfterFirst;
   StartTables(11, 11, 1);
   Blocks[0].BlockTop = 21;
 }
@@ -97,7 +99,9 @@ void TrimTuningGrid::DrawTable(QPainter& p, const QRect& client) {
       return true;
     });
     FillSelection(p, b, 1);
-    common::grids::DrawRuling(p, common::grids::Ruling{t, left, t.cellsTop, t.cellsTop, false});
+    common::grids::DrawRuling(
+        p, common::grids::Ruling{.table = t, .left = left,
+                                 .topRuleY = t.cellsTop, .lineTop = t.cellsTop});
     common::grids::DrawCellTexts(
         p, common::grids::TextPass{&t, &g, b == ActiveBlock, RangeSelected, 0, &texts_, nullptr,
                                    [W](int c, const QString&) { return c == 0 ? 5 : c * W + 2; },

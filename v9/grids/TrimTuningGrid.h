@@ -16,7 +16,7 @@
 
 namespace v9 {
 
-class TrimTuningGrid : public FrameGrid<common::grids::KeystrokeCommitted<common::grids::StackedGrid>> {
+class TrimTuningGrid : public FrameGrid<common::grids::KeystrokeCommits<common::grids::StackedGrid>> {
  public:
   static constexpr int kBlocks = 2;
   static constexpr int kSpeedAxisMax = kSpeedAxisRange.max;

@@ -3,7 +3,8 @@
 // the point and the table stores the value, never the digits joined. Keys
 // typed by a slip of the finger (a second point, a stray minus or letter,
 // too many characters) never move the digits of the number either, in
-// any kind of cell.
+// any kind of cell: a minus after a digit is typed as it comes, and the
+// number is read up to it.
 #include <QTest>
 #include <gtest/gtest.h>
 

@@ -4,9 +4,13 @@
 // cell's row or page, and the cell shows what was sent. Copy and a change
 // of tab commit the typed value the same way; on the datalogger tab, whose
 // table only the live capture writes, Enter puts the logged value back.
+// A value typed into a cell or a range and clicked on again is settled by
+// the click: Save As, a change of tab and "Send data..." keep it, a minus
+// after a digit included.
+#include <QFile>
+#include <QTest>
 #include <functional>
 #include <string>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include "ProgramOnTheEcu.h"
@@ -20,6 +24,9 @@
 #include "mini/app/CTabCtrlEx.h"
 #include "mini/app/PageInterface.h"
 #include "mini/pages/MapGridView.h"
+#include "mini/paramfile/ParameterFileCommands.h"
+#include "mini/res/Resources.h"
+#include "platform/widgets/Dialogs.h"
 
 namespace mini {
 namespace {
@@ -89,6 +96,141 @@ TEST_F(TypedValueOnTheEcu, EnterOnEveryGridTabSendsAValueTypedOutOfRangeHeldAndS
     EXPECT_EQ(EcuPage(c.pageId).at(c.word), c.sent) << c.what;
     EXPECT_EQ(grid->Core().Block(c.block).Cell(c.row, c.column), c.shown) << c.what;
   }
+}
+
+// A cell of a grid tab typed into and clicked again: what the click
+// settles it to, and where the tables and the ECU hold it.
+struct ClickedAgainCase {
+  const char* what;
+  int tab, set, block, row, column;
+  const char* typed;
+  const char* shown;  // the cell once the click has settled it
+  std::int32_t& (*stored)(ParameterImage&);
+  std::int32_t value;  // as the tables store it
+  int pageId, word;
+  std::uint16_t sent;  // the page word as the ECU keeps it
+};
+
+// What follows the click: the value must be in the file Save As writes,
+// on the screen after a change of tab and back, and in the ECU after
+// "Send data...".
+enum class Then { SaveAs, AnotherTabAndBack, Send };
+const char* const kThen[] = {"Save As", "another tab and back", "Send data"};
+
+class TypedAndClickedAgain : public TypedValueOnTheEcu {
+ protected:
+  // Every case typed into its cell alone and into a range of it and the
+  // next cell along its axis line, the cell clicked again, then each of
+  // the three that follow; the tables hold another value before.
+  template <std::size_t N>
+  void ExpectEachKept(const ClickedAgainCase (&cases)[N]) {
+    for (const Then then : {Then::SaveAs, Then::AnotherTabAndBack, Then::Send})
+      for (const bool range : {false, true})
+        for (const ClickedAgainCase& c : cases) {
+          SCOPED_TRACE(testing::Message() << c.what << (range ? ", a range" : "") << " typed " << c.typed
+                                          << ", then " << kThen[static_cast<int>(then)]);
+          ASSERT_NO_FATAL_FAILURE(ExpectKept(c, then, range));
+        }
+    EXPECT_TRUE(boxes.boxes.empty());
+  }
+
+ private:
+  void ExpectKept(const ClickedAgainCase& c, Then then, bool range) {
+    c.stored(*frame) = 1;
+    common::grids::GridWindow* grid = ShowTab(c.tab, c.set);
+    ASSERT_NE(grid, nullptr);
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    const int lastRow = c.row + (range && c.column == 0), lastColumn = c.column + (range && c.column != 0);
+    auto shown = [&](int row, int column) { return grid->Core().Block(c.block).Cell(row, column); };
+    auto expectShown = [&] {
+      EXPECT_EQ(shown(c.row, c.column), c.shown);
+      EXPECT_EQ(shown(lastRow, lastColumn), c.shown);
+    };
+    QTest::mousePress(grid, Qt::LeftButton, {}, At(grid, c.block, c.row, c.column));
+    if (range) QTest::mouseMove(grid, At(grid, c.block, lastRow, lastColumn));
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, At(grid, c.block, lastRow, lastColumn));
+    ASSERT_EQ(grid->Core().RangeSelected, range);
+    QTest::keyClicks(grid, QString::fromLatin1(c.typed));
+    // The cells show the keys as typed until the click settles them.
+    EXPECT_EQ(shown(c.row, c.column), c.typed);
+    EXPECT_EQ(shown(lastRow, lastColumn), c.typed);
+    QTest::mouseClick(grid, Qt::LeftButton, {}, At(grid, c.block, c.row, c.column));
+    expectShown();
+    EXPECT_EQ(c.stored(*frame), c.value);
+    switch (then) {
+      case Then::SaveAs: {
+        const QString path = dir.filePath(QString("clicked%1.cfg").arg(++saved_));
+        platform::SetFileHandlerForTest([&](bool, const QString&) { return path; });
+        frame->Action(minires::ID_FILE_SAVE_AS)->trigger();
+        platform::SetFileHandlerForTest(nullptr);
+        // The file read back as Open reads it.
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        FrameModel opened;
+        ASSERT_TRUE(ReadParameterFile(file, opened));
+        EXPECT_EQ(c.stored(opened), c.value);
+        break;
+      }
+      case Then::AnotherTabAndBack:
+        ASSERT_NE(ShowTab(c.tab == 0 ? 2 : 0, c.set), nullptr);
+        ASSERT_EQ(ShowTab(c.tab, c.set), grid);
+        expectShown();
+        break;
+      case Then::Send:
+        QTest::keyClick(grid, Qt::Key_Return);  // "Send data..."
+        ASSERT_TRUE(WaitForCommits(++sent_));
+        EXPECT_EQ(EcuPage(c.pageId).at(c.word), c.sent);
+        expectShown();
+        break;
+    }
+    EXPECT_EQ(c.stored(*frame), c.value);
+  }
+
+  int sent_ = 0, saved_ = 0;
+};
+
+TEST_F(TypedAndClickedAgain, AClickOnTheCellTypedIntoSettlesItAndTheValueIsSavedKeptAndSent) {
+  const ClickedAgainCase cases[] = {
+      {"ignition by TPS, +-60", 0, 0, 0, 2, 3, "99", "60",
+       [](ParameterImage& p) -> std::int32_t& { return p.IgnitionTpsMapA.Cells[1][2]; }, 6000, 1, 27, 12000},
+      {"ignition by TPS, one decimal", 0, 0, 0, 3, 3, "12.5", "12.50",
+       [](ParameterImage& p) -> std::int32_t& { return p.IgnitionTpsMapA.Cells[2][2]; }, 1250, 1, 52, 7250},
+      {"ignition speed axis", 0, 0, 0, 0, 4, "150.5", "150",
+       [](ParameterImage& p) -> std::int32_t& { return p.IgnitionTpsMapA.ColumnAxis[3]; }, 150, 1, 753, 150},
+      {"ignition TPS axis", 0, 0, 0, 3, 0, "33.5", "34",
+       [](ParameterImage& p) -> std::int32_t& { return p.IgnitionTpsMapA.RowAxis[2]; }, 34, 1, 777, 34},
+      {"injection by kPa, -100..150", 1, 1, 0, 3, 5, "-12.5", "-12.50",
+       [](ParameterImage& p) -> std::int32_t& { return p.InjectionKpaMapB.Cells[2][4]; }, -1250, 8, 54, 8750},
+      {"injection by TPS, -100..150", 2, 0, 0, 4, 2, "999", "150",
+       [](ParameterImage& p) -> std::int32_t& { return p.InjectionTpsMapA.Cells[3][1]; }, 15000, 9, 76, 25000},
+      {"enrichment ECT ignition, +-20", 3, 0, 0, 1, 3, "12.5", "12.50",
+       [](ParameterImage& p) -> std::int32_t& { return p.EctCorrectionA.Cells[0][2]; }, 1250, 17, 27, 3250},
+      {"trim setup idle control, +-100", 5, 0, 1, 2, 6, "-333", "-100",
+       [](ParameterImage& p) -> std::int32_t& { return p.IdleStartTable.Cells[1][5]; }, -10000, 22, 75, 0},
+      {"trim injection, +-30", 6, 0, 0, 3, 4, "12.5", "12.50",
+       [](ParameterImage& p) -> std::int32_t& { return p.TrimInjectionMapA.Cells[2][3]; }, 1250, 24, 33, 4250},
+      {"trim ignition, +-5", 6, 0, 1, 2, 7, "-9", "-5",
+       [](ParameterImage& p) -> std::int32_t& { return p.TrimIgnitionMapA.Cells[1][6]; }, -500, 24, 221, 0},
+  };
+  ExpectEachKept(cases);
+}
+
+// A '-' typed after the first character joins the text as typed, and so
+// do the keys after it: the number is read up to it, and the click shows,
+// and the file, the tables and the ECU hold, that number.
+TEST_F(TypedAndClickedAgain, AMinusAfterADigitEndsTheNumberItFollows) {
+  const ClickedAgainCase cases[] = {
+      {"ignition by TPS", 0, 0, 0, 2, 3, "5-", "5",
+       [](ParameterImage& p) -> std::int32_t& { return p.IgnitionTpsMapA.Cells[1][2]; }, 500, 1, 27, 6500},
+      {"injection by TPS", 2, 0, 0, 4, 2, "1-2", "1",
+       [](ParameterImage& p) -> std::int32_t& { return p.InjectionTpsMapA.Cells[3][1]; }, 100, 9, 76, 10100},
+      {"enrichment ECT ignition", 3, 0, 0, 1, 3, "-5-", "-5",
+       [](ParameterImage& p) -> std::int32_t& { return p.EctCorrectionA.Cells[0][2]; }, -500, 17, 27, 1500},
+      {"trim injection", 6, 0, 0, 3, 4, "5-2", "5",
+       [](ParameterImage& p) -> std::int32_t& { return p.TrimInjectionMapA.Cells[2][3]; }, 500, 24, 33, 3500},
+  };
+  ExpectEachKept(cases);
 }
 
 using TypedValueBeforeACommand = ShownProgram;

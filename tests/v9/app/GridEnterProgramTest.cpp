@@ -2,11 +2,14 @@
 // it: a click on a cell, a value beyond the cell's range typed on the
 // keyboard, then Enter, which the main window's accelerator turns into
 // "Send Data...". What the ECU keeps is the value held to its range, and
-// the grid shows the value that was sent.
+// the grid shows the value that was sent. A value typed into a cell or a
+// range and clicked on again is settled by the click: Save As, a change of
+// tab and "Send Data..." keep it, a misplaced minus included.
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <functional>
 #include <tuple>
 
 #include "GridTabsOnTheEcu.h"
@@ -20,6 +23,8 @@
 #include "v9/core/PageImage.h"
 #include "v9/grids/GridCore.h"
 #include "v9/pages/MapPageTable.h"
+#include "v9/trim/CMsOxygenInDlg.h"
+#include "v9/trim/CMsOxygenInView.h"
 
 namespace v9 {
 namespace {
@@ -183,6 +188,219 @@ TEST_F(GridEnterOnTheEcu, ARangeTypedBeyondItsRangeIsSettledBeforeEnterSendsIt) 
   }
   EXPECT_EQ(frame->ColdStartTable.Cells[1][2], -500);
   EXPECT_EQ(frame->TrimIgnitionMapA.Cells[1][2], -500);
+}
+
+// A cell of a grid tab typed into and clicked again: what the click
+// settles it to, and where the page image, the ECU and the saved file hold
+// it.
+struct ClickedAgainCase {
+  const char* what;
+  int tab, block, row, column;
+  const char* typed;
+  const char* shown;  // the cell once the click has settled it
+  std::int32_t& (*stored)(ParameterImage&);
+  std::int32_t value;  // as the page image stores it
+  int pageId, word, ecuWord;
+  int cfgLine, cfgField;  // where the saved file holds `value` (from 1 and 0)
+};
+
+// The tab of a case in the oxygen sensor window the menu opens.
+constexpr int kOxygenWindow = -1;
+
+// What follows the click: the value must be in the file Save As writes,
+// on the screen after a change of tab and back (the oxygen window closed
+// and opened again), and in the ECU after "Send Data..." (the oxygen
+// window's own).
+enum class Then { SaveAs, AnotherTabAndBack, Send };
+const char* const kThen[] = {"Save As", "another tab and back", "Send Data"};
+
+class TypedAndClickedAgain : public GridTabsOnTheEcu {
+ protected:
+  // Every case typed into its cell alone and into a range of it and the
+  // next cell along its axis line, the cell clicked again, then each of
+  // the three that follow; the page holds another value before.
+  template <std::size_t N>
+  void ExpectEachKept(const ClickedAgainCase (&cases)[N]) {
+    for (const Then then : {Then::SaveAs, Then::AnotherTabAndBack, Then::Send})
+      for (const bool range : {false, true})
+        for (const ClickedAgainCase& c : cases) {
+          SCOPED_TRACE(testing::Message() << c.what << (range ? ", a range" : "") << " typed " << c.typed
+                                          << ", then " << kThen[static_cast<int>(then)]);
+          ASSERT_NO_FATAL_FAILURE(ExpectKept(c, then, range));
+        }
+    EXPECT_TRUE(boxes.boxes.empty());
+  }
+
+ private:
+  // The cell and the last cell of a case's range: the next along its axis
+  // line.
+  static QPoint Last(const ClickedAgainCase& c, bool range) {
+    return {c.column + (range && c.column != 0), c.row + (range && c.column == 0)};
+  }
+  static void ExpectShown(QWidget* grid, const ClickedAgainCase& c, bool range) {
+    const QPoint last = Last(c, range);
+    EXPECT_EQ(Engine(grid).Block(c.block).CellText[c.row][c.column], c.shown);
+    EXPECT_EQ(Engine(grid).Block(c.block).CellText[last.y()][last.x()], c.shown);
+  }
+  // Types the case into its cell or its range and clicks the cell again.
+  void TypeAndClickAgain(QWidget* grid, const ClickedAgainCase& c, bool range) {
+    const QPoint last = Last(c, range);
+    const QPoint cell = testsupport::CellCentre(Engine(grid), c.block, c.row, c.column);
+    const QPoint end = testsupport::CellCentre(Engine(grid), c.block, last.y(), last.x());
+    QTest::mousePress(grid, Qt::LeftButton, {}, cell);
+    if (range) QTest::mouseMove(grid, end);
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, end);
+    ASSERT_EQ(Engine(grid).RangeSelected, range);
+    QTest::keyClicks(grid, QString::fromLatin1(c.typed));
+    QTest::mouseClick(grid, Qt::LeftButton, {}, cell);
+    ExpectShown(grid, c, range);
+    EXPECT_EQ(c.stored(*frame), c.value);
+  }
+  void ExpectSaved(const ClickedAgainCase& c) {
+    const QString path = dir.filePath(QString("clicked%1.cfg").arg(++saved_));
+    platform::SetFileHandlerForTest([&](bool, const QString&) { return path; });
+    frame->Action(32808)->trigger();  // Save As
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_GE(lines.size(), c.cfgLine);
+    const QList<QByteArray> fields = lines[c.cfgLine - 1].split('\t');
+    ASSERT_GT(fields.size(), c.cfgField);
+    EXPECT_EQ(fields[c.cfgField].trimmed().toInt(), c.value);
+  }
+  void ExpectSent(QWidget* grid, const ClickedAgainCase& c, bool range) {
+    ASSERT_TRUE(WaitForCommits(++sent_));
+    EXPECT_EQ(EcuPage(c.pageId)[static_cast<std::size_t>(c.word)], c.ecuWord);
+    ExpectShown(grid, c, range);
+  }
+  // Opens the oxygen sensor window from the menu and runs `use` with it
+  // shown and its grid laid out; the window is closed after. False when it
+  // never came.
+  bool InOxygenWindow(const std::function<void(CMsOxygenInDlg&, QWidget*)>& use) {
+    bool ran = false, running = false;
+    transfers.watch = [&](QDialog& d) {
+      auto* dlg = dynamic_cast<CMsOxygenInDlg*>(&d);
+      if (!dlg || ran || running) return;
+      running = true;
+      dlg->show();
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(dlg));
+      dlg->View->Grid->repaint();
+      use(*dlg, dlg->View->Grid);
+      ran = true;
+    };
+    transfers.closeWhen = [&](QDialog& d) { return ran && dynamic_cast<CMsOxygenInDlg*>(&d); };
+    frame->Action(32789)->trigger();  // "Oxygen sensor characteristics"
+    transfers.watch = nullptr;
+    transfers.closeWhen = nullptr;
+    return ran;
+  }
+
+  void ExpectKept(const ClickedAgainCase& c, Then then, bool range) {
+    // The page starts from another value.
+    c.stored(*frame) = 1;
+    if (c.tab == kOxygenWindow) {
+      ASSERT_TRUE(InOxygenWindow([&](CMsOxygenInDlg& dlg, QWidget* grid) {
+        TypeAndClickAgain(grid, c, range);
+        if (then != Then::Send) return;
+        dlg.OnSendData();
+        ExpectSent(grid, c, range);
+      }));
+      if (then == Then::SaveAs) ExpectSaved(c);
+      if (then == Then::AnotherTabAndBack)
+        ASSERT_TRUE(InOxygenWindow([&](CMsOxygenInDlg&, QWidget* grid) { ExpectShown(grid, c, range); }));
+      EXPECT_EQ(c.stored(*frame), c.value);
+      return;
+    }
+    QWidget* grid = ShowTab(c.tab);
+    ASSERT_NE(grid, nullptr);
+    frame->ShowCurrentPage();
+    ASSERT_NO_FATAL_FAILURE(TypeAndClickAgain(grid, c, range));
+    switch (then) {
+      case Then::SaveAs:
+        ExpectSaved(c);
+        break;
+      case Then::AnotherTabAndBack:
+        ASSERT_NE(ShowTab(c.tab == 0 ? 1 : 0), nullptr);
+        ASSERT_EQ(ShowTab(c.tab), grid);
+        ExpectShown(grid, c, range);
+        break;
+      case Then::Send:
+        PressEnter(grid);
+        ExpectSent(grid, c, range);
+        break;
+    }
+    EXPECT_EQ(c.stored(*frame), c.value);
+  }
+
+  int sent_ = 0, saved_ = 0;
+};
+
+TEST_F(TypedAndClickedAgain, AClickOnTheCellTypedIntoSettlesItAndTheValueIsSavedKeptAndSent) {
+  const ClickedAgainCase cases[] = {
+      {"ignition by TPS", 0, 0, 2, 3, "33", "33",
+       [](ParameterImage& p) -> std::int32_t& { return p.IgnitionTpsMapA.Cells[1][2]; }, 3300, 1, 27, 9300, 2, 2},
+      {"ignition by TPS, one decimal", 0, 0, 3, 3, "12.5", "12.50",
+       [](ParameterImage& p) -> std::int32_t& { return p.IgnitionTpsMapA.Cells[2][2]; }, 1250, 1, 52, 7250, 3, 2},
+      {"ignition speed axis", 0, 0, 0, 3, "1234", "1234",
+       [](ParameterImage& p) -> std::int32_t& { return p.IgnitionTpsMapA.ColumnAxis[2]; }, 1234, 1, 752, 1234, 31, 2},
+      {"ignition TPS axis", 0, 0, 3, 0, "33", "33",
+       [](ParameterImage& p) -> std::int32_t& { return p.IgnitionTpsMapA.RowAxis[2]; }, 33, 1, 777, 33, 32, 2},
+      {"injection by TPS", 1, 0, 2, 3, "-12.5", "-12.50",
+       [](ParameterImage& p) -> std::int32_t& { return p.InjectionTpsMapA.Cells[1][2]; }, -1250, 5, 27, 8750, 134, 2},
+      {"injection timing, in tenths", 3, 0, 2, 3, "123.4", "123.40",
+       [](ParameterImage& p) -> std::int32_t& { return p.InjectionTimingMap.Cells[1][2]; }, 12340, 10, 17, 1234, 754, 2},
+      {"enrichment idle control", 4, 0, 3, 3, "33", "33",
+       [](ParameterImage& p) -> std::int32_t& { return p.EctCorrectionA.Cells[2][2]; }, 3300, 7, 77, 3300, 338, 2},
+      {"enrichment intake air ignition", 4, 1, 1, 2, "-12.5", "-12.50",
+       [](ParameterImage& p) -> std::int32_t& { return p.IatCorrectionA.Cells[0][1]; }, -1250, 7, 126, 750, 344, 1},
+      {"enrichment temperature axis", 4, 0, 0, 3, "60", "60",
+       [](ParameterImage& p) -> std::int32_t& { return p.EctCorrectionA.ColumnAxis[2]; }, 6000, 7, 2, 6000, 335, 2},
+      {"trim parameters idle control", 7, 1, 2, 3, "-33", "-33",
+       [](ParameterImage& p) -> std::int32_t& { return p.IdleStartTable.Cells[1][2]; }, -3300, 12, 72, 6700, 505, 2},
+      {"trim parameters cold start axis", 7, 0, 0, 3, "20", "20",
+       [](ParameterImage& p) -> std::int32_t& { return p.ColdStartTable.ColumnAxis[2]; }, 2000, 12, 22, 2000, 500, 2},
+      {"trim tuning injection", 8, 0, 2, 3, "12.5", "12.50",
+       [](ParameterImage& p) -> std::int32_t& { return p.TrimInjectionMapA.Cells[1][2]; }, 1250, 13, 17, 4250, 510, 2},
+      {"trim tuning TPS axis", 8, 0, 3, 0, "33", "33",
+       [](ParameterImage& p) -> std::int32_t& { return p.TrimInjectionMapA.RowAxis[2]; }, 33, 13, 182, 33, 521, 2},
+      {"quickshifter", 9, 0, 2, 3, "33", "33",
+       [](ParameterImage& p) -> std::int32_t& { return p.QuickShifterMapA.Cells[1][2]; }, 3300, 15, 17, 3300, 726, 2},
+      // The oxygen characteristic, page 11: the volts in words 0..29, the
+      // AFR in words 30..59; a click keeps a single cell's text as typed.
+      {"oxygen volts", kOxygenWindow, 0, 1, 3, "3", "3",
+       [](ParameterImage& p) -> std::int32_t& { return p.OxygenSensorTable.Cells[0][2]; }, 300, 11, 2, 300, 432, 2},
+      {"oxygen AFR", kOxygenWindow, 0, 2, 3, "12", "12",
+       [](ParameterImage& p) -> std::int32_t& { return p.OxygenSensorTable.Cells[1][2]; }, 1200, 11, 32, 1200, 433, 2},
+  };
+  ExpectEachKept(cases);
+}
+
+// A '-' typed after the first character: where the page's grid takes it as
+// misplaced the cell becomes 0 and the typing stops, and 0 is what the
+// file, the tables and the ECU hold; the trim tuning grid keeps a negative
+// number's later '-' as typed, its number read up to it.
+TEST_F(TypedAndClickedAgain, AMinusAfterADigitLeavesZeroOnTheScreenInTheFileAndInTheEcu) {
+  const ClickedAgainCase cases[] = {
+      {"ignition by TPS", 0, 0, 2, 3, "5-", "0",
+       [](ParameterImage& p) -> std::int32_t& { return p.IgnitionTpsMapA.Cells[1][2]; }, 0, 1, 27, 6000, 2, 2},
+      {"injection by TPS", 1, 0, 2, 3, "1-2", "0",
+       [](ParameterImage& p) -> std::int32_t& { return p.InjectionTpsMapA.Cells[1][2]; }, 0, 5, 27, 10000, 134, 2},
+      {"injection by TPS, negative", 1, 0, 3, 3, "-5-", "0",
+       [](ParameterImage& p) -> std::int32_t& { return p.InjectionTpsMapA.Cells[2][2]; }, 0, 5, 52, 10000, 135, 2},
+      {"injection timing", 3, 0, 2, 3, "5-", "0",
+       [](ParameterImage& p) -> std::int32_t& { return p.InjectionTimingMap.Cells[1][2]; }, 0, 10, 17, 0, 754, 2},
+      {"enrichment intake air ignition", 4, 1, 1, 2, "5-", "0",
+       [](ParameterImage& p) -> std::int32_t& { return p.IatCorrectionA.Cells[0][1]; }, 0, 7, 126, 2000, 344, 1},
+      {"trim parameters idle control", 7, 1, 2, 3, "5-", "0",
+       [](ParameterImage& p) -> std::int32_t& { return p.IdleStartTable.Cells[1][2]; }, 0, 12, 72, 10000, 505, 2},
+      {"trim tuning injection", 8, 0, 3, 3, "5-", "0",
+       [](ParameterImage& p) -> std::int32_t& { return p.TrimInjectionMapA.Cells[2][2]; }, 0, 13, 32, 3000, 511, 2},
+      {"trim tuning injection, negative", 8, 0, 2, 3, "-5-", "-5",
+       [](ParameterImage& p) -> std::int32_t& { return p.TrimInjectionMapA.Cells[1][2]; }, -500, 13, 17, 2500, 510, 2},
+      {"quickshifter", 9, 0, 2, 3, "5-", "0",
+       [](ParameterImage& p) -> std::int32_t& { return p.QuickShifterMapA.Cells[1][2]; }, 0, 15, 17, 0, 726, 2},
+  };
+  ExpectEachKept(cases);
 }
 
 }  // namespace

@@ -38,13 +38,16 @@ class GridTabsOnTheEcu : public ProgramOnTheEcu {
     return view->ViewWidget();
   }
   static GridCore& Engine(QWidget* w) { return *dynamic_cast<GridCore*>(w); }
-  void PressEnter(QWidget* grid) {
+  // A key on the grid of the active main window, where its accelerators
+  // see it first.
+  void Press(QWidget* grid, Qt::Key key) {
     // A transfer dialog had the focus before; the window manager gives it
     // back to the main window, here the test does.
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-    QTest::keyClick(grid, Qt::Key_Return);  // "Send Data..."
+    QTest::keyClick(grid, key);
   }
+  void PressEnter(QWidget* grid) { Press(grid, Qt::Key_Return); }  // "Send Data..."
 
   testsupport::BoxRecorder boxes;
   testsupport::ModalLoop transfers;

@@ -1,8 +1,9 @@
 // Numbers typed on the keyboard into the real main window, as a tuner
 // types them: a decimal comma is the decimal point in every kind of cell,
 // a point in a whole-number cell ends the number at its whole part, keys
-// typed by a slip of the finger (a second point, a stray minus or letter,
-// too many characters) never move the digits of the number, a
+// typed by a slip of the finger (a second point, a stray letter, too many
+// characters) never move the digits of the number, a minus after the
+// first character is misplaced where the grid's rules say so, a
 // value under 1 is typed from its leading "0" on the oxygen page, and an
 // axis value beyond either end of what its axis holds is shown, stored,
 // saved and packed as the same number. The injection-timing page travels
@@ -17,10 +18,8 @@
 #include <vector>
 
 #include "GridDriver.h"
-#include "ModalLoop.h"
-#include "ProgramOnTheEcu.h"
+#include "GridTabsOnTheEcu.h"
 #include "SlippedKeys.h"
-#include "StartedProgram.h"
 #include "TestSupport.h"
 #include "TypedCellValues.h"
 #include "platform/widgets/Dialogs.h"
@@ -38,29 +37,17 @@ namespace {
 
 using Stored = std::int32_t (*)(const ParameterImage&);
 
-// The grid widget of a tab, shown and laid out as the user sees it.
-QWidget* ShowTab(CMainFrame& frame, int tab) {
-  frame.MainView->TabControl->SelectTab(tab);
-  PageView* view = frame.PageViewOf(tab);
-  if (!view || !view->ViewWidget()) return nullptr;
-  view->ViewWidget()->repaint();
-  return view->ViewWidget();
-}
-GridCore& Engine(QWidget* w) { return *dynamic_cast<GridCore*>(w); }
-
-// Clicks the cell, types the keys and clicks the cell right of it.
-void TypeAndLeave(QWidget* grid, int block, int row, int column, const char* keys) {
-  QTest::mouseClick(grid, Qt::LeftButton, {}, testsupport::CellCentre(Engine(grid), block, row, column));
-  QTest::keyClicks(grid, QString::fromLatin1(keys));
-  QTest::mouseClick(grid, Qt::LeftButton, {}, testsupport::CellCentre(Engine(grid), block, row, column + 1));
-}
-
-class TypedNumbers : public StartedProgram {
+class TypedNumbers : public GridTabsOnTheEcu {
  protected:
   void TearDown() override {
-    platform::SetFileHandlerForTest(nullptr);
     platform::SetModalHandlerForTest(nullptr);
-    StartedProgram::TearDown();
+    GridTabsOnTheEcu::TearDown();
+  }
+  // Clicks the cell, types the keys and clicks the cell right of it.
+  static void TypeAndLeave(QWidget* grid, int block, int row, int column, const char* keys) {
+    QTest::mouseClick(grid, Qt::LeftButton, {}, testsupport::CellCentre(Engine(grid), block, row, column));
+    QTest::keyClicks(grid, QString::fromLatin1(keys));
+    QTest::mouseClick(grid, Qt::LeftButton, {}, testsupport::CellCentre(Engine(grid), block, row, column + 1));
   }
   // The lines of the file Save As writes now, under a new name.
   QList<QByteArray> SavedLines() {
@@ -88,7 +75,6 @@ class TypedNumbers : public StartedProgram {
     frame->Action(32789)->trigger();
     return ran;
   }
-  testsupport::BoxRecorder boxes;
 
  private:
   int saves_ = 0;
@@ -129,7 +115,7 @@ TEST_F(TypedNumbers, ACommaIsThePointAndAPointEndsAWholeNumberInEveryKindOfCell)
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "tab " << c.tab << " typed " << c.typed);
-    QWidget* grid = ShowTab(*frame, c.tab);
+    QWidget* grid = ShowTab(c.tab);
     ASSERT_NE(grid, nullptr);
     TypeAndLeave(grid, c.block, c.row, c.column, c.typed);
     EXPECT_EQ(Engine(grid).Block(c.block).CellText[c.row][c.column], c.shown);
@@ -152,50 +138,57 @@ TEST_F(TypedNumbers, KeysTypedByASlipOfTheFingerNeverMoveTheDigitsInAnyKindOfCel
   using testsupport::Settles;
   constexpr auto kData = Settles::Hundredths;
   constexpr auto kWhole = Settles::WholeCut;
+  // The map, enrichment and quickshifter grids take any '-' after the
+  // first character as misplaced, the trim and oxygen grids only a first
+  // one: the later '-' of a negative number is taken as typed.
+  constexpr auto kAny = testsupport::Misplaced::Any;
+  constexpr auto kFirst = testsupport::Misplaced::First;
+  // A click leaves the texts of a range on the trim parameter page as
+  // typed.
   const SlipCase cases[] = {
-      {0, {"ignition by TPS", 0, 2, 3, {0, 6000, kData}, 1},
+      {0, {"ignition by TPS", 0, 2, 3, {0, 6000, kData, kAny}, 1},
        [](const ParameterImage& p) { return p.IgnitionTpsMapA.Cells[1][2]; }},
-      {0, {"ignition speed axis", 0, 0, 3, {0, 1700000, kWhole}, 100},
+      {0, {"ignition speed axis", 0, 0, 3, {0, 1700000, kWhole, kAny}, 100},
        [](const ParameterImage& p) { return p.IgnitionTpsMapA.ColumnAxis[2]; }},
-      {0, {"ignition TPS axis", 0, 3, 0, {0, 10000, kWhole}, 100},
+      {0, {"ignition TPS axis", 0, 3, 0, {0, 10000, kWhole, kAny}, 100},
        [](const ParameterImage& p) { return p.IgnitionTpsMapA.RowAxis[2]; }},
-      {2, {"injection by MAP", 0, 2, 3, {-10000, 15000, kData}, 1},
+      {2, {"injection by MAP", 0, 2, 3, {-10000, 15000, kData, kAny}, 1},
        [](const ParameterImage& p) { return p.InjectionKpaMapA.Cells[1][2]; }},
-      {2, {"injection MAP axis", 0, 3, 0, {0, 20000, kWhole}, 100},
+      {2, {"injection MAP axis", 0, 3, 0, {0, 20000, kWhole, kAny}, 100},
        [](const ParameterImage& p) { return p.InjectionKpaMapA.RowAxis[2]; }},
-      {3, {"injection timing, in tenths", 0, 2, 3, {0, 72000, Settles::Tenths}, 1},
+      {3, {"injection timing, in tenths", 0, 2, 3, {0, 72000, Settles::Tenths, kAny}, 1},
        [](const ParameterImage& p) { return p.InjectionTimingMap.Cells[1][2]; }},
-      {4, {"engine temperature ignition", 0, 1, 3, {-2000, 2000, kData}, 1},
+      {4, {"engine temperature ignition", 0, 1, 3, {-2000, 2000, kData, kAny}, 1},
        [](const ParameterImage& p) { return p.EctCorrectionA.Cells[0][2]; }},
-      {4, {"idle control", 0, 3, 3, {0, 10000, kData}, 1},
+      {4, {"idle control", 0, 3, 3, {0, 10000, kData, kAny}, 1},
        [](const ParameterImage& p) { return p.EctCorrectionA.Cells[2][2]; }},
-      {4, {"engine temperature axis", 0, 0, 3, {0, 14000, kWhole}, 1},
+      {4, {"engine temperature axis", 0, 0, 3, {0, 14000, kWhole, kAny}, 1},
        [](const ParameterImage& p) { return p.EctCorrectionA.ColumnAxis[2]; }},
-      {7, {"cold start injection", 0, 1, 3, {-6000, 6000, kData}, 1},
+      {7, {"cold start injection", 0, 1, 3, {-6000, 6000, kData, kFirst}, 1, false, true},
        [](const ParameterImage& p) { return p.ColdStartTable.Cells[0][2]; }},
-      {7, {"cold start axis", 0, 0, 3, {0, 14000, kWhole}, 1},
+      {7, {"cold start axis", 0, 0, 3, {0, 14000, kWhole, kFirst}, 1, false, true},
        [](const ParameterImage& p) { return p.ColdStartTable.ColumnAxis[2]; }},
-      {8, {"injection trim", 0, 2, 3, {-3000, 3000, kData}, 1},
+      {8, {"injection trim", 0, 2, 3, {-3000, 3000, kData, kFirst}, 1},
        [](const ParameterImage& p) { return p.TrimInjectionMapA.Cells[1][2]; }},
-      {8, {"injection trim speed axis", 0, 0, 3, {0, 1700000, kWhole}, 100},
+      {8, {"injection trim speed axis", 0, 0, 3, {0, 1700000, kWhole, kFirst}, 100},
        [](const ParameterImage& p) { return p.TrimInjectionMapA.ColumnAxis[2]; }},
-      {8, {"injection trim TPS axis", 0, 3, 0, {0, 10000, kWhole}, 100},
+      {8, {"injection trim TPS axis", 0, 3, 0, {0, 10000, kWhole, kFirst}, 100},
        [](const ParameterImage& p) { return p.TrimInjectionMapA.RowAxis[2]; }},
-      {9, {"quickshifter", 0, 2, 3, {0, 13000, kData}, 1},
+      {9, {"quickshifter", 0, 2, 3, {0, 13000, kData, kAny}, 1},
        [](const ParameterImage& p) { return p.QuickShifterMapA.Cells[1][2]; }},
   };
   ASSERT_TRUE(ShowActiveMainWindow());
   for (const SlipCase& c : cases) {
-    QWidget* grid = ShowTab(*frame, c.tab);
+    QWidget* grid = ShowTab(c.tab);
     ASSERT_NE(grid, nullptr) << c.cell.what;
     testsupport::ExpectNothingLost(
         testsupport::TypeSlippedKeys(grid, Engine(grid), c.cell, [&] { return c.stored(*frame); }, kRangeKeys));
   }
   // The oxygen page: a click leaves a single cell's text as typed.
   const SlipCase oxygen[] = {
-      {0, {"oxygen volts", 0, 1, 3, {0, 500, kData}, 1},
+      {0, {"oxygen volts", 0, 1, 3, {0, 500, kData, kFirst}, 1},
        [](const ParameterImage& p) { return p.OxygenSensorTable.Cells[0][2]; }},
-      {0, {"oxygen AFR", 0, 2, 3, {0, 3000, kData}, 1},
+      {0, {"oxygen AFR", 0, 2, 3, {0, 3000, kData, kFirst}, 1},
        [](const ParameterImage& p) { return p.OxygenSensorTable.Cells[1][2]; }},
   };
   EXPECT_TRUE(InOxygenWindow([&](auto* grid) {
@@ -275,7 +268,7 @@ TEST_F(TypedNumbers, AnAxisValueBeyondEitherEndIsShownStoredSavedAndPackedAsOneN
       const long long value = name == "top" ? a.top : name == "top+1" ? a.top + 1 : std::stoll(name);
       const int held = value < 0 ? 0 : (value > a.top ? a.top : static_cast<int>(value));
       expected.push_back(held * a.scale);
-      QWidget* grid = ShowTab(*frame, a.tab);
+      QWidget* grid = ShowTab(a.tab);
       ASSERT_NE(grid, nullptr);
       TypeAndLeave(grid, a.block, a.row, a.column, QByteArray::number(value).constData());
       EXPECT_EQ(Engine(grid).Block(a.block).CellText[a.row][a.column], QString::number(held));
@@ -299,20 +292,7 @@ TEST_F(TypedNumbers, AnAxisValueBeyondEitherEndIsShownStoredSavedAndPackedAsOneN
 // hundredths (or a second point after it), Enter ("Send Data...") sends
 // it, the ECU holds its tenths, R ("Read Data...") reads it back, and the
 // screen shows the same value throughout.
-class InjectionTimingOnTheEcu : public ProgramOnTheEcu {
- protected:
-  InjectionTimingOnTheEcu() { windowSize = {1600, 1000}; }
-  void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartOnTheEcu()); }
-  void Press(QWidget* grid, Qt::Key key) {
-    // A transfer dialog had the focus before; the window manager gives it
-    // back to the main window, here the test does.
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-    QTest::keyClick(grid, key);
-  }
-  testsupport::BoxRecorder boxes;
-  testsupport::ModalLoop transfers;
-};
+using InjectionTimingOnTheEcu = GridTabsOnTheEcu;
 
 TEST_F(InjectionTimingOnTheEcu, WhatIsShownIsWhatTheEcuHoldsAndReadsBack) {
   struct {
@@ -327,14 +307,14 @@ TEST_F(InjectionTimingOnTheEcu, WhatIsShownIsWhatTheEcuHoldsAndReadsBack) {
       {4, 3, "12.5.", "12.50", 47, 125},   {4, 4, "12,5.", "12.50", 48, 125}, {4, 5, "100.5.", "100.50", 49, 1005},
       {4, 6, "7.2.9", "7.20", 50, 72},
   };
-  QWidget* grid = ShowTab(*frame, 3);
+  QWidget* grid = ShowTab(3);
   ASSERT_NE(grid, nullptr);
   for (const auto& c : cases) {
     QTest::mouseClick(grid, Qt::LeftButton, {}, testsupport::CellCentre(Engine(grid), 0, c.row, c.column));
     QTest::keyClicks(grid, QString::fromLatin1(c.typed));
     QTest::mouseClick(grid, Qt::LeftButton, {}, testsupport::CellCentre(Engine(grid), 0, c.row, c.column + 1));
   }
-  Press(grid, Qt::Key_Return);  // "Send Data..."
+  PressEnter(grid);  // "Send Data..."
   ASSERT_TRUE(WaitForCommits(1));
   const ecu9emu::PageWords words = EcuPage(10);
   for (const auto& c : cases) {

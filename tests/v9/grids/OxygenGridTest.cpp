@@ -37,7 +37,7 @@ TEST(OxygenGridLayout, CellsAre40By18InsideA10PixelMargin) {
   }
 }
 
-TEST(OxygenGridMouse, ThePointRowAndTheLabelColumnTakeNoAnchorAndCommitNothing) {
+TEST(OxygenGridMouse, ThePointRowAndTheLabelColumnTakeNoAnchorAndCommitTheTypedCellOnce) {
   Stacked<OxygenGrid> g;
   g.Click(0, 2, 5);
   g.Type(QStringLiteral("1"));
@@ -46,7 +46,9 @@ TEST(OxygenGridMouse, ThePointRowAndTheLabelColumnTakeNoAnchorAndCommitNothing) 
   g.Click(0, 1, 0);
   EXPECT_EQ(g.grid.AnchorRow, 2);
   EXPECT_EQ(g.grid.AnchorColumn, 5);
-  EXPECT_EQ(g.frame.stores, stores);
+  // The first press ended the typing and stored the value typed.
+  EXPECT_EQ(g.frame.stores, stores + 1);
+  EXPECT_EQ(g.Text(0, 2, 5), "1");
 }
 
 TEST(OxygenGridMouse, ADragFromTheVoltRowStaysInIt) {

@@ -102,8 +102,14 @@ TEST(TrimParameterGridTyping, EachRowKeepsItsLimits) {
   {
     Stacked<TrimParameterGrid> g;
     g.Click(0, 1, 2);
-    // A minus after a digit ends the number.
-    EXPECT_EQ(TypeSteps(g, 0, 1, 2, "2-5"), (Steps{"2", "2", "2"}));
+    // A minus after a digit turns the cell to 0 and stops the typing; a
+    // negative value's later minus is typed as it comes.
+    EXPECT_EQ(TypeSteps(g, 0, 1, 2, "2-5"), (Steps{"2", "0", "0"}));
+  }
+  {
+    Stacked<TrimParameterGrid> g;
+    g.Click(0, 1, 2);
+    EXPECT_EQ(TypeSteps(g, 0, 1, 2, "-2-5"), (Steps{"-", "-2", "-2-", "-2-5"}));
   }
   {
     Stacked<TrimParameterGrid> g;
