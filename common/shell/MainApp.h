@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <memory>
 
+#include "common/shell/SignalledExit.h"
 #include "platform/widgets/Dialogs.h"
 
 namespace common::shell {
@@ -35,6 +36,7 @@ class MainApp {
   Frame* MainWindow() const { return frame_.get(); }
   ~MainApp() { platform::SetFileDialogProfile(nullptr); }
   int ExitInstance() {
+    signalledExit_.reset();
     platform::SetFileDialogProfile(nullptr);
     frame_.reset();
     return 0;
@@ -66,7 +68,19 @@ class MainApp {
     return true;
   }
 
+  // From now until ExitInstance, a signal from outside (a logout, kill,
+  // Ctrl+C) ends the program as a close of its main window does, without
+  // the exit question (SignalledExit.h).
+  void EndOnSignals() {
+    signalledExit_ = std::make_unique<SignalledExit>([this] {
+      if (frame_) frame_->CloseUnasked();
+    });
+  }
+
   std::unique_ptr<Frame> frame_;
+
+ private:
+  std::unique_ptr<SignalledExit> signalledExit_;
 };
 
 }  // namespace common::shell
