@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 
@@ -44,22 +45,25 @@ EndSignals::EndSignals(Handler onSignal, QObject* parent) : QObject(parent), onS
   notifier_ = new QSocketNotifier(fds_[0], QSocketNotifier::Read, this);
   connect(notifier_, &QSocketNotifier::activated, this, &EndSignals::Read);
   writeFdBefore_ = writeFd.exchange(fds_[1]);
-  before_ = new Before;
+  before_ = std::make_unique<Before>();
   struct sigaction action = {};
   action.sa_handler = OnEndSignal;
   sigemptyset(&action.sa_mask);
   // Slow system calls of the program go on after the handler.
   action.sa_flags = SA_RESTART;
   ok_ = true;
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i < 3; ++i) {
     if (::sigaction(kSignals[i], &action, &before_->actions[i]) != 0) ok_ = false;
+    // A signal the program was started to ignore (SIGHUP under nohup)
+    // stays ignored.
+    else if (before_->actions[i].sa_handler == SIG_IGN) ::sigaction(kSignals[i], &before_->actions[i], nullptr);
+  }
 }
 
 EndSignals::~EndSignals() {
   if (before_) {
     for (int i = 0; i < 3; ++i) ::sigaction(kSignals[i], &before_->actions[i], nullptr);
     writeFd.store(writeFdBefore_);
-    delete before_;
   }
   delete notifier_;
   for (int fd : fds_)

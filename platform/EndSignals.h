@@ -9,10 +9,12 @@
 // writes the signal's number to a socket pair; a notifier on the thread
 // that made the object reads it there and hands it to `onSignal`, which may
 // do anything the thread does. The handlers the signals had before come
-// back when the object is destroyed. One object takes the signals at a
-// time: a later one takes them over until it is destroyed.
+// back when the object is destroyed. A signal the program was started to
+// ignore (SIGHUP under nohup) stays ignored. One object takes the signals
+// at a time: a later one takes them over until it is destroyed.
 #include <QObject>
 #include <functional>
+#include <memory>
 
 class QSocketNotifier;
 
@@ -40,8 +42,9 @@ class EndSignals : public QObject {
   Handler onSignal_;
   int fds_[2] = {-1, -1};
   int writeFdBefore_ = -1;
+  // The signals' handlers before.
   struct Before;
-  Before* before_ = nullptr;
+  std::unique_ptr<Before> before_;
   QSocketNotifier* notifier_ = nullptr;
   bool ok_ = false;
 };

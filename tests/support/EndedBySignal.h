@@ -49,6 +49,7 @@ class EndedBySignalOf : public Program, public ::testing::WithParamInterface<int
   template <class Boxes>
   void EndBySignal(const LowLatencyAdapter& adapter, const Boxes& boxes, const QString& profilePath) {
     ASSERT_NO_FATAL_FAILURE(ExpectReady(adapter, profilePath));
+    if (::testing::Test::IsSkipped()) return;
     ::raise(GetParam());
     ASSERT_NO_FATAL_FAILURE(ExpectEnded(adapter, boxes, profilePath));
   }
@@ -59,6 +60,8 @@ class EndedBySignalOf : public Program, public ::testing::WithParamInterface<int
   void EndBySignalInATransfer(Transfer t, Modal& modal, const LowLatencyAdapter& adapter, const Boxes& boxes,
                               const QString& profilePath) {
     ASSERT_NO_FATAL_FAILURE(ExpectReady(adapter, profilePath));
+    if (::testing::Test::IsSkipped()) return;
+    const int runsBefore = modal.runs;
     bool raised = false;
     modal.watch = [&](QDialog&) {
       if (!std::exchange(raised, true)) ::raise(GetParam());
@@ -66,6 +69,7 @@ class EndedBySignalOf : public Program, public ::testing::WithParamInterface<int
     ASSERT_TRUE(PressTransferKey(*this->frame, t));
     modal.watch = nullptr;
     EXPECT_TRUE(raised);
+    EXPECT_EQ(modal.runs, runsBefore + 1);
     EXPECT_FALSE(modal.timedOut) << "the dialog stayed open";
     ASSERT_NO_FATAL_FAILURE(ExpectEnded(adapter, boxes, profilePath));
   }
@@ -80,6 +84,7 @@ class EndedBySignalOf : public Program, public ::testing::WithParamInterface<int
   }
 
   void ExpectReady(const LowLatencyAdapter& adapter, const QString& profilePath) {
+    if (before_.sa_handler == SIG_IGN) GTEST_SKIP() << "the tests run with the signal ignored (nohup)";
     struct sigaction taken = {};
     ASSERT_EQ(::sigaction(GetParam(), nullptr, &taken), 0);
     ASSERT_NE(taken.sa_handler, before_.sa_handler) << "the program does not take the signal";

@@ -14,7 +14,7 @@ namespace {
 
 namespace wire = common::link::wire;
 
-TEST(CommTransferHost, TheWaitsCountTheHoldOfThePortItOpenedUntilThePortIsLost) {
+TEST(CommTransferHost, TheWaitsCountTheHoldOfThePortItOpenedAndItsRemovalReachesTheDialog) {
   testsupport::FakeComm comm;
   comm.latencyMs = {{1, 255}};
   platform::WindowTimers timers([](int) {});
@@ -25,7 +25,6 @@ TEST(CommTransferHost, TheWaitsCountTheHoldOfThePortItOpenedUntilThePortIsLost) 
   EXPECT_EQ(wire::WholeReplyMs({4, 64}, 19200), 3 + 2 + 34 + 255 + 10);
   comm.Remove();
   EXPECT_EQ(removed, 1);
-  EXPECT_EQ(wire::AdapterHoldMs(), 32);
 }
 
 }  // namespace

@@ -34,7 +34,6 @@ TEST_P(EndedBySignal, InATransferTheDialogEndsFirstAndThenTheProgramAsAWindowClo
   ASSERT_TRUE(emulink::EmulatorProcess::WaitFor([&] { return ShownConnected(); }, kWaitMs)) << Status();
   ASSERT_NO_FATAL_FAILURE(EndBySignalInATransfer(testsupport::Transfer::ReadPage, transfers, adapter, boxes,
                                                  emu.Dir() + "/profile.ini"));
-  EXPECT_EQ(transfers.runs, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(QueltEFI8, EndedBySignal, ::testing::ValuesIn(testsupport::kEndSignals),

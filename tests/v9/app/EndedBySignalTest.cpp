@@ -34,7 +34,6 @@ TEST_P(EndedBySignal, InATransferTheDialogEndsFirstAndThenTheProgramAsAWindowClo
   ASSERT_TRUE(WaitFor([&] { return ShownConnected(); })) << Status();
   ASSERT_NO_FATAL_FAILURE(
       EndBySignalInATransfer(testsupport::Transfer::ReadPage, modal, adapter, boxes, dir.filePath("p.ini")));
-  EXPECT_EQ(modal.runs, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(QueltECM9, EndedBySignal, ::testing::ValuesIn(testsupport::kEndSignals),
