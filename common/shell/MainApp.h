@@ -36,9 +36,10 @@ class MainApp {
   Frame* MainWindow() const { return frame_.get(); }
   ~MainApp() { platform::SetFileDialogProfile(nullptr); }
   int ExitInstance() {
-    signalledExit_.reset();
     platform::SetFileDialogProfile(nullptr);
     frame_.reset();
+    // The signals are the system's again once the port is put back.
+    signalledExit_.reset();
     return 0;
   }
 
@@ -77,10 +78,9 @@ class MainApp {
     });
   }
 
-  std::unique_ptr<Frame> frame_;
-
- private:
+  // Declared before the frame: it goes only after the frame.
   std::unique_ptr<SignalledExit> signalledExit_;
+  std::unique_ptr<Frame> frame_;
 };
 
 }  // namespace common::shell
