@@ -1,15 +1,12 @@
 #include "platform/CommControl.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QMetaObject>
-#include <QRegularExpression>
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "platform/PortMap.h"
-#include "platform/SerialLatency.h"
 
 namespace platform {
 
@@ -42,8 +39,44 @@ QString SerialSettings::Text() const {
       .arg(stopBits == 15 ? QStringLiteral("1.5") : QString::number(stopBits));
 }
 
-CommControl::CommControl() = default;
-CommControl::~CommControl() = default;
+// What the living serial controls have heard of the adapters, by port
+// number, and the control whose port is in use.
+struct HeardAdapters {
+  std::map<int, int> holdMsByPort;
+  CommControl* inUse = nullptr;
+};
+
+namespace {
+// The record the controls share, while any of them lives.
+std::weak_ptr<HeardAdapters>& SharedHeard() {
+  static std::weak_ptr<HeardAdapters> shared;
+  return shared;
+}
+}  // namespace
+
+CommControl::CommControl() : heard_(SharedHeard().lock()) {
+  if (!heard_) SharedHeard() = heard_ = std::make_shared<HeardAdapters>();
+}
+
+CommControl::~CommControl() {
+  if (heard_->inUse == this) heard_->inUse = nullptr;
+}
+
+CommControl* CommControl::PortInUse() {
+  const std::shared_ptr<HeardAdapters> heard = SharedHeard().lock();
+  CommControl* control = heard ? heard->inUse : nullptr;
+  return control && control->DoIsOpen() ? control : nullptr;
+}
+
+int CommControl::HeardHoldMs() const {
+  if (!DoIsOpen()) return 0;
+  const auto heard = heard_->holdMsByPort.find(openedPort_);
+  return heard == heard_->holdMsByPort.end() ? 0 : heard->second;
+}
+
+void CommControl::SetHeardHoldMs(int ms) {
+  if (DoIsOpen() && ms > 0) heard_->holdMsByPort[openedPort_] = ms;
+}
 
 bool CommControl::SetSettings(const QString& settings) {
   SerialSettings s;
@@ -58,6 +91,7 @@ bool CommControl::SetSettings(const QString& settings) {
 bool CommControl::SetPortOpen(bool open) {
   if (!open) {
     if (DoIsOpen()) DoClose();
+    if (heard_->inUse == this) heard_->inUse = nullptr;
     return true;
   }
   if (DoIsOpen()) {
@@ -69,6 +103,8 @@ bool CommControl::SetPortOpen(bool open) {
     DoClose();
     return false;
   }
+  openedPort_ = commPort_;
+  heard_->inUse = this;
   return true;
 }
 
@@ -104,22 +140,10 @@ void CommControl::NotifyReceived() {
 }
 
 void CommControl::NotifyRemoved() {
+  // What was heard there belonged to the adapter that was plugged in.
+  heard_->holdMsByPort.erase(openedPort_);
+  if (heard_->inUse == this) heard_->inUse = nullptr;
   if (onRemoved_) onRemoved_();
-}
-
-int ReadLatencyTimerMs(const QString& device, const QString& sysfsRoot) {
-  // Only the name of a real device under /dev makes the path: no part of
-  // what the device was called may lead elsewhere.
-  const QString real = QFileInfo(device).canonicalFilePath();
-  if (!real.startsWith(QLatin1String("/dev/"))) return 0;
-  const QString name = QFileInfo(real).fileName();
-  static const QRegularExpression kTtyName(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9_.-]*$"));
-  if (!kTtyName.match(name).hasMatch()) return 0;
-  QFile file(sysfsRoot + QStringLiteral("/class/tty/") + name + QStringLiteral("/device/latency_timer"));
-  if (!file.open(QIODevice::ReadOnly)) return 0;
-  bool ok = false;
-  const int ms = QString::fromLatin1(file.read(16)).trimmed().toInt(&ok);
-  return ok && ms >= 1 && ms <= 255 ? ms : 0;
 }
 
 // --- SerialCommControl ---
@@ -150,25 +174,15 @@ bool SerialCommControl::DoOpen(int port) {
   }
   removalPending_ = false;
   device_ = device;
-  AskLowLatency();
-  SetLatencyTimerMs(CurrentSerialLatencyCalls().latencyTimerMs(OpenPortOfCalls()));
+  latency_.Opened(OpenPortOfCalls());
+  SetLatencyTimerMs(latency_.TimerMs());
   return true;
 }
 
 OpenSerialPort SerialCommControl::OpenPortOfCalls() const { return {static_cast<int>(port_.handle()), device_}; }
 
-void SerialCommControl::AskLowLatency() {
-  flagsBefore_.reset();
-  const SerialLatencyCalls& calls = CurrentSerialLatencyCalls();
-  const OpenSerialPort open = OpenPortOfCalls();
-  const std::optional<int> flags = calls.flags(open);
-  if (!flags || (*flags & kLowLatencyFlag)) return;
-  if (calls.setFlags(open, *flags | kLowLatencyFlag)) flagsBefore_ = flags;
-}
-
 void SerialCommControl::ClosePort() {
-  if (const std::optional<int> flags = std::exchange(flagsBefore_, std::nullopt))
-    CurrentSerialLatencyCalls().setFlags(OpenPortOfCalls(), *flags);
+  latency_.PutBack(OpenPortOfCalls());
   port_.close();
 }
 

@@ -13,11 +13,14 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "platform/SerialLatency.h"
 
 namespace platform {
+
+struct HeardAdapters;
 
 // CommEvent codes.
 enum CommEventCode : int { kCommEvNone = 0, kCommEvReceive = 2 };
@@ -125,10 +128,29 @@ class CommControl {
   // port numbers need not go past it.
   virtual int PortCount() const { return 256; }
 
+  // What was heard of the adapter behind the open port's number: the
+  // longest it has been seen to hold received bytes back (0: nothing
+  // heard, or the port closed), as the link code learns it from the
+  // answers (common/link/Wire.h). The serial controls alive at a time (a
+  // program's frame and its dialogs, which take the port over in turn)
+  // share what was heard on each port number: it stays for the next
+  // opening by any of them while the device stays, is forgotten once the
+  // device goes away (NotifyRemoved), and goes with the last of them, so
+  // that controls made anew start from nothing heard.
+  int HeardHoldMs() const;
+  // Keeps `ms` (more than 0) as the hold heard on the open port; nothing
+  // is kept while the port is closed.
+  void SetHeardHoldMs(int ms);
+  // The control whose port is in use: the one that opened last, while its
+  // port stays open; none when no port is open. One port is in use at a
+  // time, on the GUI thread.
+  static CommControl* PortInUse();
+
  protected:
   // Called by an implementation when bytes arrived.
   void NotifyReceived();
-  // Called by an implementation after it closed a port whose device is gone.
+  // Called by an implementation after it closed a port whose device is
+  // gone: what was heard on the port is forgotten, then the owner is told.
   void NotifyRemoved();
   void SetLastError(const QString& text) { lastError_ = text; }
   const SerialSettings& CurrentSettings() const { return settings_; }
@@ -158,29 +180,21 @@ class CommControl {
   int inputMode_ = kInputModeText;
   int commEvent_ = kCommEvNone;
   int latencyTimerMs_ = 0;
+  // The number the open port opened as (what was heard is kept under it).
+  int openedPort_ = 0;
+  std::shared_ptr<HeardAdapters> heard_;
   QString lastError_;
   Handler onComm_;
   Handler onRemoved_;
 };
 
-// The latency timer of the USB serial adapter behind serial device
-// `device` (a name such as /dev/ttyUSB0, or a link to one), as Linux
-// reports it in <sysfsRoot>/class/tty/<name>/device/latency_timer, where
-// <name> is the name of the device the link resolves to under /dev: 1 to
-// 255 ms, or 0 when the system says nothing (no such file, not a USB
-// serial adapter, not a number in that range).
-int ReadLatencyTimerMs(const QString& device, const QString& sysfsRoot = QStringLiteral("/sys"));
-
 // The serial control over QSerialPort; port numbers name devices through
 // PortMap. Lives on the GUI thread, which also runs its events.
 //
-// As a port opens, its adapter is asked for low latency (see
-// SerialLatency.h), so that it hands received bytes over after 1 ms
-// rather than its own latency timer; then the latency timer is read. The
-// port's flags go back as they were before it closes, whatever closes it
-// (an ordinary close, its device gone, the control destroyed), so that
-// other programs find the port as they left it. Where the system refuses
-// the flags, the port works as it is.
+// Its open port's latency is a PortLatency (SerialLatency.h): low latency
+// asked for as the port opens, the flags put back before it closes,
+// whatever closes it (an ordinary close, its device gone, the control
+// destroyed).
 class SerialCommControl : public QObject, public CommControl {
   Q_OBJECT
  public:
@@ -207,14 +221,11 @@ class SerialCommControl : public QObject, public CommControl {
   void OnDeviceGone();
   // The open port as the latency calls name it (SerialLatency.h).
   OpenSerialPort OpenPortOfCalls() const;
-  void AskLowLatency();
   // Puts the port's flags back, then closes it.
   void ClosePort();
 
   QSerialPort port_;
-  // The open port's flags as they were, while low latency set by this
-  // control has to be taken back.
-  std::optional<int> flagsBefore_;
+  PortLatency latency_;
   QString device_;
   bool removalPending_ = false;
   // Within DoClose: received bytes raise no receive event.

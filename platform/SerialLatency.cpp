@@ -1,8 +1,9 @@
 #include "platform/SerialLatency.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <utility>
-
-#include "platform/CommControl.h"
 
 #ifdef __linux__
 #include <linux/serial.h>
@@ -48,13 +49,39 @@ SerialLatencyCalls& Calls() {
 
 }  // namespace
 
-const SerialLatencyCalls& CurrentSerialLatencyCalls() { return Calls(); }
-
 void SetSerialLatencyCallsForTest(SerialLatencyCalls calls) {
   SerialLatencyCalls& c = Calls();
   c.flags = calls.flags ? std::move(calls.flags) : SystemFlags;
   c.setFlags = calls.setFlags ? std::move(calls.setFlags) : SystemSetFlags;
   c.latencyTimerMs = calls.latencyTimerMs ? std::move(calls.latencyTimerMs) : SystemLatencyTimerMs;
+}
+
+void PortLatency::Opened(const OpenSerialPort& port) {
+  flagsBefore_.reset();
+  const SerialLatencyCalls& calls = Calls();
+  const std::optional<int> flags = calls.flags(port);
+  if (flags && !(*flags & kLowLatencyFlag) && calls.setFlags(port, *flags | kLowLatencyFlag)) flagsBefore_ = flags;
+  timerMs_ = calls.latencyTimerMs(port);
+}
+
+void PortLatency::PutBack(const OpenSerialPort& port) {
+  if (const std::optional<int> flags = std::exchange(flagsBefore_, std::nullopt)) Calls().setFlags(port, *flags);
+  timerMs_ = 0;
+}
+
+int ReadLatencyTimerMs(const QString& device, const QString& sysfsRoot) {
+  // Only the name of a real device under /dev makes the path: no part of
+  // what the device was called may lead elsewhere.
+  const QString real = QFileInfo(device).canonicalFilePath();
+  if (!real.startsWith(QLatin1String("/dev/"))) return 0;
+  const QString name = QFileInfo(real).fileName();
+  static const QRegularExpression kTtyName(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9_.-]*$"));
+  if (!kTtyName.match(name).hasMatch()) return 0;
+  QFile file(sysfsRoot + QStringLiteral("/class/tty/") + name + QStringLiteral("/device/latency_timer"));
+  if (!file.open(QIODevice::ReadOnly)) return 0;
+  bool ok = false;
+  const int ms = QString::fromLatin1(file.read(16)).trimmed().toInt(&ok);
+  return ok && ms >= 1 && ms <= 255 ? ms : 0;
 }
 
 }  // namespace platform

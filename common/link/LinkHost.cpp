@@ -1,7 +1,6 @@
 #include "common/link/LinkHost.h"
 
 #include "common/link/PortScan.h"
-#include "common/link/Wire.h"
 #include "platform/CommControl.h"
 
 namespace common::link {
@@ -9,10 +8,7 @@ namespace common::link {
 LinkHost::LinkHost(platform::CommControl& comm, LinkTimers& timers, LinkMachine& machine)
     : comm_(comm), timers_(timers), machine_(machine) {
   comm_.SetOnComm([this] { OnCommEvent(); });
-  comm_.SetOnRemoved([this] {
-    wire::PortLost();
-    Apply(machine_.OnPortRemoved());
-  });
+  comm_.SetOnRemoved([this] { Apply(machine_.OnPortRemoved()); });
 }
 
 LinkHost::~LinkHost() {

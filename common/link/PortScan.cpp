@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/link/Wire.h"
 #include "platform/CommControl.h"
 
 namespace common::link {
@@ -29,10 +28,7 @@ bool SetUpPort(platform::CommControl& comm, int baud, int inBufferSize) {
 bool OpenPort(platform::CommControl& comm, int n) {
   if (comm.PortOpen()) return false;
   comm.SetCommPort(n);
-  if (!comm.SetPortOpen(true)) return false;
-  // The waits on this line allow for its adapter's hold from now on.
-  wire::PortOpened(n, comm.LatencyTimerMs());
-  return true;
+  return comm.SetPortOpen(true);
 }
 
 bool ScanStep(platform::CommControl& comm, int& index, bool fixed, int baud, int inBufferSize) {

@@ -45,7 +45,7 @@ bool ScanOpen(int& index, bool fixed, int portCount, Open&& open) {
 bool SetUpPort(platform::CommControl& comm, int baud, int inBufferSize);
 
 // Opens port `n` if the port is closed; true when it opened. The line's
-// waits then count the hold of that port's adapter (wire::PortOpened).
+// waits then count the hold of that port's adapter (common/link/Wire.h).
 bool OpenPort(platform::CommControl& comm, int n);
 
 // One step of the scan on a serial control (an open port is left as it

@@ -2,52 +2,27 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
+
+#include "platform/CommControl.h"
 
 namespace common::link::wire {
 
-namespace {
-// The hold of the line in use (port 0: none), and the longest hold heard
-// on each port number since its adapter was plugged in.
-struct Holds {
-  int port = 0;
-  int holdMs = kLeastHoldMs;
-  std::map<int, int> heardByPort;
-};
-
-Holds& TheHolds() {
-  static Holds holds;
-  return holds;
+int HoldMs(int reportedMs, int heardMs) {
+  return std::min(std::max(reportedMs > 0 ? reportedMs : kLeastHoldMs, heardMs), kMostHoldMs);
 }
-}  // namespace
 
-int AdapterHoldMs() { return TheHolds().holdMs; }
-
-void PortOpened(int port, int latencyMs) {
-  Holds& h = TheHolds();
-  h.port = port;
-  const auto heard = h.heardByPort.find(port);
-  const int reported = latencyMs > 0 ? latencyMs : kLeastHoldMs;
-  h.holdMs = std::min(std::max(reported, heard == h.heardByPort.end() ? 0 : heard->second), kMostHoldMs);
+int AdapterHoldMs() {
+  const platform::CommControl* port = platform::CommControl::PortInUse();
+  return port ? HoldMs(port->LatencyTimerMs(), port->HeardHoldMs()) : kLeastHoldMs;
 }
 
 bool PartsHeardApart(int gapMs) {
-  Holds& h = TheHolds();
+  platform::CommControl* port = platform::CommControl::PortInUse();
   const int held = std::min(gapMs, kMostHoldMs);
-  if (held <= h.holdMs) return false;
-  h.holdMs = held;
-  h.heardByPort[h.port] = held;
+  if (!port || held <= AdapterHoldMs()) return false;
+  port->SetHeardHoldMs(held);
   return true;
 }
-
-void PortLost() {
-  Holds& h = TheHolds();
-  h.heardByPort.erase(h.port);
-  h.port = 0;
-  h.holdMs = kLeastHoldMs;
-}
-
-void ForgetHolds() { TheHolds() = Holds{}; }
 
 int BytesMs(int bytes, int baud) {
   if (bytes <= 0) return 0;

@@ -6,17 +6,18 @@
 // bytes wait or its latency timer runs out (16 ms by default, anything from
 // 1 to 255 ms where a tool has set it) before the PC sees any of it.
 //
-// The hold of the line in use is known from the port and from what the
-// link hears: when a port opens, the latency timer the system reports for
-// its adapter (platform::CommControl::LatencyTimerMs: 1 ms where the
+// The hold of the line in use is known from its port (the serial control
+// whose port is in use, platform::CommControl::PortInUse) and from what
+// the link hears: the latency timer the system reported for its adapter
+// as it opened (platform::CommControl::LatencyTimerMs: 1 ms where the
 // adapter took the low latency the port asks for), and what was heard on
-// that port since its adapter was plugged in; while it is open, an answer
-// whose bytes came in two parts shows the hold as the gap between them.
-// A hold belongs to the adapter: once the port is lost (its device gone),
-// what was heard there is forgotten, and the next opening starts from what
-// the system reports. Every wait below counts the hold known now, with
-// the slack on top, so that a hold of 1 ms still allows for the PC's own
-// scheduling. One port is in use at a time, on the GUI thread.
+// that port since its adapter was plugged in
+// (platform::CommControl::HeardHoldMs); while it is open, an answer whose
+// bytes came in two parts shows the hold as the gap between them. The
+// port keeps what was heard there; once it is lost (its device gone),
+// that is forgotten, and the next opening starts from what the system
+// reports. Every wait below counts the hold known now, with the slack on
+// top, so that a hold of 1 ms still allows for the PC's own scheduling.
 namespace common::link::wire {
 
 inline constexpr int kBitsPerByte = 10;
@@ -35,25 +36,20 @@ inline constexpr int kMostHoldMs = 255 + kSlackMs;
 // wait, whatever its latency timer.
 inline constexpr int kAdapterBurst = 62;
 
+// The hold of a port whose adapter's latency timer is reported as
+// `reportedMs` (0 or less: none) and on which a hold of `heardMs` was heard
+// (0: none): the reported latency (kLeastHoldMs where none is reported),
+// or the longer hold heard, kMostHoldMs at most.
+int HoldMs(int reportedMs, int heardMs);
 // The longest the adapter of the line in use holds received bytes back
-// from the PC, as known now: 1 ms to kMostHoldMs.
+// from the PC, as known now: 1 ms to kMostHoldMs; kLeastHoldMs while no
+// port is open.
 int AdapterHoldMs();
-// Port number `port` has opened; `latencyMs` is the latency timer the
-// system reports for its adapter (0 or less: none). The hold becomes that
-// latency (kLeastHoldMs where none is reported), or the longer hold heard
-// on that port since its adapter was plugged in.
-void PortOpened(int port, int latencyMs);
-// Two parts of one answer reached the PC `gapMs` apart: the adapter holds
-// bytes at least that long. Within an opening the hold only grows (to
-// kMostHoldMs at most), and the port keeps what was heard for its next
-// opening. True when it grew.
+// Two parts of one answer reached the PC `gapMs` apart: the adapter of
+// the port in use holds bytes at least that long. Within an opening the
+// hold only grows (to kMostHoldMs at most), and the port keeps what was
+// heard for its next opening. True when it grew.
 bool PartsHeardApart(int gapMs);
-// The port in use was lost (its device went away): what was heard on it
-// belonged to the adapter that was plugged in. No port is in use, and the
-// port's next opening starts from what the system reports.
-void PortLost();
-// Every port's hold forgotten and no port in use: kLeastHoldMs again.
-void ForgetHolds();
 
 // The milliseconds `bytes` take on the line at `baud`, rounded up. A baud
 // rate that is not positive counts as 9600, the slowest a link offers.

@@ -3,7 +3,8 @@
 // settings in, the window timers, the serial control, the program's link
 // engine and the host that runs the engine on the control and the timers;
 // the hooks that follow every live update; and a close that asks the
-// program's OnClose first.
+// program's exit question first (none when the program is ended from
+// outside), then lets the program store what it keeps on the way out.
 #include <QCloseEvent>
 #include <functional>
 #include <memory>
@@ -31,9 +32,21 @@ class LinkedFrame : public CommandWindow {
         CommControl(std::move(comm)),
         profile_(std::move(profile)) {}
 
-  // The exit question and what the program stores on the way out; true
-  // when the program may close.
-  virtual bool OnClose() = 0;
+  // The exit question; true when the user agrees to exit.
+  virtual bool AskToExit() = 0;
+  // What the program stores and stops on the way out (its settings, its
+  // port, its link), once it closes.
+  virtual void OnExit() = 0;
+
+  // Closes the window as a close does, without the exit question: the
+  // program is being ended from outside (a logout, a kill). True when it
+  // closed.
+  bool CloseUnasked() {
+    unasked_ = true;
+    const bool closed = close();
+    unasked_ = false;
+    return closed;
+  }
 
   void OnTimer(int id) {
     if (LinkHost) LinkHost->OnTimer(id);
@@ -89,16 +102,19 @@ class LinkedFrame : public CommandWindow {
     for (auto& hook : liveHooks_) hook();
   }
   void closeEvent(QCloseEvent* event) override {
-    if (OnClose())
-      event->accept();
-    else
+    if (!unasked_ && !AskToExit()) {
       event->ignore();
+      return;
+    }
+    OnExit();
+    event->accept();
   }
 
   std::unique_ptr<platform::Profile> profile_;
 
  private:
   std::vector<std::function<void()>> liveHooks_;
+  bool unasked_ = false;
 };
 
 }  // namespace common::shell

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <memory>
 
+#include "common/shell/SignalledExit.h"
 #include "platform/widgets/Dialogs.h"
 
 namespace common::shell {
@@ -37,6 +38,8 @@ class MainApp {
   int ExitInstance() {
     platform::SetFileDialogProfile(nullptr);
     frame_.reset();
+    // The signals are the system's again once the port is put back.
+    signalledExit_.reset();
     return 0;
   }
 
@@ -66,6 +69,17 @@ class MainApp {
     return true;
   }
 
+  // From now until ExitInstance, a signal from outside (a logout, kill,
+  // Ctrl+C) ends the program as a close of its main window does, without
+  // the exit question (SignalledExit.h).
+  void EndOnSignals() {
+    signalledExit_ = std::make_unique<SignalledExit>([this] {
+      if (frame_) frame_->CloseUnasked();
+    });
+  }
+
+  // Declared before the frame: it goes only after the frame.
+  std::unique_ptr<SignalledExit> signalledExit_;
   std::unique_ptr<Frame> frame_;
 };
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "common/link/PortScan.h"
-#include "common/link/Wire.h"
 
 namespace common::transfer {
 
@@ -13,7 +12,6 @@ CommTransferHost::CommTransferHost(platform::CommControl& comm, platform::Window
     : control_(comm), windowTimers_(timers), inBufferSize_(inBufferSize), onBytes_(std::move(onBytes)) {
   control_.SetOnComm([this] { OnCommEvent(); });
   control_.SetOnRemoved([this, onRemoved = std::move(onRemoved)] {
-    common::link::wire::PortLost();
     if (!stopped_ && onRemoved) onRemoved();
   });
 }

@@ -12,8 +12,11 @@ bool CMainApp::InitInstance(std::unique_ptr<platform::Profile> profile, bool sho
                             std::unique_ptr<platform::CommControl> comm) {
   if (!profile) profile = std::make_unique<platform::Profile>(QStringLiteral("QueltEFI8"));
   // The frame takes its pages before it is shown.
-  return OpenMainWindow(std::make_unique<CMainFrame>(std::move(profile), std::move(comm)), show,
-                        {.acceptDrops = false, .activateBeforeShow = true});
+  if (!OpenMainWindow(std::make_unique<CMainFrame>(std::move(profile), std::move(comm)), show,
+                      {.acceptDrops = false, .activateBeforeShow = true}))
+    return false;
+  EndOnSignals();
+  return true;
 }
 
 void CMainApp::OnAppAbout() {

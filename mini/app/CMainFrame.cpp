@@ -272,14 +272,15 @@ void CMainFrame::ActivateFrame() {
   Datalog.TimeStep = TimeStepForInterval(MonitorInterval);
 }
 
-bool CMainFrame::OnClose() {
-  const int answer = platform::MessageBox(this, QStringLiteral("Do you want exit program?"),
-                                          QStringLiteral("TORQUILL v2015 < Exit program >"),
-                                          platform::BoxButtons::YesNo, platform::BoxIcon::Question);
-  if (answer != platform::IDYES) return false;
+bool CMainFrame::AskToExit() {
+  return platform::MessageBox(this, QStringLiteral("Do you want exit program?"),
+                              QStringLiteral("TORQUILL v2015 < Exit program >"), platform::BoxButtons::YesNo,
+                              platform::BoxIcon::Question) == platform::IDYES;
+}
+
+void CMainFrame::OnExit() {
   WriteFrameProfile(*profile_, *this);
   ClosePort();
-  return true;
 }
 
 bool CMainFrame::event(QEvent* e) {

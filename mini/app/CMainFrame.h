@@ -48,9 +48,10 @@ class CMainFrame : public common::shell::LinkedFrame<LinkEngine>,
   // Marks the pages ready, lets the live view run and sets the datalog's
   // time step from the monitor interval.
   void ActivateFrame();
-  // The exit question, the profile values, the port and the link's
-  // timers; true when the program may close.
-  bool OnClose() override;
+  // The exit question; true when the user agrees.
+  bool AskToExit() override;
+  // The profile values, the port and the link's timers.
+  void OnExit() override;
 
   // --- Commands of the menu, the accelerators, the tool bar and the live
   // view's menu. Runs a command as its menu item or accelerator does; a

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeComm.h"
 #include "LowLatencyAdapter.h"
 #include "OfferedPorts.h"
 #include "PseudoTerminal.h"
@@ -132,6 +133,53 @@ TEST_F(SerialOnPty, ThePeerGoingAwayClosesThePortAndReportsTheRemoval) {
   pty.Close();
   ASSERT_TRUE(QTest::qWaitFor([&] { return removals == 1; }, 5000));
   EXPECT_FALSE(comm.PortOpen());
+}
+
+// What was heard of a port's adapter belongs to the port number while its
+// device stays: any serial control opening that number again (a dialog
+// taking the port over, the link taking it back) finds it; the device
+// gone, it is forgotten; with every control gone, so is all of it.
+TEST(HeardHold, StaysWithThePortNumberForAnyControlUntilTheDeviceGoes) {
+  {
+    testsupport::FakeComm link;
+    link.devices = {1, 2};
+    EXPECT_EQ(platform::CommControl::PortInUse(), nullptr);
+    link.SetCommPort(1);
+    ASSERT_TRUE(link.SetPortOpen(true));
+    EXPECT_EQ(platform::CommControl::PortInUse(), &link);
+    EXPECT_EQ(link.HeardHoldMs(), 0);
+    link.SetHeardHoldMs(265);
+    EXPECT_EQ(link.HeardHoldMs(), 265);
+    link.SetPortOpen(false);
+    EXPECT_EQ(platform::CommControl::PortInUse(), nullptr);
+    EXPECT_EQ(link.HeardHoldMs(), 0);
+    {
+      testsupport::FakeComm dialog;
+      ASSERT_TRUE(dialog.SetPortOpen(true));
+      EXPECT_EQ(platform::CommControl::PortInUse(), &dialog);
+      EXPECT_EQ(dialog.HeardHoldMs(), 265);
+    }
+    EXPECT_EQ(platform::CommControl::PortInUse(), nullptr);
+    link.SetCommPort(2);
+    ASSERT_TRUE(link.SetPortOpen(true));
+    EXPECT_EQ(link.HeardHoldMs(), 0);
+    link.SetPortOpen(false);
+    link.SetCommPort(1);
+    ASSERT_TRUE(link.SetPortOpen(true));
+    EXPECT_EQ(link.HeardHoldMs(), 265);
+    // The device goes away: by the time the owner hears of it, nothing is
+    // known of the adapter, and no port is in use.
+    int heardAtRemoval = -1;
+    link.SetOnRemoved([&] { heardAtRemoval = platform::CommControl::PortInUse() ? 1 : 0; });
+    link.Remove();
+    EXPECT_EQ(heardAtRemoval, 0);
+    ASSERT_TRUE(link.SetPortOpen(true));
+    EXPECT_EQ(link.HeardHoldMs(), 0);
+    link.SetHeardHoldMs(40);
+  }
+  testsupport::FakeComm anew;
+  ASSERT_TRUE(anew.SetPortOpen(true));
+  EXPECT_EQ(anew.HeardHoldMs(), 0);
 }
 
 // A close flushes what was just written; the bytes that came in meanwhile

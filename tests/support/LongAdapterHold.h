@@ -29,13 +29,11 @@ inline std::vector<WireCase> LongHoldCases() {
   return cases;
 }
 
+// Each case's program has its own serial controls: no hold is known on
+// its ports before the case.
 template <class Program>
 class LongHoldOf : public Program {
  protected:
-  // No port's hold is known before a case, and none is left to the next.
-  LongHoldOf() { common::link::wire::ForgetHolds(); }
-  ~LongHoldOf() override { common::link::wire::ForgetHolds(); }
-
   // The link is shown connected within a few seconds (how soon is
   // recorded as "ShownConnectedAfterMs") and stays so while the ECU goes
   // on answering `request`; by then its waits count the hold of the

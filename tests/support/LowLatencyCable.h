@@ -82,14 +82,11 @@ inline void ExpectTheFlagsAskedAndPutBackAroundTheTransfer(const LowLatencyAdapt
   EXPECT_EQ(HoldsAtRequests(lines, requests, heldMs), std::set<int>{heldMs}) << lines.join(", ").toStdString();
 }
 
-// A program's case behind a low-latency adapter: no hold heard on the port
-// before a case, and none left to the next.
+// A program's case behind a low-latency adapter (the program's own serial
+// controls: no hold heard on the port before a case).
 template <class Program>
 class LowLatencyOf : public Program, public ::testing::WithParamInterface<LowLatencyCase> {
  protected:
-  LowLatencyOf() { common::link::wire::ForgetHolds(); }
-  ~LowLatencyOf() override { common::link::wire::ForgetHolds(); }
-
   // Presses the key of the case's transfer on `window` while `modal` (the
   // program's modal loop) runs it; the largest hold the program counted
   // while the dialog ran is recorded as "LargestHoldMsInTheTransfer".

@@ -12,8 +12,11 @@ bool CMainApp::InitInstance(std::unique_ptr<platform::Profile> profile, bool sho
   if (!profile) profile = std::make_unique<platform::Profile>(QStringLiteral("QueltECM9"));
   // The window takes dropped parameter files; it is shown before it takes
   // its pages.
-  return OpenMainWindow(std::make_unique<CMainFrame>(std::move(profile)), show,
-                        {.acceptDrops = true, .activateBeforeShow = false});
+  if (!OpenMainWindow(std::make_unique<CMainFrame>(std::move(profile)), show,
+                      {.acceptDrops = true, .activateBeforeShow = false}))
+    return false;
+  EndOnSignals();
+  return true;
 }
 
 }  // namespace v9

@@ -128,12 +128,13 @@ void CMainFrame::ActivateFrame() {
   if (MainView && MainView->LiveView) MainView->LiveView->LiveEnabled = true;
 }
 
-bool CMainFrame::OnClose() {
-  const int answer = platform::MessageBox(this, QStringLiteral("Do you want exit program?"),
-                                          QStringLiteral("QueltECM v9.0 < Exit program >"),
-                                          platform::BoxButtons::YesNo,
-                                          platform::BoxIcon::Question);
-  if (answer != platform::IDYES) return false;
+bool CMainFrame::AskToExit() {
+  return platform::MessageBox(this, QStringLiteral("Do you want exit program?"),
+                              QStringLiteral("QueltECM v9.0 < Exit program >"), platform::BoxButtons::YesNo,
+                              platform::BoxIcon::Question) == platform::IDYES;
+}
+
+void CMainFrame::OnExit() {
   profile_->WriteProfileInt("General", "Comm", PortIndex);
   profile_->WriteProfileInt("General", "Buardrate", BaudRate);
   profile_->WriteProfileInt("General", "delay", MonitorInterval);
@@ -141,7 +142,6 @@ bool CMainFrame::OnClose() {
   profile_->Sync();
   ClosePort();
   Timers.KillTimer(5);
-  return true;
 }
 
 int CMainFrame::CurrentTab() const {

@@ -43,8 +43,10 @@ class CMainFrame : public common::shell::LinkedFrame<LinkEngine>,
   bool OnCreate();
   // Takes the page dialogs from the form and marks the pages ready.
   void ActivateFrame();
-  // The exit question; true when the program may close.
-  bool OnClose() override;
+  // The exit question; true when the user agrees.
+  bool AskToExit() override;
+  // The profile values, the port and the live timer.
+  void OnExit() override;
 
   // Runs a command as its menu item or accelerator does, after committing
   // a value being typed (CommitPendingEdit); a command without a handler

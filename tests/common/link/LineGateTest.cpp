@@ -7,6 +7,7 @@
 
 #include "common/link/LineGate.h"
 #include "common/link/Wire.h"
+#include "support/FakeComm.h"
 
 namespace common::link {
 namespace {
@@ -17,14 +18,14 @@ constexpr wire::Exchange kPoll{4, 64};
 
 class LineGateHears : public ::testing::Test {
  protected:
+  // The port in use, its adapter reporting no latency timer.
   void SetUp() override {
-    wire::ForgetHolds();
-    wire::PortOpened(1, 0);
+    ASSERT_TRUE(comm.SetPortOpen(true));
     gate.Sent(a, kPoll, 19200, true);
     a.Clear();
   }
-  void TearDown() override { wire::ForgetHolds(); }
 
+  testsupport::FakeComm comm;
   LineGate gate{kTimer};
   LinkActions a;
 };

@@ -90,7 +90,7 @@ const char* NameOf(Ecu e) {
 // answers of its ECU and what its status shows.
 class Rig {
  public:
-  virtual ~Rig() { common::link::wire::ForgetHolds(); }
+  virtual ~Rig() = default;
   virtual common::link::LinkMachine& Engine() = 0;
   // The ECU's valid answer to the request bytes just written.
   virtual QByteArray ValidAnswer(const QByteArray& request) const = 0;
@@ -102,7 +102,6 @@ class Rig {
   // One port on the list: the scan comes back to it at every tick.
   void Attach() {
     comm.portCount = 1;
-    common::link::wire::ForgetHolds();
     host = std::make_unique<common::link::LinkHost>(comm, timers, Engine());
   }
   // The clock moves on; after every timer the ECU answers what the port

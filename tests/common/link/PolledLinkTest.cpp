@@ -8,6 +8,7 @@
 
 #include "common/link/PolledLink.h"
 #include "common/link/Wire.h"
+#include "support/FakeComm.h"
 
 namespace common::link {
 namespace {
@@ -106,8 +107,9 @@ TEST(PolledLink, AfterADialogTheCountdownLastsUntilTheFirstAnswerIsDueBehindAnyS
   // 255 ms (3 + 2 + 34 ms on the line, the hold, 10 ms of slack).
   const Case cases[] = {{32, 5}, {128, 5}, {255, 7}};
   for (const Case& c : cases) {
-    wire::ForgetHolds();
-    wire::PortOpened(1, c.holdMs);
+    testsupport::FakeComm comm;
+    comm.latencyMs[1] = c.holdMs;
+    ASSERT_TRUE(comm.SetPortOpen(true));
     State s{.BaudRate = 19200, .MonitorInterval = 5};
     TickingLink link(s);
     link.exchange = {4, 64};
@@ -120,7 +122,6 @@ TEST(PolledLink, AfterADialogTheCountdownLastsUntilTheFirstAnswerIsDueBehindAnyS
     link.OnTimer(0, true);
     EXPECT_TRUE(link.exhausted.back()) << c.holdMs << " ms";
   }
-  wire::ForgetHolds();
 }
 
 }  // namespace

@@ -303,7 +303,6 @@ TEST(LinkHost, TheBytesOfOneEventReachTheMachineTogetherAndItsAnswerIsCarriedOut
 }
 
 TEST(PortScan, EveryPortThatOpensSetsTheHoldTheLinesWaitsCount) {
-  wire::ForgetHolds();
   FakeComm comm;
   comm.devices = {1, 2, 3};
   comm.latencyMs = {{2, 128}, {3, 8}};
@@ -314,9 +313,10 @@ TEST(PortScan, EveryPortThatOpensSetsTheHoldTheLinesWaitsCount) {
   ASSERT_TRUE(OpenPort(comm, 3));
   EXPECT_EQ(wire::AdapterHoldMs(), 8);
   comm.SetPortOpen(false);
-  // A port that does not open leaves the hold as it was.
+  // No port open, or one that does not open: the least hold.
+  EXPECT_EQ(wire::AdapterHoldMs(), 32);
   EXPECT_FALSE(OpenPort(comm, 4));
-  EXPECT_EQ(wire::AdapterHoldMs(), 8);
+  EXPECT_EQ(wire::AdapterHoldMs(), 32);
   // Nothing reported: 32 ms.
   ASSERT_TRUE(OpenPort(comm, 1));
   EXPECT_EQ(wire::AdapterHoldMs(), 32);
@@ -324,7 +324,6 @@ TEST(PortScan, EveryPortThatOpensSetsTheHoldTheLinesWaitsCount) {
   int index = 1;
   ASSERT_TRUE(ScanStep(comm, index, false, 19200));
   EXPECT_EQ(wire::AdapterHoldMs(), 128);
-  wire::ForgetHolds();
 }
 
 // A real port's serial control on a pseudo-terminal, whose adapter answers
@@ -342,7 +341,6 @@ TEST(PortScan, TheLatencyTimerASerialPortReportsAfterItsAskIsTheHoldOfItsLine) {
   const Case cases[] = {{testsupport::LowLatencyAdapter::Ask::Honoured, 1, 1},
                         {testsupport::LowLatencyAdapter::Ask::Refused, 0, 32}};
   for (const Case& c : cases) {
-    wire::ForgetHolds();
     testsupport::LowLatencyAdapter adapter(16, c.ask);
     platform::SerialCommControl comm;
     int index = 0;
@@ -351,35 +349,6 @@ TEST(PortScan, TheLatencyTimerASerialPortReportsAfterItsAskIsTheHoldOfItsLine) {
     EXPECT_EQ(wire::AdapterHoldMs(), c.holdMs);
     EXPECT_EQ(wire::ByteGapMs(19200), 2 + c.holdMs + 10);
   }
-  wire::ForgetHolds();
-}
-
-// The link's port lost behind an adapter that held 255 ms, and the port
-// opened again behind one that reports 16 ms: the waits are a fresh
-// program's. A port the link only closed keeps what was heard there.
-TEST(LinkHost, APortLostForgetsTheHoldHeardThereAndOpensAgainAsAFreshProgramDoes) {
-  wire::ForgetHolds();
-  FakeComm comm;
-  comm.latencyMs = {{1, 255}};
-  Timers timers;
-  ScriptedMachine m;
-  m.fixed = true;
-  LinkHost host(comm, timers, m);
-  host.OnTimer(0);
-  ASSERT_TRUE(comm.PortOpen());
-  wire::PartsHeardApart(265);
-  comm.Remove();
-  EXPECT_EQ(m.fed.back(), "removed");
-  comm.latencyMs = {{1, 16}};
-  host.OnTimer(0);
-  ASSERT_TRUE(comm.PortOpen());
-  EXPECT_EQ(wire::AdapterHoldMs(), 16);
-  EXPECT_EQ(wire::WholeReplyMs({4, 64}, 19200), 3 + 2 + 34 + 16 + 10);
-  wire::PartsHeardApart(40);
-  comm.SetPortOpen(false);
-  host.OnTimer(0);
-  EXPECT_EQ(wire::AdapterHoldMs(), 40);
-  wire::ForgetHolds();
 }
 
 }  // namespace

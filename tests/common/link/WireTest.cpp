@@ -4,16 +4,27 @@
 #include <gtest/gtest.h>
 
 #include "common/link/Wire.h"
+#include "support/FakeComm.h"
 
 namespace common::link::wire {
 namespace {
 
-// Every case starts with no port known: the hold of a port about which
-// nothing is reported, 32 ms.
+// Every case starts with no port open: the hold of a port about which
+// nothing is reported, 32 ms. The port in use is a serial control's.
 class Wire : public ::testing::Test {
  protected:
-  void SetUp() override { ForgetHolds(); }
-  void TearDown() override { ForgetHolds(); }
+  // Port `port` of `comm` opens (the one open before it closed first), its
+  // adapter reporting a latency timer of `latencyMs` (0: none).
+  static void Open(testsupport::FakeComm& comm, int port, int latencyMs) {
+    comm.SetPortOpen(false);
+    comm.devices.insert(port);
+    comm.latencyMs[port] = latencyMs;
+    comm.SetCommPort(port);
+    ASSERT_TRUE(comm.SetPortOpen(true));
+  }
+  void Open(int port, int latencyMs) { Open(comm, port, latencyMs); }
+
+  testsupport::FakeComm comm;
 };
 
 TEST_F(Wire, BytesTakeTenBitsEachAtTheBaudRateRoundedUpToAMillisecond) {
@@ -35,7 +46,7 @@ TEST_F(Wire, AnAnswerReachesThePcAfterTheRequestTheEcusTurnAndTheAdaptersHold) {
   EXPECT_EQ(WholeReplyMs({4, 64}, 19200), 3 + 2 + 34 + 32 + 10);
   EXPECT_EQ(WholeReplyMs({64, 64}, 9600), 67 + 2 + 67 + 32 + 10);
   // Behind an adapter known to hold bytes 128 ms.
-  PortOpened(1, 128);
+  Open(1, 128);
   EXPECT_EQ(WholeReplyMs({4, 64}, 19200), 3 + 2 + 34 + 128 + 10);
   // A request without an answer: only its own time.
   EXPECT_EQ(FirstReplyByteMs({4, 0}, 9600), 5);
@@ -53,7 +64,7 @@ TEST_F(Wire, TheFirstByteIsWaitedForUntilAnyAdapterHasHandedItOver) {
   // A short answer may wait in an adapter for 255 ms and the slack.
   EXPECT_EQ(FirstReplyByteMs({4, 1}, 19200), 3 + 2 + 1 + 265 + 10);
   // A hold known to be longer than the burst's time counts.
-  PortOpened(1, 64);
+  Open(1, 64);
   EXPECT_EQ(FirstReplyByteMs({4, 64}, 19200), 3 + 2 + 1 + 64 + 10);
 }
 
@@ -61,11 +72,13 @@ TEST_F(Wire, TheGapThatEndsAnAnswerCoversTwoBytesTheHoldAndTheSlack) {
   EXPECT_EQ(ByteGapMs(19200), 2 + 32 + 10);
   EXPECT_EQ(ByteGapMs(9600), 3 + 32 + 10);
   EXPECT_EQ(ByteGapMs(115200), 1 + 32 + 10);
-  PortOpened(2, 255);
+  Open(2, 255);
   EXPECT_EQ(ByteGapMs(19200), 2 + 255 + 10);
+  // With the port closed, the least hold again.
+  comm.SetPortOpen(false);
+  EXPECT_EQ(ByteGapMs(19200), 2 + 32 + 10);
   // The rest of an answer that came short is waited for as long as any
   // adapter may hold it.
-  ForgetHolds();
   EXPECT_EQ(RestOfAnswerGapMs(19200), 2 + 265 + 10);
   EXPECT_EQ(RestOfAnswerGapMs(9600), 3 + 265 + 10);
 }
@@ -82,7 +95,7 @@ TEST_F(Wire, TheHoldIs32MsWhereNothingIsReportedAndGrowsWithTheGapsHeardUpTo255M
       {-5, false, 265},
   };
   EXPECT_EQ(AdapterHoldMs(), 32);
-  PortOpened(1, 0);
+  Open(1, 0);
   for (const Step& s : steps) {
     EXPECT_EQ(PartsHeardApart(s.gapMs), s.grows) << s.gapMs << " ms apart";
     EXPECT_EQ(AdapterHoldMs(), s.holdMs) << s.gapMs << " ms apart";
@@ -93,7 +106,7 @@ TEST_F(Wire, TheHoldIs32MsWhereNothingIsReportedAndGrowsWithTheGapsHeardUpTo255M
 // timer: every wait counts that, with the slack on top, and the first
 // byte is still waited for until any adapter has handed it over.
 TEST_F(Wire, TheLatencyTheSystemReportsIsTheHoldDownTo1Ms) {
-  PortOpened(1, 1);
+  Open(1, 1);
   EXPECT_EQ(AdapterHoldMs(), 1);
   EXPECT_EQ(WholeReplyMs({4, 64}, 19200), 3 + 2 + 34 + 1 + 10);
   EXPECT_EQ(ByteGapMs(19200), 2 + 1 + 10);
@@ -105,64 +118,43 @@ TEST_F(Wire, TheLatencyTheSystemReportsIsTheHoldDownTo1Ms) {
   EXPECT_FALSE(PartsHeardApart(1));
   EXPECT_TRUE(PartsHeardApart(4));
   EXPECT_EQ(AdapterHoldMs(), 4);
-  PortOpened(2, 16);
+  Open(2, 16);
   EXPECT_EQ(AdapterHoldMs(), 16);
 }
 
-TEST_F(Wire, EachPortKeepsTheHoldHeardThereForItsNextOpening) {
-  PortOpened(1, 0);
+TEST_F(Wire, EachPortKeepsTheHoldHeardThereForItsNextOpeningByAnyControl) {
+  Open(1, 0);
   PartsHeardApart(70);
   // Other ports: what their adapters report, or 32 ms.
-  PortOpened(2, 16);
+  Open(2, 16);
   EXPECT_EQ(AdapterHoldMs(), 16);
-  PortOpened(3, 100);
+  Open(3, 100);
   EXPECT_EQ(AdapterHoldMs(), 100);
-  PortOpened(4, 400);
+  Open(4, 400);
   EXPECT_EQ(AdapterHoldMs(), 265);
-  PortOpened(3, 0);
+  Open(3, 0);
   EXPECT_EQ(AdapterHoldMs(), 32);
-  // Port 1 opened again (a transfer taking the port over, the link taking
-  // it back): the hold heard there before, or a longer one reported now.
-  PortOpened(1, 0);
+  // Port 1 opened again: the hold heard there before, or a longer one
+  // reported now.
+  Open(1, 0);
   EXPECT_EQ(AdapterHoldMs(), 70);
-  PortOpened(1, 1);
+  Open(1, 1);
   EXPECT_EQ(AdapterHoldMs(), 70);
-  PortOpened(1, 90);
+  Open(1, 90);
   EXPECT_EQ(AdapterHoldMs(), 90);
-  ForgetHolds();
-  PortOpened(1, 0);
-  EXPECT_EQ(AdapterHoldMs(), 32);
-}
-
-// A hold belongs to the adapter plugged in: a port lost behind a long hold
-// and opened again behind a short one waits as a program does that never
-// met the long one.
-TEST_F(Wire, APortLostBehind255MsAndOpenedAgainBehind16MsWaitsAsAFreshProgramDoes) {
-  struct Waits {
-    int hold, whole, first, gap;
-    bool operator==(const Waits&) const = default;
-  };
-  const auto waits = [] {
-    return Waits{AdapterHoldMs(), WholeReplyMs({4, 64}, 19200), FirstReplyByteMs({4, 64}, 19200), ByteGapMs(19200)};
-  };
-  for (const int reported : {16, 0}) {
-    SCOPED_TRACE(reported);
-    ForgetHolds();
-    PortOpened(1, reported);
-    const Waits fresh = waits();
-    ForgetHolds();
-    PortOpened(1, 255);
-    PartsHeardApart(265);
-    PortLost();
+  // A transfer's own control taking port 1 over, and the link's taking it
+  // back: what either heard there counts for both.
+  comm.SetPortOpen(false);
+  {
+    testsupport::FakeComm transfer;
+    Open(transfer, 1, 1);
+    EXPECT_EQ(AdapterHoldMs(), 70);
+    EXPECT_TRUE(PartsHeardApart(120));
+    transfer.SetPortOpen(false);
     EXPECT_EQ(AdapterHoldMs(), 32);
-    PortOpened(1, reported);
-    EXPECT_TRUE(waits() == fresh) << AdapterHoldMs() << " ms hold";
-    // Without the loss the hold heard stays with the port.
-    PortOpened(1, 255);
-    PartsHeardApart(265);
-    PortOpened(1, reported);
-    EXPECT_EQ(AdapterHoldMs(), 265);
   }
+  Open(1, 0);
+  EXPECT_EQ(AdapterHoldMs(), 120);
 }
 
 }  // namespace
