@@ -23,7 +23,7 @@ QProgressBar* EcuTransferDialog::AddWordBar(int top, int height) {
 }
 
 void EcuTransferDialog::ShowEndMessage() {
-  if (const auto box = Machine().EndBox())
+  if (const auto box = Machine().ClosingBox())
     platform::MessageBox(this, box->text, box->title, platform::BoxButtons::Ok, box->icon);
 }
 

@@ -25,13 +25,13 @@ std::array<std::uint8_t, 4> FlashDatalogTransfer::ConfigRequest(int recordMaxInd
   return {0xC2, static_cast<std::uint8_t>((recordMaxIndex & 0x0F) << 4 | (sampleTimeIndex & 0x0F)), 0xAA, 0xBB};
 }
 
-void FlashDatalogTransfer::Begin() { port_.SetTimer(kStartTimer, kStartMs); }
+void FlashDatalogTransfer::Begin() { line_.SetTimer(kStartTimer, kStartMs); }
 
 void FlashDatalogTransfer::Send(std::initializer_list<std::uint8_t> bytes, dm::ReplyWait::Awaited awaited) {
   const std::vector<std::uint8_t> v(bytes);
   wait_.Await(awaited, sectorsRead_);
-  port_.Send(v.data(), v.size());
-  port_.SetTimer(kResponseTimer,
+  line_.Send(v.data(), v.size());
+  line_.SetTimer(kResponseTimer,
                  kResponseTimeoutMs + common::link::wire::BytesMs(static_cast<int>(v.size()), BaudRate()));
 }
 
@@ -53,7 +53,7 @@ TransferBox CommunicationErrorBox(const QString& text) {
 void FlashDatalogTransfer::Tick(int id) {
   switch (id) {
     case kStartTimer:
-      port_.KillTimer(kStartTimer);
+      line_.KillTimer(kStartTimer);
       if (!OpenPort(portNumber_))
         End(TransferOutcome::Failed, CommunicationErrorBox(common::transfer::NoResponseText()));
       return;
@@ -61,7 +61,7 @@ void FlashDatalogTransfer::Tick(int id) {
       End(TransferOutcome::Failed, CommunicationErrorBox(wait_.TimeoutText()));
       return;
     case kNextRecordTimer:
-      port_.KillTimer(kNextRecordTimer);
+      line_.KillTimer(kNextRecordTimer);
       if (mode_ != Mode::Records) return;
       if (sectorsRead_ < sectorCount_) {
         Send({0xE2, 0x88, 0xAA, 0xBB}, dm::ReplyWait::Awaited::Record);
@@ -90,7 +90,7 @@ void FlashDatalogTransfer::ParseFlashPacket(const Packet& w) {
         caption_ = QStringLiteral("Erase flash memory......Start");
         progressPosition_ = 230;
         wait_.Await(dm::ReplyWait::Awaited::Erase);  // and then "erase done"
-        port_.SetTimer(kResponseTimer, kEraseTimeoutMs);
+        line_.SetTimer(kResponseTimer, kEraseTimeoutMs);
       } else if (kind == dm::ReplyKind::EraseDone) {
         caption_ = QStringLiteral("Erase flash memory......Success");
         progressPosition_ = kEraseSteps;
@@ -118,8 +118,8 @@ void FlashDatalogTransfer::ParseFlashPacket(const Packet& w) {
       sectorsRead_ = 0;
       records_.clear();
       records_.reserve(static_cast<size_t>(sectorCount_));
-      port_.KillTimer(kResponseTimer);
-      port_.SetTimer(kNextRecordTimer, kHeaderNextMs);
+      line_.KillTimer(kResponseTimer);
+      line_.SetTimer(kNextRecordTimer, kHeaderNextMs);
       return;
     }
     case Mode::Records: {
@@ -131,8 +131,8 @@ void FlashDatalogTransfer::ParseFlashPacket(const Packet& w) {
       caption_ = platform::QFormat("Read flash memory sector = %d [ %d %% ]", static_cast<int>(w[1]),
                                    static_cast<int>(w[1]) * 100 / sectorCount_);
       progressPosition_ = sectorsRead_;
-      port_.KillTimer(kResponseTimer);
-      port_.SetTimer(kNextRecordTimer, kRecordNextMs);
+      line_.KillTimer(kResponseTimer);
+      line_.SetTimer(kNextRecordTimer, kRecordNextMs);
       return;
     }
   }
@@ -144,7 +144,7 @@ void FlashDatalogTransfer::End(TransferOutcome outcome, TransferBox box) {
 }
 
 void FlashDatalogTransfer::KillAllTimers() {
-  for (int id : {kStartTimer, kResponseTimer, kNextRecordTimer}) port_.KillTimer(id);
+  for (int id : {kStartTimer, kResponseTimer, kNextRecordTimer}) line_.KillTimer(id);
 }
 
 }  // namespace mini

@@ -38,9 +38,9 @@ struct Host : TransferHost {
 class Machine : public Transfer {
  public:
   Machine(TransferHost& host, const TakenLine& line) : Transfer(host, line) {}
-  void Begin() override { port_.SetTimer(0, 50); }
-  void Send(std::uint8_t b) { port_.Send(&b, 1); }
-  void SetTimer(int id) { port_.SetTimer(id, 10); }
+  void Begin() override { line_.SetTimer(0, 50); }
+  void Send(std::uint8_t b) { line_.Send(&b, 1); }
+  void SetTimer(int id) { line_.SetTimer(id, 10); }
   void WaitAgain() { AwaitQuietLine(); }
   int quietLines = 0;
   std::vector<int> ticks;
@@ -55,7 +55,7 @@ class Machine : public Transfer {
     if (id == 0 && !PortOpen()) OpenPort(1);
   }
   void Take(const std::uint8_t*, std::size_t) override {}
-  void KillAllTimers() override { port_.KillTimer(0); }
+  void KillAllTimers() override { line_.KillTimer(0); }
 };
 
 // `ask` is refused: in a debug build it stops the program, elsewhere it
