@@ -148,7 +148,8 @@ class Transfer {
   const QString& FailureText() const { return failureText_; }
   // The port is open and the line is still waited on.
   bool WaitingForQuietLine() const { return quiet_.Waiting(); }
-  // The transfer ended because its line did not go quiet in time.
+  // The latest wait for a quiet line ran out with the line still busy
+  // (the transfer ended then, unless its machine went on).
   bool LineStayedBusy() const { return lineStayedBusy_; }
   bool PortOpen() const { return portOpen_; }
   // What the machine asked of the port and the base refused: sends made
