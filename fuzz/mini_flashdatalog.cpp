@@ -119,11 +119,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // An end says how it went: a warning after a failure, information
     // after a success, nothing after a cancel.
     if (t.Outcome() == TransferOutcome::Failed)
-      FUZZ_CHECK(t.EndBox() && !t.EndBox()->text.isEmpty() && t.EndBox()->icon == platform::BoxIcon::Warning);
+      FUZZ_CHECK(t.ClosingBox() && !t.ClosingBox()->text.isEmpty() && t.ClosingBox()->icon == platform::BoxIcon::Warning);
     else if (t.Outcome() == TransferOutcome::Succeeded)
-      FUZZ_CHECK(t.EndBox() && t.EndBox()->icon == platform::BoxIcon::Information);
+      FUZZ_CHECK(t.ClosingBox() && t.ClosingBox()->icon == platform::BoxIcon::Information);
     else
-      FUZZ_CHECK(!t.EndBox());
+      FUZZ_CHECK(!t.ClosingBox());
     if (t.Finished()) {
       FUZZ_CHECK(!host.timers.AnyRunning());
       FUZZ_CHECK(!host.portOpen);

@@ -202,7 +202,7 @@ int RunLink(const char* name, const LinkOptions& o, const std::function<QByteArr
     if (const int ms = holdMs ? holdMs() : 0; ms > 0) holdUntil = Clock::now() + std::chrono::milliseconds(ms);
   };
   EndlessBytes endless(o.baud);
-  int answers = 0;
+  int answers = 0;  // counted for endlessAfter: the stream starts once, at the N-th
   int stuckAfterMs = -1;
   Clock::time_point deliveredAt{};  // when it was, once stuckAfterMs counts
   bool delivered = false;
@@ -216,7 +216,7 @@ int RunLink(const char* name, const LinkOptions& o, const std::function<QByteArr
     if (endless.Running()) return;
     const QByteArray answer = feed(bytes);
     out += answer;
-    if (!answer.isEmpty() && o.endlessAfter > 0 && ++answers >= o.endlessAfter) startEndless();
+    if (!answer.isEmpty() && o.endlessAfter > 0 && ++answers == o.endlessAfter) startEndless();
     afterBytes();
     if (const int ms = stuckSending ? stuckSending() : -1; ms >= 0) stuckAfterMs = ms;
   };
