@@ -248,7 +248,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FUZZ_CHECK(words == expected);
     }
     // A failure says what failed; nothing else shows a box.
-    const std::optional<TransferBox> box = t->EndBox();
+    const std::optional<TransferBox> box = t->ClosingBox();
     FUZZ_CHECK(box.has_value() == (t->Outcome() == TransferOutcome::Failed));
     if (box) FUZZ_CHECK(!box->text.isEmpty() && !box->title.isEmpty());
     FUZZ_CHECK(!t->Caption().isEmpty());

@@ -17,7 +17,8 @@
 //   changed; the settings it reports lie inside their lists or are -1;
 // - the response time-out ends a running transfer with failure; a running
 //   transfer has a timer running; an ended one has stopped its timers and
-//   closed its port; a failure shows a warning saying what failed, a
+//   closed its port; a failure shows a warning saying what failed (a line
+//   that never went quiet: the dialog's, from the failure text), a
 //   success its information box.
 // - the machine asks nothing of the port that the transfer base refuses:
 //   no send before the line is quiet or on a closed port, no timer but its
@@ -116,10 +117,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(t.RecordsReceived() >= 0 && t.RecordsReceived() <= std::max(t.RecordsToRead(), 0));
     FUZZ_CHECK(t.RecordsToRead() <= DatalogStore::kSamples);
     FUZZ_CHECK(t.ProgressPosition() >= 0 && t.ProgressPosition() <= t.ProgressMaximum());
-    // An end says how it went: a warning after a failure, information
-    // after a success, nothing after a cancel.
+    // An end says how it went: a warning after a failure (a line that
+    // never went quiet: the dialog's box alone, from the failure text),
+    // information after a success, nothing after a cancel.
     if (t.Outcome() == TransferOutcome::Failed)
-      FUZZ_CHECK(t.Boxes().size() == 1 && !t.Boxes()[0].text.isEmpty() && !t.Boxes()[0].information);
+      FUZZ_CHECK(t.LineStayedBusy() ? t.Boxes().empty() && !t.FailureText().isEmpty()
+                                    : t.Boxes().size() == 1 && !t.Boxes()[0].text.isEmpty() &&
+                                          !t.Boxes()[0].information);
     else if (t.Outcome() == TransferOutcome::Succeeded)
       FUZZ_CHECK(t.Boxes().size() == 1 && t.Boxes()[0].information);
     else

@@ -11,7 +11,8 @@
 //   inside the port numbers;
 // - an answer is shown at most once per search, and a shown answer holds
 //   only serial characters, a known edition or none, and a version number;
-// - while the search runs and has shown nothing, its timer runs;
+// - while the search runs and has shown nothing, its timer runs; a line
+//   that never went quiet stops it with the port closed, and says so;
 // - nothing is sent while the line is waited on.
 // - the machine asks nothing of the port that the transfer base refuses:
 //   no send before the line is quiet or on a closed port, no timer but its
@@ -75,6 +76,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(version.match(id.firmware).hasMatch());
   };
   bool running = true;
+  search.onLineBusy = [&](const QString& text) {
+    running = false;
+    FUZZ_CHECK(!host.portOpen && !host.t.Running(IdentitySearch::kTimer));
+    FUZZ_CHECK(text.startsWith(QStringLiteral("The line did not go quiet: the ECU sent ")));
+  };
   search.Begin();
 
   for (Event e = NextEvent(in, host.t); e.kind != Event::End; e = NextEvent(in, host.t)) {

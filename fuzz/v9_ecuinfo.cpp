@@ -104,7 +104,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!request.ReplyAccepted()) {
       FUZZ_CHECK(frame->EcuSerialText == QStringLiteral("None") && frame->EcuFirmwareText.isEmpty());
       FUZZ_CHECK(!frame->EcuModeFlag);
-      FUZZ_CHECK(host.timers.Running(EcuInfoRequest::kRequestTimer) == (frame->LinkMode == 1));
+      // Unless a line that never went quiet ended the request.
+      if (request.Finished())
+        FUZZ_CHECK(request.LineStayedBusy() && !host.timers.AnyRunning());
+      else
+        FUZZ_CHECK(host.timers.Running(EcuInfoRequest::kRequestTimer) == (frame->LinkMode == 1));
     } else {
       FUZZ_CHECK(!host.timers.AnyRunning());
       FUZZ_CHECK(IsSerialText(request.SerialText()) && request.SerialText() == frame->EcuSerialText);

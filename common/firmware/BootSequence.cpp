@@ -23,7 +23,7 @@ BootSequence::BootSequence(common::transfer::TransferHost& host, const BootProto
 void BootSequence::Begin() {
   if (begun_ || Finished()) return;
   begun_ = true;
-  port_.SetTimer(kPollTimer, settings_.scanMs);
+  line_.SetTimer(kPollTimer, settings_.scanMs);
 }
 
 BootPhase BootSequence::Phase() const {
@@ -37,7 +37,7 @@ BootPhase BootSequence::Phase() const {
 }
 
 void BootSequence::KillAllTimers() {
-  for (int id : {kPollTimer, kEraseTimer, kAnswerTimer}) port_.KillTimer(id);
+  for (int id : {kPollTimer, kEraseTimer, kAnswerTimer}) line_.KillTimer(id);
   awaitingAck_ = false;
 }
 
@@ -52,13 +52,13 @@ void BootSequence::Tick(int id) {
       break;
     case kEraseTimer:
       if (phase_ != BootPhase::Preparing) return;
-      port_.KillTimer(kEraseTimer);
+      line_.KillTimer(kEraseTimer);
       status_ = texts_.erase;
       phase_ = BootPhase::Erasing;
       acknowledged_ = 0;
       rx_.clear();
       Send(protocol_.EraseRequest());
-      port_.SetTimer(kAnswerTimer, settings_.eraseAnswerMs);
+      line_.SetTimer(kAnswerTimer, settings_.eraseAnswerMs);
       break;
     case kAnswerTimer:
       // The bootloader fell silent, or spoke past the reply, in the
@@ -76,7 +76,7 @@ void BootSequence::LineQuiet() { Poll(); }
 void BootSequence::Poll() {
   if (phase_ == BootPhase::Search) {
     Send(protocol_.IdentifyRequest());
-    port_.SetTimer(kPollTimer, settings_.identifyMs);
+    line_.SetTimer(kPollTimer, settings_.identifyMs);
   } else if (phase_ == BootPhase::Programming) {
     SendRecord();
   }
@@ -89,19 +89,19 @@ QString BootSequence::Asked() const {
 
 void BootSequence::Send(const BootProtocol::Bytes& bytes) {
   if (bytes.empty()) return;
-  port_.Send(bytes.data(), bytes.size());
+  line_.Send(bytes.data(), bytes.size());
   otherBytes_ = 0;
 }
 
 void BootSequence::SendRecord() {
-  port_.KillTimer(kPollTimer);
+  line_.KillTimer(kPollTimer);
   if (awaitingAck_ || acknowledged_ >= settings_.recordCount) return;
   const Record& record = records_.At(acknowledged_);
   rx_.clear();
   awaitingAck_ = true;
-  port_.Send(record.data(), record.size());
+  line_.Send(record.data(), record.size());
   otherBytes_ = 0;
-  port_.SetTimer(kAnswerTimer, settings_.recordAnswerMs);
+  line_.SetTimer(kAnswerTimer, settings_.recordAnswerMs);
 }
 
 bool BootSequence::StartUpdate() {
@@ -109,11 +109,11 @@ bool BootSequence::StartUpdate() {
   if (settings_.recordCount <= 0 || settings_.recordCount > FirmwareRecords::kRows ||
       records_.FirstMissing(settings_.recordCount) >= 0)
     return false;
-  port_.KillTimer(kPollTimer);
+  line_.KillTimer(kPollTimer);
   phase_ = BootPhase::Preparing;
   Send(protocol_.PrepareRequest());
   rx_.clear();
-  port_.SetTimer(kEraseTimer, settings_.eraseDelayMs);
+  line_.SetTimer(kEraseTimer, settings_.eraseDelayMs);
   return true;
 }
 
@@ -140,7 +140,7 @@ bool BootSequence::Judge(const std::uint8_t* reply) {
   switch (phase_) {
     case BootPhase::Search:
       if (protocol_.IsIdentity(reply)) {
-        port_.KillTimer(kPollTimer);
+        line_.KillTimer(kPollTimer);
         found_ = true;
         phase_ = BootPhase::Found;
         status_ = texts_.found;
@@ -149,20 +149,20 @@ bool BootSequence::Judge(const std::uint8_t* reply) {
       break;
     case BootPhase::Erasing:
       if (protocol_.IsEraseStarted(reply)) {
-        port_.KillTimer(kPollTimer);
-        port_.KillTimer(kEraseTimer);
-        port_.SetTimer(kAnswerTimer, settings_.eraseAnswerMs);
+        line_.KillTimer(kPollTimer);
+        line_.KillTimer(kEraseTimer);
+        line_.SetTimer(kAnswerTimer, settings_.eraseAnswerMs);
         otherBytes_ = 0;
         status_ = texts_.eraseStart;
       } else if (protocol_.IsRecordAck(reply)) {
-        port_.KillTimer(kPollTimer);
-        port_.KillTimer(kEraseTimer);
-        port_.KillTimer(kAnswerTimer);
+        line_.KillTimer(kPollTimer);
+        line_.KillTimer(kEraseTimer);
+        line_.KillTimer(kAnswerTimer);
         status_ = texts_.eraseSuccess;
         phase_ = BootPhase::Programming;
         acknowledged_ = 0;
         awaitingAck_ = false;
-        port_.SetTimer(kPollTimer, settings_.firstRecordMs);
+        line_.SetTimer(kPollTimer, settings_.firstRecordMs);
       }
       break;
     case BootPhase::Programming:
@@ -184,13 +184,13 @@ bool BootSequence::Judge(const std::uint8_t* reply) {
 
 void BootSequence::Acknowledge() {
   awaitingAck_ = false;
-  port_.KillTimer(kAnswerTimer);
+  line_.KillTimer(kAnswerTimer);
   progress_ = acknowledged_;
   ++acknowledged_;
   status_ = platform::QFormat(texts_.progress, acknowledged_,
                               acknowledged_ * 100 / settings_.recordCount);
   if (acknowledged_ < settings_.recordCount)
-    port_.SetTimer(kPollTimer, settings_.nextRecordMs);
+    line_.SetTimer(kPollTimer, settings_.nextRecordMs);
   else
     Finish(common::transfer::TransferOutcome::Succeeded);
 }

@@ -43,19 +43,19 @@ common::datalog::MemoryRead DatalogMemoryTransfer::Result() const {
   return r;
 }
 
-void DatalogMemoryTransfer::Begin() { port_.SetTimer(kStartTimer, kStartDelayMs); }
+void DatalogMemoryTransfer::Begin() { line_.SetTimer(kStartTimer, kStartDelayMs); }
 
 void DatalogMemoryTransfer::KillAllTimers() {
-  port_.KillTimer(kStartTimer);
-  port_.KillTimer(kResponseTimer);
-  port_.KillTimer(kRecordTimer);
+  line_.KillTimer(kStartTimer);
+  line_.KillTimer(kResponseTimer);
+  line_.KillTimer(kRecordTimer);
 }
 
 void DatalogMemoryTransfer::Send(const DatalogMemoryConfig::Request& request, dm::ReplyWait::Awaited awaited) {
   wait_.Await(awaited, recordsReceived_);
-  port_.Send(request.data(), request.size());
+  line_.Send(request.data(), request.size());
   // The wait for the answer begins once the request has left.
-  port_.SetTimer(kResponseTimer,
+  line_.SetTimer(kResponseTimer,
                  kResponseTimeoutMs + common::link::wire::BytesMs(static_cast<int>(request.size()), BaudRate()));
 }
 
@@ -74,12 +74,12 @@ void DatalogMemoryTransfer::Fail(const QString& text, const QString& title) {
 void DatalogMemoryTransfer::Tick(int id) {
   switch (id) {
     case kStartTimer:
-      port_.KillTimer(kStartTimer);
+      line_.KillTimer(kStartTimer);
       if (step_ != Step::Waiting) return;
       step_ = Step::Requested;
       if (OpenPort(portNumber_)) return;
       if (config_.closedPortWaitMs > 0)
-        port_.SetTimer(kResponseTimer, config_.closedPortWaitMs);
+        line_.SetTimer(kResponseTimer, config_.closedPortWaitMs);
       else
         Fail(NoResponseText(), config_.failureTitle);
       break;
@@ -87,7 +87,7 @@ void DatalogMemoryTransfer::Tick(int id) {
       Fail(wait_.TimeoutText(), config_.failureTitle);
       break;
     case kRecordTimer:
-      port_.KillTimer(kRecordTimer);
+      line_.KillTimer(kRecordTimer);
       if (step_ == Step::Records) RequestNextRecord();
       break;
     default:
@@ -100,7 +100,7 @@ void DatalogMemoryTransfer::Take(const std::uint8_t* data, std::size_t count) {
   for (std::size_t i = 0; i < count && !Finished(); ++i) {
     if (!wait_.Feed(data[i])) continue;
     // Only the awaited reply is progress: the wait begins again.
-    port_.SetTimer(kResponseTimer, kResponseTimeoutMs);
+    line_.SetTimer(kResponseTimer, kResponseTimeoutMs);
     HandleReply(wait_.Reply());
   }
 }
@@ -112,7 +112,7 @@ void DatalogMemoryTransfer::HandleReply(const dm::ReplyWords& words) {
       caption_ = "Erase flash memory......Start";
       progressPosition_ = kEraseProgressStarted;
       wait_.Await(dm::ReplyWait::Awaited::Erase);  // and then "erase done"
-      port_.SetTimer(kResponseTimer, config_.eraseDoneTimeoutMs);
+      line_.SetTimer(kResponseTimer, config_.eraseDoneTimeoutMs);
     } else if (kind == dm::ReplyKind::EraseDone) {
       caption_ = kEraseSuccess;
       progressPosition_ = kEraseProgressEnd;
@@ -143,7 +143,7 @@ void DatalogMemoryTransfer::HandleHeader(const dm::ReplyWords& words) {
   progressPosition_ = 0;
   recordsReceived_ = 0;
   step_ = Step::Records;
-  port_.SetTimer(kRecordTimer, kFirstRecordDelayMs);
+  line_.SetTimer(kRecordTimer, kFirstRecordDelayMs);
 }
 
 void DatalogMemoryTransfer::HandleRecord(const dm::ReplyWords& words) {
@@ -152,7 +152,7 @@ void DatalogMemoryTransfer::HandleRecord(const dm::ReplyWords& words) {
                                recordsReceived_ * 100 / recordsToRead_);
   ++recordsReceived_;
   progressPosition_ = recordsReceived_;
-  port_.SetTimer(kRecordTimer, kNextRecordDelayMs);
+  line_.SetTimer(kRecordTimer, kNextRecordDelayMs);
 }
 
 void DatalogMemoryTransfer::RequestNextRecord() {

@@ -33,4 +33,9 @@ QString RefusedRecordText(int record, int code) {
                            code);
 }
 
+QString BusyLineText(int bytes, int ms) {
+  return platform::QFormat("The line did not go quiet: the ECU sent %d bytes in %d s, Please retry again.", bytes,
+                           ms / 1000);
+}
+
 }  // namespace common::transfer

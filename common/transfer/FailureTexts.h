@@ -1,7 +1,8 @@
 #pragma once
 // The texts of a transfer's failure box, as both programs show them. Each
-// says what came: nothing, bytes that were not the reply asked for, a reply
-// of the wrong length, a page cut short, an echo that differed.
+// says what came: nothing, bytes without end, bytes that were not the
+// reply asked for, a reply of the wrong length, a page cut short, an echo
+// that differed.
 #include <QString>
 
 namespace common::transfer {
@@ -23,6 +24,9 @@ QString ReplyLengthText(int bytes, int due);
 QString IncompletePageText(int page, int blocks, int pageBlocks);
 // The ECU echoed block `block` with other words than were sent.
 QString DifferingEchoText(int block);
+// The line did not go quiet before a transfer's request: the ECU sent
+// `bytes` in the `ms` waited.
+QString BusyLineText(int bytes, int ms);
 // The bootloader refused firmware record `record` with `code`.
 QString RefusedRecordText(int record, int code);
 

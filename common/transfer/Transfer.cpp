@@ -1,28 +1,49 @@
 #include "common/transfer/Transfer.h"
 
+#include <algorithm>
+
 #include "common/link/PortScan.h"
+#include "common/transfer/FailureTexts.h"
 
 namespace common::transfer {
 
 void Transfer::OnTimer(int id) {
   if (Finished()) return;
   if (quiet_.Waiting()) {
+    if (id == kQuietBoundTimer) {
+      StayedBusy();
+      return;
+    }
     common::link::LinkActions a;
     if (!quiet_.Quiet(id, a)) return;  // the machine's timers wait with it
+    host_.KillTimer(kQuietBoundTimer);
     common::link::CarryOut(a, host_);
     writable_ = true;
     LineQuiet();
     return;
   }
-  if (id == kQuietTimer) return;  // a tick of the wait, come after it ended
+  if (id == kQuietTimer || id == kQuietBoundTimer) return;  // a tick of the wait, come after it ended
   Tick(id);
 }
+
+void Transfer::StayedBusy() {
+  const int heard = heardInWait_;
+  // The wait ends here; the port is left to the machine's choice.
+  quiet_ = common::link::QuietLine(kQuietTimer);
+  host_.KillTimer(kQuietTimer);
+  host_.KillTimer(kQuietBoundTimer);
+  lineStayedBusy_ = true;
+  LineNotQuiet(BusyLineText(heard, kQuietBoundMs));
+}
+
+void Transfer::LineNotQuiet(const QString& text) { Finish(TransferOutcome::Failed, text); }
 
 void Transfer::OnBytes(const std::uint8_t* data, std::size_t count) {
   if (Finished() || count == 0) return;
   if (quiet_.Waiting()) {
     // What was left on the line, no answer of the machine's: the wait
     // begins again.
+    heardInWait_ = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(heardInWait_) + count, kMaxHeard));
     common::link::LinkActions a;
     quiet_.Heard(a);
     common::link::CarryOut(a, host_);
@@ -33,9 +54,13 @@ void Transfer::OnBytes(const std::uint8_t* data, std::size_t count) {
 
 void Transfer::WaitForQuiet() {
   writable_ = false;
+  heardInWait_ = 0;
+  lineStayedBusy_ = false;
   common::link::LinkActions a;
-  quiet_.Wait(a, common::link::wire::WholeReplyMs(line_.linkExchange, line_.baudRate));
+  quiet_.Wait(a, common::link::wire::WholeReplyMs(takenLine_.linkExchange, takenLine_.baudRate));
   common::link::CarryOut(a, host_);
+  // Counted from here, whatever comes.
+  host_.SetTimer(kQuietBoundTimer, kQuietBoundMs);
 }
 
 void Transfer::Opened() {
@@ -45,7 +70,7 @@ void Transfer::Opened() {
 
 bool Transfer::OpenPort(int portNumber) {
   if (Finished() || portOpen_) return portOpen_;
-  if (!host_.OpenPort(portNumber, line_.baudRate)) return false;
+  if (!host_.OpenPort(portNumber, takenLine_.baudRate)) return false;
   Opened();
   return true;
 }
@@ -53,7 +78,7 @@ bool Transfer::OpenPort(int portNumber) {
 bool Transfer::ScanOpen(int& index, bool fixed) {
   if (Finished() || portOpen_) return portOpen_;
   if (!common::link::ScanOpen(index, fixed, host_.PortCount(),
-                              [&](int n) { return host_.OpenPort(n, line_.baudRate); }))
+                              [&](int n) { return host_.OpenPort(n, takenLine_.baudRate); }))
     return false;
   Opened();
   return true;
@@ -71,6 +96,7 @@ void Transfer::ClosePort() {
 void Transfer::OnPortRemoved() {
   quiet_ = common::link::QuietLine(kQuietTimer);
   host_.KillTimer(kQuietTimer);
+  host_.KillTimer(kQuietBoundTimer);
   portOpen_ = false;
   writable_ = false;
 }

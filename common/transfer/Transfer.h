@@ -20,8 +20,16 @@
 // on (or with the port closed) goes nowhere: the base refuses it, counts
 // it (RefusedRequests) and, in a debug build, stops there.
 //
-// The wait runs on a timer of the base's own (kQuietTimer); the machine's
-// timers take the ids below kMachineTimers.
+// A line that never goes quiet (a stuck adapter, an ECU that sends without
+// a pause) must not hold the transfer: the wait has the no-response time
+// of every transfer (kQuietBoundMs), counted from when it began and not
+// restarted by the bytes. A line still busy then ends the transfer
+// (Failed, LineStayedBusy) with a text that tells how many bytes came;
+// nothing reaches the machine, which sent nothing yet, so what it holds
+// stays as it was. A machine that ends otherwise overrides LineNotQuiet.
+//
+// The wait runs on timers of the base's own (kQuietTimer, kQuietBoundTimer);
+// the machine's timers take the ids below kMachineTimers.
 #include <QString>
 #include <QtGlobal>
 #include <cstddef>
@@ -109,9 +117,12 @@ class Transfer {
   // The timer of the wait for a quiet line, past the machine's.
   static constexpr int kMachineTimers = TransferLine::kMachineTimers;
   static constexpr int kQuietTimer = kMachineTimers;
+  // The end of a wait the line never let end.
+  static constexpr int kQuietBoundTimer = kMachineTimers + 1;
+  static constexpr int kQuietBoundMs = 2000;
 
   Transfer(TransferHost& host, const TakenLine& line)
-      : port_(host, writable_, refused_), host_(host), line_(line), quiet_(kQuietTimer) {}
+      : line_(host, writable_, refused_), host_(host), takenLine_(line), quiet_(kQuietTimer) {}
   virtual ~Transfer() = default;
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
@@ -137,12 +148,15 @@ class Transfer {
   const QString& FailureText() const { return failureText_; }
   // The port is open and the line is still waited on.
   bool WaitingForQuietLine() const { return quiet_.Waiting(); }
+  // The latest wait for a quiet line ran out with the line still busy
+  // (the transfer ended then, unless its machine went on).
+  bool LineStayedBusy() const { return lineStayedBusy_; }
   bool PortOpen() const { return portOpen_; }
   // What the machine asked of the port and the base refused: sends made
   // before the line was quiet or with the port closed, timer ids not the
   // machine's. A sound machine has none.
   int RefusedRequests() const { return refused_; }
-  int BaudRate() const { return line_.baudRate; }
+  int BaudRate() const { return takenLine_.baudRate; }
 
  protected:
   // Opens port `portNumber` at the line's baud rate; true when it opened.
@@ -161,6 +175,12 @@ class Transfer {
   // The line has been quiet since the port opened and what the port held
   // is dropped: the first request may go out.
   virtual void LineQuiet() = 0;
+  // The wait for a quiet line ran out with the line still busy: `text`
+  // says what came. By default the transfer ends (Failed) with it; a
+  // machine that must go on (a search the user restarts) closes the port
+  // instead (ClosePort) and tells its owner.
+  virtual void LineNotQuiet(const QString& text);
+
   // The machine's own timer ticks and received bytes.
   virtual void Tick(int id) = 0;
   virtual void Take(const std::uint8_t* data, std::size_t count) = 0;
@@ -171,19 +191,26 @@ class Transfer {
   // the quiet wait's).
   virtual void KillAllTimers() = 0;
 
-  // The machine's way to the port.
-  TransferLine port_;
+  // The machine's way to the line: sends, purges and its own timers.
+  TransferLine line_;
 
  private:
+  // Far more than any line carries in the wait: the count stops there.
+  static constexpr int kMaxHeard = 1 << 30;
+
   void Opened();
   void WaitForQuiet();
+  void StayedBusy();
 
   TransferHost& host_;
-  TakenLine line_;
+  TakenLine takenLine_;
   // The port is open and its line was quiet: the machine may send.
   bool writable_ = false;
   int refused_ = 0;
   common::link::QuietLine quiet_;
+  // The bytes heard in the current wait for a quiet line.
+  int heardInWait_ = 0;
+  bool lineStayedBusy_ = false;
   bool portOpen_ = false;
   TransferOutcome outcome_ = TransferOutcome::Running;
   QString failureText_;

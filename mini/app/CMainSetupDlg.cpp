@@ -14,6 +14,7 @@
 #include "mini/core/LinkSetupRules.h"
 #include "mini/core/StaticTables.h"
 #include "platform/Gdi.h"
+#include "platform/widgets/Dialogs.h"
 
 namespace mini {
 
@@ -93,6 +94,10 @@ void CMainSetupDlg::OnInitDialog() {
     if (sel >= 0) PortList->setCurrentIndex(sel);
   };
   Search->onIdentity = [this](const EcuIdentity& id) { ShowIdentity(id); };
+  Search->onLineBusy = [this](const QString& text) {
+    platform::MessageBox(this, text, QStringLiteral("TORQUILL v2015 < Communication error >"),
+                         platform::BoxButtons::Ok, platform::BoxIcon::Warning);
+  };
 
   lists_ = common::forms::AddLinkLists(
       this,

@@ -19,7 +19,7 @@ EcuTransferDialog::EcuTransferDialog(int inBufferSize, const MachineMaker& make,
   shown_.maximum = [this] { return Machine().ProgressMaximum(); };
   shown_.position = [this] { return Machine().ProgressPosition(); };
   shown_.endBoxes = [this] {
-    const auto box = Machine().EndBox();
+    const auto box = Machine().ClosingBox();
     return box ? std::vector<TransferBox>{*box} : std::vector<TransferBox>{};
   };
 }
@@ -31,6 +31,8 @@ EcuTransferDialog::EcuTransferDialog(int inBufferSize, const DatalogMaker& make,
   shown_.maximum = [this] { return Datalog().ProgressMaximum(); };
   shown_.position = [this] { return Datalog().ProgressPosition(); };
   shown_.endBoxes = [this] {
+    // A line that never went quiet ends the flash datalog as it ends a page.
+    if (auto busy = BusyLineBox(Datalog(), kOnePageTitle)) return std::vector<TransferBox>{*busy};
     std::vector<TransferBox> boxes;
     for (const auto& b : Datalog().Boxes())
       boxes.push_back({b.text, b.title, b.information ? platform::BoxIcon::Information : platform::BoxIcon::Warning});

@@ -41,6 +41,16 @@ std::optional<TransferBox> ExchangeFailureBox(PageExchange::Outcome outcome, con
   return std::nullopt;
 }
 
+std::optional<TransferBox> BusyLineBox(const common::transfer::Transfer& t, const char* titlePrefix) {
+  if (!t.LineStayedBusy() || t.Outcome() != TransferOutcome::Failed) return std::nullopt;
+  return TransferBox{t.FailureText(), Title(titlePrefix, "Communication error"), platform::BoxIcon::Warning};
+}
+
+std::optional<TransferBox> EcuTransfer::ClosingBox() const {
+  if (auto busy = BusyLineBox(*this, TitlePrefix())) return busy;
+  return EndBox();
+}
+
 // --- Page exchanges on the port.
 
 void ExchangeTransfer::Tick(int id) {
@@ -73,10 +83,10 @@ void ExchangeTransfer::Take(const std::uint8_t* data, std::size_t count) {
 
 void ExchangeTransfer::Apply(const PageExchange::Actions& a) {
   // An exchange never closes the port.
-  for (int id : a.killTimers) port_.KillTimer(id);
-  for (const auto& [id, ms] : a.setTimers) port_.SetTimer(id, ms);
-  if (a.purge) port_.Purge();
-  if (!a.send.empty()) port_.Send(a.send.data(), a.send.size());
+  for (int id : a.killTimers) line_.KillTimer(id);
+  for (const auto& [id, ms] : a.setTimers) line_.SetTimer(id, ms);
+  if (a.purge) line_.Purge();
+  if (!a.send.empty()) line_.Send(a.send.data(), a.send.size());
   if (!exchange_->Finished()) return;
   if (exchange_->Result() != PageExchange::Outcome::Done) {
     failure_ = exchange_->Result();
@@ -87,7 +97,7 @@ void ExchangeTransfer::Apply(const PageExchange::Actions& a) {
 }
 
 void ExchangeTransfer::KillAllTimers() {
-  for (int id : PageExchange::kTimers) port_.KillTimer(id);
+  for (int id : PageExchange::kTimers) line_.KillTimer(id);
 }
 
 std::optional<TransferBox> ExchangeTransfer::EndBox() const {

@@ -41,6 +41,10 @@ struct TransferBox {
   platform::BoxIcon icon = platform::BoxIcon::Warning;
 };
 
+// The titles of the two dialogs' boxes ("<prefix> < Communication error >").
+inline const char* const kOnePageTitle = "TORQUILL v2015";
+inline const char* const kAllPagesTitle = "MINI TORQUILL v8.9";
+
 // What a transfer dialog shows of its machine.
 class EcuTransfer : public common::transfer::Transfer {
  public:
@@ -49,17 +53,22 @@ class EcuTransfer : public common::transfer::Transfer {
   virtual int ProgressMaximum() const = 0;
   // The page bar of the all-pages transfer (-1: none).
   virtual int PagePosition() const { return -1; }
-  // The box to show once finished (none: no box).
+  // The box to show once finished (none: no box): for a line that never
+  // went quiet the communication error under the dialog's title, else the
+  // machine's own (EndBox).
+  std::optional<TransferBox> ClosingBox() const;
   virtual std::optional<TransferBox> EndBox() const = 0;
+  // The prefix of the dialog's box titles: the one-page dialog's, which
+  // the flash datalog's shares, unless the machine says otherwise.
+  virtual const char* TitlePrefix() const { return kOnePageTitle; }
 
  protected:
   // A transfer on the line the live link had at `baudRate`.
   EcuTransfer(TransferHost& host, int baudRate) : common::transfer::Transfer(host, {baudRate, kLiveExchange}) {}
 };
-
-// The titles of the two dialogs' boxes ("<prefix> < Communication error >").
-inline const char* const kOnePageTitle = "TORQUILL v2015";
-inline const char* const kAllPagesTitle = "MINI TORQUILL v8.9";
+// The communication error of a transfer that failed on a line that never
+// went quiet, under the dialog's title prefix (none: it did not).
+std::optional<TransferBox> BusyLineBox(const common::transfer::Transfer& t, const char* titlePrefix);
 // The box of an exchange's failure under the dialog's title prefix, with
 // `text` (none: the outcome's own text).
 std::optional<TransferBox> ExchangeFailureBox(PageExchange::Outcome outcome, const char* titlePrefix,
@@ -76,6 +85,7 @@ std::optional<TransferBox> ExchangeFailureBox(PageExchange::Outcome outcome, con
 class ExchangeTransfer : public EcuTransfer {
  public:
   std::optional<TransferBox> EndBox() const override;
+  const char* TitlePrefix() const override { return titlePrefix_; }
 
  protected:
   ExchangeTransfer(TransferHost& host, int portNumber, int baudRate, const char* titlePrefix)

@@ -42,10 +42,15 @@ void IdentitySearch::LineQuiet() {
   if (!IdentityShown) RequestIdentity();
 }
 
+void IdentitySearch::LineNotQuiet(const QString& text) {
+  Stop();
+  if (onLineBusy) onLineBusy(text);
+}
+
 void IdentitySearch::RequestIdentity() {
-  port_.SetTimer(kTimer, kRequestMs);
+  line_.SetTimer(kTimer, kRequestMs);
   const QByteArray request = IdentityRequestBytes();
-  port_.Send(reinterpret_cast<const std::uint8_t*>(request.constData()), static_cast<std::size_t>(request.size()));
+  line_.Send(reinterpret_cast<const std::uint8_t*>(request.constData()), static_cast<std::size_t>(request.size()));
   RxCount = 0;
 }
 
@@ -64,7 +69,7 @@ void IdentitySearch::Take(const std::uint8_t* data, std::size_t count) {
 }
 
 void IdentitySearch::ShowIdentity() {
-  port_.KillTimer(kTimer);
+  line_.KillTimer(kTimer);
   IdentityShown = 1;
   const QByteArray packet(reinterpret_cast<const char*>(IdentityBuffer), kPacketSize);
   if (onIdentity) onIdentity(DecodeIdentity(packet));
@@ -72,11 +77,11 @@ void IdentitySearch::ShowIdentity() {
 
 void IdentitySearch::Restart() {
   IdentityShown = 0;
-  port_.SetTimer(kTimer, kSearchMs);
+  line_.SetTimer(kTimer, kSearchMs);
 }
 
 void IdentitySearch::Stop() {
-  port_.KillTimer(kTimer);
+  line_.KillTimer(kTimer);
   ClosePort();
 }
 

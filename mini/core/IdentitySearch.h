@@ -6,7 +6,8 @@
 // common/transfer/Transfer.h), the search sends the identity request every
 // 500 ms on the open port and assembles the 64-byte answer from the bytes
 // the port received. It never ends by itself: APPLY closes the port and
-// starts it again, READ and CANCEL stop it.
+// starts it again, READ and CANCEL stop it. A line that does not go quiet
+// stops it too, and its owner is told (onLineBusy).
 #include <QByteArray>
 #include <QString>
 #include <cstddef>
@@ -68,6 +69,9 @@ class IdentitySearch : public common::transfer::Transfer {
   std::function<void(int scanIndex)> onPortOpened;
   // A valid answer arrived.
   std::function<void(const EcuIdentity&)> onIdentity;
+  // The line did not go quiet before the first request: the search has
+  // stopped (Restart starts it again); `text` says what came.
+  std::function<void(const QString& text)> onLineBusy;
 
  private:
   // Timer 0: a closed port is tried (a port that opens is reported); on
@@ -75,9 +79,10 @@ class IdentitySearch : public common::transfer::Transfer {
   // out and the timer runs at 500 ms.
   void Tick(int id) override;
   void LineQuiet() override;
+  void LineNotQuiet(const QString& text) override;
   // The bytes of one receive event, into the answer.
   void Take(const std::uint8_t* data, std::size_t count) override;
-  void KillAllTimers() override { port_.KillTimer(kTimer); }
+  void KillAllTimers() override { line_.KillTimer(kTimer); }
   void RequestIdentity();
   void ShowIdentity();
 

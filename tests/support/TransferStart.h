@@ -8,7 +8,7 @@
 // `portOpen`, `now`, `firstSentAt` (-1 until the PC sends),
 // `heldAtFirstSend` (the bytes in the port then), `quietTimer` (the first
 // timer set after the port opened), `InjectAt`, `AtTick`,
-// `TickBytesArrived` and `Step`.
+// `TickBytesArrived`, `InjectEvery` and `Step` (tests/support/ClockedHost.h).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -102,6 +102,52 @@ void ExpectWhatThePortHoldsDroppedBeforeTheFirstRequest(const TransferKind<Rig>&
   ASSERT_NO_FATAL_FAILURE(RunUntilTheFirstRequest(r.line, *t));
   EXPECT_TRUE(r.line.TickBytesArrived());
   EXPECT_EQ(r.line.heldAtFirstSend, 0u);
+}
+
+// Makes the kind on a rig of its own and begins it; once the port is open
+// a byte of `lineByte` arrives every 5 ms for ever. 2000 ms after the port
+// opened the wait ends with the port closed and nothing sent; a kind that
+// ends then (all but the link setup's search, which stops and tells its
+// owner) fails with the text that says what came: the bytes at 5, 10, ...
+// 2000 ms.
+template <class Rig>
+void ExpectEndlessBytesToEndTheWait2000MsAfterThePortOpened(const TransferKind<Rig>& kind, std::uint8_t lineByte) {
+  Rig r;
+  std::unique_ptr<common::transfer::Transfer> t;
+  ASSERT_NO_FATAL_FAILURE(BeginUntilThePortOpens(kind, r, t));
+  const long opened = r.line.now;
+  r.line.InjectEvery(opened + 5, opened + 60000, 5, lineByte);
+  while (r.line.portOpen && r.line.Step(*t, opened + 10000)) {
+  }
+  EXPECT_FALSE(r.line.portOpen);
+  EXPECT_EQ(r.line.now, opened + 2000);
+  EXPECT_LT(r.line.firstSentAt, 0);
+  EXPECT_EQ(t->RefusedRequests(), 0);
+  if (t->Finished()) {
+    EXPECT_EQ(t->Outcome(), common::transfer::TransferOutcome::Failed);
+    EXPECT_EQ(t->FailureText().toStdString(),
+              "The line did not go quiet: the ECU sent 400 bytes in 2 s, Please retry again.");
+  }
+}
+
+// Makes the kind on a rig of its own and begins it; once the port is open
+// a byte of `lineByte` arrives every 5 ms for 1.5 s. The line is quiet
+// soon after the last: the first request leaves, the transfer running.
+template <class Rig>
+void ExpectALineQuietAfterOneAndAHalfSecondsOfBytesToGoOn(const TransferKind<Rig>& kind, std::uint8_t lineByte) {
+  Rig r;
+  std::unique_ptr<common::transfer::Transfer> t;
+  ASSERT_NO_FATAL_FAILURE(BeginUntilThePortOpens(kind, r, t));
+  const long opened = r.line.now;
+  r.line.InjectEvery(opened + 5, opened + 1500, 5, lineByte);
+  ASSERT_NO_FATAL_FAILURE(RunUntilTheFirstRequest(r.line, *t));
+  EXPECT_GT(r.line.firstSentAt, opened + 1500);
+  EXPECT_LT(r.line.firstSentAt, opened + 2000);
+  // And no end comes of the wait that ended.
+  while (r.line.Step(*t, opened + 2500)) {
+  }
+  EXPECT_FALSE(t->FailureText().startsWith(QStringLiteral("The line did not go quiet"))) << t->FailureText().toStdString();
+  EXPECT_EQ(t->RefusedRequests(), 0);
 }
 
 }  // namespace testsupport

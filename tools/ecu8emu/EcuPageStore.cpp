@@ -19,14 +19,20 @@ QByteArray EcuPageStore::Answer(int pageId, QByteArray bytes) {
   return bytes;
 }
 
+int EcuPageStore::AnswerWords(int pageId) {
+  const bool endless = Faulty(PageFault::EndlessMidPage, pageId);
+  if (endless) stuckAfterMs_ = 0;
+  if (Faulty(PageFault::EndlessAfterPage, pageId)) stuckAfterMs_ = kStrayAfterPageMs;
+  return endless || Faulty(PageFault::SilentMidPage, pageId) ? kWords / 2 : kWords;
+}
+
 EcuPageStore::EcuPageStore(Ecu8Peer& peer, std::optional<CommitCode> commit)
     : peer_(peer), commit_(commit) {
   peer_.SetRequest(0x72, 4, [this](const QByteArray& r) -> QByteArray {
     const int id = static_cast<std::uint8_t>(r[1]) - 0xA0;
     if (Faulty(PageFault::Silent, id)) return {};
-    int words = kWords;
+    int words = AnswerWords(id);
     if (Faulty(PageFault::ShortPage, id)) words = kWords - 1;
-    if (Faulty(PageFault::SilentMidPage, id)) words = kWords / 2;
     // The answer to a live poll that came late, then the page's own.
     const QByteArray before = Faulty(PageFault::LiveFrameFirst, id) ? peer_.LiveFrame(peer_.LivePolls()) : QByteArray();
     if (Faulty(PageFault::StrayAfterPage, id))
@@ -53,7 +59,7 @@ EcuPageStore::EcuPageStore(Ecu8Peer& peer, std::optional<CommitCode> commit)
       return {};
     Words back = staging_;
     if (Faulty(PageFault::CorruptReadBack, writePage_)) back[kWords - 1] ^= 1;
-    return Bytes(back, Faulty(PageFault::SilentMidPage, writePage_) ? kWords / 2 : kWords);
+    return Bytes(back, AnswerWords(writePage_));
   }, 0xBA);
   if (commit_) {
     const CommitCode code = *commit_;

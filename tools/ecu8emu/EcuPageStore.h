@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "tools/ecu8emu/Ecu8Peer.h"
 
@@ -27,6 +28,8 @@ enum class PageFault {
   SilentMidPage,    // reads and read-backs stop after half the page
   LiveFrameFirst,   // a read is answered with a live frame ahead of the words
   StrayAfterPage,   // a read's answer is followed, some 0.4 s later, by a stray byte
+  EndlessMidPage,   // as SilentMidPage, and the ECU gets stuck sending (StuckSending)
+  EndlessAfterPage, // some 0.4 s after a read's answer or a read-back, the ECU gets stuck sending
 };
 
 class EcuPageStore {
@@ -50,6 +53,12 @@ class EcuPageStore {
   const std::map<int, Words>& Pages() const { return pages_; }
   int Commits() const { return commits_; }
   int LastWrittenPage() const { return writePage_; }
+  // Once an Endless fault struck (else -1): the milliseconds after the
+  // answer just given after which the ECU sends stray bytes without end
+  // (tools/emulink/EmulatorLink.h). Mid-page that is right behind the half
+  // page (0); after a page once the program has judged it whole
+  // (kStrayAfterPageMs), while it waits before its next request.
+  int TakeStuckSending() { return std::exchange(stuckAfterMs_, -1); }
 
   // What the ECU sends of itself now: the stray byte of StrayAfterPage
   // once its time after the page's answer has come, else nothing.
@@ -67,6 +76,8 @@ class EcuPageStore {
     return fault_ == fault && (faultPage_ == kAnyPage || faultPage_ == pageId);
   }
   QByteArray Answer(int pageId, QByteArray bytes);
+  // The words of a page's answer: all, or half where it stops midway.
+  int AnswerWords(int pageId);
 
   Ecu8Peer& peer_;
   std::optional<CommitCode> commit_;
@@ -77,6 +88,7 @@ class EcuPageStore {
   int writePage_ = -1;
   bool staged_ = false;
   int commits_ = 0;
+  int stuckAfterMs_ = -1;
   std::optional<std::chrono::steady_clock::time_point> strayAt_;
 };
 

@@ -48,6 +48,8 @@ bool ParsePageFailure(const std::string& mode, PageOptions& o) {
   else if (mode == "silent-mid-page") o.fault = PageFault::SilentMidPage;
   else if (mode == "live-frame-first") o.fault = PageFault::LiveFrameFirst;
   else if (mode == "stray-after-page") o.fault = PageFault::StrayAfterPage;
+  else if (mode == "endless-mid-page") o.fault = PageFault::EndlessMidPage;
+  else if (mode == "endless-after-page") o.fault = PageFault::EndlessAfterPage;
   else if (mode == "silent-mid-records") o.flashSilentAfter = PageOptions::kHalfTheRecords;
   else if (mode.rfind("silent-mid-records:", 0) == 0) o.flashSilentAfter = std::atoi(mode.c_str() + 19);
   else if (mode == "flash-wrong-record") o.flashWrongRecord = 5;

@@ -29,8 +29,10 @@ bool ParsePageOption(const std::string& arg, PageOptions& o, bool& ok);
 
 // One mode of the --fail list: no-page-answer, late-answer, page-full,
 // stray-after-go, changed-read-back, short-page, silent-mid-page,
-// live-frame-first, stray-after-page, silent-mid-records[:N] (default: after half the
-// records), flash-wrong-record[:N] (record N, default 5, comes numbered
+// live-frame-first, stray-after-page, endless-mid-page (as silent-mid-page,
+// and then the ECU gets stuck sending), endless-after-page (some 0.4 s after
+// a read's answer or a read-back the ECU gets stuck sending),
+// silent-mid-records[:N] (default: after half the records), flash-wrong-record[:N] (record N, default 5, comes numbered
 // N + 1), flash-live-frame-first (a live frame ahead of the flash
 // datalog's header), wrong-records-endless[:N] (from record N, default 5,
 // on, records of other indexes come without end at the line's pace).

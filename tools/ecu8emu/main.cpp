@@ -16,7 +16,11 @@
 // (answers one byte every 2 ms, slower than the live poll), ack-after:N
 // (after N answers every request gets the bootloader's acknowledgement
 // instead, as from an ECU left in its programming mode), cut-after:N
-// (after N answers every answer stops halfway), and those of
+// (after N answers every answer stops halfway), endless-after:N (after N
+// answers, 0: at once, the ECU gets stuck sending: it takes nothing in and
+// sends stray bytes without a pause at the line's pace until it is
+// unplugged or the stdin line "calm" stops it; the stdin line "endless"
+// starts it at any time, see tools/emulink/EmulatorLink.h), and those of
 // the pages and the flash datalog (see Options.h), on every page or on
 // --fault-page only.
 // --page-commit: the eight hex digits of the commit code that makes the
@@ -79,6 +83,7 @@ bool ParseFailures(const std::string& list, ecu8emu::FailureModes& f, emulink::L
     else if (mode == "slow-bytes") link.byteMs = 2;
     else if (mode.rfind("ack-after:", 0) == 0) f.ackAfter = std::atoi(mode.c_str() + 10);
     else if (mode.rfind("cut-after:", 0) == 0) f.cutAfter = std::atoi(mode.c_str() + 10);
+    else if (emulink::ParseLinkFailure(mode, link)) {}
     else if (ecu8emu::ParseBootFailure(mode, boot)) {}
     else if (!ecu8emu::ParsePageFailure(mode, pages)) return false;
     if (end == std::string::npos) break;
@@ -115,9 +120,10 @@ int Usage() {
                "               [--serial=TEXT] [--firmware=TENTHS]\n"
                "               [--page-commit=HEX] [--pages=FILE] [--fault-page=N] [--flash-records=N]\n"
                "               [--fail=silent-after:N,garbage[:N],bad-frames[:N],short-frames[:N],split-bytes,\n"
-               "                       slow-bytes,ack-after:N,cut-after:N,\n"
+               "                       slow-bytes,ack-after:N,cut-after:N,endless-after:N,\n"
                "                       no-page-answer|late-answer|page-full|stray-after-go|changed-read-back|\n"
-               "                       short-page|silent-mid-page|live-frame-first|stray-after-page,\n"
+               "                       short-page|silent-mid-page|live-frame-first|stray-after-page|\n"
+               "                       endless-mid-page|endless-after-page,\n"
                "                       silent-mid-records[:N],flash-wrong-record[:N],flash-live-frame-first,\n"
                "                       wrong-records-endless[:N],\n"
                "                       boot-silent-after-erase,boot-refuse-record[:N],boot-silent-mid-records[:N]]\n"
@@ -225,5 +231,6 @@ int main(int argc, char** argv) {
         if (!stray.isEmpty() && link.log) std::printf("stray\n");
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
         return stray + flash.Unasked(std::chrono::duration<double, std::milli>(now).count());
-      });
+      },
+      [&] { return pages.TakeStuckSending(); });
 }

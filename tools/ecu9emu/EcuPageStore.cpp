@@ -81,6 +81,16 @@ bool EcuPageStore::FaultHere(EcuPageFault fault, int block) const {
   return fault_ == fault && (faultPage_ == kAnyPage || faultPage_ == page_) && block == faultBlock_;
 }
 
+bool EcuPageStore::SilentFrom(int block) {
+  if (FaultHere(EcuPageFault::EndlessMidTransfer, block)) stuck_ = silent_ = true;
+  if (FaultHere(EcuPageFault::SilentMidTransfer, block)) silent_ = true;
+  return silent_;
+}
+
+void EcuPageStore::PageWhole() {
+  if (fault_ == EcuPageFault::EndlessAfterPage && (faultPage_ == kAnyPage || faultPage_ == page_)) stuck_ = true;
+}
+
 void EcuPageStore::Append(const FrameBytes& f, std::vector<std::uint8_t>& out) {
   out.insert(out.end(), f.begin(), f.end());
 }
@@ -108,10 +118,7 @@ void EcuPageStore::HandleFrame(const FrameBytes& f, std::vector<std::uint8_t>& o
     if (command == pf::kWriteBlock) {
       const int block = f[3];
       if (f[2] != page_ || block > pf::kEndBlock) return;
-      if (FaultHere(EcuPageFault::SilentMidTransfer, block)) {
-        silent_ = true;
-        return;
-      }
+      if (SilentFrom(block)) return;
       if (FaultHere(EcuPageFault::DropBlock, block)) return;
       if (block < pf::kDataBlocks) {
         pf::TakeBlockWords(f, block, staging_);
@@ -124,10 +131,7 @@ void EcuPageStore::HandleFrame(const FrameBytes& f, std::vector<std::uint8_t>& o
       }
       Append(echo, out);
     } else if (command == pf::kCommit) {
-      if (FaultHere(EcuPageFault::SilentMidTransfer, pf::kEndBlock + 1)) {
-        silent_ = true;
-        return;
-      }
+      if (SilentFrom(pf::kEndBlock + 1)) return;
       const bool guarded = std::equal(pf::kCommitGuard.begin(), pf::kCommitGuard.end(), f.begin() + 2);
       const bool failed =
           fault_ == EcuPageFault::WriteError && (faultPage_ == kAnyPage || faultPage_ == page_);
@@ -135,6 +139,7 @@ void EcuPageStore::HandleFrame(const FrameBytes& f, std::vector<std::uint8_t>& o
         pages_[page_] = staging_;
         ++commits_;
         Append(pf::Written(page_), out);
+        PageWhole();
       } else {
         Append(pf::WriteError(page_), out);
       }
@@ -181,13 +186,13 @@ void EcuPageStore::StartRead(int pageId, std::vector<std::uint8_t>& out) {
 }
 
 void EcuPageStore::SendReadBlock(int block, std::vector<std::uint8_t>& out) {
-  if (FaultHere(EcuPageFault::SilentMidTransfer, block)) {
-    silent_ = true;
-    return;
-  }
+  if (SilentFrom(block)) return;
   readBlock_ = block;
   Append(pf::ReadBlock(page_, std::min(block, pf::kEndBlock), pages_[page_]), out);
-  if (block >= pf::kEndBlock) session_ = Session::None;
+  if (block >= pf::kEndBlock) {
+    session_ = Session::None;
+    PageWhole();
+  }
 }
 
 }  // namespace ecu9emu

@@ -6,6 +6,7 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "tools/ecu9emu/EcuFrame.h"
@@ -64,6 +65,8 @@ enum class EcuPageFault {
   DropBlock,          // write: the fault block is not echoed; read: it is skipped
   SilentMidTransfer,  // nothing more is sent from the fault block on (29: the commit)
   WriteError,         // the commit is answered with write error
+  EndlessMidTransfer, // as SilentMidTransfer, and the ECU gets stuck sending (StuckSending)
+  EndlessAfterPage,   // once the fault page is read or written whole, the ECU gets stuck sending
 };
 
 class EcuPageStore {
@@ -81,11 +84,19 @@ class EcuPageStore {
   void SetPage(int pageId, const PageWords& words) { pages_[pageId] = words; }
   // Pages written to flash so far (by commit).
   int CommitCount() const { return commits_; }
+  // 0 once after an Endless fault struck (else -1): behind the answer just
+  // given the ECU sends stray bytes without end
+  // (tools/emulink/EmulatorLink.h).
+  int TakeStuckSending() { return std::exchange(stuck_, false) ? 0 : -1; }
 
  private:
   enum class Session { None, Write, Read };
 
   bool FaultHere(EcuPageFault fault, int block) const;
+  // The page falls silent at `block` (SilentMidTransfer, EndlessMidTransfer).
+  bool SilentFrom(int block);
+  // The page has gone whole (read or written).
+  void PageWhole();
   void HandleFrame(const FrameBytes& f, std::vector<std::uint8_t>& out);
   void StartWrite(int pageId, std::vector<std::uint8_t>& out);
   void StartRead(int pageId, std::vector<std::uint8_t>& out);
@@ -108,6 +119,7 @@ class EcuPageStore {
   std::bitset<pageframe::kDataBlocks> blocksSeen_;
   int readBlock_ = 0;
   int commits_ = 0;
+  bool stuck_ = false;
 };
 
 }  // namespace ecu9emu

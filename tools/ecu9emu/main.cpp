@@ -19,8 +19,15 @@
 // changed word), drop-block (write: the fault block is not echoed; read: it
 // is skipped), silent-mid-transfer (nothing more from the fault block on;
 // block 29 is the commit), write-error (the commit is answered with write
-// error). They apply to every page, or to page --fault-page only, at block
-// --fault-block (default 5).
+// error), endless-mid-transfer (as silent-mid-transfer, and then the ECU
+// gets stuck sending), endless-after-page (once the page is read or
+// written whole the ECU gets stuck sending). They apply to every page, or
+// to page --fault-page only, at block --fault-block (default 5).
+// endless-after:N: after N answers (0: at once) the ECU gets stuck
+// sending. An ECU stuck sending takes nothing in and sends stray bytes
+// without a pause at the line's pace until it is unplugged or the stdin
+// line "calm" stops it; the stdin line "endless" starts it at any time
+// (see tools/emulink/EmulatorLink.h).
 // The bootloader (the prepare and erase requests, then 4778 records of 64
 // bytes, each acknowledged) fails on purpose with boot-silent-after-erase
 // (erase started, then nothing), boot-refuse-record[:N] (record N, default
@@ -54,7 +61,8 @@
 // link at it ("plugged PATH" on stdout). SIGINT or SIGTERM end the program.
 // With --stdin, the lines "unplug", "plug" and "quit" on stdin do the same,
 // and the end of stdin ends the program; on a paced line "latency MS" sets
-// the adapter's latency timer from then on. With --log every
+// the adapter's latency timer from then on; "endless" and "calm" start and
+// stop an ECU stuck sending. With --log every
 // request handled prints a line ("link-request", "live-request", "raw").
 #include <QByteArray>
 #include <QString>
@@ -134,6 +142,9 @@ bool ParseFailures(const std::string& list, ecu9emu::FailureModes& f, Options& o
     else if (mode == "drop-block") o.pageFault = ecu9emu::EcuPageFault::DropBlock;
     else if (mode == "silent-mid-transfer") o.pageFault = ecu9emu::EcuPageFault::SilentMidTransfer;
     else if (mode == "write-error") o.pageFault = ecu9emu::EcuPageFault::WriteError;
+    else if (mode == "endless-mid-transfer") o.pageFault = ecu9emu::EcuPageFault::EndlessMidTransfer;
+    else if (mode == "endless-after-page") o.pageFault = ecu9emu::EcuPageFault::EndlessAfterPage;
+    else if (emulink::ParseLinkFailure(mode, link)) {}
     else if (ecu9emu::ParseBootFailure(mode, o.boot)) {}
     else if (!ParseDatalogFailure(mode, o)) return false;
     if (end == std::string::npos) break;
@@ -169,8 +180,9 @@ int Usage() {
                "usage: ecu9emu [--link=PATH] [--path-file=FILE] [--model=N] [--bootloader]\n"
                "               [--serial=TEXT] [--firmware=A.B.C] [--hardware=A.B.C]\n"
                "               [--fail=silent-after:N,garbage-between-frames,bad-checksum[:N],split-bytes,\n"
-               "                       ack-after:N,cut-after:N,\n"
-               "                       no-start-answer|wrong-echo|drop-block|silent-mid-transfer|write-error,\n"
+               "                       ack-after:N,cut-after:N,endless-after:N,\n"
+               "                       no-start-answer|wrong-echo|drop-block|silent-mid-transfer|write-error|\n"
+               "                       endless-mid-transfer|endless-after-page,\n"
                "                       boot-silent-after-erase,boot-refuse-record[:N],boot-silent-mid-records[:N],\n"
                "                       garbage-before-identity,\n"
                "                       datalog-silent-after-header|datalog-silent-mid-records|\n"
@@ -264,7 +276,8 @@ int main(int argc, char** argv) {
         if (!o.pagesFile.empty()) SavePages(o.pagesFile, peer.Pages());
         if (link.log) std::printf("committed %d\n", commits);
       },
-      {}, [&] {
+      {},
+      [&] {
         // A repeated record about five times a second, on a paced line too,
         // where the loop turns far more often.
         const auto now = std::chrono::steady_clock::now();
@@ -272,5 +285,6 @@ int main(int argc, char** argv) {
         QByteArray again = datalog.Unasked();
         if (!again.isEmpty()) lastRepeat = now;
         return again;
-      });
+      },
+      [&] { return peer.Pages().TakeStuckSending(); });
 }

@@ -13,6 +13,7 @@
 #include <optional>
 #include <poll.h>
 #include <random>
+#include <utility>
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
@@ -112,6 +113,47 @@ bool ParseNumber(const char* text, int low, int high, int& value) {
 }
 }  // namespace
 
+bool ParseLinkFailure(const std::string& mode, LinkOptions& o) {
+  if (mode.rfind("endless-after:", 0) != 0) return false;
+  return ParseNumber(mode.c_str() + 14, 0, 1 << 30, o.endlessAfter);
+}
+
+namespace {
+// Stray bytes without end at a line's pace once started: each turn of the
+// loop gets those whose time has come since the start.
+class EndlessBytes {
+ public:
+  using Clock = std::chrono::steady_clock;
+  explicit EndlessBytes(int baud) : bytesPerSecond_((baud > 0 ? baud : 19200) / 10) {}
+  bool Running() const { return running_; }
+  bool Start(Clock::time_point now) {
+    if (running_) return false;
+    running_ = true;
+    since_ = now;
+    sent_ = 0;
+    return true;
+  }
+  bool Stop() { return std::exchange(running_, false); }
+  QByteArray Due(Clock::time_point now) {
+    if (!running_) return {};
+    const long long due = std::chrono::duration_cast<std::chrono::microseconds>(now - since_).count() *
+                          bytesPerSecond_ / 1000000;
+    // A loop that fell behind does not catch up in one burst.
+    const long long n = std::min<long long>(due - sent_, kMostAtOnce);
+    sent_ = std::max(sent_ + n, due - kMostAtOnce);
+    return n > 0 ? QByteArray(static_cast<qsizetype>(n), kStrayByte) : QByteArray();
+  }
+
+ private:
+  static constexpr char kStrayByte = 0x55;
+  static constexpr long long kMostAtOnce = 4096;
+  long long bytesPerSecond_;
+  bool running_ = false;
+  Clock::time_point since_{};
+  long long sent_ = 0;
+};
+}  // namespace
+
 bool ParseLinkOption(const std::string& arg, LinkOptions& o) {
   if (const char* v = OptionValue(arg.c_str(), "--baud")) return ParseNumber(v, 300, 1000000, o.baud);
   if (const char* v = OptionValue(arg.c_str(), "--latency")) return ParseNumber(v, 0, 255, o.latencyMs);
@@ -125,7 +167,7 @@ bool ParseLinkOption(const std::string& arg, LinkOptions& o) {
 
 int RunLink(const char* name, const LinkOptions& o, const std::function<QByteArray(const QByteArray&)>& feed,
             const std::function<void()>& afterFeed, const std::function<int()>& holdMs,
-            const std::function<QByteArray()>& unasked) {
+            const std::function<QByteArray()>& unasked, const std::function<int()>& stuckSending) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   struct sigaction sa {};
   sa.sa_handler = OnSignal;
@@ -159,6 +201,39 @@ int RunLink(const char* name, const LinkOptions& o, const std::function<QByteArr
     if (afterFeed) afterFeed();
     if (const int ms = holdMs ? holdMs() : 0; ms > 0) holdUntil = Clock::now() + std::chrono::milliseconds(ms);
   };
+  EndlessBytes endless(o.baud);
+  int answers = 0;  // counted for endlessAfter: the stream starts once, at the N-th
+  int stuckAfterMs = -1;
+  Clock::time_point deliveredAt{};  // when it was, once stuckAfterMs counts
+  bool delivered = false;
+  const auto startEndless = [&] {
+    if (endless.Start(Clock::now()) && o.log) std::printf("endless\n");
+  };
+  if (o.endlessAfter == 0) startEndless();
+  // The PC's bytes to the answering logic; an ECU stuck sending takes
+  // nothing in.
+  const auto feedBytes = [&](const QByteArray& bytes) {
+    if (endless.Running()) return;
+    const QByteArray answer = feed(bytes);
+    out += answer;
+    if (!answer.isEmpty() && o.endlessAfter > 0 && ++answers == o.endlessAfter) startEndless();
+    afterBytes();
+    if (const int ms = stuckSending ? stuckSending() : -1; ms >= 0) stuckAfterMs = ms;
+  };
+  // The stream a stuck ECU starts once what it sent before has reached the
+  // PC and `stuckAfterMs` more have passed.
+  const auto startWhenDelivered = [&](Clock::time_point now) {
+    if (stuckAfterMs < 0) return;
+    if (!out.isEmpty() || !handed.isEmpty() || (wire && !wire->ToPcQuiet())) {
+      delivered = false;
+      return;
+    }
+    if (!std::exchange(delivered, true)) deliveredAt = now;
+    if (now - deliveredAt < std::chrono::milliseconds(stuckAfterMs)) return;
+    stuckAfterMs = -1;
+    delivered = false;
+    startEndless();
+  };
   while (!gQuit) {
     const auto now = Clock::now();
     const auto readyAt = std::max(holdUntil, nextByte);
@@ -170,6 +245,8 @@ int RunLink(const char* name, const LinkOptions& o, const std::function<QByteArr
       handed.clear();
       if (wire) wire->Clear();
       pace.Clear();
+      endless.Stop();
+      stuckAfterMs = -1;
       std::printf("unplugged\n");
     }
     if (gPlug) {
@@ -190,7 +267,8 @@ int RunLink(const char* name, const LinkOptions& o, const std::function<QByteArr
       fds[n++] = pollfd{STDIN_FILENO, POLLIN, 0};
     }
     // Split answers go out a few bytes per turn, 2 ms apart.
-    std::chrono::nanoseconds timeout = std::chrono::milliseconds((o.split && !out.isEmpty()) ? 2 : 200);
+    std::chrono::nanoseconds timeout =
+        std::chrono::milliseconds((o.split && !out.isEmpty()) || endless.Running() || stuckAfterMs >= 0 ? 2 : 200);
     if (held) timeout = std::min<std::chrono::nanoseconds>(timeout, readyAt - now);
     if (wire)
       if (const auto next = wire->NextChange())
@@ -212,8 +290,9 @@ int RunLink(const char* name, const LinkOptions& o, const std::function<QByteArr
           wire->PcSends(QByteArray(buf, static_cast<int>(got)), at);
           pace.Sent(LinePace::kToEcu, got, at);
         }
+      } else if (got > 0) {
+        feedBytes(QByteArray(buf, static_cast<int>(got)));
       } else {
-        if (got > 0) out += feed(QByteArray(buf, static_cast<int>(got)));
         afterBytes();
       }
     }
@@ -221,11 +300,12 @@ int RunLink(const char* name, const LinkOptions& o, const std::function<QByteArr
       const PacedWire::Time at = wireNow();
       if (const QByteArray arrived = wire->EcuReceives(at); !arrived.isEmpty()) {
         pace.Arrived(LinePace::kToEcu, arrived.size(), at);
-        out += feed(arrived);
-        afterBytes();
+        feedBytes(arrived);
       }
     }
-    if (pty.IsOpen() && out.isEmpty() && unasked) out = unasked();
+    startWhenDelivered(Clock::now());
+    if (pty.IsOpen() && endless.Running()) out += endless.Due(Clock::now());
+    else if (pty.IsOpen() && out.isEmpty() && unasked) out = unasked();
     if (pty.IsOpen() && !out.isEmpty() && Clock::now() >= std::max(holdUntil, nextByte)) {
       const int chunk = o.byteMs > 0 ? 1
                         : o.split    ? 1 + static_cast<int>(rng() % 5)
@@ -274,6 +354,8 @@ int RunLink(const char* name, const LinkOptions& o, const std::function<QByteArr
             std::printf("latency %d\n", latencyMs);
           }
           else if (cmd == "pace") std::printf("%s\n", pace.Report().c_str());
+          else if (cmd == "endless") startEndless();
+          else if (cmd == "calm" && endless.Stop() && o.log) std::printf("calm\n");
         }
       }
     }

@@ -24,6 +24,15 @@
 // "latency MS" (0 to 255) sets the adapter's latency timer from then on,
 // as its driver does when the PC asks for low latency or takes it back
 // ("latency MS" on stdout once it holds).
+//
+// A line that never goes quiet (an ECU stuck sending, a stuck adapter):
+// once started the ECU takes nothing in and answers nothing, and stray
+// bytes (0x55) go to the PC without a pause at the line's pace (19200
+// baud's on a line without one) until the line is unplugged or the stdin
+// line "calm" stops them. It starts after `endlessAfter` answers
+// (--fail=endless-after:N; 0: at once), when the emulator's logic says it
+// got stuck (`stuckSending`), or at the stdin line "endless";
+// with --log "endless" and "calm" are printed as it starts and stops.
 #include <QByteArray>
 #include <functional>
 #include <string>
@@ -39,12 +48,15 @@ struct LinkOptions {
   int latencyMs = 16;    // with a baud rate: the adapter's latency timer
   bool log = false;
   bool stdinControl = false;
+  int endlessAfter = -1;  // answers before the endless bytes (negative: never)
 };
 
 // Takes --link=, --path-file=, --baud=N (a rate of 300 to 1000000),
 // --latency=MS (0 to 255), --log and --stdin; false for anything else,
 // a bad value included.
 bool ParseLinkOption(const std::string& arg, LinkOptions& o);
+// One mode of a --fail list that belongs to the line: endless-after:N.
+bool ParseLinkFailure(const std::string& mode, LinkOptions& o);
 
 // Runs the emulator until it is told to quit: prints the device to open as
 // the first stdout line (the link when there is one), then feeds every
@@ -52,11 +64,14 @@ bool ParseLinkOption(const std::string& arg, LinkOptions& o);
 // runs after each feed, and `holdMs` (when given) may ask after a feed that
 // the answers waiting go out that many milliseconds later. `unasked` (when
 // given) is asked on every turn of the loop while no answer waits, at
-// least every 200 ms, for bytes the emulator sends of itself. `name`
-// prefixes error messages. Returns the exit code of the program.
+// least every 200 ms, for bytes the emulator sends of itself.
+// `stuckSending` (when given) is asked after every feed: a count of
+// milliseconds (0 or more) starts the endless bytes that long after what
+// the ECU sent before has reached the PC (negative: not stuck). `name` prefixes error messages.
+// Returns the exit code of the program.
 int RunLink(const char* name, const LinkOptions& o, const std::function<QByteArray(const QByteArray&)>& feed,
             const std::function<void()>& afterFeed = {}, const std::function<int()>& holdMs = {},
-            const std::function<QByteArray()>& unasked = {});
+            const std::function<QByteArray()>& unasked = {}, const std::function<int()>& stuckSending = {});
 
 // A value option "--name=value": the value, or nullptr when `arg` is not it.
 const char* OptionValue(const char* arg, const char* name);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "platform/Gdi.h"
+#include "platform/widgets/Dialogs.h"
 #include "v9/core/FrameModel.h"
 
 namespace v9 {
@@ -23,7 +24,9 @@ CUsEcmInfoDlg::CUsEcmInfoDlg(FrameModel& frame, LinkEngine& link, QWidget* paren
             ShowTexts();
           },
           [this](int id) {
-            if (!JobEnded()) request_.OnTimer(id);
+            if (JobEnded()) return;
+            request_.OnTimer(id);
+            EndOnFailure();
           }),
       request_(port_, frame, link) {
   setWindowTitle(QStringLiteral("Ecm Infomation"));
@@ -70,6 +73,14 @@ void CUsEcmInfoDlg::BeginJob() { request_.Begin(); }
 void CUsEcmInfoDlg::CancelJob() {
   request_.End();
   port_.Stop();
+}
+
+void CUsEcmInfoDlg::EndOnFailure() {
+  if (request_.Outcome() != TransferOutcome::Failed || !EndJob()) return;
+  port_.Stop();
+  platform::MessageBox(this, request_.FailureText(), QString::fromUtf8(kCommunicationErrorTitle),
+                       platform::BoxButtons::Ok, platform::BoxIcon::Warning);
+  done(QDialog::Rejected);
 }
 
 void CUsEcmInfoDlg::ShowTexts() {

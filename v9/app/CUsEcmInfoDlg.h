@@ -3,7 +3,8 @@
 // dialog's own (the link's port first) and shows its model, serial number,
 // firmware and hardware version, which it also writes into the frame. It
 // needs the frame's link; without it the fields stay empty. The dialog
-// stays open until the user closes it, which ends the request.
+// stays open until the user closes it, which ends the request, or until
+// the request fails, which its box tells.
 #include <QFont>
 
 #include "common/transfer/TransferPort.h"
@@ -42,6 +43,9 @@ class CUsEcmInfoDlg : public common::transfer::JobDialog {
   void BeginJob() override;
   void CancelJob() override;
   void ShowTexts();
+  // The request failed (its line never went quiet): the box, and the
+  // dialog closes.
+  void EndOnFailure();
 
   TransferPort port_;
   EcuInfoRequest request_;

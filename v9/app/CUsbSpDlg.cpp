@@ -52,7 +52,8 @@ DatalogMemoryResult CUsbSpDlg::MemoryResult() const {
 }
 
 void CUsbSpDlg::ShowEndBoxes() {
-  if (!MemoryMode) {
+  // A line that never went quiet ends every kind with the same box.
+  if (!MemoryMode || Engine().LineStayedBusy()) {
     PageTransferDialog::ShowEndBoxes();
     return;
   }

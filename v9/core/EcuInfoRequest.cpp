@@ -12,7 +12,7 @@ EcuInfoRequest::EcuInfoRequest(TransferHost& host, FrameModel& frame, LinkEngine
 
 void EcuInfoRequest::Begin() {
   if (!LinkUp(frame_)) return;
-  port_.SetTimer(kRequestTimer, kRequestPeriodMs);
+  line_.SetTimer(kRequestTimer, kRequestPeriodMs);
 }
 
 void EcuInfoRequest::Tick(int id) {
@@ -31,7 +31,7 @@ void EcuInfoRequest::LineQuiet() {
 void EcuInfoRequest::SendRequest() {
   if (replyAccepted_) return;
   const FrameBytes request = LinkRequestFrame();
-  port_.Send(request.data(), request.size());
+  line_.Send(request.data(), request.size());
 }
 
 void EcuInfoRequest::Take(const std::uint8_t* data, std::size_t count) {
@@ -43,7 +43,7 @@ void EcuInfoRequest::Take(const std::uint8_t* data, std::size_t count) {
 }
 
 void EcuInfoRequest::Accept(const Frame& f) {
-  port_.KillTimer(kRequestTimer);
+  line_.KillTimer(kRequestTimer);
   replyAccepted_ = true;
   const LinkReply reply = DecodeLinkReply(f.data());
   // A clear bootloader bit leaves the frame's mode as it was.

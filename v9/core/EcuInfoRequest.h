@@ -4,9 +4,9 @@
 // timer 0 until the identity reply arrives, and then writes the ECU's
 // model, serial number, firmware and hardware version into the frame. The
 // first request goes out once the line is quiet (the live link's last
-// frame may still be on its way; common/transfer/Transfer.h). It never
-// ends by itself: the dialog stays open until the user closes it, and then
-// calls End.
+// frame may still be on its way; common/transfer/Transfer.h). It ends by
+// itself only when that line never goes quiet (Failed); else the dialog
+// stays open until the user closes it, and then calls End.
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -45,7 +45,7 @@ class EcuInfoRequest : public Transfer {
   void LineQuiet() override;
   void Tick(int id) override;
   void Take(const std::uint8_t* data, std::size_t count) override;
-  void KillAllTimers() override { port_.KillTimer(kRequestTimer); }
+  void KillAllTimers() override { line_.KillTimer(kRequestTimer); }
   void SendRequest();
   void Accept(const Frame& f);
   QString Accepted(const QString& text) const { return replyAccepted_ ? text : QString(); }

@@ -1,6 +1,7 @@
 #include "v9/core/PageTransfer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/link/Wire.h"
 #include "platform/NumberText.h"
@@ -76,22 +77,22 @@ void PageTransfer::Begin() {
     idle_ = true;
     return;
   }
-  port_.SetTimer(kStartTimer, kFirstStartDelayMs);
+  line_.SetTimer(kStartTimer, kFirstStartDelayMs);
 }
 
 void PageTransfer::KillAllTimers() {
-  port_.KillTimer(kStartTimer);
-  port_.KillTimer(kResponseTimer);
-  port_.KillTimer(kRepeatTimer);
+  line_.KillTimer(kStartTimer);
+  line_.KillTimer(kResponseTimer);
+  line_.KillTimer(kRepeatTimer);
 }
 
-void PageTransfer::SendFrame(const Frame& frame) { port_.Send(frame.data(), frame.size()); }
+void PageTransfer::SendFrame(const Frame& frame) { line_.Send(frame.data(), frame.size()); }
 
 int PageTransfer::AfterFrameMs(int ms) const { return ms + common::link::wire::BytesMs(kFrameSize, BaudRate()); }
 
 void PageTransfer::SendAwaited(const Frame& frame) {
   SendFrame(frame);
-  port_.SetTimer(kResponseTimer, AfterFrameMs(kResponseTimeoutMs));
+  line_.SetTimer(kResponseTimer, AfterFrameMs(kResponseTimeoutMs));
 }
 
 void PageTransfer::SendStart() {
@@ -107,13 +108,15 @@ void PageTransfer::SendBlock() {
 }
 
 void PageTransfer::StartPage() {
+  heardBetweenPages_ = false;
+  strayBytes_ = 0;
   blockNumber_ = 0;
   received_.reset();
   if (direction_ == PageDirection::Read) words_[pageIndex_] = PageWords{};
   step_ = Step::Starting;
   if (PortOpen()) SendStart();
-  port_.SetTimer(kResponseTimer, AfterFrameMs(kResponseTimeoutMs));
-  port_.SetTimer(kRepeatTimer, AfterFrameMs(kRepeatStartMs));
+  line_.SetTimer(kResponseTimer, AfterFrameMs(kResponseTimeoutMs));
+  line_.SetTimer(kRepeatTimer, AfterFrameMs(kRepeatStartMs));
 }
 
 void PageTransfer::LineQuiet() { StartPage(); }
@@ -122,11 +125,17 @@ void PageTransfer::Tick(int id) {
   if (idle_) return;
   switch (id) {
     case kStartTimer:
-      port_.KillTimer(kStartTimer);
+      line_.KillTimer(kStartTimer);
       if (!portTried_) {
         portTried_ = true;
         replySeen_ = false;
         if (OpenPort(portNumber_)) break;
+      }
+      // Bytes between pages are no answer: the next start frame waits for
+      // a quiet line (LineQuiet starts the page).
+      if (PortOpen() && std::exchange(heardBetweenPages_, false)) {
+        AwaitQuietLine();
+        break;
       }
       StartPage();
       break;
@@ -134,11 +143,18 @@ void PageTransfer::Tick(int id) {
       if (!replySeen_ && PortOpen())
         SendStart();
       else
-        port_.KillTimer(kRepeatTimer);
+        line_.KillTimer(kRepeatTimer);
       break;
     case kResponseTimer:
-      Finish(TransferOutcome::Failed, differingEcho_ >= 0 ? common::transfer::DifferingEchoText(differingEcho_)
-                                                          : common::transfer::NoResponseText());
+      // A reply cut short is no response; more than a frame's worth of
+      // bytes without a frame of the ECU's in them is noise on the line.
+      if (differingEcho_ >= 0)
+        Finish(TransferOutcome::Failed, common::transfer::DifferingEchoText(differingEcho_));
+      else if (strayBytes_ > kFrameSize)
+        Finish(TransferOutcome::Failed, common::transfer::NotTheReplyText(common::transfer::Sender::Ecu, strayBytes_,
+                                                                          QStringLiteral("frame")));
+      else
+        Finish(TransferOutcome::Failed, common::transfer::NoResponseText());
       break;
     default:
       break;
@@ -147,11 +163,20 @@ void PageTransfer::Tick(int id) {
 
 void PageTransfer::Take(const std::uint8_t* data, std::size_t count) {
   if (idle_) return;
-  // Once bytes flow, the time-out runs from the latest of them.
-  if (step_ != Step::Waiting) port_.SetTimer(kResponseTimer, kResponseTimeoutMs);
+  if (step_ == Step::Waiting) heardBetweenPages_ = true;
+  const std::uint8_t trailer = direction_ == PageDirection::Write ? pf::kEcuWrite : pf::kEcuRead;
   for (std::size_t i = 0; i < count && !Finished(); ++i) {
     replySeen_ = true;
-    if (auto frame = assembler_.Feed(data[i])) HandleFrame(*frame);
+    if (strayBytes_ < kMaxStrayBytes) ++strayBytes_;
+    auto frame = assembler_.Feed(data[i]);
+    if (!frame) continue;
+    // Once frames flow, the time-out runs from the latest of them: bytes
+    // that make none (a line that never goes quiet) do not hold it off.
+    if (step_ != Step::Waiting && FrameIsSealed(*frame, trailer)) {
+      line_.SetTimer(kResponseTimer, kResponseTimeoutMs);
+      strayBytes_ = 0;
+    }
+    HandleFrame(*frame);
   }
 }
 
@@ -232,11 +257,11 @@ void PageTransfer::HandleReadBlock(const Frame& f) {
 void PageTransfer::PageDone() {
   ++pageIndex_;
   if (pageIndex_ < static_cast<int>(pageIds_.size())) {
-    port_.KillTimer(kStartTimer);
-    port_.KillTimer(kResponseTimer);
+    line_.KillTimer(kStartTimer);
+    line_.KillTimer(kResponseTimer);
     blockPosition_ = 0;
     step_ = Step::Waiting;
-    port_.SetTimer(kStartTimer, kNextPageDelayMs);
+    line_.SetTimer(kStartTimer, kNextPageDelayMs);
     return;
   }
   if (direction_ == PageDirection::Read)

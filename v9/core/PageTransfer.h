@@ -8,10 +8,13 @@
 //   read:  read start (repeated likewise) -> read blocks 0..27, each
 //          acknowledged -> a block numbered 28 or more ends the page.
 // Timers: 0 starts a page (50 ms after Begin, 2000 ms between pages), 1 is
-// the 2000 ms response time-out (to the first byte after a start frame,
-// and then between any two received bytes), 2 repeats the start frame.
-// The first page's start frame waits for a quiet line (the live link's
-// last frame may still be on its way; common/transfer/Transfer.h). Every
+// the 2000 ms response time-out (to the first frame after a start frame,
+// and then between any two frames of the ECU's: bytes that make no frame,
+// as from a line that never goes quiet, do not hold it off), 2 repeats the
+// start frame. The first page's start frame waits for a quiet line (the
+// live link's last frame may still be on its way;
+// common/transfer/Transfer.h), as does a later page's when bytes came in
+// the pause before it. Every
 // wait for the ECU counts from the moment the frame it answers has left
 // the PC (64 bytes at the baud rate). An echo that differs from the block
 // sent is answered with nothing; the time-out's box then says so.
@@ -108,6 +111,12 @@ class PageTransfer : public Transfer {
   int blockPosition_ = 0;
   bool portTried_ = false;
   bool replySeen_ = false;
+  // Bytes came in the pause between pages.
+  bool heardBetweenPages_ = false;
+  // Bytes since the page's start or the ECU's latest frame (counted up to
+  // kMaxStrayBytes).
+  static constexpr int kMaxStrayBytes = 1 << 30;
+  int strayBytes_ = 0;
   // The block whose echo differed from it (-1: none since it was sent).
   int differingEcho_ = -1;
   Frame lastBlock_{};

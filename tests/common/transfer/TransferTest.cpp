@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "ClockedHost.h"
 #include "common/transfer/Transfer.h"
 
 namespace common::transfer {
@@ -38,11 +39,12 @@ struct Host : TransferHost {
 class Machine : public Transfer {
  public:
   Machine(TransferHost& host, const TakenLine& line) : Transfer(host, line) {}
-  void Begin() override { port_.SetTimer(0, 50); }
-  void Send(std::uint8_t b) { port_.Send(&b, 1); }
-  void SetTimer(int id) { port_.SetTimer(id, 10); }
+  void Begin() override { line_.SetTimer(0, 50); }
+  void Send(std::uint8_t b) { line_.Send(&b, 1); }
+  void SetTimer(int id) { line_.SetTimer(id, 10); }
   void WaitAgain() { AwaitQuietLine(); }
   int quietLines = 0;
+  std::size_t taken = 0;
   std::vector<int> ticks;
 
  protected:
@@ -54,8 +56,8 @@ class Machine : public Transfer {
     ticks.push_back(id);
     if (id == 0 && !PortOpen()) OpenPort(1);
   }
-  void Take(const std::uint8_t*, std::size_t) override {}
-  void KillAllTimers() override { port_.KillTimer(0); }
+  void Take(const std::uint8_t*, std::size_t count) override { taken += count; }
+  void KillAllTimers() override { line_.KillTimer(0); }
 };
 
 // `ask` is refused: in a debug build it stops the program, elsewhere it
@@ -76,10 +78,10 @@ void ExpectRefused(Machine& m, Host& host, const std::function<void()>& ask) {
 #endif
 }
 
-TEST(Transfer, WaitsForAsLongAsTheLinksExchangeOnTheLineItTookOverCanTake) {
-  // The request's bytes and the reply's at the baud rate (10 bits a
-  // byte, rounded up), the ECU's 2 ms turn, an adapter's 32 ms hold and
-  // 10 ms of slack.
+TEST(Transfer, AByteJustInsideTheLinksExchangeTimeRestartsTheWaitAndOneJustAfterItsEndIsTheMachines) {
+  // The quiet time: the request's bytes and the reply's at the baud rate
+  // (10 bits a byte, rounded up), the ECU's 2 ms turn, an adapter's 32 ms
+  // hold and 10 ms of slack. The port opens at 50 ms.
   struct Case {
     TakenLine line;
     int quietMs;
@@ -90,13 +92,84 @@ TEST(Transfer, WaitsForAsLongAsTheLinksExchangeOnTheLineItTookOverCanTake) {
       {{9600, {4, 64}}, 5 + 2 + 67 + 32 + 10},
   };
   for (const Case& c : cases) {
-    Host host;
+    SCOPED_TRACE(c.quietMs);
+    testsupport::ClockedHost host;
     Machine m(host, c.line);
-    m.Begin();
-    m.OnTimer(0);
-    ASSERT_TRUE(host.open);
-    EXPECT_EQ(host.baud, c.line.baudRate);
-    EXPECT_EQ(host.timers.at(Transfer::kQuietTimer), c.quietMs) << c.line.baudRate;
+    const long lastLeftOver = 50 + c.quietMs - 1;
+    host.InjectAt(lastLeftOver, {0x78});
+    host.Run(m, 50 + c.quietMs);
+    EXPECT_EQ(host.openedBaud, c.line.baudRate);
+    EXPECT_LT(host.firstSentAt, 0) << "the request went out into the last of the link's exchange";
+    host.Continue(m, lastLeftOver + c.quietMs);
+    EXPECT_EQ(host.firstSentAt, lastLeftOver + c.quietMs);
+    EXPECT_EQ(m.taken, 0u);
+    // Right after the request: the machine's answer, not the link's.
+    host.InjectAt(host.now + 1, {0x79, 0x7A});
+    host.Continue(m, host.now + 1);
+    EXPECT_EQ(m.taken, 2u);
+    EXPECT_EQ(m.quietLines, 1);
+    EXPECT_EQ(m.RefusedRequests(), 0);
+  }
+}
+
+// A line that never goes quiet (bytes every 5 ms from just after the port
+// opened, for ever) ends the wait 2000 ms after it began, however the
+// bytes came; one that goes quiet after 1.5 s of them gives the machine
+// its quiet line. Nothing goes out on the busy line, and what came is
+// told.
+TEST(Transfer, TheWaitForAQuietLineEndsTheTransfer2000MsAfterItBeganWhenTheLineNeverWentQuiet) {
+  struct Case {
+    const char* what;
+    long bytesUntil;  // after the port opened at 50 ms
+    bool waitedAgain;  // the wait of an open port begun again at 1000 ms
+  };
+  const Case cases[] = {
+      {"bytes for ever after the port opened", 1000000, false},
+      {"bytes for ever on an open port waited on again", 1000000, true},
+      {"bytes for 1.5 s", 1500, false},
+      {"bytes for 1.5 s on an open port waited on again", 1500, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::ClockedHost host;
+    Machine m(host, {19200, {4, 64}});
+    const long waitBegins = c.waitedAgain ? 1000 : 50;
+    if (c.waitedAgain) {
+      host.Run(m, 50 + 81);  // the port opens, the line is quiet: the request
+      ASSERT_EQ(m.quietLines, 1);
+      host.Continue(m, 1000);
+      host.now = 1000;
+      m.WaitAgain();
+    } else {
+      m.Begin();
+    }
+    host.InjectEvery(waitBegins + 5, waitBegins + c.bytesUntil, 5, 0x55);
+    const std::size_t sentBefore = host.sent.size();
+    const int quietBefore = m.quietLines;
+    if (c.bytesUntil < 2000) {
+      // Quiet 81 ms after the last byte, and no end after.
+      host.Continue(m, waitBegins + c.bytesUntil + 80);
+      EXPECT_EQ(m.quietLines, quietBefore);
+      host.Continue(m, waitBegins + c.bytesUntil + 81);
+      EXPECT_EQ(m.quietLines, quietBefore + 1);
+      EXPECT_EQ(host.sent.size(), sentBefore + 1);
+      host.Continue(m, waitBegins + 5000);
+      EXPECT_FALSE(m.Finished());
+      EXPECT_EQ(m.quietLines, quietBefore + 1);
+      continue;
+    }
+    host.Continue(m, waitBegins + 5000);
+    ASSERT_TRUE(m.Finished());
+    EXPECT_EQ(m.Outcome(), TransferOutcome::Failed);
+    EXPECT_EQ(host.now, waitBegins + 2000);
+    // The bytes at 5, 10, ... 2000 ms.
+    EXPECT_EQ(m.FailureText(), "The line did not go quiet: the ECU sent 400 bytes in 2 s, Please retry again.");
+    EXPECT_EQ(host.sent.size(), sentBefore);
+    EXPECT_EQ(m.quietLines, quietBefore);
+    EXPECT_EQ(m.taken, 0u);
+    EXPECT_FALSE(host.portOpen);
+    EXPECT_TRUE(host.timers.empty());
+    EXPECT_EQ(m.RefusedRequests(), 0);
   }
 }
 

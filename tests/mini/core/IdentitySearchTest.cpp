@@ -138,6 +138,30 @@ TEST_F(Search, ApplyStartsTheSearchAgain) {
   EXPECT_TRUE(comm.TakeWritten().isEmpty());  // a new port waits for its quiet line
 }
 
+TEST_F(Search, ALineThatNeverGoesQuietStopsTheSearchAndSaysWhatCameTillApplyStartsItAgain) {
+  std::vector<QString> told;
+  search.onLineBusy = [&](const QString& text) { told.push_back(text); };
+  search.OnTimer(0);
+  ASSERT_TRUE(comm.PortOpen());
+  for (int i = 0; i < 20; ++i) comm.Deliver(QByteArray(100, 'x'));
+  // 2000 ms after the wait began, whatever came since.
+  EXPECT_EQ(timers.Interval(IdentitySearch::kQuietBoundTimer), 2000);
+  search.OnTimer(IdentitySearch::kQuietBoundTimer);
+  EXPECT_EQ(told, std::vector<QString>{"The line did not go quiet: the ECU sent 2000 bytes in 2 s, Please retry again."});
+  EXPECT_FALSE(comm.PortOpen());
+  EXPECT_TRUE(comm.TakeWritten().isEmpty());
+  EXPECT_FALSE(timers.IsRunning(0));
+  EXPECT_FALSE(timers.IsRunning(IdentitySearch::kQuietTimer));
+  // APPLY: a new port, a new wait; a quiet line gets the request.
+  search.Restart();
+  search.OnTimer(0);
+  ASSERT_TRUE(comm.PortOpen());
+  search.OnTimer(IdentitySearch::kQuietTimer);
+  EXPECT_EQ(comm.TakeWritten().size(), 28);
+  EXPECT_FALSE(timers.IsRunning(IdentitySearch::kQuietBoundTimer));
+  EXPECT_EQ(told.size(), 1u);
+}
+
 TEST(LinkSetupRules, ListSelectionsOfTheFrameSettings) {
   EXPECT_EQ(PortSelectionFor(2), 2);
   EXPECT_EQ(PortSelectionFor(39), 39);

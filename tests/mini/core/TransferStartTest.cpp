@@ -2,15 +2,15 @@
 // its way: its 64 bytes reach the PC in four pieces 50 ms apart, the last
 // long after the line would have been quiet had the first been all. The
 // transfer's first request leaves only after that last byte has come, and
-// with nothing of the frame left in the port.
+// with nothing of the frame left in the port. A line that never goes quiet
+// ends the wait (and all but the link setup's search with it) after the
+// no-response time; one that goes quiet within it does not.
 #include <gtest/gtest.h>
 
-#include <iterator>
-#include <map>
 #include <memory>
-#include <utility>
 #include <vector>
 
+#include "ClockedHost.h"
 #include "FakeLink.h"
 #include "TransferStart.h"
 #include "mini/core/BootloaderProtocol.h"
@@ -21,87 +21,15 @@
 namespace mini {
 namespace {
 
-// The dialog's port and timers on a clock of the test's own; the bytes
-// the ECU sends arrive at the moments given, nothing answers the PC.
-class Clocked : public TransferHost {
- public:
-  bool portOpen = false;
-  long now = 0;
-  long firstSentAt = -1;
-  // The bytes that had arrived and not gone to the machine when the PC
-  // sent its first byte.
-  std::size_t heldAtFirstSend = 0;
-  // The first timer set after the port opened: the wait for a quiet line.
-  int quietTimer = -1;
-  std::map<int, std::pair<long, int>> timers;   // id -> (due, period)
-  std::multimap<long, std::uint8_t> toPc;       // due -> byte
-
-  bool OpenPort(int, int) override { return portOpen = justOpened_ = true; }
-  void ClosePort() override { portOpen = false; }
-  void Send(const std::uint8_t*, std::size_t n) override {
-    if (firstSentAt >= 0 || n == 0) return;
-    firstSentAt = now;
-    heldAtFirstSend = static_cast<std::size_t>(std::distance(toPc.begin(), toPc.upper_bound(now)));
-  }
-  void Purge() override { toPc.erase(toPc.begin(), toPc.upper_bound(now)); }
-  void SetTimer(int id, int ms) override {
-    if (std::exchange(justOpened_, false)) quietTimer = id;
-    timers[id] = {now + ms, ms};
-  }
-  void KillTimer(int id) override { timers.erase(id); }
-  // Bytes as the ECU sends them, arriving `at`.
-  void InjectAt(long at, const std::vector<std::uint8_t>& bytes) {
-    for (std::uint8_t b : bytes) toPc.insert({at, b});
-  }
-  // Bytes that arrive the moment timer `id` next fires, their receive
-  // event behind its tick (as a busy GUI thread may handle them).
-  void AtTick(int id, const std::vector<std::uint8_t>& bytes) {
-    tickTimer_ = id;
-    tickBytes_ = bytes;
-  }
-  bool TickBytesArrived() const { return tickTimer_ < 0; }
-
-  // One receive event or timer tick, whichever is due first; false when
-  // none is due before `untilMs`.
-  bool Step(common::transfer::Transfer& m, long untilMs) {
-    long due = untilMs;
-    int timer = -1;
-    for (auto& [id, t] : timers)
-      if (t.first < due) due = t.first, timer = id;
-    if (!toPc.empty() && toPc.begin()->first <= due) {
-      now = toPc.begin()->first;
-      std::vector<std::uint8_t> event;
-      while (!toPc.empty() && toPc.begin()->first <= now) {
-        event.push_back(toPc.begin()->second);
-        toPc.erase(toPc.begin());
-      }
-      m.OnBytes(event.data(), event.size());
-      return true;
-    }
-    if (timer < 0) return false;
-    now = due;
-    timers[timer].first = now + timers[timer].second;
-    if (timer == tickTimer_) {
-      InjectAt(now, tickBytes_);
-      tickTimer_ = -1;
-    }
-    m.OnTimer(timer);
-    return true;
-  }
-
- private:
-  bool justOpened_ = false;
-  int tickTimer_ = -1;
-  std::vector<std::uint8_t> tickBytes_;
-};
-
 struct Rig {
   minitest::RecordingFrame frame;
   DatalogStore store;
   int portFixed = 0;
   BootloaderProtocol protocol;
   common::firmware::FirmwareRecords records;
-  Clocked line;
+  // The dialog's port and timers on a clock of the test's own; nothing
+  // answers the PC.
+  testsupport::ClockedHost line;
 };
 
 using Kind = testsupport::TransferKind<Rig>;
@@ -140,6 +68,14 @@ TEST_P(TransferStart, TheFirstRequestLeavesOnlyAfterTheLiveFramesLastByteHasCome
 
 TEST_P(TransferStart, WhatThePortHoldsAsTheLineTurnsQuietIsDroppedBeforeTheFirstRequest) {
   testsupport::ExpectWhatThePortHoldsDroppedBeforeTheFirstRequest(GetParam(), 0x07);
+}
+
+TEST_P(TransferStart, ALineThatNeverGoesQuietEndsTheWait2000MsAfterThePortOpenedWithNothingSent) {
+  testsupport::ExpectEndlessBytesToEndTheWait2000MsAfterThePortOpened(GetParam(), 0x07);
+}
+
+TEST_P(TransferStart, ALineThatGoesQuietAfterOneAndAHalfSecondsOfBytesGoesOn) {
+  testsupport::ExpectALineQuietAfterOneAndAHalfSecondsOfBytesToGoOn(GetParam(), 0x07);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, TransferStart, ::testing::ValuesIn(kKinds), testsupport::KindTestName<Rig>);

@@ -2,7 +2,9 @@
 // its way: its 64 bytes reach the PC in four pieces 50 ms apart, the last
 // long after the line would have been quiet had the first been all. The
 // transfer's first request leaves only after that last byte has come, and
-// with nothing of the frame left in the port.
+// with nothing of the frame left in the port. A line that never goes quiet
+// ends the wait (and all but the link setup's search with it) after the
+// no-response time; one that goes quiet within it does not.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -58,6 +60,14 @@ TEST_P(TransferStart, TheFirstRequestLeavesOnlyAfterTheLiveFramesLastByteHasCome
 
 TEST_P(TransferStart, WhatThePortHoldsAsTheLineTurnsQuietIsDroppedBeforeTheFirstRequest) {
   testsupport::ExpectWhatThePortHoldsDroppedBeforeTheFirstRequest(GetParam(), 0x02);
+}
+
+TEST_P(TransferStart, ALineThatNeverGoesQuietEndsTheWait2000MsAfterThePortOpenedWithNothingSent) {
+  testsupport::ExpectEndlessBytesToEndTheWait2000MsAfterThePortOpened(GetParam(), 0x02);
+}
+
+TEST_P(TransferStart, ALineThatGoesQuietAfterOneAndAHalfSecondsOfBytesGoesOn) {
+  testsupport::ExpectALineQuietAfterOneAndAHalfSecondsOfBytesToGoOn(GetParam(), 0x02);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, TransferStart, ::testing::ValuesIn(kKinds), testsupport::KindTestName<Rig>);

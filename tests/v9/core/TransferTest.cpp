@@ -484,6 +484,55 @@ TEST_F(TransferTest, TheBlockBarFollowsTheEchoesAndThePageBarThePages) {
   EXPECT_EQ(write->Caption(), "Send data......... 50 % - [ 3/18 ]");
 }
 
+TEST_F(TransferTest, BytesWithoutEndBetweenOrInPagesEndTheReadOfAllPagesSayingWhatCameAndChangeNoPage) {
+  // The ECU answers 20 ms after each frame; once page 0 is in (or block 9
+  // of page 1), it falls silent and a byte comes every 5 ms for ever.
+  struct Case {
+    const char* what;
+    int page, block;
+    // From the last frame in.
+    long endsAfterMs;
+    const char* text;
+  };
+  const Case cases[] = {
+      // The pause of 2000 ms, then the wait for a quiet line, which ends
+      // 2000 ms after it began: the bytes at 2005 ... 4000 ms.
+      {"between pages 0 and 1", 1, -1, 2000 + 2000,
+       "The line did not go quiet: the ECU sent 400 bytes in 2 s, Please retry again."},
+      // The time-out of the acknowledgement (its 34 ms on the line and
+      // 2000 ms), which the bytes without a frame do not hold off: those at
+      // 5 ... 2030 ms.
+      {"in page 1 after block 9", 1, 9, 34 + 2000,
+       "The ECU sent 406 bytes, but not the frame asked for, Please retry again."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SimulatedLine busy;
+    busy.replyDelayMs = 20;
+    for (int id = 0; id < kPageCount; ++id) busy.ecu.SetPage(id, PackPage(*other, id));
+    if (c.block >= 0) busy.ecu.SetFault(EcuPageFault::SilentMidTransfer, c.page, c.block + 1);
+    const ParameterImage before = pc->Image();
+    auto read = PageTransfer::ReadAllPages(busy, *pc);
+    read->Begin();
+    const auto reached = [&] {
+      return read->PagePosition() == c.page && (c.block < 0 || read->BlockPosition() == c.block);
+    };
+    while (!reached() && busy.Step(*read, 600000)) {
+    }
+    ASSERT_TRUE(reached());
+    const long lastFrameIn = busy.now;
+    busy.ecuConnected = false;
+    busy.InjectEvery(lastFrameIn + 5, lastFrameIn + 60000, 5, 0x55);
+    busy.Continue(*read, lastFrameIn + 30000);
+    ASSERT_TRUE(read->Finished());
+    EXPECT_EQ(read->Outcome(), TransferOutcome::Failed);
+    EXPECT_EQ(busy.now, lastFrameIn + c.endsAfterMs);
+    EXPECT_EQ(read->FailureText().toStdString(), c.text);
+    EXPECT_TRUE(pc->Image() == before);
+    EXPECT_EQ(read->RefusedRequests(), 0);
+  }
+}
+
 TEST_F(TransferTest, TheRestOfALiveFrameStillComingWhenThePortOpensIsNoPartOfThePage) {
   // The link's last live frame (its byte 10 happens to be 0x02, the start
   // of an ECU's frame) still arrives 10 ms after the dialog's port opened,

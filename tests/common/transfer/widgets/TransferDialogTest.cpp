@@ -14,7 +14,7 @@ namespace {
 class OneTickMachine : public Transfer {
  public:
   OneTickMachine(TransferHost& host, TransferOutcome end) : Transfer(host, TakenLine{}), end_(end) {}
-  void Begin() override { port_.SetTimer(3, 1); }
+  void Begin() override { line_.SetTimer(3, 1); }
 
  protected:
   void LineQuiet() override {}
@@ -22,7 +22,7 @@ class OneTickMachine : public Transfer {
     if (id == 3) Finish(end_, end_ == TransferOutcome::Failed ? "it failed" : "");
   }
   void Take(const std::uint8_t*, std::size_t) override {}
-  void KillAllTimers() override { port_.KillTimer(3); }
+  void KillAllTimers() override { line_.KillTimer(3); }
 
  private:
   TransferOutcome end_;
