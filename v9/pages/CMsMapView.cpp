@@ -125,7 +125,7 @@ bool CMsMapView::TrackLiveCell() {
   if (const MapTable* table = Table(); table && f.LiveValid) {
     const float load = Page.loadIsMap ? f.LiveMap : f.LiveTps;
     PlaceLiveCell(*Grid, *table, f.LiveRpm, load, f.LiveAfr, Grid->ColumnWidth, Grid->RowHeight,
-                  Page.afrAnalyze);
+                  Page.afrAnalyze ? &f.LiveAfrCell : nullptr);
   }
   return LiveChanged(f.LiveValid);
 }

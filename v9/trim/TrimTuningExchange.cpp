@@ -64,8 +64,7 @@ void TrackTrimTuningLive(TrimTuningGrid& grid, const TrimTuningTables& tables, f
                          float tps, float afr) {
   if (!tables.Valid()) return;
   for (int b = 0; b < 2; ++b)
-    PlaceLiveCell(grid.Blocks[b], *tables.Block(b), rpm, tps, afr, grid.ColumnWidth,
-                  grid.RowHeight, false);
+    PlaceLiveCell(grid.Blocks[b], *tables.Block(b), rpm, tps, afr, grid.ColumnWidth, grid.RowHeight);
 }
 
 void FillTrimTuningSurface(SurfaceData& s, const TrimTuningTables& tables, int block) {
