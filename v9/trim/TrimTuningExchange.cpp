@@ -71,7 +71,7 @@ void FillTrimTuningSurface(SurfaceData& s, const TrimTuningTables& tables, int b
   if (!tables.Valid()) return;
   // The heights and the box span the block's range.
   const HeldRange cells = kBlockCells[block == 1 ? 1 : 0];
-  const float low = ShownMin(cells), high = ShownMax(cells);
+  const float low = static_cast<float>(ShownMin(cells)), high = static_cast<float>(ShownMax(cells));
   FillSurface(s, *tables.Block(block), low, high);
   s.ZMin = low;
   s.ZMax = high;
