@@ -26,6 +26,7 @@
 #include "v9/core/LinkEngine.h"
 #include "v9/core/LinkFrame.h"
 #include "v9/live/CMsDatalogWnd.h"
+#include "v9/res/Resources.h"
 #include "tests/support/LinkFlagWriter.h"
 
 namespace {
@@ -67,7 +68,7 @@ void BM_LiveFrameBytesToViewsPainted(benchmark::State& state) {
   frame->MainView->TabControl->SelectTab(page);
   v9::CMsDatalogWnd* datalog = nullptr;
   if (recording) {
-    frame->Action(32835)->trigger();  // "Data Logger"
+    frame->Action(v9res::ID_DATA_LOGGER)->trigger();
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* d = qobject_cast<v9::CMsDatalogWnd*>(w)) datalog = d;
     if (!datalog) {

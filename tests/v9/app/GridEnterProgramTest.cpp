@@ -20,11 +20,12 @@
 #include "v9/core/PageImage.h"
 #include "v9/grids/GridCore.h"
 #include "v9/pages/MapPageTable.h"
+#include "v9/res/Resources.h"
 
 namespace v9 {
 namespace {
 
-using GridEnterOnTheEcu = GridTabsOnTheEcu;
+using GridEnterProgram = GridTabsOnTheEcu;
 
 struct EnterCase {
   int tab, block, row, column;
@@ -34,7 +35,7 @@ struct EnterCase {
   int ecuWord;        // what the ECU holds there
 };
 
-TEST_F(GridEnterOnTheEcu, AValueTypedBeyondItsRangeReachesTheEcuHeldToTheRange) {
+TEST_F(GridEnterProgram, AValueTypedBeyondItsRangeReachesTheEcuHeldToTheRange) {
   const EnterCase cases[] = {
       // Ignition by TPS, 0..60, word = hundredths + 6000.
       {0, 0, 2, 3, "99", "60", 1, 27, 12000},
@@ -85,7 +86,7 @@ struct TypedCase {
   int cfgLine, cfgField, cfgValue;  // where the saved file holds the cell (from 1 and 0), and what
 };
 
-TEST_F(GridEnterOnTheEcu, ValuesTypedWithTwoDecimalsAreShownSavedAndSentAsTyped) {
+TEST_F(GridEnterProgram, ValuesTypedWithTwoDecimalsAreShownSavedAndSentAsTyped) {
   // Values of 16 and more are held in single precision with an error
   // larger than the sixth decimal; each must keep its last digit.
   const TypedCase cases[] = {
@@ -133,7 +134,7 @@ TEST_F(GridEnterOnTheEcu, ValuesTypedWithTwoDecimalsAreShownSavedAndSentAsTyped)
 
   const QString path = dir.filePath("typed.cfg");
   platform::SetFileHandlerForTest([&](bool, const QString&) { return path; });
-  frame->Action(32808)->trigger();  // Save As
+  frame->Action(v9res::ID_FILE_SAVE_AS)->trigger();
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QList<QByteArray> lines = file.readAll().split('\n');
@@ -146,7 +147,7 @@ TEST_F(GridEnterOnTheEcu, ValuesTypedWithTwoDecimalsAreShownSavedAndSentAsTyped)
   }
 }
 
-TEST_F(GridEnterOnTheEcu, TheSubThrottlePageKeepsAValueTypedBeyondItsRangeHeldToTheRange) {
+TEST_F(GridEnterProgram, TheSubThrottlePageKeepsAValueTypedBeyondItsRangeHeldToTheRange) {
   // The page has no ECU page of its own: Enter only settles the value.
   QWidget* grid = ShowTab(5);
   ASSERT_NE(grid, nullptr);
@@ -158,7 +159,7 @@ TEST_F(GridEnterOnTheEcu, TheSubThrottlePageKeepsAValueTypedBeyondItsRangeHeldTo
   EXPECT_TRUE(boxes.boxes.empty());
 }
 
-TEST_F(GridEnterOnTheEcu, ARangeTypedBeyondItsRangeIsSettledBeforeEnterSendsIt) {
+TEST_F(GridEnterProgram, ARangeTypedBeyondItsRangeIsSettledBeforeEnterSendsIt) {
   // Cold start injection -5..5 on tab 7, ignition trim -5..5 on tab 8: the
   // keystrokes leave "-5.5" in the range; Enter sends -5 and shows it.
   int sent = 0;
