@@ -5,7 +5,9 @@
 // and in the datalog window while it records. The values sweep the rev
 // range as on a ride, so the live cell moves on every frame. The counter
 // "paints" is the paint events per frame (a frame that paints nothing
-// measures nothing).
+// measures nothing). The page shown is the first map page, or the
+// AFR-analysis page, whose live cell is the cell the frame writes the
+// measured AFR into.
 #include <QAction>
 #include <QApplication>
 #include <QTemporaryDir>
@@ -18,10 +20,13 @@
 #include "platform/Profile.h"
 #include "v9/Program.h"
 #include "v9/app/CMainApp.h"
+#include "v9/app/CMainFormView.h"
 #include "v9/app/CMainFrame.h"
+#include "v9/app/CTabCtrlEx.h"
 #include "v9/core/LinkEngine.h"
 #include "v9/core/LinkFrame.h"
 #include "v9/live/CMsDatalogWnd.h"
+#include "v9/res/Resources.h"
 #include "tests/support/LinkFlagWriter.h"
 
 namespace {
@@ -48,6 +53,7 @@ QByteArray LiveFrameBytes(int n) {
 
 void BM_LiveFrameBytesToViewsPainted(benchmark::State& state) {
   const bool recording = state.range(0) != 0;
+  const int page = static_cast<int>(state.range(1));
   QTemporaryDir dir;
   v9::CMainApp app;
   if (!v9::StartProgram(app, std::make_unique<platform::Profile>(
@@ -59,9 +65,10 @@ void BM_LiveFrameBytesToViewsPainted(benchmark::State& state) {
   v9::CMainFrame* frame = app.MainWindow();
   frame->resize(1600, 900);
   frame->show();
+  frame->MainView->TabControl->SelectTab(page);
   v9::CMsDatalogWnd* datalog = nullptr;
   if (recording) {
-    frame->Action(32835)->trigger();  // "Data Logger"
+    frame->Action(v9res::ID_DATA_LOGGER)->trigger();
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* d = qobject_cast<v9::CMsDatalogWnd*>(w)) datalog = d;
     if (!datalog) {
@@ -102,7 +109,11 @@ void BM_LiveFrameBytesToViewsPainted(benchmark::State& state) {
   if (datalog) datalog->close();
   app.ExitInstance();
 }
-BENCHMARK(BM_LiveFrameBytesToViewsPainted)->Arg(0)->Arg(1)->ArgName("recording")
+BENCHMARK(BM_LiveFrameBytesToViewsPainted)
+    ->Args({0, v9::kTabIgnitionTps})
+    ->Args({1, v9::kTabIgnitionTps})
+    ->Args({0, v9::kTabAfrAnalyze})
+    ->ArgNames({"recording", "page"})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -19,7 +19,7 @@ void BM_PlaceLiveCell(benchmark::State& state) {
   v9::MapGrid grid;
   float rpm = 1000;
   for (auto _ : state) {
-    v9::PlaceLiveCell(grid, frame.IgnitionTpsMapA, rpm, 37.5f, 14.7f, 61, 15, false);
+    v9::PlaceLiveCell(grid, frame.IgnitionTpsMapA, rpm, 37.5f, 14.7f, 61, 15);
     rpm = rpm > 13000 ? 1000 : rpm + 37;
     benchmark::DoNotOptimize(grid.LiveMarkerX);
   }

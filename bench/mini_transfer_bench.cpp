@@ -2,16 +2,20 @@
 // pseudo-terminal: the all-pages dialog in a real event loop, as the
 // program runs it. Beside the measured time the counters give what the
 // exchange needs at least on a real line: every byte at 19200 baud (8N1:
-// 10 bits a byte) plus the protocol's own waits as the exchange times
-// them (5 ms and the line's quiet time before the first page, 1 s between
-// pages, the quiet line after each page's words, and for a write 100 ms
-// to judge the ECU's 'N' and 50 ms after the words have left before the
-// read-back, per page). A pseudo-terminal has no baud rate: the measured
-// time is the waits (the time the words take to leave among them, which
-// the exchange waits for by its clock) plus the program's and the
-// emulator's own work. The runs "OverACable" pace the emulator's line at
-// 19200 baud behind an adapter with a 16 ms latency that refuses the low
-// latency the program asks for (as a pseudo-terminal does), the runs
+// 10 bits a byte) plus the waits the protocol itself sets (5 ms before the
+// first page, 1 s between pages, and for a write, per page, 100 ms to
+// judge the ECU's 'N' and 50 ms after the words have left before the
+// read-back; the 10 ms pause after the read-back request passes while the
+// read-back is on the line, and adds nothing). The program's own quiet
+// times (the quiet line before the first page, and after each page's
+// words the silence that tells the reply has ended, whose length depends
+// on the adapter's hold) are not among them: what they cost shows in the
+// time beyond the wire and the waits. A pseudo-terminal has no baud rate:
+// the measured time is the waits (the time the words take to leave among
+// them, which the exchange waits for by its clock) plus the program's
+// quiet times and its and the emulator's own work. The runs "OverACable" pace the emulator's line
+// at 19200 baud behind an adapter with a 16 ms latency that refuses the
+// low latency the program asks for (as a pseudo-terminal does), the runs
 // "OverALowLatencyCable" behind one that takes it and holds 1 ms from then
 // on: their time is the waits, the wire and that work, and
 // "over_wire_plus_waits" sets it against the wire and the waits.
@@ -44,14 +48,10 @@ constexpr int kWriteBytesPerPage = kRequestBytes + 1 + kPageBytes + kRequestByte
 
 double Seconds(int ms) { return ms / 1000.0; }
 
-// The protocol's waits over all pages as the exchange times them at the
-// all-pages baud rate.
+// The protocol's waits over all pages: the same on every line, whatever
+// the adapter holds.
 double WaitsS(bool read) {
-  // The start delay, then the quiet line the transfer waits for.
-  const int quietMs = common::link::wire::WholeReplyMs(mini::kLiveExchange, kBaud);
-  double s = Seconds(PageExchange::kAllPagesStartMs + quietMs) +
-             (kPages - 1) * Seconds(mini::AllPagesTransfer::kNextPageMs) +
-             kPages * Seconds(PageExchange::QuietAfterWordsMs(kBaud));
+  double s = Seconds(PageExchange::kAllPagesStartMs) + (kPages - 1) * Seconds(mini::AllPagesTransfer::kNextPageMs);
   if (!read) s += kPages * Seconds(PageExchange::kFirstReplyMs + PageExchange::kBeforeReadBackMs);
   return s;
 }

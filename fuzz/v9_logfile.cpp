@@ -102,8 +102,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const int complete = fuzzsupport::CompleteRecordLines(text, kChannels - 1);
   FUZZ_CHECK(r.recordsStored == std::min(complete, kCapacity));
-  FUZZ_CHECK(r.cutAtCapacity || complete <= kCapacity);
-  FUZZ_CHECK(r.headerCount >= 0 && r.headerCount <= kCapacity);
+  // A cut is told only when the store holds its first records in full.
+  FUZZ_CHECK(r.cutAtCapacity || complete <= kCapacity || store.DatalogRecordCount < kCapacity);
+  FUZZ_CHECK(!r.cutAtCapacity || store.DatalogRecordCount == kCapacity);
+  FUZZ_CHECK(r.headerCount >= 0);
   FUZZ_CHECK(store.DatalogRecordCount == std::min(r.headerCount, r.recordsStored));
   FUZZ_CHECK(store.DatalogWriteIndex == store.DatalogRecordCount);
   FUZZ_CHECK(store.DatalogSampleTimeIndex >= 0 && store.DatalogSampleTimeIndex <= v9::kDatalogSampleTimeLast);

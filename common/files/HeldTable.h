@@ -61,13 +61,33 @@ struct HeldTableList {
   // `rows` of a row axis in `rowAxis`.
   constexpr std::array<Entry, 1> Map(Table t, const char* name, HeldRange cells, HeldRange rowAxis, int columns = 25,
                                      int rows = 30) const {
-    return {Entry{t, name, rows, columns, {cells}, 1, columns, speedAxis, rows, rowAxis, 0}};
+    return {Entry{.table = t,
+                  .name = name,
+                  .rows = rows,
+                  .columns = columns,
+                  .cells = {cells},
+                  .cellRanges = 1,
+                  .columnAxis = columns,
+                  .columnRange = speedAxis,
+                  .rowAxis = rows,
+                  .rowRange = rowAxis,
+                  .set = 0}};
   }
   // `rows` rows of cells, row r in ranges[r], under `axisEntries` entries
   // of a column axis in `axis` (0: no axis), no row axis.
   constexpr std::array<Entry, 1> Rows(Table t, const char* name, int rows, int columns, const HeldRange* ranges,
                                       HeldRange axis, int axisEntries) const {
-    Entry r{t, name, rows, columns, {}, rows, axisEntries, axis, 0, {}, 0};
+    Entry r{.table = t,
+            .name = name,
+            .rows = rows,
+            .columns = columns,
+            .cells = {},
+            .cellRanges = rows,
+            .columnAxis = axisEntries,
+            .columnRange = axis,
+            .rowAxis = 0,
+            .rowRange = {},
+            .set = 0};
     for (int i = 0; i < rows; ++i) r.cells[i] = ranges[i];
     return {r};
   }

@@ -19,6 +19,12 @@ struct HeldRange {
   bool operator==(const HeldRange&) const = default;
 };
 
+// The ends of a range of hundredths in shown units: the nearest double to
+// each, so that a shown number is its stored hundredths to the last digit
+// (a float made from it is the float the hundredths divide to).
+constexpr double ShownMin(HeldRange r) { return r.min / 100.0; }
+constexpr double ShownMax(HeldRange r) { return r.max / 100.0; }
+
 // The ranges of decimal values (curve points) in the units they are held.
 struct HeldSpan {
   double min = 0, max = 0;

@@ -23,10 +23,15 @@ namespace mini {
 
 using common::files::HeldRange;
 using common::files::HeldSpan;
+using common::files::ShownMax;
+using common::files::ShownMin;
 
-// An axis as its page word carries it (the engine speeds, and the axes
-// whose editor sets no lower limit).
+// An axis as its page word carries it (the axes whose editor sets no limit
+// of its own).
 inline constexpr HeldRange kAxisWord{kAxisMin, kAxisMax};
+// The engine speeds of the maps' column axes: their editor keeps them to
+// what their page word carries.
+inline constexpr HeldRange kSpeedAxisRange = kAxisWord;
 // The load axes as stored: throttle 0..100 %, manifold pressure 0..250 kPa.
 inline constexpr HeldRange kTpsAxisRange{0, 100};
 inline constexpr HeldRange kKpaAxisRange{0, 250};
@@ -62,39 +67,46 @@ using TableRanges = common::files::HeldTableRanges<ParameterImage>;
 
 namespace rangedetail {
 using P = ParameterImage;
-inline constexpr common::files::HeldTableList<P> kOn{kAxisWord};
+// The builders of the list's entries, over the speed axis the maps share.
+inline constexpr common::files::HeldTableList<P> kTableEntries{kSpeedAxisRange};
 inline constexpr HeldRange kCorrection[3] = {kIgnitionCorrection, kInjectionCorrection, kIdleControlCorrection};
 // The enrichment tables of both sets: a column axis as its words carry it,
 // and rows.
 constexpr std::array<TableRanges, 2> Corrections(MapTable P::*a, MapTable P::*b, const char* name, int rows,
                                                  const HeldRange* ranges = kCorrection) {
-  return kOn.RowSets(a, b, name, rows, 25, ranges, kAxisWord, 25);
+  return kTableEntries.RowSets(a, b, name, rows, 25, ranges, kAxisWord, 25);
 }
 // A trim setup table: a column axis as its words carry it, and two rows.
 constexpr std::array<TableRanges, 1> TrimSetup(MapTable P::*t, const char* name, int row) {
-  return kOn.Rows(t, name, 2, 10, kTrimSetupRows[row], kAxisWord, 10);
+  return kTableEntries.Rows(t, name, 2, 10, kTrimSetupRows[row], kAxisWord, 10);
 }
 inline constexpr auto kTables = common::files::Joined(
-    kOn.MapSets(&P::IgnitionTpsMapA, &P::IgnitionTpsMapB, "IGN degree [Tps] (Tps-1%1)", kIgnitionCells, kTpsAxisRange),
-    kOn.MapSets(&P::InjectionKpaMapA, &P::InjectionKpaMapB, "INJ VE [Map] (Map-4%1)", kInjectionCells, kKpaAxisRange),
-    kOn.MapSets(&P::InjectionTpsMapA, &P::InjectionTpsMapB, "INJ VE [Tps] (Tps-5%1)", kInjectionCells, kTpsAxisRange),
+    kTableEntries.MapSets(&P::IgnitionTpsMapA, &P::IgnitionTpsMapB, "IGN degree [Tps] (Tps-1%1)", kIgnitionCells,
+                          kTpsAxisRange),
+    kTableEntries.MapSets(&P::InjectionKpaMapA, &P::InjectionKpaMapB, "INJ VE [Map] (Map-4%1)", kInjectionCells,
+                          kKpaAxisRange),
+    kTableEntries.MapSets(&P::InjectionTpsMapA, &P::InjectionTpsMapB, "INJ VE [Tps] (Tps-5%1)", kInjectionCells,
+                          kTpsAxisRange),
     Corrections(&P::EctCorrectionA, &P::EctCorrectionB, "Enrichment correction (ECT 9-%1)", 3),
     Corrections(&P::IatCorrectionA, &P::IatCorrectionB, "Enrichment correction (IAT 9-%1)", 2),
     Corrections(&P::HumidityCorrectionA, &P::HumidityCorrectionB, "Enrichment correction (Humidity 9-%1)", 2),
     Corrections(&P::BaroCorrectionA, &P::BaroCorrectionB, "Enrichment correction (Barometer 9-%1)", 2),
     Corrections(&P::IdleTpsTableA, &P::IdleTpsTableB, "Enrichment correction (Tps 9-%1)", 1, &kIdleControlCorrection),
     // The AFR monitor's row axis as its words carry it.
-    kOn.MapSets(&P::AfrAnalyzeMapA, &P::AfrAnalyzeMapB, "AFR mornitor (Tps-10%1)", kAfrMonitorCells, kAxisWord),
+    kTableEntries.MapSets(&P::AfrAnalyzeMapA, &P::AfrAnalyzeMapB, "AFR mornitor (Tps-10%1)", kAfrMonitorCells,
+                          kAxisWord),
     // The sensor's points and rows, no axis.
-    kOn.Rows(&P::OxygenSensorTable, "Oxygen sensor characteristics", 2, 30, kOxygenRows, kAxisWord, 0),
+    kTableEntries.Rows(&P::OxygenSensorTable, "Oxygen sensor characteristics", 2, 30, kOxygenRows, kAxisWord, 0),
     TrimSetup(&P::ColdStartTable, "[TRIM] SETUP (Cold start)", 0),
     TrimSetup(&P::IdleStartTable, "[TRIM] SETUP (Idle start)", 1),
     TrimSetup(&P::WidebandAfrTable, "[TRIM] SETUP (Wideband AFR)", 2),
     // The trim tunings as their page shows them: set A's two, then set B's.
-    kOn.Map(&P::TrimInjectionMapA, "[TRIM] TUNNING (Injection A)", kTrimInjectionCells, kTpsAxisRange, 15, 11),
-    kOn.Map(&P::TrimIgnitionMapA, "[TRIM] TUNNING (Ignition A)", kTrimIgnitionCells, kTpsAxisRange, 15, 11),
-    kOn.Map(&P::TrimInjectionMapB, "[TRIM] TUNNING (Injection B)", kTrimInjectionCells, kTpsAxisRange, 15, 11),
-    kOn.Map(&P::TrimIgnitionMapB, "[TRIM] TUNNING (Ignition B)", kTrimIgnitionCells, kTpsAxisRange, 15, 11));
+    kTableEntries.Map(&P::TrimInjectionMapA, "[TRIM] TUNNING (Injection A)", kTrimInjectionCells, kTpsAxisRange, 15,
+                      11),
+    kTableEntries.Map(&P::TrimIgnitionMapA, "[TRIM] TUNNING (Ignition A)", kTrimIgnitionCells, kTpsAxisRange, 15, 11),
+    kTableEntries.Map(&P::TrimInjectionMapB, "[TRIM] TUNNING (Injection B)", kTrimInjectionCells, kTpsAxisRange, 15,
+                      11),
+    kTableEntries.Map(&P::TrimIgnitionMapB, "[TRIM] TUNNING (Ignition B)", kTrimIgnitionCells, kTpsAxisRange, 15, 11));
 }  // namespace rangedetail
 
 inline constexpr auto& kTableRanges = rangedetail::kTables;
@@ -114,10 +126,6 @@ inline constexpr HeldSpan kInjDegValues{0.0, 330.0};   // degrees
 // needle acceleration of "Parameter setup...".
 inline constexpr HeldRange kTpsVoltRange{0, 500};
 inline constexpr HeldRange kNeedleAccelerationRange{0, 50};
-
-// The ends of a range of hundredths in shown units.
-constexpr double ShownMin(HeldRange r) { return r.min / 100.0; }
-constexpr double ShownMax(HeldRange r) { return r.max / 100.0; }
 
 // The edits of "Main parameter" on EngineParams (valueIndex), in store
 // order: control id, form and range.

@@ -45,9 +45,9 @@ struct ReadIntoClearStore {
     store.DatalogRecordCount = 0;
     const auto r = walk(
         [&](const char* line, const char* tab, const char* lineEnd) {
-          const int count = ParseInt(line, tab);
-          result.headerCount = std::clamp(count, 0, DatalogStore::kSamples);
-          if (count > DatalogStore::kSamples) result.cutAtCapacity = true;
+          // The count as the header states it, for what the file is said
+          // to hold; only the records that came are stored.
+          result.headerCount = std::max(ParseInt(line, tab), 0);
           store.DatalogSampleTimeIndex = BoundSampleTimeIndex(ParseInt(tab, lineEnd));
         },
         [samples = store.DatalogChannels.Uncounted()](int channel, int index, std::int32_t value) {
@@ -55,11 +55,14 @@ struct ReadIntoClearStore {
         });
     // A short last line may have written some samples of the next index.
     store.DatalogChannels.Wrote(r.records + 1);
-    if (r.cut) result.cutAtCapacity = true;
     result.recordsStored = r.records;
     // A file with fewer record lines than its header counts holds only the
     // records it has; those the header promised are not made up.
     store.DatalogRecordCount = std::min(result.headerCount, r.records);
+    // A header's count past the store is no cut by itself: a file that
+    // claims more but holds fewer records is short. Lines past the store
+    // cut the recording only when the header wanted them.
+    result.cutAtCapacity = r.cut && store.DatalogRecordCount == DatalogStore::kSamples;
     store.DatalogWriteIndex = store.DatalogRecordCount;
     return result;
   }

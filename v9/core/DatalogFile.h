@@ -26,8 +26,10 @@ int BoundSampleTimeIndex(int index);
 
 struct DatalogReadResult {
   int recordsStored = 0;   // record lines stored, from index 0
-  int headerCount = 0;     // the records the header counts (within the capacity)
-  bool cutAtCapacity = false;  // the header or the lines went past the store
+  int headerCount = 0;     // the records the header counts (0 for a negative count)
+  // The header counts the store full or more, and record lines past the
+  // store's end were dropped: the store holds its first records.
+  bool cutAtCapacity = false;
   // Not a datalog file of the program (Open then fails): the first line
   // that does not fit; the store was left as it was.
   QString misfit;

@@ -8,6 +8,7 @@
 
 #include "common/datalog/ChannelSamples.h"
 #include "common/link/LinkFlag.h"
+#include "common/mapedit/LiveCell.h"
 #include "v9/core/ParameterImage.h"
 #include "v9/core/SurfaceData.h"
 #include "v9/core/Tabs.h"
@@ -166,6 +167,10 @@ class FrameModel : public ParameterImage,
   SurfaceData* Page3DSurface = nullptr;
 
   bool LiveValid = false;
+  // The AFR-analysis cell (1-based row and column) the measured AFR of the
+  // live values went into (WriteAfrAnalyzeCell), which the AFR page shows
+  // without a search of its own; not found when no cell took it.
+  common::mapedit::LiveCell LiveAfrCell;
   bool LinkStatusShown = false;
   bool BlinkPhase = false;
   bool AfrMeterSource = false;

@@ -23,6 +23,7 @@ bool FindAfrAnalyzeCell(const MapTable& t, float rpm, float tps, int& row, int& 
 }
 
 void WriteAfrAnalyzeCell(FrameModel& f) {
+  f.LiveAfrCell = {};
   if (!f.LiveValid) return;
   // No AFR-analysis map takes the AFR while the set is neither A nor B.
   MapTable* t = PickBySet(f.MapSet, f.AfrAnalyzeMapA, f.AfrAnalyzeMapB);
@@ -30,6 +31,7 @@ void WriteAfrAnalyzeCell(FrameModel& f) {
   int row = 0, column = 0;
   if (!FindAfrAnalyzeCell(*t, f.LiveRpm, f.LiveTps, row, column)) return;
   t->Cells[row - 1][column - 1] = common::mapedit::LiveCellValue(f.LiveAfr);
+  f.LiveAfrCell = {row, column, true};
 }
 
 void CaptureDatalogRecord(FrameModel& f) {
@@ -59,7 +61,11 @@ void FrameModel::RunLiveUpdate(bool freshFrame) {
   const int tab = CurrentTab();
   // The AFR-analysis map takes the measured AFR before the page on show
   // moves its live cell: the AFR page shows the cell as the map holds it.
-  if (const TabInfo* shown = TabInfoOf(tab); shown && shown->capturesLiveAfr) WriteAfrAnalyzeCell(*this);
+  // The cell found goes on to the AFR page, which searches for none.
+  if (const TabInfo* shown = TabInfoOf(tab); shown && shown->capturesLiveAfr)
+    WriteAfrAnalyzeCell(*this);
+  else
+    LiveAfrCell = {};
   TrackLiveViews(tab);
   if (DatalogRecording && freshFrame) {
     CaptureDatalogRecord(*this);

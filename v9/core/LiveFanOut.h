@@ -23,7 +23,8 @@ bool FindAfrAnalyzeCell(const MapTable& t, float rpm, float tps, int& row, int& 
 // While LiveValid: the measured AFR x 100, as it reads in decimal (a live
 // 16.3 gives 1630), into the cell of the live position
 // of the AFR-analysis map of the current MapSet (none for another MapSet).
-// The AFR page shows that cell as the map holds it (TrackLiveCell).
+// The cell goes into LiveAfrCell (not found when none was written): the
+// AFR page shows that cell as the map holds it (TrackLiveCell).
 void WriteAfrAnalyzeCell(FrameModel& f);
 
 // One record of the live values at DatalogWriteIndex, unless 80,000

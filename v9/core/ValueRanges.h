@@ -24,10 +24,8 @@ namespace v9 {
 
 using common::files::HeldRange;
 using common::files::HeldSpan;
-
-// The ends of a range of hundredths in shown units.
-constexpr float ShownMin(HeldRange r) { return static_cast<float>(r.min) / 100.0f; }
-constexpr float ShownMax(HeldRange r) { return static_cast<float>(r.max) / 100.0f; }
+using common::files::ShownMax;
+using common::files::ShownMin;
 
 // What a page word carries; an axis no editor changes travels as one.
 inline constexpr HeldRange kWordRange{0, 65535};
@@ -85,38 +83,47 @@ using TableRanges = common::files::HeldTableRanges<ParameterImage>;
 
 namespace rangedetail {
 using P = ParameterImage;
-inline constexpr common::files::HeldTableList<P> kOn{kSpeedAxisRange};
+// The builders of the list's entries, over the speed axis the maps share.
+inline constexpr common::files::HeldTableList<P> kTableEntries{kSpeedAxisRange};
 // The temperature corrections of both sets: an axis over temperature and
 // rows.
 constexpr std::array<TableRanges, 2> Corrections(MapTable P::*a, MapTable P::*b, const char* name, int rows) {
-  return kOn.RowSets(a, b, name, rows, 25, kCorrectionRows, kTemperatureAxisRange, 25);
+  return kTableEntries.RowSets(a, b, name, rows, 25, kCorrectionRows, kTemperatureAxisRange, 25);
 }
 // A trim parameter table: an axis over temperature, or for the wideband
 // AFR over its points as plain words, and two rows.
 constexpr std::array<TableRanges, 1> TrimParameters(MapTable P::*t, const char* name, int row, HeldRange axis) {
-  return kOn.Rows(t, name, 2, 10, kTrimParameterRows[row], axis, 10);
+  return kTableEntries.Rows(t, name, 2, 10, kTrimParameterRows[row], axis, 10);
 }
 inline constexpr auto kTables = common::files::Joined(
-    kOn.MapSets(&P::IgnitionTpsMapA, &P::IgnitionTpsMapB, "IGN degree [Tps] (Tps-1%1)", kIgnitionCells, kTpsAxisRange),
-    kOn.MapSets(&P::InjectionTpsMapA, &P::InjectionTpsMapB, "INJ pw [Tps] (Tps-2%1)", kInjectionCells, kTpsAxisRange),
-    kOn.MapSets(&P::InjectionKpaMapA, &P::InjectionKpaMapB, "INJ pw [Map] (Map-3%1)", kInjectionCells, kKpaAxisRange),
-    kOn.Map(&P::InjectionTimingMap, "INJ degree (Tps-4)", kInjectionTimingCells, kTpsAxisRange, 15, 11),
+    kTableEntries.MapSets(&P::IgnitionTpsMapA, &P::IgnitionTpsMapB, "IGN degree [Tps] (Tps-1%1)", kIgnitionCells,
+                          kTpsAxisRange),
+    kTableEntries.MapSets(&P::InjectionTpsMapA, &P::InjectionTpsMapB, "INJ pw [Tps] (Tps-2%1)", kInjectionCells,
+                          kTpsAxisRange),
+    kTableEntries.MapSets(&P::InjectionKpaMapA, &P::InjectionKpaMapB, "INJ pw [Map] (Map-3%1)", kInjectionCells,
+                          kKpaAxisRange),
+    kTableEntries.Map(&P::InjectionTimingMap, "INJ degree (Tps-4)", kInjectionTimingCells, kTpsAxisRange, 15, 11),
     Corrections(&P::EctCorrectionA, &P::EctCorrectionB, "Enrichment correction (Engine Temp %1)", 3),
     Corrections(&P::IatCorrectionA, &P::IatCorrectionB, "Enrichment correction (Intake Air Temp %1)", 2),
-    kOn.Map(&P::SubThrottleMap, "Sub-Throttle (Tps-6)", kSubThrottleCells, kTpsAxisRange),
-    kOn.MapSets(&P::AfrAnalyzeMapA, &P::AfrAnalyzeMapB, "AFR-Analyze (Tps-7%1)", kAfrAnalyzeCells, kTpsAxisRange),
+    kTableEntries.Map(&P::SubThrottleMap, "Sub-Throttle (Tps-6)", kSubThrottleCells, kTpsAxisRange),
+    kTableEntries.MapSets(&P::AfrAnalyzeMapA, &P::AfrAnalyzeMapB, "AFR-Analyze (Tps-7%1)", kAfrAnalyzeCells,
+                          kTpsAxisRange),
     TrimParameters(&P::ColdStartTable, "[TRIM] parameter (Cold Start)", 0, kTemperatureAxisRange),
     TrimParameters(&P::IdleStartTable, "[TRIM] parameter (Idle Start)", 1, kTemperatureAxisRange),
     TrimParameters(&P::WidebandAfrTable, "[TRIM] parameter (WB-AFR)", 2, kWordRange),
     // The trim tunings as their page shows them: set A's two, then set B's.
-    kOn.Map(&P::TrimInjectionMapA, "[TRIM] tunning (% Injection A)", kTrimInjectionCells, kTpsAxisRange, 15, 11),
-    kOn.Map(&P::TrimIgnitionMapA, "[TRIM] tunning (Ignition degree A)", kTrimIgnitionCells, kTpsAxisRange, 15, 11),
-    kOn.Map(&P::TrimInjectionMapB, "[TRIM] tunning (% Injection B)", kTrimInjectionCells, kTpsAxisRange, 15, 11),
-    kOn.Map(&P::TrimIgnitionMapB, "[TRIM] tunning (Ignition degree B)", kTrimIgnitionCells, kTpsAxisRange, 15, 11),
-    kOn.MapSets(&P::QuickShifterMapA, &P::QuickShifterMapB, "Quickshifter (Speed-10%1)", kQuickShifterCells,
+    kTableEntries.Map(&P::TrimInjectionMapA, "[TRIM] tunning (% Injection A)", kTrimInjectionCells, kTpsAxisRange, 15,
+                      11),
+    kTableEntries.Map(&P::TrimIgnitionMapA, "[TRIM] tunning (Ignition degree A)", kTrimIgnitionCells, kTpsAxisRange,
+                      15, 11),
+    kTableEntries.Map(&P::TrimInjectionMapB, "[TRIM] tunning (% Injection B)", kTrimInjectionCells, kTpsAxisRange, 15,
+                      11),
+    kTableEntries.Map(&P::TrimIgnitionMapB, "[TRIM] tunning (Ignition degree B)", kTrimIgnitionCells, kTpsAxisRange,
+                      15, 11),
+    kTableEntries.MapSets(&P::QuickShifterMapA, &P::QuickShifterMapB, "Quickshifter (Speed-10%1)", kQuickShifterCells,
                 kVehicleSpeedAxisRange, 15, 11),
     // The sensor's points and rows, no axis.
-    kOn.Rows(&P::OxygenSensorTable, "Oxygen sensor internal characteristics", 2, 30, kOxygenRows, {}, 0));
+    kTableEntries.Rows(&P::OxygenSensorTable, "Oxygen sensor internal characteristics", 2, 30, kOxygenRows, {}, 0));
 }  // namespace rangedetail
 
 inline constexpr auto& kTableRanges = rangedetail::kTables;

@@ -106,8 +106,8 @@ bool CMsMapView::Fill3DData(SurfaceData& s) {
   if (Page.afrAnalyze) {
     // Measured air-fuel ratios: the box spans the heights' low end up to
     // the largest.
-    const float low = ShownMin(kAfrAnalyzeHeights);
-    const float largest = FillSurface(s, table, low, ShownMax(kAfrAnalyzeHeights));
+    const float low = static_cast<float>(ShownMin(kAfrAnalyzeHeights));
+    const float largest = FillSurface(s, table, low, static_cast<float>(ShownMax(kAfrAnalyzeHeights)));
     s.ZMin = low;
     s.ZMax = largest;
     s.ZSpan = largest - low;
@@ -125,7 +125,7 @@ bool CMsMapView::TrackLiveCell() {
   if (const MapTable* table = Table(); table && f.LiveValid) {
     const float load = Page.loadIsMap ? f.LiveMap : f.LiveTps;
     PlaceLiveCell(*Grid, *table, f.LiveRpm, load, f.LiveAfr, Grid->ColumnWidth, Grid->RowHeight,
-                  Page.afrAnalyze);
+                  Page.afrAnalyze ? &f.LiveAfrCell : nullptr);
   }
   return LiveChanged(f.LiveValid);
 }

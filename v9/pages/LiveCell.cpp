@@ -1,7 +1,6 @@
 #include "v9/pages/LiveCell.h"
 
 #include "platform/NumberText.h"
-#include "v9/core/LiveFanOut.h"
 #include "v9/core/TextForms.h"
 
 namespace v9 {
@@ -15,16 +14,15 @@ LiveRow FindLiveRow(float v, const std::int32_t* r, int m, float h) {
 }
 
 void PlaceLiveCell(GridBlock& grid, const MapTable& table, float rpm, float load, float afr,
-                   int columnWidth, int rowHeight, bool afrIntoCell) {
+                   int columnWidth, int rowHeight, const common::mapedit::LiveCell* afrCell) {
   const float w = static_cast<float>(columnWidth), h = static_cast<float>(rowHeight);
   const LiveColumn c = FindLiveColumn(rpm, table.ColumnAxis, table.Columns(), w);
   const LiveRow r = FindLiveRow(load, table.RowAxis, table.Rows(), h);
-  if (afrIntoCell) {
+  if (afrCell) {
     // The AFR-analysis map holds the measured AFR (the frame stored it
     // first): its cell shows that value as a load of the page writes it.
-    int row = 0, column = 0;
-    if (FindAfrAnalyzeCell(table, rpm, load, row, column))
-      grid.Cell(row, column) = FormatTableInt(table.Cells[row - 1][column - 1]);
+    if (afrCell->found)
+      grid.Cell(afrCell->row, afrCell->column) = FormatTableInt(table.Cells[afrCell->row - 1][afrCell->column - 1]);
   } else {
     grid.AfrOverlay[GridBlock::Index(r.row)][GridBlock::Index(c.column)] =
         platform::QFormat("%.1f", static_cast<double>(afr));

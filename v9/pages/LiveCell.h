@@ -22,9 +22,10 @@ LiveRow FindLiveRow(float v, const std::int32_t* axis, int m, float h);
 
 // Both searches on a table: the marker position goes into the block, and
 // into the cell of the operating point the AFR text "%.1f" of `afr` (of the
-// AFR texts), or, when `afrIntoCell` (the AFR-analysis map, which the frame
-// has written first), the cell's value as a load of the page shows it.
+// AFR texts). The AFR-analysis map instead gives `afrCell`, the cell the
+// frame has written the measured AFR into (FrameModel::LiveAfrCell): that
+// cell shows its value as a load of the page shows it, none when not found.
 void PlaceLiveCell(GridBlock& grid, const MapTable& table, float rpm, float load, float afr,
-                   int columnWidth, int rowHeight, bool afrIntoCell);
+                   int columnWidth, int rowHeight, const common::mapedit::LiveCell* afrCell = nullptr);
 
 }  // namespace v9

@@ -60,8 +60,8 @@ struct MapPageInfo {
 // tables share.
 constexpr MapPageInfo WithRanges(MapPageInfo page) {
   const TableRanges& r = common::files::SetRangesOf(kTableRanges, page.tableA, page.tableB);
-  page.valueMin = ShownMin(r.cells[0]);
-  page.valueMax = ShownMax(r.cells[0]);
+  page.valueMin = static_cast<float>(ShownMin(r.cells[0]));
+  page.valueMax = static_cast<float>(ShownMax(r.cells[0]));
   page.rowAxisLimit = r.rowRange.max;
   return page;
 }

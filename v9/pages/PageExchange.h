@@ -14,7 +14,9 @@
 namespace v9 {
 
 // A range of hundredths as a grid's limits, in shown units.
-constexpr ValueLimits ShownLimits(HeldRange r) { return {ShownMin(r), ShownMax(r)}; }
+constexpr ValueLimits ShownLimits(HeldRange r) {
+  return {static_cast<float>(ShownMin(r)), static_cast<float>(ShownMax(r))};
+}
 
 // Heat-colour range in whole units, of the lowest and highest cell value
 // with the lowest starting at 100 and the highest at 0: the range always

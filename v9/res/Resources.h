@@ -35,6 +35,9 @@ enum Command : int {
   ID_SEND_ALL_DATA = 32817,
   ID_DATA_LOGGER = 32835,
   ID_SPEED_CORRECTION_ADJUST = 32843,
+  // The menu of the oxygen-sensor setup dialog.
+  ID_OXYGEN_SEND = 32823,
+  ID_OXYGEN_READ = 32824,
   ID_EDIT_COPY = 57634,
   ID_EDIT_PASTE = 57637,
   ID_FILE_PRINT = 57607,

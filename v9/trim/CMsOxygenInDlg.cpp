@@ -9,15 +9,10 @@
 
 namespace v9 {
 
-namespace {
-constexpr int kSendDataToEcu = 32823;
-constexpr int kReadDataFromEcu = 32824;
-}  // namespace
-
 CMsOxygenInDlg::CMsOxygenInDlg(FrameModel& frame, QWidget* parent)
     // 841 x 238 dialog units of an 8-point dialog font.
     : OxygenSetupDialog(QStringLiteral("Oxygen sensor internal characteristics setup."),
-                        {kSendDataToEcu, kReadDataFromEcu, v9res::ID_INTERPOLATE}, 1262, 387, parent),
+                        {v9res::ID_OXYGEN_SEND, v9res::ID_OXYGEN_READ, v9res::ID_INTERPOLATE}, 1262, 387, parent),
       Frame(frame) {
   View = new CMsOxygenInView(frame, this);
   ViewLayout()->addWidget(View);

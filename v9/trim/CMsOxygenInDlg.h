@@ -17,7 +17,8 @@ class CMsOxygenInDlg : public common::oxygen::OxygenSetupDialog {
 
   // Menu commands: the main window's "Send Data..." and "Read Data...",
   // which move the oxygen page while the dialog is open, and the view's
-  // Interpolate; MenuAction gives their items by command id (32823, 32824, 32771).
+  // Interpolate; MenuAction gives their items by command id (ID_OXYGEN_SEND,
+  // ID_OXYGEN_READ, ID_INTERPOLATE).
   void OnSendData() override;
   void OnReadData() override;
   void OnInterpolate() override;

@@ -41,8 +41,7 @@ bool CUsMap3View::TrackLiveCell() {
   // paint will give.
   if (Grid->ColumnWidth <= 0) Grid->LayoutCells(GridWnd->rect());
   if (const MapTable* table = Table(); table && f.LiveValid)
-    PlaceLiveCell(*Grid, *table, f.LiveRpm, f.LiveSpeed, f.LiveAfr, Grid->ColumnWidth, Grid->RowHeight,
-                  false);
+    PlaceLiveCell(*Grid, *table, f.LiveRpm, f.LiveSpeed, f.LiveAfr, Grid->ColumnWidth, Grid->RowHeight);
   return LiveChanged(f.LiveValid);
 }
 

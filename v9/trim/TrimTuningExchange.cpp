@@ -64,15 +64,14 @@ void TrackTrimTuningLive(TrimTuningGrid& grid, const TrimTuningTables& tables, f
                          float tps, float afr) {
   if (!tables.Valid()) return;
   for (int b = 0; b < 2; ++b)
-    PlaceLiveCell(grid.Blocks[b], *tables.Block(b), rpm, tps, afr, grid.ColumnWidth,
-                  grid.RowHeight, false);
+    PlaceLiveCell(grid.Blocks[b], *tables.Block(b), rpm, tps, afr, grid.ColumnWidth, grid.RowHeight);
 }
 
 void FillTrimTuningSurface(SurfaceData& s, const TrimTuningTables& tables, int block) {
   if (!tables.Valid()) return;
   // The heights and the box span the block's range.
   const HeldRange cells = kBlockCells[block == 1 ? 1 : 0];
-  const float low = ShownMin(cells), high = ShownMax(cells);
+  const float low = static_cast<float>(ShownMin(cells)), high = static_cast<float>(ShownMax(cells));
   FillSurface(s, *tables.Block(block), low, high);
   s.ZMin = low;
   s.ZMax = high;

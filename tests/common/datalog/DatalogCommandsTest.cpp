@@ -105,14 +105,14 @@ const DatalogCommands<Frame, Store, Result> kCommands{
      &TakeMemory},
 };
 
-class DatalogFlow : public ::testing::Test {
+class DatalogCommandsTest : public ::testing::Test {
  protected:
-  DatalogFlow() {
+  DatalogCommandsTest() {
     frame.store.samples = {9, 9, 9, 9, 9, 9};
     frame.store.count = 3;
     frame.store.shown = 0;
   }
-  ~DatalogFlow() override { platform::SetFileHandlerForTest(nullptr); }
+  ~DatalogCommandsTest() override { platform::SetFileHandlerForTest(nullptr); }
   void Answer(const QString& path) {
     platform::SetFileHandlerForTest([path](bool, const QString&) { return path; });
   }
@@ -129,7 +129,7 @@ class DatalogFlow : public ::testing::Test {
 // Open puts the file's recording in place of the one before, nothing of
 // which stays; live records never follow it: Resume starts a new live
 // recording, and goes on behind a live one.
-TEST_F(DatalogFlow, OpenTakesTheFileAloneAndResumeStartsALiveRecordingAfterIt) {
+TEST_F(DatalogCommandsTest, OpenTakesTheFileAloneAndResumeStartsALiveRecordingAfterIt) {
   Answer(File("one.log", "1\t7\r\n1\t2\r\n"));
   testsupport::BoxRecorder boxes;
   ASSERT_TRUE(kCommands.Open(nullptr, frame));
@@ -164,7 +164,7 @@ TEST_F(DatalogFlow, OpenTakesTheFileAloneAndResumeStartsALiveRecordingAfterIt) {
 // Each box of Open says what happened to which file; a file refused or
 // unread changes nothing, and a file beyond the store loads its first
 // records.
-TEST_F(DatalogFlow, OpenTellsEachOutcomeInItsBox) {
+TEST_F(DatalogCommandsTest, OpenTellsEachOutcomeInItsBox) {
   struct Case {
     const char* name;
     QByteArray text;  // none: the file is missing
@@ -199,7 +199,7 @@ TEST_F(DatalogFlow, OpenTellsEachOutcomeInItsBox) {
 
 // Save As is the documents' Save As: it asks before replacing a file, and
 // a failure names the file and the system's reason.
-TEST_F(DatalogFlow, SaveAsWritesTheRecordsAndAFailureNamesItsCause) {
+TEST_F(DatalogCommandsTest, SaveAsWritesTheRecordsAndAFailureNamesItsCause) {
   frame.store.count = 2;
   frame.store.step = 3;
   const QString path = dir.filePath("out.log");
@@ -220,7 +220,7 @@ TEST_F(DatalogFlow, SaveAsWritesTheRecordsAndAFailureNamesItsCause) {
 }
 
 // Clear asks first; Yes leaves nothing of the recording, at the live step.
-TEST_F(DatalogFlow, ClearAsksAndThenKeepsNothing) {
+TEST_F(DatalogCommandsTest, ClearAsksAndThenKeepsNothing) {
   frame.store.step = 7;
   frame.store.live = false;
   testsupport::BoxRecorder boxes(platform::IDNO);
@@ -240,7 +240,7 @@ TEST_F(DatalogFlow, ClearAsksAndThenKeepsNothing) {
 
 // Erase/Config asks first, with No as the default answer; only Yes
 // erases, with the settings chosen.
-TEST_F(DatalogFlow, TheMemoryEraseAsksFirstAndNoErasesNothing) {
+TEST_F(DatalogCommandsTest, TheMemoryEraseAsksFirstAndNoErasesNothing) {
   testsupport::BoxRecorder boxes(platform::IDNO);
   EXPECT_FALSE(kCommands.EraseMemory(nullptr, frame, {3, 2}));
   ASSERT_EQ(boxes.boxes.size(), 1u);
@@ -259,7 +259,7 @@ TEST_F(DatalogFlow, TheMemoryEraseAsksFirstAndNoErasesNothing) {
 
 // A read that brought records puts them in place of the recording, taken
 // whole; a read that brought none leaves the recording as it was.
-TEST_F(DatalogFlow, AMemoryReadTakesItsRecordsWholeOrLeavesTheRecording) {
+TEST_F(DatalogCommandsTest, AMemoryReadTakesItsRecordsWholeOrLeavesTheRecording) {
   frame.store.live = true;
   frame.store.step = 5;
   frame.memoryHolds = {0, 0, 0};

@@ -19,7 +19,7 @@ bool IsAPipe(const QString& path) {
   return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISFIFO(info.st_mode);
 }
 
-class NonRegular : public ::testing::Test {
+class RegularFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
@@ -33,7 +33,7 @@ class NonRegular : public ::testing::Test {
   const QString link = dir.filePath("link.cfg");
 };
 
-TEST_F(NonRegular, WhatStandsAtANameIsToldWithoutOpeningIt) {
+TEST_F(RegularFileTest, WhatStandsAtANameIsToldWithoutOpeningIt) {
   EXPECT_EQ(NonRegularKind(pipe), "a named pipe");
   EXPECT_EQ(NonRegularKind(link), "a named pipe");  // a link is followed
   EXPECT_EQ(NonRegularKind("/dev/null"), "a character device");
@@ -45,7 +45,7 @@ TEST_F(NonRegular, WhatStandsAtANameIsToldWithoutOpeningIt) {
 
 // Opening a pipe for reading waits for a writer: a faulty open ends the
 // test program through the watchdog.
-TEST_F(NonRegular, AnOpenForReadingRefusesAPipeADeviceAndAFolderAndReadsAFile) {
+TEST_F(RegularFileTest, AnOpenForReadingRefusesAPipeADeviceAndAFolderAndReadsAFile) {
   const testsupport::StallWatchdog watchdog("a pipe was opened for reading", 10000);
   for (const QString& path : {pipe, link, QStringLiteral("/dev/zero"), dir.path()}) {
     QFile f(path);
@@ -68,7 +68,7 @@ TEST_F(NonRegular, AnOpenForReadingRefusesAPipeADeviceAndAFolderAndReadsAFile) {
 // A pipe that takes a file's place after the look is opened without
 // waiting for a writer and refused for what it is; an open that waits ends
 // the test program through the watchdog.
-TEST_F(NonRegular, AFileThatIsAPipeByTheTimeItIsOpenedIsRefusedAtOnceAsThePipe) {
+TEST_F(RegularFileTest, AFileThatIsAPipeByTheTimeItIsOpenedIsRefusedAtOnceAsThePipe) {
   const testsupport::StallWatchdog watchdog("a pipe put in a file's place was opened for reading", 10000);
   const testsupport::PipeAfterTheLook swap;
   QFile f(file);
@@ -81,7 +81,7 @@ TEST_F(NonRegular, AFileThatIsAPipeByTheTimeItIsOpenedIsRefusedAtOnceAsThePipe) 
   EXPECT_TRUE(IsAPipe(file));
 }
 
-TEST_F(NonRegular, ASaveOverAPipeLeavesItAPipeAndAReadOfOneSaysWhatItIs) {
+TEST_F(RegularFileTest, ASaveOverAPipeLeavesItAPipeAndAReadOfOneSaysWhatItIs) {
   const testsupport::StallWatchdog watchdog("a pipe was opened", 10000);
   QString error;
   EXPECT_FALSE(SaveFileSafely(pipe, "new", &error));

@@ -6,7 +6,7 @@
 namespace common::files {
 namespace {
 
-TEST(SafeSave, AFailedSaveLeavesTheOldFileAndAFailedReadSaysWhy) {
+TEST(SafeFile, AFailedSaveLeavesTheOldFileAndAFailedReadSaysWhy) {
   QTemporaryDir dir;
   const QString path = dir.filePath("old.log");
   ASSERT_TRUE(SaveFileSafely(path, "old", nullptr));

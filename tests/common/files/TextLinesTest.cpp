@@ -26,7 +26,7 @@ std::vector<std::string> DeviceLines(const std::string& text) {
   return lines;
 }
 
-TEST(ForEachTextLine, SplitsATextAsOpenSplitsTheSameFile) {
+TEST(TextLines, SplitsATextAsOpenSplitsTheSameFile) {
   // A file read whole (the fuzzers, the checks) and read through a device
   // (Open) must give the same lines, or one of them would take a file the
   // other refuses.
@@ -38,7 +38,7 @@ TEST(ForEachTextLine, SplitsATextAsOpenSplitsTheSameFile) {
   EXPECT_EQ(TextLines("x\ry\r\nz\r"), (std::vector<std::string>{"x\ry", "z\r"}));
 }
 
-TEST(ForEachTextLine, ALineThatAnswersFalseStopsTheWalk) {
+TEST(TextLines, ALineThatAnswersFalseStopsTheWalk) {
   std::vector<std::string> seen;
   ForEachTextLine("one\ntwo\nthree\n", [&](std::string_view l) {
     seen.emplace_back(l);

@@ -15,7 +15,7 @@ using Texts = std::map<std::pair<int, int>, QString>;
 
 std::int32_t Parse(const QString& text) { return common::forms::ParseHundredths(text); }
 
-TEST(OxygenTexts, LoadShowsHundredthsLabelsAndPointNumbersAndStoreReadsThemBack) {
+TEST(OxygenPage, LoadShowsHundredthsLabelsAndPointNumbersAndStoreReadsThemBack) {
   common::tables::MapTable table;
   table.Cells[0][0] = 250;
   table.Cells[0][2] = 5;
@@ -39,7 +39,7 @@ TEST(OxygenTexts, LoadShowsHundredthsLabelsAndPointNumbersAndStoreReadsThemBack)
   for (int c = 0; c < 3; ++c) EXPECT_EQ(back.ColumnAxis[c], table.ColumnAxis[c]) << c;
 }
 
-TEST(OxygenTexts, StoreHoldsEachRowInsideItsRangeOnlyWhenGivenOne) {
+TEST(OxygenPage, StoreHoldsEachRowInsideItsRangeOnlyWhenGivenOne) {
   const std::int32_t rowMax[2] = {500, 2000};
   Texts texts{{{1, 1}, "7.5"}, {{1, 2}, "-1"}, {{2, 1}, "25"}, {{2, 2}, "14.7"}};
   auto cell = [&texts](int r, int c) { return texts[{r, c}]; };

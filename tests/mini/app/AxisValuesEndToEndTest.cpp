@@ -23,7 +23,7 @@
 namespace mini {
 namespace {
 
-class AxisValueOnTheEcu : public ProgramShownOnTheEcu {
+class AxisValuesEndToEnd : public ProgramShownOnTheEcu {
  protected:
   void TearDown() override {
     platform::SetFileHandlerForTest(nullptr);
@@ -60,7 +60,7 @@ const AxisCase kAxisCases[] = {
     {"load above the word", 4, 0, "99999", 775 + 3, 100, "100"},
 };
 
-TEST_F(AxisValueOnTheEcu, EnterSendsATypedAxisValueAsShownAndSaveAsWritesIt) {
+TEST_F(AxisValuesEndToEnd, EnterSendsATypedAxisValueAsShownAndSaveAsWritesIt) {
   frame->MapSet = 0;
   frame->MainView->PageTabs->SelectTab(0);
   frame->ShowCurrentPage();

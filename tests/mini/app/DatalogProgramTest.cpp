@@ -80,7 +80,7 @@ class DatalogOnTheEcu : public ProgramOnTheEcu {
       dlg->CancelButton->click();
       return dlg->result();
     });
-    QAction* item = frame->Action(32840);
+    QAction* item = frame->Action(minires::ID_COMMUNICATION_SETUP);
     ASSERT_NE(item, nullptr);
     item->trigger();
     platform::SetModalHandlerForTest(nullptr);

@@ -28,9 +28,9 @@
 namespace mini {
 namespace {
 
-using DecimalComma = ShownProgram;
+using DecimalCommaProgram = ShownProgram;
 
-TEST_F(DecimalComma, ACommaTypedIntoAnyGridTabIsTheDecimalPoint) {
+TEST_F(DecimalCommaProgram, ACommaTypedIntoAnyGridTabIsTheDecimalPoint) {
   struct Cell {
     const char* what;
     int tab, block, row, column;
@@ -71,7 +71,7 @@ struct SlipCase {
 // A range takes five keys.
 constexpr std::size_t kRangeKeys = 5;
 
-TEST_F(DecimalComma, KeysTypedByASlipOfTheFingerNeverMoveTheDigitsInAnyKindOfCell) {
+TEST_F(DecimalCommaProgram, KeysTypedByASlipOfTheFingerNeverMoveTheDigitsInAnyKindOfCell) {
   using testsupport::Settles;
   constexpr auto kData = Settles::Hundredths;
   // Every key stores the page: a data cell holds the number typed before

@@ -33,7 +33,7 @@
 namespace mini {
 namespace {
 
-class ProgramOnEmulator : public ProgramOnTheEcu {
+class EndToEnd : public ProgramOnTheEcu {
  protected:
   // The emulator with pages packed from a changed image, then the program.
   void Start() {
@@ -55,7 +55,7 @@ class ProgramOnEmulator : public ProgramOnTheEcu {
   testsupport::BoxRecorder boxes;
 };
 
-TEST_F(ProgramOnEmulator, TheDataloggerSetupReadsTheFlashDatalogIntoTheGraphAndSaveAsWritesIt) {
+TEST_F(EndToEnd, TheDataloggerSetupReadsTheFlashDatalogIntoTheGraphAndSaveAsWritesIt) {
   Start();
   ASSERT_TRUE(QTest::qWaitFor([&] { return frame->EcuConnected != 0; }, kWaitMs));
   auto* page = dynamic_cast<CpgMap13Dlg*>(frame->MainView->PageTabs->Pages[7]);
@@ -87,7 +87,7 @@ TEST_F(ProgramOnEmulator, TheDataloggerSetupReadsTheFlashDatalogIntoTheGraphAndS
       ASSERT_EQ(saved.Sample(c, n), ecu8emu::FlashLog::RecordValue(n, c)) << n << " " << c;
 }
 
-TEST_F(ProgramOnEmulator, TheTrimSetupPageSendsWordForWordAndReadsTheEcusPageIntoItsView) {
+TEST_F(EndToEnd, TheTrimSetupPageSendsWordForWordAndReadsTheEcusPageIntoItsView) {
   Start();
   frame->MainView->PageTabs->SelectTab(5);
   ASSERT_EQ(frame->CurrentTab(), 5);
@@ -115,7 +115,7 @@ TEST_F(ProgramOnEmulator, TheTrimSetupPageSendsWordForWordAndReadsTheEcusPageInt
   EXPECT_NE(EcuPage(id), store.Page(id));
 }
 
-TEST_F(ProgramOnEmulator, TheParameterSetupDialogSendsAndReadsTheEnginePage) {
+TEST_F(EndToEnd, TheParameterSetupDialogSendsAndReadsTheEnginePage) {
   Start();
   CSetupMainDlg* dlg = nullptr;
   platform::SetModalHandlerForTest([&](QDialog& d) {

@@ -136,7 +136,7 @@ TEST_F(EnrichmentProgram, TheCfgValuesReachThePackedPageWordForWordAndTheUncarri
 }
 
 TEST_F(EnrichmentProgram, CtrlCAndCtrlVCopyAPageFromSetAToSetB) {
-  QAction* paste = frame->Action(32809);
+  QAction* paste = frame->Action(minires::ID_PASTE_PAGE);
   ASSERT_NE(paste, nullptr);
   EXPECT_FALSE(paste->isEnabled());
   frame->EctCorrectionA.Cells[0][3] = 1575;

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "mini/app/CMainFrame.h"
 #include "mini/live/CBootLoaderDlg.h"
+#include "mini/res/Resources.h"
 #include "platform/widgets/Dialogs.h"
 
 namespace mini {
@@ -14,7 +15,7 @@ namespace {
 using FirmwareCommand = StartedProgram;
 
 TEST_F(FirmwareCommand, TheMenuItemRunsTheDialogWithTheFramesLinkStoppedAndResumesIt) {
-  QAction* item = frame->Action(32838);
+  QAction* item = frame->Action(minires::ID_UPDATE_FIRMWARE);
   ASSERT_NE(item, nullptr);
   EXPECT_TRUE(item->isEnabled());
   int opened = 0;

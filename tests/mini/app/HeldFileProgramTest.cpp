@@ -32,7 +32,7 @@ QByteArray Defaults() {
   return QByteArray::fromStdString(FormatParameterFile(defaults));
 }
 
-class HeldFileOnTheEcu : public ProgramShownOnTheEcu {
+class HeldFileProgram : public ProgramShownOnTheEcu {
  protected:
   void TearDown() override {
     platform::SetFileHandlerForTest(nullptr);
@@ -49,7 +49,7 @@ class HeldFileOnTheEcu : public ProgramShownOnTheEcu {
   testsupport::BoxRecorder boxes;
 };
 
-TEST_F(HeldFileOnTheEcu, ValuesBeyondTheirRangesAreHeldOnOpenAndShownSavedAndSentAsHeld) {
+TEST_F(HeldFileProgram, ValuesBeyondTheirRangesAreHeldOnOpenAndShownSavedAndSentAsHeld) {
   const FileValue values[] = {
       // Ignition by TPS, set A: cells -60..60, the speed axis as its word
       // carries it, the TPS axis 0..100.
@@ -81,7 +81,7 @@ TEST_F(HeldFileOnTheEcu, ValuesBeyondTheirRangesAreHeldOnOpenAndShownSavedAndSen
   EXPECT_EQ(boxes.boxes.size(), 1u);
 }
 
-TEST_F(HeldFileOnTheEcu, AFileOfValuesInRangeOpensWithoutABoxAndSavesByteForByte) {
+TEST_F(HeldFileProgram, AFileOfValuesInRangeOpensWithoutABoxAndSavesByteForByte) {
   const FileValue values[] = {{1, 0, "-6000", "-6000"}, {1, 1, "6000", "6000"},   {1, 2, "1", "1"},
                               {31, 0, "0", "0"},         {31, 1, "65535", "65535"}, {32, 0, "100", "100"}};
   ASSERT_NE(ShowTab(0), nullptr);

@@ -28,7 +28,7 @@ struct Emulator : emulink::EmulatorProcess {
   Emulator() : emulink::EmulatorProcess(ECU8EMU_PATH) {}
 };
 
-class EndToEnd : public testsupport::LinkOnPort<LinkEngine, Emulator> {
+class LinkEndToEnd : public testsupport::LinkOnPort<LinkEngine, Emulator> {
  protected:
   void SetUp() override {
     f->BaudRate = 19200;
@@ -44,7 +44,7 @@ class EndToEnd : public testsupport::LinkOnPort<LinkEngine, Emulator> {
   std::unique_ptr<minitest::RecordingFrame> f = std::make_unique<minitest::RecordingFrame>();
 };
 
-TEST_F(EndToEnd, FindsTheEcuOnTheSecondPortAndLiveValuesArriveAndChange) {
+TEST_F(LinkEndToEnd, FindsTheEcuOnTheSecondPortAndLiveValuesArriveAndChange) {
   ASSERT_TRUE(emu.Start({"--live-model=4"}));
   StartLink("/nonexistent/ttyACM9:" + emu.Link());
   ASSERT_TRUE(WaitFor([&] { return f->LiveValid && f->LiveRpm > 0; }));
@@ -62,7 +62,7 @@ TEST_F(EndToEnd, FindsTheEcuOnTheSecondPortAndLiveValuesArriveAndChange) {
   EXPECT_GT(afrCells, 0);
 }
 
-TEST_F(EndToEnd, TheRunningSetBReloadsThePageAndThePollNamesThePage) {
+TEST_F(LinkEndToEnd, TheRunningSetBReloadsThePageAndThePollNamesThePage) {
   ASSERT_TRUE(emu.Start({"--set-b"}));
   f->tab = 2;
   f->MapSet = 1;
@@ -72,7 +72,7 @@ TEST_F(EndToEnd, TheRunningSetBReloadsThePageAndThePollNamesThePage) {
   EXPECT_GE(f->pages[2].loads, 1);
 }
 
-TEST_F(EndToEnd, ASilentEcuLosesTheLinkAfterTwentyPollsAndPollingGoesOn) {
+TEST_F(LinkEndToEnd, ASilentEcuLosesTheLinkAfterTwentyPollsAndPollingGoesOn) {
   ASSERT_TRUE(emu.Start({"--fail=silent-after:6"}));
   StartLink(emu.Link());
   ASSERT_TRUE(WaitFor([&] { return f->EcuConnected == 1; }));
@@ -85,7 +85,7 @@ TEST_F(EndToEnd, ASilentEcuLosesTheLinkAfterTwentyPollsAndPollingGoesOn) {
   ASSERT_TRUE(WaitFor([&] { return emu.Count("live-poll") >= before + 3; }));
 }
 
-TEST_F(EndToEnd, AnUnpluggedEcuTripsTheWatchdogAndTheLinkComesBackWithIt) {
+TEST_F(LinkEndToEnd, AnUnpluggedEcuTripsTheWatchdogAndTheLinkComesBackWithIt) {
   ASSERT_TRUE(emu.Start({}));
   f->PortFixed = 1;
   StartLink(emu.Link());
@@ -98,7 +98,7 @@ TEST_F(EndToEnd, AnUnpluggedEcuTripsTheWatchdogAndTheLinkComesBackWithIt) {
   EXPECT_EQ(f->PortIndex, 0);
 }
 
-TEST_F(EndToEnd, ANoisyEcuStillDeliversLiveFrames) {
+TEST_F(LinkEndToEnd, ANoisyEcuStillDeliversLiveFrames) {
   ASSERT_TRUE(emu.Start({"--fail=garbage:4,bad-frames:3,short-frames:5,split-bytes"}));
   StartLink(emu.Link());
   ASSERT_TRUE(WaitFor([&] { return f->Datalog.RecordCount >= 10; }));

@@ -36,7 +36,7 @@ void PrintTo(const AfrPage& p, std::ostream* os) { *os << p.what; }
 
 // The main window with the program's pages, on a serial control the test
 // answers.
-class LiveAfr : public ProgramUnderTest, public ::testing::WithParamInterface<AfrPage> {
+class LiveAfrProgram : public ProgramUnderTest, public ::testing::WithParamInterface<AfrPage> {
  protected:
   void SetUp() override {
     auto fake = std::make_unique<minitest::FakeComm>();
@@ -92,7 +92,7 @@ int Count(const MapTable& t, std::int32_t value) {
   return n;
 }
 
-TEST_P(LiveAfr, AReadingGoesIntoTheSameCellOnOrOffItsPageAndThePageShowsItTheSameAfterATabChange) {
+TEST_P(LiveAfrProgram, AReadingGoesIntoTheSameCellOnOrOffItsPageAndThePageShowsItTheSameAfterATabChange) {
   const AfrPage& page = GetParam();
   // The trim maps' throttle axis, which the datalogger's table follows:
   // 100 down by 7s (51 and 44 meet at 47.5).
@@ -128,7 +128,7 @@ TEST_P(LiveAfr, AReadingGoesIntoTheSameCellOnOrOffItsPageAndThePageShowsItTheSam
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Pages, LiveAfr,
+    Pages, LiveAfrProgram,
     ::testing::Values(
         // The default throttle axis: 48 and 45 meet at 46.5.
         AfrPage{"AFR monitor", kTabAfrMonitor, {&ParameterImage::AfrAnalyzeMapA}, {}, 4600},

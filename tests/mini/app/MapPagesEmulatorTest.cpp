@@ -15,7 +15,7 @@
 namespace mini {
 namespace {
 
-class MapPagesOnTheEcu : public ProgramShownOnTheEcu {
+class MapPagesEmulator : public ProgramShownOnTheEcu {
  protected:
   CpgMapView* ShowTab(int tab) {
     frame->MainView->PageTabs->SelectTab(tab);
@@ -39,7 +39,7 @@ struct SentCase {
   int single;
 };
 
-TEST_F(MapPagesOnTheEcu, EnterSendsWhatWasTypedIntoTheCellAndTheBlock) {
+TEST_F(MapPagesEmulator, EnterSendsWhatWasTypedIntoTheCellAndTheBlock) {
   int sent = 0;
   for (const SentCase& c : {SentCase{0, 1, 2, 6000, "-7.25", -725}, SentCase{1, 0, 7, 10000, "12.5", 1250},
                             SentCase{2, 1, 10, 10000, "9.75", 975}}) {

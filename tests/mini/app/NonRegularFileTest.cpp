@@ -47,9 +47,9 @@ void OpenFirmwareFile(CMainFrame& frame) {
 
 using PickCase = testsupport::PickCase<CMainFrame>;
 
-class NonRegularPick : public ShownProgram, public ::testing::WithParamInterface<PickCase> {};
+class NonRegularFile : public ShownProgram, public ::testing::WithParamInterface<PickCase> {};
 
-TEST_P(NonRegularPick, IsRefusedAtOnceInABoxThatNamesItAndChangesNothing) {
+TEST_P(NonRegularFile, IsRefusedAtOnceInABoxThatNamesItAndChangesNothing) {
   ASSERT_NE(DatalogViewOf(*frame), nullptr);
   frame->MainView->PageTabs->SelectTab(0);
   frame->IgnitionTpsMapA.Cells[3][4] = 1234;
@@ -67,7 +67,7 @@ void LogOpen(CMainFrame& f) { DatalogViewOf(f)->OnLogOpen(); }
 void LogSaveAs(CMainFrame& f) { DatalogViewOf(f)->OnLogSaveAs(); }
 
 INSTANTIATE_TEST_SUITE_P(
-    Dialogs, NonRegularPick,
+    Dialogs, NonRegularFile,
     ::testing::ValuesIn(testsupport::PickCases<CMainFrame>(
         {FileOpen, FileSaveAs, LogOpen, LogSaveAs, OpenFirmwareFile, "TORQUILL v2015 < Open file >",
          "TORQUILL v2015 < Save file >", "TORQUILL v2015 < Open datalog >", "TORQUILL v2015 < Save datalog >",

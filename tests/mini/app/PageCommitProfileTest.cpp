@@ -21,12 +21,12 @@ struct ProfileCase {
   const char* text;
 };
 
-class PageCommitByHand : public ProgramOnTheEcu, public ::testing::WithParamInterface<ProfileCase> {
+class PageCommitProfile : public ProgramOnTheEcu, public ::testing::WithParamInterface<ProfileCase> {
  protected:
   testsupport::BoxRecorder boxes;
 };
 
-TEST_P(PageCommitByHand, EnterSendsThePageAndTheEcuStoresIt) {
+TEST_P(PageCommitProfile, EnterSendsThePageAndTheEcuStoresIt) {
   ASSERT_NO_FATAL_FAILURE(StartEcu({}, "635AA5BA"));
   const QString path = emu.Dir() + "/profile.ini";
   {
@@ -49,7 +49,7 @@ TEST_P(PageCommitByHand, EnterSendsThePageAndTheEcuStoresIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Profiles, PageCommitByHand,
+    Profiles, PageCommitProfile,
     ::testing::Values(ProfileCase{"UnderGeneral", "[General]\nPageCommit=635AA5BA\n"},
                       ProfileCase{"BesideOtherSections", "[Datalogger]\nSampleTime=1\n\n[General]\nPageCommit=635AA5BA\n"},
                       // Where the program itself kept the section before.

@@ -201,7 +201,7 @@ namespace {
 TEST_F(TransferEndToEnd, TheSerialNumberCommandsDownloadWritesPage26) {
   Start();
   // The command sits on no menu, key or button, yet the frame runs it.
-  ASSERT_TRUE(frame->Action(32863) && frame->Action(32863)->isEnabled());
+  ASSERT_TRUE(frame->Action(minires::ID_SERIAL_NUMBER) && frame->Action(minires::ID_SERIAL_NUMBER)->isEnabled());
   int dialogs = 0;
   platform::SetModalHandlerForTest([&](QDialog& d) {
     auto* serial = qobject_cast<CSerialNumberDlg*>(&d);

@@ -10,7 +10,7 @@
 namespace mini {
 namespace {
 
-TEST(InfoWnd, ReadoutsCarryTheUnitOfTheirCode) {
+TEST(BarMeter, ReadoutsCarryTheUnitOfTheirCode) {
   struct {
     int code;
     double value;
@@ -21,7 +21,7 @@ TEST(InfoWnd, ReadoutsCarryTheUnitOfTheirCode) {
     EXPECT_EQ(CInfoWnd::UnitText(c.value, c.code), QString::fromUtf8(c.text)) << c.code;
 }
 
-TEST(InfoWnd, ScalesReadFromTheTopValueDownToZero) {
+TEST(BarMeter, ScalesReadFromTheTopValueDownToZero) {
   struct {
     double max;
     const char* labels[5];
@@ -34,7 +34,7 @@ TEST(InfoWnd, ScalesReadFromTheTopValueDownToZero) {
   }
 }
 
-TEST(InfoWnd, TheTableMeterPutsZeroHalfwayUpItsShiftedScale) {
+TEST(BarMeter, TheTableMeterPutsZeroHalfwayUpItsShiftedScale) {
   CInfoWnd m;
   m.Mode = 1;
   m.FullScale = 300;
@@ -48,7 +48,7 @@ TEST(InfoWnd, TheTableMeterPutsZeroHalfwayUpItsShiftedScale) {
   EXPECT_NEAR(middle, (l.y0 + l.frameBottom) / 2, 1);
 }
 
-TEST(InfoWnd, DrawPicksTheBarOrTheMarkerByMode) {
+TEST(BarMeter, DrawPicksTheBarOrTheMarkerByMode) {
   auto paint = [](int mode) {
     QImage image(80, 220, QImage::Format_RGB32);
     image.fill(Qt::black);

@@ -430,6 +430,43 @@ TEST_F(DatalogWindow, OpenOfAFileLongerThanTheStoreTakesItsFirstRecordsAndNothin
       [&](int channel, int record) { return frame.Datalog.Sample(channel, record); }, 80000, 15));
 }
 
+// The header's count is not this program's count: only the record lines
+// are, so the box after Open speaks of the lines alone, whatever the
+// header claims.
+TEST_F(DatalogWindow, TheBoxAfterOpenSpeaksOfTheLinesTheFileHoldsNotOfItsHeader) {
+  struct Case {
+    const char* header;
+    int lines;     // record lines in the file
+    QString says;  // the box's text; none for no box
+    int count;     // the records in the store afterwards
+  };
+  const QString cut = "The file holds more than 80,000 records; the first 80,000 were loaded.";
+  const Case cases[] = {
+      {"999999.00\t0.05", 40, {}, 40},         {"999999.00\t0.05", 80000, {}, 80000},
+      {"999999.00\t0.05", 80003, cut, 80000},  {"80000.00\t0.05", 80000, {}, 80000},
+      {"2.00\t0.05", 80003, cut, 80000},       {"40.00\t0.05", 40, {}, 40},
+  };
+  const QString path = dir.filePath("ride.log");
+  for (const Case& c : cases) {
+    const std::string name = std::string(c.header) + " over " + std::to_string(c.lines) + " lines";
+    ASSERT_NO_FATAL_FAILURE(
+        testsupport::WriteText(path, QByteArray(c.header) + "\r\n" + testsupport::CountingRecords(c.lines, 15)));
+    AnswerFiles(path);
+    testsupport::BoxRecorder boxes;
+    panes->MainView->OnLogOpen();
+    if (c.says.isEmpty()) {
+      EXPECT_TRUE(boxes.boxes.empty()) << name;
+    } else {
+      ASSERT_EQ(boxes.boxes.size(), 1u) << name;
+      EXPECT_EQ(boxes.boxes[0].text, c.says) << name;
+    }
+    EXPECT_EQ(frame.Datalog.RecordCount, c.count) << name;
+    EXPECT_TRUE(testsupport::HoldsCountingRecords(
+        [&](int channel, int record) { return frame.Datalog.Sample(channel, record); }, c.count, 15))
+        << name;
+  }
+}
+
 // Clear leaves nothing of an opened file: Save As then writes the two
 // empty records a fresh datalog starts with, at the live poll's step.
 TEST_F(DatalogWindow, ClearLeavesNothingOfAnOpenedFileAndTakesTheLiveStep) {

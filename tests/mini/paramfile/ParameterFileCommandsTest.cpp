@@ -35,7 +35,7 @@ struct Model : FrameModel {
   PageView* PageViewOf(int t) const override { return t == tab ? &view : nullptr; }
 };
 
-struct FileCommands : ::testing::Test {
+struct ParameterFileCommandsTest : ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     path = dir.filePath("engine.cfg");
@@ -53,7 +53,7 @@ struct FileCommands : ::testing::Test {
   testsupport::BoxRecorder boxes{platform::IDNO};
 };
 
-TEST_F(FileCommands, SaveAsOntoAnExistingFileAnsweredNoLeavesItAsItWas) {
+TEST_F(ParameterFileCommandsTest, SaveAsOntoAnExistingFileAnsweredNoLeavesItAsItWas) {
   ASSERT_NO_FATAL_FAILURE(testsupport::WriteText(path, "old\r\n"));
   answerPath = path;
   OnFileSaveAs(nullptr, model);
@@ -68,14 +68,14 @@ TEST_F(FileCommands, SaveAsOntoAnExistingFileAnsweredNoLeavesItAsItWas) {
   EXPECT_EQ(Contents().toStdString(), FormatParameterFile(model));
 }
 
-TEST_F(FileCommands, SaveAsOfANewFileAsksNothing) {
+TEST_F(ParameterFileCommandsTest, SaveAsOfANewFileAsksNothing) {
   answerPath = path;
   OnFileSaveAs(nullptr, model);
   EXPECT_TRUE(boxes.boxes.empty());
   EXPECT_EQ(Contents().toStdString(), FormatParameterFile(model));
 }
 
-TEST_F(FileCommands, ASaveThatCannotBeWrittenIsToldInABox) {
+TEST_F(ParameterFileCommandsTest, ASaveThatCannotBeWrittenIsToldInABox) {
   answerPath = dir.filePath("no-such-folder/engine.cfg");
   OnFileSaveAs(nullptr, model);
   ASSERT_EQ(boxes.boxes.size(), 1u);
@@ -85,7 +85,7 @@ TEST_F(FileCommands, ASaveThatCannotBeWrittenIsToldInABox) {
 
 // Every box of the parameter file commands names the program and its
 // topic: Open's refusal and question, Save As's question and failure.
-TEST_F(FileCommands, EveryBoxTitleNamesTheProgramAndItsTopic) {
+TEST_F(ParameterFileCommandsTest, EveryBoxTitleNamesTheProgramAndItsTopic) {
   testsupport::ExpectFileBoxTitles(
       dir.path(),
       testsupport::ParameterFileBoxCases("TORQUILL v2015 < Open file >", "TORQUILL v2015 < Save file >"),
@@ -93,7 +93,7 @@ TEST_F(FileCommands, EveryBoxTitleNamesTheProgramAndItsTopic) {
       QStringLiteral(".cfg"));
 }
 
-TEST_F(FileCommands, CancelledDialogsAndAMissingFileDoNothing) {
+TEST_F(ParameterFileCommandsTest, CancelledDialogsAndAMissingFileDoNothing) {
   const std::string before = FormatParameterFile(model);
   answerPath.clear();
   OnFileSaveAs(nullptr, model);
@@ -105,7 +105,7 @@ TEST_F(FileCommands, CancelledDialogsAndAMissingFileDoNothing) {
   EXPECT_EQ(FormatParameterFile(model), before);
 }
 
-TEST_F(FileCommands, OpenLoadsTheFileAndReloadsTheTrimSetupPageWithItsCalibration) {
+TEST_F(ParameterFileCommandsTest, OpenLoadsTheFileAndReloadsTheTrimSetupPageWithItsCalibration) {
   ParameterImage saved;
   paramfiletest::FillRandomInRange(saved, 11);
   saved.TpsVoltMin = 37;
@@ -122,7 +122,7 @@ TEST_F(FileCommands, OpenLoadsTheFileAndReloadsTheTrimSetupPageWithItsCalibratio
   EXPECT_TRUE(boxes.boxes.empty());
 }
 
-TEST_F(FileCommands, OpenRefusesAFileThatIsNotAParameterFileAndChangesNothing) {
+TEST_F(ParameterFileCommandsTest, OpenRefusesAFileThatIsNotAParameterFileAndChangesNothing) {
   ParameterImage source;
   paramfiletest::FillRandomInRange(source, 41);
   const std::vector<std::string> lines = paramfiletest::Lines(FormatParameterFile(source));
@@ -175,7 +175,7 @@ TEST_F(FileCommands, OpenRefusesAFileThatIsNotAParameterFileAndChangesNothing) {
   }
 }
 
-TEST_F(FileCommands, OpenTakesEveryWrittenFileAndAShorterOneKeepsTheMissingLinesValues) {
+TEST_F(ParameterFileCommandsTest, OpenTakesEveryWrittenFileAndAShorterOneKeepsTheMissingLinesValues) {
   ParameterImage source, held, defaults;
   paramfiletest::FillRandomInRange(source, 51);
   held.DefaultAll();
@@ -248,7 +248,7 @@ QByteArray Row(int a, int b) {
   return row + "\r\n";
 }
 
-TEST_F(FileCommands, AReadErrorPartWayIsReportedAndKeepsTheLinesRead) {
+TEST_F(ParameterFileCommandsTest, AReadErrorPartWayIsReportedAndKeepsTheLinesRead) {
   FailingDevice device(Row(1, 2) + Row(3, 4));
   ASSERT_TRUE(device.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
   EXPECT_FALSE(ReadParameterFile(device, model));
@@ -272,7 +272,7 @@ std::string MiniLog(int records) {
   return (QByteArray::number(records) + ".00\t0.05\r\n" + testsupport::CountingRecords(records, 15, -7)).toStdString();
 }
 
-TEST_F(FileCommands, AFileOfAnotherShapeIsAskedAboutAndTakenOnlyOnYes) {
+TEST_F(ParameterFileCommandsTest, AFileOfAnotherShapeIsAskedAboutAndTakenOnlyOnYes) {
   ParameterImage held;
   held.DefaultAll();
   paramfiletest::FillRandomInRange(held, 61);

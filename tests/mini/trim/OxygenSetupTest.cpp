@@ -204,10 +204,10 @@ TEST(OxygenSetupDlg, SendAndReadSettleTheValueBeingTypedFirst) {
   g.OnLButtonDown(x, y);
   g.OnLButtonUp(x, y);
   g.OnChar('7');
-  dlg.MenuAction(32798)->trigger();
+  dlg.MenuAction(minires::ID_OXYGEN_SEND)->trigger();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0], 500);
-  dlg.MenuAction(32799)->trigger();
+  dlg.MenuAction(minires::ID_OXYGEN_READ)->trigger();
   EXPECT_EQ(reads, 1);
   EXPECT_EQ(dlg.windowTitle(), "MINI TORQUILL v8.8 - Oxygen sensor characteristics setup.");
 }

@@ -18,6 +18,7 @@
 #include "TestSupport.h"
 #include "v9/app/CMainFrame.h"
 #include "v9/app/CUsbSpDlg.h"
+#include "v9/res/Resources.h"
 
 namespace v9 {
 namespace {
@@ -71,7 +72,7 @@ TEST_P(BusyLineOverACable, EndsInABoxThatSaysWhatCameWithNothingChangedAndTheLin
     ASSERT_TRUE(WaitFor([&] { return emu.Count("endless") == 1; }));
     sinceStuck.start();
   }
-  if (c.transfer == Transfer::EcuIdentity) frame->Action(32799)->trigger();
+  if (c.transfer == Transfer::EcuIdentity) frame->Action(v9res::ID_ECM_INFORMATION)->trigger();
   else if (c.transfer == Transfer::DatalogRead) frame->RunDatalogMemory(CUsbSpDlg::kReadLog, {}, nullptr);
   else ASSERT_TRUE(testsupport::PressTransferKey(*frame, c.transfer));
   ASSERT_FALSE(shortModal.timedOut) << "the dialog did not end";

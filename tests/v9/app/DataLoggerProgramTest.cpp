@@ -20,6 +20,7 @@
 #include "v9/live/DatalogGraph.h"
 #include "v9/pages/CMsMapDlg.h"
 #include "v9/pages/CMsMapView.h"
+#include "v9/res/Resources.h"
 
 namespace v9 {
 namespace {
@@ -35,7 +36,7 @@ class DataLoggerProgram : public StartedProgram {
  protected:
   // The menu item "Data Logger...": the datalogger's window.
   CMsDatalogWnd* OpenDatalogger() {
-    frame->Action(32835)->trigger();
+    frame->Action(v9res::ID_DATA_LOGGER)->trigger();
     CMsDatalogWnd* wnd = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* d = qobject_cast<CMsDatalogWnd*>(w)) wnd = d;
@@ -141,7 +142,7 @@ void NextPollInterval(CMainFrame& frame) {
     dlg->OkButton->click();
     return dlg->result();
   });
-  frame.Action(32798)->trigger();
+  frame.Action(v9res::ID_COMMUNICATION)->trigger();
   platform::SetModalHandlerForTest(nullptr);
   ASSERT_EQ(opened, 1);
 }

@@ -25,6 +25,7 @@
 #include "v9/pages/CMsMapView.h"
 #include "ModalLoop.h"
 #include "PaintCounter.h"
+#include "v9/res/Resources.h"
 
 namespace v9 {
 namespace {
@@ -37,7 +38,7 @@ class DatalogMemoryProgram : public ProgramOnTheEcu {
   void Start(QStringList emulatorArgs) {
     ASSERT_NO_FATAL_FAILURE(StartOnTheEcu(emulatorArgs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return frame->LiveValid; }, kWaitMs));
-    frame->Action(32835)->trigger();
+    frame->Action(v9res::ID_DATA_LOGGER)->trigger();
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* d = qobject_cast<CMsDatalogWnd*>(w)) wnd = d;
     ASSERT_NE(wnd, nullptr);

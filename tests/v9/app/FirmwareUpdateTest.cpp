@@ -22,6 +22,7 @@
 #include "v9/app/PageInterface.h"
 #include "v9/core/FakeLink.h"
 #include "v9/live/CMsBootLoaderDlg.h"
+#include "v9/res/Resources.h"
 #include "LinkFlagWriter.h"
 
 namespace v9 {
@@ -220,7 +221,7 @@ class FirmwareCommand : public ProgramUnderTest {};
 
 TEST_F(FirmwareCommand, TheMenuItemRunsTheDialogWithTheFramesPortClosedAndResumesTheLink) {
   ASSERT_NO_FATAL_FAILURE(Start());
-  QAction* item = frame->Action(32797);
+  QAction* item = frame->Action(v9res::ID_UPGRADE_FIRMWARE);
   ASSERT_NE(item, nullptr);
   EXPECT_TRUE(item->isEnabled());
   int opened = 0;

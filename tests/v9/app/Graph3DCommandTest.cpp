@@ -7,6 +7,7 @@
 #include "v9/app/CMainFrame.h"
 #include "v9/live/CPage3DView.h"
 #include "v9/live/CPage3DWnd.h"
+#include "v9/res/Resources.h"
 
 namespace v9 {
 namespace {
@@ -24,29 +25,29 @@ class Graph3DCommandTest : public StartedProgram {
 TEST_F(Graph3DCommandTest, OpensOneCheckedWindowFedWithTheCurrentMap) {
   // Ignition map A of tab 0: one cell set to 25.00 degrees.
   frame->IgnitionTpsMapA.Cells[1][2] = 2500;
-  frame->OnCommand(32803);
+  frame->OnCommand(v9res::ID_3D_GRAPH);
   CPage3DWnd* wnd = OpenWindow();
   ASSERT_NE(wnd, nullptr);
   EXPECT_TRUE(frame->Page3DWndOpen);
   EXPECT_TRUE(wnd->isVisible());
   EXPECT_EQ(wnd->size(), QSize(500, 500));
   EXPECT_EQ(frame->Page3DView.data(), wnd->View());
-  EXPECT_TRUE(frame->Action(32803)->isChecked());
+  EXPECT_TRUE(frame->Action(v9res::ID_3D_GRAPH)->isChecked());
   const SurfaceData& s = *frame->Page3DSurface;
   EXPECT_EQ(s.UpdateFlag, 1);
   EXPECT_FLOAT_EQ(s.ColumnCount, frame->IgnitionTpsMapA.ColumnCount);
   EXPECT_FLOAT_EQ(s.Height(2, 1), 25.0f);
 
-  frame->OnCommand(32803);  // the open window comes back, no second one
+  frame->OnCommand(v9res::ID_3D_GRAPH);  // the open window comes back, no second one
   EXPECT_EQ(frame->findChildren<CPage3DWnd*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
 
   wnd->close();
   EXPECT_FALSE(frame->Page3DWndOpen);
   EXPECT_EQ(frame->Page3DSurface, nullptr);
-  EXPECT_FALSE(frame->Action(32803)->isChecked());
+  EXPECT_FALSE(frame->Action(v9res::ID_3D_GRAPH)->isChecked());
 
   // Opened again it starts with the initial turn and zoom.
-  frame->OnCommand(32803);
+  frame->OnCommand(v9res::ID_3D_GRAPH);
   ASSERT_NE(OpenWindow(), nullptr);
   EXPECT_FLOAT_EQ(OpenWindow()->View()->Turn.RotationX, 50);
   EXPECT_FLOAT_EQ(OpenWindow()->View()->Turn.ScaleY, 0.8f);
@@ -54,7 +55,7 @@ TEST_F(Graph3DCommandTest, OpensOneCheckedWindowFedWithTheCurrentMap) {
 }
 
 TEST_F(Graph3DCommandTest, ALiveFrameRendersTheViewOnlyWhenTheMapOnShowChanged) {
-  frame->OnCommand(32803);
+  frame->OnCommand(v9res::ID_3D_GRAPH);
   ASSERT_NE(OpenWindow(), nullptr);
   CPage3DView* view = OpenWindow()->View();
   const int opened = view->RenderRequests;

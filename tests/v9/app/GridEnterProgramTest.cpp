@@ -23,13 +23,14 @@
 #include "v9/core/PageImage.h"
 #include "v9/grids/GridCore.h"
 #include "v9/pages/MapPageTable.h"
+#include "v9/res/Resources.h"
 #include "v9/trim/CMsOxygenInDlg.h"
 #include "v9/trim/CMsOxygenInView.h"
 
 namespace v9 {
 namespace {
 
-using GridEnterOnTheEcu = GridTabsOnTheEcu;
+using GridEnterProgram = GridTabsOnTheEcu;
 
 struct EnterCase {
   int tab, block, row, column;
@@ -39,7 +40,7 @@ struct EnterCase {
   int ecuWord;        // what the ECU holds there
 };
 
-TEST_F(GridEnterOnTheEcu, AValueTypedBeyondItsRangeReachesTheEcuHeldToTheRange) {
+TEST_F(GridEnterProgram, AValueTypedBeyondItsRangeReachesTheEcuHeldToTheRange) {
   const EnterCase cases[] = {
       // Ignition by TPS, 0..60, word = hundredths + 6000.
       {0, 0, 2, 3, "99", "60", 1, 27, 12000},
@@ -90,7 +91,7 @@ struct TypedCase {
   int cfgLine, cfgField, cfgValue;  // where the saved file holds the cell (from 1 and 0), and what
 };
 
-TEST_F(GridEnterOnTheEcu, ValuesTypedWithTwoDecimalsAreShownSavedAndSentAsTyped) {
+TEST_F(GridEnterProgram, ValuesTypedWithTwoDecimalsAreShownSavedAndSentAsTyped) {
   // Values of 16 and more are held in single precision with an error
   // larger than the sixth decimal; each must keep its last digit.
   const TypedCase cases[] = {
@@ -138,7 +139,7 @@ TEST_F(GridEnterOnTheEcu, ValuesTypedWithTwoDecimalsAreShownSavedAndSentAsTyped)
 
   const QString path = dir.filePath("typed.cfg");
   platform::SetFileHandlerForTest([&](bool, const QString&) { return path; });
-  frame->Action(32808)->trigger();  // Save As
+  frame->Action(v9res::ID_FILE_SAVE_AS)->trigger();
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QList<QByteArray> lines = file.readAll().split('\n');
@@ -151,7 +152,7 @@ TEST_F(GridEnterOnTheEcu, ValuesTypedWithTwoDecimalsAreShownSavedAndSentAsTyped)
   }
 }
 
-TEST_F(GridEnterOnTheEcu, TheSubThrottlePageKeepsAValueTypedBeyondItsRangeHeldToTheRange) {
+TEST_F(GridEnterProgram, TheSubThrottlePageKeepsAValueTypedBeyondItsRangeHeldToTheRange) {
   // The page has no ECU page of its own: Enter only settles the value.
   QWidget* grid = ShowTab(5);
   ASSERT_NE(grid, nullptr);
@@ -163,7 +164,7 @@ TEST_F(GridEnterOnTheEcu, TheSubThrottlePageKeepsAValueTypedBeyondItsRangeHeldTo
   EXPECT_TRUE(boxes.boxes.empty());
 }
 
-TEST_F(GridEnterOnTheEcu, ARangeTypedBeyondItsRangeIsSettledBeforeEnterSendsIt) {
+TEST_F(GridEnterProgram, ARangeTypedBeyondItsRangeIsSettledBeforeEnterSendsIt) {
   // Cold start injection -5..5 on tab 7, ignition trim -5..5 on tab 8: the
   // keystrokes leave "-5.5" in the range; Enter sends -5 and shows it.
   int sent = 0;
@@ -259,7 +260,7 @@ class TypedAndClickedAgain : public GridTabsOnTheEcu {
   void ExpectSaved(const ClickedAgainCase& c) {
     const QString path = dir.filePath(QString("clicked%1.cfg").arg(++saved_));
     platform::SetFileHandlerForTest([&](bool, const QString&) { return path; });
-    frame->Action(32808)->trigger();  // Save As
+    frame->Action(v9res::ID_FILE_SAVE_AS)->trigger();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
@@ -289,7 +290,7 @@ class TypedAndClickedAgain : public GridTabsOnTheEcu {
       ran = true;
     };
     transfers.closeWhen = [&](QDialog& d) { return ran && dynamic_cast<CMsOxygenInDlg*>(&d); };
-    frame->Action(32789)->trigger();  // "Oxygen sensor characteristics"
+    frame->Action(v9res::ID_OXYGEN_CHARACTERISTICS)->trigger();
     transfers.watch = nullptr;
     transfers.closeWhen = nullptr;
     return ran;

@@ -18,6 +18,7 @@
 #include "v9/core/Defaults.h"
 #include "v9/core/ParameterFile.h"
 #include "v9/grids/GridCore.h"
+#include "v9/res/Resources.h"
 
 namespace v9 {
 namespace {
@@ -30,12 +31,12 @@ QByteArray Defaults() {
   return QByteArray::fromStdString(FormatParameterFile(defaults));
 }
 
-class HeldFileOnTheEcu : public GridTabsOnTheEcu {
+class HeldFileProgram : public GridTabsOnTheEcu {
  protected:
-  testsupport::FileRun Run() { return testsupport::KeysRun(*frame, *frame->Action(32808)); }
+  testsupport::FileRun Run() { return testsupport::KeysRun(*frame, *frame->Action(v9res::ID_FILE_SAVE_AS)); }
 };
 
-TEST_F(HeldFileOnTheEcu, ValuesBeyondTheirRangesAreHeldOnOpenAndShownSavedAndSentAsHeld) {
+TEST_F(HeldFileProgram, ValuesBeyondTheirRangesAreHeldOnOpenAndShownSavedAndSentAsHeld) {
   const FileValue values[] = {
       // Ignition by TPS, set A, 0..60.
       {1, 0, "99999", "6000"}, {1, 1, "1234567", "6000"}, {1, 2, "-7000", "0"}, {1, 3, "7000", "6000"},
@@ -77,7 +78,7 @@ TEST_F(HeldFileOnTheEcu, ValuesBeyondTheirRangesAreHeldOnOpenAndShownSavedAndSen
   EXPECT_EQ(boxes.boxes.size(), 1u);
 }
 
-TEST_F(HeldFileOnTheEcu, AFileOfValuesInRangeOpensWithoutABoxAndSavesByteForByte) {
+TEST_F(HeldFileProgram, AFileOfValuesInRangeOpensWithoutABoxAndSavesByteForByte) {
   // The ends of the ignition range, and hundredths of injection timing
   // that its page does not carry.
   const FileValue values[] = {{1, 0, "0", "0"},         {1, 1, "6000", "6000"},   {753, 0, "12345", "12345"},

@@ -24,7 +24,7 @@ struct Emulator : ecu9emu::EmulatorProcess {
   Emulator() : ecu9emu::EmulatorProcess(ECU9EMU_PATH) {}
 };
 
-class EndToEnd : public testsupport::LinkOnPort<v9::LinkEngine, Emulator> {
+class LinkEndToEnd : public testsupport::LinkOnPort<v9::LinkEngine, Emulator> {
  protected:
   void SetUp() override {
     v9::ResetAllDefaults(f);
@@ -39,7 +39,7 @@ class EndToEnd : public testsupport::LinkOnPort<v9::LinkEngine, Emulator> {
   linktest::RecordingPanes panes;
 };
 
-TEST_F(EndToEnd, FindsTheEcuOnTheSecondPortAndShowsItsIdentity) {
+TEST_F(LinkEndToEnd, FindsTheEcuOnTheSecondPortAndShowsItsIdentity) {
   ASSERT_TRUE(emu.Start({"--model=3", "--serial=Q9TEST00042", "--firmware=2.1.7", "--hardware=3.0.1",
                          "--bootloader"}));
   StartLink("/nonexistent/ttyACM9:" + emu.Link());
@@ -56,7 +56,7 @@ TEST_F(EndToEnd, FindsTheEcuOnTheSecondPortAndShowsItsIdentity) {
   EXPECT_EQ(f.LinkMode, 1);
 }
 
-TEST_F(EndToEnd, LiveValuesArriveChangeAndFeedTheAfrMapAndTheDatalog) {
+TEST_F(LinkEndToEnd, LiveValuesArriveChangeAndFeedTheAfrMapAndTheDatalog) {
   ASSERT_TRUE(emu.Start({}));
   f.PagesReady = true;
   f.DatalogRecording = true;
@@ -74,7 +74,7 @@ TEST_F(EndToEnd, LiveValuesArriveChangeAndFeedTheAfrMapAndTheDatalog) {
   EXPECT_GT(afrCells, 0);
 }
 
-TEST_F(EndToEnd, ASilentEcuLosesTheLinkAndPollingGoesOnEvery200ms) {
+TEST_F(LinkEndToEnd, ASilentEcuLosesTheLinkAndPollingGoesOnEvery200ms) {
   ASSERT_TRUE(emu.Start({"--fail=silent-after:6"}));
   StartLink(emu.Link());
   ASSERT_TRUE(WaitFor([&] { return f.LiveValid; }));
@@ -90,7 +90,7 @@ TEST_F(EndToEnd, ASilentEcuLosesTheLinkAndPollingGoesOnEvery200ms) {
   EXPECT_EQ(windowTimers.Interval(0), 200);
 }
 
-TEST_F(EndToEnd, TheDeviceDisappearsAndTheLinkComesBackWithIt) {
+TEST_F(LinkEndToEnd, TheDeviceDisappearsAndTheLinkComesBackWithIt) {
   ASSERT_TRUE(emu.Start({}));
   f.PortFixed = true;
   StartLink(emu.Link());
@@ -107,7 +107,7 @@ TEST_F(EndToEnd, TheDeviceDisappearsAndTheLinkComesBackWithIt) {
   EXPECT_EQ(f.PortIndex, 0);
 }
 
-TEST_F(EndToEnd, ANoisyEcuStillDeliversLiveFrames) {
+TEST_F(LinkEndToEnd, ANoisyEcuStillDeliversLiveFrames) {
   ASSERT_TRUE(emu.Start({"--fail=garbage-between-frames,bad-checksum:3,split-bytes"}));
   f.PagesReady = true;
   f.DatalogRecording = true;

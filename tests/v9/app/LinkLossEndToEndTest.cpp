@@ -18,6 +18,7 @@
 #include "v9/app/CUsbSpDlg.h"
 #include "v9/app/PageInterface.h"
 #include "v9/live/CMornitorView.h"
+#include "v9/res/Resources.h"
 
 namespace v9 {
 namespace {
@@ -88,10 +89,12 @@ INSTANTIATE_TEST_SUITE_P(
                      [](CMainFrame& f) { PressOnWindow(f, Qt::Key_R); }},
         TransferCase{"SendOnePage", {"--fail=silent-mid-transfer", "--fault-block=20"}, 300,
                      [](CMainFrame& f) { PressOnWindow(f, Qt::Key_Return); }},
-        TransferCase{"EcuInformation", {}, 300, [](CMainFrame& f) { f.Action(32799)->trigger(); }},
+        TransferCase{"EcuInformation", {}, 300,
+                     [](CMainFrame& f) { f.Action(v9res::ID_ECM_INFORMATION)->trigger(); }},
         TransferCase{"DatalogMemoryRead", {"--datalog=2000"}, 1000,
                      [](CMainFrame& f) { f.RunDatalogMemory(CUsbSpDlg::kReadLog, {}, nullptr); }},
-        TransferCase{"FirmwareUpdate", {}, 500, [](CMainFrame& f) { f.Action(32797)->trigger(); }}),
+        TransferCase{"FirmwareUpdate", {}, 500,
+                     [](CMainFrame& f) { f.Action(v9res::ID_UPGRADE_FIRMWARE)->trigger(); }}),
     testsupport::NameOfTransfer<CMainFrame>);
 
 // ECUs that keep sending bytes after their first answers, but no frame the

@@ -25,13 +25,14 @@
 #include "v9/core/TextForms.h"
 #include "v9/grids/MapGrid.h"
 #include "v9/pages/CMsMapView.h"
+#include "v9/res/Resources.h"
 
 namespace v9 {
 namespace {
 
 constexpr int kAfrTab = 6;
 
-class LiveAfr : public ProgramUnderTest {
+class LiveAfrProgram : public ProgramUnderTest {
  protected:
   void SetUp() override {
     ports.Offer("/nonexistent/ttyACM9");
@@ -94,7 +95,7 @@ class LiveAfr : public ProgramUnderTest {
   CMsMapView* page = nullptr;
 };
 
-TEST_F(LiveAfr, AfterLiveReadingsThePageReloadedByATabChangeShowsWhatItShowed) {
+TEST_F(LiveAfrProgram, AfterLiveReadingsThePageReloadedByATabChangeShowsWhatItShowed) {
   ASSERT_NO_FATAL_FAILURE(ReadingsOnAndOffThePage());
   // A later reading of the same operating point took the earlier one's
   // cell: 13.00 and 13.10 are gone.
@@ -113,12 +114,12 @@ TEST_F(LiveAfr, AfterLiveReadingsThePageReloadedByATabChangeShowsWhatItShowed) {
   EXPECT_TRUE(testsupport::SamePicture(before, testsupport::Afresh(grid)));
 }
 
-TEST_F(LiveAfr, TheSavedParameterFileHoldsTheReadingsThePageShowed) {
+TEST_F(LiveAfrProgram, TheSavedParameterFileHoldsTheReadingsThePageShowed) {
   ASSERT_NO_FATAL_FAILURE(ReadingsOnAndOffThePage());
   const MapGrid& shown = *page->Grid;
   const QString path = dir.filePath("afr.cfg");
   testsupport::FileDialogRecorder dialogs(path);
-  frame->Action(32808)->trigger();  // Save As
+  frame->Action(v9res::ID_FILE_SAVE_AS)->trigger();
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   auto saved = std::make_unique<ParameterImage>();

@@ -176,19 +176,19 @@ TEST_F(PageTabsTest, TableAcceleratorsReachThePageShown) {
   tabs->SelectTab(2);
   for (Qt::Key key : {Qt::Key_I, Qt::Key_PageUp, Qt::Key_PageDown})
     QTest::keyClick(Page(2), key);
-  EXPECT_EQ(Page(2)->commands, (std::vector<int>{32771, 32772, 32773}));
+  EXPECT_EQ(Page(2)->commands, (std::vector<int>{v9res::ID_INTERPOLATE, v9res::ID_INCREASE, v9res::ID_DECREASE}));
 }
 
 TEST_F(MainWindowTest, CommandsWithoutAHandlerAreGreyed) {
   Start();
-  ASSERT_NE(frame->Action(32803), nullptr);
-  EXPECT_FALSE(frame->Action(32803)->isEnabled());  // the 3D view is not part of the frame
-  EXPECT_TRUE(frame->Action(32800)->isEnabled());
-  EXPECT_EQ(frame->Action(32801)->shortcut(), QKeySequence(Qt::Key_R));
-  EXPECT_EQ(frame->Action(32815)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
-  EXPECT_TRUE(frame->Action(57664)->isEnabled());
+  ASSERT_NE(frame->Action(v9res::ID_3D_GRAPH), nullptr);
+  EXPECT_FALSE(frame->Action(v9res::ID_3D_GRAPH)->isEnabled());  // the 3D view is not part of the frame
+  EXPECT_TRUE(frame->Action(v9res::ID_SEND_DATA)->isEnabled());
+  EXPECT_EQ(frame->Action(v9res::ID_READ_DATA)->shortcut(), QKeySequence(Qt::Key_R));
+  EXPECT_EQ(frame->Action(v9res::ID_READ_ALL_DATA)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+  EXPECT_TRUE(frame->Action(v9res::ID_APP_ABOUT)->isEnabled());
   int sent = 0;
-  frame->SetCommandHandler(32800, [&] { ++sent; });
+  frame->SetCommandHandler(v9res::ID_SEND_DATA, [&] { ++sent; });
   QTest::keyClick(frame->MainView->TabControl->Pages[0], Qt::Key_Return);
   EXPECT_EQ(sent, 1);
 }

@@ -47,7 +47,7 @@ void OpenFirmwareFile(CMainFrame& frame) {
 
 using PickCase = testsupport::PickCase<CMainFrame>;
 
-class NonRegularPick : public StartedProgram, public ::testing::WithParamInterface<PickCase> {
+class NonRegularFile : public StartedProgram, public ::testing::WithParamInterface<PickCase> {
  protected:
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -56,7 +56,7 @@ class NonRegularPick : public StartedProgram, public ::testing::WithParamInterfa
   }
 };
 
-TEST_P(NonRegularPick, IsRefusedAtOnceInABoxThatNamesItAndChangesNothing) {
+TEST_P(NonRegularFile, IsRefusedAtOnceInABoxThatNamesItAndChangesNothing) {
   ASSERT_TRUE(ShowMainWindow());
   frame->IgnitionTpsMapA.Cells[3][4] = 1234;
   frame->DatalogRecordCount = frame->DatalogWriteIndex = 2;
@@ -73,7 +73,7 @@ void LogOpen(CMainFrame& f) { Datalogger(f)->OnLogOpen(); }
 void LogSaveAs(CMainFrame& f) { Datalogger(f)->OnLogSaveAs(); }
 
 INSTANTIATE_TEST_SUITE_P(
-    Dialogs, NonRegularPick,
+    Dialogs, NonRegularFile,
     ::testing::ValuesIn(testsupport::PickCases<CMainFrame>(
         {FileOpen, FileSaveAs, LogOpen, LogSaveAs, OpenFirmwareFile, "QueltECM v9 < Open file >",
          "QueltECM v9 < Save file >", "QueltECM v9 < Open datalog >", "QueltECM v9 < Save datalog >",

@@ -37,6 +37,7 @@
 #include "v9/live/CMornitorView.h"
 #include "v9/pages/CMsMapDlg.h"
 #include "v9/pages/CMsMapView.h"
+#include "v9/res/Resources.h"
 #include "v9/trim/CUsMap1View.h"
 #include "v9/trim/CUsMap2View.h"
 #include "v9/trim/CUsMap3View.h"
@@ -58,10 +59,10 @@ TEST_F(ProgramTest, SaveAsThenOpenBringsTheValuesBack) {
   const QString path = dir.filePath("map.cfg");
   platform::SetFileHandlerForTest([&](bool, const QString&) { return path; });
   frame->IgnitionTpsMapA.Cells[3][4] = 1234;
-  frame->Action(32808)->trigger();
+  frame->Action(v9res::ID_FILE_SAVE_AS)->trigger();
   ASSERT_TRUE(QFile::exists(path));
   frame->IgnitionTpsMapA.Cells[3][4] = 0;
-  frame->Action(32806)->trigger();
+  frame->Action(v9res::ID_FILE_OPEN)->trigger();
   EXPECT_EQ(frame->IgnitionTpsMapA.Cells[3][4], 1234);
 }
 
@@ -73,12 +74,12 @@ TEST_F(ProgramTest, OpenStartsInTheFolderOfTheFileLastSavedEvenAfterARestart) {
   const QString path = dir.filePath("tunes/map.cfg");
   testsupport::FileDialogRecorder dialogs(path);
   const std::vector<platform::FileRequest>& asked = dialogs.asked;
-  frame->Action(32808)->trigger();  // Save As
+  frame->Action(v9res::ID_FILE_SAVE_AS)->trigger();
   ASSERT_TRUE(QFile::exists(path));
-  frame->Action(32806)->trigger();  // Open
+  frame->Action(v9res::ID_FILE_OPEN)->trigger();
   app.ExitInstance();
   ASSERT_NO_FATAL_FAILURE(Start());
-  frame->Action(32806)->trigger();
+  frame->Action(v9res::ID_FILE_OPEN)->trigger();
   ASSERT_EQ(asked.size(), 3u);
   EXPECT_TRUE(asked[0].save);
   EXPECT_EQ(asked[0].folder, QDir::homePath());
@@ -89,7 +90,7 @@ TEST_F(ProgramTest, OpenStartsInTheFolderOfTheFileLastSavedEvenAfterARestart) {
 
 TEST_F(ProgramTest, FileDialogsInProcListItAndKeepTheProgramAnsweringEvenAfterARestart) {
   testsupport::ExpectFileDialogsInProcKeepTurning(
-      [this] { frame->Action(32808)->trigger(); },
+      [this] { frame->Action(v9res::ID_FILE_SAVE_AS)->trigger(); },
       [this] {
         app.ExitInstance();
         ASSERT_NO_FATAL_FAILURE(Start());
@@ -120,12 +121,12 @@ TEST_F(ProgramTest, CtrlOOfAFileOfRandomBytesIsRefusedInABoxAndTheTablesStayAsTh
 
 TEST_F(ProgramTest, CtrlOOfAFileLargerThanAnyParameterFileIsRefusedByItsSize) {
   testsupport::ExpectCtrlORefusesAFileByItsSize(
-      *frame, [this] { frame->Action(32808)->trigger(); }, dir, "QueltECM v9 < Open file >");
+      *frame, [this] { frame->Action(v9res::ID_FILE_SAVE_AS)->trigger(); }, dir, "QueltECM v9 < Open file >");
 }
 
 TEST_F(ProgramTest, CtrlOOfAShortDatalogAnsweredWithTheDefaultButtonChangesNoValue) {
   testsupport::ExpectCtrlOTakesOnlyWhatTheTunerChooses(
-      *frame, [this] { frame->Action(32808)->trigger(); }, dir,
+      *frame, [this] { frame->Action(v9res::ID_FILE_SAVE_AS)->trigger(); }, dir,
       {
           {"ride.log", testsupport::LogText("200\t3", 200, 19), "is a datalog file; open it in the datalogger."},
           {"mini.log", testsupport::LogText("200.00\t0.05", 200, 15), "does not have the shape of a parameter file"},
@@ -137,7 +138,7 @@ TEST_F(ProgramTest, TheMapPagesAndTheEnrichmentPageFillTheirTabsAndNewHasItsHand
   for (int tab : {0, 1, 2, 3, 5, 6})
     EXPECT_NE(dynamic_cast<CMsMapDlg*>(frame->PageDialogOf(tab)), nullptr) << tab;
   EXPECT_NE(dynamic_cast<CMsMap5Dlg*>(frame->PageDialogOf(4)), nullptr);
-  EXPECT_TRUE(frame->Action(32805)->isEnabled());
+  EXPECT_TRUE(frame->Action(v9res::ID_FILE_NEW)->isEnabled());
 }
 
 TEST_F(ProgramTest, TheTrimAndQuickshifterPagesFillTabsSevenToNine) {
@@ -202,7 +203,9 @@ TEST_F(ProgramTest, TheMonitorMenuSwitchesTheAfrSourceThroughTheFrameCommands) {
 }
 
 TEST_F(ProgramTest, TheOxygenPageCurveEditorsAndManualMonitorHaveTheirCommands) {
-  for (int id : {32789, 32780, 32843, 32796}) EXPECT_TRUE(frame->Action(id)->isEnabled()) << id;
+  for (int id : {v9res::ID_OXYGEN_CHARACTERISTICS, v9res::ID_PULSE_WIDTH_ADJUST, v9res::ID_SPEED_CORRECTION_ADJUST,
+                 v9res::ID_MANUAL_SETUP})
+    EXPECT_TRUE(frame->Action(id)->isEnabled()) << id;
 }
 
 // Clicks a cell of a grid window and types keys into it, as the user does.
@@ -259,14 +262,14 @@ TEST_F(ProgramTest, AValueTypedIntoOneCellIsKeptByWhatComesNext) {
       {"Save As, then Open", false,
        [&](const Page&, GridWindow*) {
          testsupport::BoxRecorder yes(platform::IDYES);
-         frame->Action(32808)->trigger();
+         frame->Action(v9res::ID_FILE_SAVE_AS)->trigger();
          ResetAllDefaults(*frame);
-         frame->Action(32806)->trigger();
+         frame->Action(v9res::ID_FILE_OPEN)->trigger();
        }},
       {"Copy to Another Map", true,
        [&](const Page&, GridWindow* w) {
          testsupport::BoxRecorder yes(platform::IDYES);
-         emit w->TableCommand(32804);
+         emit w->TableCommand(v9res::ID_COPY_TO_ANOTHER_MAP);
        }},
   };
   for (const Action& a : actions) {
@@ -296,7 +299,7 @@ TEST_F(ProgramTest, AValueTypedIntoTheOxygenPageIsKeptWhenTheDialogCloses) {
     dlg.reject();
     return 0;
   });
-  frame->Action(32789)->trigger();
+  frame->Action(v9res::ID_OXYGEN_CHARACTERISTICS)->trigger();
   platform::SetModalHandlerForTest(nullptr);
   EXPECT_EQ(frame->OxygenSensorTable.Cells[0][2], 250);
 }

@@ -8,6 +8,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "v9/app/CMainFrame.h"
 #include "v9/app/PageInterface.h"
+#include "v9/res/Resources.h"
 #include "v9/trim/CMsMainDlg.h"
 
 namespace v9 {
@@ -17,7 +18,7 @@ class SetupCommand : public ProgramUnderTest {};
 
 TEST_F(SetupCommand, TheMenuItemOpensTheEngineParameterDialogWhoseOkStores) {
   ASSERT_NO_FATAL_FAILURE(Start());
-  QAction* item = frame->Action(32777);
+  QAction* item = frame->Action(v9res::ID_SETUP_PARAMETER);
   ASSERT_NE(item, nullptr);
   EXPECT_TRUE(item->isEnabled());
   int opened = 0;

@@ -27,6 +27,7 @@
 #include "v9/app/PageInterface.h"
 #include "v9/core/TextForms.h"
 #include "LinkFlagWriter.h"
+#include "v9/res/Resources.h"
 
 namespace v9 {
 namespace {
@@ -327,7 +328,7 @@ class FrameTransfers : public TransferEndToEnd {
 TEST_F(FrameTransfers, SendDataStoresTheShownPageThenWritesItsEcuPage) {
   StartFrame();
   frame->MapSet = 0;
-  frame->Action(32800)->trigger();
+  frame->Action(v9res::ID_SEND_DATA)->trigger();
   EXPECT_EQ(modal.runs, 1);
   EXPECT_TRUE(boxes.boxes.empty());
   EXPECT_EQ(RecordingView::stores[0], 1);
@@ -343,7 +344,7 @@ TEST_F(FrameTransfers, ReadDataOnTheTrimTuningTabWithSetBReadsPage14AndReloadsTh
   frame->MainView->TabControl->SelectTab(8);
   frame->MapSet = 1;
   RecordingView::Reset();
-  frame->Action(32801)->trigger();
+  frame->Action(v9res::ID_READ_DATA)->trigger();
   EXPECT_TRUE(boxes.boxes.empty());
   EXPECT_EQ(PackPage(*frame, 14), PackPage(*source, 14));
   EXPECT_EQ(RecordingView::loads[8], 1);
@@ -356,7 +357,7 @@ TEST_F(FrameTransfers, WithTheOxygenPageOpenReadDataReadsPage11AndReloadsThatPag
   RecordingView oxygenView(5, *frame, nullptr);
   frame->OxygenView = &oxygenView;
   frame->OxygenDlgOpen = true;
-  frame->Action(32801)->trigger();
+  frame->Action(v9res::ID_READ_DATA)->trigger();
   EXPECT_EQ(modal.runs, 1);
   EXPECT_EQ(PackPage(*frame, 11), PackPage(*source, 11));
   EXPECT_EQ(RecordingView::loads[5], 1);
@@ -374,7 +375,7 @@ TEST_F(FrameTransfers, ACurveEditorMovesItsPageOnlyWhileItIsTheActiveWindow) {
   editor.show();
   editor.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
-  frame->Action(32800)->trigger();
+  frame->Action(v9res::ID_SEND_DATA)->trigger();
   EXPECT_EQ(modal.runs, 1);
   EXPECT_EQ(EcuPages().Page(9), PackPage(*frame, 9));
   EXPECT_EQ(RecordingView::stores[0], 0);
@@ -382,7 +383,7 @@ TEST_F(FrameTransfers, ACurveEditorMovesItsPageOnlyWhileItIsTheActiveWindow) {
   frame->show();
   frame->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-  frame->Action(32800)->trigger();
+  frame->Action(v9res::ID_SEND_DATA)->trigger();
   EXPECT_EQ(modal.runs, 1);  // the editor is open but not active: nothing moves
   frame->IgnPwWndOpen = false;
   frame->IgnPwWnd = nullptr;
@@ -392,7 +393,7 @@ TEST_F(FrameTransfers, AFailedReadShowsItsMessageKeepsEveryPageAndStillReloads) 
   StartFrame({"--fail=no-start-answer"});
   const auto before = Pages();
   const int shownCell = frame->IgnitionTpsMapA.Cells[0][1];
-  frame->Action(32801)->trigger();
+  frame->Action(v9res::ID_READ_DATA)->trigger();
   ExpectOneBox(kNoResponse);
   EXPECT_EQ(Pages(), before);
   EXPECT_EQ(RecordingView::loads[0], 1);
@@ -402,7 +403,7 @@ TEST_F(FrameTransfers, AFailedReadShowsItsMessageKeepsEveryPageAndStillReloads) 
 
 TEST_F(FrameTransfers, SendAllDataEndsOnAWriteErrorAndTheLinkResumes) {
   StartFrame({"--fail=write-error", "--fault-page=0"});
-  frame->Action(32817)->trigger();
+  frame->Action(v9res::ID_SEND_ALL_DATA)->trigger();
   ExpectOneBox(kWriteError);
   EXPECT_EQ(RecordingView::stores[0], 0);  // the pages go out as the image holds them
   EXPECT_EQ(emu.Count("committed 1"), 0);
@@ -412,7 +413,7 @@ TEST_F(FrameTransfers, SendAllDataEndsOnAWriteErrorAndTheLinkResumes) {
 TEST_F(FrameTransfers, ReadAllDataWithoutAnAnswerKeepsEveryPageAndTheLinkResumes) {
   StartFrame({"--fail=no-start-answer"});
   const auto before = Pages();
-  frame->Action(32815)->trigger();
+  frame->Action(v9res::ID_READ_ALL_DATA)->trigger();
   ExpectOneBox(kNoResponse);
   EXPECT_EQ(Pages(), before);
   EXPECT_EQ(RecordingView::loads[frame->CurrentTab()], 0);
@@ -426,7 +427,7 @@ TEST_F(FrameTransfers, EcmInformationShowsTheIdentityAndTheLinkResumes) {
     auto* info = dynamic_cast<CUsEcmInfoDlg*>(&d);
     return info && !info->SerialEdit->text().isEmpty();
   };
-  frame->Action(32799)->trigger();
+  frame->Action(v9res::ID_ECM_INFORMATION)->trigger();
   EXPECT_EQ(modal.runs, 1);
   EXPECT_FALSE(modal.timedOut);
   EXPECT_EQ(frame->EcuSerialText, "Q9TEST00077");

@@ -20,6 +20,7 @@
 #include "v9/app/CMainFrame.h"
 #include "v9/app/CUsEcmInfoDlg.h"
 #include "v9/app/CUsbSpDlg.h"
+#include "v9/res/Resources.h"
 
 namespace v9 {
 namespace {
@@ -80,7 +81,7 @@ TEST_P(TransferOverACable, WithASoundEcuEndsRightWithoutABox) {
     case Transfer::SendPage:
     case Transfer::ReadAll:
     case Transfer::SendAll: testsupport::PressTransferKey(*frame, c.transfer); break;
-    case Transfer::EcuIdentity: frame->Action(32799)->trigger(); break;
+    case Transfer::EcuIdentity: frame->Action(v9res::ID_ECM_INFORMATION)->trigger(); break;
     case Transfer::DatalogRead: frame->RunDatalogMemory(CUsbSpDlg::kReadLog, {}, nullptr); break;
     case Transfer::DatalogErase: frame->RunDatalogMemory(CUsbSpDlg::kEraseConfig, {2, 3}, nullptr); break;
   }

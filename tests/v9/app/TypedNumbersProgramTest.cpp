@@ -29,6 +29,7 @@
 #include "v9/core/PageImage.h"
 #include "v9/grids/GridCore.h"
 #include "v9/grids/GridWindow.h"
+#include "v9/res/Resources.h"
 #include "v9/trim/CMsOxygenInDlg.h"
 #include "v9/trim/CMsOxygenInView.h"
 
@@ -53,7 +54,7 @@ class TypedNumbers : public GridTabsOnTheEcu {
   QList<QByteArray> SavedLines() {
     const QString path = dir.filePath(QString("typed%1.cfg").arg(++saves_));
     platform::SetFileHandlerForTest([&](bool, const QString&) { return path; });
-    frame->Action(32808)->trigger();  // Save As
+    frame->Action(v9res::ID_FILE_SAVE_AS)->trigger();
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return file.readAll().split('\n');
@@ -72,7 +73,7 @@ class TypedNumbers : public GridTabsOnTheEcu {
       dlg.reject();
       return 0;
     });
-    frame->Action(32789)->trigger();
+    frame->Action(v9res::ID_OXYGEN_CHARACTERISTICS)->trigger();
     return ran;
   }
 

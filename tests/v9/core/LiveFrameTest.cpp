@@ -133,6 +133,10 @@ TEST_F(LiveUpdate, MeasuredAfrLandsInTheCellOfTheNearestBreakpoints) {
     v9::WriteAfrAnalyzeCell(f);
     EXPECT_EQ(f.AfrAnalyzeMapA.Cells[c.row][c.column], 1470) << c.rpm << " " << c.tps;
     EXPECT_EQ(Cells(), 1) << c.rpm << " " << c.tps;
+    // The cell goes on to the AFR page, 1-based as a page grid counts.
+    EXPECT_TRUE(f.LiveAfrCell.found);
+    EXPECT_EQ(f.LiveAfrCell.row, c.row + 1);
+    EXPECT_EQ(f.LiveAfrCell.column, c.column + 1);
   }
 }
 
@@ -170,10 +174,15 @@ TEST_F(LiveUpdate, TheMapSetPicksTheTableAndOtherSetsWriteNothing) {
   f.LiveAfr = 11.0f;
   v9::WriteAfrAnalyzeCell(f);
   EXPECT_EQ(Cells(), 1);
+  EXPECT_FALSE(f.LiveAfrCell.found) << "no cell for the AFR page to show";
   f.MapSet = 0;
+  v9::WriteAfrAnalyzeCell(f);
+  ASSERT_TRUE(f.LiveAfrCell.found);
+  EXPECT_EQ(Cells(), 2);
   f.LiveValid = false;
   v9::WriteAfrAnalyzeCell(f);
-  EXPECT_EQ(Cells(), 1);
+  EXPECT_EQ(Cells(), 2);
+  EXPECT_FALSE(f.LiveAfrCell.found);
 }
 
 TEST_F(LiveUpdate, APositionInNoAxisIntervalWritesNothing) {

@@ -7,7 +7,7 @@
 namespace v9 {
 namespace {
 
-TEST(BarMeter, ReadoutsCarryTheUnitOfTheirKind) {
+TEST(BarMeterUnits, ReadoutsCarryTheUnitOfTheirKind) {
   struct {
     int kind;
     double value;

@@ -8,14 +8,15 @@
 #include "v9/app/StartedProgram.h"
 #include "v9/live/CMsDatalogWnd.h"
 #include "v9/live/DataLoggerPopup.h"
+#include "v9/res/Resources.h"
 
 namespace v9 {
 namespace {
 
 // The main window with the datalogger's commands attached.
-using DataLoggerCommand = ProgramUnderTest;
+using DataLoggerPopupTest = ProgramUnderTest;
 
-TEST_F(DataLoggerCommand, OpensOneWindowWithACheckMarkAndRepaintsItWhileRecording) {
+TEST_F(DataLoggerPopupTest, OpensOneWindowWithACheckMarkAndRepaintsItWhileRecording) {
   ASSERT_NO_FATAL_FAILURE(StartMainWindow(nullptr, &AttachDatalogger));
   CMainFrame& frame = *this->frame;
 
@@ -27,7 +28,7 @@ TEST_F(DataLoggerCommand, OpensOneWindowWithACheckMarkAndRepaintsItWhileRecordin
     if (auto* d = qobject_cast<CMsDatalogWnd*>(w)) wnd = d;
   ASSERT_NE(wnd, nullptr);
   EXPECT_EQ(wnd->size(), QSize(900, 500));
-  QAction* item = frame.Action(32835);
+  QAction* item = frame.Action(v9res::ID_DATA_LOGGER);
   ASSERT_NE(item, nullptr);
   EXPECT_TRUE(item->isChecked());
 

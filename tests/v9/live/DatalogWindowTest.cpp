@@ -188,6 +188,56 @@ TEST_F(DatalogWindow, AFileOfMoreRecordsThanTheStoreLoadsItsFirstOnesAndSaysSo) 
       [&](int channel, int record) { return frame.Sample(channel, record); }, 80005, 19));
 }
 
+// The box after Open tells what the file held and what the store took:
+// a header may count more records than the store holds, or than the file
+// holds, and the lines may go past the store; the store keeps what came,
+// up to the header's count and the store's end.
+TEST_F(DatalogWindow, TheBoxAfterOpenSaysWhatTheFileHeldAndWhatWasLoaded) {
+  struct Case {
+    const char* header;
+    int lines;     // record lines in the file
+    QString says;  // the box's text; none for no box
+    int count;     // the records in the store afterwards
+  };
+  const QString cut = "The file holds more than 80,005 records; the first 80,005 were loaded.";
+  const Case cases[] = {
+      {"999999\t1", 40,
+       "The file is short: its header counts 999999 records, but it holds only 40. The 40 records were loaded.", 40},
+      {"999999\t1", 80005,
+       "The file is short: its header counts 999999 records, but it holds only 80005. "
+       "The 80005 records were loaded.",
+       80005},
+      {"999999\t1", 80010, cut, 80005},
+      {"80005\t1", 80010, cut, 80005},
+      {"80005\t1", 80005, {}, 80005},
+      {"40\t1", 40, {}, 40},
+      {"41\t1", 40,
+       "The file is short: its header counts 41 records, but it holds only 40. The 40 records were loaded.", 40},
+      {"2\t1", 80010, {}, 2},
+  };
+  QTemporaryDir dir;
+  const QString path = dir.filePath("ride.log");
+  platform::SetFileHandlerForTest([&](bool, const QString&) { return path; });
+  for (const Case& c : cases) {
+    const std::string name = std::string(c.header) + " over " + std::to_string(c.lines) + " lines";
+    ASSERT_NO_FATAL_FAILURE(
+        testsupport::WriteText(path, QByteArray(c.header) + "\r\n" + testsupport::CountingRecords(c.lines, 19)));
+    testsupport::BoxRecorder boxes;
+    wnd->OnLogOpen();
+    if (c.says.isEmpty()) {
+      EXPECT_TRUE(boxes.boxes.empty()) << name << ": " << (boxes.boxes.empty() ? "" : boxes.boxes[0].text.toStdString());
+    } else {
+      ASSERT_EQ(boxes.boxes.size(), 1u) << name;
+      EXPECT_EQ(boxes.boxes[0].text, c.says) << name;
+    }
+    EXPECT_EQ(frame.DatalogRecordCount, c.count) << name;
+    EXPECT_EQ(frame.DatalogWriteIndex, c.count) << name;
+    EXPECT_TRUE(testsupport::HoldsCountingRecords(
+        [&](int channel, int record) { return frame.Sample(channel, record); }, c.count, 19))
+        << name;
+  }
+}
+
 // An opened file is a recording of its own: recording stops with Open,
 // nothing of the recording before stays, and Resume starts a new live
 // recording at the live poll's sample time rather than adding to the file.

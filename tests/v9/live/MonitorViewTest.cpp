@@ -11,6 +11,7 @@
 #include "v9/core/FrameModel.h"
 #include "v9/live/CMornitorView.h"
 #include "v9/live/MonitorLayout.h"
+#include "v9/res/Resources.h"
 
 namespace v9 {
 namespace {
@@ -260,9 +261,9 @@ TEST_F(MonitorView, TheContextMenuChoosesAndChecksTheAfrSource) {
   const QList<QAction*> actions = menu->actions();
   ASSERT_EQ(actions.size(), 2);
   EXPECT_EQ(actions[0]->text(), "AFR Meter used internal sensor....");
-  EXPECT_EQ(actions[0]->data().toInt(), 32809);
+  EXPECT_EQ(actions[0]->data().toInt(), v9res::ID_AFR_METER_INTERNAL);
   EXPECT_EQ(actions[1]->text(), "AFR Meter used wideband sensor...");
-  EXPECT_EQ(actions[1]->data().toInt(), 32810);
+  EXPECT_EQ(actions[1]->data().toInt(), v9res::ID_AFR_METER_WIDEBAND);
   EXPECT_TRUE(actions[0]->isChecked());
   EXPECT_FALSE(actions[1]->isChecked());
   actions[1]->trigger();

@@ -11,6 +11,7 @@
 #include "v9/grids/CTB2Wnd.h"
 #include "v9/pages/CMsMap5View.h"
 #include "v9/pages/EnrichmentExchange.h"
+#include "v9/res/Resources.h"
 
 namespace v9 {
 namespace {
@@ -46,8 +47,8 @@ struct EnrichmentPage {
   std::unique_ptr<CMsMap5View> view;
 };
 
-constexpr int kInterpolate = 32771, kIncrease = 32772, kDecrease = 32773, kClearAfr = 32775,
-              kCopy = 32804;
+constexpr int kInterpolate = v9res::ID_INTERPOLATE, kIncrease = v9res::ID_INCREASE, kDecrease = v9res::ID_DECREASE,
+              kClearAfr = v9res::ID_CLEAR_AFR_DISPLAY, kCopy = v9res::ID_COPY_TO_ANOTHER_MAP;
 
 // Distinct values in every used cell and axis entry of the set's tables.
 void FillDistinct(MapTable& ect, MapTable& iat, int seed) {

@@ -29,27 +29,37 @@ TEST(PlaceLiveCell, WritesTheAfrIntoTheOverlayAndMovesTheMarker) {
   SetTps30(t);
   MapGrid grid;
   PlaceLiveCell(grid, t, static_cast<float>(t.ColumnAxis[4]), static_cast<float>(t.RowAxis[2]),
-                14.66f, 60, 15, false);
+                14.66f, 60, 15);
   EXPECT_EQ(grid.AfrOverlay[3][5], "14.7");
   EXPECT_EQ(grid.CellText[3][5], "0");
   EXPECT_EQ(grid.LiveMarkerX, 5 * 60);
   EXPECT_NEAR(grid.LiveMarkerY, 4 * 15, 1);
 }
 
-TEST(PlaceLiveCell, TheAfrAnalyzeGridShowsItsLiveCellAsTheMapHoldsIt) {
+// The AFR-analysis grid shows the cell the frame wrote, as the map holds
+// it, and moves its marker by its own searches; a position no cell took
+// changes no cell.
+TEST(PlaceLiveCell, TheAfrAnalyzeGridShowsTheCellTheFrameWroteAsTheMapHoldsIt) {
   MapTable t;
   SetRpm25(t);
   SetTps30(t);
   t.Cells[0][0] = 1204;
-  // Between the throttle breakpoints 48 and 45: the nearer one, 45.
   t.Cells[14][2] = 1310;
   MapGrid grid;
-  PlaceLiveCell(grid, t, 0, 1000, 12.04f, 60, 15, true);
-  PlaceLiveCell(grid, t, 2000, 46, 13.1f, 60, 15, true);
+  const common::mapedit::LiveCell first{1, 1, true}, between{15, 3, true}, none{};
+  PlaceLiveCell(grid, t, 0, 1000, 12.04f, 60, 15, &first);
+  PlaceLiveCell(grid, t, 2000, 46, 13.1f, 60, 15, &between);
   EXPECT_EQ(grid.CellText[1][1], "12.04");
   EXPECT_EQ(grid.CellText[15][3], "13.10");
   EXPECT_EQ(grid.CellText[14][3], "0");
   EXPECT_EQ(grid.AfrOverlay[1][1], "0");
+  EXPECT_EQ(grid.LiveMarkerX, 3 * 60);
+  t.Cells[4][4] = 1500;
+  PlaceLiveCell(grid, t, static_cast<float>(t.ColumnAxis[4]), static_cast<float>(t.RowAxis[2]), 15.0f, 60, 15,
+                &none);
+  EXPECT_EQ(grid.CellText[5][5], "0");
+  EXPECT_EQ(grid.AfrOverlay[3][5], "0");
+  EXPECT_EQ(grid.LiveMarkerX, 5 * 60);
 }
 
 }  // namespace

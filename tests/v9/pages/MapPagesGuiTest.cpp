@@ -19,6 +19,7 @@
 #include "v9/grids/MapGrid.h"
 #include "v9/pages/CMsMapDlg.h"
 #include "v9/pages/FrameCommands.h"
+#include "v9/res/Resources.h"
 
 namespace v9 {
 namespace {
@@ -138,7 +139,7 @@ TEST_F(MapPagesGui, TheTableMenuCopiesTheSetAfterTheQuestion) {
   QMenu* menu = Window(1)->OnContextMenu(QPoint(10, 10));
   ASSERT_NE(menu, nullptr);
   for (QAction* a : menu->actions())
-    if (a->data().toInt() == 32804) a->trigger();
+    if (a->data().toInt() == v9res::ID_COPY_TO_ANOTHER_MAP) a->trigger();
   menu->close();
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_EQ(frame->InjectionTpsMapB.Cells[0][0], 4321);
@@ -150,7 +151,7 @@ TEST_F(MapPagesGui, FileNewPutsTheShownTableBack) {
   Type(0, "33");
   Click(0, 2, 2);
   ASSERT_EQ(frame->IgnitionTpsMapA.Cells[0][0], 3300);
-  frame->OnCommand(32805);
+  frame->OnCommand(v9res::ID_FILE_NEW);
   EXPECT_EQ(frame->IgnitionTpsMapA, defaults);
   EXPECT_EQ(Grid(0).CellText[1][1], FormatTableInt(defaults.Cells[0][0]));
 }

@@ -12,6 +12,7 @@
 #include "v9/core/PageImage.h"
 #include "v9/core/TextForms.h"
 #include "v9/grids/CTBFillDlg.h"
+#include "v9/res/Resources.h"
 
 namespace v9 {
 namespace {
@@ -36,7 +37,7 @@ TEST_P(StepAndClamp, StepsEveryCellOfTheRangeWithinThePagesRange) {
   for (int r = 2; r <= 3; ++r)
     for (int col = 4; col <= 5; ++col) p.grid().CellText[r][col] = c.before;
   p.Select(3, 5, 2, 4);
-  p.view->OnCommand(c.increase ? 32772 : 32773);
+  p.view->OnCommand(c.increase ? v9res::ID_INCREASE : v9res::ID_DECREASE);
   for (int r = 2; r <= 3; ++r) {
     for (int col = 4; col <= 5; ++col) {
       EXPECT_EQ(p.grid().CellText[r][col], c.after) << r << "," << col;
@@ -85,7 +86,7 @@ TEST(StepEditing, OnTheInjectionTimingPageEveryStepLandsOnATenthThatTravelsAsSho
       p.Select(2, 4, 2, 4);
       p.grid().CurrentColumn = 5;
       p.grid().CellText[2][5] = FormatTableInt(h);
-      p.view->OnCommand(s.increase ? 32772 : 32773);
+      p.view->OnCommand(s.increase ? v9res::ID_INCREASE : v9res::ID_DECREASE);
       const int sum = h + stepHundredths;
       const int expected = std::clamp(s.increase ? (sum + 9) / 10 * 10 : sum / 10 * 10, 0, 72000);
       const std::int32_t stored = p.table().Cells[1][3];
@@ -109,7 +110,7 @@ TEST(StepEditing, OnTheInjectionTimingPageAnInterpolatedRunLandsOnTenths) {
   p.grid().CellText[2][4] = "1";
   for (int c = 1; c <= 4; ++c) p.grid().CellText[0][c] = QString::number(c * 1000);
   p.Select(2, 1, 2, 4);
-  p.view->OnCommand(32771);
+  p.view->OnCommand(v9res::ID_INTERPOLATE);
   // 0, 1/3, 2/3, 1: on tenths 0, 0.30, 0.70, 1.
   const char* shown[] = {"0", "0.30", "0.70", "1"};
   for (int c = 1; c <= 4; ++c) {
@@ -182,7 +183,7 @@ class StepDialog : public ::testing::Test {
 
 TEST_F(StepDialog, ShowsTheStepAndTakesTheValueTyped) {
   Answer("0.5", true);
-  p.view->OnCommand(32774);
+  p.view->OnCommand(v9res::ID_SETUP_INCDEC);
   EXPECT_EQ(shown, "0.01");
   EXPECT_EQ(caption, "Enter data...");
   EXPECT_FLOAT_EQ(p.frame.MapIncDecStep, 0.5f);
@@ -246,7 +247,7 @@ TEST(ClearAfrDisplay, EmptiesEveryAfrTextAndNothingElse) {
   p.grid().AfrOverlay[2][2] = "14.7";
   p.grid().AfrOverlay[39][39] = "13.1";
   p.grid().CellText[2][2] = "33";
-  p.view->OnCommand(32775);
+  p.view->OnCommand(v9res::ID_CLEAR_AFR_DISPLAY);
   for (int r = 0; r < 40; ++r)
     for (int c = 0; c < 40; ++c) ASSERT_EQ(p.grid().AfrOverlay[r][c], "0");
   EXPECT_EQ(p.grid().CellText[2][2], "33");
@@ -255,7 +256,7 @@ TEST(ClearAfrDisplay, EmptiesEveryAfrTextAndNothingElse) {
 TEST(ClearAfrDisplay, TheAfrAnalyzePageIgnoresIt) {
   PageOnFrame p(6);
   p.grid().AfrOverlay[2][2] = "14.7";
-  p.view->OnCommand(32775);
+  p.view->OnCommand(v9res::ID_CLEAR_AFR_DISPLAY);
   EXPECT_EQ(p.grid().AfrOverlay[2][2], "14.7");
 }
 
@@ -273,7 +274,7 @@ TEST_P(CopyToAnotherMap, CopiesCellsAndAxesOfTheShownSetButNotTheCounts) {
   target.RowCount = 9;
   const MapTable before = source;
   testsupport::BoxRecorder boxes(platform::IDYES);
-  p.view->OnCommand(32804);
+  p.view->OnCommand(v9res::ID_COPY_TO_ANOTHER_MAP);
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes[0].text, "Are you sure to copy all data to another map....");
   EXPECT_EQ(boxes.boxes[0].title, "QueltECM v9 < Copy data >");
@@ -305,7 +306,7 @@ TEST(CopyToAnotherMapAnswers, PagesWithoutSetsIgnoreTheCommand) {
     PageOnFrame p(tab);
     testsupport::BoxRecorder boxes(platform::IDYES);
     const ParameterImage before = p.frame.Image();
-    EXPECT_TRUE(p.view->OnCommand(32804));
+    EXPECT_TRUE(p.view->OnCommand(v9res::ID_COPY_TO_ANOTHER_MAP));
     EXPECT_TRUE(boxes.boxes.empty());
     EXPECT_TRUE(p.frame.Image() == before);
   }

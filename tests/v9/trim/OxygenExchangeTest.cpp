@@ -17,7 +17,7 @@ MapTable DefaultOxygenTable() {
   return t;
 }
 
-class OxygenPage : public ::testing::Test {
+class OxygenExchangeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     table = DefaultOxygenTable();
@@ -34,7 +34,7 @@ class OxygenPage : public ::testing::Test {
   OxygenGrid grid;
 };
 
-TEST_F(OxygenPage, LoadingWritesLabelsPointNumbersAndHundredthsTexts) {
+TEST_F(OxygenExchangeTest, LoadingWritesLabelsPointNumbersAndHundredthsTexts) {
   table.Cells[0][0] = 45;
   table.Cells[1][0] = 1450;
   table.Cells[1][29] = 1400;
@@ -52,7 +52,7 @@ TEST_F(OxygenPage, LoadingWritesLabelsPointNumbersAndHundredthsTexts) {
   EXPECT_FALSE(grid.RangeSelected);
 }
 
-TEST_F(OxygenPage, StoringParsesTheGridBackIntoTheTable) {
+TEST_F(OxygenExchangeTest, StoringParsesTheGridBackIntoTheTable) {
   grid.Cell(1, 3) = "2.5";
   grid.Cell(2, 3) = "14.78";
   StoreOxygenGrid(grid, table);
@@ -67,7 +67,7 @@ TEST_F(OxygenPage, StoringParsesTheGridBackIntoTheTable) {
   EXPECT_EQ(again, table);
 }
 
-TEST_F(OxygenPage, CountsBeyondTheGridAreKeptInsideIt) {
+TEST_F(OxygenExchangeTest, CountsBeyondTheGridAreKeptInsideIt) {
   table.ColumnCount = 5000;
   table.RowCount = -3;
   LoadOxygenGrid(table, grid);
@@ -77,7 +77,7 @@ TEST_F(OxygenPage, CountsBeyondTheGridAreKeptInsideIt) {
   EXPECT_EQ(table.ColumnCount, 39);
 }
 
-TEST_F(OxygenPage, InterpolatingARunOfAfrPointsFillsItInAStraightLine) {
+TEST_F(OxygenExchangeTest, InterpolatingARunOfAfrPointsFillsItInAStraightLine) {
   grid.Cell(2, 3) = "14.00";
   grid.Cell(2, 10) = "15.40";
   grid.Cell(2, 11) = "9";
@@ -91,7 +91,7 @@ TEST_F(OxygenPage, InterpolatingARunOfAfrPointsFillsItInAStraightLine) {
   EXPECT_FALSE(grid.RangeSelected);
 }
 
-TEST_F(OxygenPage, InterpolateWithoutARangeChangesNothing) {
+TEST_F(OxygenExchangeTest, InterpolateWithoutARangeChangesNothing) {
   grid.Cell(2, 3) = "14";
   grid.Cell(2, 10) = "15";
   grid.AnchorRow = 2;
@@ -103,7 +103,7 @@ TEST_F(OxygenPage, InterpolateWithoutARangeChangesNothing) {
   EXPECT_EQ(grid.Cell(2, 5), "0");
 }
 
-TEST_F(OxygenPage, EndsWithTheSamePointNumberKeepTheCells) {
+TEST_F(OxygenExchangeTest, EndsWithTheSamePointNumberKeepTheCells) {
   grid.Cell(2, 4) = "14.7";
   Select(2, 4, 4);
   EXPECT_TRUE(InterpolateOxygenSelection(grid));
@@ -117,7 +117,7 @@ TEST_F(OxygenPage, EndsWithTheSamePointNumberKeepTheCells) {
   EXPECT_EQ(grid.Cell(2, 8), "2");
 }
 
-TEST_F(OxygenPage, ARangeOverBothRowsFillsEachRowOnItsOwn) {
+TEST_F(OxygenExchangeTest, ARangeOverBothRowsFillsEachRowOnItsOwn) {
   grid.Cell(1, 2) = "1";
   grid.Cell(1, 4) = "2";
   grid.Cell(2, 2) = "10";

@@ -11,6 +11,7 @@
 #include "v9/core/TextForms.h"
 #include "v9/grids/MapGrid.h"
 #include "v9/pages/MapPageTable.h"
+#include "v9/res/Resources.h"
 #include "v9/trim/CUsMap3View.h"
 
 namespace v9 {
@@ -181,10 +182,10 @@ TEST_P(QuickShifterStep, IncreaseAndDecreaseStayWithinZeroTo130) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuickShifterStep,
-                         ::testing::Values(StepCase{"130", 32772, "130"},
-                                           StepCase{"0", 32773, "0"},
-                                           StepCase{"12.50", 32772, "12.51"},
-                                           StepCase{"12.50", 32773, "12.49"}));
+                         ::testing::Values(StepCase{"130", v9res::ID_INCREASE, "130"},
+                                           StepCase{"0", v9res::ID_DECREASE, "0"},
+                                           StepCase{"12.50", v9res::ID_INCREASE, "12.51"},
+                                           StepCase{"12.50", v9res::ID_DECREASE, "12.49"}));
 
 TEST(QuickShifterPage, InterpolatingARectangleGivesAPlane) {
   QuickShifterOnFrame p;
@@ -193,7 +194,7 @@ TEST(QuickShifterPage, InterpolatingARectangleGivesAPlane) {
   p.grid().CellText[2][4] = "20";
   p.grid().CellText[4][4] = "30";
   p.Select(4, 4, 2, 2);
-  p.view->OnCommand(32771);
+  p.view->OnCommand(v9res::ID_INTERPOLATE);
   EXPECT_EQ(p.grid().CellText[3][3], "15");
   EXPECT_EQ(p.table().Cells[2][2], 1500);
   EXPECT_FALSE(p.grid().RangeSelected);
@@ -206,7 +207,7 @@ TEST(QuickShifterPage, CopyGivesTheOtherSetCellsAndAxesButShowsTheSourceSet) {
   p.frame.QuickShifterMapA.RowAxis[0] = 180;
   p.frame.QuickShifterMapA.RowCount = 9;
   p.view->LoadTables();
-  p.view->OnCommand(32804);
+  p.view->OnCommand(v9res::ID_COPY_TO_ANOTHER_MAP);
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes[0].text, "Are you sure to copy all data to another map....");
   EXPECT_EQ(boxes.boxes[0].title, "QueltECM v9 < Copy data >");
@@ -216,7 +217,7 @@ TEST(QuickShifterPage, CopyGivesTheOtherSetCellsAndAxesButShowsTheSourceSet) {
 
   boxes.SetAnswer(platform::IDNO);
   p.frame.QuickShifterMapA.Cells[5][5] = 1;
-  p.view->OnCommand(32804);
+  p.view->OnCommand(v9res::ID_COPY_TO_ANOTHER_MAP);
   EXPECT_EQ(p.frame.QuickShifterMapB.Cells[5][5], 4200);
 }
 
@@ -244,7 +245,7 @@ TEST(QuickShifterPage, ClearEmptiesEveryAfrText) {
   QuickShifterOnFrame p;
   p.grid().AfrOverlay[39][39] = "12.0";
   p.grid().AfrOverlay[1][1] = "13.0";
-  p.view->OnCommand(32775);
+  p.view->OnCommand(v9res::ID_CLEAR_AFR_DISPLAY);
   EXPECT_EQ(p.grid().AfrOverlay[39][39], "0");
   EXPECT_EQ(p.grid().AfrOverlay[1][1], "0");
 }

@@ -16,6 +16,7 @@
 #include "v9/app/StartedProgram.h"
 #include "v9/core/Defaults.h"
 #include "v9/core/FrameModel.h"
+#include "v9/res/Resources.h"
 #include "v9/trim/CMsMainDlg.h"
 #include "v9/trim/CUsPage1Dlg.h"
 #include "v9/trim/CUsPage2Dlg.h"
@@ -26,7 +27,7 @@
 namespace v9 {
 namespace {
 
-constexpr int kSetupParameterCommand = 32777;
+constexpr int kSetupParameterCommand = v9res::ID_SETUP_PARAMETER;
 
 // Answers every modal run with `script`, and takes the handler away again.
 class ModalScript {
@@ -174,7 +175,7 @@ TEST_F(EngineDialogTest, AnEditTakesOnlyAsMuchTextAsItsWidthShows) {
   EXPECT_EQ(narrow->text(), "12345");
 }
 
-// The dialog in the program: command 32777 opens it, its READ and SEND run
+// The dialog in the program: "Setup parameter..." opens it, its READ and SEND run
 // the frame's page-0 transfer dialog.
 class EngineDialogInFrameTest : public ProgramUnderTest {
  protected:

@@ -23,6 +23,7 @@
 #include "v9/pages/CMsMap5View.h"
 #include "v9/pages/CMsMapDlg.h"
 #include "v9/pages/FrameCommands.h"
+#include "v9/res/Resources.h"
 #include "v9/trim/CUsMap1View.h"
 #include "v9/trim/CUsMap2View.h"
 #include "v9/trim/CUsMap3View.h"
@@ -186,7 +187,7 @@ TEST_F(TrimPagesGui, NewOnATrimTabPutsTheShownTablesBackAndReloadsThePage) {
   frame->TrimInjectionMapA.Cells[0][0] = 600;
   frame->ShowCurrentPage();
   EXPECT_EQ(Grid<CTB5Wnd>(8)->Blocks[0].CellText[1][1], "5");
-  frame->Action(32805)->trigger();
+  frame->Action(v9res::ID_FILE_NEW)->trigger();
   EXPECT_EQ(frame->TrimInjectionMapB.Cells[0][0], 0);
   EXPECT_EQ(frame->TrimInjectionMapA.Cells[0][0], 600);
   EXPECT_EQ(Grid<CTB5Wnd>(8)->Blocks[0].CellText[1][1], "0");
@@ -197,7 +198,7 @@ TEST_F(TrimPagesGui, NewOnATrimTabPutsTheShownTablesBackAndReloadsThePage) {
   frame->ShowCurrentPage();
   EXPECT_EQ(Grid<CTB4Wnd>(7)->Blocks[0].CellText[0][3], "12.50");
   EXPECT_EQ(Grid<CTB4Wnd>(7)->Blocks[0].CellText[1][1], "1.50");
-  frame->Action(32805)->trigger();
+  frame->Action(v9res::ID_FILE_NEW)->trigger();
   EXPECT_EQ(Grid<CTB4Wnd>(7)->Blocks[0].CellText[0][3], "10");
   EXPECT_EQ(Grid<CTB4Wnd>(7)->Blocks[0].CellText[1][1], "0");
 }
@@ -235,8 +236,8 @@ TEST_P(TrimPagesTransfers, SendStoresThePageFirstAndReadReloadsIt) {
     if (dlg.TransferMode == CUsbSpDlg::kWrite) storedWhenSent = table->Cells[row - 1][column - 1];
     else table->Cells[row - 1][column - 1] = 333;
   });
-  frame->Action(32800)->trigger();
-  frame->Action(32801)->trigger();
+  frame->Action(v9res::ID_SEND_DATA)->trigger();
+  frame->Action(v9res::ID_READ_DATA)->trigger();
   ASSERT_EQ(transfers.size(), 2u);
   EXPECT_EQ(transfers[0].pageId, k.pageId);
   EXPECT_EQ(transfers[0].mode, CUsbSpDlg::kWrite);

@@ -9,6 +9,7 @@
 #include "TrimFixture.h"
 #include "v9/grids/CTB4Wnd.h"
 #include "v9/grids/CTB5Wnd.h"
+#include "v9/res/Resources.h"
 #include "v9/trim/CUsMap1View.h"
 #include "v9/trim/CUsMap2View.h"
 
@@ -34,10 +35,11 @@ struct ViewOnFrame {
 TEST(TrimParameterView, AnswersTheEditingCommandsButNotClearOrCopy) {
   ViewOnFrame<CUsMap1View> p(7);
   testsupport::BoxRecorder boxes(platform::IDYES);
-  EXPECT_FALSE(p.view->OnCommand(32775));
-  EXPECT_FALSE(p.view->OnCommand(32804));
+  EXPECT_FALSE(p.view->OnCommand(v9res::ID_CLEAR_AFR_DISPLAY));
+  EXPECT_FALSE(p.view->OnCommand(v9res::ID_COPY_TO_ANOTHER_MAP));
   EXPECT_TRUE(boxes.boxes.empty());
-  for (int id : {32771, 32772, 32773}) EXPECT_TRUE(p.view->OnCommand(id)) << id;
+  for (int id : {v9res::ID_INTERPOLATE, v9res::ID_INCREASE, v9res::ID_DECREASE})
+    EXPECT_TRUE(p.view->OnCommand(id)) << id;
 }
 
 TEST(TrimParameterView, IncreaseStoresThePageAndInterpolateThenIncreaseOnlyStoresIt) {
@@ -46,15 +48,15 @@ TEST(TrimParameterView, IncreaseStoresThePageAndInterpolateThenIncreaseOnlyStore
   p.frame.MapIncDecStep = 0.25f;
   grid.Blocks[1].CellText[2][3] = "-7";  // typed, not yet stored
   Select(grid, 1, 2, 2, 2, 4);
-  p.view->OnCommand(32772);
+  p.view->OnCommand(v9res::ID_INCREASE);
   EXPECT_EQ(p.frame.IdleStartTable.Cells[1][1], 25);
   EXPECT_EQ(p.frame.IdleStartTable.Cells[1][2], -675);
   EXPECT_TRUE(grid.RangeSelected);
-  p.view->OnCommand(32771);  // 0.25 at 5, 0.25 at 20
+  p.view->OnCommand(v9res::ID_INTERPOLATE);  // 0.25 at 5, 0.25 at 20
   EXPECT_EQ(p.frame.IdleStartTable.Cells[1][2], 25);
   EXPECT_FALSE(grid.RangeSelected);
   grid.Blocks[1].CellText[1][9] = "3";
-  p.view->OnCommand(32772);  // no range: nothing steps, the page is stored
+  p.view->OnCommand(v9res::ID_INCREASE);  // no range: nothing steps, the page is stored
   EXPECT_EQ(p.frame.IdleStartTable.Cells[1][2], 25);
   EXPECT_EQ(p.frame.IdleStartTable.Cells[0][8], 300);
 }
@@ -84,10 +86,10 @@ TEST(TrimTuningView, ClearCopyAndTheEditingCommandsAreAnswered) {
   ViewOnFrame<CUsMap2View> p(8, 1);
   testsupport::BoxRecorder boxes(platform::IDYES);
   p.view->Grid->Blocks[1].AfrOverlay[2][2] = "13.1";
-  EXPECT_TRUE(p.view->OnCommand(32775));
+  EXPECT_TRUE(p.view->OnCommand(v9res::ID_CLEAR_AFR_DISPLAY));
   EXPECT_EQ(p.view->Grid->Blocks[1].AfrOverlay[2][2], "0");
   p.frame.TrimIgnitionMapB.Cells[4][4] = -111;
-  EXPECT_TRUE(p.view->OnCommand(32804));
+  EXPECT_TRUE(p.view->OnCommand(v9res::ID_COPY_TO_ANOTHER_MAP));
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes[0].title, "QueltECM v9 < Copy data >");
   EXPECT_EQ(p.frame.TrimIgnitionMapA.Cells[4][4], -111);

@@ -13,6 +13,7 @@
 #include "v9/app/CMainFrame.h"
 #include "v9/app/CUsbSpDlg.h"
 #include "v9/app/StartedProgram.h"
+#include "v9/res/Resources.h"
 #include "v9/trim/CMsOxygenInDlg.h"
 #include "v9/trim/CMsOxygenInView.h"
 #include "v9/trim/CUsManualView.h"
@@ -23,7 +24,7 @@ namespace v9 {
 namespace {
 
 // The main window with the trim windows' commands attached.
-class TrimWindowsTest : public ProgramUnderTest {
+class TrimWindowsGui : public ProgramUnderTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(StartMainWindow(nullptr, &AttachTrimWindows));
@@ -64,17 +65,17 @@ class TrimWindowsTest : public ProgramUnderTest {
   std::vector<int> pages;
 };
 
-TEST_F(TrimWindowsTest, PulseWidthAdjustOpensOneEditorThatDragsTheCurve) {
-  frame->Action(32780)->trigger();
+TEST_F(TrimWindowsGui, PulseWidthAdjustOpensOneEditorThatDragsTheCurve) {
+  frame->Action(v9res::ID_PULSE_WIDTH_ADJUST)->trigger();
   auto* wnd = dynamic_cast<CMsIgnPwWnd*>(frame->IgnPwWnd);
   ASSERT_NE(wnd, nullptr);
   EXPECT_TRUE(frame->IgnPwWndOpen);
-  EXPECT_TRUE(frame->Action(32780)->isChecked());
+  EXPECT_TRUE(frame->Action(v9res::ID_PULSE_WIDTH_ADJUST)->isChecked());
   EXPECT_EQ(wnd->size(), QSize(900, 500));
   EXPECT_EQ(wnd->windowTitle(), "EFI-Torquill v9 - Ignition pulse width adjust view...");
 
   wnd->showMinimized();
-  frame->Action(32780)->trigger();
+  frame->Action(v9res::ID_PULSE_WIDTH_ADJUST)->trigger();
   EXPECT_EQ(frame->IgnPwWnd, wnd);
   EXPECT_FALSE(wnd->isMinimized());
 
@@ -95,11 +96,11 @@ TEST_F(TrimWindowsTest, PulseWidthAdjustOpensOneEditorThatDragsTheCurve) {
   DeleteClosed();
   EXPECT_FALSE(frame->IgnPwWndOpen);
   EXPECT_EQ(frame->IgnPwWnd, nullptr);
-  EXPECT_FALSE(frame->Action(32780)->isChecked());
+  EXPECT_FALSE(frame->Action(v9res::ID_PULSE_WIDTH_ADJUST)->isChecked());
 }
 
-TEST_F(TrimWindowsTest, SpeedCorrectionEditorDragsItsCurveToTheTop) {
-  frame->Action(32843)->trigger();
+TEST_F(TrimWindowsGui, SpeedCorrectionEditorDragsItsCurveToTheTop) {
+  frame->Action(v9res::ID_SPEED_CORRECTION_ADJUST)->trigger();
   auto* wnd = dynamic_cast<CMsSpeedCrrWnd*>(frame->SpeedCorrWnd);
   ASSERT_NE(wnd, nullptr);
   EXPECT_EQ(wnd->windowTitle(), "Speed Correction Adjust View...");
@@ -116,33 +117,33 @@ TEST_F(TrimWindowsTest, SpeedCorrectionEditorDragsItsCurveToTheTop) {
   wnd->close();
   DeleteClosed();
   EXPECT_FALSE(frame->SpeedCorrWndOpen);
-  EXPECT_FALSE(frame->Action(32843)->isChecked());
+  EXPECT_FALSE(frame->Action(v9res::ID_SPEED_CORRECTION_ADJUST)->isChecked());
 }
 
-TEST_F(TrimWindowsTest, EnterAndRInTheActiveEditorMoveItsPage) {
+TEST_F(TrimWindowsGui, EnterAndRInTheActiveEditorMoveItsPage) {
   RecordTransfers();
-  frame->Action(32780)->trigger();
+  frame->Action(v9res::ID_PULSE_WIDTH_ADJUST)->trigger();
   QWidget* wnd = frame->IgnPwWnd;
   ASSERT_TRUE(Activate(wnd));
   QTest::keyClick(static_cast<CMsIgnPwWnd*>(wnd)->EditorView(), Qt::Key_Return);
   QTest::keyClick(static_cast<CMsIgnPwWnd*>(wnd)->EditorView(), Qt::Key_R);
 
-  frame->Action(32843)->trigger();
+  frame->Action(v9res::ID_SPEED_CORRECTION_ADJUST)->trigger();
   QWidget* speed = frame->SpeedCorrWnd;
   ASSERT_TRUE(Activate(speed));
   QTest::keyClick(static_cast<CMsSpeedCrrWnd*>(speed)->EditorView(), Qt::Key_Return);
   EXPECT_EQ(pages, (std::vector<int>{9, 9, 17}));
 }
 
-TEST_F(TrimWindowsTest, TheLiveFrameRepaintsTheEditorWithTheLiveRpm) {
-  frame->Action(32780)->trigger();
+TEST_F(TrimWindowsGui, TheLiveFrameRepaintsTheEditorWithTheLiveRpm) {
+  frame->Action(v9res::ID_PULSE_WIDTH_ADJUST)->trigger();
   auto* wnd = static_cast<CMsIgnPwWnd*>(frame->IgnPwWnd);
   frame->LiveRpm = 5200;
   frame->TrackLiveViews(frame->CurrentTab());
   EXPECT_FLOAT_EQ(wnd->EditorView()->LiveRpmMarker, 5200.0f);
 }
 
-TEST_F(TrimWindowsTest, TheOxygenPageEditsInterpolatesAndMovesPage11) {
+TEST_F(TrimWindowsGui, TheOxygenPageEditsInterpolatesAndMovesPage11) {
   bool ran = false;
   RecordTransfers([&](QDialog& dlg) {
     auto* oxygen = dynamic_cast<CMsOxygenInDlg*>(&dlg);
@@ -165,26 +166,26 @@ TEST_F(TrimWindowsTest, TheOxygenPageEditsInterpolatesAndMovesPage11) {
     EXPECT_EQ(frame->OxygenSensorTable.Cells[1][9], 1540);
 
     Drag(grid, cell(2, 3), cell(2, 10));
-    oxygen->MenuAction(32771)->trigger();
+    oxygen->MenuAction(v9res::ID_INTERPOLATE)->trigger();
     const int want[] = {1420, 1440, 1460, 1480, 1500, 1520};
     for (int c = 4; c <= 9; ++c) EXPECT_EQ(frame->OxygenSensorTable.Cells[1][c - 1], want[c - 4]) << c;
 
-    oxygen->MenuAction(32823)->trigger();
-    oxygen->MenuAction(32824)->trigger();
+    oxygen->MenuAction(v9res::ID_OXYGEN_SEND)->trigger();
+    oxygen->MenuAction(v9res::ID_OXYGEN_READ)->trigger();
     return static_cast<int>(QDialog::Accepted);
   });
-  frame->Action(32789)->trigger();
+  frame->Action(v9res::ID_OXYGEN_CHARACTERISTICS)->trigger();
   EXPECT_TRUE(ran);
   EXPECT_EQ(pages, (std::vector<int>{11, 11}));
   EXPECT_FALSE(frame->OxygenDlgOpen);
   EXPECT_EQ(frame->OxygenView, nullptr);
-  EXPECT_FALSE(frame->Action(32789)->isChecked());
+  EXPECT_FALSE(frame->Action(v9res::ID_OXYGEN_CHARACTERISTICS)->isChecked());
 }
 
-TEST_F(TrimWindowsTest, TheManualMonitorDrawsTheTrimPointsOnItsChart) {
+TEST_F(TrimWindowsGui, TheManualMonitorDrawsTheTrimPointsOnItsChart) {
   frame->ManualTrimPoints[0][2] = {5500, 3};
   frame->ManualTrimPoints[1][3] = {9000, -20};
-  frame->Action(32796)->trigger();
+  frame->Action(v9res::ID_MANUAL_SETUP)->trigger();
   EXPECT_TRUE(frame->ManualWndOpen);
   auto* wnd = frame->findChild<CUsManualWnd*>();
   ASSERT_NE(wnd, nullptr);
