@@ -13,6 +13,7 @@
 #include <string>
 #include <gtest/gtest.h>
 
+#include "ClickedAgain.h"
 #include "ProgramOnTheEcu.h"
 #include "GridDriver.h"
 #include "StartedProgram.h"
@@ -114,8 +115,7 @@ struct ClickedAgainCase {
 // What follows the click: the value must be in the file Save As writes,
 // on the screen after a change of tab and back, and in the ECU after
 // "Send data...".
-enum class Then { SaveAs, AnotherTabAndBack, Send };
-const char* const kThen[] = {"Save As", "another tab and back", "Send data"};
+using testsupport::Then;
 
 class TypedAndClickedAgain : public TypedValueOnTheEcu {
  protected:
@@ -124,13 +124,9 @@ class TypedAndClickedAgain : public TypedValueOnTheEcu {
   // the three that follow; the tables hold another value before.
   template <std::size_t N>
   void ExpectEachKept(const ClickedAgainCase (&cases)[N]) {
-    for (const Then then : {Then::SaveAs, Then::AnotherTabAndBack, Then::Send})
-      for (const bool range : {false, true})
-        for (const ClickedAgainCase& c : cases) {
-          SCOPED_TRACE(testing::Message() << c.what << (range ? ", a range" : "") << " typed " << c.typed
-                                          << ", then " << kThen[static_cast<int>(then)]);
-          ASSERT_NO_FATAL_FAILURE(ExpectKept(c, then, range));
-        }
+    testsupport::ForEachClickedAgain(cases, "Send data", [this](const ClickedAgainCase& c, Then then, bool range) {
+      ExpectKept(c, then, range);
+    });
     EXPECT_TRUE(boxes.boxes.empty());
   }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "ClockedHost.h"
 #include "FakeLink.h"
 #include "TestSupport.h"
 #include "mini/core/EcuTransfer.h"
@@ -21,64 +22,36 @@ namespace {
 const PageCommitCode kCommit = {0x63, 0x5A, 0xA5, 0xBA};
 using Bytes = std::vector<std::uint8_t>;
 
-// The dialog's side: timers on a virtual clock, the port a wire to the ECU
-// stand-in whose answers come back after `answerDelayMs`.
-class Line : public TransferHost {
+// The dialog's side on the shared clocked host, its port a wire to the
+// ECU stand-in, whose answers come back as whole events after the hold it
+// asks for.
+class Line : public testsupport::ClockedHost {
  public:
-  explicit Line(ecu8emu::Ecu8Peer* ecu = nullptr) : peer(ecu) {}
+  explicit Line(ecu8emu::Ecu8Peer* ecu = nullptr) : peer(ecu) { chunk = std::size_t(1) << 20; }
   ecu8emu::Ecu8Peer* peer;
-  bool portOpens = true, portOpen = false;
   std::vector<std::pair<long, Bytes>> requests;  // (time, bytes) of each Send
-  std::map<int, std::pair<long, int>> timers;    // id -> (due, period)
-  std::vector<std::pair<long, QByteArray>> toPc;  // (due, bytes)
-  long now = 0;
-  int answerDelayMs = 0;
 
-  bool OpenPort(int, int) override { return portOpen = portOpens; }
-  void ClosePort() override { portOpen = false; }
   void Send(const std::uint8_t* b, std::size_t n) override {
     requests.push_back({now, Bytes(b, b + n)});
-    if (!peer) return;
-    const QByteArray answer = peer->Feed(QByteArray(reinterpret_cast<const char*>(b), static_cast<int>(n)));
-    const int hold = peer->TakeHoldMs();
-    if (!answer.isEmpty()) toPc.push_back({now + answerDelayMs + hold, answer});
+    ClockedHost::Send(b, n);
   }
-  // What has arrived and not yet gone to the machine is dropped.
-  void Purge() override {
-    std::erase_if(toPc, [this](const auto& p) { return p.first <= now; });
-  }
-  void SetTimer(int id, int ms) override { timers[id] = {now + ms, ms}; }
-  void KillTimer(int id) override { timers.erase(id); }
-
-  // Runs until the machine ends or `untilMs`.
-  void Run(common::transfer::Transfer& m, long untilMs = 600000) {
-    while (!m.Finished() && now < untilMs) {
-      long due = untilMs;
-      int timer = -1;
-      for (auto& [id, t] : timers)
-        if (t.first < due) due = t.first, timer = id;
-      size_t bytes = toPc.size();
-      // Bytes before a timer due at the same time; bytes in the order sent.
-      for (size_t i = 0; i < toPc.size(); ++i)
-        if (toPc[i].first < due || (toPc[i].first == due && bytes == toPc.size()))
-          due = toPc[i].first, bytes = i, timer = -1;
-      if (bytes == toPc.size() && timer < 0) break;
-      now = due;
-      if (bytes < toPc.size()) {
-        const QByteArray b = toPc[bytes].second;
-        toPc.erase(toPc.begin() + static_cast<long>(bytes));
-        m.OnBytes(reinterpret_cast<const std::uint8_t*>(b.constData()), static_cast<size_t>(b.size()));
-      } else {
-        timers[timer].first = now + timers[timer].second;
-        m.OnTimer(timer);
-      }
-    }
+  using ClockedHost::InjectAt;
+  void InjectAt(long at, const QByteArray& bytes) {
+    InjectAt(at, Bytes(bytes.begin(), bytes.end()));
   }
   std::vector<Bytes> RequestsStartingWith(std::uint8_t first) const {
     std::vector<Bytes> out;
     for (const auto& r : requests)
       if (!r.second.empty() && r.second[0] == first) out.push_back(r.second);
     return out;
+  }
+
+ protected:
+  Bytes Answer(const std::uint8_t* b, std::size_t n) override {
+    if (!peer) return {};
+    const QByteArray answer = peer->Feed(QByteArray(reinterpret_cast<const char*>(b), static_cast<int>(n)));
+    InjectAt(now + replyDelayMs + peer->TakeHoldMs(), answer);
+    return {};
   }
 };
 
@@ -98,7 +71,7 @@ TEST(OnePageTransfer, AFirstAnswer1950MsAfterTheRequestIsAnAnswer) {
   frame.IgnitionTpsMapA.Cells[0][0] = 1234;
   OnePageTransfer t(line, frame.Image(), 1, PackPage(frame.Image(), 1), kCommit, 1, 19200);
   t.Begin();
-  line.Run(t);
+  line.Continue(t);
   EXPECT_EQ(t.Outcome(), TransferOutcome::Succeeded) << t.FailureText().toStdString();
   EXPECT_EQ(ecu.pages.Page(1)[0], 1234 + 6000);
 }
@@ -111,7 +84,7 @@ TEST(OnePageTransfer, AnEcuSilentFor2000MsAfterTheLastByteIsNoResponse) {
   const ParameterImage before = frame.Image();
   OnePageTransfer t(line, frame.Image(), 7, 1, 19200);
   t.Begin();
-  line.Run(t);
+  line.Continue(t);
   ASSERT_EQ(t.Outcome(), TransferOutcome::Failed);
   // 50 ms, the line's quiet time (a 4-byte poll and a 64-byte frame at
   // 19200: 3 + 2 + 34 ms, 32 ms an adapter holds and 10 ms of slack), then
@@ -141,12 +114,12 @@ TEST(OnePageTransfer, BytesWaitingAtThePortWhenARequestGoesOutAreNoPartOfItsAnsw
     const int requestTimer = send ? PageExchange::kReadBackTimer : OnePageTransfer::kQuietTimer;
     // The line is quiet and the request is due; or 'N' and the words went
     // out and the read-back request is due.
-    line.Run(*t, send ? 50 + 81 + 100 + 2 : 50 + 1);
-    line.now = line.timers.at(requestTimer).first;
-    line.toPc.push_back({line.now, ecu.peer.LiveFrame(3)});
+    line.Continue(*t, send ? 50 + 81 + 100 + 2 : 50 + 1);
+    line.now = line.timers.at(requestTimer).due;
+    line.InjectAt(line.now, ecu.peer.LiveFrame(3));
     line.timers.erase(requestTimer);
     t->OnTimer(requestTimer);
-    line.Run(*t);
+    line.Continue(*t);
     ASSERT_EQ(t->Outcome(), TransferOutcome::Succeeded) << send << " " << t->FailureText().toStdString();
     if (send) {
       EXPECT_TRUE(frame.Image() == before);
@@ -161,11 +134,11 @@ TEST(OnePageTransfer, BytesWaitingAtThePortWhenARequestGoesOutAreNoPartOfItsAnsw
 
 TEST(OnePageTransfer, APortThatDoesNotOpenIsReportedAsNoResponse) {
   Line line;
-  line.portOpens = false;
+  line.openFails = true;
   minitest::RecordingFrame frame;
   OnePageTransfer t(line, frame.Image(), 1, 1, 19200);
   t.Begin();
-  line.Run(t);
+  line.Continue(t);
   ASSERT_EQ(t.Outcome(), TransferOutcome::Failed);
   EXPECT_TRUE(line.requests.empty());
   EXPECT_EQ(t.EndBox()->title, "TORQUILL v2015 < Communication error >");
@@ -234,11 +207,11 @@ TEST(AllPagesTransfer, ReadsTheSixteenPagesInOrderASecondApartAndTakesThemOnlyAt
   auto t = AllPagesTransfer::Read(line, frame, 3);
   t->Begin();
   EXPECT_EQ(t->Caption(), "Read data......... 0 % - [ 1/16 ]");
-  line.Run(*t, 14000);  // the 14th page is in, the 15th not yet asked for
+  line.Continue(*t, 14000);  // the 14th page is in, the 15th not yet asked for
   EXPECT_FALSE(t->Finished());
   EXPECT_EQ(frame.IgnitionTpsMapA.Cells[0][0], 0);  // nothing taken yet
   EXPECT_EQ(t->Caption(), "Read data......... 0 % - [ 15/16 ]");
-  line.Run(*t);
+  line.Continue(*t);
   ASSERT_EQ(t->Outcome(), TransferOutcome::Succeeded);
   const auto reads = line.RequestsStartingWith(0x72);
   std::vector<int> codes;
@@ -265,7 +238,7 @@ TEST(AllPagesTransfer, AFailureOnAPageChangesNothingOfTheImage) {
   const ParameterImage before = frame.Image();
   auto t = AllPagesTransfer::Read(line, frame, 1);
   t->Begin();
-  line.Run(*t);
+  line.Continue(*t);
   ASSERT_EQ(t->Outcome(), TransferOutcome::Failed);
   EXPECT_EQ(line.RequestsStartingWith(0x72).back()[1], 0xA9);
   EXPECT_EQ(t->EndBox()->title, "MINI TORQUILL v8.9 < Communication error >");
@@ -279,7 +252,7 @@ TEST(AllPagesTransfer, ASendWithoutAReadOfAllPagesSkipsPage23AndCountsOn) {
   minitest::RecordingFrame frame;
   auto t = AllPagesTransfer::Write(line, frame, 1, kCommit);
   t->Begin();
-  line.Run(*t);
+  line.Continue(*t);
   ASSERT_EQ(t->Outcome(), TransferOutcome::Succeeded) << t->FailureText().toStdString();
   std::vector<int> codes;
   for (const auto& r : line.RequestsStartingWith(0x52)) codes.push_back(r[1]);
@@ -300,7 +273,7 @@ TEST(AllPagesTransfer, ASendWritesBackPage23AsTheLastReadOfAllPagesBroughtIt) {
   frame.Page23Words = words;
   auto t = AllPagesTransfer::Write(line, frame, 1, kCommit);
   t->Begin();
-  line.Run(*t);
+  line.Continue(*t);
   ASSERT_EQ(t->Outcome(), TransferOutcome::Succeeded);
   ASSERT_TRUE(ecu.pages.Has(23));
   EXPECT_EQ(ecu.pages.Page(23)[0], 11);
@@ -323,7 +296,7 @@ void LiveFrameTail(Line& line, const QByteArray& frame, int baud, int holdMs) {
     const long due = holdMs == 0 ? static_cast<long>(at) + 1 : (static_cast<long>(at) / holdMs + 1) * holdMs;
     handed[due].append(tail[i]);
   }
-  for (const auto& [due, bytes] : handed) line.toPc.push_back({due, bytes});
+  for (const auto& [due, bytes] : handed) line.InjectAt(due, bytes);
 }
 
 TEST(Transfers, ALiveFrameStillOnTheWireWhenTheDialogOpensIsNoPartOfAnyPage) {
@@ -352,7 +325,7 @@ TEST(Transfers, ALiveFrameStillOnTheWireWhenTheDialogOpensIsNoPartOfAnyPage) {
     else t = std::make_unique<OnePageTransfer>(line, frame.Image(), 1, 1, c.baud);
     LiveFrameTail(line, ecu.peer.LiveFrame(3), c.baud, c.holdMs);
     t->Begin();
-    line.Run(*t);
+    line.Continue(*t);
     ASSERT_EQ(t->Outcome(), TransferOutcome::Succeeded) << t->FailureText().toStdString();
     EXPECT_FALSE(t->EndBox());
     EXPECT_EQ(frame.IgnitionTpsMapA.Cells[0][0], 1000);
@@ -367,7 +340,7 @@ TEST(Transfers, AWriteWaitsForItsWordsToLeaveThePcBeforeTheReadBackAndItsTimeOut
   minitest::RecordingFrame frame;
   OnePageTransfer t(line, frame.Image(), 1, PackPage(frame.Image(), 1), kCommit, 1, 9600);
   t.Begin();
-  line.Run(t);
+  line.Continue(t);
   ASSERT_EQ(t.Outcome(), TransferOutcome::Succeeded) << t.FailureText().toStdString();
   long wordsAt = -1, readBackAt = -1;
   for (const auto& [at, bytes] : line.requests) {
@@ -400,7 +373,7 @@ TEST(FlashDatalog, EraseSendsTheConfigAndEndsOnEraseDone) {
   DatalogMemoryTransfer t(line, FlashDatalogExchange(store, 19200), MemoryOperation::EraseConfig, {2, 3}, 1);
   t.Begin();
   EXPECT_EQ(t.Caption(), "Erase flash memory......Prepare");
-  line.Run(t);
+  line.Continue(t);
   ASSERT_EQ(t.Outcome(), TransferOutcome::Succeeded);
   EXPECT_EQ(line.requests[0].second, (Bytes{0xC2, 0x23, 0xAA, 0xBB}));
   EXPECT_EQ(ecu.flash.RecordMaxIndex(), 2);
@@ -418,7 +391,7 @@ TEST(FlashDatalog, AReadTakesEveryRecordOneRequestAtATimeIntoTheStore) {
   auto store = std::make_unique<DatalogStore>();
   DatalogMemoryTransfer t(line, FlashDatalogExchange(*store, 19200), MemoryOperation::Read, {0, 0}, 1);
   t.Begin();
-  line.Run(t);
+  line.Continue(t);
   ASSERT_EQ(t.Outcome(), TransferOutcome::Succeeded) << t.FailureText().toStdString();
   EXPECT_EQ(line.requests[0].second, (Bytes{0xD2, 0x77, 0xAA, 0xBB}));
   EXPECT_EQ(line.RequestsStartingWith(0xE2).size(), 40u);
@@ -532,7 +505,7 @@ TEST(FlashDatalog, SilenceMidRecordsEndsWithNoResponseAndAnUntouchedStore) {
   store->Sample(3, 5) = -9;
   DatalogMemoryTransfer t(line, FlashDatalogExchange(*store, 19200), MemoryOperation::Read, {0, 0}, 1);
   t.Begin();
-  line.Run(t);
+  line.Continue(t);
   ASSERT_EQ(t.Outcome(), TransferOutcome::Failed);
   EXPECT_EQ(t.RecordsReceived(), 20);
   ASSERT_EQ(t.Boxes().size(), 1u);
@@ -553,8 +526,8 @@ TEST(FlashDatalog, AnEraseStartedIsWaitedForAMinuteAndAPortThatDoesNotOpenFailsA
     t.OnTimer(DatalogMemoryTransfer::kQuietTimer);  // the line is quiet: the erase request
     ASSERT_EQ(line.requests.size(), 1u);
     EXPECT_EQ(line.requests[0].second, (Bytes{0xC2, 0x12, 0xAA, 0xBB}));
-    line.toPc.push_back({10, PacketBytes({{0, 0x0201}, {3, 0xBBAA}})});
-    line.Run(t);
+    line.InjectAt(10, PacketBytes({{0, 0x0201}, {3, 0xBBAA}}));
+    line.Continue(t);
     EXPECT_EQ(t.Outcome(), TransferOutcome::Failed);
     EXPECT_EQ(t.Caption(), "Erase flash memory......Start");
     EXPECT_EQ(line.now, 10 + 60000);
@@ -563,11 +536,11 @@ TEST(FlashDatalog, AnEraseStartedIsWaitedForAMinuteAndAPortThatDoesNotOpenFailsA
   }
   {
     Line line;
-    line.portOpens = false;
+    line.openFails = true;
     auto store = std::make_unique<DatalogStore>();
     DatalogMemoryTransfer t(line, FlashDatalogExchange(*store, 19200), MemoryOperation::Read, {0, 0}, 1);
     t.Begin();
-    line.Run(t);
+    line.Continue(t);
     EXPECT_EQ(t.Outcome(), TransferOutcome::Failed);
     EXPECT_EQ(line.now, 50);
     EXPECT_TRUE(line.requests.empty());
@@ -593,11 +566,11 @@ TEST(FlashDatalog, WrongRecordsWithoutEndEndTheReadTwoSecondsAfterItsRequest) {
   // What the stand-in sends of itself goes to the machine as it comes.
   long streamed = 0;
   for (long now = 0; !t.Finished() && now <= 30000; now += 5) {
-    line.Run(t, now);
+    line.Continue(t, now);
     const QByteArray more = ecu.flash.Unasked(static_cast<double>(now));
     if (t.Finished() || more.isEmpty()) continue;
     streamed += more.size();
-    line.toPc.push_back({now, more});
+    line.InjectAt(now, more);
   }
   ASSERT_TRUE(t.Finished()) << "still reading after 30 s of wrong records";
   EXPECT_EQ(t.Outcome(), TransferOutcome::Failed);

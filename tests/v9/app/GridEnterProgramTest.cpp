@@ -12,6 +12,7 @@
 #include <functional>
 #include <tuple>
 
+#include "ClickedAgain.h"
 #include "GridTabsOnTheEcu.h"
 #include "GridDriver.h"
 #include "ModalLoop.h"
@@ -212,8 +213,7 @@ constexpr int kOxygenWindow = -1;
 // on the screen after a change of tab and back (the oxygen window closed
 // and opened again), and in the ECU after "Send Data..." (the oxygen
 // window's own).
-enum class Then { SaveAs, AnotherTabAndBack, Send };
-const char* const kThen[] = {"Save As", "another tab and back", "Send Data"};
+using testsupport::Then;
 
 class TypedAndClickedAgain : public GridTabsOnTheEcu {
  protected:
@@ -222,13 +222,9 @@ class TypedAndClickedAgain : public GridTabsOnTheEcu {
   // the three that follow; the page holds another value before.
   template <std::size_t N>
   void ExpectEachKept(const ClickedAgainCase (&cases)[N]) {
-    for (const Then then : {Then::SaveAs, Then::AnotherTabAndBack, Then::Send})
-      for (const bool range : {false, true})
-        for (const ClickedAgainCase& c : cases) {
-          SCOPED_TRACE(testing::Message() << c.what << (range ? ", a range" : "") << " typed " << c.typed
-                                          << ", then " << kThen[static_cast<int>(then)]);
-          ASSERT_NO_FATAL_FAILURE(ExpectKept(c, then, range));
-        }
+    testsupport::ForEachClickedAgain(cases, "Send Data", [this](const ClickedAgainCase& c, Then then, bool range) {
+      ExpectKept(c, then, range);
+    });
     EXPECT_TRUE(boxes.boxes.empty());
   }
 
