@@ -118,12 +118,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(t.RecordsToRead() <= DatalogStore::kSamples);
     FUZZ_CHECK(t.ProgressPosition() >= 0 && t.ProgressPosition() <= t.ProgressMaximum());
     // An end says how it went: a warning after a failure (a line that
-    // never went quiet: the dialog's box alone, from the failure text),
-    // information after a success, nothing after a cancel.
+    // never went quiet too, with the failure text), information after a
+    // success, nothing after a cancel.
     if (t.Outcome() == TransferOutcome::Failed)
-      FUZZ_CHECK(t.LineStayedBusy() ? t.Boxes().empty() && !t.FailureText().isEmpty()
-                                    : t.Boxes().size() == 1 && !t.Boxes()[0].text.isEmpty() &&
-                                          !t.Boxes()[0].information);
+      FUZZ_CHECK(t.Boxes().size() == 1 && !t.Boxes()[0].text.isEmpty() && !t.Boxes()[0].information &&
+                 (!t.LineStayedBusy() || t.Boxes()[0].text == t.FailureText()));
     else if (t.Outcome() == TransferOutcome::Succeeded)
       FUZZ_CHECK(t.Boxes().size() == 1 && t.Boxes()[0].information);
     else

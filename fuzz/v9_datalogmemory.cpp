@@ -131,11 +131,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(t->RecordsReceived() >= 0 && t->RecordsReceived() <= std::max(room, 0));
     FUZZ_CHECK(t->ProgressPosition() >= 0 && t->ProgressPosition() <= t->ProgressMaximum());
     // An end says how it went: a failure its message (a line that never
-    // went quiet the dialog's box alone), a success its information box
-    // last.
+    // went quiet too), a success its information box last.
     if (t->Outcome() == TransferOutcome::Failed)
-      FUZZ_CHECK(!t->FailureText().isEmpty() &&
-                 (t->LineStayedBusy() || (!t->Boxes().empty() && !t->Boxes().back().information)));
+      FUZZ_CHECK(!t->FailureText().isEmpty() && !t->Boxes().empty() && !t->Boxes().back().information &&
+                 (!t->LineStayedBusy() || t->Boxes().back().text == t->FailureText()));
     else if (t->Succeeded())
       FUZZ_CHECK(!t->Boxes().empty() && t->Boxes().back().information);
     else

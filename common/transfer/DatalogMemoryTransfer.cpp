@@ -66,6 +66,8 @@ void DatalogMemoryTransfer::LineQuiet() {
     Send(config_.headerRequest, dm::ReplyWait::Awaited::Header);
 }
 
+void DatalogMemoryTransfer::LineNotQuiet(const QString& text) { Fail(text, config_.failureTitle); }
+
 void DatalogMemoryTransfer::Fail(const QString& text, const QString& title) {
   boxes_.push_back({text, title, false});
   Finish(TransferOutcome::Failed, text);

@@ -121,6 +121,9 @@ class DatalogMemoryTransfer : public Transfer {
 
   void KillAllTimers() override;
   void LineQuiet() override;
+  // A line that never went quiet fails as a failed exchange does, with its
+  // box in Boxes() under the failure title.
+  void LineNotQuiet(const QString& text) override;
   void Tick(int id) override;
   void Take(const std::uint8_t* data, std::size_t count) override;
   // `request`, which asks for `awaited`.

@@ -27,13 +27,16 @@ void Transfer::OnTimer(int id) {
 }
 
 void Transfer::StayedBusy() {
-  const int heard = heardInWait_;
   // The wait ends here; the port is left to the machine's choice.
+  EndWait();
+  lineStayedBusy_ = true;
+  LineNotQuiet(BusyLineText(heardInWait_, kQuietBoundMs));
+}
+
+void Transfer::EndWait() {
   quiet_ = common::link::QuietLine(kQuietTimer);
   host_.KillTimer(kQuietTimer);
   host_.KillTimer(kQuietBoundTimer);
-  lineStayedBusy_ = true;
-  LineNotQuiet(BusyLineText(heard, kQuietBoundMs));
 }
 
 void Transfer::LineNotQuiet(const QString& text) { Finish(TransferOutcome::Failed, text); }
@@ -94,9 +97,7 @@ void Transfer::ClosePort() {
 }
 
 void Transfer::OnPortRemoved() {
-  quiet_ = common::link::QuietLine(kQuietTimer);
-  host_.KillTimer(kQuietTimer);
-  host_.KillTimer(kQuietBoundTimer);
+  EndWait();
   portOpen_ = false;
   writable_ = false;
 }

@@ -201,6 +201,8 @@ class Transfer {
   void Opened();
   void WaitForQuiet();
   void StayedBusy();
+  // No wait for a quiet line runs, and its timers are stopped.
+  void EndWait();
 
   TransferHost& host_;
   TakenLine takenLine_;

@@ -13,8 +13,7 @@ constexpr int kPages = 15;
 }  // namespace
 
 EcuTransferDialog::EcuTransferDialog(int inBufferSize, const MachineMaker& make, QWidget* parent)
-    : TransferDialog(
-          inBufferSize, [make](TransferHost& host) -> std::unique_ptr<common::transfer::Transfer> { return make(host); }, parent) {
+    : TransferDialog(inBufferSize, make, parent) {
   SetCaption([this] { return Machine().Caption(); });
   shown_.maximum = [this] { return Machine().ProgressMaximum(); };
   shown_.position = [this] { return Machine().ProgressPosition(); };
@@ -25,14 +24,11 @@ EcuTransferDialog::EcuTransferDialog(int inBufferSize, const MachineMaker& make,
 }
 
 EcuTransferDialog::EcuTransferDialog(int inBufferSize, const DatalogMaker& make, QWidget* parent)
-    : TransferDialog(
-          inBufferSize, [make](TransferHost& host) -> std::unique_ptr<common::transfer::Transfer> { return make(host); }, parent) {
+    : TransferDialog(inBufferSize, make, parent) {
   SetCaption([this] { return Datalog().Caption(); });
   shown_.maximum = [this] { return Datalog().ProgressMaximum(); };
   shown_.position = [this] { return Datalog().ProgressPosition(); };
   shown_.endBoxes = [this] {
-    // A line that never went quiet ends the flash datalog as it ends a page.
-    if (auto busy = BusyLineBox(Datalog(), kOnePageTitle)) return std::vector<TransferBox>{*busy};
     std::vector<TransferBox> boxes;
     for (const auto& b : Datalog().Boxes())
       boxes.push_back({b.text, b.title, b.information ? platform::BoxIcon::Information : platform::BoxIcon::Warning});

@@ -21,6 +21,13 @@ QString Title(const char* prefix, const char* what) {
 }
 
 int Percent(int words) { return words * 100 / kPageWordCount; }
+
+// The communication error of a transfer that failed on a line that never
+// went quiet, under the dialog's title prefix (none: it did not).
+std::optional<TransferBox> BusyLineBox(const common::transfer::Transfer& t, const char* titlePrefix) {
+  if (!t.LineStayedBusy() || t.Outcome() != TransferOutcome::Failed) return std::nullopt;
+  return TransferBox{t.FailureText(), Title(titlePrefix, "Communication error"), platform::BoxIcon::Warning};
+}
 }  // namespace
 
 std::optional<TransferBox> ExchangeFailureBox(PageExchange::Outcome outcome, const char* titlePrefix,
@@ -39,11 +46,6 @@ std::optional<TransferBox> ExchangeFailureBox(PageExchange::Outcome outcome, con
     case O::Done: break;
   }
   return std::nullopt;
-}
-
-std::optional<TransferBox> BusyLineBox(const common::transfer::Transfer& t, const char* titlePrefix) {
-  if (!t.LineStayedBusy() || t.Outcome() != TransferOutcome::Failed) return std::nullopt;
-  return TransferBox{t.FailureText(), Title(titlePrefix, "Communication error"), platform::BoxIcon::Warning};
 }
 
 std::optional<TransferBox> EcuTransfer::ClosingBox() const {

@@ -66,9 +66,6 @@ class EcuTransfer : public common::transfer::Transfer {
   // A transfer on the line the live link had at `baudRate`.
   EcuTransfer(TransferHost& host, int baudRate) : common::transfer::Transfer(host, {baudRate, kLiveExchange}) {}
 };
-// The communication error of a transfer that failed on a line that never
-// went quiet, under the dialog's title prefix (none: it did not).
-std::optional<TransferBox> BusyLineBox(const common::transfer::Transfer& t, const char* titlePrefix);
 // The box of an exchange's failure under the dialog's title prefix, with
 // `text` (none: the outcome's own text).
 std::optional<TransferBox> ExchangeFailureBox(PageExchange::Outcome outcome, const char* titlePrefix,

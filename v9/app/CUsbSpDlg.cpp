@@ -52,8 +52,7 @@ DatalogMemoryResult CUsbSpDlg::MemoryResult() const {
 }
 
 void CUsbSpDlg::ShowEndBoxes() {
-  // A line that never went quiet ends every kind with the same box.
-  if (!MemoryMode || Engine().LineStayedBusy()) {
+  if (!MemoryMode) {
     PageTransferDialog::ShowEndBoxes();
     return;
   }
