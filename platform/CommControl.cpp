@@ -174,8 +174,7 @@ bool SerialCommControl::DoOpen(int port) {
   }
   removalPending_ = false;
   device_ = device;
-  latency_.Opened(OpenPortOfCalls());
-  SetLatencyTimerMs(latency_.TimerMs());
+  SetLatencyTimerMs(latency_.Opened(OpenPortOfCalls()));
   return true;
 }
 

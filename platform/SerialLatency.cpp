@@ -56,17 +56,16 @@ void SetSerialLatencyCallsForTest(SerialLatencyCalls calls) {
   c.latencyTimerMs = calls.latencyTimerMs ? std::move(calls.latencyTimerMs) : SystemLatencyTimerMs;
 }
 
-void PortLatency::Opened(const OpenSerialPort& port) {
+int PortLatency::Opened(const OpenSerialPort& port) {
   flagsBefore_.reset();
   const SerialLatencyCalls& calls = Calls();
   const std::optional<int> flags = calls.flags(port);
   if (flags && !(*flags & kLowLatencyFlag) && calls.setFlags(port, *flags | kLowLatencyFlag)) flagsBefore_ = flags;
-  timerMs_ = calls.latencyTimerMs(port);
+  return calls.latencyTimerMs(port);
 }
 
 void PortLatency::PutBack(const OpenSerialPort& port) {
   if (const std::optional<int> flags = std::exchange(flagsBefore_, std::nullopt)) Calls().setFlags(port, *flags);
-  timerMs_ = 0;
 }
 
 int ReadLatencyTimerMs(const QString& device, const QString& sysfsRoot) {

@@ -49,20 +49,17 @@ void SetSerialLatencyCallsForTest(SerialLatencyCalls calls);
 // it is and nothing goes back.
 class PortLatency {
  public:
-  // `port` has just opened.
-  void Opened(const OpenSerialPort& port);
+  // `port` has just opened: the latency timer read after the ask (1..255
+  // ms, 0: nothing said).
+  int Opened(const OpenSerialPort& port);
   // `port` is about to close (its descriptor still open): the flags back
   // as they were, where low latency was set at the opening.
   void PutBack(const OpenSerialPort& port);
-  // The latency timer read as the port opened (1..255 ms, 0: nothing
-  // said).
-  int TimerMs() const { return timerMs_; }
 
  private:
   // The port's flags as they were, while the low latency set at the
   // opening has to be taken back.
   std::optional<int> flagsBefore_;
-  int timerMs_ = 0;
 };
 
 // The latency timer of the USB serial adapter behind serial device
