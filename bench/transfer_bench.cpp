@@ -39,7 +39,7 @@ constexpr double kFirstPageDelayS = v9::PageTransfer::kFirstStartDelayMs / 1000.
 constexpr double kBetweenPagesS = v9::PageTransfer::kNextPageDelayMs / 1000.0;
 // The quiet line the first start frame waits for.
 double QuietBeforeFirstPageS() {
-  return common::link::wire::WholeReplyMs(v9::LinkEngine::kFrameExchange, kBaud) / 1000.0;
+  return common::link::wire::WholeReplyMs(v9::LinkEngine::kFrameExchange, kBaud, common::link::wire::kLeastHoldMs) / 1000.0;
 }
 
 // Frames per page, both directions together: a write is start, 29

@@ -40,10 +40,9 @@ QString SerialSettings::Text() const {
 }
 
 // What the living serial controls have heard of the adapters, by port
-// number, and the control whose port is in use.
+// number.
 struct HeardAdapters {
   std::map<int, int> holdMsByPort;
-  CommControl* inUse = nullptr;
 };
 
 namespace {
@@ -58,15 +57,7 @@ CommControl::CommControl() : heard_(SharedHeard().lock()) {
   if (!heard_) SharedHeard() = heard_ = std::make_shared<HeardAdapters>();
 }
 
-CommControl::~CommControl() {
-  if (heard_->inUse == this) heard_->inUse = nullptr;
-}
-
-CommControl* CommControl::PortInUse() {
-  const std::shared_ptr<HeardAdapters> heard = SharedHeard().lock();
-  CommControl* control = heard ? heard->inUse : nullptr;
-  return control && control->DoIsOpen() ? control : nullptr;
-}
+CommControl::~CommControl() = default;
 
 int CommControl::HeardHoldMs() const {
   if (!DoIsOpen()) return 0;
@@ -91,7 +82,6 @@ bool CommControl::SetSettings(const QString& settings) {
 bool CommControl::SetPortOpen(bool open) {
   if (!open) {
     if (DoIsOpen()) DoClose();
-    if (heard_->inUse == this) heard_->inUse = nullptr;
     return true;
   }
   if (DoIsOpen()) {
@@ -104,7 +94,6 @@ bool CommControl::SetPortOpen(bool open) {
     return false;
   }
   openedPort_ = commPort_;
-  heard_->inUse = this;
   return true;
 }
 
@@ -142,7 +131,6 @@ void CommControl::NotifyReceived() {
 void CommControl::NotifyRemoved() {
   // What was heard there belonged to the adapter that was plugged in.
   heard_->holdMsByPort.erase(openedPort_);
-  if (heard_->inUse == this) heard_->inUse = nullptr;
   if (onRemoved_) onRemoved_();
 }
 
@@ -150,7 +138,7 @@ void CommControl::NotifyRemoved() {
 
 SerialCommControl::SerialCommControl(QObject* parent) : QObject(parent) {
   connect(&port_, &QSerialPort::readyRead, this, [this] {
-    if (!closing_) NotifyReceived();
+    if (!closing_ && !takingIn_) NotifyReceived();
   });
   connect(&port_, &QSerialPort::errorOccurred, this, &SerialCommControl::OnError);
 }
@@ -204,6 +192,14 @@ void SerialCommControl::DoClose() {
 void SerialCommControl::DoClearInput() {
   port_.clear(QSerialPort::Input);
   port_.readAll();
+}
+
+void SerialCommControl::DoTakeIn() {
+  // A wait of no time reads what the device has, without blocking; having
+  // nothing is no error of the port's.
+  takingIn_ = true;
+  if (!port_.waitForReadyRead(0) && port_.error() == QSerialPort::TimeoutError) port_.clearError();
+  takingIn_ = false;
 }
 
 bool SerialCommControl::DoIsOpen() const { return port_.isOpen(); }

@@ -78,6 +78,12 @@ class CommControl {
   void ClearInBuffer() {
     if (DoIsOpen()) DoClearInput();
   }
+  // Takes in what the driver has received and the control not yet (its
+  // receive event comes later: the program did not run meanwhile), so that
+  // InBufferCount counts it. No receive event is raised for it.
+  void TakeInWaiting() {
+    if (DoIsOpen()) DoTakeIn();
+  }
 
   // Bytes taken per Input; 0 takes everything received.
   void SetInputLen(int n) { inputLen_ = n < 0 ? 0 : n; }
@@ -141,10 +147,6 @@ class CommControl {
   // Keeps `ms` (more than 0) as the hold heard on the open port; nothing
   // is kept while the port is closed.
   void SetHeardHoldMs(int ms);
-  // The control whose port is in use: the one that opened last, while its
-  // port stays open; none when no port is open. One port is in use at a
-  // time, on the GUI thread.
-  static CommControl* PortInUse();
 
  protected:
   // Called by an implementation when bytes arrived.
@@ -168,6 +170,9 @@ class CommControl {
   virtual void DoClearInput() {
     while (DoBytesAvailable() > 0) DoRead(DoBytesAvailable());
   }
+  // Where the driver keeps bytes of its own, they are taken into the
+  // control's buffer without a receive event.
+  virtual void DoTakeIn() {}
 
  private:
   int commPort_ = 1;
@@ -215,6 +220,7 @@ class SerialCommControl : public QObject, public CommControl {
   bool DoWrite(const QByteArray& bytes) override;
   bool DoApply() override;
   void DoClearInput() override;
+  void DoTakeIn() override;
 
  private:
   void OnError(QSerialPort::SerialPortError error);
@@ -230,6 +236,8 @@ class SerialCommControl : public QObject, public CommControl {
   bool removalPending_ = false;
   // Within DoClose: received bytes raise no receive event.
   bool closing_ = false;
+  // Bytes are taken in without a receive event.
+  bool takingIn_ = false;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "common/firmware/BootSequence.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/link/PortScan.h"
 #include "common/transfer/FailureTexts.h"
@@ -55,6 +56,7 @@ void BootSequence::Tick(int id) {
       line_.KillTimer(kEraseTimer);
       status_ = texts_.erase;
       phase_ = BootPhase::Erasing;
+      eraseStarted_ = false;
       acknowledged_ = 0;
       rx_.clear();
       Send(protocol_.EraseRequest());
@@ -149,6 +151,9 @@ bool BootSequence::Judge(const std::uint8_t* reply) {
       break;
     case BootPhase::Erasing:
       if (protocol_.IsEraseStarted(reply)) {
+        // The erase's time runs from its start, whatever the bootloader
+        // says of it again.
+        if (std::exchange(eraseStarted_, true)) break;
         line_.KillTimer(kPollTimer);
         line_.KillTimer(kEraseTimer);
         line_.SetTimer(kAnswerTimer, settings_.eraseAnswerMs);

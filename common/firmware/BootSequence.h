@@ -105,6 +105,8 @@ class BootSequence : public common::transfer::Transfer {
   bool begun_ = false;
   bool found_ = false;
   bool awaitingAck_ = false;
+  // The bootloader said the erase began (its time-out runs from then).
+  bool eraseStarted_ = false;
   int scanIndex_ = 0;
   int acknowledged_ = 0;
   int progress_ = 0;

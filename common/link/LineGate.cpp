@@ -1,15 +1,24 @@
 #include "common/link/LineGate.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace common::link {
 
-void LineGate::Sent(LinkActions& a, const wire::Exchange& exchange, int baud, bool atTick) {
+int LineGate::AnswerEndMs(const wire::Exchange& exchange, int baud) {
+  return wire::WholeReplyMs(exchange, baud, wire::kMostHoldMs) + wire::RestOfAnswerGapMs(baud);
+}
+
+void LineGate::Sent(LinkActions& a, const wire::Exchange& exchange, int baud, int holdMs, bool atTick,
+                    long long atMs) {
   busy_ = true;
+  holdMs_ = holdMs;
+  sentAtMs_ = atMs;
+  endMs_ = AnswerEndMs(exchange, baud);
   heard_ = false;
   waiting_ = false;
   baud_ = baud;
-  firstByteMs_ = wire::FirstReplyByteMs(exchange, baud);
+  firstByteMs_ = wire::FirstReplyByteMs(exchange, baud, holdMs_);
   replyBytes_ = exchange.replyBytes;
   heardBytes_ = 0;
   lastHeardMs_ = -1;
@@ -18,14 +27,22 @@ void LineGate::Sent(LinkActions& a, const wire::Exchange& exchange, int baud, bo
   a.Set(timer_, firstByteMs_);
 }
 
-void LineGate::Heard(LinkActions& a, int count, long long atMs) {
-  if (!busy_ || count <= 0) return;
-  if (heard_ && atMs >= 0 && lastHeardMs_ >= 0 && heardBytes_ < replyBytes_)
-    wire::PartsHeardApart(static_cast<int>(atMs - lastHeardMs_));
+int LineGate::Heard(LinkActions& a, int count, long long atMs, int holdMs) {
+  if (!busy_ || count <= 0) return 0;
+  holdMs_ = std::max(holdMs_, holdMs);
+  int shown = 0;
+  if (heard_ && atMs >= 0 && lastHeardMs_ >= 0 && heardBytes_ < replyBytes_) {
+    const int hold = wire::HoldAfterGap(holdMs_, static_cast<int>(atMs - lastHeardMs_));
+    if (hold > holdMs_) shown = holdMs_ = hold;
+  }
   heard_ = true;
   heardBytes_ += count;
   lastHeardMs_ = atMs;
-  a.Set(timer_, heardBytes_ < replyBytes_ ? wire::RestOfAnswerGapMs(baud_) : wire::ByteGapMs(baud_));
+  int gapMs = heardBytes_ < replyBytes_ ? wire::RestOfAnswerGapMs(baud_) : wire::ByteGapMs(baud_, holdMs_);
+  if (sentAtMs_ >= 0 && atMs >= 0)
+    gapMs = static_cast<int>(std::clamp<long long>(sentAtMs_ + endMs_ - atMs, 0, gapMs));
+  a.Set(timer_, gapMs);
+  return shown;
 }
 
 bool LineGate::AnswerCame(LinkActions& a) {

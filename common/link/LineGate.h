@@ -7,8 +7,8 @@
 // thus waited out to its end, and the next answer starts on a quiet line.
 // An answer shorter than asked for is waited for as long as any adapter
 // may hold its rest; when the rest comes, the gap between the parts shows
-// the adapter's hold (wire::PartsHeardApart), which every later wait
-// counts.
+// the adapter's hold (wire::HoldAfterGap): the gate tells it (Heard's
+// answer), for the port to keep, and every later wait counts it.
 //
 // A poll tick that finds the line busy leaves its request waiting, and it
 // goes out the moment the line is free. The poll period thus becomes the
@@ -30,12 +30,21 @@ class LineGate {
   explicit LineGate(int timer) : timer_(timer) {}
 
   // A request of `exchange` has been written at `baud`, at a poll tick or
-  // (atTick false) between two.
-  void Sent(LinkActions& a, const wire::Exchange& exchange, int baud, bool atTick);
+  // (atTick false) between two, on a line whose adapter holds bytes
+  // `holdMs` (common/link/Wire.h), at `atMs` on the host's clock
+  // (negative: not known). Whatever comes after it, the line is free once
+  // the whole answer could have come through any adapter and the gap that
+  // ends it has passed (AnswerEndMs): bytes that keep coming (a line that
+  // never goes quiet) do not hold the next request back past that.
+  void Sent(LinkActions& a, const wire::Exchange& exchange, int baud, int holdMs, bool atTick, long long atMs = -1);
+  // That end of the wait for an answer, from the request's writing.
+  static int AnswerEndMs(const wire::Exchange& exchange, int baud);
   // `count` bytes came, at `atMs` on the host's clock (negative: not
-  // known): while the line is busy, it is free once they are followed by
-  // the gap that ends an answer.
-  void Heard(LinkActions& a, int count, long long atMs);
+  // known), on a line whose hold is known as `holdMs`: while the line is
+  // busy, it is free once they are followed by the gap that ends an
+  // answer. The answer: the longer hold they showed (two parts of one
+  // answer heard further apart than it), else 0.
+  int Heard(LinkActions& a, int count, long long atMs, int holdMs);
   // A valid answer came: the line is free. True when a request was
   // waiting: it goes out now.
   bool AnswerCame(LinkActions& a);
@@ -57,6 +66,7 @@ class LineGate {
   bool TakeWaiting();
 
   int timer_;
+  int holdMs_ = wire::kLeastHoldMs;
   bool busy_ = false;
   bool heard_ = false;
   bool waiting_ = false;
@@ -66,6 +76,10 @@ class LineGate {
   int replyBytes_ = 0;
   int heardBytes_ = 0;
   long long lastHeardMs_ = -1;
+  // When the request was written and when the line is free at the latest
+  // (-1: not known).
+  long long sentAtMs_ = -1;
+  int endMs_ = 0;
   // Since the request was written, at least this long has passed; a
   // request written between two ticks may be followed by a tick at once.
   int elapsedMs_ = 0;

@@ -21,6 +21,9 @@ struct LinkActions {
   // Every byte received and not yet taken is dropped before the bytes go
   // out: what the line held is no answer to them.
   bool purge = false;
+  // The port's adapter was heard to hold bytes this long (0: nothing new):
+  // the owner's port keeps it (common/link/PortScan.h, KeepHeardHold).
+  int heardHoldMs = 0;
 
   void Clear() {
     send.clear();
@@ -28,6 +31,7 @@ struct LinkActions {
     killTimers.clear();
     closePort = false;
     purge = false;
+    heardHoldMs = 0;
   }
   // Timer `id` (re)started with the period.
   void Set(int id, int milliseconds) {

@@ -23,16 +23,18 @@ void LinkHost::ScanIfClosed() {
            machine_.ScanInBufferSize());
 }
 
+PortNow LinkHost::Now() const { return {timers_.NowMs(), PortHoldMs(comm_)}; }
+
 void LinkHost::OnTimer(int id) {
   if (id == machine_.PollTimer()) ScanIfClosed();
-  Apply(machine_.OnTimer(id, comm_.PortOpen()));
+  Apply(machine_.OnTimerAt(id, comm_.PortOpen(), Now()));
 }
 
 void LinkHost::ClosePort() { Apply(machine_.ClosePort()); }
 
 void LinkHost::ResumeAfterDialog(int countdown) {
   ScanIfClosed();
-  Apply(machine_.ResumeAfterDialog(countdown, comm_.PortOpen()));
+  Apply(machine_.ResumeAfterDialog(countdown, comm_.PortOpen(), Now()));
 }
 
 bool LinkHost::OpenPort(int n) { return common::link::OpenPort(comm_, n); }
@@ -56,6 +58,7 @@ struct FramePort {
 }  // namespace
 
 void LinkHost::Apply(const LinkActions& a) {
+  if (a.heardHoldMs > 0) KeepHeardHold(comm_, a.heardHoldMs);
   FramePort port{comm_, timers_};
   CarryOut(a, port);
 }
@@ -72,7 +75,7 @@ void LinkHost::OnCommEvent() {
     if (b.isEmpty()) break;
     for (char c : b) received_.push_back(static_cast<std::uint8_t>(c));
   }
-  Apply(machine_.OnBytesAt(received_.data(), received_.size(), timers_.NowMs()));
+  Apply(machine_.OnBytesAt(received_.data(), received_.size(), Now()));
 }
 
 }  // namespace common::link

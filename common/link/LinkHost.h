@@ -13,9 +13,18 @@
 
 #include "common/link/LinkActions.h"
 #include "common/link/LinkTimers.h"
+#include "common/link/Wire.h"
 #include "platform/CommControl.h"
 
 namespace common::link {
+
+// What the host knows of its port as an event comes: the moment, on the
+// host's clock (LinkTimers::NowMs), and the hold of its adapter
+// (common/link/Wire.h).
+struct PortNow {
+  long long atMs = -1;
+  int holdMs = wire::kLeastHoldMs;
+};
 
 class LinkMachine {
  public:
@@ -37,12 +46,18 @@ class LinkMachine {
   //
   // A timer tick; `portOpen` after the scan step of a poll tick.
   virtual const LinkActions& OnTimer(int id, bool portOpen) = 0;
+  // The same, with the port as it is now, for a machine that times the
+  // line.
+  virtual const LinkActions& OnTimerAt(int id, bool portOpen, const PortNow& port) {
+    static_cast<void>(port);
+    return OnTimer(id, portOpen);
+  }
   // Bytes the port received in one receive event (possibly none).
   virtual const LinkActions& OnBytes(const std::uint8_t* data, std::size_t count) = 0;
-  // The same, with the moment the event came on the host's clock
-  // (LinkTimers::NowMs), for a machine that times what it hears.
-  virtual const LinkActions& OnBytesAt(const std::uint8_t* data, std::size_t count, long long atMs) {
-    static_cast<void>(atMs);
+  // The same, with the port as it was when they came, for a machine that
+  // times what it hears.
+  virtual const LinkActions& OnBytesAt(const std::uint8_t* data, std::size_t count, const PortNow& port) {
+    static_cast<void>(port);
     return OnBytes(data, count);
   }
   // The port's device went away (the control has closed the port).
@@ -51,7 +66,7 @@ class LinkMachine {
   // closes.
   virtual const LinkActions& ClosePort() = 0;
   // The port comes back from a dialog, after a scan step.
-  virtual const LinkActions& ResumeAfterDialog(int countdown, bool portOpen) = 0;
+  virtual const LinkActions& ResumeAfterDialog(int countdown, bool portOpen, const PortNow& port = {}) = 0;
 
  protected:
   // The actions of the event being handled, emptied.
@@ -92,6 +107,7 @@ class LinkHost {
  private:
   void ScanIfClosed();
   void OnCommEvent();
+  PortNow Now() const;
 
   platform::CommControl& comm_;
   LinkTimers& timers_;

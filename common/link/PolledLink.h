@@ -48,12 +48,19 @@ class PolledLink : public LinkMachine {
   bool ScanFixed() const override { return state_.PortFixed != 0; }
   int ScanBaudRate() const override { return state_.BaudRate; }
 
-  // The bytes of one receive event with the moment they came, which the
-  // line learns the adapter's hold from; then the engine's OnBytes.
-  const Actions& OnBytesAt(const std::uint8_t* data, std::size_t count, long long atMs) override {
-    heardAtMs_ = atMs;
+  // An event with the port as it is then: the line's waits count its
+  // hold, and learn the adapter's hold from when bytes come; then the
+  // engine's OnTimer or OnBytes.
+  const Actions& OnTimerAt(int id, bool portOpen, const PortNow& port) override {
+    port_ = port;
+    const Actions& a = OnTimer(id, portOpen);
+    port_.atMs = -1;
+    return a;
+  }
+  const Actions& OnBytesAt(const std::uint8_t* data, std::size_t count, const PortNow& port) override {
+    port_ = port;
     const Actions& a = OnBytes(data, count);
-    heardAtMs_ = -1;
+    port_.atMs = -1;
     return a;
   }
 
@@ -77,7 +84,8 @@ class PolledLink : public LinkMachine {
   // least the ticks until the answer to the tick's request is due: behind
   // an adapter that holds bytes long, a few ticks pass before a sound ECU's
   // first frame can come.
-  const Actions& ResumeAfterDialog(int countdown, bool portOpen) override {
+  const Actions& ResumeAfterDialog(int countdown, bool portOpen, const PortNow& port = {}) override {
+    port_ = port;
     OnTimer(kPollTimer, portOpen);
     Actions& a = CurrentActions();
     judge_.Resume(std::max(countdown, TicksUntilTheAnswerIsDue()), a, LivePeriodMs());
@@ -119,7 +127,12 @@ class PolledLink : public LinkMachine {
   // A tick's request waits for the line.
   bool RequestWaiting() const { return gate_.Waiting(); }
   // `count` bytes came from the ECU.
-  void Heard(Actions& a, std::size_t count) { gate_.Heard(a, static_cast<int>(count), heardAtMs_); }
+  void Heard(Actions& a, std::size_t count) {
+    if (const int shown = gate_.Heard(a, static_cast<int>(count), port_.atMs, port_.holdMs)) {
+      port_.holdMs = shown;
+      a.heardHoldMs = shown;
+    }
+  }
   // A valid answer came: the line is free.
   void AnswerCame(Actions& a) {
     if (gate_.AnswerCame(a)) Write(a, false);
@@ -140,21 +153,22 @@ class PolledLink : public LinkMachine {
  private:
   void Write(Actions& a, bool atTick) {
     lastExchange_ = WriteRequest(a);
-    gate_.Sent(a, lastExchange_, state_.BaudRate, atTick);
+    gate_.Sent(a, lastExchange_, state_.BaudRate, port_.holdMs, atTick, port_.atMs);
   }
   // The poll ticks (each at least the shortest poll period apart) that
   // come before the whole answer to the last request is due, and one.
   int TicksUntilTheAnswerIsDue() const {
     const int tickMs = std::max(1, std::min(kResumePeriodMs, LivePeriodMs()));
-    return wire::WholeReplyMs(lastExchange_, state_.BaudRate) / tickMs + 1;
+    return wire::WholeReplyMs(lastExchange_, state_.BaudRate, port_.holdMs) / tickMs + 1;
   }
 
   State& state_;
   LinkJudge judge_;
   LineGate gate_{kLineTimer};
   wire::Exchange lastExchange_;
-  // The moment of the receive event being handled (-1: not known).
-  long long heardAtMs_ = -1;
+  // The port as the host told it with the latest event (the moment only
+  // while its bytes are handled).
+  PortNow port_;
 };
 
 }  // namespace common::link

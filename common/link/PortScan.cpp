@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/link/Wire.h"
 #include "platform/CommControl.h"
 
 namespace common::link {
@@ -29,6 +30,14 @@ bool OpenPort(platform::CommControl& comm, int n) {
   if (comm.PortOpen()) return false;
   comm.SetCommPort(n);
   return comm.SetPortOpen(true);
+}
+
+int PortHoldMs(const platform::CommControl& comm) {
+  return comm.PortOpen() ? wire::HoldMs(comm.LatencyTimerMs(), comm.HeardHoldMs()) : wire::kLeastHoldMs;
+}
+
+void KeepHeardHold(platform::CommControl& comm, int holdMs) {
+  if (holdMs > PortHoldMs(comm)) comm.SetHeardHoldMs(std::min(holdMs, wire::kMostHoldMs));
 }
 
 bool ScanStep(platform::CommControl& comm, int& index, bool fixed, int baud, int inBufferSize) {

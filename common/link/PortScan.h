@@ -45,8 +45,16 @@ bool ScanOpen(int& index, bool fixed, int portCount, Open&& open) {
 bool SetUpPort(platform::CommControl& comm, int baud, int inBufferSize);
 
 // Opens port `n` if the port is closed; true when it opened. The line's
-// waits then count the hold of that port's adapter (common/link/Wire.h).
+// waits then count the hold of that port's adapter (PortHoldMs).
 bool OpenPort(platform::CommControl& comm, int n);
+
+// The hold of the open port's adapter as known now (common/link/Wire.h,
+// HoldMs): what the system reports of it, or the longer hold heard there;
+// kLeastHoldMs where nothing is known.
+int PortHoldMs(const platform::CommControl& comm);
+// The open port's adapter was heard to hold bytes `holdMs`: the port keeps
+// it for its next opening when it is longer than the hold known.
+void KeepHeardHold(platform::CommControl& comm, int holdMs);
 
 // One step of the scan on a serial control (an open port is left as it
 // is): set up, open port index + 1 and, when that fails and the port is

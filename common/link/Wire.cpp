@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/CommControl.h"
 
 namespace common::link::wire {
 
@@ -11,18 +10,7 @@ int HoldMs(int reportedMs, int heardMs) {
   return std::min(std::max(reportedMs > 0 ? reportedMs : kLeastHoldMs, heardMs), kMostHoldMs);
 }
 
-int AdapterHoldMs() {
-  const platform::CommControl* port = platform::CommControl::PortInUse();
-  return port ? HoldMs(port->LatencyTimerMs(), port->HeardHoldMs()) : kLeastHoldMs;
-}
-
-bool PartsHeardApart(int gapMs) {
-  platform::CommControl* port = platform::CommControl::PortInUse();
-  const int held = std::min(gapMs, kMostHoldMs);
-  if (!port || held <= AdapterHoldMs()) return false;
-  port->SetHeardHoldMs(held);
-  return true;
-}
+int HoldAfterGap(int holdMs, int gapMs) { return std::max(holdMs, std::min(gapMs, kMostHoldMs)); }
 
 int BytesMs(int bytes, int baud) {
   if (bytes <= 0) return 0;
@@ -34,27 +22,27 @@ int BytesMs(int bytes, int baud) {
 namespace {
 // The answer's `bytes` reach the PC after the request, the ECU's turn
 // and the adapter's hold.
-int AnswerMs(const Exchange& e, int bytes, int baud) {
+int AnswerMs(const Exchange& e, int bytes, int baud, int holdMs) {
   const int request = BytesMs(e.requestBytes, baud);
   if (e.replyBytes <= 0) return request;
-  return request + kTurnaroundMs + BytesMs(bytes, baud) + AdapterHoldMs() + kSlackMs;
+  return request + kTurnaroundMs + BytesMs(bytes, baud) + holdMs + kSlackMs;
 }
 }  // namespace
 
-int FirstReplyByteMs(const Exchange& e, int baud) {
+int FirstReplyByteMs(const Exchange& e, int baud, int holdMs) {
   const int request = BytesMs(e.requestBytes, baud);
   if (e.replyBytes <= 0) return request;
   // Any adapter hands the first byte over once its longest hold has run
   // out, or with the first full burst when the answer has one.
   int anyAdapterMs = BytesMs(1, baud) + kMostHoldMs;
   if (e.replyBytes >= kAdapterBurst) anyAdapterMs = std::min(anyAdapterMs, BytesMs(kAdapterBurst, baud));
-  const int knownHoldMs = BytesMs(1, baud) + AdapterHoldMs();
+  const int knownHoldMs = BytesMs(1, baud) + holdMs;
   return request + kTurnaroundMs + std::max(knownHoldMs, anyAdapterMs) + kSlackMs;
 }
 
-int WholeReplyMs(const Exchange& e, int baud) { return AnswerMs(e, e.replyBytes, baud); }
+int WholeReplyMs(const Exchange& e, int baud, int holdMs) { return AnswerMs(e, e.replyBytes, baud, holdMs); }
 
-int ByteGapMs(int baud) { return BytesMs(2, baud) + AdapterHoldMs() + kSlackMs; }
+int ByteGapMs(int baud, int holdMs) { return BytesMs(2, baud) + holdMs + kSlackMs; }
 
 int RestOfAnswerGapMs(int baud) { return BytesMs(2, baud) + kMostHoldMs + kSlackMs; }
 

@@ -6,18 +6,15 @@
 // bytes wait or its latency timer runs out (16 ms by default, anything from
 // 1 to 255 ms where a tool has set it) before the PC sees any of it.
 //
-// The hold of the line in use is known from its port (the serial control
-// whose port is in use, platform::CommControl::PortInUse) and from what
-// the link hears: the latency timer the system reported for its adapter
-// as it opened (platform::CommControl::LatencyTimerMs: 1 ms where the
-// adapter took the low latency the port asks for), and what was heard on
-// that port since its adapter was plugged in
-// (platform::CommControl::HeardHoldMs); while it is open, an answer whose
-// bytes came in two parts shows the hold as the gap between them. The
-// port keeps what was heard there; once it is lost (its device gone),
-// that is forgotten, and the next opening starts from what the system
-// reports. Every wait below counts the hold known now, with the slack on
-// top, so that a hold of 1 ms still allows for the PC's own scheduling.
+// The hold of a line is known from its port, and every wait is given it:
+// the latency timer the system reported for its adapter as it opened (1 ms
+// where the adapter took the low latency the port asks for), or the longer
+// hold heard on that port since its adapter was plugged in: an answer
+// whose bytes came in two parts shows the hold as the gap between them
+// (HoldAfterGap). The port keeps what was heard there (common/link/PortScan.h,
+// PortHoldMs and KeepHeardHold). Every wait below counts the hold it is
+// given, with the slack on top, so that a hold of 1 ms still allows for
+// the PC's own scheduling.
 namespace common::link::wire {
 
 inline constexpr int kBitsPerByte = 10;
@@ -41,15 +38,10 @@ inline constexpr int kAdapterBurst = 62;
 // (0: none): the reported latency (kLeastHoldMs where none is reported),
 // or the longer hold heard, kMostHoldMs at most.
 int HoldMs(int reportedMs, int heardMs);
-// The longest the adapter of the line in use holds received bytes back
-// from the PC, as known now: 1 ms to kMostHoldMs; kLeastHoldMs while no
-// port is open.
-int AdapterHoldMs();
-// Two parts of one answer reached the PC `gapMs` apart: the adapter of
-// the port in use holds bytes at least that long. Within an opening the
-// hold only grows (to kMostHoldMs at most), and the port keeps what was
-// heard for its next opening. True when it grew.
-bool PartsHeardApart(int gapMs);
+// Two parts of one answer reached the PC `gapMs` apart on a line whose
+// hold is known as `holdMs`: the adapter holds bytes at least as long as
+// the gap. The hold known then: the longer, kMostHoldMs at most.
+int HoldAfterGap(int holdMs, int gapMs);
 
 // The milliseconds `bytes` take on the line at `baud`, rounded up. A baud
 // rate that is not positive counts as 9600, the slowest a link offers.
@@ -69,13 +61,14 @@ struct Exchange {
 // it over (with its first burst of a long answer, else once the longest
 // hold has run out): an answer held longer than known yet is still heard
 // whole, and shows the hold.
-int FirstReplyByteMs(const Exchange& exchange, int baud);
-int WholeReplyMs(const Exchange& exchange, int baud);
+// `holdMs`: the adapter's hold as known now (HoldMs).
+int FirstReplyByteMs(const Exchange& exchange, int baud, int holdMs);
+int WholeReplyMs(const Exchange& exchange, int baud, int holdMs);
 
 // The silence after a received byte within which the next byte of the
 // same answer reaches the PC: a byte or two on the line, the adapter's
 // hold and the slack. A line that stays quiet longer has ended the answer.
-int ByteGapMs(int baud);
+int ByteGapMs(int baud, int holdMs);
 // The same for an answer that has come shorter than asked for, whatever
 // the adapter: with the longest hold, so that the rest of it, which an
 // adapter with a longer hold than known yet hands over late, is still

@@ -7,8 +7,32 @@
 
 namespace common::transfer {
 
+namespace {
+// The base's timers go through the transfer's clock; the rest to the host.
+struct ClockedPort {
+  TransferHost& host;
+  TransferClock& clock;
+  void KillTimer(int id) { clock.Kill(id); }
+  void SetTimer(int id, int ms) { clock.Set(id, ms); }
+  void Purge() { host.Purge(); }
+  void Send(const std::uint8_t* bytes, std::size_t count) { host.Send(bytes, count); }
+  void ClosePort() { host.ClosePort(); }
+};
+}  // namespace
+
 void Transfer::OnTimer(int id) {
   if (Finished()) return;
+  clock_.Ran();
+  if (id == TransferClock::kBeatTimer) {
+    clock_.Beaten();
+    return;
+  }
+  if (!clock_.Running(id)) return;  // a tick come after its timer stopped
+  // What came while the program did not run may answer the wait: it is
+  // heard before the tick, and a wait it ended or began again is gone.
+  const unsigned starts = clock_.Starts(id);
+  TakeWaiting();
+  if (Finished() || clock_.Starts(id) != starts || !clock_.Due(id)) return;
   if (quiet_.Waiting()) {
     if (id == kQuietBoundTimer) {
       StayedBusy();
@@ -16,8 +40,9 @@ void Transfer::OnTimer(int id) {
     }
     common::link::LinkActions a;
     if (!quiet_.Quiet(id, a)) return;  // the machine's timers wait with it
-    host_.KillTimer(kQuietBoundTimer);
-    common::link::CarryOut(a, host_);
+    clock_.Kill(kQuietBoundTimer);
+    ClockedPort port{host_, clock_};
+    common::link::CarryOut(a, port);
     writable_ = true;
     LineQuiet();
     return;
@@ -26,30 +51,42 @@ void Transfer::OnTimer(int id) {
   Tick(id);
 }
 
+void Transfer::TakeWaiting() {
+  waiting_.clear();
+  host_.TakeWaiting(waiting_);
+  if (!waiting_.empty()) Received(waiting_.data(), waiting_.size());
+}
+
 void Transfer::StayedBusy() {
   // The wait ends here; the port is left to the machine's choice.
   EndWait();
   lineStayedBusy_ = true;
-  LineNotQuiet(BusyLineText(heardInWait_, kQuietBoundMs));
+  LineNotQuiet(BusyLineText(heardInWait_, kNoResponseMs));
 }
 
 void Transfer::EndWait() {
   quiet_ = common::link::QuietLine(kQuietTimer);
-  host_.KillTimer(kQuietTimer);
-  host_.KillTimer(kQuietBoundTimer);
+  clock_.Kill(kQuietTimer);
+  clock_.Kill(kQuietBoundTimer);
 }
 
 void Transfer::LineNotQuiet(const QString& text) { Finish(TransferOutcome::Failed, text); }
 
 void Transfer::OnBytes(const std::uint8_t* data, std::size_t count) {
   if (Finished() || count == 0) return;
+  clock_.Ran();
+  Received(data, count);
+}
+
+void Transfer::Received(const std::uint8_t* data, std::size_t count) {
   if (quiet_.Waiting()) {
     // What was left on the line, no answer of the machine's: the wait
     // begins again.
     heardInWait_ = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(heardInWait_) + count, kMaxHeard));
     common::link::LinkActions a;
     quiet_.Heard(a);
-    common::link::CarryOut(a, host_);
+    ClockedPort port{host_, clock_};
+    common::link::CarryOut(a, port);
     return;
   }
   Take(data, count);
@@ -60,10 +97,11 @@ void Transfer::WaitForQuiet() {
   heardInWait_ = 0;
   lineStayedBusy_ = false;
   common::link::LinkActions a;
-  quiet_.Wait(a, common::link::wire::WholeReplyMs(takenLine_.linkExchange, takenLine_.baudRate));
-  common::link::CarryOut(a, host_);
+  quiet_.Wait(a, common::link::wire::WholeReplyMs(takenLine_.linkExchange, takenLine_.baudRate, host_.AdapterHoldMs()));
+  ClockedPort port{host_, clock_};
+  common::link::CarryOut(a, port);
   // Counted from here, whatever comes.
-  host_.SetTimer(kQuietBoundTimer, kQuietBoundMs);
+  clock_.Set(kQuietBoundTimer, kNoResponseMs);
 }
 
 void Transfer::Opened() {
@@ -109,6 +147,7 @@ void Transfer::Cancel() {
 
 void Transfer::Finish(TransferOutcome outcome, const QString& failureText) {
   KillAllTimers();
+  clock_.KillAll();
   ClosePort();
   outcome_ = outcome;
   failureText_ = failureText;

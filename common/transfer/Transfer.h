@@ -22,11 +22,19 @@
 //
 // A line that never goes quiet (a stuck adapter, an ECU that sends without
 // a pause) must not hold the transfer: the wait has the no-response time
-// of every transfer (kQuietBoundMs), counted from when it began and not
+// of every transfer (kNoResponseMs), counted from when it began and not
 // restarted by the bytes. A line still busy then ends the transfer
 // (Failed, LineStayedBusy) with a text that tells how many bytes came;
 // nothing reaches the machine, which sent nothing yet, so what it holds
 // stays as it was. A machine that ends otherwise overrides LineNotQuiet.
+//
+// Every wait, the base's and the machine's, is judged on what the line
+// did while the program ran to hear it. A timer's tick first takes what
+// the port holds (bytes that came while the program stood still, whose
+// receive event may come after the tick): when they answer the wait, the
+// tick is gone. And a program that stood still owes every running timer
+// that time (common/transfer/TransferClock.h): a late tick waits it out
+// before it counts.
 //
 // The wait runs on timers of the base's own (kQuietTimer, kQuietBoundTimer);
 // the machine's timers take the ids below kMachineTimers.
@@ -34,9 +42,11 @@
 #include <QtGlobal>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "common/link/QuietLine.h"
 #include "common/link/Wire.h"
+#include "common/transfer/TransferClock.h"
 
 namespace common::transfer {
 
@@ -59,7 +69,21 @@ class TransferHost {
   // How many port numbers can have a device behind them: a port scan
   // wraps past it.
   virtual int PortCount() const { return 256; }
+  // The host's clock in milliseconds (any fixed start), or -1 where it
+  // keeps none: then a program that stood still is not told from a silent
+  // line.
+  virtual long long NowMs() const { return -1; }
+  // The longest the adapter of the open port holds received bytes back
+  // (common/link/Wire.h, HoldMs).
+  virtual int AdapterHoldMs() const { return common::link::wire::kLeastHoldMs; }
+  // Appends what the port has received and no receive event has handed
+  // over yet.
+  virtual void TakeWaiting(std::vector<std::uint8_t>& bytes) { static_cast<void>(bytes); }
 };
+
+// Every transfer's time without an answer: the no-response time-out of
+// each of its waits, and the end of the wait for a quiet line.
+inline constexpr int kNoResponseMs = 2000;
 
 // What a machine does with the dialog's port once the base has opened it:
 // send, drop what came, and run its timers. Opening and closing stay with
@@ -71,20 +95,22 @@ class TransferLine {
   // Timer ids 0 to kMachineTimers - 1 are the machine's.
   static constexpr int kMachineTimers = 16;
 
-  TransferLine(TransferHost& host, const bool& writable, int& refused)
-      : host_(host), writable_(writable), refused_(refused) {}
+  TransferLine(TransferHost& host, TransferClock& clock, const bool& writable, int& refused)
+      : host_(host), clock_(clock), writable_(writable), refused_(refused) {}
   void Send(const std::uint8_t* bytes, std::size_t count) {
     if (Refused(!writable_, "a send before the line was quiet")) return;
     host_.Send(bytes, count);
   }
   void Purge() { host_.Purge(); }
   void SetTimer(int id, int milliseconds) {
-    if (!Refused(!MachineTimer(id), "a timer id that is not the machine's")) host_.SetTimer(id, milliseconds);
+    if (!Refused(!MachineTimer(id), "a timer id that is not the machine's")) clock_.Set(id, milliseconds);
   }
   void KillTimer(int id) {
-    if (!Refused(!MachineTimer(id), "a timer id that is not the machine's")) host_.KillTimer(id);
+    if (!Refused(!MachineTimer(id), "a timer id that is not the machine's")) clock_.Kill(id);
   }
   int PortCount() const { return host_.PortCount(); }
+  // The open port's adapter hold, which the machine's waits count.
+  int AdapterHoldMs() const { return host_.AdapterHoldMs(); }
 
  private:
   static bool MachineTimer(int id) { return id >= 0 && id < kMachineTimers; }
@@ -97,6 +123,7 @@ class TransferLine {
   }
 
   TransferHost& host_;
+  TransferClock& clock_;
   const bool& writable_;
   int& refused_;
 };
@@ -119,10 +146,10 @@ class Transfer {
   static constexpr int kQuietTimer = kMachineTimers;
   // The end of a wait the line never let end.
   static constexpr int kQuietBoundTimer = kMachineTimers + 1;
-  static constexpr int kQuietBoundMs = 2000;
+  static_assert(kQuietBoundTimer < TransferClock::kTimers);
 
   Transfer(TransferHost& host, const TakenLine& line)
-      : line_(host, writable_, refused_), host_(host), takenLine_(line), quiet_(kQuietTimer) {}
+      : clock_(host), line_(host, clock_, writable_, refused_), host_(host), takenLine_(line), quiet_(kQuietTimer) {}
   virtual ~Transfer() = default;
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
@@ -191,6 +218,12 @@ class Transfer {
   // the quiet wait's).
   virtual void KillAllTimers() = 0;
 
+  // (Made before the line, which starts the machine's timers on it.)
+ private:
+  // Every timer of the transfer, the machine's and the wait's.
+  TransferClock clock_;
+
+ protected:
   // The machine's way to the line: sends, purges and its own timers.
   TransferLine line_;
 
@@ -198,6 +231,10 @@ class Transfer {
   // Far more than any line carries in the wait: the count stops there.
   static constexpr int kMaxHeard = 1 << 30;
 
+  // What came, the base's while the line is waited on, else the machine's.
+  void Received(const std::uint8_t* data, std::size_t count);
+  // What the port holds and no receive event brought yet, as received now.
+  void TakeWaiting();
   void Opened();
   void WaitForQuiet();
   void StayedBusy();
@@ -216,6 +253,7 @@ class Transfer {
   bool portOpen_ = false;
   TransferOutcome outcome_ = TransferOutcome::Running;
   QString failureText_;
+  std::vector<std::uint8_t> waiting_;
 };
 
 }  // namespace common::transfer

@@ -1,6 +1,8 @@
 #include "common/transfer/TransferPort.h"
 
 #include <QByteArray>
+#include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "common/link/PortScan.h"
@@ -54,23 +56,42 @@ void CommTransferHost::SetTimer(int id, int milliseconds) {
 
 void CommTransferHost::KillTimer(int id) { windowTimers_.KillTimer(id); }
 
+long long CommTransferHost::NowMs() const {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+int CommTransferHost::AdapterHoldMs() const {
+  return common::link::PortHoldMs(control_);
+}
+
+void CommTransferHost::TakeWaiting(std::vector<std::uint8_t>& bytes) {
+  if (stopped_ || !control_.PortOpen()) return;
+  control_.TakeInWaiting();
+  Read(bytes);
+}
+
 void CommTransferHost::Stop() {
   stopped_ = true;
-  for (int id = 0; id < 8; ++id) windowTimers_.KillTimer(id);
+  for (int id = 0; id <= TransferClock::kBeatTimer; ++id) windowTimers_.KillTimer(id);
   ClosePort();
 }
 
-void CommTransferHost::OnCommEvent() {
-  if (stopped_ || control_.CommEvent() != platform::kCommEvReceive) return;
+void CommTransferHost::Read(std::vector<std::uint8_t>& bytes) {
   // One byte per Input (InputLen 1), as many as wait.
   const int waiting = control_.InBufferCount();
-  std::vector<std::uint8_t> bytes;
-  bytes.reserve(static_cast<size_t>(waiting));
+  bytes.reserve(bytes.size() + static_cast<size_t>(std::max(waiting, 0)));
   for (int i = 0; i < waiting; ++i) {
     const QByteArray one = control_.Input();
     if (one.isEmpty()) break;
     for (char c : one) bytes.push_back(static_cast<std::uint8_t>(c));
   }
+}
+
+void CommTransferHost::OnCommEvent() {
+  if (stopped_ || control_.CommEvent() != platform::kCommEvReceive) return;
+  std::vector<std::uint8_t> bytes;
+  Read(bytes);
   if (!bytes.empty() && onBytes_) onBytes_(bytes.data(), bytes.size());
 }
 

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/CommControl.h"
 #include "platform/WindowTimers.h"
@@ -41,12 +42,20 @@ class CommTransferHost : public TransferHost {
   void Purge() override;
   void SetTimer(int id, int milliseconds) override;
   void KillTimer(int id) override;
+  // The machine's steady clock.
+  long long NowMs() const override;
+  // What the system reports of the open port's adapter and what was heard
+  // of it (common/link/Wire.h, HoldMs).
+  int AdapterHoldMs() const override;
+  void TakeWaiting(std::vector<std::uint8_t>& bytes) override;
 
   // Every timer stopped, the port closed, no more events.
   void Stop();
 
  private:
   void OnCommEvent();
+  // Appends the bytes that wait in the port.
+  void Read(std::vector<std::uint8_t>& bytes);
 
   platform::CommControl& control_;
   platform::WindowTimers& windowTimers_;

@@ -80,7 +80,7 @@ void ExchangeTransfer::LineQuiet() {
 }
 
 void ExchangeTransfer::Take(const std::uint8_t* data, std::size_t count) {
-  if (exchange_) Apply(exchange_->OnBytes(data, count));
+  if (exchange_) Apply(exchange_->OnBytes(data, count, line_.AdapterHoldMs()));
 }
 
 void ExchangeTransfer::Apply(const PageExchange::Actions& a) {

@@ -20,7 +20,7 @@ constexpr int kRequestBytes = 4;
 constexpr int kPageBytes = 2 * kPageWordCount;
 }  // namespace
 
-int PageExchange::QuietAfterWordsMs(int baudRate) { return wire::ByteGapMs(baudRate); }
+int PageExchange::QuietAfterWordsMs(int baudRate, int holdMs) { return wire::ByteGapMs(baudRate, holdMs); }
 
 QString PageExchange::TextOf(Outcome outcome, int replyBytes) {
   switch (outcome) {
@@ -140,7 +140,8 @@ PageExchange::Actions PageExchange::OnTimer(int id) {
   return a;
 }
 
-PageExchange::Actions PageExchange::OnBytes(const std::uint8_t* data, std::size_t count) {
+PageExchange::Actions PageExchange::OnBytes(const std::uint8_t* data, std::size_t count, int holdMs) {
+  holdMs_ = holdMs;
   Actions a;
   for (std::size_t i = 0; i < count && phase_ != Phase::Over; ++i) TakeByte(data[i], a);
   return a;
@@ -168,7 +169,7 @@ void PageExchange::TakeByte(std::uint8_t b, Actions& a) {
       return;
     case Phase::Overrun:
       ++replyBytes_;
-      Restart(a, {{kReplyEndTimer, QuietAfterWordsMs(timing_.baudRate)}});
+      Restart(a, {{kReplyEndTimer, QuietAfterWordsMs(timing_.baudRate, holdMs_)}});
       return;
     case Phase::Receiving:
     case Phase::ReadBack:
@@ -179,7 +180,7 @@ void PageExchange::TakeByte(std::uint8_t b, Actions& a) {
         // no-response time at most.
         phase_ = Phase::Overrun;
         a.Set(kResponseTimer, kResponseTimeoutMs);
-        a.Set(kReplyEndTimer, QuietAfterWordsMs(timing_.baudRate));
+        a.Set(kReplyEndTimer, QuietAfterWordsMs(timing_.baudRate, holdMs_));
         return;
       }
       if (bytePhase_ == 0) {
@@ -205,7 +206,7 @@ void PageExchange::TakeByte(std::uint8_t b, Actions& a) {
 // gives way to the quiet time.
 void PageExchange::WordsComplete(Actions& a) {
   a.Kill(kResponseTimer);
-  a.Set(kReplyEndTimer, QuietAfterWordsMs(timing_.baudRate));
+  a.Set(kReplyEndTimer, QuietAfterWordsMs(timing_.baudRate, holdMs_));
 }
 
 void PageExchange::PageReceived(Actions& a) {

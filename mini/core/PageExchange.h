@@ -43,6 +43,7 @@
 #include <vector>
 
 #include "common/link/LinkActions.h"
+#include "common/link/Wire.h"
 #include "mini/core/EcuPages.h"
 #include "mini/core/ParameterImage.h"
 
@@ -76,8 +77,8 @@ class PageExchange {
   };
   // The silence after the last word that makes the words a whole reply:
   // the next byte of a longer reply would have come (a byte or two on the
-  // line and the adapter's hold).
-  static int QuietAfterWordsMs(int baudRate);
+  // line and the adapter's hold, `holdMs`).
+  static int QuietAfterWordsMs(int baudRate, int holdMs);
 
   // What to send and which timers to stop and set, as a link engine
   // answers (the exchange never closes the port).
@@ -105,7 +106,9 @@ class PageExchange {
   // Arms the start timer.
   Actions Begin();
   Actions OnTimer(int id);
-  Actions OnBytes(const std::uint8_t* data, std::size_t count);
+  // Bytes that came on a port whose adapter holds them back `holdMs` at
+  // most (common/link/Wire.h).
+  Actions OnBytes(const std::uint8_t* data, std::size_t count, int holdMs = common::link::wire::kLeastHoldMs);
 
   Outcome Result() const { return outcome_; }
   bool Finished() const { return outcome_ != Outcome::Running; }
@@ -149,6 +152,8 @@ class PageExchange {
   int pageId_;
   Direction direction_;
   Timing timing_;
+  // The hold of the port the latest bytes came on.
+  int holdMs_ = common::link::wire::kLeastHoldMs;
   // A byte came in the start delay.
   bool heard_ = false;
   PageCommitCode commit_{};

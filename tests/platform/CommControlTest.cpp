@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -111,6 +112,24 @@ TEST_F(SerialOnPty, ABurstOfManyBytesLosesNothingAndKeepsItsOrder) {
   EXPECT_EQ(received, burst);
 }
 
+// A program that did not run since the bytes came (its receive event not
+// yet handled) takes them in when it asks, without a receive event.
+TEST_F(SerialOnPty, WhatTheDeviceHoldsIsTakenInWithoutTheEventLoopOrAReceiveEvent) {
+  ASSERT_TRUE(comm.SetPortOpen(true));
+  ASSERT_TRUE(pty.Write(QByteArray::fromHex("02080102ff00")));
+  QThread::msleep(50);
+  EXPECT_EQ(comm.InBufferCount(), 0);
+  comm.TakeInWaiting();
+  EXPECT_EQ(comm.InBufferCount(), 6);
+  EXPECT_EQ(events, 0);
+  // Nothing more waits: nothing happens, and the port is no worse for it.
+  comm.TakeInWaiting();
+  EXPECT_EQ(comm.InBufferCount(), 6);
+  EXPECT_TRUE(comm.PortOpen());
+  comm.SetInputLen(0);
+  EXPECT_EQ(comm.Input(), QByteArray::fromHex("02080102ff00"));
+}
+
 TEST_F(SerialOnPty, OutputAndInputOnAClosedPortFailWithoutHarm) {
   EXPECT_FALSE(comm.Output(std::uint8_t{1}));
   EXPECT_TRUE(comm.Input().isEmpty());
@@ -143,23 +162,18 @@ TEST(HeardHold, StaysWithThePortNumberForAnyControlUntilTheDeviceGoes) {
   {
     testsupport::FakeComm link;
     link.devices = {1, 2};
-    EXPECT_EQ(platform::CommControl::PortInUse(), nullptr);
     link.SetCommPort(1);
     ASSERT_TRUE(link.SetPortOpen(true));
-    EXPECT_EQ(platform::CommControl::PortInUse(), &link);
     EXPECT_EQ(link.HeardHoldMs(), 0);
     link.SetHeardHoldMs(265);
     EXPECT_EQ(link.HeardHoldMs(), 265);
     link.SetPortOpen(false);
-    EXPECT_EQ(platform::CommControl::PortInUse(), nullptr);
     EXPECT_EQ(link.HeardHoldMs(), 0);
     {
       testsupport::FakeComm dialog;
       ASSERT_TRUE(dialog.SetPortOpen(true));
-      EXPECT_EQ(platform::CommControl::PortInUse(), &dialog);
       EXPECT_EQ(dialog.HeardHoldMs(), 265);
     }
-    EXPECT_EQ(platform::CommControl::PortInUse(), nullptr);
     link.SetCommPort(2);
     ASSERT_TRUE(link.SetPortOpen(true));
     EXPECT_EQ(link.HeardHoldMs(), 0);
@@ -168,11 +182,8 @@ TEST(HeardHold, StaysWithThePortNumberForAnyControlUntilTheDeviceGoes) {
     ASSERT_TRUE(link.SetPortOpen(true));
     EXPECT_EQ(link.HeardHoldMs(), 265);
     // The device goes away: by the time the owner hears of it, nothing is
-    // known of the adapter, and no port is in use.
-    int heardAtRemoval = -1;
-    link.SetOnRemoved([&] { heardAtRemoval = platform::CommControl::PortInUse() ? 1 : 0; });
+    // known of the adapter.
     link.Remove();
-    EXPECT_EQ(heardAtRemoval, 0);
     ASSERT_TRUE(link.SetPortOpen(true));
     EXPECT_EQ(link.HeardHoldMs(), 0);
     link.SetHeardHoldMs(40);

@@ -6,7 +6,11 @@
 // answers back `replyDelayMs` after they were sent, in receive events of
 // at most `chunk` bytes. Bytes as the ECU sends them of itself arrive at
 // the moments a test gives. Step and Run deliver receive events and fire
-// timers in time order.
+// timers in time order, as a window's timers fire: one that comes late
+// fires once and then runs its period from then on. The program may stand
+// still for a while (StandStill): nothing of it runs then, and what fell
+// due comes all at once when it runs again, the timers' ticks ahead of
+// the receive event or behind it.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/link/Wire.h"
 #include "common/transfer/Transfer.h"
 
 namespace testsupport {
@@ -35,6 +40,9 @@ class ClockedHost : public common::transfer::TransferHost {
   std::size_t chunk = 64;
   long replyDelayMs = 0;
 
+  // The adapter hold the host's port reports.
+  int holdMs = common::link::wire::kLeastHoldMs;
+
   long now = 0;
   bool portOpen = false;
   int openCalls = 0;
@@ -46,9 +54,8 @@ class ClockedHost : public common::transfer::TransferHost {
   // The bytes that had arrived and not gone to the machine when the PC
   // sent its first byte.
   std::size_t heldAtFirstSend = 0;
-  // The first timer set after the port opened: a transfer's wait for a
-  // quiet line (-1: none yet).
-  int quietTimer = -1;
+  // Timer ticks that came later than due (the program stood still).
+  int lateTicks = 0;
 
   bool OpenPort(int portNumber, int baudRate) override {
     ++openCalls;
@@ -56,7 +63,6 @@ class ClockedHost : public common::transfer::TransferHost {
     openedBaud = baudRate;
     if (openFails) return false;
     portOpen = true;
-    justOpened_ = true;
     return true;
   }
   void ClosePort() override { portOpen = false; }
@@ -71,11 +77,25 @@ class ClockedHost : public common::transfer::TransferHost {
   }
   // Drops what has arrived and not yet gone to the machine.
   void Purge() override { toPc_.erase(toPc_.begin(), toPc_.upper_bound(now)); }
-  void SetTimer(int id, int milliseconds) override {
-    if (std::exchange(justOpened_, false)) quietTimer = id;
-    timers[id] = {now + milliseconds, milliseconds};
-  }
+  void SetTimer(int id, int milliseconds) override { timers[id] = {now + milliseconds, milliseconds}; }
   void KillTimer(int id) override { timers.erase(id); }
+  long long NowMs() const override { return now; }
+  int AdapterHoldMs() const override { return holdMs; }
+  // What has arrived by now and no receive event has brought.
+  void TakeWaiting(Bytes& bytes) override {
+    if (!portOpen) return;
+    const auto end = toPc_.upper_bound(now);
+    for (auto it = toPc_.begin(); it != end; ++it) bytes.push_back(it->second);
+    toPc_.erase(toPc_.begin(), end);
+  }
+
+  // The program stands still from `from` for `ms`: what falls due then
+  // comes when it runs again, the timers first unless `bytesFirst`.
+  void StandStill(long from, long ms, bool bytesFirst = false) {
+    stillFrom_ = from;
+    stillUntil_ = from + ms;
+    bytesFirstAfterStill_ = bytesFirst;
+  }
 
   // Bytes as the ECU sends them, arriving now, or `at` (after those
   // already due then).
@@ -107,16 +127,39 @@ class ClockedHost : public common::transfer::TransferHost {
     while (!pc.Finished() && Step(pc, untilMs)) {
     }
   }
-  // One event: a receive event or a timer tick, whichever is due first.
-  // False when none is due by `untilMs`.
+  // One event: a receive event or a timer tick, whichever is due first,
+  // and the ticks of the transfer's beat before it (the clock that tells
+  // the transfer it runs, common/transfer/TransferClock.h). False when
+  // none is due by `untilMs`.
   bool Step(common::transfer::Transfer& pc, long untilMs) {
+    int event;
+    while ((event = StepOne(pc, untilMs)) == common::transfer::TransferClock::kBeatTimer) {
+    }
+    return event != kNone;
+  }
+
+ private:
+  // What StepOne did besides firing a timer.
+  static constexpr int kReceived = -2;
+  static constexpr int kNone = -1;
+  // One event: kReceived, the id of the timer that fired, or kNone when none
+  // is due by `untilMs`.
+  int StepOne(common::transfer::Transfer& pc, long untilMs) {
     const Timer* first = nullptr;
     int firstId = -1;
     for (auto& [id, t] : timers)
       if (!first || t.due < first->due) first = &t, firstId = id;
-    const bool rxFirst = !toPc_.empty() && (!first || toPc_.begin()->first <= first->due);
+    bool rxFirst = !toPc_.empty() && (!first || toPc_.begin()->first <= first->due);
+    const long next = rxFirst ? toPc_.begin()->first : first ? first->due : untilMs + 1;
+    if (next >= stillFrom_ && next < stillUntil_ && stillUntil_ <= untilMs) {
+      // The program runs again: what fell due meanwhile comes at once.
+      now = stillUntil_;
+      const bool timerDue = first && first->due <= now;
+      const bool bytesDue = !toPc_.empty() && toPc_.begin()->first <= now;
+      rxFirst = bytesDue && (!timerDue || bytesFirstAfterStill_);
+    }
     if (rxFirst) {
-      if (toPc_.begin()->first > untilMs) return false;
+      if (toPc_.begin()->first > untilMs) return kNone;
       now = std::max(now, toPc_.begin()->first);
       Bytes event;
       while (!toPc_.empty() && toPc_.begin()->first <= now && event.size() < chunk) {
@@ -124,17 +167,20 @@ class ClockedHost : public common::transfer::TransferHost {
         toPc_.erase(toPc_.begin());
       }
       pc.OnBytes(event.data(), event.size());
-      return true;
+      return kReceived;
     }
-    if (!first || first->due > untilMs) return false;
-    now = first->due;
-    timers[firstId].due += first->period;
+    if (!first || std::max(now, first->due) > untilMs) return kNone;
+    if (first->due < now) ++lateTicks;
+    now = std::max(now, first->due);
+    Timer& fired = timers[firstId];
+    fired.due += fired.period;
+    if (fired.due <= now) fired.due = now + fired.period;
     if (firstId == tickTimer_) {
       InjectAt(now, tickBytes_);
       tickTimer_ = -1;
     }
     pc.OnTimer(firstId);
-    return true;
+    return firstId;
   }
 
  protected:
@@ -143,7 +189,9 @@ class ClockedHost : public common::transfer::TransferHost {
 
  private:
   std::multimap<long, std::uint8_t> toPc_;  // due -> byte
-  bool justOpened_ = false;
+  long stillFrom_ = -1;
+  long stillUntil_ = -1;
+  bool bytesFirstAfterStill_ = false;
   int tickTimer_ = -1;
   Bytes tickBytes_;
 };

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "PacedLine.h"
-#include "common/link/Wire.h"
+#include "common/link/PortScan.h"
 
 namespace testsupport {
 
@@ -43,8 +43,10 @@ class LongHoldOf : public Program {
     ::testing::Test::RecordProperty("ShownConnectedAfterMs", std::to_string(connectedAfterMs));
     ExpectShownConnectedThroughout([&] { return this->ShownConnected(); }, [&] { return this->ShownLost(); },
                                    [&] { return this->Status(); }, this->emu, request);
-    EXPECT_GE(common::link::wire::AdapterHoldMs(), line.latencyMs);
+    EXPECT_GE(LinkHoldMs(), line.latencyMs);
   }
+  // The hold the link's waits count: its port's.
+  int LinkHoldMs() { return common::link::PortHoldMs(this->frame->LinkHost->Comm()); }
   // The link has heard the hold of the line's adapter, which a
   // pseudo-terminal's port does not report: in the gap between the burst
   // of a frame and its tail. On a busy machine the first frames may reach
@@ -52,8 +54,8 @@ class LongHoldOf : public Program {
   // wait of the program can count the hold.
   void ExpectTheHoldHeard(const PacedLine& line) {
     const bool heard =
-        emulink::EmulatorProcess::WaitFor([&] { return common::link::wire::AdapterHoldMs() >= line.latencyMs; }, 5000);
-    ASSERT_TRUE(heard) << "the waits count a hold of " << common::link::wire::AdapterHoldMs() << " ms";
+        emulink::EmulatorProcess::WaitFor([&] { return LinkHoldMs() >= line.latencyMs; }, 5000);
+    ASSERT_TRUE(heard) << "the waits count a hold of " << LinkHoldMs() << " ms";
   }
   // After a transfer the link takes the port back and goes on showing the
   // ECU.

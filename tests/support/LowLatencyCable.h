@@ -16,7 +16,7 @@
 
 #include "LowLatencyAdapter.h"
 #include "PacedLine.h"
-#include "common/link/Wire.h"
+#include "common/transfer/widgets/TransferDialog.h"
 #include "tools/emulink/EmulatorProcess.h"
 
 namespace testsupport {
@@ -93,7 +93,10 @@ class LowLatencyOf : public Program, public ::testing::WithParamInterface<LowLat
   template <class Modal>
   void RunTheTransfer(QWidget& window, Modal& modal) {
     int largestHoldMs = 0;
-    modal.watch = [&](QDialog&) { largestHoldMs = std::max(largestHoldMs, common::link::wire::AdapterHoldMs()); };
+    modal.watch = [&](QDialog& d) {
+      if (auto* transfer = dynamic_cast<common::transfer::TransferDialog*>(&d))
+        largestHoldMs = std::max(largestHoldMs, transfer->Port().AdapterHoldMs());
+    };
     ASSERT_TRUE(PressTransferKey(window, this->GetParam().transfer));
     modal.watch = nullptr;
     ASSERT_FALSE(modal.timedOut);

@@ -6,8 +6,7 @@
 // as the line has been quiet long enough. A kind names a transfer and
 // makes it on a test's rig, whose `line` is a clocked host with
 // `portOpen`, `now`, `firstSentAt` (-1 until the PC sends),
-// `heldAtFirstSend` (the bytes in the port then), `quietTimer` (the first
-// timer set after the port opened), `InjectAt`, `AtTick`,
+// `heldAtFirstSend` (the bytes in the port then), `InjectAt`, `AtTick`,
 // `TickBytesArrived`, `InjectEvery` and `Step` (tests/support/ClockedHost.h).
 #include <gtest/gtest.h>
 
@@ -98,7 +97,7 @@ void ExpectWhatThePortHoldsDroppedBeforeTheFirstRequest(const TransferKind<Rig>&
   std::unique_ptr<common::transfer::Transfer> t;
   ASSERT_NO_FATAL_FAILURE(BeginUntilThePortOpens(kind, r, t));
   ASSERT_TRUE(t->WaitingForQuietLine());
-  r.line.AtTick(r.line.quietTimer, std::vector<std::uint8_t>(16, frameByte));
+  r.line.AtTick(common::transfer::Transfer::kQuietTimer, std::vector<std::uint8_t>(16, frameByte));
   ASSERT_NO_FATAL_FAILURE(RunUntilTheFirstRequest(r.line, *t));
   EXPECT_TRUE(r.line.TickBytesArrived());
   EXPECT_EQ(r.line.heldAtFirstSend, 0u);
@@ -148,6 +147,54 @@ void ExpectALineQuietAfterOneAndAHalfSecondsOfBytesToGoOn(const TransferKind<Rig
   }
   EXPECT_FALSE(t->FailureText().startsWith(QStringLiteral("The line did not go quiet"))) << t->FailureText().toStdString();
   EXPECT_EQ(t->RefusedRequests(), 0);
+}
+
+// A program that stands still is not a busy line. Makes the kind on a rig
+// of its own and begins it; once the port is open a byte of `lineByte`
+// arrives every 5 ms until 100 ms into a stand-still of the program that
+// begins `fromMs` after the port opened and lasts `forMs`; what fell due
+// meanwhile comes at once, the timers' ticks first unless `bytesFirst`.
+// The line has been quiet since: the first request leaves once the
+// program has run the quiet time, the transfer running.
+template <class Rig>
+void ExpectAStandStillInTheWaitForAQuietLineToGoOn(const TransferKind<Rig>& kind, std::uint8_t lineByte,
+                                                   long fromMs, long forMs, bool bytesFirst) {
+  Rig r;
+  std::unique_ptr<common::transfer::Transfer> t;
+  ASSERT_NO_FATAL_FAILURE(BeginUntilThePortOpens(kind, r, t));
+  const long opened = r.line.now;
+  r.line.InjectEvery(opened + 5, opened + fromMs + 100, 5, lineByte);
+  r.line.StandStill(opened + fromMs, forMs, bytesFirst);
+  ASSERT_NO_FATAL_FAILURE(RunUntilTheFirstRequest(r.line, *t));
+  EXPECT_GE(r.line.firstSentAt, opened + fromMs + forMs);
+  EXPECT_EQ(t->RefusedRequests(), 0);
+  EXPECT_TRUE(t->FailureText().isEmpty()) << t->FailureText().toStdString();
+}
+
+// Makes the kind on a rig of its own and begins it; once the port is open
+// a byte of `lineByte` arrives every 5 ms for ever, and the program stands
+// still from `fromMs` after the port opened for `forMs`. The wait ends as
+// on a line heard all along, once the program has run 2000 ms of it (a
+// beat, 100 ms, less at the most), with the port closed and nothing sent.
+template <class Rig>
+void ExpectAStandStillInTheWaitOfALineThatNeverGoesQuietToEndItOnTheProgramsTime(const TransferKind<Rig>& kind,
+                                                                                std::uint8_t lineByte, long fromMs,
+                                                                                long forMs) {
+  Rig r;
+  std::unique_ptr<common::transfer::Transfer> t;
+  ASSERT_NO_FATAL_FAILURE(BeginUntilThePortOpens(kind, r, t));
+  const long opened = r.line.now;
+  r.line.InjectEvery(opened + 5, opened + 60000, 5, lineByte);
+  r.line.StandStill(opened + fromMs, forMs);
+  while (r.line.portOpen && r.line.Step(*t, opened + 20000)) {
+  }
+  EXPECT_FALSE(r.line.portOpen);
+  EXPECT_GE(r.line.now - forMs, opened + 1900);
+  EXPECT_LE(r.line.now - forMs, opened + 2000);
+  EXPECT_LT(r.line.firstSentAt, 0);
+  if (t->Finished())
+    EXPECT_TRUE(t->FailureText().startsWith(QStringLiteral("The line did not go quiet: the ECU sent ")))
+        << t->FailureText().toStdString();
 }
 
 }  // namespace testsupport

@@ -164,20 +164,27 @@ void PageTransfer::Tick(int id) {
 void PageTransfer::Take(const std::uint8_t* data, std::size_t count) {
   if (idle_) return;
   if (step_ == Step::Waiting) heardBetweenPages_ = true;
-  const std::uint8_t trailer = direction_ == PageDirection::Write ? pf::kEcuWrite : pf::kEcuRead;
   for (std::size_t i = 0; i < count && !Finished(); ++i) {
     replySeen_ = true;
     if (strayBytes_ < kMaxStrayBytes) ++strayBytes_;
     auto frame = assembler_.Feed(data[i]);
     if (!frame) continue;
-    // Once frames flow, the time-out runs from the latest of them: bytes
-    // that make none (a line that never goes quiet) do not hold it off.
-    if (step_ != Step::Waiting && FrameIsSealed(*frame, trailer)) {
-      line_.SetTimer(kResponseTimer, kResponseTimeoutMs);
-      strayBytes_ = 0;
-    }
+    // The time-out runs from the latest step the page made, each of which
+    // sends what the ECU answers next (SendAwaited): bytes that make no
+    // frame (a line that never goes quiet) and frames that move nothing on
+    // (one sent again and again) do not hold it off, and count as what
+    // came instead of the reply.
+    const Progress before = Made();
     HandleFrame(*frame);
+    if (Made() != before) strayBytes_ = 0;
   }
+}
+
+PageTransfer::Progress PageTransfer::Made() const {
+  // A read moves on with every block it has not had yet; a write with each
+  // block the ECU echoed, the step after it and the page written.
+  return {static_cast<int>(step_), pageIndex_, static_cast<int>(received_.count()),
+          direction_ == PageDirection::Write ? blockNumber_ : 0};
 }
 
 void PageTransfer::HandleFrame(const Frame& f) {
@@ -238,8 +245,14 @@ void PageTransfer::HandleReadBlock(const Frame& f) {
   if (block < pf::kDataBlocks) {
     blockNumber_ = block;
     pf::TakeBlockWords(f, block, words_[pageIndex_]);
-    received_.set(block);
-    SendAwaited(pf::ReadAck(f));
+    // A block sent again is acknowledged again, but the time-out still
+    // runs from the latest block the page had not had.
+    if (received_.test(static_cast<std::size_t>(block))) {
+      SendFrame(pf::ReadAck(f));
+    } else {
+      received_.set(static_cast<std::size_t>(block));
+      SendAwaited(pf::ReadAck(f));
+    }
     blockPosition_ = block;
     SetCaption(block * 100 / pf::kDataBlocks);
     return;

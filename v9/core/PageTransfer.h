@@ -9,8 +9,9 @@
 //          acknowledged -> a block numbered 28 or more ends the page.
 // Timers: 0 starts a page (50 ms after Begin, 2000 ms between pages), 1 is
 // the 2000 ms response time-out (to the first frame after a start frame,
-// and then between any two frames of the ECU's: bytes that make no frame,
-// as from a line that never goes quiet, do not hold it off), 2 repeats the
+// and then from each step the page makes: bytes that make no frame, as
+// from a line that never goes quiet, and frames that move nothing on, as
+// a block sent again and again, do not hold it off), 2 repeats the
 // start frame. The first page's start frame waits for a quiet line (the
 // live link's last frame may still be on its way;
 // common/transfer/Transfer.h), as does a later page's when bytes came in
@@ -25,6 +26,7 @@
 // frame to show the current page again). A failure or a cancel changes
 // nothing.
 #include <QString>
+#include <array>
 #include <bitset>
 #include <memory>
 #include <vector>
@@ -93,6 +95,10 @@ class PageTransfer : public Transfer {
   void HandleReadBlock(const Frame& frame);
   void PageDone();
   void SetCaption(int percent);
+  // How far the page has come: the step, the page, the blocks read and
+  // the block written.
+  using Progress = std::array<int, 4>;
+  Progress Made() const;
 
   FrameModel& frame_;
   PageDirection direction_;

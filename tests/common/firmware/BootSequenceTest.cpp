@@ -50,7 +50,10 @@ class FakeHost : public common::transfer::TransferHost {
     sent.emplace_back(bytes, bytes + count);
   }
   void Purge() override {}  // the test hands bytes to the machine itself
-  void SetTimer(int id, int ms) override { timers[id] = ms; }
+  void SetTimer(int id, int ms) override {
+    timers[id] = ms;
+    ++starts[id];
+  }
   void KillTimer(int id) override { timers.erase(id); }
   int Timer(int id) const { return timers.count(id) ? timers.at(id) : -1; }
 
@@ -60,6 +63,8 @@ class FakeHost : public common::transfer::TransferHost {
   bool open = false;
   std::vector<std::vector<std::uint8_t>> sent;
   std::map<int, int> timers;
+  // How often each timer was started.
+  std::map<int, int> starts;
 };
 
 struct Rig {
@@ -260,6 +265,21 @@ TEST_F(BootSequenceTest, SilenceOrAnotherReplyOnceTheUpdateRunsEndsItWithItsOwnW
     EXPECT_FALSE(t.host.open) << c.name;
     EXPECT_TRUE(t.host.timers.empty()) << c.name;
   }
+}
+
+// The erase's time-out runs from the bootloader's first word of it: the
+// same word said again and again does not put it off.
+TEST_F(BootSequenceTest, AnEraseStartSaidAgainAndAgainDoesNotPutItsTimeOutOff) {
+  Find();
+  ASSERT_TRUE(seq().StartUpdate());
+  seq().OnTimer(BootSequence::kEraseTimer);
+  Feed(Reply(2));
+  ASSERT_EQ(host.Timer(BootSequence::kAnswerTimer), settings.eraseAnswerMs);
+  const int started = host.starts[BootSequence::kAnswerTimer];
+  for (int i = 0; i < 10; ++i) Feed(Reply(2));
+  EXPECT_EQ(host.starts[BootSequence::kAnswerTimer], started);
+  seq().OnTimer(BootSequence::kAnswerTimer);
+  EXPECT_EQ(seq().Outcome(), common::transfer::TransferOutcome::Failed);
 }
 
 TEST_F(BootSequenceTest, ARefusedRecordEndsTheUpdateAtOnceNamingTheRecordAndTheCode) {

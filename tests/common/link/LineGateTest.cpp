@@ -7,7 +7,6 @@
 
 #include "common/link/LineGate.h"
 #include "common/link/Wire.h"
-#include "support/FakeComm.h"
 
 namespace common::link {
 namespace {
@@ -16,52 +15,70 @@ constexpr int kTimer = 2;
 // A 4-byte poll and its 64-byte frame at 19200 baud.
 constexpr wire::Exchange kPoll{4, 64};
 
+// The gate on a line whose adapter reports no latency timer: 32 ms.
 class LineGateHears : public ::testing::Test {
  protected:
-  // The port in use, its adapter reporting no latency timer.
   void SetUp() override {
-    ASSERT_TRUE(comm.SetPortOpen(true));
-    gate.Sent(a, kPoll, 19200, true);
+    gate.Sent(a, kPoll, 19200, 32, true);
     a.Clear();
   }
 
-  testsupport::FakeComm comm;
   LineGate gate{kTimer};
   LinkActions a;
 };
 
 TEST_F(LineGateHears, TwoPartsOfOneAnswerShowTheHoldAsTheGapBetweenThem) {
-  gate.Heard(a, 62, 1000);
+  EXPECT_EQ(gate.Heard(a, 62, 1000, 32), 0);
   // 62 of 64 bytes: the rest may come as late as any adapter holds it.
   EXPECT_EQ(a.PeriodSet(kTimer), 2 + 265 + 10);
-  gate.Heard(a, 2, 1065);
-  EXPECT_EQ(wire::AdapterHoldMs(), 65);
-  // The whole answer came: a byte more would end it after the hold known.
+  EXPECT_EQ(gate.Heard(a, 2, 1065, 32), 65);
+  // The whole answer came: a byte more would end it after the hold shown.
   EXPECT_EQ(a.PeriodSet(kTimer), 2 + 65 + 10);
-  // The next answer's parts closer together leave the hold as it is.
+  // The next answer's parts closer together show nothing new.
   gate.AnswerCame(a);
-  gate.Sent(a, kPoll, 19200, false);
-  gate.Heard(a, 31, 2000);
-  gate.Heard(a, 33, 2016);
-  EXPECT_EQ(wire::AdapterHoldMs(), 65);
+  gate.Sent(a, kPoll, 19200, 65, false);
+  EXPECT_EQ(gate.Heard(a, 31, 2000, 65), 0);
+  EXPECT_EQ(gate.Heard(a, 33, 2016, 65), 0);
+  EXPECT_EQ(a.PeriodSet(kTimer), 2 + 65 + 10);
 }
 
 TEST_F(LineGateHears, OnlyGapsWithinAnAnswerStillComingShowTheHold) {
   // A whole answer at once.
-  gate.Heard(a, 64, 1000);
-  EXPECT_EQ(wire::AdapterHoldMs(), 32);
+  EXPECT_EQ(gate.Heard(a, 64, 1000, 32), 0);
   // Bytes past its end, however late: a broken line, no hold.
-  gate.Heard(a, 3, 1200);
-  EXPECT_EQ(wire::AdapterHoldMs(), 32);
+  EXPECT_EQ(gate.Heard(a, 3, 1200, 32), 0);
   // Bytes once the line is free are no part of an answer.
   gate.AnswerCame(a);
-  gate.Heard(a, 2, 1300);
-  EXPECT_EQ(wire::AdapterHoldMs(), 32);
+  EXPECT_EQ(gate.Heard(a, 2, 1300, 32), 0);
   // Parts whose moments are not known.
-  gate.Sent(a, kPoll, 19200, true);
-  gate.Heard(a, 62, -1);
-  gate.Heard(a, 2, 1500);
-  EXPECT_EQ(wire::AdapterHoldMs(), 32);
+  gate.Sent(a, kPoll, 19200, 32, true);
+  EXPECT_EQ(gate.Heard(a, 62, -1, 32), 0);
+  EXPECT_EQ(gate.Heard(a, 2, 1500, 32), 0);
+}
+
+// A line that never goes quiet: the next request is held back no longer
+// than the whole answer could take through any adapter, with the gap that
+// ends it: 3 + 2 + 34 + 265 + 10 ms, and 2 + 265 + 10 ms.
+TEST(LineGate, BytesThatKeepComingFreeTheLineAtTheLatestAnAnswerCouldEnd) {
+  LineGate gate{kTimer};
+  LinkActions a;
+  const long long sentAt = 5000;
+  gate.Sent(a, kPoll, 19200, 1, true, sentAt);
+  const long long end = sentAt + 314 + 277;
+  for (long long at = sentAt + 5; at < end; at += 5) {
+    a.Clear();
+    gate.Heard(a, 1, at, 1);
+    ASSERT_GE(a.PeriodSet(kTimer), 0);
+    ASSERT_LE(at + a.PeriodSet(kTimer), end) << "heard at " << at;
+  }
+  a.Clear();
+  gate.Heard(a, 1, end + 3, 1);
+  EXPECT_EQ(a.PeriodSet(kTimer), 0);
+  // Its firing frees the line.
+  EXPECT_FALSE(gate.MayRequest());
+  EXPECT_TRUE(gate.TimerFired(a));
+  EXPECT_TRUE(gate.MayRequest());
+  EXPECT_EQ(LineGate::AnswerEndMs(kPoll, 19200), 314 + 277);
 }
 
 }  // namespace

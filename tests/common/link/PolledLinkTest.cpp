@@ -107,13 +107,10 @@ TEST(PolledLink, AfterADialogTheCountdownLastsUntilTheFirstAnswerIsDueBehindAnyS
   // 255 ms (3 + 2 + 34 ms on the line, the hold, 10 ms of slack).
   const Case cases[] = {{32, 5}, {128, 5}, {255, 7}};
   for (const Case& c : cases) {
-    testsupport::FakeComm comm;
-    comm.latencyMs[1] = c.holdMs;
-    ASSERT_TRUE(comm.SetPortOpen(true));
     State s{.BaudRate = 19200, .MonitorInterval = 5};
     TickingLink link(s);
     link.exchange = {4, 64};
-    link.ResumeAfterDialog(5, true);
+    link.ResumeAfterDialog(5, true, {.atMs = 0, .holdMs = c.holdMs});
     EXPECT_EQ(s.PollCountdown, c.countdown) << c.holdMs << " ms";
     // Every tick before the answer is due leaves the link alive.
     link.exhausted.clear();

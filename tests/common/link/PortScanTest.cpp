@@ -249,7 +249,7 @@ class ScriptedMachine : public LinkMachine {
     closing.closePort = true;
     return closing;
   }
-  const LinkActions& ResumeAfterDialog(int countdown, bool portOpen) override {
+  const LinkActions& ResumeAfterDialog(int countdown, bool portOpen, const PortNow&) override {
     fed.push_back("resume " + std::to_string(countdown) + (portOpen ? " open" : " closed"));
     return answer;
   }
@@ -307,23 +307,22 @@ TEST(PortScan, EveryPortThatOpensSetsTheHoldTheLinesWaitsCount) {
   comm.devices = {1, 2, 3};
   comm.latencyMs = {{2, 128}, {3, 8}};
   ASSERT_TRUE(OpenPort(comm, 2));
-  EXPECT_EQ(wire::AdapterHoldMs(), 128);
-  EXPECT_EQ(wire::ByteGapMs(19200), 2 + 128 + 10);
+  EXPECT_EQ(PortHoldMs(comm), 128);
   comm.SetPortOpen(false);
   ASSERT_TRUE(OpenPort(comm, 3));
-  EXPECT_EQ(wire::AdapterHoldMs(), 8);
+  EXPECT_EQ(PortHoldMs(comm), 8);
   comm.SetPortOpen(false);
   // No port open, or one that does not open: the least hold.
-  EXPECT_EQ(wire::AdapterHoldMs(), 32);
+  EXPECT_EQ(PortHoldMs(comm), 32);
   EXPECT_FALSE(OpenPort(comm, 4));
-  EXPECT_EQ(wire::AdapterHoldMs(), 32);
+  EXPECT_EQ(PortHoldMs(comm), 32);
   // Nothing reported: 32 ms.
   ASSERT_TRUE(OpenPort(comm, 1));
-  EXPECT_EQ(wire::AdapterHoldMs(), 32);
+  EXPECT_EQ(PortHoldMs(comm), 32);
   comm.SetPortOpen(false);
   int index = 1;
   ASSERT_TRUE(ScanStep(comm, index, false, 19200));
-  EXPECT_EQ(wire::AdapterHoldMs(), 128);
+  EXPECT_EQ(PortHoldMs(comm), 128);
 }
 
 // A real port's serial control on a pseudo-terminal, whose adapter answers
@@ -346,8 +345,7 @@ TEST(PortScan, TheLatencyTimerASerialPortReportsAfterItsAskIsTheHoldOfItsLine) {
     int index = 0;
     ASSERT_TRUE(ScanStep(comm, index, true, 19200)) << comm.LastError().toStdString();
     EXPECT_EQ(comm.LatencyTimerMs(), c.timerMs);
-    EXPECT_EQ(wire::AdapterHoldMs(), c.holdMs);
-    EXPECT_EQ(wire::ByteGapMs(19200), 2 + c.holdMs + 10);
+    EXPECT_EQ(PortHoldMs(comm), c.holdMs);
   }
 }
 

@@ -3,14 +3,16 @@
 // adapter's hold as the line in use shows it.
 #include <gtest/gtest.h>
 
+#include "common/link/PortScan.h"
 #include "common/link/Wire.h"
 #include "support/FakeComm.h"
 
 namespace common::link::wire {
 namespace {
 
-// Every case starts with no port open: the hold of a port about which
-// nothing is reported, 32 ms. The port in use is a serial control's.
+// Every wait is given the hold of its line; the port keeps what was heard
+// of its adapter (PortHoldMs, KeepHeardHold). The ports are serial
+// controls'.
 class Wire : public ::testing::Test {
  protected:
   // Port `port` of `comm` opens (the one open before it closed first), its
@@ -23,6 +25,7 @@ class Wire : public ::testing::Test {
     ASSERT_TRUE(comm.SetPortOpen(true));
   }
   void Open(int port, int latencyMs) { Open(comm, port, latencyMs); }
+  int Hold() const { return PortHoldMs(comm); }
 
   testsupport::FakeComm comm;
 };
@@ -43,40 +46,34 @@ TEST_F(Wire, BytesTakeTenBitsEachAtTheBaudRateRoundedUpToAMillisecond) {
 TEST_F(Wire, AnAnswerReachesThePcAfterTheRequestTheEcusTurnAndTheAdaptersHold) {
   // A 4-byte request and a 64-byte answer at 19200: 3 ms out, 2 ms the
   // ECU's turn, then 34 ms (all) in, plus 32 ms hold and 10 ms of slack.
-  EXPECT_EQ(WholeReplyMs({4, 64}, 19200), 3 + 2 + 34 + 32 + 10);
-  EXPECT_EQ(WholeReplyMs({64, 64}, 9600), 67 + 2 + 67 + 32 + 10);
+  EXPECT_EQ(WholeReplyMs({4, 64}, 19200, 32), 3 + 2 + 34 + 32 + 10);
+  EXPECT_EQ(WholeReplyMs({64, 64}, 9600, 32), 67 + 2 + 67 + 32 + 10);
   // Behind an adapter known to hold bytes 128 ms.
-  Open(1, 128);
-  EXPECT_EQ(WholeReplyMs({4, 64}, 19200), 3 + 2 + 34 + 128 + 10);
+  EXPECT_EQ(WholeReplyMs({4, 64}, 19200, 128), 3 + 2 + 34 + 128 + 10);
   // A request without an answer: only its own time.
-  EXPECT_EQ(FirstReplyByteMs({4, 0}, 9600), 5);
-  EXPECT_EQ(WholeReplyMs({4, 0}, 9600), 5);
+  EXPECT_EQ(FirstReplyByteMs({4, 0}, 9600, 32), 5);
+  EXPECT_EQ(WholeReplyMs({4, 0}, 9600, 32), 5);
 }
 
 TEST_F(Wire, TheFirstByteIsWaitedForUntilAnyAdapterHasHandedItOver) {
   // The 62nd byte of an answer makes any adapter hand over what it holds:
   // 62 bytes take 33 ms at 19200 and 65 ms at 9600.
-  EXPECT_EQ(FirstReplyByteMs({4, 64}, 19200), 3 + 2 + 33 + 10);
-  EXPECT_EQ(FirstReplyByteMs({4, 64}, 9600), 5 + 2 + 65 + 10);
-  EXPECT_EQ(FirstReplyByteMs({64, 64}, 19200), 34 + 2 + 33 + 10);
+  EXPECT_EQ(FirstReplyByteMs({4, 64}, 19200, 32), 3 + 2 + 33 + 10);
+  EXPECT_EQ(FirstReplyByteMs({4, 64}, 9600, 32), 5 + 2 + 65 + 10);
+  EXPECT_EQ(FirstReplyByteMs({64, 64}, 19200, 32), 34 + 2 + 33 + 10);
   // At 115200 that is sooner than the least hold, which counts then.
-  EXPECT_EQ(FirstReplyByteMs({4, 64}, 115200), 1 + 2 + 1 + 32 + 10);
+  EXPECT_EQ(FirstReplyByteMs({4, 64}, 115200, 32), 1 + 2 + 1 + 32 + 10);
   // A short answer may wait in an adapter for 255 ms and the slack.
-  EXPECT_EQ(FirstReplyByteMs({4, 1}, 19200), 3 + 2 + 1 + 265 + 10);
+  EXPECT_EQ(FirstReplyByteMs({4, 1}, 19200, 32), 3 + 2 + 1 + 265 + 10);
   // A hold known to be longer than the burst's time counts.
-  Open(1, 64);
-  EXPECT_EQ(FirstReplyByteMs({4, 64}, 19200), 3 + 2 + 1 + 64 + 10);
+  EXPECT_EQ(FirstReplyByteMs({4, 64}, 19200, 64), 3 + 2 + 1 + 64 + 10);
 }
 
 TEST_F(Wire, TheGapThatEndsAnAnswerCoversTwoBytesTheHoldAndTheSlack) {
-  EXPECT_EQ(ByteGapMs(19200), 2 + 32 + 10);
-  EXPECT_EQ(ByteGapMs(9600), 3 + 32 + 10);
-  EXPECT_EQ(ByteGapMs(115200), 1 + 32 + 10);
-  Open(2, 255);
-  EXPECT_EQ(ByteGapMs(19200), 2 + 255 + 10);
-  // With the port closed, the least hold again.
-  comm.SetPortOpen(false);
-  EXPECT_EQ(ByteGapMs(19200), 2 + 32 + 10);
+  EXPECT_EQ(ByteGapMs(19200, 32), 2 + 32 + 10);
+  EXPECT_EQ(ByteGapMs(9600, 32), 3 + 32 + 10);
+  EXPECT_EQ(ByteGapMs(115200, 32), 1 + 32 + 10);
+  EXPECT_EQ(ByteGapMs(19200, 255), 2 + 255 + 10);
   // The rest of an answer that came short is waited for as long as any
   // adapter may hold it.
   EXPECT_EQ(RestOfAnswerGapMs(19200), 2 + 265 + 10);
@@ -86,19 +83,19 @@ TEST_F(Wire, TheGapThatEndsAnAnswerCoversTwoBytesTheHoldAndTheSlack) {
 TEST_F(Wire, TheHoldIs32MsWhereNothingIsReportedAndGrowsWithTheGapsHeardUpTo255MsAndTheSlack) {
   struct Step {
     int gapMs;
-    bool grows;
     int holdMs;
   };
   const Step steps[] = {
-      {16, false, 32}, {32, false, 32}, {65, true, 65}, {40, false, 65},   // never below what was heard
-      {130, true, 130}, {300, true, 265}, {1000, false, 265},             // never past 255 ms and the slack
-      {-5, false, 265},
+      {16, 32}, {32, 32}, {65, 65}, {40, 65},  // never below what was heard
+      {130, 130}, {300, 265}, {1000, 265},     // never past 255 ms and the slack
+      {-5, 265},
   };
-  EXPECT_EQ(AdapterHoldMs(), 32);
+  EXPECT_EQ(Hold(), 32);
   Open(1, 0);
+  EXPECT_EQ(Hold(), 32);
   for (const Step& s : steps) {
-    EXPECT_EQ(PartsHeardApart(s.gapMs), s.grows) << s.gapMs << " ms apart";
-    EXPECT_EQ(AdapterHoldMs(), s.holdMs) << s.gapMs << " ms apart";
+    KeepHeardHold(comm, HoldAfterGap(Hold(), s.gapMs));
+    EXPECT_EQ(Hold(), s.holdMs) << s.gapMs << " ms apart";
   }
 }
 
@@ -107,54 +104,54 @@ TEST_F(Wire, TheHoldIs32MsWhereNothingIsReportedAndGrowsWithTheGapsHeardUpTo255M
 // byte is still waited for until any adapter has handed it over.
 TEST_F(Wire, TheLatencyTheSystemReportsIsTheHoldDownTo1Ms) {
   Open(1, 1);
-  EXPECT_EQ(AdapterHoldMs(), 1);
-  EXPECT_EQ(WholeReplyMs({4, 64}, 19200), 3 + 2 + 34 + 1 + 10);
-  EXPECT_EQ(ByteGapMs(19200), 2 + 1 + 10);
-  EXPECT_EQ(ByteGapMs(115200), 1 + 1 + 10);
-  EXPECT_EQ(FirstReplyByteMs({4, 64}, 19200), 3 + 2 + 33 + 10);
-  EXPECT_EQ(FirstReplyByteMs({4, 1}, 19200), 3 + 2 + 1 + 265 + 10);
+  ASSERT_EQ(Hold(), 1);
+  EXPECT_EQ(WholeReplyMs({4, 64}, 19200, Hold()), 3 + 2 + 34 + 1 + 10);
+  EXPECT_EQ(ByteGapMs(19200, Hold()), 2 + 1 + 10);
+  EXPECT_EQ(ByteGapMs(115200, Hold()), 1 + 1 + 10);
+  EXPECT_EQ(FirstReplyByteMs({4, 64}, 19200, Hold()), 3 + 2 + 33 + 10);
+  EXPECT_EQ(FirstReplyByteMs({4, 1}, 19200, Hold()), 3 + 2 + 1 + 265 + 10);
   EXPECT_EQ(RestOfAnswerGapMs(19200), 2 + 265 + 10);
   // Parts heard further apart than the timer says show a longer hold.
-  EXPECT_FALSE(PartsHeardApart(1));
-  EXPECT_TRUE(PartsHeardApart(4));
-  EXPECT_EQ(AdapterHoldMs(), 4);
+  EXPECT_EQ(HoldAfterGap(1, 1), 1);
+  KeepHeardHold(comm, HoldAfterGap(Hold(), 4));
+  EXPECT_EQ(Hold(), 4);
   Open(2, 16);
-  EXPECT_EQ(AdapterHoldMs(), 16);
+  EXPECT_EQ(Hold(), 16);
 }
 
 TEST_F(Wire, EachPortKeepsTheHoldHeardThereForItsNextOpeningByAnyControl) {
   Open(1, 0);
-  PartsHeardApart(70);
+  KeepHeardHold(comm, 70);
   // Other ports: what their adapters report, or 32 ms.
   Open(2, 16);
-  EXPECT_EQ(AdapterHoldMs(), 16);
+  EXPECT_EQ(Hold(), 16);
   Open(3, 100);
-  EXPECT_EQ(AdapterHoldMs(), 100);
+  EXPECT_EQ(Hold(), 100);
   Open(4, 400);
-  EXPECT_EQ(AdapterHoldMs(), 265);
+  EXPECT_EQ(Hold(), 265);
   Open(3, 0);
-  EXPECT_EQ(AdapterHoldMs(), 32);
+  EXPECT_EQ(Hold(), 32);
   // Port 1 opened again: the hold heard there before, or a longer one
   // reported now.
   Open(1, 0);
-  EXPECT_EQ(AdapterHoldMs(), 70);
+  EXPECT_EQ(Hold(), 70);
   Open(1, 1);
-  EXPECT_EQ(AdapterHoldMs(), 70);
+  EXPECT_EQ(Hold(), 70);
   Open(1, 90);
-  EXPECT_EQ(AdapterHoldMs(), 90);
+  EXPECT_EQ(Hold(), 90);
   // A transfer's own control taking port 1 over, and the link's taking it
   // back: what either heard there counts for both.
   comm.SetPortOpen(false);
+  EXPECT_EQ(Hold(), 32);
   {
     testsupport::FakeComm transfer;
     Open(transfer, 1, 1);
-    EXPECT_EQ(AdapterHoldMs(), 70);
-    EXPECT_TRUE(PartsHeardApart(120));
+    EXPECT_EQ(PortHoldMs(transfer), 70);
+    KeepHeardHold(transfer, 120);
     transfer.SetPortOpen(false);
-    EXPECT_EQ(AdapterHoldMs(), 32);
   }
   Open(1, 0);
-  EXPECT_EQ(AdapterHoldMs(), 120);
+  EXPECT_EQ(Hold(), 120);
 }
 
 }  // namespace

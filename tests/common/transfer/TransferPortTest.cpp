@@ -5,14 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "common/link/Wire.h"
 #include "common/transfer/TransferPort.h"
 #include "support/FakeComm.h"
 
 namespace common::transfer {
 namespace {
-
-namespace wire = common::link::wire;
 
 TEST(CommTransferHost, TheWaitsCountTheHoldOfThePortItOpenedAndItsRemovalReachesTheDialog) {
   testsupport::FakeComm comm;
@@ -21,8 +18,7 @@ TEST(CommTransferHost, TheWaitsCountTheHoldOfThePortItOpenedAndItsRemovalReaches
   int removed = 0;
   CommTransferHost host(comm, timers, 1024, [](const std::uint8_t*, std::size_t) {}, [&] { ++removed; });
   ASSERT_TRUE(host.OpenPort(1, 19200));
-  EXPECT_EQ(wire::AdapterHoldMs(), 255);
-  EXPECT_EQ(wire::WholeReplyMs({4, 64}, 19200), 3 + 2 + 34 + 255 + 10);
+  EXPECT_EQ(host.AdapterHoldMs(), 255);
   comm.Remove();
   EXPECT_EQ(removed, 1);
 }

@@ -5,6 +5,7 @@
 // ignition map of set A, page 1) and Ctrl+R either read the ECU's pages
 // right or end in their error box with the tune as it was; they never take
 // those bytes as a page.
+#include <algorithm>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTest>
@@ -93,10 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
                       StrayCase{"SlowerThanThePollAllPages", "slow-bytes", true}),
     [](const ::testing::TestParamInfo<StrayCase>& info) { return std::string(info.param.name); });
 
-// Between two pages of Ctrl+R the ECU sends a stray byte, which the
-// program has not taken when it asks for the next page (on a busy machine
-// it has not come round to it): the byte still waits in the port at that
-// request. The request drops it, and the page after it is read right.
+// Between two pages of Ctrl+R the ECU sends a stray byte, which raises no
+// receive event before the program asks for the next page (on a busy
+// machine it has not come round to it): the byte waits in the port. The
+// program takes what the port holds before it asks, waits for the line to
+// be quiet again, and the page after it is read right.
 TEST_F(ProgramOnTheEcu, AByteWaitingInThePortWhenTheNextPageIsAskedForIsNotTakenForThatPage) {
   testsupport::BoxRecorder boxes;
   auto ecuImage = std::make_unique<ParameterImage>();
@@ -110,7 +112,7 @@ TEST_F(ProgramOnTheEcu, AByteWaitingInThePortWhenTheNextPageIsAskedForIsNotTaken
   const auto before = std::make_unique<ParameterImage>(frame->Image());
 
   bool held = false;
-  int waitingAtTheRequest = -1;
+  int waitedInThePort = 0;
   transfers.watch = [&](QDialog& d) {
     auto* dialog = dynamic_cast<EcuTransferDialog*>(&d);
     if (held || !dialog || dialog->Machine().PagePosition() != 1) return;
@@ -122,7 +124,7 @@ TEST_F(ProgramOnTheEcu, AByteWaitingInThePortWhenTheNextPageIsAskedForIsNotTaken
     comm.SetRThreshold(2);
     QDeadlineTimer deadline(kWaitMs);
     while (dialog->Port().Timers().IsRunning(PageExchange::kStartTimer) && !deadline.hasExpired()) {
-      waitingAtTheRequest = comm.InBufferCount();
+      waitedInThePort = std::max(waitedInThePort, comm.InBufferCount());
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     // The request is on its way; every byte is taken again as it comes.
@@ -132,7 +134,7 @@ TEST_F(ProgramOnTheEcu, AByteWaitingInThePortWhenTheNextPageIsAskedForIsNotTaken
   transfers.watch = nullptr;
   ASSERT_FALSE(transfers.timedOut);
   ASSERT_TRUE(held);
-  ASSERT_EQ(waitingAtTheRequest, 1) << "no byte waited in the port when page 1 was asked for";
+  ASSERT_EQ(waitedInThePort, 1) << "no byte waited in the port before page 1 was asked for";
 
   EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes[0].text.toStdString();
   auto expected = std::make_unique<ParameterImage>(*before);

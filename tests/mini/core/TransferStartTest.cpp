@@ -78,6 +78,25 @@ TEST_P(TransferStart, ALineThatGoesQuietAfterOneAndAHalfSecondsOfBytesGoesOn) {
   testsupport::ExpectALineQuietAfterOneAndAHalfSecondsOfBytesToGoOn(GetParam(), 0x07);
 }
 
+TEST_P(TransferStart, AProgramThatStoodStillInTheWaitGoesOnWhereTheLineWentQuiet) {
+  for (long from : {5L, 300L, 900L, 1500L})
+    for (long stood : {1000L, 2000L, 3000L})
+      for (bool bytesFirst : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "still from " << from << " ms for " << stood << " ms, "
+                                        << (bytesFirst ? "bytes" : "ticks") << " first");
+        testsupport::ExpectAStandStillInTheWaitForAQuietLineToGoOn(GetParam(), 0x07, from, stood, bytesFirst);
+      }
+}
+
+TEST_P(TransferStart, AProgramThatStoodStillInTheWaitOfALineThatNeverGoesQuietEndsItOnTheTimeItRan) {
+  for (long from : {5L, 500L, 1950L})
+    for (long stood : {1000L, 3000L}) {
+      SCOPED_TRACE(testing::Message() << "still from " << from << " ms for " << stood << " ms");
+      testsupport::ExpectAStandStillInTheWaitOfALineThatNeverGoesQuietToEndItOnTheProgramsTime(GetParam(), 0x07, from,
+                                                                                              stood);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryKind, TransferStart, ::testing::ValuesIn(kKinds), testsupport::KindTestName<Rig>);
 
 }  // namespace

@@ -321,6 +321,44 @@ TEST_F(HandPlayedTest, ARepeatedReadBlockIsStoredAgainAndTheEndBlockMayBeAnyNumb
   EXPECT_EQ(PackPage(*pc, 5), words);
 }
 
+// A frame of the ECU's that moves nothing on, sent again and again every
+// 50 ms for ever (a block read already, a second write ready), does not
+// hold the time-out off: the page ends 2000 ms after the last frame the PC
+// sent (and its 34 ms on the line), with a box that says what came.
+TEST_F(HandPlayedTest, AFrameThatMovesNothingOnSentAgainAndAgainEndsThePageWithWhatCame) {
+  const PageWords words = PackPage(*other, 5);
+  struct Case {
+    const char* name;
+    bool write;
+    Frame repeated;
+  };
+  const Case cases[] = {
+      {"a block read already", false, ecu::ReadBlock(5, 9, words)},
+      {"a second write ready", true, ecu::WriteReady(5)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    line = SimulatedLine();
+    line.ecuConnected = false;
+    Start(c.write ? PageTransfer::WritePage(line, *pc, 5) : PageTransfer::ReadPage(line, *pc, 5));
+    if (c.write) {
+      Deliver(ecu::WriteReady(5));
+    } else {
+      for (int b = 0; b < 10; ++b) Deliver(ecu::ReadBlock(5, b, words));
+    }
+    const long lastSent = line.now;
+    const std::vector<std::uint8_t> frame(c.repeated.begin(), c.repeated.end());
+    for (long at = lastSent + 50; at < lastSent + 20000; at += 50) line.InjectAt(at, frame);
+    while (!machine->Finished() && line.Step(*machine, lastSent + 20000)) {
+    }
+    ASSERT_EQ(machine->Outcome(), TransferOutcome::Failed);
+    EXPECT_EQ(line.now, lastSent + 2034);
+    const std::string text = machine->FailureText().toStdString();
+    EXPECT_EQ(text.rfind("The ECU sent ", 0), 0u) << text;
+    EXPECT_NE(text.find(" bytes, but not the frame asked for, Please retry again."), std::string::npos) << text;
+  }
+}
+
 TEST_F(HandPlayedTest, ClosingTheDialogCancelsWithoutAMessage) {
   Start(PageTransfer::ReadPage(line, *pc, 5));
   machine->Cancel();
