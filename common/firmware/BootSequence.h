@@ -37,7 +37,7 @@ struct BootSettings {
   int firstRecordMs = 50;      // from the erase-done reply to record 0
   int nextRecordMs = 5;        // from an acknowledgement to the next record
   int eraseAnswerMs = 15000;   // longest wait for erase started and erase done
-  int recordAnswerMs = 2000;   // longest wait for a record's acknowledgement
+  int recordAnswerMs = common::transfer::kNoResponseMs;  // longest wait for a record's acknowledgement
   // The live link's exchange, whose answer may still be on the line when
   // the search opens a port: the line is quiet once it can no longer be.
   common::link::wire::Exchange linkExchange{64, 64};

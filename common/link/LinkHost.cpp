@@ -26,6 +26,13 @@ void LinkHost::ScanIfClosed() {
 PortNow LinkHost::Now() const { return {timers_.NowMs(), PortHoldMs(comm_)}; }
 
 void LinkHost::OnTimer(int id) {
+  // What came while the program did not run (its receive event still to
+  // come) is heard before the tick: a link judged silent, or a line judged
+  // busy, is judged on what the line did.
+  if (comm_.PortOpen()) {
+    comm_.TakeInWaiting();
+    if (comm_.InBufferCount() > 0) Receive();
+  }
   if (id == machine_.PollTimer()) ScanIfClosed();
   Apply(machine_.OnTimerAt(id, comm_.PortOpen(), Now()));
 }
@@ -64,8 +71,11 @@ void LinkHost::Apply(const LinkActions& a) {
 }
 
 void LinkHost::OnCommEvent() {
+  if (comm_.CommEvent() == platform::kCommEvReceive) Receive();
+}
+
+void LinkHost::Receive() {
   const int count = comm_.InBufferCount();
-  if (comm_.CommEvent() != platform::kCommEvReceive) return;
   // Only the bytes that were waiting when the event came: a peer that never
   // stops sending cannot hold the GUI thread here.
   received_.clear();

@@ -107,6 +107,8 @@ class LinkHost {
  private:
   void ScanIfClosed();
   void OnCommEvent();
+  // Hands the bytes waiting in the port to the machine.
+  void Receive();
   PortNow Now() const;
 
   platform::CommControl& comm_;

@@ -60,7 +60,7 @@ struct DatalogMemoryConfig {
   QString failureTitle;
   QString noDataTitle;
   // How long "erase done" may take after "erase started".
-  int eraseDoneTimeoutMs = 2000;
+  int eraseDoneTimeoutMs = kNoResponseMs;
   // How long a port that did not open is waited on before the failure
   // box (0: at once).
   int closedPortWaitMs = 0;
@@ -79,7 +79,7 @@ class DatalogMemoryTransfer : public Transfer {
   static constexpr int kResponseTimer = 1;
   static constexpr int kRecordTimer = 4;
   static constexpr int kStartDelayMs = 50;
-  static constexpr int kResponseTimeoutMs = 2000;
+  static constexpr int kResponseTimeoutMs = kNoResponseMs;
   static constexpr int kFirstRecordDelayMs = 50;
   static constexpr int kNextRecordDelayMs = 1;
   static constexpr int kMinimumRecords = 10;

@@ -7,6 +7,10 @@
 
 namespace common::transfer {
 
+// Every transfer's time without an answer: the no-response time-out of
+// each of its waits, and the end of the wait for a quiet line.
+inline constexpr int kNoResponseMs = 2000;
+
 // Who sent what came: the ECU, or its bootloader during an update.
 enum class Sender { Ecu, Bootloader };
 

@@ -46,6 +46,7 @@
 
 #include "common/link/QuietLine.h"
 #include "common/link/Wire.h"
+#include "common/transfer/FailureTexts.h"
 #include "common/transfer/TransferClock.h"
 
 namespace common::transfer {
@@ -80,10 +81,6 @@ class TransferHost {
   // over yet.
   virtual void TakeWaiting(std::vector<std::uint8_t>& bytes) { static_cast<void>(bytes); }
 };
-
-// Every transfer's time without an answer: the no-response time-out of
-// each of its waits, and the end of the wait for a quiet line.
-inline constexpr int kNoResponseMs = 2000;
 
 // What a machine does with the dialog's port once the base has opened it:
 // send, drop what came, and run its timers. Opening and closing stay with
@@ -141,8 +138,9 @@ enum class TransferOutcome { Running, Succeeded, Failed, Cancelled };
 
 class Transfer {
  public:
-  // The timer of the wait for a quiet line, past the machine's.
+  // Timer ids 0 to kMachineTimers - 1 are the machine's.
   static constexpr int kMachineTimers = TransferLine::kMachineTimers;
+  // The timer of the wait for a quiet line, past the machine's.
   static constexpr int kQuietTimer = kMachineTimers;
   // The end of a wait the line never let end.
   static constexpr int kQuietBoundTimer = kMachineTimers + 1;

@@ -44,6 +44,7 @@
 
 #include "common/link/LinkActions.h"
 #include "common/link/Wire.h"
+#include "common/transfer/FailureTexts.h"
 #include "mini/core/EcuPages.h"
 #include "mini/core/ParameterImage.h"
 
@@ -64,7 +65,7 @@ class PageExchange {
   static constexpr std::array<int, 5> kTimers = {kStartTimer, kResponseTimer, kFirstReplyTimer, kReadBackTimer,
                                                  kReplyEndTimer};
 
-  static constexpr int kResponseTimeoutMs = 2000;
+  static constexpr int kResponseTimeoutMs = common::transfer::kNoResponseMs;
   static constexpr int kFirstReplyMs = 100;
   static constexpr int kBeforeReadBackMs = 50;
   static constexpr int kOnePageStartMs = 50;

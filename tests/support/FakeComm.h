@@ -27,6 +27,9 @@ class FakeComm : public platform::CommControl {
     rx_ += bytes;
     NotifyReceived();
   }
+  // Bytes from the peer that the driver holds, their receive event still
+  // to come (the program did not run since): TakeInWaiting takes them in.
+  void Arrive(const QByteArray& bytes) { driver_ += bytes; }
   // The device of the open port goes away: the control closes the port.
   void Remove() {
     open_ = false;
@@ -51,7 +54,9 @@ class FakeComm : public platform::CommControl {
   void DoClose() override {
     open_ = false;
     rx_.clear();
+    driver_.clear();
   }
+  void DoTakeIn() override { rx_ += std::exchange(driver_, {}); }
   bool DoIsOpen() const override { return open_; }
   int DoBytesAvailable() const override { return static_cast<int>(rx_.size()); }
   QByteArray DoRead(int n) override {
@@ -67,6 +72,7 @@ class FakeComm : public platform::CommControl {
  private:
   bool open_ = false;
   QByteArray rx_;
+  QByteArray driver_;
 };
 
 // Running timers by id with their periods, and every set in order; `Base`

@@ -47,7 +47,7 @@ class PageTransfer : public Transfer {
   static constexpr int kRepeatTimer = 2;
   static constexpr int kFirstStartDelayMs = 50;
   static constexpr int kNextPageDelayMs = 2000;
-  static constexpr int kResponseTimeoutMs = 2000;
+  static constexpr int kResponseTimeoutMs = common::transfer::kNoResponseMs;
   static constexpr int kRepeatStartMs = 200;
 
   // One page, at the frame's port (PortIndex + 1) and BaudRate.

@@ -276,6 +276,26 @@ TEST(LinkHost, OnlyThePollTickScansAndTheMachineHearsWhetherThePortOpened) {
   EXPECT_EQ(m.fed[m.fed.size() - 2], "removed");
 }
 
+// Bytes that came while the program did not run, their receive event
+// still to come, reach the machine before the tick that would judge the
+// line without them; with none waiting the tick comes alone.
+TEST(LinkHost, WhatThePortHoldsIsHeardBeforeATick) {
+  FakeComm comm;
+  Timers timers;
+  ScriptedMachine m;
+  LinkHost host(comm, timers, m);
+  host.OnTimer(0);
+  comm.Arrive(QByteArray::fromHex("7851"));
+  host.OnTimer(1);
+  ASSERT_GE(m.fed.size(), 2u);
+  EXPECT_EQ(m.fed[m.fed.size() - 2], "bytes 120 81");
+  EXPECT_EQ(m.fed.back(), "tick 1 open");
+  const std::size_t fed = m.fed.size();
+  host.OnTimer(1);
+  EXPECT_EQ(m.fed.size(), fed + 1);
+  EXPECT_EQ(m.fed.back(), "tick 1 open");
+}
+
 TEST(LinkHost, TheBytesOfOneEventReachTheMachineTogetherAndItsAnswerIsCarriedOut) {
   FakeComm comm;
   Timers timers;
