@@ -92,6 +92,7 @@ int PageTransfer::AfterFrameMs(int ms) const { return ms + common::link::wire::B
 
 void PageTransfer::SendAwaited(const Frame& frame) {
   SendFrame(frame);
+  strayBytes_ = 0;
   line_.SetTimer(kResponseTimer, AfterFrameMs(kResponseTimeoutMs));
 }
 
@@ -164,19 +165,12 @@ void PageTransfer::Tick(int id) {
 void PageTransfer::Take(const std::uint8_t* data, std::size_t count) {
   if (idle_) return;
   if (step_ == Step::Waiting) heardBetweenPages_ = true;
-  const std::uint8_t trailer = direction_ == PageDirection::Write ? pf::kEcuWrite : pf::kEcuRead;
   for (std::size_t i = 0; i < count && !Finished(); ++i) {
     replySeen_ = true;
     if (strayBytes_ < kMaxStrayBytes) ++strayBytes_;
-    auto frame = assembler_.Feed(data[i]);
-    if (!frame) continue;
-    // Once frames flow, the time-out runs from the latest of them: bytes
-    // that make none (a line that never goes quiet) do not hold it off.
-    if (step_ != Step::Waiting && FrameIsSealed(*frame, trailer)) {
-      line_.SetTimer(kResponseTimer, kResponseTimeoutMs);
-      strayBytes_ = 0;
-    }
-    HandleFrame(*frame);
+    // Only the answer asked for moves the time-out on (the next frame's
+    // send sets it again).
+    if (auto frame = assembler_.Feed(data[i])) HandleFrame(*frame);
   }
 }
 

@@ -9,9 +9,10 @@
 //          acknowledged -> a block numbered 28 or more ends the page.
 // Timers: 0 starts a page (50 ms after Begin, 2000 ms between pages), 1 is
 // the 2000 ms response time-out (to the first frame after a start frame,
-// and then between any two frames of the ECU's: bytes that make no frame,
-// as from a line that never goes quiet, do not hold it off), 2 repeats the
-// start frame. The first page's start frame waits for a quiet line (the
+// and then to the answer of each frame the PC sends: only that answer
+// ends it, so neither bytes that make no frame, as from a line that never
+// goes quiet, nor frames that answer nothing asked, as from an ECU stuck
+// repeating one, hold it off), 2 repeats the start frame. The first page's start frame waits for a quiet line (the
 // live link's last frame may still be on its way;
 // common/transfer/Transfer.h), as does a later page's when bytes came in
 // the pause before it. Every
@@ -113,8 +114,8 @@ class PageTransfer : public Transfer {
   bool replySeen_ = false;
   // Bytes came in the pause between pages.
   bool heardBetweenPages_ = false;
-  // Bytes since the page's start or the ECU's latest frame (counted up to
-  // kMaxStrayBytes).
+  // Bytes since the page's start or the latest frame the PC sent (counted
+  // up to kMaxStrayBytes).
   static constexpr int kMaxStrayBytes = 1 << 30;
   int strayBytes_ = 0;
   // The block whose echo differed from it (-1: none since it was sent).
