@@ -4,9 +4,12 @@
 // page of the all-pages read, or between its pages. Each transfer ends
 // within a few seconds of the stream's start in a box that says what came
 // under its dialog's title, nothing is read into the tune nor kept by the
-// ECU, and once the line is calm again the live link comes back.
+// ECU, and once the line is calm again the live link comes back; the link
+// setup, whose search starts again after its box.
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -19,6 +22,7 @@
 #include "ProgramOverACable.h"
 #include "TestSupport.h"
 #include "mini/app/CMainFrame.h"
+#include "mini/app/CMainSetupDlg.h"
 #include "mini/app/DatalogCommands.h"
 #include "mini/res/Resources.h"
 
@@ -116,6 +120,53 @@ TEST_P(BusyLineOverACable, EndsInABoxThatSaysWhatCameWithNothingChangedAndTheLin
 
 INSTANTIATE_TEST_SUITE_P(QueltEFI8, BusyLineOverACable, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// The link setup's search ends in the busy-line box; once the line is
+// calm APPLY, the one way on besides CANCEL, starts it again and it finds
+// the ECU.
+using LinkSetupAfterABusyLine = ProgramOverACable;
+
+TEST_F(LinkSetupAfterABusyLine, ApplyStartsTheSearchAgainOnceTheLineIsCalmAndItFindsTheEcu) {
+  ASSERT_NO_FATAL_FAILURE(StartOnTheLine({19200, 16}, *EcuImage(), 3, {"--serial=QTE12345678"}));
+  ASSERT_TRUE(emulink::EmulatorProcess::WaitFor([&] { return emu.Count("live-poll") >= 3; }, kWaitMs));
+  emu.Send("endless");
+  ASSERT_TRUE(emulink::EmulatorProcess::WaitFor([&] { return emu.Count("endless") == 1; }, kWaitMs));
+
+  testsupport::ModalLoop modal{30000};
+  enum class Step { Searching, BoxShown, Applied } step = Step::Searching;
+  int identityAsked = -1;  // the identity requests the ECU had when APPLY was clicked
+  modal.watch = [&](QDialog& d) {
+    auto* dlg = dynamic_cast<CMainSetupDlg*>(&d);
+    if (!dlg) return;
+    if (step == Step::Searching && !boxes.boxes.empty()) {
+      step = Step::BoxShown;
+      EXPECT_TRUE(dlg->ApplyButton->isEnabled());
+      EXPECT_FALSE(dlg->SendButton->isEnabled());
+      EXPECT_FALSE(dlg->ReadButton->isEnabled());
+      emu.Send("calm");
+    } else if (step == Step::BoxShown && emu.Count("calm") == 1) {
+      step = Step::Applied;
+      identityAsked = emu.Count("identity");
+      QTest::mouseClick(dlg->ApplyButton, Qt::LeftButton);
+    }
+  };
+  QString shownSerial;
+  modal.closeWhen = [&](QDialog& d) {
+    auto* dlg = dynamic_cast<CMainSetupDlg*>(&d);
+    if (dlg) shownSerial = dlg->SerialEdit->text();
+    return step == Step::Applied && !shownSerial.isEmpty();
+  };
+  const int identityBefore = emu.Count("identity");
+  frame->OnCommand(minires::ID_COMMUNICATION_SETUP);
+  ASSERT_FALSE(modal.timedOut) << "no search after the box";
+  ASSERT_EQ(boxes.boxes.size(), 1u) << testsupport::BoxText(boxes);
+  EXPECT_EQ(boxes.boxes[0].title, kOnePage);
+  EXPECT_TRUE(QRegularExpression(QString::fromLatin1(kBusyLine)).match(boxes.boxes[0].text).hasMatch())
+      << boxes.boxes[0].text.toStdString();
+  EXPECT_EQ(identityAsked, identityBefore) << "the search asked while the line was busy";
+  EXPECT_GT(emu.Count("identity"), identityAsked);
+  EXPECT_EQ(shownSerial, "QTE12345678");
+}
 
 }  // namespace
 }  // namespace mini
