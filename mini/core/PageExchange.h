@@ -7,9 +7,9 @@
 //   read:  'r' code 00 BA -> the ECU answers with the page's 808 words;
 //   write: 'R' code 00 BA -> one byte, judged 100 ms after the last one
 //          ('N' go on, '_' page full; the line must be quiet for that
-//          within 2000 ms of the first byte) -> the 808 words -> 50 ms pause ->
-//          'b' E1 F2 BA -> the ECU's 808 words back, compared word by
-//          word -> the commit.
+//          within 2000 ms of the first byte) -> the 808 words -> 50 ms
+//          pause -> 'b' E1 F2 BA -> the ECU's 808 words back, compared
+//          word by word -> the commit.
 // Words travel low byte first. 2000 ms without a byte after a request or
 // a read-back request has left the PC, or after a received byte of the
 // words, ends the exchange with no response. The answer to a write request
@@ -17,9 +17,10 @@
 // has 2000 ms, not restarted by what follows, to fall quiet behind the
 // answer; a line still busy then (an ECU stuck sending after its 'N') ends
 // the exchange before the words go out (LineBusy), one quiet behind an
-// answer that was neither 'N' nor '_' ends it with no response. Every wait for the ECU counts from the moment
-// what the PC sent has left it (its bytes' time at the baud rate), the 50
-// ms before the read-back among them.
+// answer that was neither 'N' nor '_' ends it with no response. Every wait
+// for the ECU counts from the moment what the PC sent has left it (its
+// bytes' time at the baud rate), the 50 ms before the read-back among
+// them.
 //
 // The request goes out at the start tick: the transfer that runs the
 // exchange has seen the line quiet before it (common/transfer/Transfer.h)

@@ -12,8 +12,9 @@
 // and then to the answer of each frame the PC sends: only that answer
 // ends it, so neither bytes that make no frame, as from a line that never
 // goes quiet, nor frames that answer nothing asked, as from an ECU stuck
-// repeating one, hold it off), 2 repeats the start frame. The first page's start frame waits for a quiet line (the
-// live link's last frame may still be on its way;
+// repeating one, hold it off), 2 repeats the start frame. The first
+// page's start frame waits for a quiet line (the live link's last frame
+// may still be on its way;
 // common/transfer/Transfer.h), as does a later page's when bytes came in
 // the pause before it. Every
 // wait for the ECU counts from the moment the frame it answers has left
