@@ -73,7 +73,14 @@ void BootSequence::Tick(int id) {
   }
 }
 
-void BootSequence::LineQuiet() { Poll(); }
+void BootSequence::LineQuiet() {
+  if (phase_ != BootPhase::Preparing) {
+    Poll();
+    return;
+  }
+  Send(protocol_.PrepareRequest());
+  line_.SetTimer(kEraseTimer, settings_.eraseDelayMs);
+}
 
 void BootSequence::Poll() {
   if (phase_ == BootPhase::Search) {
@@ -113,9 +120,10 @@ bool BootSequence::StartUpdate() {
     return false;
   line_.KillTimer(kPollTimer);
   phase_ = BootPhase::Preparing;
-  Send(protocol_.PrepareRequest());
   rx_.clear();
-  line_.SetTimer(kEraseTimer, settings_.eraseDelayMs);
+  // The line may have started to jabber since the bootloader was found:
+  // nothing is erased unless it is quiet first (LineQuiet).
+  AwaitQuietLine();
   return true;
 }
 

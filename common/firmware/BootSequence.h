@@ -9,8 +9,9 @@
 // the line is quiet (the live link's last frame may still be on its way:
 // common/transfer/Transfer.h), the identify request until the bootloader
 // answers (Found).
-// After the user's confirmation (StartUpdate): the prepare request, the
-// erase request a fixed time later, and after the erase-done reply one
+// After the user's confirmation (StartUpdate): once the line is quiet again
+// (a line that stays busy ends the update, Failed, before anything is
+// erased), the prepare request, the erase request a fixed time later, and after the erase-done reply one
 // record per acknowledgement. A bootloader that falls silent once the
 // update runs ends it (Failed) after a time-out, one that refuses a
 // record ends it at once (Failed, with the record and the bootloader's
@@ -67,7 +68,8 @@ class BootSequence : public common::transfer::Transfer {
   void Begin() override;
   // The user confirmed the update. False, with nothing sent, unless the
   // bootloader was found, no update ran yet and the current file supplied
-  // every record the update sends.
+  // every record the update sends; else the line is waited on until it is
+  // quiet, and the prepare request follows.
   bool StartUpdate();
 
   BootPhase Phase() const;

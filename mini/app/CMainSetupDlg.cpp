@@ -97,6 +97,8 @@ void CMainSetupDlg::OnInitDialog() {
   Search->onLineBusy = [this](const QString& text) {
     platform::MessageBox(this, text, QStringLiteral("TORQUILL v2015 < Communication error >"),
                          platform::BoxButtons::Ok, platform::BoxIcon::Warning);
+    // The search has stopped: APPLY starts it again.
+    ApplyButton->setEnabled(true);
   };
 
   lists_ = common::forms::AddLinkLists(

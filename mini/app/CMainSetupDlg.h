@@ -1,7 +1,9 @@
 #pragma once
 // "ECM parameter": the port, baud rate and poll interval of the frame's
 // link and whether the port is fixed; finds the ECU on its own serial
-// control and shows its identity; READ reads all parameter pages.
+// control and shows its identity; READ reads all parameter pages. A search
+// that ends in the box of a line that never went quiet leaves APPLY
+// enabled, which starts it again.
 #include <QDialog>
 #include <functional>
 #include <memory>

@@ -37,6 +37,7 @@ std::optional<TransferBox> ExchangeFailureBox(PageExchange::Outcome outcome, con
   switch (outcome) {
     case O::NoResponse:
     case O::BrokenReply:
+    case O::LineBusy:
       return TransferBox{text, Title(titlePrefix, "Communication error"), platform::BoxIcon::Warning};
     case O::PageFull:
       return TransferBox{text, Title(titlePrefix, "Send fully"), platform::BoxIcon::Warning};

@@ -6,8 +6,11 @@
 // to show at its end.
 //
 // While the program waits for the ECU a 2000 ms no-response time always
-// runs and every byte received starts it again (once a page's words are
-// all in, the quiet time that judges them runs instead). A reply shorter
+// runs and every byte of a page's words starts it again (once they are
+// all in, the quiet time that judges them runs instead); the one-byte
+// answer to a write request has 2000 ms from its first byte for the line
+// to fall quiet behind it, else the transfer ends in the box of a line
+// that never went quiet. A reply shorter
 // than the page and followed by silence ends the transfer with the
 // no-response message, as does a port that does not open; a reply longer
 // than the page ends it with a message that tells how many bytes came.

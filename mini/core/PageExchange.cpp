@@ -28,6 +28,7 @@ QString PageExchange::TextOf(Outcome outcome, int replyBytes) {
     case Outcome::BrokenReply: return common::transfer::ReplyLengthText(replyBytes, kPageBytes);
     case Outcome::PageFull: return QString::fromLatin1(kPageFullText);
     case Outcome::VerifyFailed: return QString::fromLatin1(kVerifyText);
+    case Outcome::LineBusy: return common::transfer::BusyLineText(replyBytes, kResponseTimeoutMs);
     case Outcome::Running:
     case Outcome::Done: break;
   }
@@ -74,6 +75,7 @@ void PageExchange::SendRequest(Actions& a) {
     phase_ = Phase::Receiving;
   } else {
     lastReply_ = -1;
+    answerPending_ = false;
     phase_ = Phase::FirstReply;
   }
   a.Set(kResponseTimer, kResponseTimeoutMs + wire::BytesMs(requestBytes, timing_.baudRate));
@@ -94,11 +96,17 @@ PageExchange::Actions PageExchange::OnTimer(int id) {
       if (phase_ == Phase::Started) SendRequest(a);
       break;
     case kResponseTimer:
-      Finish(phase_ == Phase::Overrun ? Outcome::BrokenReply : Outcome::NoResponse, a);
+      if (phase_ == Phase::Overrun)
+        Finish(Outcome::BrokenReply, a);
+      else if (phase_ == Phase::FirstReply && answerPending_)
+        Finish(Outcome::LineBusy, a);
+      else
+        Finish(Outcome::NoResponse, a);
       break;
     case kFirstReplyTimer:
       a.Kill(kFirstReplyTimer);
       if (phase_ != Phase::FirstReply) break;
+      answerPending_ = false;
       if (lastReply_ == 0x4E) {
         for (std::uint16_t w : tx_) {
           const auto [lo, hi] = SplitWord(w);
@@ -162,10 +170,14 @@ void PageExchange::TakeByte(std::uint8_t b, Actions& a) {
       heard_ = true;
       return;
     case Phase::FirstReply:
-      // Every byte shows the ECU is there: the no-response time starts
-      // again, and the answer is judged once it has been quiet a while.
+      // The first byte shows the ECU is there: the no-response time gives
+      // way to the line's time to fall quiet behind the answer, which no
+      // later byte moves. The answer is judged once the line has been
+      // quiet a while.
       lastReply_ = b;
-      Restart(a, {{kResponseTimer, kResponseTimeoutMs}, {kFirstReplyTimer, kFirstReplyMs}});
+      answerPending_ = true;
+      if (replyBytes_++ == 0) a.Set(kResponseTimer, kResponseTimeoutMs);
+      Restart(a, {{kFirstReplyTimer, kFirstReplyMs}});
       return;
     case Phase::Overrun:
       ++replyBytes_;

@@ -6,14 +6,21 @@
 //
 //   read:  'r' code 00 BA -> the ECU answers with the page's 808 words;
 //   write: 'R' code 00 BA -> one byte, judged 100 ms after the last one
-//          ('N' go on, '_' page full) -> the 808 words -> 50 ms pause ->
-//          'b' E1 F2 BA -> the ECU's 808 words back, compared word by
-//          word -> the commit.
+//          ('N' go on, '_' page full; the line must be quiet for that
+//          within 2000 ms of the first byte) -> the 808 words -> 50 ms
+//          pause -> 'b' E1 F2 BA -> the ECU's 808 words back, compared
+//          word by word -> the commit.
 // Words travel low byte first. 2000 ms without a byte after a request or
-// a read-back request has left the PC, or after a received byte, ends the
-// exchange with no response. Every wait for the ECU counts from the moment
-// what the PC sent has left it (its bytes' time at the baud rate), the 50
-// ms before the read-back among them.
+// a read-back request has left the PC, or after a received byte of the
+// words, ends the exchange with no response. The answer to a write request
+// is one byte: the first byte ends the no-response time, and the line then
+// has 2000 ms, not restarted by what follows, to fall quiet behind the
+// answer; a line still busy then (an ECU stuck sending after its 'N') ends
+// the exchange before the words go out (LineBusy), one quiet behind an
+// answer that was neither 'N' nor '_' ends it with no response. Every wait
+// for the ECU counts from the moment what the PC sent has left it (its
+// bytes' time at the baud rate), the 50 ms before the read-back among
+// them.
 //
 // The request goes out at the start tick: the transfer that runs the
 // exchange has seen the line quiet before it (common/transfer/Transfer.h)
@@ -53,7 +60,7 @@ namespace mini {
 class PageExchange {
  public:
   enum class Direction { Read, Write };
-  enum class Outcome { Running, Done, NoResponse, BrokenReply, PageFull, VerifyFailed };
+  enum class Outcome { Running, Done, NoResponse, BrokenReply, PageFull, VerifyFailed, LineBusy };
 
   static constexpr int kStartTimer = 0;
   static constexpr int kResponseTimer = 1;
@@ -88,7 +95,7 @@ class PageExchange {
   static const char* const kPageFullText;
   static const char* const kVerifyText;
   // The message of a failed exchange's outcome (empty for the others); a
-  // broken reply tells `replyBytes`.
+  // broken reply and a busy line tell `replyBytes`.
   static QString TextOf(Outcome outcome, int replyBytes = 0);
 
   // `pageId` picks the layout and the request's code byte (0xA0 + id, for
@@ -168,6 +175,9 @@ class PageExchange {
   int bytePhase_ = 0;
   std::uint8_t lowByte_ = 0;
   int lastReply_ = -1;
+  // A byte of the answer to a write request came less than the judging
+  // time ago.
+  bool answerPending_ = false;
 };
 
 }  // namespace mini

@@ -5,14 +5,20 @@
 // terminal gone), raised in the test's own process. The program ends as a
 // close of its main window ends, without the exit question: the port's
 // flags go back while the port is still open, the settings a close stores
-// are stored, no other file is written, and the program's shutdown after
-// the close gives the signal back to the handler it had before.
+// are stored, no other file is written (in the profile's folder, nor in
+// the home and working folders the program runs in, fresh ones of the
+// case's own), and the program's shutdown after the close gives the
+// signal back to the handler it had before.
+#include <QByteArray>
 #include <QDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QtGlobal>
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
@@ -38,14 +44,23 @@ inline std::string EndSignalName(const ::testing::TestParamInfo<int>& info) {
 template <class Program>
 class EndedBySignalOf : public Program, public ::testing::WithParamInterface<int> {
  protected:
-  // The signal's handler before the program starts.
-  EndedBySignalOf() { ::sigaction(GetParam(), nullptr, &before_); }
+  // The signal's handler before the program starts; the program starts
+  // with the home and working folders of the case's own.
+  EndedBySignalOf() : homeBefore_(qgetenv("HOME")), workBefore_(QDir::currentPath()) {
+    ::sigaction(GetParam(), nullptr, &before_);
+    qputenv("HOME", home_.path().toLocal8Bit());
+    QDir::setCurrent(work_.path());
+  }
+  ~EndedBySignalOf() override {
+    QDir::setCurrent(workBefore_);
+    qputenv("HOME", homeBefore_);
+  }
 
   // The case's signal comes while the program's link is live on the port
   // behind `adapter` (low latency taken) and the main window's step of the
   // map keys is 0.07, which a close stores as 7 under "Map_IncDec" in the
   // program's profile, the file `profilePath`; no other file in its folder
-  // is written.
+  // (nor in the home or working folder) is written.
   template <class Boxes>
   void EndBySignal(const LowLatencyAdapter& adapter, const Boxes& boxes, const QString& profilePath) {
     ASSERT_NO_FATAL_FAILURE(ExpectReady(adapter, profilePath));
@@ -76,10 +91,21 @@ class EndedBySignalOf : public Program, public ::testing::WithParamInterface<int
 
  private:
   static platform::Profile Saved(const QString& profilePath) { return platform::Profile::AtFile(profilePath); }
-  // The files in the profile's folder but the profile.
-  static std::string OtherFiles(const QString& profilePath) {
+  // Every file and folder under `dir`, hidden ones too, as `name`/path.
+  static QStringList Entries(const QString& dir, const QString& name) {
+    QStringList out;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) out << name + QLatin1Char('/') + QDir(dir).relativeFilePath(it.next());
+    out.sort();
+    return out;
+  }
+  // The files in the profile's folder but the profile, and everything in
+  // the home and working folders.
+  std::string OtherFiles(const QString& profilePath) const {
     QStringList files = QFileInfo(profilePath).dir().entryList(QDir::Files);
     files.removeAll(QFileInfo(profilePath).fileName());
+    files << Entries(home_.path(), QStringLiteral("~")) << Entries(work_.path(), QStringLiteral("."));
     return files.join(QStringLiteral(", ")).toStdString();
   }
 
@@ -115,6 +141,9 @@ class EndedBySignalOf : public Program, public ::testing::WithParamInterface<int
 
   std::string filesBefore_;
   struct sigaction before_ = {};
+  QTemporaryDir home_, work_;
+  QByteArray homeBefore_;
+  QString workBefore_;
 };
 
 }  // namespace testsupport

@@ -45,6 +45,7 @@ EcuPageStore::EcuPageStore(Ecu8Peer& peer, std::optional<CommitCode> commit)
     if (Faulty(PageFault::PageFull, id)) return QByteArray(1, '_');
     writePage_ = id;
     staged_ = false;
+    if (Faulty(PageFault::EndlessAfterGo, id)) stuckAfterMs_ = 0;
     peer_.ExpectBlock(kWords * 2, [this](const QByteArray& block) -> QByteArray {
       for (int i = 0; i < kWords; ++i)
         staging_[i] = static_cast<std::uint16_t>(static_cast<std::uint8_t>(block[2 * i]) |

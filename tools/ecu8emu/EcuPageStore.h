@@ -30,6 +30,7 @@ enum class PageFault {
   StrayAfterPage,   // a read's answer is followed, some 0.4 s later, by a stray byte
   EndlessMidPage,   // as SilentMidPage, and the ECU gets stuck sending (StuckSending)
   EndlessAfterPage, // some 0.4 s after a read's answer or a read-back, the ECU gets stuck sending
+  EndlessAfterGo,   // a write request is answered with 'N', and right behind it the ECU gets stuck sending
 };
 
 class EcuPageStore {
@@ -56,7 +57,7 @@ class EcuPageStore {
   // Once an Endless fault struck (else -1): the milliseconds after the
   // answer just given after which the ECU sends stray bytes without end
   // (tools/emulink/EmulatorLink.h). Mid-page that is right behind the half
-  // page (0); after a page once the program has judged it whole
+  // page (0), after the go right behind the 'N' (0); after a page once the program has judged it whole
   // (kStrayAfterPageMs), while it waits before its next request.
   int TakeStuckSending() { return std::exchange(stuckAfterMs_, -1); }
 

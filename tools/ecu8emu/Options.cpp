@@ -50,6 +50,7 @@ bool ParsePageFailure(const std::string& mode, PageOptions& o) {
   else if (mode == "stray-after-page") o.fault = PageFault::StrayAfterPage;
   else if (mode == "endless-mid-page") o.fault = PageFault::EndlessMidPage;
   else if (mode == "endless-after-page") o.fault = PageFault::EndlessAfterPage;
+  else if (mode == "endless-after-go") o.fault = PageFault::EndlessAfterGo;
   else if (mode == "silent-mid-records") o.flashSilentAfter = PageOptions::kHalfTheRecords;
   else if (mode.rfind("silent-mid-records:", 0) == 0) o.flashSilentAfter = std::atoi(mode.c_str() + 19);
   else if (mode == "flash-wrong-record") o.flashWrongRecord = 5;

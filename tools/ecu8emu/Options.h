@@ -32,6 +32,8 @@ bool ParsePageOption(const std::string& arg, PageOptions& o, bool& ok);
 // live-frame-first, stray-after-page, endless-mid-page (as silent-mid-page,
 // and then the ECU gets stuck sending), endless-after-page (some 0.4 s after
 // a read's answer or a read-back the ECU gets stuck sending),
+// endless-after-go (a write request is answered with 'N', and right
+// behind it the ECU gets stuck sending),
 // silent-mid-records[:N] (default: after half the records), flash-wrong-record[:N] (record N, default 5, comes numbered
 // N + 1), flash-live-frame-first (a live frame ahead of the flash
 // datalog's header), wrong-records-endless[:N] (from record N, default 5,

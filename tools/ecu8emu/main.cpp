@@ -123,7 +123,7 @@ int Usage() {
                "                       slow-bytes,ack-after:N,cut-after:N,endless-after:N,\n"
                "                       no-page-answer|late-answer|page-full|stray-after-go|changed-read-back|\n"
                "                       short-page|silent-mid-page|live-frame-first|stray-after-page|\n"
-               "                       endless-mid-page|endless-after-page,\n"
+               "                       endless-mid-page|endless-after-page|endless-after-go,\n"
                "                       silent-mid-records[:N],flash-wrong-record[:N],flash-live-frame-first,\n"
                "                       wrong-records-endless[:N],\n"
                "                       boot-silent-after-erase,boot-refuse-record[:N],boot-silent-mid-records[:N]]\n"

@@ -92,6 +92,7 @@ int PageTransfer::AfterFrameMs(int ms) const { return ms + common::link::wire::B
 
 void PageTransfer::SendAwaited(const Frame& frame) {
   SendFrame(frame);
+  strayBytes_ = 0;
   line_.SetTimer(kResponseTimer, AfterFrameMs(kResponseTimeoutMs));
 }
 
@@ -167,24 +168,10 @@ void PageTransfer::Take(const std::uint8_t* data, std::size_t count) {
   for (std::size_t i = 0; i < count && !Finished(); ++i) {
     replySeen_ = true;
     if (strayBytes_ < kMaxStrayBytes) ++strayBytes_;
-    auto frame = assembler_.Feed(data[i]);
-    if (!frame) continue;
-    // The time-out runs from the latest step the page made, each of which
-    // sends what the ECU answers next (SendAwaited): bytes that make no
-    // frame (a line that never goes quiet) and frames that move nothing on
-    // (one sent again and again) do not hold it off, and count as what
-    // came instead of the reply.
-    const Progress before = Made();
-    HandleFrame(*frame);
-    if (Made() != before) strayBytes_ = 0;
+    // Only the answer asked for moves the time-out on (the next frame's
+    // send sets it again).
+    if (auto frame = assembler_.Feed(data[i])) HandleFrame(*frame);
   }
-}
-
-PageTransfer::Progress PageTransfer::Made() const {
-  // A read moves on with every block it has not had yet; a write with each
-  // block the ECU echoed, the step after it and the page written.
-  return {static_cast<int>(step_), pageIndex_, static_cast<int>(received_.count()),
-          direction_ == PageDirection::Write ? blockNumber_ : 0};
 }
 
 void PageTransfer::HandleFrame(const Frame& f) {

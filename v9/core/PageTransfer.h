@@ -9,16 +9,17 @@
 //          acknowledged -> a block numbered 28 or more ends the page.
 // Timers: 0 starts a page (50 ms after Begin, 2000 ms between pages), 1 is
 // the 2000 ms response time-out (to the first frame after a start frame,
-// and then from each step the page makes: bytes that make no frame, as
-// from a line that never goes quiet, and frames that move nothing on, as
-// a block sent again and again, do not hold it off), 2 repeats the
+// and then to the answer of each frame the PC sends: only that answer
+// ends it, so neither bytes that make no frame, as from a line that never
+// goes quiet, nor frames that answer nothing asked, as from an ECU stuck
+// repeating one or a block read already, hold it off), 2 repeats the
 // start frame. The first page's start frame waits for a quiet line (the
 // live link's last frame may still be on its way;
 // common/transfer/Transfer.h), as does a later page's when bytes came in
-// the pause before it. Every
-// wait for the ECU counts from the moment the frame it answers has left
-// the PC (64 bytes at the baud rate). An echo that differs from the block
-// sent is answered with nothing; the time-out's box then says so.
+// the pause before it. Every wait for the ECU counts from the moment the
+// frame it answers has left the PC (64 bytes at the baud rate). An echo
+// that differs from the block sent is answered with nothing; the
+// time-out's box then says so.
 //
 // A write packs its pages when the machine is made; a read collects its
 // pages in a staging copy and unpacks them into the frame's image only
@@ -26,7 +27,6 @@
 // frame to show the current page again). A failure or a cancel changes
 // nothing.
 #include <QString>
-#include <array>
 #include <bitset>
 #include <memory>
 #include <vector>
@@ -95,10 +95,6 @@ class PageTransfer : public Transfer {
   void HandleReadBlock(const Frame& frame);
   void PageDone();
   void SetCaption(int percent);
-  // How far the page has come: the step, the page, the blocks read and
-  // the block written.
-  using Progress = std::array<int, 4>;
-  Progress Made() const;
 
   FrameModel& frame_;
   PageDirection direction_;
@@ -119,8 +115,8 @@ class PageTransfer : public Transfer {
   bool replySeen_ = false;
   // Bytes came in the pause between pages.
   bool heardBetweenPages_ = false;
-  // Bytes since the page's start or the ECU's latest frame (counted up to
-  // kMaxStrayBytes).
+  // Bytes since the page's start or the latest frame the PC sent (counted
+  // up to kMaxStrayBytes).
   static constexpr int kMaxStrayBytes = 1 << 30;
   int strayBytes_ = 0;
   // The block whose echo differed from it (-1: none since it was sent).

@@ -93,8 +93,14 @@ struct Rig {
     Feed(Reply(1));
     ASSERT_EQ(seq().Phase(), BootPhase::Found);
   }
-  void EraseDone() {
+  // The user confirms the update and the line is quiet: the prepare
+  // request goes out.
+  void Confirm() {
     ASSERT_TRUE(seq().StartUpdate());
+    seq().OnTimer(BootSequence::kQuietTimer);
+  }
+  void EraseDone() {
+    ASSERT_NO_FATAL_FAILURE(Confirm());
     seq().OnTimer(1);
     Feed(Reply(2));
     Feed(Reply(3));
@@ -179,7 +185,7 @@ TEST_F(BootSequenceTest, RefusesToStartBeforeTheBootloaderIsFound) {
 TEST_F(BootSequenceTest, PreparesErasesAndSendsEveryRecordAfterTheAcknowledgementOfTheOneBefore) {
   Find();
   host.sent.clear();
-  ASSERT_TRUE(seq().StartUpdate());
+  Confirm();
   EXPECT_EQ(host.sent.back(), std::vector<std::uint8_t>{0xC2});
   EXPECT_EQ(host.Timer(1), 3000);
   Feed(Reply(3));  // nothing is taken before the erase request
@@ -227,10 +233,10 @@ TEST_F(BootSequenceTest, SilenceOrAnotherReplyOnceTheUpdateRunsEndsItWithItsOwnW
     const char* text;
   };
   const std::vector<Case> cases = {
-      {"no answer to the erase", [](Rig& t) { ASSERT_TRUE(t.seq().StartUpdate()); t.seq().OnTimer(1); }, silent},
+      {"no answer to the erase", [](Rig& t) { t.Confirm(); t.seq().OnTimer(1); }, silent},
       {"erase started, then nothing",
        [](Rig& t) {
-         ASSERT_TRUE(t.seq().StartUpdate());
+         t.Confirm();
          t.seq().OnTimer(1);
          t.Feed(Reply(2));
        },
@@ -246,7 +252,7 @@ TEST_F(BootSequenceTest, SilenceOrAnotherReplyOnceTheUpdateRunsEndsItWithItsOwnW
        "retry again."},
       {"stray bytes while the erase runs",
        [](Rig& t) {
-         ASSERT_TRUE(t.seq().StartUpdate());
+         t.Confirm();
          t.seq().OnTimer(1);
          t.Feed(Reply(2));
          t.Feed({0x00, 0x13, 0x7F});
@@ -271,7 +277,7 @@ TEST_F(BootSequenceTest, SilenceOrAnotherReplyOnceTheUpdateRunsEndsItWithItsOwnW
 // same word said again and again does not put it off.
 TEST_F(BootSequenceTest, AnEraseStartSaidAgainAndAgainDoesNotPutItsTimeOutOff) {
   Find();
-  ASSERT_TRUE(seq().StartUpdate());
+  ASSERT_NO_FATAL_FAILURE(Confirm());
   seq().OnTimer(BootSequence::kEraseTimer);
   Feed(Reply(2));
   ASSERT_EQ(host.Timer(BootSequence::kAnswerTimer), settings.eraseAnswerMs);
@@ -314,6 +320,38 @@ TEST_F(BootSequenceTest, TheFirstIdentifyRequestWaitsUntilTheLineHasBeenQuietSin
   EXPECT_EQ(host.sent, (std::vector<std::vector<std::uint8_t>>{{0xC1}}));
   EXPECT_EQ(host.Timer(BootSequence::kQuietTimer), -1);
   EXPECT_EQ(host.Timer(0), 100);
+}
+
+TEST_F(BootSequenceTest, TheUpdateStartsOnAQuietLineAndALineThatStaysBusyEndsItBeforeAnythingIsErased) {
+  for (const bool calms : {true, false}) {
+    SCOPED_TRACE(calms ? "the line calms" : "the line stays busy");
+    Rig t;
+    t.Find();
+    t.host.sent.clear();
+    ASSERT_TRUE(t.seq().StartUpdate());
+    const int quietMs = t.host.Timer(BootSequence::kQuietTimer);
+    EXPECT_GT(quietMs, 0);
+    EXPECT_EQ(t.host.Timer(BootSequence::kQuietBoundTimer), 2000);
+    // Bytes after the bootloader was found: each starts the wait again,
+    // the bound stays, and nothing goes out.
+    t.host.timers.erase(BootSequence::kQuietTimer);
+    t.Feed(std::vector<std::uint8_t>(40, 0x55));
+    t.Feed(Reply(3));
+    EXPECT_EQ(t.host.Timer(BootSequence::kQuietTimer), quietMs);
+    EXPECT_TRUE(t.host.sent.empty());
+    t.seq().OnTimer(calms ? BootSequence::kQuietTimer : BootSequence::kQuietBoundTimer);
+    if (calms) {
+      EXPECT_EQ(t.host.sent, (std::vector<std::vector<std::uint8_t>>{{0xC2}}));
+      EXPECT_EQ(t.host.Timer(1), 3000);
+      EXPECT_EQ(t.seq().Phase(), BootPhase::Preparing);
+      continue;
+    }
+    EXPECT_TRUE(t.host.sent.empty());
+    EXPECT_EQ(t.seq().Phase(), BootPhase::Failed);
+    EXPECT_EQ(t.seq().FailureText(), "The line did not go quiet: the ECU sent 104 bytes in 2 s, Please retry again.");
+    EXPECT_FALSE(t.host.open);
+    EXPECT_TRUE(t.host.timers.empty());
+  }
 }
 
 TEST_F(BootSequenceTest, AnAcknowledgementWithoutARecordSentCountsNothing) {

@@ -137,22 +137,16 @@ class TypedAndClickedAgain : public TypedValueOnTheEcu {
     ASSERT_NE(grid, nullptr);
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-    const int lastRow = c.row + (range && c.column == 0), lastColumn = c.column + (range && c.column != 0);
+    const QPoint last = testsupport::LastOfRange(c.row, c.column, range);
     auto shown = [&](int row, int column) { return grid->Core().Block(c.block).Cell(row, column); };
-    auto expectShown = [&] {
-      EXPECT_EQ(shown(c.row, c.column), c.shown);
-      EXPECT_EQ(shown(lastRow, lastColumn), c.shown);
+    auto expectShown = [&](const char* text) {
+      EXPECT_EQ(shown(c.row, c.column), text);
+      EXPECT_EQ(shown(last.y(), last.x()), text);
     };
-    QTest::mousePress(grid, Qt::LeftButton, {}, At(grid, c.block, c.row, c.column));
-    if (range) QTest::mouseMove(grid, At(grid, c.block, lastRow, lastColumn));
-    QTest::mouseRelease(grid, Qt::LeftButton, {}, At(grid, c.block, lastRow, lastColumn));
-    ASSERT_EQ(grid->Core().RangeSelected, range);
-    QTest::keyClicks(grid, QString::fromLatin1(c.typed));
     // The cells show the keys as typed until the click settles them.
-    EXPECT_EQ(shown(c.row, c.column), c.typed);
-    EXPECT_EQ(shown(lastRow, lastColumn), c.typed);
-    QTest::mouseClick(grid, Qt::LeftButton, {}, At(grid, c.block, c.row, c.column));
-    expectShown();
+    ASSERT_NO_FATAL_FAILURE(testsupport::TypeAndClickAgain(grid, grid->Core(), c.block, c.row, c.column, range,
+                                                           c.typed, [&] { expectShown(c.typed); }));
+    expectShown(c.shown);
     EXPECT_EQ(c.stored(*frame), c.value);
     switch (then) {
       case Then::SaveAs: {
@@ -171,13 +165,13 @@ class TypedAndClickedAgain : public TypedValueOnTheEcu {
       case Then::AnotherTabAndBack:
         ASSERT_NE(ShowTab(c.tab == 0 ? 2 : 0, c.set), nullptr);
         ASSERT_EQ(ShowTab(c.tab, c.set), grid);
-        expectShown();
+        expectShown(c.shown);
         break;
       case Then::Send:
         QTest::keyClick(grid, Qt::Key_Return);  // "Send data..."
         ASSERT_TRUE(WaitForCommits(++sent_));
         EXPECT_EQ(EcuPage(c.pageId).at(c.word), c.sent);
-        expectShown();
+        expectShown(c.shown);
         break;
     }
     EXPECT_EQ(c.stored(*frame), c.value);

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ClockedHost.h"
@@ -349,6 +350,59 @@ TEST(Transfers, AWriteWaitsForItsWordsToLeaveThePcBeforeTheReadBackAndItsTimeOut
   }
   ASSERT_GE(wordsAt, 0);
   EXPECT_EQ(readBackAt - wordsAt, 1684 + 50);
+}
+
+TEST(Transfers, AGoTheLineNeverFallsQuietBehindEndsTwoSecondsAfterItInTheBusyLineBoxWithNoWordsSent) {
+  // The ECU answers a write request with 'N' and goes on sending: bytes
+  // without a pause, or a byte every 90 ms (each within the 100 ms that
+  // judge the answer). The page's words never go out; the pages before it
+  // were kept.
+  struct Case {
+    const char* name;
+    bool allPages;
+    int page;  // the write request (0: the first) the ECU gets stuck behind
+    long everyMs;
+  };
+  const Case cases[] = {
+      {"one page, without a pause", false, 0, 1},
+      {"one page, a byte every 90 ms", false, 0, 90},
+      {"the first of all pages, without a pause", true, 0, 1},
+      {"the fourth of all pages, without a pause", true, 3, 1},
+      {"the fourth of all pages, a byte every 90 ms", true, 3, 90},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ecu ecu;
+    Line line(&ecu.peer);
+    minitest::RecordingFrame frame;
+    std::unique_ptr<EcuTransfer> t;
+    if (c.allPages) t = AllPagesTransfer::Write(line, frame, 1, kCommit);
+    else t = std::make_unique<OnePageTransfer>(line, frame.Image(), 1, PackPage(frame.Image(), 1), kCommit, 1, 19200);
+    t->Begin();
+    const auto writeRequests = [&] { return static_cast<int>(line.RequestsStartingWith(0x52).size()); };
+    while (writeRequests() <= c.page && line.Step(*t, 600000)) {
+    }
+    ASSERT_EQ(writeRequests(), c.page + 1);
+    // The 'N' arrives as the request goes out; the stray bytes behind it.
+    const long goAt = line.now;
+    const std::size_t sentBefore = line.requests.size();
+    line.InjectEvery(goAt + c.everyMs, goAt + 60000, c.everyMs, 0x55);
+    line.Continue(*t);
+
+    ASSERT_EQ(t->Outcome(), TransferOutcome::Failed);
+    EXPECT_EQ(line.now, goAt + 2000);
+    EXPECT_EQ(line.requests.size(), sentBefore) << "something went out behind the write request";
+    EXPECT_EQ(ecu.pages.Commits(), c.page);
+    const auto box = t->ClosingBox();
+    ASSERT_TRUE(box);
+    const long bytes = 1 + 2000 / c.everyMs;
+    EXPECT_EQ(box->text.toStdString(), "The line did not go quiet: the ECU sent " + std::to_string(bytes) +
+                                           " bytes in 2 s, Please retry again.");
+    EXPECT_EQ(box->title, c.allPages ? "MINI TORQUILL v8.9 < Communication error >"
+                                     : "TORQUILL v2015 < Communication error >");
+    EXPECT_EQ(box->icon, platform::BoxIcon::Warning);
+    EXPECT_TRUE(line.timers.empty());
+  }
 }
 
 // --- Flash datalog.

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,45 +16,18 @@
 #include "platform/widgets/Dialogs.h"
 #include "ModalLoop.h"
 #include "OfferedPorts.h"
+#include "tools/emulink/EmulatorProcess.h"
 
 namespace mini {
 namespace {
 
-constexpr int kWaitMs = 15000;
 const char* const kSuccessTitle = "Quelt. Bootloader v1.0 < New frimware update. >";
 const char* const kErrorTitle = "Quelt.Bootloader v1.0 < Bootloader Error >";
 const char* const kConfirmTitle = "Quelt.Bootloader v1.0 < Prepare to update firmware >";
 const char* const kNoAnswer = "No response from hardware, Please retry again.";
 
-// The emulator as a child process on a link in a temporary folder; its
-// stdout lines are kept.
-class Emulator {
- public:
-  ~Emulator() {
-    if (proc_.state() == QProcess::NotRunning) return;
-    proc_.closeWriteChannel();
-    if (!proc_.waitForFinished(5000)) {
-      proc_.kill();
-      proc_.waitForFinished(5000);
-    }
-  }
-  bool Start(QStringList args) {
-    link_ = dir_.path() + "/ecu";
-    QObject::connect(&proc_, &QProcess::readyReadStandardOutput, [this] {
-      while (proc_.canReadLine()) lines_ << QString::fromLocal8Bit(proc_.readLine()).trimmed();
-    });
-    proc_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    proc_.start(ECU8EMU_PATH, args << "--link=" + link_ << "--stdin" << "--log");
-    return proc_.waitForStarted(kWaitMs) && QTest::qWaitFor([this] { return lines_.contains(link_); }, kWaitMs);
-  }
-  QString Link() const { return link_; }
-  int Count(const QString& line) const { return static_cast<int>(lines_.count(line)); }
-
- private:
-  QTemporaryDir dir_;
-  QString link_;
-  QProcess proc_;
-  QStringList lines_;
+struct Emulator : emulink::EmulatorProcess {
+  Emulator() : emulink::EmulatorProcess(ECU8EMU_PATH) {}
 };
 
 QByteArray RecordText(int n) {
@@ -129,6 +101,12 @@ INSTANTIATE_TEST_SUITE_P(
       std::erase_if(name, [](char c) { return c == '-' || c == ':'; });
       return name;
     });
+
+TEST_F(MiniFirmwareUpdate, DownloadPressedOnALineThatStartedToJabberEndsInTheBusyLineBoxWithNothingErased) {
+  StartEcu({});
+  CBootLoaderDlg dlg;
+  ExpectAnUpdateOnABusyLineToEndInTheBusyLineBox(dlg, Firmware(5000), kErrorTitle);
+}
 
 TEST_F(MiniFirmwareUpdate, DownloadWithoutAFileOrWithAShortOneIsRefusedAndNothingIsErased) {
   StartEcu({});

@@ -134,6 +134,12 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"SilenceMidRecords", "boot-silent-mid-records:40", kNoAnswer}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
+TEST_F(FirmwareUpdate, UpdatePressedOnALineThatStartedToJabberEndsInTheBusyLineBoxWithNothingErased) {
+  StartEcu({"--bootloader"});
+  CMsBootLoaderDlg dlg(frame, link);
+  ExpectAnUpdateOnABusyLineToEndInTheBusyLineBox(dlg, Firmware(4778), kErrorTitle);
+}
+
 TEST_F(FirmwareUpdate, AStrayByteBeforeTheIdentityDoesNotHideTheEcu) {
   StartEcu({"--bootloader", "--fail=garbage-before-identity", "--serial=V9E00000077"});
   CMsBootLoaderDlg dlg(frame, link);

@@ -229,27 +229,15 @@ class TypedAndClickedAgain : public GridTabsOnTheEcu {
   }
 
  private:
-  // The cell and the last cell of a case's range: the next along its axis
-  // line.
-  static QPoint Last(const ClickedAgainCase& c, bool range) {
-    return {c.column + (range && c.column != 0), c.row + (range && c.column == 0)};
-  }
   static void ExpectShown(QWidget* grid, const ClickedAgainCase& c, bool range) {
-    const QPoint last = Last(c, range);
+    const QPoint last = testsupport::LastOfRange(c.row, c.column, range);
     EXPECT_EQ(Engine(grid).Block(c.block).CellText[c.row][c.column], c.shown);
     EXPECT_EQ(Engine(grid).Block(c.block).CellText[last.y()][last.x()], c.shown);
   }
   // Types the case into its cell or its range and clicks the cell again.
   void TypeAndClickAgain(QWidget* grid, const ClickedAgainCase& c, bool range) {
-    const QPoint last = Last(c, range);
-    const QPoint cell = testsupport::CellCentre(Engine(grid), c.block, c.row, c.column);
-    const QPoint end = testsupport::CellCentre(Engine(grid), c.block, last.y(), last.x());
-    QTest::mousePress(grid, Qt::LeftButton, {}, cell);
-    if (range) QTest::mouseMove(grid, end);
-    QTest::mouseRelease(grid, Qt::LeftButton, {}, end);
-    ASSERT_EQ(Engine(grid).RangeSelected, range);
-    QTest::keyClicks(grid, QString::fromLatin1(c.typed));
-    QTest::mouseClick(grid, Qt::LeftButton, {}, cell);
+    ASSERT_NO_FATAL_FAILURE(
+        testsupport::TypeAndClickAgain(grid, Engine(grid), c.block, c.row, c.column, range, c.typed, [] {}));
     ExpectShown(grid, c, range);
     EXPECT_EQ(c.stored(*frame), c.value);
   }

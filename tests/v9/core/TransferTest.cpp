@@ -321,41 +321,55 @@ TEST_F(HandPlayedTest, ARepeatedReadBlockIsStoredAgainAndTheEndBlockMayBeAnyNumb
   EXPECT_EQ(PackPage(*pc, 5), words);
 }
 
-// A frame of the ECU's that moves nothing on, sent again and again every
-// 50 ms for ever (a block read already, a second write ready), does not
-// hold the time-out off: the page ends 2000 ms after the last frame the PC
-// sent (and its 34 ms on the line), with a box that says what came.
-TEST_F(HandPlayedTest, AFrameThatMovesNothingOnSentAgainAndAgainEndsThePageWithWhatCame) {
-  const PageWords words = PackPage(*other, 5);
+TEST_F(TransferTest, FramesThatAnswerNothingAskedDoNotHoldOffTheTimeOutHoweverLongTheyCome) {
+  // Once the PC has sent its frame, the ECU repeats one that answers
+  // nothing asked, every 100 ms for a minute: the page ends 2000 ms after
+  // the frame left (its 34 ms on the line), saying what came.
   struct Case {
-    const char* name;
-    bool write;
+    const char* what;
+    PageDirection direction;
+    int blocks;  // the ECU's answers before it gets stuck
     Frame repeated;
+    // A block read already is acknowledged again each time.
+    bool acknowledged = false;
   };
+  const PageWords words = PackPage(*pc, 13);
   const Case cases[] = {
-      {"a block read already", false, ecu::ReadBlock(5, 9, words)},
-      {"a second write ready", true, ecu::WriteReady(5)},
+      {"a second write ready after block 0 went out", PageDirection::Write, 0, ecu::WriteReady(13)},
+      {"the echo of block 0 again after block 1 went out", PageDirection::Write, 1,
+       ecu::BlockEcho(pageframe::WriteBlock(13, 0, words))},
+      {"the written reply of another page after the commit went out", PageDirection::Write, 29, ecu::Written(12)},
+      {"a block of another page after block 3 was acknowledged", PageDirection::Read, 4,
+       ecu::ReadBlock(12, 4, words)},
+      {"block 3 again after block 3 was acknowledged", PageDirection::Read, 4, ecu::ReadBlock(13, 3, words), true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    line = SimulatedLine();
-    line.ecuConnected = false;
-    Start(c.write ? PageTransfer::WritePage(line, *pc, 5) : PageTransfer::ReadPage(line, *pc, 5));
-    if (c.write) {
-      Deliver(ecu::WriteReady(5));
-    } else {
-      for (int b = 0; b < 10; ++b) Deliver(ecu::ReadBlock(5, b, words));
-    }
-    const long lastSent = line.now;
-    const std::vector<std::uint8_t> frame(c.repeated.begin(), c.repeated.end());
-    for (long at = lastSent + 50; at < lastSent + 20000; at += 50) line.InjectAt(at, frame);
-    while (!machine->Finished() && line.Step(*machine, lastSent + 20000)) {
-    }
-    ASSERT_EQ(machine->Outcome(), TransferOutcome::Failed);
-    EXPECT_EQ(line.now, lastSent + 2034);
-    const std::string text = machine->FailureText().toStdString();
-    EXPECT_EQ(text.rfind("The ECU sent ", 0), 0u) << text;
-    EXPECT_NE(text.find(" bytes, but not the frame asked for, Please retry again."), std::string::npos) << text;
+    SCOPED_TRACE(c.what);
+    SimulatedLine hand;
+    hand.ecuConnected = false;
+    auto t = c.direction == PageDirection::Write ? PageTransfer::WritePage(hand, *pc, 13)
+                                                 : PageTransfer::ReadPage(hand, *pc, 13);
+    t->Begin();
+    hand.Continue(*t, 50 + 112);  // the port opens, the line is quiet: the start frame goes out
+    const auto deliver = [&](const Frame& f) {
+      hand.Inject(std::vector<std::uint8_t>(f.begin(), f.end()));
+      while (hand.Step(*t, hand.now)) {
+      }
+    };
+    if (c.direction == PageDirection::Write) deliver(ecu::WriteReady(13));
+    for (int b = 0; b < c.blocks; ++b)
+      deliver(c.direction == PageDirection::Write ? ecu::BlockEcho(pageframe::WriteBlock(13, b, words))
+                                                  : ecu::ReadBlock(13, b, words));
+    const long sentAt = hand.now;
+    const std::size_t framesSent = hand.SentFrames().size();
+    for (long at = sentAt + 100; at <= sentAt + 60000; at += 100)
+      hand.InjectAt(at, std::vector<std::uint8_t>(c.repeated.begin(), c.repeated.end()));
+    hand.Continue(*t, sentAt + 60000);
+    ASSERT_TRUE(t->Finished());
+    EXPECT_EQ(hand.now, sentAt + 34 + 2000);
+    // The 20 frames that came before it, at 100 ... 2000 ms.
+    EXPECT_EQ(t->FailureText(), "The ECU sent 1280 bytes, but not the frame asked for, Please retry again.");
+    EXPECT_EQ(hand.SentFrames().size(), framesSent + (c.acknowledged ? 20 : 0));
   }
 }
 
