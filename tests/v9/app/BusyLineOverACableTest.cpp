@@ -73,7 +73,7 @@ TEST_P(BusyLineOverACable, EndsInABoxThatSaysWhatCameWithNothingChangedAndTheLin
     sinceStuck.start();
   }
   if (c.transfer == Transfer::EcuIdentity) frame->Action(v9res::ID_ECM_INFORMATION)->trigger();
-  else if (c.transfer == Transfer::DatalogRead) frame->RunDatalogMemory(CUsbSpDlg::kReadLog, {}, nullptr);
+  else if (c.transfer == Transfer::DatalogRead) frame->RunDatalogMemory(MemoryOperation::Read, {}, nullptr);
   else ASSERT_TRUE(testsupport::PressTransferKey(*frame, c.transfer));
   ASSERT_FALSE(shortModal.timedOut) << "the dialog did not end";
   ASSERT_EQ(shortModal.runs, 1);
