@@ -26,7 +26,7 @@
 #include <algorithm>
 
 #include "fuzz/TransferFuzz.h"
-#include "mini/core/FlashDatalogTransfer.h"
+#include "mini/core/FlashDatalogConfig.h"
 
 namespace {
 

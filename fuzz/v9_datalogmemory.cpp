@@ -29,7 +29,7 @@
 #include <algorithm>
 
 #include "fuzz/TransferFuzz.h"
-#include "v9/core/DatalogMemoryTransfer.h"
+#include "v9/core/DatalogMemoryConfig.h"
 
 namespace {
 

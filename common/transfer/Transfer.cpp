@@ -60,7 +60,7 @@ void Transfer::WaitForQuiet() {
   heardInWait_ = 0;
   lineStayedBusy_ = false;
   common::link::LinkActions a;
-  quiet_.Wait(a, common::link::wire::WholeReplyMs(takenLine_.linkExchange, takenLine_.baudRate));
+  quiet_.Wait(a, common::link::wire::WholeReplyMs(handover_.linkExchange, handover_.baudRate));
   common::link::CarryOut(a, host_);
   // Counted from here, whatever comes.
   host_.SetTimer(kQuietBoundTimer, kQuietBoundMs);
@@ -73,7 +73,7 @@ void Transfer::Opened() {
 
 bool Transfer::OpenPort(int portNumber) {
   if (Finished() || portOpen_) return portOpen_;
-  if (!host_.OpenPort(portNumber, takenLine_.baudRate)) return false;
+  if (!host_.OpenPort(portNumber, handover_.baudRate)) return false;
   Opened();
   return true;
 }
@@ -81,7 +81,7 @@ bool Transfer::OpenPort(int portNumber) {
 bool Transfer::ScanOpen(int& index, bool fixed) {
   if (Finished() || portOpen_) return portOpen_;
   if (!common::link::ScanOpen(index, fixed, host_.PortCount(),
-                              [&](int n) { return host_.OpenPort(n, takenLine_.baudRate); }))
+                              [&](int n) { return host_.OpenPort(n, handover_.baudRate); }))
     return false;
   Opened();
   return true;

@@ -38,7 +38,8 @@ CUSBallDlg::CUSBallDlg(const MachineMaker& make, QWidget* parent)
   setWindowTitle(QStringLiteral("Download / Upload all"));
   setFixedSize(kOnePageDialogSize.width(), 46);
   WordBar = AddWordBar(0, 23);
-  PageBar = AddBar(QRect(0, 23, kOnePageDialogSize.width(), 23), [] { return kPages; }, [this] { return Machine().PagePosition(); });
+  PageBar = AddBar(QRect(0, 23, kOnePageDialogSize.width(), 23), [] { return kPages; },
+                   [this] { return Machine().PagePosition(); });
   ShowProgress();
 }
 

@@ -6,7 +6,7 @@
 #include "mini/app/CMainFrame.h"
 #include "mini/app/CUSBallDlg.h"
 #include "mini/app/CdlgUSB.h"
-#include "mini/core/FlashDatalogTransfer.h"
+#include "mini/core/FlashDatalogConfig.h"
 #include "mini/app/PageInterface.h"
 #include "mini/core/PageRoutines.h"
 #include "mini/core/SerialNumberPage.h"

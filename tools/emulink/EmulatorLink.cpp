@@ -1,5 +1,6 @@
 #include "tools/emulink/EmulatorLink.h"
 
+#include "platform/Counts.h"
 #include "tools/emulink/LinePace.h"
 #include "tools/emulink/PacedWire.h"
 
@@ -106,8 +107,6 @@ const char* OptionValue(const char* arg, const char* name) {
 namespace {
 // The --fail mode of the endless bytes: "endless-after:N".
 constexpr std::string_view kEndlessAfter = "endless-after:";
-// The most answers before the endless bytes: any count a run gets to.
-constexpr int kMostAnswers = 1 << 30;
 
 // The rest of `text` after `prefix`, or nullptr when `text` does not begin
 // with it.
@@ -127,7 +126,7 @@ bool ParseNumber(const char* text, int low, int high, int& value) {
 
 bool ParseLinkFailure(const std::string& mode, LinkOptions& o) {
   const char* count = AfterPrefix(mode, kEndlessAfter);
-  return count && ParseNumber(count, 0, kMostAnswers, o.endlessAfter);
+  return count && ParseNumber(count, 0, platform::kCountCeiling, o.endlessAfter);
 }
 
 namespace {

@@ -12,12 +12,12 @@
 // and then between any two frames of the ECU's: bytes that make no frame,
 // as from a line that never goes quiet, do not hold it off), 2 repeats the
 // start frame. The first page's start frame waits for a quiet line (the
-// live link's last frame may still be on its way;
+// live link's last frame may still be on its way:
 // common/transfer/Transfer.h), as does a later page's when bytes came in
-// the pause before it. Every
-// wait for the ECU counts from the moment the frame it answers has left
-// the PC (64 bytes at the baud rate). An echo that differs from the block
-// sent is answered with nothing; the time-out's box then says so.
+// the pause before it. Every wait for the ECU counts from the moment the
+// frame it answers has left the PC (64 bytes at the baud rate). An echo
+// that differs from the block sent is answered with nothing; the
+// time-out's box then says so.
 //
 // A write packs its pages when the machine is made; a read collects its
 // pages in a staging copy and unpacks them into the frame's image only
@@ -29,6 +29,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Counts.h"
 #include "v9/core/FrameModel.h"
 #include "v9/core/PageImage.h"
 #include "v9/core/Transfer.h"
@@ -115,7 +116,7 @@ class PageTransfer : public Transfer {
   bool heardBetweenPages_ = false;
   // Bytes since the page's start or the ECU's latest frame (counted up to
   // kMaxStrayBytes).
-  static constexpr int kMaxStrayBytes = 1 << 30;
+  static constexpr int kMaxStrayBytes = platform::kCountCeiling;
   int strayBytes_ = 0;
   // The block whose echo differed from it (-1: none since it was sent).
   int differingEcho_ = -1;

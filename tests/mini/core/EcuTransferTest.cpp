@@ -11,7 +11,7 @@
 #include "FakeLink.h"
 #include "TestSupport.h"
 #include "mini/core/EcuTransfer.h"
-#include "mini/core/FlashDatalogTransfer.h"
+#include "mini/core/FlashDatalogConfig.h"
 #include "mini/core/SerialNumberPage.h"
 #include "tools/ecu8emu/EcuPageStore.h"
 #include "tools/ecu8emu/FlashLog.h"

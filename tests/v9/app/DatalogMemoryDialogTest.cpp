@@ -11,7 +11,7 @@
 #include "tools/ecu9emu/EmulatorProcess.h"
 #include "common/transfer/widgets/DatalogMemoryDialog.h"
 #include "v9/app/PageTransferDialog.h"
-#include "v9/core/DatalogMemoryTransfer.h"
+#include "v9/core/DatalogMemoryConfig.h"
 #include "v9/core/FrameModel.h"
 
 namespace v9 {

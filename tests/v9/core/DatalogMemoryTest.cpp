@@ -10,7 +10,7 @@
 #include "SimulatedLine.h"
 #include "tools/ecu9emu/EcuDatalogMemory.h"
 #include "v9/core/DatalogMemory.h"
-#include "v9/core/DatalogMemoryTransfer.h"
+#include "v9/core/DatalogMemoryConfig.h"
 
 namespace v9 {
 namespace {
