@@ -23,11 +23,21 @@ const PageCommitCode kCommit = {0x63, 0x5A, 0xA5, 0xBA};
 using Bytes = std::vector<std::uint8_t>;
 
 // The dialog's side on the shared clocked host, its port a wire to the
-// ECU stand-in, whose answers come back as whole events after the hold it
-// asks for.
+// ECU stand-in (the host's responder), whose answers come back as whole
+// events, later by the hold it asks for.
 class Line : public testsupport::ClockedHost {
  public:
-  explicit Line(ecu8emu::Ecu8Peer* ecu = nullptr) : peer(ecu) { chunk = std::size_t(1) << 20; }
+  explicit Line(ecu8emu::Ecu8Peer* ecu = nullptr) : peer(ecu) {
+    chunk = std::size_t(1) << 20;
+    if (!peer) return;
+    responder = [this](const std::uint8_t* b, std::size_t n) {
+      const QByteArray answer = peer->Feed(QByteArray(reinterpret_cast<const char*>(b), static_cast<int>(n)));
+      const int holdMs = peer->TakeHoldMs();
+      if (holdMs == 0) return Bytes(answer.begin(), answer.end());
+      InjectAt(now + replyDelayMs + holdMs, answer);
+      return Bytes();
+    };
+  }
   ecu8emu::Ecu8Peer* peer;
   std::vector<std::pair<long, Bytes>> requests;  // (time, bytes) of each Send
 
@@ -46,13 +56,6 @@ class Line : public testsupport::ClockedHost {
     return out;
   }
 
- protected:
-  Bytes Answer(const std::uint8_t* b, std::size_t n) override {
-    if (!peer) return {};
-    const QByteArray answer = peer->Feed(QByteArray(reinterpret_cast<const char*>(b), static_cast<int>(n)));
-    InjectAt(now + replyDelayMs + peer->TakeHoldMs(), answer);
-    return {};
-  }
 };
 
 struct Ecu {
