@@ -2,9 +2,12 @@
 // pseudo-terminal: the all-pages dialog in a real event loop, as the
 // program runs it. Beside the measured time the counters give what the
 // exchange needs at least on a real line: every byte at the baud rate
-// (8N1: 10 bits a byte) plus the dialog's own waits (50 ms and the line's
-// quiet time before the first page, 2 s between pages). A pseudo-terminal
-// has no baud rate, so the measured time is the waits plus the program's
+// (8N1: 10 bits a byte) plus the waits the protocol itself sets (50 ms
+// before the first page, 2 s between pages). The program's own quiet time
+// (the quiet line before the first page, whose length depends on the
+// adapter's hold) is not among them: what it costs shows in the time
+// beyond the wire and the waits. A pseudo-terminal has no baud rate, so
+// the measured time is the waits plus the program's quiet time and its
 // and the emulator's own work. The runs "OverACable" pace the emulator's
 // line at 19200 baud behind an adapter with a 16 ms latency that refuses
 // the low latency the program asks for (as a pseudo-terminal does), the
@@ -20,14 +23,12 @@
 
 #include <memory>
 
-#include "common/link/Wire.h"
 #include "platform/widgets/Dialogs.h"
 #include "tools/ecu9emu/EmulatorProcess.h"
 #include "v9/app/CUsbApDlg.h"
 #include "v9/core/Defaults.h"
 #include "v9/core/FrameModel.h"
 #include "tests/support/LinkFlagWriter.h"
-#include "v9/core/LinkEngine.h"
 #include "v9/core/PageTransfer.h"
 
 namespace {
@@ -37,10 +38,6 @@ constexpr int kFrameBytes = 64;
 constexpr int kBaud = 19200;
 constexpr double kFirstPageDelayS = v9::PageTransfer::kFirstStartDelayMs / 1000.0;
 constexpr double kBetweenPagesS = v9::PageTransfer::kNextPageDelayMs / 1000.0;
-// The quiet line the first start frame waits for.
-double QuietBeforeFirstPageS() {
-  return common::link::wire::WholeReplyMs(v9::LinkEngine::kFrameExchange, kBaud, common::link::wire::kLeastHoldMs) / 1000.0;
-}
 
 // Frames per page, both directions together: a write is start, 29
 // blocks and the commit, each answered (ready, 29 echoes, written); a
@@ -85,7 +82,7 @@ void RunAllPages(benchmark::State& state, int mode, int framesPerPage, Line on) 
   platform::SetBoxHandlerForTest(nullptr);
   const double bytes = double(framesPerPage) * kFrameBytes * kPages;
   const double wireS = bytes * 10.0 / kBaud;
-  const double waitsS = kFirstPageDelayS + QuietBeforeFirstPageS() + (kPages - 1) * kBetweenPagesS;
+  const double waitsS = kFirstPageDelayS + (kPages - 1) * kBetweenPagesS;
   benchsupport::SetWireCounters(state, bytes, measuredS, wireS, waitsS);
   // The time beyond the waits: the program's and the emulator's own work,
   // and on a paced line the wire's time too (how far beyond it, in

@@ -53,10 +53,11 @@ EndSignals::EndSignals(Handler onSignal, QObject* parent) : QObject(parent), onS
   action.sa_flags = SA_RESTART;
   ok_ = true;
   for (int i = 0; i < 3; ++i) {
-    if (::sigaction(kSignals[i], &action, &before_->actions[i]) != 0) ok_ = false;
-    // A signal the program was started to ignore (SIGHUP under nohup)
-    // stays ignored.
-    else if (before_->actions[i].sa_handler == SIG_IGN) ::sigaction(kSignals[i], &before_->actions[i], nullptr);
+    // The action before is read first: a signal the program was started to
+    // ignore (SIGHUP under nohup) stays ignored and is never caught.
+    struct sigaction& before = before_->actions[i];
+    if (::sigaction(kSignals[i], nullptr, &before) != 0) ok_ = false;
+    else if (before.sa_handler != SIG_IGN && ::sigaction(kSignals[i], &action, nullptr) != 0) ok_ = false;
   }
 }
 

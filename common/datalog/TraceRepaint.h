@@ -5,6 +5,7 @@
 // the new end are painted again. Everything in the moving band must stand
 // where its records stand (traces, grid lines, a cursor on a record);
 // what stays put on screen is the view's own to repaint.
+#include "platform/Counts.h"
 
 namespace common::datalog {
 
@@ -24,7 +25,7 @@ struct TraceRepaintRules {
   // change the picture (the last stroke, the pen, labels at the end).
   int reachBefore = 0, reachAfter = 0;
   // More new records than this at once are painted whole.
-  int maxAdded = 1 << 30;
+  int maxAdded = platform::kCountCeiling;
 };
 
 struct TraceRepaint {

@@ -157,9 +157,9 @@ class GridEngine {
   enum class MinusPlace {
     // Any '-' after the first character.
     AfterFirst,
-    // The first '-' after the first character: the later '-' of a text
-    // that starts with one is not misplaced.
-    FirstAfterFirst,
+    // A '-' in a text that does not start with one: after a leading '-'
+    // no later '-' is misplaced.
+    WithoutLeadingMinus,
   };
   static bool HasMisplacedMinus(const QString& text, MinusPlace misplaced = MinusPlace::AfterFirst);
   // A '.' followed by at least two characters.

@@ -64,6 +64,15 @@ class PolledLink : public LinkMachine {
     return a;
   }
 
+  // The bytes of one receive event: the line hears them, then the engine
+  // takes them one by one (TakeByte).
+  const Actions& OnBytes(const std::uint8_t* data, std::size_t count) final {
+    Actions& a = NewActions();
+    Heard(a, count);
+    for (std::size_t i = 0; i < count; ++i) TakeByte(data[i], a);
+    return a;
+  }
+
   // The port goes to a dialog: the poll stops, the judge waits, nothing
   // waits for the line and the port closes.
   const Actions& ClosePort() override {
@@ -124,6 +133,8 @@ class PolledLink : public LinkMachine {
   // The engine writes the request that waits for the line and starts the
   // assembly of its answer again; it tells what the request asks for.
   virtual wire::Exchange WriteRequest(Actions& a) = 0;
+  // One received byte to the engine's frame assembly.
+  virtual void TakeByte(std::uint8_t b, Actions& a) = 0;
   // A tick's request waits for the line.
   bool RequestWaiting() const { return gate_.Waiting(); }
   // `count` bytes came from the ECU.

@@ -22,7 +22,7 @@ const char* const kNoData = "Read flash memory......No data";
 DatalogMemoryTransfer::DatalogMemoryTransfer(TransferHost& host, DatalogMemoryConfig config,
                                              MemoryOperation operation, common::datalog::MemorySettings settings,
                                              int portNumber)
-    : Transfer(host, config.line),
+    : Transfer(host, config.handover),
       config_(std::move(config)),
       operation_(operation),
       portNumber_(portNumber),

@@ -50,7 +50,7 @@ struct DatalogMemoryConfig {
   using Request = std::array<std::uint8_t, 4>;
 
   // The line the transfer takes over from the live link.
-  TakenLine line;
+  Handover handover;
   // The erase request with the record-maximum and sample-time indexes as
   // the caller gave them, the header request and the next-record request.
   std::function<Request(int recordMaxIndex, int sampleTimeIndex)> eraseRequest;

@@ -97,7 +97,7 @@ void Transfer::WaitForQuiet() {
   heardInWait_ = 0;
   lineStayedBusy_ = false;
   common::link::LinkActions a;
-  quiet_.Wait(a, common::link::wire::WholeReplyMs(takenLine_.linkExchange, takenLine_.baudRate, host_.AdapterHoldMs()));
+  quiet_.Wait(a, common::link::wire::WholeReplyMs(handover_.linkExchange, handover_.baudRate, host_.AdapterHoldMs()));
   ClockedPort port{host_, clock_};
   common::link::CarryOut(a, port);
   // Counted from here, whatever comes.
@@ -111,7 +111,7 @@ void Transfer::Opened() {
 
 bool Transfer::OpenPort(int portNumber) {
   if (Finished() || portOpen_) return portOpen_;
-  if (!host_.OpenPort(portNumber, takenLine_.baudRate)) return false;
+  if (!host_.OpenPort(portNumber, handover_.baudRate)) return false;
   Opened();
   return true;
 }
@@ -119,7 +119,7 @@ bool Transfer::OpenPort(int portNumber) {
 bool Transfer::ScanOpen(int& index, bool fixed) {
   if (Finished() || portOpen_) return portOpen_;
   if (!common::link::ScanOpen(index, fixed, host_.PortCount(),
-                              [&](int n) { return host_.OpenPort(n, takenLine_.baudRate); }))
+                              [&](int n) { return host_.OpenPort(n, handover_.baudRate); }))
     return false;
   Opened();
   return true;

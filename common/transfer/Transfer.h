@@ -11,7 +11,7 @@
 // over from the live link, the answer to the link's last request may still
 // be on the line or held in the adapter, and dropping what the port holds
 // is not enough, for the rest of it comes after. The machine says which
-// line it takes over (TakenLine: its baud rate and the link's exchange);
+// line it takes over (Handover: its baud rate and the link's exchange);
 // once the port is open the base watches the line until no byte has come
 // for as long as that exchange can take (common/link/QuietLine.h), drops
 // what the port holds, and only then calls the machine's LineQuiet, where
@@ -125,11 +125,12 @@ class TransferLine {
   int& refused_;
 };
 
-// The line a transfer takes over from the live link: the baud rate its
-// port opens at, and the link's exchange, whose answer may still be on the
-// line or held in the adapter when the port changes hands. The line is
-// quiet once no byte has come for as long as that exchange can take.
-struct TakenLine {
+// The handover of the line from the live link to a transfer: the baud
+// rate the transfer's port opens at, and the link's exchange, whose answer
+// may still be on the line or held in the adapter when the port changes
+// hands. The line is quiet once no byte has come for as long as that
+// exchange can take.
+struct Handover {
   int baudRate = 19200;
   common::link::wire::Exchange linkExchange;
 };
@@ -146,8 +147,8 @@ class Transfer {
   static constexpr int kQuietBoundTimer = kMachineTimers + 1;
   static_assert(kQuietBoundTimer < TransferClock::kTimers);
 
-  Transfer(TransferHost& host, const TakenLine& line)
-      : clock_(host), line_(host, clock_, writable_, refused_), host_(host), takenLine_(line), quiet_(kQuietTimer) {}
+  Transfer(TransferHost& host, const Handover& handover)
+      : clock_(host), line_(host, clock_, writable_, refused_), host_(host), handover_(handover), quiet_(kQuietTimer) {}
   virtual ~Transfer() = default;
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
@@ -181,7 +182,7 @@ class Transfer {
   // before the line was quiet or with the port closed, timer ids not the
   // machine's. A sound machine has none.
   int RefusedRequests() const { return refused_; }
-  int BaudRate() const { return takenLine_.baudRate; }
+  int BaudRate() const { return handover_.baudRate; }
 
  protected:
   // Opens port `portNumber` at the line's baud rate; true when it opened.
@@ -240,7 +241,7 @@ class Transfer {
   void EndWait();
 
   TransferHost& host_;
-  TakenLine takenLine_;
+  Handover handover_;
   // The port is open and its line was quiet: the machine may send.
   bool writable_ = false;
   int refused_ = 0;

@@ -2,10 +2,11 @@
 
 #include <QFileInfo>
 
+#include "common/transfer/widgets/DatalogMemoryDialog.h"
 #include "mini/app/CMainFrame.h"
 #include "mini/app/CUSBallDlg.h"
 #include "mini/app/CdlgUSB.h"
-#include "mini/core/FlashDatalogTransfer.h"
+#include "mini/core/FlashDatalogConfig.h"
 #include "mini/app/PageInterface.h"
 #include "mini/core/PageRoutines.h"
 #include "mini/core/SerialNumberPage.h"
@@ -138,12 +139,10 @@ int RunFlash(CMainFrame& frame, MemoryOperation operation, const common::datalog
   int result = 0;
   frame.RunWithLinkStopped([&] {
     const int port = frame.PortIndex + 1, baud = frame.BaudRate;
-    CdlgUSB dlg(EcuTransferDialog::DatalogMaker([&](TransferHost& host) {
-      return std::make_unique<DatalogMemoryTransfer>(host, FlashDatalogExchange(frame.Datalog, baud), operation,
-                                                     settings, port);
-    }), parent ? parent : &frame);
+    common::transfer::DatalogMemoryDialog dlg(kOnePageDialogSize, FlashDatalogExchange(frame.Datalog, baud),
+                                              operation, settings, port, parent ? parent : &frame);
     result = platform::RunModal(dlg);
-    if (read) *read = dlg.Datalog().Result();
+    if (read) *read = dlg.Result();
   });
   return result;
 }

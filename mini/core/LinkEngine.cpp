@@ -67,14 +67,7 @@ common::link::wire::Exchange LinkEngine::WriteRequest(Actions& a) {
   return kLiveExchange;
 }
 
-const LinkEngine::Actions& LinkEngine::OnBytes(const std::uint8_t* data, std::size_t count) {
-  Actions& a = NewActions();
-  Heard(a, count);
-  for (std::size_t i = 0; i < count; ++i) ReceiveByte(data[i], a);
-  return a;
-}
-
-void LinkEngine::ReceiveByte(std::uint8_t b, Actions& a) {
+void LinkEngine::TakeByte(std::uint8_t b, Actions& a) {
   frame_.RxByte = b;
   bool valid = false;
   if (frame_.RxPhase == 0) {

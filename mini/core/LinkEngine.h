@@ -31,10 +31,6 @@ class LinkEngine : public common::link::PolledLink<LinkState> {
   // timer 2 the line's (a poll that waits for the line); other ids are
   // ignored.
   const Actions& OnTimer(int id, bool portOpen) override;
-  // The bytes of one receive event, each to the word assembly. Only a
-  // valid live frame keeps the link alive and frees the line at once; other
-  // bytes free it once the line has been quiet after them.
-  const Actions& OnBytes(const std::uint8_t* data, std::size_t count) override;
   // The port's device went away and the control closed the port: nothing
   // more to do, the link's judge, which no poll stops, shows the link lost
   // (status, cleared values, the port search) once its silence has passed.
@@ -47,7 +43,10 @@ class LinkEngine : public common::link::PolledLink<LinkState> {
   void LinkTick(bool portOpen, Actions& a);
   void SendLiveRequest(Actions& a);
   common::link::wire::Exchange WriteRequest(Actions& a) override;
-  void ReceiveByte(std::uint8_t b, Actions& a);
+  // Each byte of a receive event to the word assembly. Only a valid live
+  // frame keeps the link alive and frees the line at once; other bytes
+  // free it once the line has been quiet after them.
+  void TakeByte(std::uint8_t b, Actions& a) override;
   // The assembled words into the live values and the views; false for
   // words that are no live frame.
   bool DecodeLiveFrame(Actions& a);

@@ -204,33 +204,33 @@ int main(int argc, char** argv) {
   constexpr auto kRecordGap = std::chrono::milliseconds(1000);
   auto lastReceived = std::chrono::steady_clock::now();
   int commits = 0;
-  return emulink::RunLink(
-      "ecu8emu", link,
-      [&](const QByteArray& bytes) {
-        const auto now = std::chrono::steady_clock::now();
-        if (now - lastReceived > kRecordGap) {
-          if (boot.Receiving()) {
-            boot.Abandon();
-            if (link.log) std::printf("abandoned %d\n", boot.Stored());
-          } else if (peer.AbandonBlock() && link.log) {
-            std::printf("abandoned block\n");
-          }
-        }
-        lastReceived = now;
-        return peer.Feed(bytes);
-      },
-      [&] {
-        if (pages.Commits() == commits) return;
-        commits = pages.Commits();
-        if (!pagesFile.empty()) SavePages(pagesFile, pages);
-        if (link.log) std::printf("committed %d\n", commits);
-      },
-      [&] { return peer.TakeHoldMs(); },
-      [&] {
-        const QByteArray stray = pages.Unasked();
-        if (!stray.isEmpty() && link.log) std::printf("stray\n");
-        const auto now = std::chrono::steady_clock::now().time_since_epoch();
-        return stray + flash.Unasked(std::chrono::duration<double, std::milli>(now).count());
-      },
-      [&] { return pages.TakeStuckSending(); });
+  emulink::EcuLogic ecu;
+  ecu.feed = [&](const QByteArray& bytes) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastReceived > kRecordGap) {
+      if (boot.Receiving()) {
+        boot.Abandon();
+        if (link.log) std::printf("abandoned %d\n", boot.Stored());
+      } else if (peer.AbandonBlock() && link.log) {
+        std::printf("abandoned block\n");
+      }
+    }
+    lastReceived = now;
+    return peer.Feed(bytes);
+  };
+  ecu.afterFeed = [&] {
+    if (pages.Commits() == commits) return;
+    commits = pages.Commits();
+    if (!pagesFile.empty()) SavePages(pagesFile, pages);
+    if (link.log) std::printf("committed %d\n", commits);
+  };
+  ecu.holdMs = [&] { return peer.TakeHoldMs(); };
+  ecu.unasked = [&] {
+    const QByteArray stray = pages.Unasked();
+    if (!stray.isEmpty() && link.log) std::printf("stray\n");
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return stray + flash.Unasked(std::chrono::duration<double, std::milli>(now).count());
+  };
+  ecu.stuckSending = [&] { return pages.TakeStuckSending(); };
+  return emulink::RunLink("ecu8emu", link, ecu);
 }

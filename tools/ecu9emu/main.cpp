@@ -257,34 +257,33 @@ int main(int argc, char** argv) {
   auto lastReceived = std::chrono::steady_clock::now();
   constexpr auto kRepeatGap = std::chrono::milliseconds(200);
   std::chrono::steady_clock::time_point lastRepeat{};
-  return emulink::RunLink(
-      "ecu9emu", link,
-      [&](const QByteArray& bytes) {
-        const auto now = std::chrono::steady_clock::now();
-        if (boot.CurrentState() == ecu9emu::Ecu9Bootloader::State::Receiving && now - lastReceived > kRecordGap) {
-          boot.Abandon();
-          if (link.log) std::printf("abandoned %d\n", boot.Stored());
-        }
-        lastReceived = now;
-        datalog.StopRepeat();
-        return peer.Feed(bytes);
-      },
-      [&] {
-        // A page committed to flash: the pages file first, then the answer.
-        if (peer.Pages().CommitCount() == commits) return;
-        commits = peer.Pages().CommitCount();
-        if (!o.pagesFile.empty()) SavePages(o.pagesFile, peer.Pages());
-        if (link.log) std::printf("committed %d\n", commits);
-      },
-      {},
-      [&] {
-        // A repeated record about five times a second, on a paced line too,
-        // where the loop turns far more often.
-        const auto now = std::chrono::steady_clock::now();
-        if (now - lastRepeat < kRepeatGap) return QByteArray();
-        QByteArray again = datalog.Unasked();
-        if (!again.isEmpty()) lastRepeat = now;
-        return again;
-      },
-      [&] { return peer.Pages().TakeStuckSending(); });
+  emulink::EcuLogic ecu;
+  ecu.feed = [&](const QByteArray& bytes) {
+    const auto now = std::chrono::steady_clock::now();
+    if (boot.CurrentState() == ecu9emu::Ecu9Bootloader::State::Receiving && now - lastReceived > kRecordGap) {
+      boot.Abandon();
+      if (link.log) std::printf("abandoned %d\n", boot.Stored());
+    }
+    lastReceived = now;
+    datalog.StopRepeat();
+    return peer.Feed(bytes);
+  };
+  ecu.afterFeed = [&] {
+    // A page committed to flash: the pages file first, then the answer.
+    if (peer.Pages().CommitCount() == commits) return;
+    commits = peer.Pages().CommitCount();
+    if (!o.pagesFile.empty()) SavePages(o.pagesFile, peer.Pages());
+    if (link.log) std::printf("committed %d\n", commits);
+  };
+  ecu.unasked = [&] {
+    // A repeated record about five times a second, on a paced line too,
+    // where the loop turns far more often.
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastRepeat < kRepeatGap) return QByteArray();
+    QByteArray again = datalog.Unasked();
+    if (!again.isEmpty()) lastRepeat = now;
+    return again;
+  };
+  ecu.stuckSending = [&] { return peer.Pages().TakeStuckSending(); };
+  return emulink::RunLink("ecu9emu", link, ecu);
 }

@@ -1,5 +1,6 @@
 #include "tools/emulink/EmulatorLink.h"
 
+#include "platform/Counts.h"
 #include "tools/emulink/LinePace.h"
 #include "tools/emulink/PacedWire.h"
 
@@ -15,6 +16,7 @@
 #include <random>
 #include <utility>
 #include <stdlib.h>
+#include <string_view>
 #include <termios.h>
 #include <unistd.h>
 
@@ -103,6 +105,15 @@ const char* OptionValue(const char* arg, const char* name) {
 }
 
 namespace {
+// The --fail mode of the endless bytes: "endless-after:N".
+constexpr std::string_view kEndlessAfter = "endless-after:";
+
+// The rest of `text` after `prefix`, or nullptr when `text` does not begin
+// with it.
+const char* AfterPrefix(const std::string& text, std::string_view prefix) {
+  return text.compare(0, prefix.size(), prefix) == 0 ? text.c_str() + prefix.size() : nullptr;
+}
+
 // A whole decimal number from `low` to `high`.
 bool ParseNumber(const char* text, int low, int high, int& value) {
   char* end = nullptr;
@@ -114,8 +125,8 @@ bool ParseNumber(const char* text, int low, int high, int& value) {
 }  // namespace
 
 bool ParseLinkFailure(const std::string& mode, LinkOptions& o) {
-  if (mode.rfind("endless-after:", 0) != 0) return false;
-  return ParseNumber(mode.c_str() + 14, 0, 1 << 30, o.endlessAfter);
+  const char* count = AfterPrefix(mode, kEndlessAfter);
+  return count && ParseNumber(count, 0, platform::kCountCeiling, o.endlessAfter);
 }
 
 namespace {
@@ -165,203 +176,304 @@ bool ParseLinkOption(const std::string& arg, LinkOptions& o) {
   return true;
 }
 
-int RunLink(const char* name, const LinkOptions& o, const std::function<QByteArray(const QByteArray&)>& feed,
-            const std::function<void()>& afterFeed, const std::function<int()>& holdMs,
-            const std::function<QByteArray()>& unasked, const std::function<int()>& stuckSending) {
-  std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  struct sigaction sa {};
-  sa.sa_handler = OnSignal;
-  for (int s : {SIGUSR1, SIGUSR2, SIGINT, SIGTERM}) ::sigaction(s, &sa, nullptr);
-  ::signal(SIGPIPE, SIG_IGN);
+namespace {
 
-  Pty pty;
-  if (!Plug(name, pty, o)) return 1;
-  const std::string shown = o.link.empty() ? pty.SlavePath() : o.link;
-  std::printf("%s\n", shown.c_str());
-  if (!o.pathFile.empty()) {
-    if (FILE* f = std::fopen(o.pathFile.c_str(), "w")) {
+using Clock = std::chrono::steady_clock;
+
+// A turn of the loop waits this long for the pseudo-terminal or stdin when
+// nothing is due sooner.
+constexpr auto kIdleTurn = std::chrono::milliseconds(200);
+// The turn of a loop with bytes to pace out: split answers, endless bytes,
+// or a stuck ECU's wait until what it sent has reached the PC.
+constexpr auto kBusyTurn = std::chrono::milliseconds(2);
+// A split answer goes out in pieces of 1 to this many bytes, their lengths
+// drawn from a generator with a fixed seed, the same for every run.
+constexpr int kMostSplitPiece = 5;
+constexpr unsigned kSplitSeed = 7;
+// The stdin line that sets the adapter's latency timer: "latency MS".
+constexpr std::string_view kLatencyCommand = "latency ";
+constexpr int kMostLatencyMs = 255;
+
+// The loop RunLink runs, a step of a turn for each of its parts.
+class LinkLoop {
+ public:
+  LinkLoop(const char* name, const LinkOptions& o, const EcuLogic& ecu)
+      : name_(name), o_(o), ecu_(ecu), pace_(o.baud), stdinOpen_(o.stdinControl), endless_(o.baud) {
+    if (o.baud > 0) wire_.emplace(o.baud, o.latencyMs);
+  }
+
+  int Run() {
+    CatchSignals();
+    if (!Plug(name_, pty_, o_)) return 1;
+    ShowDevice();
+    if (o_.endlessAfter == 0) StartEndless();
+    while (!gQuit) {
+      const Turn turn = BeginTurn();
+      TakePlugSignals();
+      if (!WaitForEvents(turn)) break;
+      ReadFromPc();
+      PassToEcu();
+      StartEndlessWhenDelivered(Clock::now());
+      TakeEcuBytes();
+      SendAnswer();
+      HandToPc();
+      ReadStdin();
+    }
+    Unplug(pty_, o_);
+    return 0;
+  }
+
+ private:
+  // The moment a turn began and until when the answers are held back.
+  struct Turn {
+    Clock::time_point now, readyAt;
+    bool held;
+  };
+
+  static PacedWire::Time WireNow() {
+    return std::chrono::duration_cast<PacedWire::Time>(Clock::now().time_since_epoch());
+  }
+
+  static void CatchSignals() {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    struct sigaction sa {};
+    sa.sa_handler = OnSignal;
+    for (int s : {SIGUSR1, SIGUSR2, SIGINT, SIGTERM}) ::sigaction(s, &sa, nullptr);
+    ::signal(SIGPIPE, SIG_IGN);
+  }
+
+  // The device to open, as the first stdout line and into the path file.
+  void ShowDevice() const {
+    const std::string shown = o_.link.empty() ? pty_.SlavePath() : o_.link;
+    std::printf("%s\n", shown.c_str());
+    if (o_.pathFile.empty()) return;
+    if (FILE* f = std::fopen(o_.pathFile.c_str(), "w")) {
       std::fprintf(f, "%s\n", shown.c_str());
       std::fclose(f);
     }
   }
 
-  QByteArray out;  // answers not yet written (on a paced line: not yet on it)
-  std::optional<PacedWire> wire;
-  LinePace pace(o.baud);
-  if (o.baud > 0) wire.emplace(o.baud, o.latencyMs);
-  QByteArray handed;  // what the adapter handed over, not yet written to the pseudo-terminal
-  std::string stdinLine;
-  bool stdinOpen = o.stdinControl;
-  std::mt19937 rng(7);
-  using Clock = std::chrono::steady_clock;
-  const auto wireNow = [] { return std::chrono::duration_cast<PacedWire::Time>(Clock::now().time_since_epoch()); };
-  Clock::time_point holdUntil{};
-  Clock::time_point nextByte{};  // a slow line's next byte
-  const auto afterBytes = [&] {
-    if (afterFeed) afterFeed();
-    if (const int ms = holdMs ? holdMs() : 0; ms > 0) holdUntil = Clock::now() + std::chrono::milliseconds(ms);
-  };
-  EndlessBytes endless(o.baud);
-  int answers = 0;  // counted for endlessAfter: the stream starts once, at the N-th
-  int stuckAfterMs = -1;
-  Clock::time_point deliveredAt{};  // when it was, once stuckAfterMs counts
-  bool delivered = false;
-  const auto startEndless = [&] {
-    if (endless.Start(Clock::now()) && o.log) std::printf("endless\n");
-  };
-  if (o.endlessAfter == 0) startEndless();
-  // The PC's bytes to the answering logic; an ECU stuck sending takes
-  // nothing in.
-  const auto feedBytes = [&](const QByteArray& bytes) {
-    if (endless.Running()) return;
-    const QByteArray answer = feed(bytes);
-    out += answer;
-    if (!answer.isEmpty() && o.endlessAfter > 0 && ++answers == o.endlessAfter) startEndless();
-    afterBytes();
-    if (const int ms = stuckSending ? stuckSending() : -1; ms >= 0) stuckAfterMs = ms;
-  };
-  // The stream a stuck ECU starts once what it sent before has reached the
-  // PC and `stuckAfterMs` more have passed.
-  const auto startWhenDelivered = [&](Clock::time_point now) {
-    if (stuckAfterMs < 0) return;
-    if (!out.isEmpty() || !handed.isEmpty() || (wire && !wire->ToPcQuiet())) {
-      delivered = false;
-      return;
-    }
-    if (!std::exchange(delivered, true)) deliveredAt = now;
-    if (now - deliveredAt < std::chrono::milliseconds(stuckAfterMs)) return;
-    stuckAfterMs = -1;
-    delivered = false;
-    startEndless();
-  };
-  while (!gQuit) {
+  Turn BeginTurn() const {
     const auto now = Clock::now();
-    const auto readyAt = std::max(holdUntil, nextByte);
-    const bool held = now < readyAt;
+    const auto readyAt = std::max(holdUntil_, nextByte_);
+    return {now, readyAt, now < readyAt};
+  }
+
+  // An unplug empties the line and stops what a stuck ECU sends.
+  void TakePlugSignals() {
     if (gUnplug) {
       gUnplug = 0;
-      Unplug(pty, o);
-      out.clear();
-      handed.clear();
-      if (wire) wire->Clear();
-      pace.Clear();
-      endless.Stop();
-      stuckAfterMs = -1;
+      Unplug(pty_, o_);
+      out_.clear();
+      handed_.clear();
+      if (wire_) wire_->Clear();
+      pace_.Clear();
+      endless_.Stop();
+      stuckAfterMs_ = -1;
       std::printf("unplugged\n");
     }
     if (gPlug) {
       gPlug = 0;
-      if (!pty.IsOpen() && Plug(name, pty, o)) std::printf("plugged %s\n", pty.SlavePath().c_str());
-    }
-
-    pollfd fds[2];
-    int n = 0;
-    int ptyIndex = -1, inIndex = -1;
-    if (pty.IsOpen()) {
-      ptyIndex = n;
-      const bool writing = wire ? !handed.isEmpty() : !out.isEmpty() && !held;
-      fds[n++] = pollfd{pty.Fd(), static_cast<short>(POLLIN | (writing ? POLLOUT : 0)), 0};
-    }
-    if (stdinOpen) {
-      inIndex = n;
-      fds[n++] = pollfd{STDIN_FILENO, POLLIN, 0};
-    }
-    // Split answers go out a few bytes per turn, 2 ms apart.
-    std::chrono::nanoseconds timeout =
-        std::chrono::milliseconds((o.split && !out.isEmpty()) || endless.Running() || stuckAfterMs >= 0 ? 2 : 200);
-    if (held) timeout = std::min<std::chrono::nanoseconds>(timeout, readyAt - now);
-    if (wire)
-      if (const auto next = wire->NextChange())
-        timeout = std::min(timeout, std::max(std::chrono::nanoseconds(0), *next - wireNow()));
-    const timespec ts{static_cast<time_t>(timeout.count() / 1000000000),
-                      static_cast<long>(timeout.count() % 1000000000)};
-    const int ready = ::ppoll(fds, static_cast<nfds_t>(n), &ts, nullptr);
-    if (ready < 0 && errno != EINTR) break;
-
-    if (ptyIndex >= 0 && (fds[ptyIndex].revents & POLLIN)) {
-      char buf[4096];
-      const ssize_t got = ::read(pty.Fd(), buf, sizeof buf);
-      if (wire) {
-        if (got > 0) {
-          // The PC wrote while an answer of the ECU's had still to reach
-          // it: the request did not wait for a quiet line.
-          if (o.log && (!out.isEmpty() || !handed.isEmpty() || !wire->ToPcQuiet())) std::printf("spoke over a reply\n");
-          const PacedWire::Time at = wireNow();
-          wire->PcSends(QByteArray(buf, static_cast<int>(got)), at);
-          pace.Sent(LinePace::kToEcu, got, at);
-        }
-      } else if (got > 0) {
-        feedBytes(QByteArray(buf, static_cast<int>(got)));
-      } else {
-        afterBytes();
-      }
-    }
-    if (wire && pty.IsOpen()) {
-      const PacedWire::Time at = wireNow();
-      if (const QByteArray arrived = wire->EcuReceives(at); !arrived.isEmpty()) {
-        pace.Arrived(LinePace::kToEcu, arrived.size(), at);
-        feedBytes(arrived);
-      }
-    }
-    startWhenDelivered(Clock::now());
-    if (pty.IsOpen() && endless.Running()) out += endless.Due(Clock::now());
-    else if (pty.IsOpen() && out.isEmpty() && unasked) out = unasked();
-    if (pty.IsOpen() && !out.isEmpty() && Clock::now() >= std::max(holdUntil, nextByte)) {
-      const int chunk = o.byteMs > 0 ? 1
-                        : o.split    ? 1 + static_cast<int>(rng() % 5)
-                                     : static_cast<int>(out.size());
-      const qsizetype size = std::min<qsizetype>(chunk, out.size());
-      ssize_t put = 0;
-      if (wire) {
-        const PacedWire::Time at = wireNow();
-        wire->EcuSends(out.left(size), at);
-        pace.Sent(LinePace::kToPc, size, at);
-        put = size;
-      } else {
-        put = ::write(pty.Fd(), out.constData(), static_cast<size_t>(size));
-      }
-      if (put > 0) out.remove(0, put);
-      if (o.byteMs > 0) nextByte = Clock::now() + std::chrono::milliseconds(o.byteMs);
-    }
-    if (wire && pty.IsOpen()) {
-      handed += wire->PcReceives(wireNow());
-      if (!handed.isEmpty()) {
-        const ssize_t put = ::write(pty.Fd(), handed.constData(), static_cast<size_t>(handed.size()));
-        if (put > 0) {
-          handed.remove(0, put);
-          pace.Arrived(LinePace::kToPc, put, wireNow());
-        }
-      }
-    }
-    if (inIndex >= 0 && (fds[inIndex].revents & (POLLIN | POLLHUP))) {
-      char buf[256];
-      const ssize_t got = ::read(STDIN_FILENO, buf, sizeof buf);
-      if (got <= 0) {
-        stdinOpen = false;
-        gQuit = 1;
-      } else {
-        stdinLine.append(buf, static_cast<size_t>(got));
-        size_t nl;
-        while ((nl = stdinLine.find('\n')) != std::string::npos) {
-          const std::string cmd = stdinLine.substr(0, nl);
-          stdinLine.erase(0, nl + 1);
-          int latencyMs = 0;
-          if (cmd == "unplug") gUnplug = 1;
-          else if (cmd == "plug") gPlug = 1;
-          else if (cmd == "quit") gQuit = 1;
-          else if (wire && cmd.rfind("latency ", 0) == 0 && ParseNumber(cmd.c_str() + 8, 0, 255, latencyMs)) {
-            wire->SetLatency(latencyMs);
-            std::printf("latency %d\n", latencyMs);
-          }
-          else if (cmd == "pace") std::printf("%s\n", pace.Report().c_str());
-          else if (cmd == "endless") startEndless();
-          else if (cmd == "calm" && endless.Stop() && o.log) std::printf("calm\n");
-        }
-      }
+      if (!pty_.IsOpen() && Plug(name_, pty_, o_)) std::printf("plugged %s\n", pty_.SlavePath().c_str());
     }
   }
-  Unplug(pty, o);
-  return 0;
-}
+
+  // Waits for the pseudo-terminal or stdin, or until something is due;
+  // false when the wait itself failed.
+  bool WaitForEvents(const Turn& turn) {
+    int n = 0;
+    ptyIndex_ = inIndex_ = -1;
+    if (pty_.IsOpen()) {
+      ptyIndex_ = n;
+      const bool writing = wire_ ? !handed_.isEmpty() : !out_.isEmpty() && !turn.held;
+      fds_[n++] = pollfd{pty_.Fd(), static_cast<short>(POLLIN | (writing ? POLLOUT : 0)), 0};
+    }
+    if (stdinOpen_) {
+      inIndex_ = n;
+      fds_[n++] = pollfd{STDIN_FILENO, POLLIN, 0};
+    }
+    const std::chrono::nanoseconds timeout = TurnTimeout(turn);
+    const timespec ts{static_cast<time_t>(timeout.count() / 1000000000),
+                      static_cast<long>(timeout.count() % 1000000000)};
+    const int ready = ::ppoll(fds_, static_cast<nfds_t>(n), &ts, nullptr);
+    return ready >= 0 || errno == EINTR;
+  }
+
+  std::chrono::nanoseconds TurnTimeout(const Turn& turn) const {
+    const bool busy = (o_.split && !out_.isEmpty()) || endless_.Running() || stuckAfterMs_ >= 0;
+    std::chrono::nanoseconds timeout = busy ? kBusyTurn : kIdleTurn;
+    if (turn.held) timeout = std::min<std::chrono::nanoseconds>(timeout, turn.readyAt - turn.now);
+    if (wire_)
+      if (const auto next = wire_->NextChange())
+        timeout = std::min(timeout, std::max(std::chrono::nanoseconds(0), *next - WireNow()));
+    return timeout;
+  }
+
+  bool Ready(int index, short events) const { return index >= 0 && (fds_[index].revents & events); }
+
+  // What the PC wrote: onto the paced line, or straight to the logic.
+  void ReadFromPc() {
+    if (!Ready(ptyIndex_, POLLIN)) return;
+    char buf[4096];
+    const ssize_t got = ::read(pty_.Fd(), buf, sizeof buf);
+    if (wire_) {
+      if (got <= 0) return;
+      // The PC wrote while an answer of the ECU's had still to reach it:
+      // the request did not wait for a quiet line.
+      if (o_.log && (!out_.isEmpty() || !handed_.isEmpty() || !wire_->ToPcQuiet())) std::printf("spoke over a reply\n");
+      const PacedWire::Time at = WireNow();
+      wire_->PcSends(QByteArray(buf, static_cast<int>(got)), at);
+      pace_.Sent(LinePace::kToEcu, got, at);
+    } else if (got > 0) {
+      Feed(QByteArray(buf, static_cast<int>(got)));
+    } else {
+      AfterFeed();
+    }
+  }
+
+  // The PC's bytes that have crossed the paced line, to the logic.
+  void PassToEcu() {
+    if (!wire_ || !pty_.IsOpen()) return;
+    const PacedWire::Time at = WireNow();
+    if (const QByteArray arrived = wire_->EcuReceives(at); !arrived.isEmpty()) {
+      pace_.Arrived(LinePace::kToEcu, arrived.size(), at);
+      Feed(arrived);
+    }
+  }
+
+  // The PC's bytes to the answering logic; an ECU stuck sending takes
+  // nothing in.
+  void Feed(const QByteArray& bytes) {
+    if (endless_.Running()) return;
+    const QByteArray answer = ecu_.feed(bytes);
+    out_ += answer;
+    if (!answer.isEmpty() && o_.endlessAfter > 0 && ++answers_ == o_.endlessAfter) StartEndless();
+    AfterFeed();
+    if (const int ms = ecu_.stuckSending ? ecu_.stuckSending() : -1; ms >= 0) stuckAfterMs_ = ms;
+  }
+
+  void AfterFeed() {
+    if (ecu_.afterFeed) ecu_.afterFeed();
+    if (const int ms = ecu_.holdMs ? ecu_.holdMs() : 0; ms > 0)
+      holdUntil_ = Clock::now() + std::chrono::milliseconds(ms);
+  }
+
+  void StartEndless() {
+    if (endless_.Start(Clock::now()) && o_.log) std::printf("endless\n");
+  }
+
+  // The stream a stuck ECU starts once what it sent before has reached the
+  // PC and `stuckAfterMs_` more have passed.
+  void StartEndlessWhenDelivered(Clock::time_point now) {
+    if (stuckAfterMs_ < 0) return;
+    if (!out_.isEmpty() || !handed_.isEmpty() || (wire_ && !wire_->ToPcQuiet())) {
+      delivered_ = false;
+      return;
+    }
+    if (!std::exchange(delivered_, true)) deliveredAt_ = now;
+    if (now - deliveredAt_ < std::chrono::milliseconds(stuckAfterMs_)) return;
+    stuckAfterMs_ = -1;
+    delivered_ = false;
+    StartEndless();
+  }
+
+  // The bytes the ECU sends of itself: endless ones, or the logic's
+  // unasked ones while no answer waits.
+  void TakeEcuBytes() {
+    if (pty_.IsOpen() && endless_.Running()) out_ += endless_.Due(Clock::now());
+    else if (pty_.IsOpen() && out_.isEmpty() && ecu_.unasked) out_ = ecu_.unasked();
+  }
+
+  // The next piece of the answers, once they are no longer held: onto the
+  // paced line, or to the pseudo-terminal.
+  void SendAnswer() {
+    if (!pty_.IsOpen() || out_.isEmpty() || Clock::now() < std::max(holdUntil_, nextByte_)) return;
+    const int piece = o_.byteMs > 0 ? 1
+                      : o_.split    ? 1 + static_cast<int>(rng_() % kMostSplitPiece)
+                                    : static_cast<int>(out_.size());
+    const qsizetype size = std::min<qsizetype>(piece, out_.size());
+    ssize_t put = 0;
+    if (wire_) {
+      const PacedWire::Time at = WireNow();
+      wire_->EcuSends(out_.left(size), at);
+      pace_.Sent(LinePace::kToPc, size, at);
+      put = size;
+    } else {
+      put = ::write(pty_.Fd(), out_.constData(), static_cast<size_t>(size));
+    }
+    if (put > 0) out_.remove(0, put);
+    if (o_.byteMs > 0) nextByte_ = Clock::now() + std::chrono::milliseconds(o_.byteMs);
+  }
+
+  // What the adapter hands over, to the pseudo-terminal.
+  void HandToPc() {
+    if (!wire_ || !pty_.IsOpen()) return;
+    handed_ += wire_->PcReceives(WireNow());
+    if (handed_.isEmpty()) return;
+    const ssize_t put = ::write(pty_.Fd(), handed_.constData(), static_cast<size_t>(handed_.size()));
+    if (put > 0) {
+      handed_.remove(0, put);
+      pace_.Arrived(LinePace::kToPc, put, WireNow());
+    }
+  }
+
+  // The stdin lines; the end of stdin ends the loop.
+  void ReadStdin() {
+    if (!Ready(inIndex_, POLLIN | POLLHUP)) return;
+    char buf[256];
+    const ssize_t got = ::read(STDIN_FILENO, buf, sizeof buf);
+    if (got <= 0) {
+      stdinOpen_ = false;
+      gQuit = 1;
+      return;
+    }
+    stdinLine_.append(buf, static_cast<size_t>(got));
+    size_t nl;
+    while ((nl = stdinLine_.find('\n')) != std::string::npos) {
+      const std::string command = stdinLine_.substr(0, nl);
+      stdinLine_.erase(0, nl + 1);
+      Command(command);
+    }
+  }
+
+  void Command(const std::string& command) {
+    int latencyMs = 0;
+    const char* latency = wire_ ? AfterPrefix(command, kLatencyCommand) : nullptr;
+    if (command == "unplug") gUnplug = 1;
+    else if (command == "plug") gPlug = 1;
+    else if (command == "quit") gQuit = 1;
+    else if (latency && ParseNumber(latency, 0, kMostLatencyMs, latencyMs)) {
+      wire_->SetLatency(latencyMs);
+      std::printf("latency %d\n", latencyMs);
+    } else if (command == "pace") std::printf("%s\n", pace_.Report().c_str());
+    else if (command == "endless") StartEndless();
+    else if (command == "calm" && endless_.Stop() && o_.log) std::printf("calm\n");
+  }
+
+  const char* name_;
+  const LinkOptions& o_;
+  const EcuLogic& ecu_;
+  Pty pty_;
+  QByteArray out_;  // answers not yet written (on a paced line: not yet on it)
+  std::optional<PacedWire> wire_;
+  LinePace pace_;
+  QByteArray handed_;  // what the adapter handed over, not yet written to the pseudo-terminal
+  std::string stdinLine_;
+  bool stdinOpen_;
+  std::mt19937 rng_{kSplitSeed};
+  Clock::time_point holdUntil_{};
+  Clock::time_point nextByte_{};  // a slow line's next byte
+  EndlessBytes endless_;
+  int answers_ = 0;  // counted for endlessAfter: the stream starts once, at the N-th
+  int stuckAfterMs_ = -1;
+  Clock::time_point deliveredAt_{};  // when it was, once stuckAfterMs_ counts
+  bool delivered_ = false;
+  pollfd fds_[2] = {};
+  int ptyIndex_ = -1, inIndex_ = -1;
+};
+
+}  // namespace
+
+int RunLink(const char* name, const LinkOptions& o, const EcuLogic& ecu) { return LinkLoop(name, o, ecu).Run(); }
 
 }  // namespace emulink

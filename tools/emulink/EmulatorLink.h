@@ -58,20 +58,29 @@ bool ParseLinkOption(const std::string& arg, LinkOptions& o);
 // One mode of a --fail list that belongs to the line: endless-after:N.
 bool ParseLinkFailure(const std::string& mode, LinkOptions& o);
 
+// The emulator's answering logic as the line sees it.
+struct EcuLogic {
+  // Every byte from the PC goes in; what comes back is sent back.
+  std::function<QByteArray(const QByteArray&)> feed;
+  // Runs after each feed (when given).
+  std::function<void()> afterFeed;
+  // Asked after a feed (when given): the answers waiting go out that many
+  // milliseconds later.
+  std::function<int()> holdMs;
+  // Asked on every turn of the loop while no answer waits, at least every
+  // 200 ms (when given): bytes the emulator sends of itself.
+  std::function<QByteArray()> unasked;
+  // Asked after every feed (when given): a count of milliseconds (0 or
+  // more) starts the endless bytes that long after what the ECU sent
+  // before has reached the PC (negative: not stuck).
+  std::function<int()> stuckSending;
+};
+
 // Runs the emulator until it is told to quit: prints the device to open as
-// the first stdout line (the link when there is one), then feeds every
-// byte from the PC to `feed` and sends back what it returns; `afterFeed`
-// runs after each feed, and `holdMs` (when given) may ask after a feed that
-// the answers waiting go out that many milliseconds later. `unasked` (when
-// given) is asked on every turn of the loop while no answer waits, at
-// least every 200 ms, for bytes the emulator sends of itself.
-// `stuckSending` (when given) is asked after every feed: a count of
-// milliseconds (0 or more) starts the endless bytes that long after what
-// the ECU sent before has reached the PC (negative: not stuck). `name` prefixes error messages.
-// Returns the exit code of the program.
-int RunLink(const char* name, const LinkOptions& o, const std::function<QByteArray(const QByteArray&)>& feed,
-            const std::function<void()>& afterFeed = {}, const std::function<int()>& holdMs = {},
-            const std::function<QByteArray()>& unasked = {}, const std::function<int()>& stuckSending = {});
+// the first stdout line (the link when there is one), then feeds the PC's
+// bytes to `ecu` and sends back its answers. `name` prefixes error
+// messages. Returns the exit code of the program.
+int RunLink(const char* name, const LinkOptions& o, const EcuLogic& ecu);
 
 // A value option "--name=value": the value, or nullptr when `arg` is not it.
 const char* OptionValue(const char* arg, const char* name);

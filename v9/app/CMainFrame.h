@@ -13,7 +13,7 @@
 #include "common/shell/LinkedFrame.h"
 #include "common/view3d/SurfaceOwner.h"
 #include "platform/Gdi.h"
-#include "v9/core/DatalogMemoryTransfer.h"
+#include "v9/core/DatalogMemoryConfig.h"
 #include "v9/core/FrameModel.h"
 #include "v9/core/LinkEngine.h"
 #include "v9/core/PageImage.h"

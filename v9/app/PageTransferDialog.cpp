@@ -10,7 +10,7 @@ constexpr int kLastBlock = 27;
 
 PageTransferDialog::PageTransferDialog(int inBufferSize, const MachineMaker& make, QWidget* parent)
     : MachineDialog(inBufferSize, make, parent) {
-  setFixedSize(308, 36);
+  setFixedSize(kTransferDialogSize);
   SetCaption([this] { return Machine().Caption(); });
 }
 
@@ -19,9 +19,9 @@ QProgressBar* PageTransferDialog::AddBlockBar(int top, int height) {
                 [this] { return Machine().BlockPosition(); });
 }
 
-void PageTransferDialog::ShowEndBoxes() {
-  if (Engine().Outcome() == TransferOutcome::Failed)
-    platform::MessageBox(this, Engine().FailureText(), QString::fromUtf8(kCommunicationErrorTitle),
+void PageTransferDialog::ShowEndMessage() {
+  if (Machine().Outcome() == TransferOutcome::Failed)
+    platform::MessageBox(this, Machine().FailureText(), QString::fromUtf8(kCommunicationErrorTitle),
                          platform::BoxButtons::Ok, platform::BoxIcon::Warning);
 }
 

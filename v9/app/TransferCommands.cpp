@@ -4,6 +4,7 @@
 // port back afterwards, so that only one of them holds it at a time.
 #include <QApplication>
 
+#include "common/transfer/widgets/DatalogMemoryDialog.h"
 #include "platform/widgets/Dialogs.h"
 #include "v9/app/CMainFrame.h"
 #include "v9/app/CUsEcmInfoDlg.h"
@@ -109,11 +110,10 @@ DatalogMemoryResult CMainFrame::RunDatalogMemory(MemoryOperation operation,
   DatalogMemoryResult result;
   RunWithLinkStopped(
       [&] {
-        CUsbSpDlg dlg(*this,
-                      CUsbSpDlg::MemoryRequest{operation, settings.recordMaxIndex, settings.sampleTimeIndex},
-                      parent ? parent : this);
+        common::transfer::DatalogMemoryDialog dlg(kTransferDialogSize, DatalogMemoryExchange(*this, BaudRate),
+                                                  operation, settings, PortIndex + 1, parent ? parent : this);
         platform::RunModal(dlg);
-        result = dlg.MemoryResult();
+        result = dlg.Result();
       },
       kCountdownAfterMemory);
   return result;

@@ -5,7 +5,7 @@
 namespace v9 {
 
 EcuInfoRequest::EcuInfoRequest(TransferHost& host, FrameModel& frame, LinkEngine& link)
-    : Transfer(host, LinkLine(frame.BaudRate)),
+    : Transfer(host, LinkHandover(frame.BaudRate)),
       frame_(frame),
       link_(link),
       scanPort_(common::link::ScanStartIndex(frame.PortIndex)) {}

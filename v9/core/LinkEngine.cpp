@@ -125,14 +125,7 @@ void LinkEngine::SendOutputTest(Actions& a) {
   a.Set(kPollTimer, UnansweredRequestSent(a) ? kLostPeriodMs : LivePeriodMs());
 }
 
-const LinkEngine::Actions& LinkEngine::OnBytes(const std::uint8_t* data, std::size_t count) {
-  Actions& a = NewActions();
-  Heard(a, count);
-  for (std::size_t i = 0; i < count; ++i) FeedByte(data[i], a);
-  return a;
-}
-
-void LinkEngine::FeedByte(std::uint8_t b, Actions& a) {
+void LinkEngine::TakeByte(std::uint8_t b, Actions& a) {
   if (!AssembleFrameByte(b, frame_.RxInFrame, frame_.RxCount, frame_.RxFrame)) return;
   if (!frame_.EcuConnected) {
     if (!IsFrame(frame_.RxFrame, wire::kFromEcu, wire::kLinkCommand, wire::kLinkReplyTrailer)) return;

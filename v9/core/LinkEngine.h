@@ -72,11 +72,6 @@ class LinkEngine : public common::link::PolledLink<LinkState> {
   // watchdog, 2 the line's (a request that waits for the line), 5 the
   // blink; other ids are ignored.
   const Actions& OnTimer(int id, bool portOpen) override;
-  // The bytes of one receive event, each to the frame assembly. Only a
-  // valid frame keeps the link alive: the link reply while the ECU is not
-  // yet identified, a live frame after that; it also frees the line at
-  // once, other bytes once the line has been quiet after them.
-  const Actions& OnBytes(const std::uint8_t* data, std::size_t count) override;
   const Actions& OnPortRemoved() override;
 
   // A device notice; a removal clears the live values (the port stays as
@@ -109,7 +104,11 @@ class LinkEngine : public common::link::PolledLink<LinkState> {
   common::link::wire::Exchange WriteRequest(Actions& a) override;
   // `request` into TxFrame, and its 64 bytes out.
   void SendTxFrame(const FrameBytes& request, Actions& a);
-  void FeedByte(std::uint8_t b, Actions& a);
+  // Each byte of a receive event to the frame assembly. Only a valid
+  // frame keeps the link alive: the link reply while the ECU is not yet
+  // identified, a live frame after that; it also frees the line at once,
+  // other bytes once the line has been quiet after them.
+  void TakeByte(std::uint8_t b, Actions& a) override;
   void AcceptLinkReply();
   // An accepted live frame in RxFrame into the live values and the views.
   void DecodeLiveFrame(Actions& a);

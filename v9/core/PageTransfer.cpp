@@ -43,7 +43,7 @@ std::unique_ptr<PageTransfer> PageTransfer::ReadAllPages(TransferHost& host, Fra
 
 PageTransfer::PageTransfer(TransferHost& host, FrameModel& frame, PageDirection direction,
                            std::vector<int> pageIds, bool allPages)
-    : Transfer(host, LinkLine(frame.BaudRate)),
+    : Transfer(host, LinkHandover(frame.BaudRate)),
       frame_(frame),
       direction_(direction),
       pageIds_(std::move(pageIds)),

@@ -14,7 +14,7 @@
 // goes quiet, nor frames that answer nothing asked, as from an ECU stuck
 // repeating one or a block read already, hold it off), 2 repeats the
 // start frame. The first page's start frame waits for a quiet line (the
-// live link's last frame may still be on its way;
+// live link's last frame may still be on its way:
 // common/transfer/Transfer.h), as does a later page's when bytes came in
 // the pause before it. Every wait for the ECU counts from the moment the
 // frame it answers has left the PC (64 bytes at the baud rate). An echo
@@ -31,6 +31,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Counts.h"
 #include "v9/core/FrameModel.h"
 #include "v9/core/PageImage.h"
 #include "v9/core/Transfer.h"
@@ -117,7 +118,7 @@ class PageTransfer : public Transfer {
   bool heardBetweenPages_ = false;
   // Bytes since the page's start or the latest frame the PC sent (counted
   // up to kMaxStrayBytes).
-  static constexpr int kMaxStrayBytes = 1 << 30;
+  static constexpr int kMaxStrayBytes = platform::kCountCeiling;
   int strayBytes_ = 0;
   // The block whose echo differed from it (-1: none since it was sent).
   int differingEcho_ = -1;

@@ -12,9 +12,9 @@ using common::transfer::Transfer;
 using common::transfer::TransferHost;
 using common::transfer::TransferOutcome;
 
-// The line every transfer takes over from the live link, at `baudRate`:
-// the link's last frame exchange may still be on it.
-inline common::transfer::TakenLine LinkLine(int baudRate) { return {baudRate, LinkEngine::kFrameExchange}; }
+// The handover every transfer takes the line with from the live link, at
+// `baudRate`: the link's last frame exchange may still be on it.
+inline common::transfer::Handover LinkHandover(int baudRate) { return {baudRate, LinkEngine::kFrameExchange}; }
 
 // Message texts of the transfers besides the shared ones
 // (common/transfer/FailureTexts.h), shown in a box titled

@@ -6,7 +6,7 @@
 // without a window has none, and its pieces then reach no command and no
 // ECU.
 #include "common/datalog/DatalogOptions.h"
-#include "v9/core/DatalogMemoryTransfer.h"
+#include "v9/core/DatalogMemoryConfig.h"
 
 class QWidget;
 

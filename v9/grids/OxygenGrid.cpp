@@ -28,7 +28,7 @@ OxygenGrid::OxygenGrid() : texts_(platform::MakeFont(QStringLiteral("Tahoma"), 1
   Keys.range = {.inclusive = true, .stopsWithoutPoint = false};
   Keys.leavingKeepsText = true;
   // A negative value's later '-' is not misplaced.
-  Keys.misplacedMinus = MinusPlace::FirstAfterFirst;
+  Keys.misplacedMinus = MinusPlace::WithoutLeadingMinus;
   Press.axesRefuseAnchor = true;
   Press.raiseEndRowOne = true;
   Press.repaintEveryMove = true;

@@ -27,7 +27,7 @@ TrimParameterGrid::TrimParameterGrid()
   Rules.fixedAxisTable = 2;
   Keys.rowAxisMax = kAxisMax;
   // A negative value's later '-' is not misplaced.
-  Keys.misplacedMinus = MinusPlace::FirstAfterFirst;
+  Keys.misplacedMinus = MinusPlace::WithoutLeadingMinus;
   StartTables(kDataRows, 2, 1);
   Blocks[0].BlockTop = 20;
 }

@@ -40,7 +40,7 @@ TrimTuningGrid::TrimTuningGrid()
   Keys.columnAxis = true;
   Keys.columnAxisMax = kTpsAxisMax;
   // A negative value's later '-' is not misplaced.
-  Keys.misplacedMinus = MinusPlace::FirstAfterFirst;
+  Keys.misplacedMinus = MinusPlace::WithoutLeadingMinus;
   StartTables(11, 11, 1);
   Blocks[0].BlockTop = 21;
 }

@@ -14,7 +14,7 @@
 #include "platform/Gdi.h"
 #include "platform/NumberText.h"
 #include "v9/core/FrameModel.h"
-#include "v9/core/DatalogMemoryTransfer.h"
+#include "v9/core/DatalogMemoryConfig.h"
 #include "v9/core/StaticTexts.h"
 #include "v9/live/CMsDatalogCommands.h"
 #include "v9/live/DatalogGraph.h"

@@ -65,12 +65,12 @@ class TransferDialog : public JobDialog {
   std::vector<Bar> bars_;
 };
 
-// The shell over the program's kind of machine `M`, made as a `Made`:
-// Machine() is the machine as the program's dialogs know it.
-template <class M, class Made = M>
+// The shell over the kind of machine `M`: Machine() is the machine as the
+// dialog knows it.
+template <class M>
 class MachineDialog : public TransferDialog {
  public:
-  using MachineMaker = std::function<std::unique_ptr<Made>(TransferHost& host)>;
+  using MachineMaker = std::function<std::unique_ptr<M>(TransferHost& host)>;
 
   M& Machine() { return static_cast<M&>(BaseMachine()); }
   const M& Machine() const { return static_cast<const M&>(BaseMachine()); }

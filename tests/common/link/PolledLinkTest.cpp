@@ -42,7 +42,7 @@ class TickingLink : public PolledLink<State> {
     a.Set(kPollTimer, exhausted.back() ? 200 : LivePeriodMs());
     return a;
   }
-  const LinkActions& OnBytes(const std::uint8_t*, std::size_t) override { return NewActions(); }
+  void TakeByte(std::uint8_t, LinkActions&) override {}
   const LinkActions& OnPortRemoved() override { return NewActions(); }
   // One byte, which the ECU does not answer unless the test says.
   wire::Exchange WriteRequest(LinkActions& a) override {

@@ -38,7 +38,7 @@ struct Host : TransferHost {
 // once the line is quiet; the test makes it ask for more.
 class Machine : public Transfer {
  public:
-  Machine(TransferHost& host, const TakenLine& line) : Transfer(host, line) {}
+  Machine(TransferHost& host, const Handover& handover) : Transfer(host, handover) {}
   void Begin() override { line_.SetTimer(0, 50); }
   void Send(std::uint8_t b) { line_.Send(&b, 1); }
   void SetTimer(int id) { line_.SetTimer(id, 10); }
@@ -83,7 +83,7 @@ TEST(Transfer, AByteJustInsideTheLinksExchangeTimeRestartsTheWaitAndOneJustAfter
   // (10 bits a byte, rounded up), the ECU's 2 ms turn, an adapter's 32 ms
   // hold and 10 ms of slack. The port opens at 50 ms.
   struct Case {
-    TakenLine line;
+    Handover handover;
     int quietMs;
   };
   const Case cases[] = {
@@ -94,11 +94,11 @@ TEST(Transfer, AByteJustInsideTheLinksExchangeTimeRestartsTheWaitAndOneJustAfter
   for (const Case& c : cases) {
     SCOPED_TRACE(c.quietMs);
     testsupport::ClockedHost host;
-    Machine m(host, c.line);
+    Machine m(host, c.handover);
     const long lastLeftOver = 50 + c.quietMs - 1;
     host.InjectAt(lastLeftOver, {0x78});
     host.Run(m, 50 + c.quietMs);
-    EXPECT_EQ(host.openedBaud, c.line.baudRate);
+    EXPECT_EQ(host.openedBaud, c.handover.baudRate);
     EXPECT_LT(host.firstSentAt, 0) << "the request went out into the last of the link's exchange";
     host.Continue(m, lastLeftOver + c.quietMs);
     EXPECT_EQ(host.firstSentAt, lastLeftOver + c.quietMs);

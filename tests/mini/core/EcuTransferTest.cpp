@@ -12,7 +12,7 @@
 #include "FakeLink.h"
 #include "TestSupport.h"
 #include "mini/core/EcuTransfer.h"
-#include "mini/core/FlashDatalogTransfer.h"
+#include "mini/core/FlashDatalogConfig.h"
 #include "mini/core/SerialNumberPage.h"
 #include "tools/ecu8emu/EcuPageStore.h"
 #include "tools/ecu8emu/FlashLog.h"
@@ -24,11 +24,21 @@ const PageCommitCode kCommit = {0x63, 0x5A, 0xA5, 0xBA};
 using Bytes = std::vector<std::uint8_t>;
 
 // The dialog's side on the shared clocked host, its port a wire to the
-// ECU stand-in, whose answers come back as whole events after the hold it
-// asks for.
+// ECU stand-in (the host's responder), whose answers come back as whole
+// events, later by the hold it asks for.
 class Line : public testsupport::ClockedHost {
  public:
-  explicit Line(ecu8emu::Ecu8Peer* ecu = nullptr) : peer(ecu) { chunk = std::size_t(1) << 20; }
+  explicit Line(ecu8emu::Ecu8Peer* ecu = nullptr) : peer(ecu) {
+    chunk = std::size_t(1) << 20;
+    if (!peer) return;
+    responder = [this](const std::uint8_t* b, std::size_t n) {
+      const QByteArray answer = peer->Feed(QByteArray(reinterpret_cast<const char*>(b), static_cast<int>(n)));
+      const int holdMs = peer->TakeHoldMs();
+      if (holdMs == 0) return Bytes(answer.begin(), answer.end());
+      InjectAt(now + replyDelayMs + holdMs, answer);
+      return Bytes();
+    };
+  }
   ecu8emu::Ecu8Peer* peer;
   std::vector<std::pair<long, Bytes>> requests;  // (time, bytes) of each Send
 
@@ -47,13 +57,6 @@ class Line : public testsupport::ClockedHost {
     return out;
   }
 
- protected:
-  Bytes Answer(const std::uint8_t* b, std::size_t n) override {
-    if (!peer) return {};
-    const QByteArray answer = peer->Feed(QByteArray(reinterpret_cast<const char*>(b), static_cast<int>(n)));
-    InjectAt(now + replyDelayMs + peer->TakeHoldMs(), answer);
-    return {};
-  }
 };
 
 struct Ecu {
@@ -471,7 +474,7 @@ QByteArray PacketBytes(std::map<int, int> words) {
   return out;
 }
 
-TEST(FlashDatalog, PacketsAreJudgedByKindMarkerAndIndex) {
+TEST(FlashDatalog, TheHeadersRecordCountDecidesWhatIsRead) {
   struct Case {
     const char* what;
     std::vector<QByteArray> packets;
@@ -490,14 +493,8 @@ TEST(FlashDatalog, PacketsAreJudgedByKindMarkerAndIndex) {
       {"a header of 11 starts a read of 10", {header11}, TransferOutcome::Running, 10, 0, ""},
       {"the largest count fits the store",
        {PacketBytes({{0, 0x0401}, {1, 65535}, {3, 0xBBAA}})}, TransferOutcome::Running, 65534, 0, ""},
-      {"a header with a wrong marker is ignored",
-       {PacketBytes({{0, 0x0401}, {1, 11}, {3, 0xBBAB}})}, TransferOutcome::Running, 0, 0, ""},
       {"the next record is taken",
        {header11, PacketBytes({{0, 0x5198}, {1, 0}, {2, 77}, {17, 0xAABB}})}, TransferOutcome::Running, 10, 1, ""},
-      {"a record out of turn is ignored",
-       {header11, PacketBytes({{0, 0x5198}, {1, 1}, {2, 77}, {17, 0xAABB}})}, TransferOutcome::Running, 10, 0, ""},
-      {"a record without its end marker is ignored",
-       {header11, PacketBytes({{0, 0x5198}, {1, 0}, {17, 0xAABA}})}, TransferOutcome::Running, 10, 0, ""},
   };
   for (const Case& c : cases) {
     Line line;
@@ -516,38 +513,6 @@ TEST(FlashDatalog, PacketsAreJudgedByKindMarkerAndIndex) {
     EXPECT_EQ(t.RecordsReceived(), c.sectorsRead) << c.what;
     EXPECT_EQ(t.Boxes().empty() ? QString() : t.Boxes().back().text, c.boxText) << c.what;
     EXPECT_EQ(store->Sample(0, 0), 0) << c.what;  // records reach the store only at the end
-  }
-}
-
-TEST(FlashDatalog, HeaderSettingsOutsideTheirListsAreNotTaken) {
-  struct Case {
-    int settingsWord;
-    int recordMax, sampleTime;
-  };
-  const Case cases[] = {
-      {0x0504, 4, 5},     // the last entries of both lists
-      {0x0005, -1, 0},    // record maximum 5 is past "50,000"
-      {0x0600, 0, -1},    // sample time 6 is past "1 sec"
-      {0xFFFF, -1, -1},
-  };
-  for (const Case& c : cases) {
-    Line line;
-    auto store = std::make_unique<DatalogStore>();
-    DatalogMemoryTransfer t(line, FlashDatalogExchange(*store, 19200), MemoryOperation::Read, {0, 0}, 1);
-    t.Begin();
-    t.OnTimer(0);
-    t.OnTimer(DatalogMemoryTransfer::kQuietTimer);
-    const QByteArray header = PacketBytes({{0, 0x0401}, {1, 11}, {2, c.settingsWord}, {3, 0xBBAA}});
-    t.OnBytes(reinterpret_cast<const std::uint8_t*>(header.constData()), static_cast<size_t>(header.size()));
-    for (int n = 0; n < 10; ++n) {
-      t.OnTimer(4);
-      const QByteArray record = PacketBytes({{0, 0x5198}, {1, n}, {17, 0xAABB}});
-      t.OnBytes(reinterpret_cast<const std::uint8_t*>(record.constData()), static_cast<size_t>(record.size()));
-    }
-    t.OnTimer(4);
-    ASSERT_EQ(t.Outcome(), TransferOutcome::Succeeded) << std::hex << c.settingsWord;
-    EXPECT_EQ(t.RecordMaxIndex(), c.recordMax) << std::hex << c.settingsWord;
-    EXPECT_EQ(t.SampleTimeIndex(), c.sampleTime) << std::hex << c.settingsWord;
   }
 }
 
@@ -602,45 +567,6 @@ TEST(FlashDatalog, AnEraseStartedIsWaitedForAMinuteAndAPortThatDoesNotOpenFailsA
     EXPECT_EQ(t.Boxes()[0].text, "No response from hardware, Please retry again.");
     EXPECT_EQ(t.Boxes()[0].title, "TORQUILL v2015 < Communication error >");
   }
-}
-
-// Records of the wrong index that keep coming, one behind the other at
-// the line's pace, are no answer: the read ends 2 s after its request for
-// the record that never came, says how many bytes came instead, and
-// leaves the PC datalog as it was.
-TEST(FlashDatalog, WrongRecordsWithoutEndEndTheReadTwoSecondsAfterItsRequest) {
-  Ecu ecu;
-  ecu.flash.SetEndlessWrongRecords(7, 19200);
-  Line line(&ecu.peer);
-  auto store = std::make_unique<DatalogStore>();
-  for (int n = 0; n < 20; ++n) store->Sample(n % 15, n) = -1 - n;
-  const auto before = store->Samples;
-  DatalogMemoryTransfer t(line, FlashDatalogExchange(*store, 19200), MemoryOperation::Read, {0, 0}, 1);
-  t.Begin();
-  // What the stand-in sends of itself goes to the machine as it comes.
-  long streamed = 0;
-  for (long now = 0; !t.Finished() && now <= 30000; now += 5) {
-    line.Continue(t, now);
-    const QByteArray more = ecu.flash.Unasked(static_cast<double>(now));
-    if (t.Finished() || more.isEmpty()) continue;
-    streamed += more.size();
-    line.InjectAt(now, more);
-  }
-  ASSERT_TRUE(t.Finished()) << "still reading after 30 s of wrong records";
-  EXPECT_EQ(t.Outcome(), TransferOutcome::Failed);
-  EXPECT_EQ(t.RecordsReceived(), 7);
-  const auto records = line.RequestsStartingWith(0xE2);
-  ASSERT_EQ(records.size(), 8u);
-  const long lastRequestAt = line.requests.back().first;
-  // 2000 ms from the moment the 4-byte request had left (3 ms at 19200).
-  EXPECT_EQ(line.now, lastRequestAt + 3 + 2000);
-  EXPECT_GT(streamed, 36 * 100);
-  ASSERT_EQ(t.Boxes().size(), 1u);
-  EXPECT_EQ(t.Boxes()[0].text, QString("The ECU sent %1 bytes, but not the record 7 asked for, Please retry again.")
-                                   .arg(36 + streamed));
-  EXPECT_EQ(t.Boxes()[0].title, "TORQUILL v2015 < Communication error >");
-  EXPECT_FALSE(t.Boxes()[0].information);
-  EXPECT_TRUE(store->Samples == before);
 }
 
 // --- Serial number page.

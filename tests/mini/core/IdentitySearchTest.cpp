@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "ClockedHost.h"
 #include "FakeLink.h"
 #include "common/transfer/TransferPort.h"
 #include "mini/core/IdentitySearch.h"
@@ -27,12 +28,15 @@ QByteArray Answer(int model, const QByteArray& serial, int firmware) {
 }
 
 // The search on a serial control of the test's own; the test ticks the
-// timers itself (timer 0 the search, kQuietTimer the end of the quiet wait).
+// timers itself (timer 0 the search, kQuietTimer the end of the quiet wait)
+// where only the order of events counts.
 class Search : public ::testing::Test {
  protected:
   void SetUp() override {
     search.onPortOpened = [this](int i) { opened.push_back(i); };
     search.onIdentity = [this](const EcuIdentity& id) { shown.push_back(id); };
+    // The dialog has opened: the search's timer runs.
+    search.Begin();
   }
   // The first tick opens the port; the line is quiet at once.
   void OpenOnAQuietLine() {
@@ -52,28 +56,45 @@ class Search : public ::testing::Test {
   std::vector<EcuIdentity> shown;
 };
 
-TEST_F(Search, OpensAPortAt19200AndRequestsTheIdentityEvery500msOnceTheLineIsQuiet) {
-  search.OnTimer(0);
-  EXPECT_TRUE(comm.PortOpen());
-  EXPECT_EQ(comm.Settings(), "19200,N,8,1");
-  EXPECT_EQ(comm.InBufferSize(), 4095);
-  EXPECT_EQ(opened, std::vector<int>{0});
-  EXPECT_TRUE(comm.TakeWritten().isEmpty());
-  // The rest of a live frame: the wait begins again, nothing goes out.
-  const int quietMs = timers.Interval(IdentitySearch::kQuietTimer);
-  EXPECT_GT(quietMs, 0);
-  timers.KillTimer(IdentitySearch::kQuietTimer);
-  comm.Deliver(QByteArray(30, 'x'));
-  EXPECT_EQ(timers.Interval(IdentitySearch::kQuietTimer), quietMs);
-  search.OnTimer(0);
-  EXPECT_TRUE(comm.TakeWritten().isEmpty());
-  search.OnTimer(IdentitySearch::kQuietTimer);
-  EXPECT_EQ(comm.TakeWritten(),
-            QByteArray::fromHex("0107") + QByteArray(24, '\0') + QByteArray::fromHex("55aa"));
-  EXPECT_EQ(timers.Interval(0), 500);
-  EXPECT_FALSE(timers.IsRunning(IdentitySearch::kQuietTimer));
-  search.OnTimer(0);
-  EXPECT_EQ(comm.TakeWritten().size(), 28);
+// The search on the shared clocked host: bytes arrive over time and the
+// timers fire when they are due. The port opens at 50 ms; the line is
+// quiet once no byte has come for as long as the live exchange takes at
+// 19200 baud: the 4-byte request (3 ms), the ECU's turn (2 ms), the
+// 64-byte frame (34 ms), an adapter's hold (32 ms) and 10 ms of slack.
+constexpr long kOpensAtMs = 50;
+constexpr long kQuietMs = 3 + 2 + 34 + 32 + 10;
+constexpr std::size_t kRequestBytes = 28;
+
+struct ClockedSearch {
+  ClockedSearch() { search.onLineBusy = [this](const QString& text) { told.push_back(text); }; }
+  testsupport::ClockedHost host;
+  int portFixed = 0;
+  IdentitySearch search{host, portFixed};
+  std::vector<QString> told;
+};
+
+TEST(ClockedSearchTest, OpensAPortAt19200AndRequestsTheIdentityEvery500msOnceTheLineIsQuiet) {
+  ClockedSearch s;
+  // The rest of a live frame: a byte every 5 ms for 100 ms after the port
+  // opened. Each byte starts the wait for the quiet line again.
+  constexpr long kLastByteAt = kOpensAtMs + 100;
+  s.host.InjectEvery(kOpensAtMs + 5, kLastByteAt, 5, 0x78);
+  s.host.Run(s.search, kLastByteAt + kQuietMs - 1);
+  EXPECT_TRUE(s.host.portOpen);
+  EXPECT_EQ(s.host.openedBaud, 19200);
+  EXPECT_TRUE(s.host.sent.empty());
+  s.host.Continue(s.search, kLastByteAt + kQuietMs);
+  EXPECT_EQ(s.host.firstSentAt, kLastByteAt + kQuietMs);
+  EXPECT_EQ(s.host.sent, (testsupport::ClockedHost::Bytes{0x01, 0x07, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                           0,    0,    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x55, 0xAA}));
+  // Then every 500 ms while no identity came.
+  for (int n = 2; n <= 4; ++n) {
+    const long dueAt = kLastByteAt + kQuietMs + (n - 1) * 500;
+    s.host.Continue(s.search, dueAt - 1);
+    EXPECT_EQ(s.host.sent.size(), (n - 1) * kRequestBytes) << n;
+    s.host.Continue(s.search, dueAt);
+    EXPECT_EQ(s.host.sent.size(), n * kRequestBytes) << n;
+  }
 }
 
 TEST_F(Search, ScansFromItsIndexUpTo256ThenFrom1) {
@@ -138,28 +159,30 @@ TEST_F(Search, ApplyStartsTheSearchAgain) {
   EXPECT_TRUE(comm.TakeWritten().isEmpty());  // a new port waits for its quiet line
 }
 
-TEST_F(Search, ALineThatNeverGoesQuietStopsTheSearchAndSaysWhatCameTillApplyStartsItAgain) {
-  std::vector<QString> told;
-  search.onLineBusy = [&](const QString& text) { told.push_back(text); };
-  search.OnTimer(0);
-  ASSERT_TRUE(comm.PortOpen());
-  for (int i = 0; i < 20; ++i) comm.Deliver(QByteArray(100, 'x'));
-  // 2000 ms after the wait began, whatever came since.
-  EXPECT_EQ(timers.Interval(IdentitySearch::kQuietBoundTimer), 2000);
-  search.OnTimer(IdentitySearch::kQuietBoundTimer);
-  EXPECT_EQ(told, std::vector<QString>{"The line did not go quiet: the ECU sent 2000 bytes in 2 s, Please retry again."});
-  EXPECT_FALSE(comm.PortOpen());
-  EXPECT_TRUE(comm.TakeWritten().isEmpty());
-  EXPECT_FALSE(timers.IsRunning(0));
-  EXPECT_FALSE(timers.IsRunning(IdentitySearch::kQuietTimer));
-  // APPLY: a new port, a new wait; a quiet line gets the request.
-  search.Restart();
-  search.OnTimer(0);
-  ASSERT_TRUE(comm.PortOpen());
-  search.OnTimer(IdentitySearch::kQuietTimer);
-  EXPECT_EQ(comm.TakeWritten().size(), 28);
-  EXPECT_FALSE(timers.IsRunning(IdentitySearch::kQuietBoundTimer));
-  EXPECT_EQ(told.size(), 1u);
+// The wait for a quiet line is bounded from when it began, whatever comes
+// since: a byte every millisecond from the port's opening on ends it 2000
+// ms later, not 2000 ms after the last byte.
+TEST(ClockedSearchTest, ALineThatNeverGoesQuietStopsTheSearchAndSaysWhatCameTillApplyStartsItAgain) {
+  ClockedSearch s;
+  constexpr long kBoundAt = kOpensAtMs + 2000;
+  s.host.InjectEvery(kOpensAtMs + 1, kBoundAt, 1, 'x');
+  s.host.Run(s.search, kBoundAt - 1);
+  EXPECT_TRUE(s.told.empty());
+  EXPECT_TRUE(s.host.portOpen);
+  s.host.Continue(s.search, kBoundAt);
+  EXPECT_EQ(s.told, std::vector<QString>{"The line did not go quiet: the ECU sent 2000 bytes in 2 s, Please retry again."});
+  EXPECT_FALSE(s.host.portOpen);
+  EXPECT_TRUE(s.host.sent.empty());
+  EXPECT_TRUE(s.host.timers.empty()) << "the search has stopped";
+  // APPLY: a new port, a new wait; the line is quiet now and gets the
+  // request.
+  s.search.Restart();
+  s.host.Continue(s.search, kBoundAt + kOpensAtMs + kQuietMs);
+  EXPECT_TRUE(s.host.portOpen);
+  EXPECT_EQ(s.host.firstSentAt, kBoundAt + kOpensAtMs + kQuietMs);
+  EXPECT_EQ(s.host.sent.size(), kRequestBytes);
+  EXPECT_EQ(s.host.timers.count(IdentitySearch::kQuietBoundTimer), 0u);
+  EXPECT_EQ(s.told.size(), 1u);
 }
 
 TEST(LinkSetupRules, ListSelectionsOfTheFrameSettings) {

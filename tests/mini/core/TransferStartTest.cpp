@@ -15,7 +15,7 @@
 #include "TransferStart.h"
 #include "mini/core/BootloaderProtocol.h"
 #include "mini/core/EcuTransfer.h"
-#include "mini/core/FlashDatalogTransfer.h"
+#include "mini/core/FlashDatalogConfig.h"
 #include "mini/core/IdentitySearch.h"
 
 namespace mini {

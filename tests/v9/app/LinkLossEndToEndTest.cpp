@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         TransferCase{"EcuInformation", {}, 300,
                      [](CMainFrame& f) { f.Action(v9res::ID_ECM_INFORMATION)->trigger(); }},
         TransferCase{"DatalogMemoryRead", {"--datalog=2000"}, 1000,
-                     [](CMainFrame& f) { f.RunDatalogMemory(CUsbSpDlg::kReadLog, {}, nullptr); }},
+                     [](CMainFrame& f) { f.RunDatalogMemory(MemoryOperation::Read, {}, nullptr); }},
         TransferCase{"FirmwareUpdate", {}, 500,
                      [](CMainFrame& f) { f.Action(v9res::ID_UPGRADE_FIRMWARE)->trigger(); }}),
     testsupport::NameOfTransfer<CMainFrame>);

@@ -52,7 +52,7 @@ TEST_P(TransferBehindALongHoldOverACable, EndsRightAndTheLinkStaysShownConnected
   const Pages before = PcPages();
   ASSERT_TRUE(testsupport::AtTheMoment(emu, "live-request", c.moment, c.line, 64));
   if (c.transfer == Transfer::DatalogRead) {
-    frame->RunDatalogMemory(CUsbSpDlg::kReadLog, {}, nullptr);
+    frame->RunDatalogMemory(MemoryOperation::Read, {}, nullptr);
   } else {
     ASSERT_TRUE(testsupport::PressTransferKey(*frame, c.transfer));
   }

@@ -82,8 +82,8 @@ TEST_P(TransferOverACable, WithASoundEcuEndsRightWithoutABox) {
     case Transfer::ReadAll:
     case Transfer::SendAll: testsupport::PressTransferKey(*frame, c.transfer); break;
     case Transfer::EcuIdentity: frame->Action(v9res::ID_ECM_INFORMATION)->trigger(); break;
-    case Transfer::DatalogRead: frame->RunDatalogMemory(CUsbSpDlg::kReadLog, {}, nullptr); break;
-    case Transfer::DatalogErase: frame->RunDatalogMemory(CUsbSpDlg::kEraseConfig, {2, 3}, nullptr); break;
+    case Transfer::DatalogRead: frame->RunDatalogMemory(MemoryOperation::Read, {}, nullptr); break;
+    case Transfer::DatalogErase: frame->RunDatalogMemory(MemoryOperation::EraseConfig, {2, 3}, nullptr); break;
   }
   ASSERT_FALSE(modal.timedOut);
   // The transfer's first request waited until the live frame on the wire
@@ -151,7 +151,7 @@ TEST_F(OverACable, ARecordRepeatedWithoutEndEndsTheMemoryReadWithItsBoxAfterTwoS
   // The emulator's 9th memory request: the header's, records 0 to 6, then
   // record 7.
   testsupport::EndlessWrongReplies wrong(modal, boxes, platform::IDYES, emu, "raw", 9);
-  frame->RunDatalogMemory(CUsbSpDlg::kReadLog, {}, nullptr);
+  frame->RunDatalogMemory(MemoryOperation::Read, {}, nullptr);
   EXPECT_FALSE(wrong.gaveUp) << "the read was still running 10 s after the repeats began";
   ASSERT_EQ(boxes.boxes.size(), 1u) << testsupport::BoxText(boxes);
   const QRegularExpressionMatch text =

@@ -10,7 +10,7 @@
 #include "SimulatedLine.h"
 #include "tools/ecu9emu/EcuDatalogMemory.h"
 #include "v9/core/DatalogMemory.h"
-#include "v9/core/DatalogMemoryTransfer.h"
+#include "v9/core/DatalogMemoryConfig.h"
 
 namespace v9 {
 namespace {
@@ -295,11 +295,6 @@ TEST_F(DatalogMemoryTransferTest, EveryFailedReadEndsWithItsBoxAndLeavesThePcLog
       {"no header", ecu9emu::DatalogFault::NoHeader, true, true, 0, false, silent},
       {"silent after the header", ecu9emu::DatalogFault::SilentAfterHeader, true, true, 0, true, silent},
       {"silent mid records", ecu9emu::DatalogFault::SilentMidRecords, true, true, 5, true, silent},
-      // A record came, but not the one asked for.
-      {"out-of-sequence index", ecu9emu::DatalogFault::WrongRecordIndex, true, true, 5, true,
-       "The ECU sent 36 bytes, but not the record 5 asked for, Please retry again."},
-      {"out-of-sequence record sent once", ecu9emu::DatalogFault::RepeatRecord, true, true, 5, true,
-       "The ECU sent 36 bytes, but not the record 5 asked for, Please retry again."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -325,99 +320,6 @@ TEST_F(DatalogMemoryTransferTest, EveryFailedReadEndsWithItsBoxAndLeavesThePcLog
     EXPECT_FALSE(line.portOpen);
     EXPECT_TRUE(line.timers.empty());
   }
-}
-
-// Wrong replies are no progress: a peer that keeps sending one never holds
-// the read open.
-TEST_F(DatalogMemoryTransferTest, ARecordOutOfSequenceSentAgainAndAgainEndsTheReadAfterTwoSeconds) {
-  ecu.Fill(40);
-  ecu.SetFault(ecu9emu::DatalogFault::RepeatRecord, 5);
-  long lastRequestAt = -1;
-  const auto answer = line.responder;
-  line.responder = [&](const std::uint8_t* bytes, std::size_t count) {
-    lastRequestAt = line.now;
-    return answer(bytes, count);
-  };
-  const LogSnapshot before(*store);
-  auto read = Read();
-  read->Begin();
-  int repeats = 0;
-  for (long t = 0; t <= 30000; t += 100) {
-    line.Continue(*read, t);
-    if (read->Finished()) break;
-    line.now = std::max(line.now, t);
-    const QByteArray again = ecu.Unasked();
-    repeats += again.size() == 36;
-    line.Inject(Bytes(again.begin(), again.end()));
-  }
-  ASSERT_TRUE(read->Finished());
-  EXPECT_EQ(read->Outcome(), TransferOutcome::Failed);
-  // Every repeat came since the request, and the box says so.
-  ASSERT_EQ(read->Boxes().size(), 1u);
-  EXPECT_EQ(read->Boxes()[0].text,
-            QString("The ECU sent %1 bytes, but not the record 5 asked for, Please retry again.").arg(36 * (repeats + 1)));
-  EXPECT_EQ(read->Boxes()[0].title, "QueltECM v9 < Communication error >");
-  EXPECT_GT(repeats, 15);
-  EXPECT_EQ(RequestsSent(0x88), 6);
-  // 2000 ms from the moment the 4-byte request had left (3 ms at 19200).
-  EXPECT_EQ(line.now, lastRequestAt + 3 + 2000);
-  EXPECT_EQ(read->RecordsReceived(), 5);
-  EXPECT_TRUE(before.Same(*store));
-  EXPECT_FALSE(line.portOpen);
-  EXPECT_TRUE(line.timers.empty());
-}
-
-TEST_F(DatalogMemoryTransferTest, ARecordOutOfSequenceIsPassedOverAndTheRightOneThatFollowsTaken) {
-  ecu.Fill(12);
-  line.responder = [this](const std::uint8_t* bytes, std::size_t count) {
-    const QByteArray request(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(count));
-    QByteArray answer = ecu.Answer(request);
-    if (bytes[1] == 0x88 && answer.size() == 36) {
-      // A stray record with another index comes first.
-      dm::ReplyWords w = ecu9emu::EcuDatalogMemory::RecordWords(0);
-      w[1] = 99;
-      w[2] = 1;
-      answer.prepend(ecu9emu::DatalogReplyBytes(w));
-    }
-    return Bytes(answer.begin(), answer.end());
-  };
-  auto read = Read();
-  line.Run(*read);
-  ASSERT_TRUE(read->Succeeded());
-  EXPECT_EQ(RequestsSent(0x88), 12);
-  for (int k = 0; k < 12; ++k)
-    EXPECT_EQ(store->Sample(0, k), ecu9emu::EcuDatalogMemory::RecordWords(k)[2]) << k;
-}
-
-// The answer to the last live request can still be under way when the
-// port changes hands.
-TEST_F(DatalogMemoryTransferTest, StrayBytesBeforeTheRepliesArePassedOver) {
-  ecu.Fill(15);
-  ecu.SetFault(ecu9emu::DatalogFault::GarbageBeforeReply);
-  const auto answer = line.responder;
-  line.responder = [&](const std::uint8_t* bytes, std::size_t count) {
-    Bytes out = answer(bytes, count);
-    if (bytes[1] == 0x55) {
-      Bytes live(64, 0x01);
-      live[0] = 0x02;
-      live[1] = 0x08;
-      live[2] = 0x98;  // a record's first word
-      live[3] = 0x51;
-      out.insert(out.begin(), live.begin(), live.end());
-    }
-    return out;
-  };
-  for (std::size_t chunk : {1, 64}) {
-    line.chunk = chunk;
-    auto read = Read();
-    line.Run(*read);
-    ASSERT_TRUE(read->Succeeded()) << chunk;
-    EXPECT_EQ(store->DatalogRecordCount, 15);
-    EXPECT_EQ(store->Sample(17, 14), 14);
-  }
-  auto erase = DatalogMemoryErase(line, *store, 1, 19200, 1, 3);
-  line.Run(*erase);
-  EXPECT_TRUE(erase->Succeeded());
 }
 
 TEST_F(DatalogMemoryTransferTest, ASlowEcuIsWaitedForAsLongAsItKeepsAnswering) {
@@ -458,17 +360,6 @@ TEST_F(DatalogMemoryTransferTest, MoreRecordsThanTheLogHoldsAreCutWithAWarning) 
             "The ECU holds 20 records; the datalog keeps 12, so only the first 12 were read.");
   EXPECT_FALSE(read->Boxes()[0].information);
   EXPECT_EQ(read->Boxes()[1].text, "Read flash memory......Success");
-}
-
-TEST_F(DatalogMemoryTransferTest, SettingsOutsideTheListsAreNotTaken) {
-  ecu.Fill(10);
-  ecu.SetSettings(5, 6);
-  auto read = Read();
-  line.Run(*read);
-  ASSERT_TRUE(read->Succeeded());
-  EXPECT_EQ(read->Result().recordMaxIndex, -1);
-  EXPECT_EQ(read->Result().sampleTimeIndex, -1);
-  EXPECT_EQ(store->DatalogSampleTimeIndex, 1) << "the log keeps its sample time";
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "SimulatedLine.h"
 #include "TransferStart.h"
 #include "v9/core/BootloaderProtocol.h"
-#include "v9/core/DatalogMemoryTransfer.h"
+#include "v9/core/DatalogMemoryConfig.h"
 #include "v9/core/EcuInfoRequest.h"
 #include "v9/core/PageTransfer.h"
 

@@ -13,7 +13,7 @@ namespace {
 
 class OneTickMachine : public Transfer {
  public:
-  OneTickMachine(TransferHost& host, TransferOutcome end) : Transfer(host, TakenLine{}), end_(end) {}
+  OneTickMachine(TransferHost& host, TransferOutcome end) : Transfer(host, Handover{}), end_(end) {}
   void Begin() override { line_.SetTimer(3, 1); }
 
  protected:

@@ -1,4 +1,4 @@
-#include "v9/core/DatalogMemoryTransfer.h"
+#include "v9/core/DatalogMemoryConfig.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@ namespace dm = datalogmemory;
 
 common::transfer::DatalogMemoryConfig DatalogMemoryExchange(DatalogStore& store, int baudRate, int capacity) {
   common::transfer::DatalogMemoryConfig c;
-  c.line = LinkLine(baudRate);
+  c.handover = LinkHandover(baudRate);
   c.eraseRequest = dm::EraseRequest;
   c.headerRequest = dm::HeaderRequest();
   c.nextRecordRequest = dm::NextRecordRequest();

@@ -1,4 +1,4 @@
-#include "mini/core/FlashDatalogTransfer.h"
+#include "mini/core/FlashDatalogConfig.h"
 
 #include "mini/core/EcuTransfer.h"
 
@@ -12,7 +12,7 @@ std::array<std::uint8_t, 4> FlashConfigRequest(int recordMaxIndex, int sampleTim
 
 common::transfer::DatalogMemoryConfig FlashDatalogExchange(DatalogStore& store, int baudRate) {
   common::transfer::DatalogMemoryConfig c;
-  c.line = {baudRate, kLiveExchange};
+  c.handover = {baudRate, kLiveExchange};
   c.eraseRequest = FlashConfigRequest;
   c.headerRequest = {0xD2, 0x77, 0xAA, 0xBB};
   c.nextRecordRequest = {0xE2, 0x88, 0xAA, 0xBB};
