@@ -9,7 +9,6 @@
 
 #include "common/grids/GridEngine.h"
 #include "platform/Gdi.h"
-#include "platform/widgets/Repaint.h"
 
 namespace common::grids {
 
@@ -38,7 +37,11 @@ bool GridWindow::IsFrameAccelerator(const QKeyEvent& event) {
 }
 
 void GridWindow::RepaintChanged() {
-  platform::InvalidateChanged(*this, Core().ChangedRegion(rect()));
+  ++Core().RepaintsAsked;
+  // The parts apart: the box around an old and a new live cell and the
+  // trail would take in every cell between them.
+  const QRegion changed = Core().ChangedRegion(rect());
+  if (!changed.isEmpty()) update(changed);
 }
 
 void GridWindow::paintEvent(QPaintEvent* event) {
@@ -93,8 +96,11 @@ void GridWindow::keyPressEvent(QKeyEvent* event) {
     event->ignore();
     return;
   }
+  // The key's commit repaints the page once, through the frame where it
+  // stores the page; a key that asked for none repaints what it changed.
+  const int asked = Core().RepaintsAsked;
   Core().OnChar(text.at(0).unicode());
-  update();
+  if (Core().RepaintsAsked == asked) RepaintChanged();
 }
 
 void GridWindow::contextMenuEvent(QContextMenuEvent* event) { OnContextMenu(event->globalPos()); }
