@@ -117,4 +117,23 @@ void MeasureFramesPainted(benchmark::State& state, Frame frame) {
   MeasureFramesPainted(state, frame, [] {});
 }
 
+// The poll ticks of a link with no ECU: `tick()` once per iteration while
+// the port list names a device that is not there (an adapter unplugged,
+// state.range(0) == 0) or holds the USB serial devices of /dev (none on a
+// machine without an adapter).
+template <class Tick>
+void MeasureScanTicksWithNoPort(benchmark::State& state, Tick tick) {
+  const QByteArray was = qgetenv("QUELT_PORTS");
+  const bool had = qEnvironmentVariableIsSet("QUELT_PORTS");
+  if (state.range(0) == 0)
+    qputenv("QUELT_PORTS", "/nonexistent/unplugged-adapter");
+  else
+    qunsetenv("QUELT_PORTS");
+  for (auto _ : state) tick();
+  if (had)
+    qputenv("QUELT_PORTS", was);
+  else
+    qunsetenv("QUELT_PORTS");
+}
+
 }  // namespace benchsupport
