@@ -174,11 +174,12 @@ ShownState BarMeter::Shown(int left, int top, int right, int bottom) const {
 QRegion BarMeter::LiveArea(int left, int top, int right, int bottom) const {
   const bool marker = Mode != 0;
   const QRect area = InstrumentArea(left, top, right, bottom);
-  const Layout L = ScaleLayout(FaceKeyFor(left, top, right, bottom, marker), left, top, right, bottom, marker);
+  const FaceKey key = FaceKeyFor(left, top, right, bottom, marker);
+  const Layout L = ScaleLayout(key, left, top, right, bottom, marker);
   const Edges v = ValueRect(L, marker);
   // The column's wide pen reaches a pixel past its edges.
   QRegion live = platform::EdgeRect(v.left, v.top, v.right, v.bottom).adjusted(-2, -2, 2, 2);
-  live += TextBand(area, CordiaRows(L.readout.y(), kReadoutCell, kReadoutWeight));
+  live += readoutBand_.For(key, 0, [&] { return TextBand(area, CordiaRows(L.readout.y(), kReadoutCell, kReadoutWeight)); });
   return live & area;
 }
 

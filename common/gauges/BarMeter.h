@@ -106,6 +106,7 @@ class BarMeter {
     Layout layout;
   };
   mutable std::optional<ArrangedScale> scale_;
+  mutable KeptBand readoutBand_;
 };
 
 }  // namespace common::gauges

@@ -243,8 +243,12 @@ QRegion Dial::LiveArea(int left, int top, int right, int bottom) const {
   const QRect area = InstrumentArea(left, top, right, bottom);
   const DialBox box = FitDial(left, top, right, bottom);
   QRegion live = NeedleArea(NeedlePath(box, DialNeedleAngle(Value, ScaleStart, LabelDivisor, ScaleEnd)), 2);
-  if (style_->readout)
-    live += TextBand(area, DialTextRows(style_->readout(box, static_cast<int>(ReadoutText().size()))));
+  if (style_->readout) {
+    const int length = static_cast<int>(ReadoutText().size());
+    live += readoutBand_.For(FaceKeyFor(right - left, bottom - top), length, [&] {
+      return TextBand(area, DialTextRows(style_->readout(box, length)));
+    });
+  }
   return live & area;
 }
 

@@ -143,6 +143,7 @@ class Dial {
   // What the face depends on for a rectangle of that size.
   FaceKey FaceKeyFor(int width, int height) const;
   void DrawFace(QPainter& p, const DialBox& box) const;
+  mutable KeptBand readoutBand_;
   void DrawReadout(QPainter& p, const DialBox& box) const;
   void DrawNeedle(QPainter& p, const DialBox& box);
   const DialStyle* style_;

@@ -66,10 +66,13 @@ int InstrumentStrip::Draw(QPainter& p, int clientWidth, int clientHeight, const 
   // Draws instrument `index` when the paint reaches it, inside its own
   // rectangle, and notes what it shows.
   auto draw = [&](size_t index, auto&& drawIt) {
-    if (!StripRepaint::Reaches(region, shown[index].area)) return;
+    const QRegion reached = region & shown[index].area;
+    if (reached.isEmpty()) return;
     repaint_.Painted(static_cast<int>(index), shown[index], LiveArea(index, row));
     p.save();
-    p.setClipRect(shown[index].area, Qt::IntersectClip);
+    // A live update reaches an instrument as one rectangle: clipped to it,
+    // the paint takes the fast way for every pixel.
+    p.setClipRect(reached.rectCount() == 1 ? reached.boundingRect() : shown[index].area, Qt::IntersectClip);
     drawIt();
     p.restore();
   };
@@ -79,7 +82,8 @@ int InstrumentStrip::Draw(QPainter& p, int clientWidth, int clientHeight, const 
   for (size_t i = 0; i < bars_.size(); ++i)
     draw(2 + i, [&] { bars_[i]->Draw(p, row.bars[i].left, 0, row.bars[i].right, D); });
   draw(2 + bars_.size(), [&] { panel_.Draw(p, row.panel.left, 0, row.panel.right, D); });
-  for (int x : row.dividers) platform::DrawLine(p, x, 0, x, D, platform::RGB(128, 0, 255), 2);
+  for (int x : row.dividers)
+    if (region.intersects(QRect(x - 2, 0, 4, D + 1))) platform::DrawLine(p, x, 0, x, D, platform::RGB(128, 0, 255), 2);
   return row.width;
 }
 

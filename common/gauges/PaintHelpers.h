@@ -50,6 +50,7 @@ TextRows LineRows(const QFont& font, int y);
 // its length.
 QRect TextBand(const QRect& within, TextRows rows);
 
+
 // A rectangle [left, right) x [top, bottom) filled with `brush` and outlined
 // with a pen of `penWidth` pixels centred on its edge.
 void WideRectangle(QPainter& p, int left, int top, int right, int bottom, platform::COLORREF pen,
@@ -62,6 +63,29 @@ struct FaceKey {
   std::array<double, 8> numbers{};
   QString text;
   bool operator==(const FaceKey& other) const;
+};
+
+// A readout's band kept while what places it stays the same (measuring
+// fonts on every live frame would cost more than the paint it spares).
+class KeptBand {
+ public:
+  // The band for `key` and `length`, worked out by `band` when they changed.
+  template <class Band>
+  QRect For(const FaceKey& key, int length, Band&& band) {
+    if (!valid_ || length != length_ || !(key == key_)) {
+      band_ = band();
+      key_ = key;
+      length_ = length;
+      valid_ = true;
+    }
+    return band_;
+  }
+
+ private:
+  bool valid_ = false;
+  FaceKey key_;
+  int length_ = 0;
+  QRect band_;
 };
 
 // An image of an instrument's parts that stay the same from frame to frame,

@@ -9,9 +9,10 @@ QRegion StripRepaint::Changed(const std::vector<ShownState>& now,
     const Record* was = i < shown_.size() && shown_[i].known ? &shown_[i] : nullptr;
     if (was && was->state == now[i]) continue;
     if (was && was->state.area == now[i].area && was->state.face == now[i].face) {
-      // The face stays: only the live parts move.
-      region += was->live;
-      region += liveArea(i);
+      // The face stays: only the live parts move, repainted as one
+      // rectangle (a paint whose clip has many parts draws each pixel the
+      // slow way).
+      region += (was->live + liveArea(i)).boundingRect();
       continue;
     }
     region += now[i].area;

@@ -1,9 +1,9 @@
 #pragma once
 // What an instrument of a live strip showed at its last paint, so that a
 // live update repaints only what changes: an instrument whose face changed
-// in its whole rectangle, one whose values alone moved only where its live
-// parts (needle, column, readout) stood and stand now. Equal states paint
-// equal pixels.
+// in its whole rectangle, one whose values alone moved only in the
+// rectangle around where its live parts (needle, column, readout) stood
+// and stand now. Equal states paint equal pixels.
 #include <QRect>
 #include <QRegion>
 #include <array>
@@ -24,8 +24,9 @@ struct ShownState {
 class StripRepaint {
  public:
   // The pixels whose picture differs from what the last paints showed
-  // (every instrument's rectangle before its first paint). `liveArea(i)` is
-  // where instrument i's live parts stand now.
+  // (every instrument's rectangle before its first paint), one rectangle
+  // per instrument. `liveArea(i)` is where instrument i's live parts stand
+  // now.
   QRegion Changed(const std::vector<ShownState>& now, const std::function<QRegion(size_t)>& liveArea) const;
   // Whether instrument `index` in `area` is to be drawn by a paint of
   // `region`.

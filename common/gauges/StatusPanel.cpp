@@ -126,8 +126,10 @@ ShownState StatusPanel::Shown(int left, int top, int right, int bottom) const {
 
 QRegion StatusPanel::LiveArea(int left, int top, int right, int bottom) const {
   if (ErrorFlag == 0) return {};
-  const Layout L = Arrange(left, top, right, bottom);
-  return TextBand(InstrumentArea(left, top, right, bottom), LineRows(CodeFont(L), L.code.y()));
+  return codeBand_.For(FaceKeyFor(left, top, right, bottom), 0, [&] {
+    const Layout L = Arrange(left, top, right, bottom);
+    return TextBand(InstrumentArea(left, top, right, bottom), LineRows(CodeFont(L), L.code.y()));
+  });
 }
 
 int StatusPanel::MarkerAt(QPoint p) const {

@@ -68,6 +68,7 @@ class StatusPanel {
   // What the face depends on for the rectangle.
   FaceKey FaceKeyFor(int left, int top, int right, int bottom) const;
   static QFont CodeFont(const Layout& l);
+  mutable KeptBand codeBand_;
   void Paint(QPainter& p, const Layout& l, int left, int top, int right, int bottom) const;
 };
 

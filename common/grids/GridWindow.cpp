@@ -9,6 +9,7 @@
 
 #include "common/grids/GridEngine.h"
 #include "platform/Gdi.h"
+#include "platform/widgets/Repaint.h"
 
 namespace common::grids {
 
@@ -38,10 +39,7 @@ bool GridWindow::IsFrameAccelerator(const QKeyEvent& event) {
 
 void GridWindow::RepaintChanged() {
   ++Core().RepaintsAsked;
-  // The parts apart: the box around an old and a new live cell and the
-  // trail would take in every cell between them.
-  const QRegion changed = Core().ChangedRegion(rect());
-  if (!changed.isEmpty()) update(changed);
+  platform::InvalidateChanged(*this, Core().ChangedRegion(rect()));
 }
 
 void GridWindow::paintEvent(QPaintEvent* event) {

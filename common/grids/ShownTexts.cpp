@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QRect>
 #include <algorithm>
+#include <cstring>
 
 namespace common::grids {
 
@@ -16,6 +17,15 @@ void KeepText(QString& kept, const QString& text) {
 }
 
 bool Unchanged(const QString& kept, const QString& text) { return SameText(kept, text) || kept == text; }
+
+// A row of texts that all still share their characters with the kept row:
+// the strings are then alike byte for byte (a string is its data, its
+// characters' place and its size), so one comparison tells the whole row.
+static_assert(sizeof(QString) == 2 * sizeof(void*) + sizeof(qsizetype), "a QString is its three fields");
+bool RowShared(const QString* kept, const QString* texts, int count) {
+  return std::memcmp(static_cast<const void*>(kept), static_cast<const void*>(texts),
+                     static_cast<size_t>(count) * sizeof(QString)) == 0;
+}
 }  // namespace
 
 void ShownTexts::Keep(const GridBlock& g, int rows, int columns, bool afr) {
@@ -38,8 +48,11 @@ QRegion ShownTexts::Changed(const GridBlock& g, int left, int top, int w, int h,
                             const Reach& reach) const {
   QRegion region;
   static const QString none;
-  size_t i = 0;
-  for (int r = 0; r <= rows_; ++r)
+  const int perRow = columns_ + 1;
+  for (int r = 0; r <= rows_; ++r) {
+    size_t i = static_cast<size_t>(r * perRow);
+    if (RowShared(&texts_[i], g.CellText[r], perRow) && (!afr_ || RowShared(&afrTexts_[i], g.AfrOverlay[r], perRow)))
+      continue;
     for (int c = 0; c <= columns_; ++c, ++i) {
       const QString& text = g.CellText[r][c];
       const QString& afr = afr_ ? g.AfrOverlay[r][c] : none;
@@ -49,6 +62,7 @@ QRegion ShownTexts::Changed(const GridBlock& g, int left, int top, int w, int h,
       const int x = left + c * w, y = top + r * h;
       region += QRect(QPoint(x - 4, y - 3), QPoint(x + farthest + 8, y + textHeight + 2));
     }
+  }
   return region;
 }
 

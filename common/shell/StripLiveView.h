@@ -47,9 +47,9 @@ class StripLiveView : public Base {
   // values into the instruments).
   QRegion ChangedRegion() { return strip_.Changed(this->width(), this->height()) & this->rect(); }
   // Asks for a repaint of only the pixels whose picture differs from the
-  // last paints; nothing when none does. The parts are asked for apart:
-  // the box around them would take in every instrument between the ones
-  // that moved.
+  // last paints; nothing when none does. The instruments are asked for
+  // apart: the box around them would take in every instrument between the
+  // ones that moved.
   void RefreshLive() override {
     const QRegion changed = ChangedRegion();
     if (!changed.isEmpty()) this->update(changed);

@@ -357,9 +357,10 @@ TEST(MonitorLiveRepaint, ARideRepaintsTheMovingPartsOnlyAndTheScreenShowsWholePa
     frame.BlinkPhase = (n / 5) % 2;
     if (n == 40) frame.MapSet = 1 - frame.MapSet;
   });
-  // Everything moves, yet little more than a fifth of the strip's 230,000
-  // pixels is painted a frame.
-  EXPECT_LT(perFrame, 55000);
+  // Everything moves, yet half the strip's 230,000 pixels is painted a
+  // frame: each instrument's needle or column and readout, in one
+  // rectangle.
+  EXPECT_LT(perFrame, 120000);
 }
 
 }  // namespace
