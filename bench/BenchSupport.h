@@ -9,9 +9,13 @@
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "platform/CommControl.h"
+#include "platform/Profile.h"
 #include "tests/support/PaintCounter.h"
 
 namespace benchsupport {
@@ -36,6 +40,17 @@ void RepaintGrid(benchmark::State& state, Grid& grid) {
     painter.end();
     benchmark::DoNotOptimize(image.constBits());
   }
+}
+
+// The program started by `start` (its StartProgram) on a profile in `dir`
+// and its main window; null, with the benchmark skipped, when it did not
+// start.
+template <class App, class Start>
+auto StartedMainWindow(benchmark::State& state, App& app, const QTemporaryDir& dir, Start start) {
+  const bool started =
+      start(app, std::make_unique<platform::Profile>(platform::Profile::AtFile(dir.filePath("p.ini"))), false);
+  if (!started) state.SkipWithError("the program did not start");
+  return started ? app.MainWindow() : nullptr;
 }
 
 // A port that hands the link whatever the benchmark delivers and swallows

@@ -39,12 +39,17 @@ void FillPage(v9::MapGrid& grid) {
   grid.RangeSelected = true;
 }
 
-void BM_PaintFullMapGrid(benchmark::State& state) {
-  v9::FrameModel frame;
+// The page of a grid bound to a frame whose live values are current.
+void FillLivePage(v9::MapGrid& grid, v9::FrameModel& frame) {
   frame.LiveValid = true;
-  v9::MapGrid grid;
   FillPage(grid);
   grid.AttachMainFrame(frame);
+}
+
+void BM_PaintFullMapGrid(benchmark::State& state) {
+  v9::FrameModel frame;
+  v9::MapGrid grid;
+  FillLivePage(grid, frame);
   grid.LiveMarkerX = 7 * 61;
   grid.LiveMarkerY = 12 * 15;
   benchsupport::RepaintGrid(state, grid);
@@ -56,10 +61,8 @@ BENCHMARK(BM_PaintFullMapGrid)->Unit(benchmark::kMicrosecond);
 // for a repaint of what changed, and the paint.
 void BM_LiveFrameThroughGrid(benchmark::State& state) {
   v9::FrameModel frame;
-  frame.LiveValid = true;
   v9::CTB1Wnd grid;
-  FillPage(grid);
-  grid.AttachMainFrame(frame);
+  FillLivePage(grid, frame);
   grid.resize(1600, 900);
   grid.show();
   benchsupport::PaintPending();

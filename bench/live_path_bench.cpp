@@ -58,13 +58,8 @@ void BM_LiveFrameBytesToViewsPainted(benchmark::State& state) {
   const bool open3d = state.range(2) != 0;
   QTemporaryDir dir;
   v9::CMainApp app;
-  if (!v9::StartProgram(app, std::make_unique<platform::Profile>(
-                                 platform::Profile::AtFile(dir.filePath("p.ini"))),
-                        false)) {
-    state.SkipWithError("the program did not start");
-    return;
-  }
-  v9::CMainFrame* frame = app.MainWindow();
+  v9::CMainFrame* frame = benchsupport::StartedMainWindow(state, app, dir, &v9::StartProgram);
+  if (!frame) return;
   frame->resize(1600, 900);
   frame->show();
   frame->MainView->TabControl->SelectTab(page);
@@ -126,13 +121,8 @@ BENCHMARK(BM_LiveFrameBytesToViewsPainted)
 void BM_ScanTickWithNoPort(benchmark::State& state) {
   QTemporaryDir dir;
   v9::CMainApp app;
-  if (!v9::StartProgram(app, std::make_unique<platform::Profile>(
-                                 platform::Profile::AtFile(dir.filePath("p.ini"))),
-                        false)) {
-    state.SkipWithError("the program did not start");
-    return;
-  }
-  v9::CMainFrame* frame = app.MainWindow();
+  v9::CMainFrame* frame = benchsupport::StartedMainWindow(state, app, dir, &v9::StartProgram);
+  if (!frame) return;
   benchsupport::MeasureScanTicksWithNoPort(state, [&] { frame->LinkHost->OnTimer(0); });
   app.ExitInstance();
 }

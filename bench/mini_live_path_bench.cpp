@@ -57,13 +57,8 @@ void BM_MiniLiveFrameBytesToViewsPainted(benchmark::State& state) {
   const bool open3d = state.range(2) != 0;
   QTemporaryDir dir;
   mini::CMainApp app;
-  if (!mini::StartProgram(app, std::make_unique<platform::Profile>(
-                                   platform::Profile::AtFile(dir.filePath("p.ini"))),
-                          false)) {
-    state.SkipWithError("the program did not start");
-    return;
-  }
-  mini::CMainFrame* frame = app.MainWindow();
+  mini::CMainFrame* frame = benchsupport::StartedMainWindow(state, app, dir, &mini::StartProgram);
+  if (!frame) return;
   frame->resize(1600, 900);
   frame->show();
   frame->MainView->PageTabs->SelectTab(tab);
@@ -120,13 +115,8 @@ BENCHMARK(BM_MiniLiveFrameBytesToViewsPainted)
 void BM_MiniScanTickWithNoPort(benchmark::State& state) {
   QTemporaryDir dir;
   mini::CMainApp app;
-  if (!mini::StartProgram(app, std::make_unique<platform::Profile>(
-                                   platform::Profile::AtFile(dir.filePath("p.ini"))),
-                          false)) {
-    state.SkipWithError("the program did not start");
-    return;
-  }
-  mini::CMainFrame* frame = app.MainWindow();
+  mini::CMainFrame* frame = benchsupport::StartedMainWindow(state, app, dir, &mini::StartProgram);
+  if (!frame) return;
   benchsupport::MeasureScanTicksWithNoPort(state, [&] { frame->OnTimer(0); });
   app.ExitInstance();
 }
