@@ -9,9 +9,13 @@
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "platform/CommControl.h"
+#include "platform/Profile.h"
 #include "tests/support/PaintCounter.h"
 
 namespace benchsupport {
@@ -36,6 +40,17 @@ void RepaintGrid(benchmark::State& state, Grid& grid) {
     painter.end();
     benchmark::DoNotOptimize(image.constBits());
   }
+}
+
+// The program started by `start` (its StartProgram) on a profile in `dir`
+// and its main window; null, with the benchmark skipped, when it did not
+// start.
+template <class App, class Start>
+auto StartedMainWindow(benchmark::State& state, App& app, const QTemporaryDir& dir, Start start) {
+  const bool started =
+      start(app, std::make_unique<platform::Profile>(platform::Profile::AtFile(dir.filePath("p.ini"))), false);
+  if (!started) state.SkipWithError("the program did not start");
+  return started ? app.MainWindow() : nullptr;
 }
 
 // A port that hands the link whatever the benchmark delivers and swallows
@@ -115,6 +130,25 @@ void MeasureFramesPainted(benchmark::State& state, Frame frame, Between between)
 template <class Frame>
 void MeasureFramesPainted(benchmark::State& state, Frame frame) {
   MeasureFramesPainted(state, frame, [] {});
+}
+
+// The poll ticks of a link with no ECU: `tick()` once per iteration while
+// the port list names a device that is not there (an adapter unplugged,
+// state.range(0) == 0) or holds the USB serial devices of /dev (none on a
+// machine without an adapter).
+template <class Tick>
+void MeasureScanTicksWithNoPort(benchmark::State& state, Tick tick) {
+  const QByteArray was = qgetenv("QUELT_PORTS");
+  const bool had = qEnvironmentVariableIsSet("QUELT_PORTS");
+  if (state.range(0) == 0)
+    qputenv("QUELT_PORTS", "/nonexistent/unplugged-adapter");
+  else
+    qunsetenv("QUELT_PORTS");
+  for (auto _ : state) tick();
+  if (had)
+    qputenv("QUELT_PORTS", was);
+  else
+    qunsetenv("QUELT_PORTS");
 }
 
 }  // namespace benchsupport

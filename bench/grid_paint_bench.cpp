@@ -1,6 +1,7 @@
 // One full repaint of a 25 x 30 map grid into a 1600 x 900 offscreen image:
 // heat colours, anchor and range, grid lines, trail, texts, AFR texts and
-// the live marker, as every live frame repaints the current page.
+// the live marker; and one live frame through the shown grid window, which
+// repaints only what the frame moved.
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -10,6 +11,7 @@
 
 #include "platform/NumberText.h"
 #include "v9/core/FrameModel.h"
+#include "v9/grids/CTB1Wnd.h"
 #include "v9/grids/MapGrid.h"
 
 namespace {
@@ -37,17 +39,42 @@ void FillPage(v9::MapGrid& grid) {
   grid.RangeSelected = true;
 }
 
-void BM_PaintFullMapGrid(benchmark::State& state) {
-  v9::FrameModel frame;
+// The page of a grid bound to a frame whose live values are current.
+void FillLivePage(v9::MapGrid& grid, v9::FrameModel& frame) {
   frame.LiveValid = true;
-  v9::MapGrid grid;
   FillPage(grid);
   grid.AttachMainFrame(frame);
+}
+
+void BM_PaintFullMapGrid(benchmark::State& state) {
+  v9::FrameModel frame;
+  v9::MapGrid grid;
+  FillLivePage(grid, frame);
   grid.LiveMarkerX = 7 * 61;
   grid.LiveMarkerY = 12 * 15;
   benchsupport::RepaintGrid(state, grid);
 }
 BENCHMARK(BM_PaintFullMapGrid)->Unit(benchmark::kMicrosecond);
+
+// One live frame through the shown grid window: the live marker moves
+// along a ride (over the columns, up and down the rows), the grid asks
+// for a repaint of what changed, and the paint.
+void BM_LiveFrameThroughGrid(benchmark::State& state) {
+  v9::FrameModel frame;
+  v9::CTB1Wnd grid;
+  FillLivePage(grid, frame);
+  grid.resize(1600, 900);
+  grid.show();
+  benchsupport::PaintPending();
+  benchsupport::MeasureFramesPainted(state, [&](int n) {
+    const double x = benchsupport::RideSweep(n);
+    grid.LiveMarkerX = (1 + static_cast<int>(x * 24)) * grid.ColumnWidth;
+    grid.LiveMarkerY = (2 + static_cast<int>(x * 28)) * grid.RowHeight;
+    grid.RepaintChanged();
+    benchsupport::PaintPending();
+  });
+}
+BENCHMARK(BM_LiveFrameThroughGrid)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

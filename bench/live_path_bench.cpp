@@ -7,7 +7,8 @@
 // "paints" is the paint events per frame (a frame that paints nothing
 // measures nothing). The page shown is the first map page, or the
 // AFR-analysis page, whose live cell is the cell the frame writes the
-// measured AFR into.
+// measured AFR into; with the page's 3D view open or not. And one tick of
+// the frame's link with no ECU, which scans for a port.
 #include <QAction>
 #include <QApplication>
 #include <QTemporaryDir>
@@ -54,18 +55,16 @@ QByteArray LiveFrameBytes(int n) {
 void BM_LiveFrameBytesToViewsPainted(benchmark::State& state) {
   const bool recording = state.range(0) != 0;
   const int page = static_cast<int>(state.range(1));
+  const bool open3d = state.range(2) != 0;
   QTemporaryDir dir;
   v9::CMainApp app;
-  if (!v9::StartProgram(app, std::make_unique<platform::Profile>(
-                                 platform::Profile::AtFile(dir.filePath("p.ini"))),
-                        false)) {
-    state.SkipWithError("the program did not start");
-    return;
-  }
-  v9::CMainFrame* frame = app.MainWindow();
+  v9::CMainFrame* frame = benchsupport::StartedMainWindow(state, app, dir, &v9::StartProgram);
+  if (!frame) return;
   frame->resize(1600, 900);
   frame->show();
   frame->MainView->TabControl->SelectTab(page);
+  // The 3D view of the page, open beside the main window.
+  if (open3d) frame->Action(v9res::ID_3D_GRAPH)->trigger();
   v9::CMsDatalogWnd* datalog = nullptr;
   if (recording) {
     frame->Action(v9res::ID_DATA_LOGGER)->trigger();
@@ -110,11 +109,24 @@ void BM_LiveFrameBytesToViewsPainted(benchmark::State& state) {
   app.ExitInstance();
 }
 BENCHMARK(BM_LiveFrameBytesToViewsPainted)
-    ->Args({0, v9::kTabIgnitionTps})
-    ->Args({1, v9::kTabIgnitionTps})
-    ->Args({0, v9::kTabAfrAnalyze})
-    ->ArgNames({"recording", "page"})
+    ->Args({0, v9::kTabIgnitionTps, 0})
+    ->Args({1, v9::kTabIgnitionTps, 0})
+    ->Args({0, v9::kTabAfrAnalyze, 0})
+    ->Args({0, v9::kTabIgnitionTps, 1})
+    ->ArgNames({"recording", "page", "view3d"})
     ->Unit(benchmark::kMicrosecond);
+
+// One poll tick of the frame's own link with no ECU: the port scan's step
+// on the frame's serial control, then the poll, which sends nothing.
+void BM_ScanTickWithNoPort(benchmark::State& state) {
+  QTemporaryDir dir;
+  v9::CMainApp app;
+  v9::CMainFrame* frame = benchsupport::StartedMainWindow(state, app, dir, &v9::StartProgram);
+  if (!frame) return;
+  benchsupport::MeasureScanTicksWithNoPort(state, [&] { frame->LinkHost->OnTimer(0); });
+  app.ExitInstance();
+}
+BENCHMARK(BM_ScanTickWithNoPort)->Arg(0)->Arg(1)->ArgNames({"devList"})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

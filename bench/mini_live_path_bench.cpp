@@ -7,8 +7,9 @@
 // the traces move on every frame. The live recording takes every frame,
 // and every measured frame finds it in the same state: the graph still
 // filling (the recording starts again before it outgrows the graph's
-// width) or full (every record moves the graph on). "paints" is the
-// paint events per frame.
+// width) or full (every record moves the graph on); with the page's 3D
+// view open or not. "paints" is the paint events per frame. And one tick
+// of the frame's link with no ECU, which scans for a port.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -24,6 +25,7 @@
 #include "mini/app/CTabCtrlEx.h"
 #include "mini/core/LinkEngine.h"
 #include "mini/core/LiveValues.h"
+#include "mini/res/Resources.h"
 #include "platform/CommControl.h"
 #include "platform/Profile.h"
 
@@ -52,18 +54,16 @@ enum class Graph { Filling, Full };
 void BM_MiniLiveFrameBytesToViewsPainted(benchmark::State& state) {
   const int tab = static_cast<int>(state.range(0));
   const Graph graph = static_cast<Graph>(state.range(1));
+  const bool open3d = state.range(2) != 0;
   QTemporaryDir dir;
   mini::CMainApp app;
-  if (!mini::StartProgram(app, std::make_unique<platform::Profile>(
-                                   platform::Profile::AtFile(dir.filePath("p.ini"))),
-                          false)) {
-    state.SkipWithError("the program did not start");
-    return;
-  }
-  mini::CMainFrame* frame = app.MainWindow();
+  mini::CMainFrame* frame = benchsupport::StartedMainWindow(state, app, dir, &mini::StartProgram);
+  if (!frame) return;
   frame->resize(1600, 900);
   frame->show();
   frame->MainView->PageTabs->SelectTab(tab);
+  // The 3D view of the page, open beside the main window.
+  if (open3d) frame->Action(minires::ID_GRAPH_3D_VIEW)->trigger();
   frame->MonitorInterval = 5;
   // The frame's own link stops, as while a dialog holds its port, and its
   // timers with it: the benchmark drives the link.
@@ -103,11 +103,24 @@ void BM_MiniLiveFrameBytesToViewsPainted(benchmark::State& state) {
   app.ExitInstance();
 }
 BENCHMARK(BM_MiniLiveFrameBytesToViewsPainted)
-    ->Args({0, static_cast<int>(Graph::Filling)})
-    ->Args({7, static_cast<int>(Graph::Filling)})
-    ->Args({7, static_cast<int>(Graph::Full)})
-    ->ArgNames({"tab", "graphFull"})
+    ->Args({0, static_cast<int>(Graph::Filling), 0})
+    ->Args({7, static_cast<int>(Graph::Filling), 0})
+    ->Args({7, static_cast<int>(Graph::Full), 0})
+    ->Args({0, static_cast<int>(Graph::Filling), 1})
+    ->ArgNames({"tab", "graphFull", "view3d"})
     ->Unit(benchmark::kMicrosecond);
+
+// One poll tick of the frame's own link with no ECU: the port scan's step
+// on the frame's serial control, then the poll, which sends nothing.
+void BM_MiniScanTickWithNoPort(benchmark::State& state) {
+  QTemporaryDir dir;
+  mini::CMainApp app;
+  mini::CMainFrame* frame = benchsupport::StartedMainWindow(state, app, dir, &mini::StartProgram);
+  if (!frame) return;
+  benchsupport::MeasureScanTicksWithNoPort(state, [&] { frame->OnTimer(0); });
+  app.ExitInstance();
+}
+BENCHMARK(BM_MiniScanTickWithNoPort)->Arg(0)->Arg(1)->ArgNames({"devList"})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,26 +1,22 @@
 // One paint of the whole live monitor strip (1150 x 200: two dials, nine
-// bar meters and the status panel) with new live values each time, as
-// every live frame repaints it; with the unchanging parts kept as images
-// and, for comparison, drawn anew every time.
+// bar meters and the status panel) with new live values each time; with
+// the unchanging parts kept as images and, for comparison, drawn anew
+// every time. And one live frame through the shown strip, which repaints
+// only what the frame moved.
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+
+#include "bench/BenchSupport.h"
 
 #include "v9/core/FrameModel.h"
 #include "v9/live/CMornitorView.h"
 
 namespace {
 
-void PaintMonitor(benchmark::State& state, bool cached) {
-  v9::FrameModel frame;
-  v9::CMornitorView view(frame);
-  view.resize(1150, 200);
-  view.LiveEnabled = true;
-  view.SetFaceCaching(cached);
-  QImage image(1150, 200, QImage::Format_ARGB32_Premultiplied);
-  int i = 0;
-  for (auto _ : state) {
+// The live values of frame i.
+void SetLiveValues(v9::FrameModel& frame, int i) {
     frame.LiveRpm = static_cast<float>((i * 137) % 15000);
     frame.LiveAfr = 10.0f + (i % 80) / 10.0f;
     frame.LiveSpeed = static_cast<float>(i % 199);
@@ -33,7 +29,18 @@ void PaintMonitor(benchmark::State& state, bool cached) {
     frame.LiveInjection = (i % 25) / 2.0f;
     frame.LiveErrorBits = (i / 10) % 2 ? 1.0f : 0.0f;
     frame.BlinkPhase = (i / 5) % 2;
-    ++i;
+}
+
+void PaintMonitor(benchmark::State& state, bool cached) {
+  v9::FrameModel frame;
+  v9::CMornitorView view(frame);
+  view.resize(1150, 200);
+  view.LiveEnabled = true;
+  view.SetFaceCaching(cached);
+  QImage image(1150, 200, QImage::Format_ARGB32_Premultiplied);
+  int i = 0;
+  for (auto _ : state) {
+    SetLiveValues(frame, i++);
     QPainter p(&image);
     p.fillRect(image.rect(), Qt::black);
     view.DrawInstruments(p);
@@ -48,13 +55,23 @@ void BM_PaintMonitorFacesEveryTime(benchmark::State& state) { PaintMonitor(state
 BENCHMARK(BM_PaintMonitorCachedFaces)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintMonitorFacesEveryTime)->Unit(benchmark::kMicrosecond);
 
+// One live frame through the shown strip as the live path drives it: new
+// values, the strip's ask for a repaint of what changed, and the paint.
+void BM_LiveFrameThroughStrip(benchmark::State& state) {
+  v9::FrameModel frame;
+  v9::CMornitorView view(frame);
+  view.resize(1150, 200);
+  view.LiveEnabled = true;
+  view.show();
+  benchsupport::PaintPending();
+  benchsupport::MeasureFramesPainted(state, [&](int n) {
+    SetLiveValues(frame, n);
+    view.RefreshLive();
+    benchsupport::PaintPending();
+  });
+}
+BENCHMARK(BM_LiveFrameThroughStrip)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchsupport::RunBenchmarks(argc, argv); }

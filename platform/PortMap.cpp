@@ -1,6 +1,11 @@
 #include "platform/PortMap.h"
 
 #include <QDir>
+#include <QMutex>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 namespace platform {
@@ -44,19 +49,53 @@ QStringList PortMap::ParsePortList(const QString& value) {
   return out;
 }
 
-QStringList PortMap::Devices() {
-  if (qEnvironmentVariableIsSet("QUELT_PORTS"))
-    return ParsePortList(qEnvironmentVariable("QUELT_PORTS"));
+namespace {
+
+QStringList ListDev() {
   const QStringList entries =
       QDir(QStringLiteral("/dev")).entryList({QStringLiteral("ttyACM*"), QStringLiteral("ttyUSB*")},
                                              QDir::System | QDir::Files | QDir::NoDotAndDotDot);
-  return UsbSerialDevices(entries);
+  return PortMap::UsbSerialDevices(entries);
+}
+
+long long Nanoseconds(const timespec& t) { return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec; }
+
+// The USB serial devices of /dev, kept with the modification time /dev had
+// when they were listed: a device that comes or goes changes that time. A
+// listing made within a second of the last change is not kept, as a change
+// in the same tick of the file system's clock would leave the time as it
+// was.
+QStringList DevDevices() {
+  static QMutex lock;
+  static QStringList kept;
+  static long long keptChange = -1;
+  struct stat dev {};
+  if (::stat("/dev", &dev) != 0) return ListDev();
+  const long long change = Nanoseconds(dev.st_mtim);
+  const QMutexLocker hold(&lock);
+  if (keptChange >= 0 && change == keptChange) return kept;
+  kept = ListDev();
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  keptChange = Nanoseconds(now) - change > 1000000000LL ? change : -1;
+  return kept;
+}
+
+}  // namespace
+
+QStringList PortMap::Devices() {
+  if (qEnvironmentVariableIsSet("QUELT_PORTS"))
+    return ParsePortList(qEnvironmentVariable("QUELT_PORTS"));
+  return DevDevices();
 }
 
 QString PortMap::DeviceForPort(int n) {
   if (n < 1 || n > kMaxPort) return {};
   const QStringList devices = Devices();
-  return n <= devices.size() ? devices.at(n - 1) : QString();
+  if (n > devices.size()) return {};
+  // A device listed but not there (QUELT_PORTS names it) is not tried.
+  const QString& device = devices.at(n - 1);
+  return ::access(device.toLocal8Bit().constData(), F_OK) == 0 ? device : QString();
 }
 
 }  // namespace platform

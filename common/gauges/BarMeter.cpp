@@ -11,6 +11,11 @@ namespace common::gauges {
 using platform::COLORREF;
 using platform::RGB;
 
+namespace {
+// The readout's character cell and weight.
+constexpr int kReadoutCell = 30, kReadoutWeight = 700;
+}  // namespace
+
 int Trunc(double v) {
   if (!std::isfinite(v)) return 0;
   if (v >= 2147483647.0) return 2147483647;
@@ -69,7 +74,7 @@ BarMeter::Layout BarMeter::Arrange(int left, int top, int right, int bottom,
   return L;
 }
 
-void BarMeter::ArrangeValue(Layout& L, bool marker) const {
+BarMeter::Edges BarMeter::ValueRect(const Layout& L, bool marker) const {
   // The column's inside.
   const int yf = L.frameBottom;
   const int h = (yf - 1) - (L.y0 + 1);
@@ -78,15 +83,34 @@ void BarMeter::ArrangeValue(Layout& L, bool marker) const {
     double fill = reach != 0 ? h * Value / reach : 0;
     if (!(fill > 0)) fill = 0;
     if (fill > h) fill = h;
-    L.valueRect = {L.x1 + 1, Trunc((yf - 1) - fill), L.x2, yf - 1};
-    L.readoutText = unitText_ ? unitText_(Value, UnitKind) : platform::QFormat("%.2f", Value);
-  } else {
-    double pos = reach != 0 ? h * (Value + Offset) / reach : 0;
-    if (!(pos > 0)) pos = 0;
-    if (pos > h) pos = h;
-    L.valueRect = {L.x1 + 1, Trunc((yf - 1) - pos - 2), L.x2 - 1, Trunc((yf - 1) - pos + 2)};
-    L.readoutText = platform::QFormat("%.2f", Value);
+    return {L.x1 + 1, Trunc((yf - 1) - fill), L.x2, yf - 1};
   }
+  double pos = reach != 0 ? h * (Value + Offset) / reach : 0;
+  if (!(pos > 0)) pos = 0;
+  if (pos > h) pos = h;
+  return {L.x1 + 1, Trunc((yf - 1) - pos - 2), L.x2 - 1, Trunc((yf - 1) - pos + 2)};
+}
+
+QString BarMeter::ReadoutText(bool marker) const {
+  if (!marker && unitText_) return unitText_(Value, UnitKind);
+  return platform::QFormat("%.2f", Value);
+}
+
+void BarMeter::ArrangeValue(Layout& L, bool marker) const {
+  L.valueRect = ValueRect(L, marker);
+  L.readoutText = ReadoutText(marker);
+}
+
+FaceKey BarMeter::FaceKeyFor(int left, int top, int right, int bottom, bool marker) const {
+  return {{static_cast<double>(left), static_cast<double>(top), static_cast<double>(right),
+           static_cast<double>(bottom), marker ? 1.0 : 0.0, FullScale, Offset},
+          Caption};
+}
+
+BarMeter::Layout BarMeter::ScaleLayout(const FaceKey& key, int left, int top, int right, int bottom,
+                                              bool marker) const {
+  if (!scale_ || !(scale_->key == key)) scale_ = ArrangedScale{key, Arrange(left, top, right, bottom, marker)};
+  return scale_->layout;
 }
 
 void BarMeter::DrawBar(QPainter& p, int left, int top, int right, int bottom) {
@@ -98,16 +122,9 @@ void BarMeter::DrawMarker(QPainter& p, int left, int top, int right, int bottom)
 }
 
 void BarMeter::Paint(QPainter& p, int left, int top, int right, int bottom, bool marker) {
-  ScaleInputs inputs{left, top, right, bottom, marker, FullScale, Offset, Caption};
-  if (!scale_ || !(scale_->inputs == inputs)) {
-    const QString key = platform::QFormat("%d %d %d %d %d %.17g %.17g ", left, top, right, bottom,
-                                          marker ? 1 : 0, FullScale, Offset) +
-                        Caption;
-    scale_ = ArrangedScale{std::move(inputs), Arrange(left, top, right, bottom, marker), key};
-  }
-  Layout& L = scale_->layout;
+  const FaceKey key = FaceKeyFor(left, top, right, bottom, marker);
+  Layout L = ScaleLayout(key, left, top, right, bottom, marker);
   ArrangeValue(L, marker);
-  const QString& key = scale_->key;
   const bool red = !marker && Alert != 0;
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
@@ -142,15 +159,28 @@ void BarMeter::Paint(QPainter& p, int left, int top, int right, int bottom, bool
     WideRectangle(p, v.left, v.top, v.right, v.bottom, Colour, 2, Colour);
   else
     platform::DrawRectangle(p, v.left, v.top, v.right, v.bottom, RGB(0, 0, 0), RGB(0, 0, 0));
-  CordiaText(p, L.readout.x(), L.readout.y(), 30, 700, L.readoutText, RGB(0, 255, 0));
+  CordiaText(p, L.readout.x(), L.readout.y(), kReadoutCell, kReadoutWeight, L.readoutText, RGB(0, 255, 0));
   p.restore();
 }
 
 ShownState BarMeter::Shown(int left, int top, int right, int bottom) const {
-  return {InstrumentArea(left, top, right, bottom),
-          {static_cast<double>(Mode), static_cast<double>(Alert), static_cast<double>(UnitKind),
-           ScaleDivisor, Value, FullScale, Offset, static_cast<double>(Colour)},
-          Caption};
+  // The face as Paint keys it, with the readout box's colour.
+  FaceKey face = FaceKeyFor(left, top, right, bottom, Mode != 0);
+  face.numbers[7] = Mode == 0 && Alert != 0 ? 1.0 : 0.0;
+  return {InstrumentArea(left, top, right, bottom), std::move(face),
+          {Value, ScaleDivisor, static_cast<double>(UnitKind), static_cast<double>(Colour)}};
+}
+
+QRegion BarMeter::LiveArea(int left, int top, int right, int bottom) const {
+  const bool marker = Mode != 0;
+  const QRect area = InstrumentArea(left, top, right, bottom);
+  const FaceKey key = FaceKeyFor(left, top, right, bottom, marker);
+  const Layout L = ScaleLayout(key, left, top, right, bottom, marker);
+  const Edges v = ValueRect(L, marker);
+  // The column's wide pen reaches a pixel past its edges.
+  QRegion live = platform::EdgeRect(v.left, v.top, v.right, v.bottom).adjusted(-2, -2, 2, 2);
+  live += readoutBand_.For(key, 0, [&] { return TextBand(area, CordiaRows(L.readout.y(), kReadoutCell, kReadoutWeight)); });
+  return live & area;
 }
 
 }  // namespace common::gauges

@@ -6,6 +6,7 @@
 // member, sets its fields before every paint and calls Draw, which draws
 // the bar in Mode 0 and the marker in any other Mode. The frame, the scale, the readout box and
 // the caption are kept as an image while they stay the same.
+#include <QRegion>
 #include <QString>
 #include <array>
 #include <optional>
@@ -80,6 +81,9 @@ class BarMeter {
 
   // What a draw into the rectangle shows.
   ShownState Shown(int left, int top, int right, int bottom) const;
+  // The pixels of the rectangle's meter that the value moves: the column
+  // or the marker and the readout's band.
+  QRegion LiveArea(int left, int top, int right, int bottom) const;
   FaceCache Face[2];  // readout box black and red
 
  private:
@@ -87,22 +91,22 @@ class BarMeter {
   void Paint(QPainter& p, int left, int top, int right, int bottom, bool markerMode);
   // The value's column and readout into a layout whose scale is placed.
   void ArrangeValue(Layout& L, bool markerMode) const;
-
-  // What the scale and the face depend on; while it stays the same, a
-  // paint takes the scale and the face's key from the last one.
-  struct ScaleInputs {
-    int left, top, right, bottom;
-    bool marker;
-    double fullScale, offset;
-    QString caption;
-    bool operator==(const ScaleInputs&) const = default;
-  };
+  // The value's column in a layout whose scale is placed.
+  Edges ValueRect(const Layout& L, bool markerMode) const;
+  // The readout of the value.
+  QString ReadoutText(bool markerMode) const;
+  // What the scale and the face depend on for the rectangle and the mode:
+  // the rectangle, the mode, the scale and the caption.
+  FaceKey FaceKeyFor(int left, int top, int right, int bottom, bool markerMode) const;
+  // The layout of the scale for the face of `key`, kept while it stays the
+  // same (its value's column and readout are those of the last arrange).
+  Layout ScaleLayout(const FaceKey& key, int left, int top, int right, int bottom, bool markerMode) const;
   struct ArrangedScale {
-    ScaleInputs inputs;
+    FaceKey key;
     Layout layout;
-    QString key;
   };
-  std::optional<ArrangedScale> scale_;
+  mutable std::optional<ArrangedScale> scale_;
+  mutable KeptBand readoutBand_;
 };
 
 }  // namespace common::gauges

@@ -92,20 +92,53 @@ DialScale ScaleOf(const DialBox& b, const DialStyle& style) {
   return s;
 }
 
+namespace {
+QFont DialTextFont(const DialText& t) {
+  return t.centred ? CentredFont(t.size) : platform::MakeFont(QString::fromLatin1(t.face), Trunc(t.size), t.weight);
+}
+}  // namespace
+
 void DrawDialText(QPainter& p, const DialText& t, const QString& text, const QColor& colour) {
   if (t.centred) {
     CentredText(p, text, t.at, t.size, colour);
     return;
   }
-  p.setFont(platform::MakeFont(QString::fromLatin1(t.face), Trunc(t.size), t.weight));
+  p.setFont(DialTextFont(t));
   platform::TextOut(p, Trunc(t.at.x()), Trunc(t.at.y()), text, platform::FromQColor(colour));
+}
+
+TextRows DialTextRows(const DialText& t) {
+  // A centred text's line starts at its top (which may lie between
+  // pixels); the other at its cell's top.
+  const int top = t.centred ? static_cast<int>(std::floor(t.at.y())) : Trunc(t.at.y());
+  TextRows rows = LineRows(DialTextFont(t), top);
+  if (t.centred) ++rows.bottom;
+  return rows;
+}
+
+QPainterPath NeedlePath(const DialBox& b, float a) {
+  const float w = b.w;
+  QPainterPath path(QPointF(b.cx, b.cy));
+  path.lineTo(PolarPoint(b.cx, b.cy, 0.06 * w, a + 15));
+  path.lineTo(PolarPoint(b.cx, b.cy, 0.36 * w, a + 2));
+  path.lineTo(PolarPoint(b.cx, b.cy, 0.38 * w, a));
+  path.lineTo(PolarPoint(b.cx, b.cy, 0.36 * w, a - 2));
+  path.lineTo(PolarPoint(b.cx, b.cy, 0.05 * w, a - 15));
+  return path;
+}
+
+QRect NeedleArea(const QPainterPath& needle, int penWidth) {
+  // Half the pen past the outline, a pixel of antialiasing and one for
+  // the rounding of the corners' mitres.
+  const double reach = penWidth / 2.0 + 2;
+  return needle.boundingRect().adjusted(-reach, -reach, reach, reach).toAlignedRect();
 }
 
 QString Dial::ReadoutText() const {
   return style_->readoutText ? style_->readoutText(Value) : platform::CutWholeNumber(Value);
 }
 
-void BeginDialPaint(QPainter& p, const DialBox& box, FaceCache& face, const QString& key,
+void BeginDialPaint(QPainter& p, const DialBox& box, FaceCache& face, const FaceKey& key,
                     const std::function<void(QPainter&)>& drawFace) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing, true);
@@ -118,14 +151,15 @@ void BeginDialPaint(QPainter& p, const DialBox& box, FaceCache& face, const QStr
   });
 }
 
+FaceKey Dial::FaceKeyFor(int width, int height) const {
+  return {{static_cast<double>(Divisions), LabelDivisor, ScaleStart, ScaleEnd, static_cast<double>(width),
+           static_cast<double>(height), style_->alarmBackdrop && Alarm != 0 ? 1.0 : 0.0},
+          Caption};
+}
+
 void Dial::Draw(QPainter& p, int left, int top, int right, int bottom) {
   const DialBox box = FitDial(left, top, right, bottom);
-  const QString key =
-      platform::QFormat("%d %g %g %g %d %d %d", Divisions, static_cast<double>(LabelDivisor),
-                        static_cast<double>(ScaleStart), static_cast<double>(ScaleEnd),
-                        right - left, bottom - top, style_->alarmBackdrop && Alarm != 0) +
-      Caption;
-  BeginDialPaint(p, box, Face, key, [&](QPainter& fp) { DrawFace(fp, box); });
+  BeginDialPaint(p, box, Face, FaceKeyFor(right - left, bottom - top), [&](QPainter& fp) { DrawFace(fp, box); });
   DrawReadout(p, box);
   DrawNeedle(p, box);
   // The hub.
@@ -193,13 +227,7 @@ void Dial::DrawReadout(QPainter& p, const DialBox& b) const {
 
 void Dial::DrawNeedle(QPainter& p, const DialBox& b) {
   NeedleAngle = DialNeedleAngle(Value, ScaleStart, LabelDivisor, ScaleEnd);
-  const float a = NeedleAngle, w = b.w;
-  QPainterPath path(QPointF(b.cx, b.cy));
-  path.lineTo(PolarPoint(b.cx, b.cy, 0.06 * w, a + 15));
-  path.lineTo(PolarPoint(b.cx, b.cy, 0.36 * w, a + 2));
-  path.lineTo(PolarPoint(b.cx, b.cy, 0.38 * w, a));
-  path.lineTo(PolarPoint(b.cx, b.cy, 0.36 * w, a - 2));
-  path.lineTo(PolarPoint(b.cx, b.cy, 0.05 * w, a - 15));
+  QPainterPath path = NeedlePath(b, NeedleAngle);
   p.setPen(QPen(kBlack, 2));
   p.setBrush(Qt::NoBrush);
   p.drawPath(path);
@@ -208,10 +236,20 @@ void Dial::DrawNeedle(QPainter& p, const DialBox& b) {
 }
 
 ShownState Dial::Shown(int left, int top, int right, int bottom) const {
-  return {InstrumentArea(left, top, right, bottom),
-          {Value, static_cast<double>(Alarm), static_cast<double>(Divisions), LabelDivisor,
-           ScaleStart, ScaleEnd},
-          Caption};
+  return {InstrumentArea(left, top, right, bottom), FaceKeyFor(right - left, bottom - top), {Value}};
+}
+
+QRegion Dial::LiveArea(int left, int top, int right, int bottom) const {
+  const QRect area = InstrumentArea(left, top, right, bottom);
+  const DialBox box = FitDial(left, top, right, bottom);
+  QRegion live = NeedleArea(NeedlePath(box, DialNeedleAngle(Value, ScaleStart, LabelDivisor, ScaleEnd)), 2);
+  if (style_->readout) {
+    const int length = static_cast<int>(ReadoutText().size());
+    live += readoutBand_.For(FaceKeyFor(right - left, bottom - top), length, [&] {
+      return TextBand(area, DialTextRows(style_->readout(box, length)));
+    });
+  }
+  return live & area;
 }
 
 }  // namespace common::gauges

@@ -7,6 +7,8 @@
 // has it draw into the owner's painter. Angles are in degrees from the
 // positive x axis, growing clockwise on the screen (y grows downward).
 #include <QColor>
+#include <QPainterPath>
+#include <QRegion>
 #include <QPointF>
 #include <QString>
 #include <functional>
@@ -132,10 +134,16 @@ class Dial {
 
   // What a draw into the rectangle shows.
   ShownState Shown(int left, int top, int right, int bottom) const;
+  // The pixels of the rectangle's dial that the value moves: the needle
+  // and the readout's band.
+  QRegion LiveArea(int left, int top, int right, int bottom) const;
   FaceCache Face;
 
  private:
+  // What the face depends on for a rectangle of that size.
+  FaceKey FaceKeyFor(int width, int height) const;
   void DrawFace(QPainter& p, const DialBox& box) const;
+  mutable KeptBand readoutBand_;
   void DrawReadout(QPainter& p, const DialBox& box) const;
   void DrawNeedle(QPainter& p, const DialBox& box);
   const DialStyle* style_;
@@ -144,10 +152,18 @@ class Dial {
 // The start of a round instrument's paint: saves `p` (the caller restores
 // it) with antialiasing on, then draws the face, kept in `face` while `key`
 // stays the same, through drawFace into the box and two pixels around it.
-void BeginDialPaint(QPainter& p, const DialBox& box, FaceCache& face, const QString& key,
+void BeginDialPaint(QPainter& p, const DialBox& box, FaceCache& face, const FaceKey& key,
                     const std::function<void(QPainter&)>& drawFace);
 
 // Writes a dial text.
 void DrawDialText(QPainter& p, const DialText& t, const QString& text, const QColor& colour);
+// The rows a dial text can cover, whatever it says.
+TextRows DialTextRows(const DialText& t);
+
+// The needle of the dial in `box` at `degrees`: a thin pointed polygon
+// from the centre.
+QPainterPath NeedlePath(const DialBox& box, float degrees);
+// The pixels a needle path drawn with a pen of `penWidth` may touch.
+QRect NeedleArea(const QPainterPath& needle, int penWidth);
 
 }  // namespace common::gauges

@@ -36,29 +36,54 @@ std::vector<ShownState> InstrumentStrip::Shown(const StripRow& row) const {
   return shown;
 }
 
+QRegion InstrumentStrip::LiveArea(size_t index, const StripRow& row) const {
+  const int D = row.D;
+  if (index == 0) return rpm_.LiveArea(row.rpm.left, 0, row.rpm.right, D);
+  if (index == 1) return afr_.LiveArea(row.afr.left, 0, row.afr.right, D);
+  const size_t bar = index - 2;
+  if (bar < bars_.size()) return bars_[bar]->LiveArea(row.bars[bar].left, 0, row.bars[bar].right, D);
+  return panel_.LiveArea(row.panel.left, 0, row.panel.right, D);
+}
+
 QRegion InstrumentStrip::Changed(int clientWidth, int clientHeight) {
   setValues_();
-  return repaint_.Changed(Shown(Row(clientWidth, clientHeight)));
+  const StripRow row = Row(clientWidth, clientHeight);
+  return repaint_.Changed(Shown(row), [&](size_t index) { return LiveArea(index, row); });
 }
 
 int InstrumentStrip::Draw(QPainter& p, int clientWidth, int clientHeight, const QRegion& region) {
   const StripRow row = Row(clientWidth, clientHeight);
   setValues_();
   const std::vector<ShownState> shown = Shown(row);
-  // Whether the paint reaches instrument `index`; if so, notes what it
-  // shows.
-  auto reaches = [&](size_t index) {
-    if (!StripRepaint::Reaches(region, shown[index].area)) return false;
-    repaint_.Painted(static_cast<int>(index), shown[index]);
-    return true;
+  // The strip is black under every instrument (set here: the owner's
+  // instruments may be made after the strip).
+  rpm_.Face.OnBlack = afr_.Face.OnBlack = panel_.Face.OnBlack = true;
+  for (BarMeter* bar : bars_) bar->Face[0].OnBlack = bar->Face[1].OnBlack = true;
+  // The black between the instruments (their faces lay their own).
+  QRegion around = region;
+  for (const ShownState& s : shown) around -= s.area;
+  for (const QRect& r : around) p.fillRect(r, Qt::black);
+  // Draws instrument `index` when the paint reaches it, inside its own
+  // rectangle, and notes what it shows.
+  auto draw = [&](size_t index, auto&& drawIt) {
+    const QRegion reached = region & shown[index].area;
+    if (reached.isEmpty()) return;
+    repaint_.Painted(static_cast<int>(index), shown[index], LiveArea(index, row));
+    p.save();
+    // A live update reaches an instrument as one rectangle: clipped to it,
+    // the paint takes the fast way for every pixel.
+    p.setClipRect(reached.rectCount() == 1 ? reached.boundingRect() : shown[index].area, Qt::IntersectClip);
+    drawIt();
+    p.restore();
   };
   const int D = row.D;
-  if (reaches(0)) rpm_.Draw(p, row.rpm.left, 0, row.rpm.right, D);
-  if (reaches(1)) afr_.Draw(p, row.afr.left, 0, row.afr.right, D);
+  draw(0, [&] { rpm_.Draw(p, row.rpm.left, 0, row.rpm.right, D); });
+  draw(1, [&] { afr_.Draw(p, row.afr.left, 0, row.afr.right, D); });
   for (size_t i = 0; i < bars_.size(); ++i)
-    if (reaches(2 + i)) bars_[i]->Draw(p, row.bars[i].left, 0, row.bars[i].right, D);
-  if (reaches(2 + bars_.size())) panel_.Draw(p, row.panel.left, 0, row.panel.right, D);
-  for (int x : row.dividers) platform::DrawLine(p, x, 0, x, D, platform::RGB(128, 0, 255), 2);
+    draw(2 + i, [&] { bars_[i]->Draw(p, row.bars[i].left, 0, row.bars[i].right, D); });
+  draw(2 + bars_.size(), [&] { panel_.Draw(p, row.panel.left, 0, row.panel.right, D); });
+  for (int x : row.dividers)
+    if (region.intersects(QRect(x - 2, 0, 4, D + 1))) platform::DrawLine(p, x, 0, x, D, platform::RGB(128, 0, 255), 2);
   return row.width;
 }
 

@@ -35,11 +35,16 @@ class InstrumentStrip {
   // What each instrument shows in `row` with the values it holds: rpm,
   // AFR, the bars, the panel.
   std::vector<ShownState> Shown(const StripRow& row) const;
-  // The rectangles of the instruments whose shown value or state differs
-  // from their last paint.
+  // Where the live parts of instrument `index` (in the order of Shown)
+  // stand in `row` with the values it holds.
+  QRegion LiveArea(size_t index, const StripRow& row) const;
+  // The pixels whose picture differs from the last paints: the rectangles
+  // of the instruments whose faces changed, and where the live parts of
+  // the others moved from and to.
   QRegion Changed(int clientWidth, int clientHeight);
-  // Draws the instruments that `region` reaches, then the dividers; returns
-  // the width the row needs.
+  // Draws what `region` reaches of the instruments and of the black around
+  // them, then the dividers; returns the width the row needs. Each
+  // instrument draws only into its own rectangle, over black.
   int Draw(QPainter& painter, int clientWidth, int clientHeight, const QRegion& region);
 
   const StatusPanel& Panel() const { return panel_; }

@@ -1,11 +1,13 @@
 #include "common/gauges/PaintHelpers.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace common::gauges {
 
@@ -26,12 +28,16 @@ void FillEllipseGradient(QPainter& p, const QRectF& r, const QRectF& over, const
   p.drawEllipse(r);
 }
 
-void CentredText(QPainter& p, const QString& text, QPointF topCentre, double points,
-                 const QColor& colour) {
+QFont CentredFont(double points) {
   QFont font(platform::MapFontFace(QStringLiteral("Times New Roman")));
   font.setBold(true);
   font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))));
-  p.setFont(font);
+  return font;
+}
+
+void CentredText(QPainter& p, const QString& text, QPointF topCentre, double points,
+                 const QColor& colour) {
+  p.setFont(CentredFont(points));
   p.setPen(colour);
   const double wide = 2000;
   p.drawText(QRectF(topCentre.x() - wide / 2, topCentre.y(), wide, wide),
@@ -56,15 +62,38 @@ QFont CordiaFont(int cellHeight, int weight) {
   return *it;
 }
 
+namespace {
+// The baseline of CordiaText, 0.68 of the cell below its top.
+int CordiaBaseline(int y, int cellHeight) {
+  constexpr double kBaselineOfCell = 0.68;
+  return y + static_cast<int>(cellHeight * kBaselineOfCell + 0.5);
+}
+// Pixels an antialiased glyph may reach past its font's ascent or descent.
+constexpr int kGlyphSpill = 3;
+}  // namespace
+
 void CordiaText(QPainter& p, int x, int y, int cellHeight, int weight, const QString& text,
                 platform::COLORREF colour) {
-  // The baseline 0.68 of the cell below its top.
-  constexpr double kBaselineOfCell = 0.68;
   p.save();
   p.setFont(CordiaFont(cellHeight, weight));
   p.setPen(platform::ToQColor(colour));
-  p.drawText(x, y + static_cast<int>(cellHeight * kBaselineOfCell + 0.5), text);
+  p.drawText(x, CordiaBaseline(y, cellHeight), text);
   p.restore();
+}
+
+TextRows CordiaRows(int y, int cellHeight, int weight) {
+  const QFontMetrics metrics(CordiaFont(cellHeight, weight));
+  const int baseline = CordiaBaseline(y, cellHeight);
+  return {baseline - metrics.ascent() - kGlyphSpill, baseline + metrics.descent() + kGlyphSpill};
+}
+
+TextRows LineRows(const QFont& font, int y) {
+  const QFontMetrics metrics(font);
+  return {y - kGlyphSpill, y + metrics.height() + kGlyphSpill};
+}
+
+QRect TextBand(const QRect& within, TextRows rows) {
+  return within & QRect(within.left(), rows.top, within.width(), rows.bottom - rows.top);
 }
 
 void WideRectangle(QPainter& p, int left, int top, int right, int bottom, platform::COLORREF pen,
@@ -86,23 +115,39 @@ void WideRectangle(QPainter& p, int left, int top, int right, int bottom, platfo
   p.restore();
 }
 
-void FaceCache::Draw(QPainter& p, const QRect& area, const QString& key,
+bool FaceKey::operator==(const FaceKey& other) const {
+  return std::memcmp(numbers.data(), other.numbers.data(), sizeof(double) * numbers.size()) == 0 &&
+         text == other.text;
+}
+
+void FaceCache::Draw(QPainter& p, const QRect& area, const FaceKey& key,
                      const std::function<void(QPainter&)>& paint) {
   if (!Enabled) {
+    if (OnBlack) p.fillRect(area, Qt::black);
     paint(p);
     return;
   }
   if (area.isEmpty()) return;
-  if (image_.isNull() || key != key_ || area.size() != area_.size() ||
-      area.topLeft() != area_.topLeft()) {
+  if (image_.isNull() || !(key == key_) || area != area_ || onBlack_ != OnBlack) {
     image_ = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
     image_.fill(Qt::transparent);
     QPainter ip(&image_);
     ip.translate(-area.left(), -area.top());
     paint(ip);
     ip.end();
+    if (OnBlack) {
+      // Laid over black as the owner's paint would lay it, and kept
+      // without an alpha channel: the copy is then a plain one.
+      QImage laid(area.size(), QImage::Format_RGB32);
+      laid.fill(Qt::black);
+      QPainter lp(&laid);
+      lp.drawImage(0, 0, image_);
+      lp.end();
+      image_ = std::move(laid);
+    }
     key_ = key;
     area_ = area;
+    onBlack_ = OnBlack;
     ++Renders;
   }
   p.drawImage(area.topLeft(), image_);

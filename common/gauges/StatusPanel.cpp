@@ -57,13 +57,11 @@ void StatusPanel::Draw(QPainter& p, int left, int top, int right, int bottom) {
   const QRect area(left - 2, std::min(top, 0) - 2, right - left + 6, reach - std::min(top, 0) + 4);
   // The code line changes with every new code: it goes over the face, so
   // that a new code does not paint the markers' gradients again.
-  const QString key = platform::QFormat("%d %d %d %d %d %d %d", left, top, right, bottom,
-                                        ErrorFlag != 0, SelectedSet, StatusCode);
-  Face.Draw(p, area, key, [&](QPainter& fp) { Paint(fp, L, left, top, right, bottom); });
+  Face.Draw(p, area, FaceKeyFor(left, top, right, bottom), [&](QPainter& fp) { Paint(fp, L, left, top, right, bottom); });
   if (ErrorFlag == 0) return;
   p.save();
   p.setRenderHint(QPainter::TextAntialiasing, true);
-  p.setFont(platform::MakeFont(QStringLiteral("Arial"), L.fontHeight, 700));
+  p.setFont(CodeFont(L));
   platform::TextOut(p, L.code.x(), L.code.y(), platform::QFormat(codeFormat_, ErrorCode),
                     RGB(255, 255, 255));
   p.restore();
@@ -111,11 +109,27 @@ void StatusPanel::Paint(QPainter& p, const Layout& L, int left, int top, int rig
   p.restore();
 }
 
-ShownState StatusPanel::Shown(int left, int top, int right, int bottom) const {
-  return {InstrumentArea(left, top, right, bottom),
-          {static_cast<double>(ErrorFlag), static_cast<double>(SelectedSet),
-           static_cast<double>(StatusCode), static_cast<double>(ErrorCode)},
+FaceKey StatusPanel::FaceKeyFor(int left, int top, int right, int bottom) const {
+  return {{static_cast<double>(left), static_cast<double>(top), static_cast<double>(right),
+           static_cast<double>(bottom), ErrorFlag != 0 ? 1.0 : 0.0, static_cast<double>(SelectedSet),
+           static_cast<double>(StatusCode)},
           {}};
+}
+
+QFont StatusPanel::CodeFont(const Layout& l) { return platform::MakeFont(QStringLiteral("Arial"), l.fontHeight, 700); }
+
+ShownState StatusPanel::Shown(int left, int top, int right, int bottom) const {
+  // The code line shows only with an error.
+  return {InstrumentArea(left, top, right, bottom), FaceKeyFor(left, top, right, bottom),
+          {ErrorFlag != 0 ? static_cast<double>(ErrorCode) : 0.0}};
+}
+
+QRegion StatusPanel::LiveArea(int left, int top, int right, int bottom) const {
+  if (ErrorFlag == 0) return {};
+  return codeBand_.For(FaceKeyFor(left, top, right, bottom), 0, [&] {
+    const Layout L = Arrange(left, top, right, bottom);
+    return TextBand(InstrumentArea(left, top, right, bottom), LineRows(CodeFont(L), L.code.y()));
+  });
 }
 
 int StatusPanel::MarkerAt(QPoint p) const {

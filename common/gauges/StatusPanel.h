@@ -8,6 +8,7 @@
 // code line, which changes with every code, is drawn over it.
 #include <QPoint>
 #include <QRectF>
+#include <QRegion>
 #include <QString>
 
 #include "common/gauges/PaintHelpers.h"
@@ -57,10 +58,17 @@ class StatusPanel {
 
   // What a draw into the rectangle shows.
   ShownState Shown(int left, int top, int right, int bottom) const;
+  // The pixels of the rectangle's panel that a new code changes: the code
+  // line's band (nothing without an error).
+  QRegion LiveArea(int left, int top, int right, int bottom) const;
   FaceCache Face;
 
  private:
   const char* codeFormat_;
+  // What the face depends on for the rectangle.
+  FaceKey FaceKeyFor(int left, int top, int right, int bottom) const;
+  static QFont CodeFont(const Layout& l);
+  mutable KeptBand codeBand_;
   void Paint(QPainter& p, const Layout& l, int left, int top, int right, int bottom) const;
 };
 

@@ -82,10 +82,9 @@ void ValueBox::Draw(QPainter& p, int left, int top, int right, int bottom) {
 }
 
 ShownState ValueBox::Shown(int left, int top, int right, int bottom) const {
+  // No part of the box is drawn apart: everything is its face.
   return {InstrumentArea(left, top, right, bottom),
-          {static_cast<double>(TwoDecimals), ScaleDivisor, Value, FullScale,
-           static_cast<double>(Colour)},
-          Text};
+          {{static_cast<double>(TwoDecimals), ScaleDivisor, Value, FullScale, static_cast<double>(Colour)}, Text}};
 }
 
 }  // namespace common::gauges

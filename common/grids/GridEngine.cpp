@@ -222,9 +222,16 @@ void GridEngine::ApplyMinusRules(QString& cell, bool minusAloneStops, MinusPlace
 
 void GridEngine::ApplyKeystroke(QString& cell, const KeystrokeResult& result) {
   cell = result.text;
+  const int asked = RepaintsAsked;
   if (result.store) StorePage();
   if (result.stop) StopTyping();
-  RefreshPage();
+  if (RepaintsAsked == asked) RefreshPage();
+}
+
+void GridEngine::StoreAndRefreshPage() {
+  const int asked = RepaintsAsked;
+  StorePage();
+  if (RepaintsAsked == asked) RefreshPage();
 }
 
 void GridEngine::DrawOutline(QPainter& p, int x0, int y0, int x1, int y1, platform::COLORREF colour,

@@ -71,6 +71,10 @@ class GridEngine {
   int ActiveBlock = 0;
   // Pixel size of one cell, from the last layout.
   int ColumnWidth = 0, RowHeight = 0;
+  // How often the grid's window was asked to repaint what changed (by the
+  // page views through the frame, or by the grid itself): a commit that
+  // stores the page repaints it through the store and asks no more.
+  int RepaintsAsked = 0;
   TypingRules Typing;
 
   // The keys a single cell takes (where its keys are counted).
@@ -220,10 +224,14 @@ class GridEngine {
   // the page and stops typing.
   void ApplyMinusRules(QString& cell, bool minusAloneStops, MinusPlace misplaced);
   // A keystroke's result into the cell: its text, the store of the page
-  // when asked, the stop of typing when asked, then a repaint.
+  // when asked, the stop of typing when asked, then a repaint unless the
+  // store repainted the page already.
   void ApplyKeystroke(QString& cell, const KeystrokeResult& result);
   // Stops the typing until the next click (kStoppedCount).
   void StopTyping() { KeyCount = kStoppedCount; }
+  // Stores the page and repaints it once: where the frame stores the page
+  // its store repaints the page views, elsewhere the repaint follows.
+  void StoreAndRefreshPage();
 
  public:
   // A horizontal line from x1 to x2 at y, or a vertical one from y1 to

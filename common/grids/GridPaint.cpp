@@ -127,7 +127,10 @@ void DrawCellTexts(QPainter& p, const TextPass& pass) {
           (g.IsAnchor(r, c) || (pass.rangeSelected && range.Contains(r, c))))
         colour = kGridWhite;
       platform::TextCache* cache = c == 0 && pass.labels ? pass.labels : pass.cells;
-      cache->TextOut(p, pass.xOf(c, text), y, text, colour);
+      const int x = pass.xOf(c, text);
+      // A text that ends left of the clip is not drawn (its width is known
+      // from its kept image).
+      if (!clip || x + cache->Width(p, text, colour) + 2 >= clip->left()) cache->TextOut(p, x, y, text, colour);
       if (pass.afterCell) pass.afterCell(r, c);
     }
   }

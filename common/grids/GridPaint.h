@@ -91,8 +91,9 @@ struct TextPass {
   std::function<void(int row, int column)> afterCell;
   // With a clip, the cells whose texts cannot reach it are skipped: those
   // whose left edge lies more than kClipReach pixels right of it, and those
-  // whose texts start below it or end above it. Only for texts that start
-  // no further left than kClipReach from their cell's left edge.
+  // whose texts start below it or end above it; and the texts that end
+  // left of it are not drawn. Only for texts that start no further left
+  // than kClipReach from their cell's left edge.
   const QRect* clip = nullptr;
   static constexpr int kClipReach = 24;
 };

@@ -38,6 +38,7 @@ bool GridWindow::IsFrameAccelerator(const QKeyEvent& event) {
 }
 
 void GridWindow::RepaintChanged() {
+  ++Core().RepaintsAsked;
   platform::InvalidateChanged(*this, Core().ChangedRegion(rect()));
 }
 
@@ -93,8 +94,11 @@ void GridWindow::keyPressEvent(QKeyEvent* event) {
     event->ignore();
     return;
   }
+  // The key's commit repaints the page once, through the frame where it
+  // stores the page; a key that asked for none repaints what it changed.
+  const int asked = Core().RepaintsAsked;
   Core().OnChar(text.at(0).unicode());
-  update();
+  if (Core().RepaintsAsked == asked) RepaintChanged();
 }
 
 void GridWindow::contextMenuEvent(QContextMenuEvent* event) { OnContextMenu(event->globalPos()); }

@@ -86,10 +86,9 @@ class KeystrokeCommits : public Engine {
                      : NormaliseCellText(cell, false, g.EditRow, g.EditColumn);
     });
     if (!edited) return;
-    this->RefreshPage();
     // The range reaches the tables now, so a change of tab or set that
     // reloads the page keeps it.
-    this->StorePage();
+    this->StoreAndRefreshPage();
   }
 
   // The commit rules of a range's cell applied to one text, by the given

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <tuple>
 
 #include "common/grids/GridPaint.h"
@@ -220,10 +221,15 @@ QRegion MapGridBase::ChangedRegion(const QRect& client) const {
   // Cells whose text or AFR text changed: the cell and whatever its old
   // and new texts reach.
   const int textHeight = std::max({h, cellTexts_.Height(), afrTexts_.Height()});
-  const QFontMetrics cellFont(cellTexts_.Font()), afrFont(afrTexts_.Font());
+  // Measured only for a text that changed.
+  std::optional<QFontMetrics> cellFont, afrFont;
   QRegion region = shown_.texts.Changed(
       *this, 0, 0, w, h, textHeight, [&](const QString& text, const QString& afr) {
-        return std::max({w, cellFont.horizontalAdvance(text), w - 18 + afrFont.horizontalAdvance(afr)});
+        if (!cellFont) {
+          cellFont.emplace(cellTexts_.Font());
+          afrFont.emplace(afrTexts_.Font());
+        }
+        return std::max({w, cellFont->horizontalAdvance(text), w - 18 + afrFont->horizontalAdvance(afr)});
       });
 
   if (LiveMarkerOn) {

@@ -1,7 +1,10 @@
 #pragma once
 // The texts of one table as a paint showed them, and the strips of the
 // cells whose texts have changed since: what a repaint of changed texts
-// has to cover.
+// has to cover. The texts are kept as shared copies: a cell whose text was
+// not written since still shares its characters with the copy, which
+// tells it unchanged without comparing them, so a live frame that writes
+// one cell looks at the characters of that cell alone.
 #include <QRegion>
 #include <QString>
 #include <functional>
@@ -14,7 +17,8 @@ namespace common::grids {
 class ShownTexts {
  public:
   // Keeps the texts of block g's rows 0..rows by columns 0..columns, and
-  // its AFR texts with `afr`.
+  // its AFR texts with `afr` (a cell still sharing its text is left as it
+  // is).
   void Keep(const GridBlock& g, int rows, int columns, bool afr);
 
   // How far right of its cell's left edge a cell's text and AFR text reach.

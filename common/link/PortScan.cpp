@@ -43,7 +43,8 @@ void KeepHeardHold(platform::CommControl& comm, int holdMs) {
 bool ScanStep(platform::CommControl& comm, int& index, bool fixed, int baud, int inBufferSize) {
   if (comm.PortOpen()) return true;
   if (!SetUpPort(comm, baud, inBufferSize)) return false;
-  return ScanOpen(index, fixed, comm.PortCount(), [&comm](int n) { return OpenPort(comm, n); });
+  return ScanOpenCounting(index, fixed, [&comm] { return comm.PortCount(); },
+                          [&comm](int n) { return OpenPort(comm, n); });
 }
 
 }  // namespace common::link

@@ -31,12 +31,17 @@ inline int ScanStartIndex(int index) { return index >= 0 && index < kMaxScanPort
 
 // One step of the scan on a closed port, whatever opens it: `open` tries
 // port number index + 1 (true when it opened); when that fails and the
-// port is not fixed, the index moves on. True when the port opened.
+// port is not fixed, the index moves on over `portCount()` ports (asked
+// only then). True when the port opened.
+template <class Count, class Open>
+bool ScanOpenCounting(int& index, bool fixed, Count&& portCount, Open&& open) {
+  if (open(index + 1)) return true;
+  if (!fixed) index = NextScanIndex(index, portCount());
+  return false;
+}
 template <class Open>
 bool ScanOpen(int& index, bool fixed, int portCount, Open&& open) {
-  if (open(index + 1)) return true;
-  if (!fixed) index = NextScanIndex(index, portCount);
-  return false;
+  return ScanOpenCounting(index, fixed, [portCount] { return portCount; }, open);
 }
 
 // Sets a closed port up for a link: the settings text of `baud`, the input
@@ -59,7 +64,8 @@ void KeepHeardHold(platform::CommControl& comm, int holdMs);
 // One step of the scan on a serial control (an open port is left as it
 // is): set up, open port index + 1 and, when that fails and the port is
 // not fixed, move the index on. Refused settings end the step before the
-// open. True when the port is open afterwards.
+// open. True when the port is open afterwards. The control is asked how
+// many ports it has only when the index moves on.
 bool ScanStep(platform::CommControl& comm, int& index, bool fixed, int baud, int inBufferSize = 1024);
 
 }  // namespace common::link

@@ -1,9 +1,10 @@
 #pragma once
 // A live view that is one strip of instruments (the engine-speed and AFR
 // dials, the bar meters and the status panel, kept by the program's view as
-// members) drawn on black. A live update repaints only the instruments whose
-// picture changes; once a paint is over, a change of the width the row
-// needs has the form lay out again. A left-button press on one of the
+// members) drawn on black. A live update repaints only the pixels whose
+// picture changes: the needles, columns and readouts that moved, and whole
+// instruments only when their faces change; once a paint is over, a change
+// of the width the row needs has the form lay out again. A left-button press on one of the
 // panel's set markers and the release of that button, wherever it happens,
 // switch the frame's map set to the marker's.
 #include <QMouseEvent>
@@ -16,7 +17,6 @@
 #include <vector>
 
 #include "common/gauges/InstrumentStrip.h"
-#include "platform/widgets/Repaint.h"
 
 namespace common::shell {
 
@@ -43,12 +43,17 @@ class StripLiveView : public Base {
     measured_ = strip_.Draw(p, this->width(), this->height(), region);
     RowMeasured(measured_);
   }
-  // The rectangles of the instruments whose shown value or state differs
-  // from their last paint (sets the live values into the instruments).
-  QRegion ChangedRegion() { return strip_.Changed(this->width(), this->height()); }
-  // Asks for a repaint of only the instruments whose shown value or state
-  // differs from their last paint; nothing when none does.
-  void RefreshLive() override { platform::InvalidateChanged(*this, ChangedRegion()); }
+  // The pixels whose picture differs from the last paints (sets the live
+  // values into the instruments).
+  QRegion ChangedRegion() { return strip_.Changed(this->width(), this->height()) & this->rect(); }
+  // Asks for a repaint of only the pixels whose picture differs from the
+  // last paints; nothing when none does. The instruments are asked for
+  // apart: the box around them would take in every instrument between the
+  // ones that moved.
+  void RefreshLive() override {
+    const QRegion changed = ChangedRegion();
+    if (!changed.isEmpty()) this->update(changed);
+  }
 
  protected:
   // `rpm`, `afr`, `bars` and `panel` are the view's own instruments (they
@@ -69,11 +74,15 @@ class StripLiveView : public Base {
   virtual void RowMeasured(int width) = 0;
 
   void paintEvent(QPaintEvent* event) override {
+    // What changed outside a paint asked for by someone else is still to be
+    // painted: the instruments this paint reaches count as shown once it
+    // is over.
+    const QRegion missed = ChangedRegion() - event->region();
     {
       QPainter p(this);
-      p.fillRect(event->rect(), Qt::black);
       DrawInstruments(p, event->region());
     }
+    if (!missed.isEmpty()) this->update(missed);
     if (measured_ != laidOutWidth_) {
       laidOutWidth_ = measured_;
       this->PreferredWidth = measured_;

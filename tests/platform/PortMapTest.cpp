@@ -1,5 +1,7 @@
 #include "platform/PortMap.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "OfferedPorts.h"
@@ -15,14 +17,40 @@ TEST(PortMap, UsbSerialDevicesComeAcmFirstThenUsbInNaturalOrderWithoutLegacyPort
                          "/dev/ttyUSB2", "/dev/ttyUSB10"}));
 }
 
+// Two devices in a folder of their own.
+struct TwoDevices {
+  QTemporaryDir dir;
+  QString a = dir.filePath("a"), b = dir.filePath("b");
+  TwoDevices() {
+    for (const QString& path : {a, b}) {
+      QFile f(path);
+      f.open(QIODevice::WriteOnly);
+    }
+  }
+};
+
 TEST(PortMap, QueltPortsNamesTheDeviceOfEachPortNumber) {
+  TwoDevices d;
   testsupport::OfferedPorts ports;
-  ports.Offer("/tmp/a::/dev/pts/7:");
-  EXPECT_EQ(platform::PortMap::DeviceForPort(1), "/tmp/a");
-  EXPECT_EQ(platform::PortMap::DeviceForPort(2), "/dev/pts/7");
+  ports.Offer(d.a + "::" + d.b + ":");
+  EXPECT_EQ(platform::PortMap::DeviceForPort(1), d.a);
+  EXPECT_EQ(platform::PortMap::DeviceForPort(2), d.b);
   EXPECT_EQ(platform::PortMap::DeviceForPort(3), "");
   EXPECT_EQ(platform::PortMap::DeviceForPort(0), "");
   EXPECT_EQ(platform::PortMap::DeviceForPort(257), "");
+}
+
+TEST(PortMap, AListedDeviceThatIsNotThereLeavesItsPortWithoutOneAndTheOthersTheirNumbers) {
+  TwoDevices d;
+  testsupport::OfferedPorts ports;
+  ports.Offer(d.dir.filePath("unplugged") + ":" + d.b);
+  EXPECT_EQ(platform::PortMap::Devices().size(), 2);
+  EXPECT_EQ(platform::PortMap::DeviceForPort(1), "");
+  EXPECT_EQ(platform::PortMap::DeviceForPort(2), d.b);
+  // Plugged in, it is port 1 at once.
+  QFile plugged(d.dir.filePath("unplugged"));
+  ASSERT_TRUE(plugged.open(QIODevice::WriteOnly));
+  EXPECT_EQ(platform::PortMap::DeviceForPort(1), d.dir.filePath("unplugged"));
 }
 
 TEST(PortMap, AnEmptyQueltPortsLeavesEveryPortWithoutADevice) {

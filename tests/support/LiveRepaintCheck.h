@@ -2,7 +2,12 @@
 // Counting the repaints a live frame asks of a page view and the paints that
 // follow, for the one-way live path of both programs: a frame that moves the
 // live cell repaints the view once; a frame that changes nothing (the cell
-// stays and the trail behind the marker has settled) repaints nothing.
+// stays and the trail behind the marker has settled) repaints nothing. A key
+// typed into the page's grid repaints it once as well.
+#include <QApplication>
+#include <QPoint>
+#include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -54,6 +59,23 @@ inline void ExpectOneRepaintPerMove(const LiveFrame& live, const std::function<b
     const Outcome still = live(m.rpm, m.tps);
     EXPECT_EQ(still.repaints, 0);
     EXPECT_EQ(still.paints, 0);
+  }
+}
+
+// Clicks `cell` of the page's `grid`, then types `keys` one by one: each key
+// asks the view for one repaint (`repaints()` counts them) and the grid
+// paints once (`paints()`).
+inline void ExpectEachKeyRepaintsOnce(QWidget& grid, QPoint cell, const char* keys, const std::function<int()>& repaints,
+                                      const std::function<int()>& paints) {
+  QTest::mouseClick(&grid, Qt::LeftButton, {}, cell);
+  QApplication::processEvents();
+  for (const char* key = keys; *key; ++key) {
+    SCOPED_TRACE(testing::Message() << "key " << *key);
+    const int asked = repaints(), painted = paints();
+    QTest::keyClick(&grid, *key);
+    EXPECT_EQ(repaints() - asked, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(paints() - painted, 1);
   }
 }
 

@@ -29,10 +29,11 @@ CGuageMnWnd::Readout CGuageMnWnd::PlaceReadout(const DialBox& b) {
 
 void CGuageMnWnd::Draw(QPainter& p, int left, int top, int right, int bottom) {
   const DialBox box = FitDial(left, top, right, bottom);
-  const QString key = platform::QFormat("%d %d %d %d %g %g %d %d", FaceFlag1, FaceFlag2,
-                                        FaceFlag3, Divisions, static_cast<double>(LabelStep),
-                                        static_cast<double>(ScaleStart), right - left,
-                                        bottom - top);
+  const common::gauges::FaceKey key{{static_cast<double>(FaceFlag1), static_cast<double>(FaceFlag2),
+                                      static_cast<double>(FaceFlag3), static_cast<double>(Divisions), LabelStep,
+                                      ScaleStart, static_cast<double>(right - left),
+                                      static_cast<double>(bottom - top)},
+                                     {}};
   common::gauges::BeginDialPaint(p, box, Face, key, [&](QPainter& fp) { DrawFace(fp, box); });
 
   // Readout: a small black box with the value in green.

@@ -1,6 +1,7 @@
 // The port scan every search for the ECU's port runs, tried once over the
 // scan step and both programs' link engines, and the host that runs a fed
 // link engine on a serial control and window timers.
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -366,6 +367,35 @@ TEST(PortScan, TheLatencyTimerASerialPortReportsAfterItsAskIsTheHoldOfItsLine) {
     ASSERT_TRUE(ScanStep(comm, index, true, 19200)) << comm.LastError().toStdString();
     EXPECT_EQ(comm.LatencyTimerMs(), c.timerMs);
     EXPECT_EQ(PortHoldMs(comm), c.holdMs);
+  }
+}
+
+
+// A serial port whose device is not there (an adapter unplugged) is never
+// opened: the scan moves on from it as from any port that does not open,
+// and the next port, whose device is there, opens on the next tick.
+TEST(PortScan, APortWhoseDeviceIsNotThereIsPassedWithoutAnOpen) {
+  testsupport::PseudoTerminal pty;
+  ASSERT_TRUE(pty.Ok());
+  QTemporaryDir dir;
+  testsupport::OfferedPorts ports;
+  ports.Offer(dir.filePath("unplugged") + ":" + pty.SlavePath());
+  platform::SerialCommControl comm;
+  int index = 0;
+  EXPECT_FALSE(ScanStep(comm, index, false, 19200));
+  EXPECT_EQ(comm.LastError(), "No device for port 1");
+  EXPECT_EQ(index, 1);
+  EXPECT_TRUE(ScanStep(comm, index, false, 19200)) << comm.LastError().toStdString();
+  EXPECT_EQ(comm.DevicePath(), pty.SlavePath());
+
+  // Nothing there at all: port 1 again at every tick, never opened.
+  platform::SerialCommControl alone;
+  ports.Offer(dir.filePath("unplugged"));
+  index = 0;
+  for (int tick = 0; tick < 3; ++tick) {
+    EXPECT_FALSE(ScanStep(alone, index, false, 19200));
+    EXPECT_EQ(alone.LastError(), "No device for port 1");
+    EXPECT_EQ(index, 0);
   }
 }
 

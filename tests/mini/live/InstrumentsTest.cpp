@@ -5,6 +5,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "SamePicture.h"
+#include "StripRepaintCheck.h"
+
 #include "common/gauges/ValueBox.h"
 #include "mini/core/FrameModel.h"
 #include "mini/live/CGaugeWnd.h"
@@ -259,10 +262,42 @@ TEST(OutputViewLiveRepaint, ALiveFrameRepaintsOnlyTheInstrumentsItChangedWithThe
     ASSERT_FALSE(changed.isEmpty());
     EXPECT_GE(changed.left(), step.left - 1);
     EXPECT_LE(changed.right(), step.right + 1);
-    partial.render(&kept, changed.topLeft(), QRegion(changed));
+    partial.render(&kept, changed.topLeft(), partial.ChangedRegion());
     full.render(&fresh);
-    EXPECT_EQ(kept, fresh);
+    EXPECT_TRUE(testsupport::SamePicture(kept, fresh));
   }
+}
+
+
+TEST(OutputViewLiveRepaint, ARideRepaintsTheMovingPartsOnlyAndTheScreenShowsWholePaints) {
+  // A ride: every needle, column and readout moves on every frame, an
+  // error blinks and its code changes, the set changes once.
+  FrameModel frame;
+  COutputView view(frame);
+  view.resize(900, 150);
+  view.LiveEnabled = true;
+  const double perFrame = testsupport::ExpectLiveFramesShowWholePaints(view, 60, [&](int n) {
+    const float x = static_cast<float>(n % 30) / 29.0f;
+    frame.LiveRpm = 1200 + 10800 * x;
+    frame.LiveAfr = 13.0f + 3.0f * x;
+    frame.LiveTps = 100 * x;
+    frame.LiveMap = 20 + 90 * x;
+    frame.LiveEct = 60 + 40 * x;
+    frame.LiveIat = 20 + 30 * x;
+    frame.LiveBattery = 12 + 2 * x;
+    frame.LiveIgnition = 60 * x;
+    frame.LiveInjection = 20 * x;
+    frame.LiveVe = 40 + 60 * x;
+    frame.LiveTableValue = -20 + 40 * x;
+    frame.EcuErrorFlag = n >= 20 && n < 30;
+    frame.EcuErrorCode = frame.EcuErrorFlag ? 4 + 128 * (n % 2) : 0;
+    if (n % 5 == 0) view.OnTimer(0);
+    if (n == 40) frame.MapSet = 1 - frame.MapSet;
+  });
+  // Everything moves, yet little more than half the strip's 133,000 pixels
+  // is painted a frame: each instrument's needle or column and readout, in
+  // one rectangle.
+  EXPECT_LT(perFrame, 76000);
 }
 
 }  // namespace

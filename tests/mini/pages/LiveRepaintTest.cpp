@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "GridDriver.h"
 #include "LiveRepaintCheck.h"
 #include "PaintCounter.h"
 #include "ScreenPicture.h"
@@ -96,6 +97,12 @@ TEST_F(LiveRepaint, AfterLiveFramesAndAnUnplugThePageShowsWhatAWholePaintOfItSho
     QApplication::processEvents();
   }
   EXPECT_TRUE(testsupport::ShowsWhatAWholePaintShows(*view->GridWnd));
+}
+
+TEST_F(LiveRepaint, EachKeyTypedIntoACellRepaintsThePageOnce) {
+  auto& grid = *view->GridWnd;
+  livecheck::ExpectEachKeyRepaintsOnce(grid, testsupport::CellCentre(grid.Core(), 0, 0, 3), "1500",
+                                       [this] { return view->repaints; }, [this] { return counter.paints; });
 }
 
 }  // namespace

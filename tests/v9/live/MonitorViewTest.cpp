@@ -7,6 +7,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "SamePicture.h"
+#include "StripRepaintCheck.h"
 #include "TestSupport.h"
 #include "v9/core/FrameModel.h"
 #include "v9/live/CMornitorView.h"
@@ -326,8 +328,39 @@ TEST(MonitorLiveRepaint, ALiveFrameRepaintsOnlyTheInstrumentsItChangedWithTheSam
     EXPECT_LE(changed.boundingRect().right(), step.right);
     partial.render(&kept, changed.boundingRect().topLeft(), changed);
     full.render(&fresh);
-    EXPECT_EQ(kept, fresh);
+    EXPECT_TRUE(testsupport::SamePicture(kept, fresh));
   }
+}
+
+
+TEST(MonitorLiveRepaint, ARideRepaintsTheMovingPartsOnlyAndTheScreenShowsWholePaints) {
+  // A ride: every needle, column and readout moves on every frame, an
+  // error comes and goes, the set changes once.
+  LiveFrame frame;
+  CMornitorView view(frame);
+  view.resize(1150, 200);
+  view.LiveEnabled = true;
+  FillLive(frame);
+  const double perFrame = testsupport::ExpectLiveFramesShowWholePaints(view, 60, [&](int n) {
+    const float x = static_cast<float>(n % 30) / 29.0f;
+    frame.LiveRpm = 1200 + 10800 * x;
+    frame.LiveAfr = 13.0f + 3.0f * x;
+    frame.LiveSpeed = 199 * x;
+    frame.LiveTps = 100 * x;
+    frame.LiveMap = 20 + 90 * x;
+    frame.LiveEct = 60 + 40 * x;
+    frame.LiveBattery = 12 + 2 * x;
+    frame.LiveIgnition = 60 * x;
+    frame.LiveInjection = 20 * x;
+    frame.LiveTableValue = -140 + 290 * x;
+    frame.LiveErrorBits = n >= 20 && n < 30 ? 129.0f + static_cast<float>(n % 3) : 0.0f;
+    frame.BlinkPhase = (n / 5) % 2;
+    if (n == 40) frame.MapSet = 1 - frame.MapSet;
+  });
+  // Everything moves, yet half the strip's 230,000 pixels is painted a
+  // frame: each instrument's needle or column and readout, in one
+  // rectangle.
+  EXPECT_LT(perFrame, 120000);
 }
 
 }  // namespace

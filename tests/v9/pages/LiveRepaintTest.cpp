@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "GridDriver.h"
 #include "LiveRepaintCheck.h"
 #include "PaintCounter.h"
 #include "v9/app/CMainFrame.h"
@@ -87,6 +88,12 @@ TEST_F(LiveRepaint, EachLiveFrameThatChangesThePageRepaintsItOnceAndOneThatChang
                                      {{"a higher engine speed", 6000, 20},
                                       {"a wider throttle", 6000, 70},
                                       {"back to the first cell", 2500, 20}});
+}
+
+TEST_F(LiveRepaint, EachKeyTypedIntoACellRepaintsThePageOnce) {
+  auto& grid = *view->GridWnd;
+  livecheck::ExpectEachKeyRepaintsOnce(grid, testsupport::CellCentre(grid.Core(), 0, 0, 3), "1500",
+                                       [this] { return view->repaints; }, [this] { return counter.paints; });
 }
 
 }  // namespace
