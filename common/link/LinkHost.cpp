@@ -1,5 +1,7 @@
 #include "common/link/LinkHost.h"
 
+#include <algorithm>
+
 #include "common/link/PortScan.h"
 #include "platform/CommControl.h"
 
@@ -26,15 +28,37 @@ void LinkHost::ScanIfClosed() {
 PortNow LinkHost::Now() const { return {timers_.NowMs(), PortHoldMs(comm_)}; }
 
 void LinkHost::OnTimer(int id) {
-  // What came while the program did not run (its receive event still to
-  // come) is heard before the tick: a link judged silent, or a line judged
-  // busy, is judged on what the line did.
+  // A program that stood still is told so first, and what came while it
+  // did not run (its receive event still to come) is heard before the
+  // tick: a link judged silent, or a line judged busy, is judged on what
+  // the line did. A tick whose timer that started again or stopped is
+  // gone.
+  const unsigned starts = starts_[id];
+  Ran();
   if (comm_.PortOpen()) {
     comm_.TakeInWaiting();
     if (comm_.InBufferCount() > 0) Receive();
   }
+  if (starts_[id] != starts) return;
+  if (auto d = due_.find(id); d != due_.end()) {
+    // A window timer that fires late runs its period from then on.
+    const long long now = timers_.NowMs();
+    d->second.atMs += d->second.periodMs;
+    if (d->second.atMs <= now) d->second.atMs = now + d->second.periodMs;
+  }
   if (id == machine_.PollTimer()) ScanIfClosed();
   Apply(machine_.OnTimerAt(id, comm_.PortOpen(), Now()));
+}
+
+void LinkHost::Ran() {
+  if (due_.empty()) return;
+  const long long now = timers_.NowMs();
+  long long due = due_.begin()->second.atMs;
+  for (const auto& [id, d] : due_) due = std::min(due, d.atMs);
+  due = std::max(due, stoodUntilMs_);
+  if (now - due <= kLateMs) return;
+  stoodUntilMs_ = now;
+  Apply(machine_.StoodStill(Now()));
 }
 
 void LinkHost::ClosePort() { Apply(machine_.ClosePort()); }
@@ -66,12 +90,23 @@ struct FramePort {
 
 void LinkHost::Apply(const LinkActions& a) {
   if (a.heardHoldMs > 0) KeepHeardHold(comm_, a.heardHoldMs);
+  const long long now = a.setTimers.empty() ? 0 : timers_.NowMs();
+  for (int id : a.killTimers) {
+    due_.erase(id);
+    ++starts_[id];
+  }
+  for (const auto& [id, ms] : a.setTimers) {
+    due_[id] = {now + ms, ms};
+    ++starts_[id];
+  }
   FramePort port{comm_, timers_};
   CarryOut(a, port);
 }
 
 void LinkHost::OnCommEvent() {
-  if (comm_.CommEvent() == platform::kCommEvReceive) Receive();
+  if (comm_.CommEvent() != platform::kCommEvReceive) return;
+  Ran();
+  Receive();
 }
 
 void LinkHost::Receive() {

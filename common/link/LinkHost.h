@@ -9,6 +9,7 @@
 // engine answers.
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "common/link/LinkActions.h"
@@ -67,6 +68,12 @@ class LinkMachine {
   virtual const LinkActions& ClosePort() = 0;
   // The port comes back from a dialog, after a scan step.
   virtual const LinkActions& ResumeAfterDialog(int countdown, bool portOpen, const PortNow& port = {}) = 0;
+  // The program stood still until now: it heard nothing of the line and
+  // sent nothing meanwhile, so that time is not the line's.
+  virtual const LinkActions& StoodStill(const PortNow& port) {
+    static_cast<void>(port);
+    return NewActions();
+  }
 
  protected:
   // The actions of the event being handled, emptied.
@@ -110,6 +117,23 @@ class LinkHost {
   // Hands the bytes waiting in the port to the machine.
   void Receive();
   PortNow Now() const;
+  // The program runs now: when later than any of the machine's timers was
+  // due, by more than a wake-up's lateness, it stood still since, and the
+  // machine hears so.
+  void Ran();
+
+  // The machine's running timers: when each fires next, and how often it
+  // was started or stopped.
+  struct Due {
+    long long atMs = 0;
+    int periodMs = 0;
+  };
+  std::map<int, Due> due_;
+  std::map<int, unsigned> starts_;
+  // A stand-still was told up to here.
+  long long stoodUntilMs_ = 0;
+  // The most a wake-up of a running program comes late.
+  static constexpr int kLateMs = 50;
 
   platform::CommControl& comm_;
   LinkTimers& timers_;

@@ -43,6 +43,10 @@ void LinkJudge::Resume(int countdown, LinkActions& a, int pollPeriodMs) {
     a.Kill(rules_.timer);
 }
 
+void LinkJudge::StoodStill(LinkActions& a, int pollPeriodMs) {
+  if (alive_) a.Set(rules_.timer, SilenceMs(pollPeriodMs));
+}
+
 void LinkJudge::Lose(LinkActions& a) {
   alive_ = false;
   a.Kill(rules_.timer);

@@ -58,6 +58,10 @@ class LinkJudge {
   // The port came back from a dialog, open or not: the countdown is
   // `countdown`, and an alive link's silence is measured from now.
   void Resume(int countdown, LinkActions& a, int pollPeriodMs);
+  // The program stood still (it heard nothing meanwhile, and sent no
+  // request): the silence was not the ECU's, and an alive link's silence
+  // is measured from now.
+  void StoodStill(LinkActions& a, int pollPeriodMs);
 
  private:
   // One request less; true when the countdown has run out (it stays at 0).

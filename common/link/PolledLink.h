@@ -73,6 +73,16 @@ class PolledLink : public LinkMachine {
     return a;
   }
 
+  // The program stood still: the judge measures an alive link's silence
+  // from now.
+  const Actions& StoodStill(const PortNow& port) override {
+    port_ = port;
+    Actions& a = NewActions();
+    judge_.StoodStill(a, LivePeriodMs());
+    port_.atMs = -1;
+    return a;
+  }
+
   // The port goes to a dialog: the poll stops, the judge waits, nothing
   // waits for the line and the port closes.
   const Actions& ClosePort() override {

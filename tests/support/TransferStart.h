@@ -88,11 +88,12 @@ void ExpectFirstRequestAfterTheLiveFramesLastByte(const TransferKind<Rig>& kind,
 // Makes the kind on a rig of its own and begins it; once the port is open
 // a piece of the live frame of `frameByte` reaches the port the moment
 // the wait for a quiet line runs out, its receive event behind that tick
-// (a busy GUI thread handles them in that order). What the port holds is
-// dropped as the wait ends: the first request leaves with the port empty,
-// and nothing of the frame is taken as its answer.
+// (a busy GUI thread handles them in that order). The tick takes what the
+// port holds first: the line was not quiet, the wait begins again, and the
+// first request leaves with the port empty, nothing of the frame taken as
+// its answer.
 template <class Rig>
-void ExpectWhatThePortHoldsDroppedBeforeTheFirstRequest(const TransferKind<Rig>& kind, std::uint8_t frameByte) {
+void ExpectWhatThePortHoldsHeardBeforeTheFirstRequest(const TransferKind<Rig>& kind, std::uint8_t frameByte) {
   Rig r;
   std::unique_ptr<common::transfer::Transfer> t;
   ASSERT_NO_FATAL_FAILURE(BeginUntilThePortOpens(kind, r, t));
@@ -157,8 +158,8 @@ void ExpectALineQuietAfterOneAndAHalfSecondsOfBytesToGoOn(const TransferKind<Rig
 // The line has been quiet since: the first request leaves once the
 // program has run the quiet time, the transfer running.
 template <class Rig>
-void ExpectAStandStillInTheWaitForAQuietLineToGoOn(const TransferKind<Rig>& kind, std::uint8_t lineByte,
-                                                   long fromMs, long forMs, bool bytesFirst) {
+void ExpectAStandStillInTheWaitForAQuietLineToGoOnOnce(const TransferKind<Rig>& kind, std::uint8_t lineByte,
+                                                       long fromMs, long forMs, bool bytesFirst) {
   Rig r;
   std::unique_ptr<common::transfer::Transfer> t;
   ASSERT_NO_FATAL_FAILURE(BeginUntilThePortOpens(kind, r, t));
@@ -177,9 +178,9 @@ void ExpectAStandStillInTheWaitForAQuietLineToGoOn(const TransferKind<Rig>& kind
 // on a line heard all along, once the program has run 2000 ms of it (a
 // beat, 100 ms, less at the most), with the port closed and nothing sent.
 template <class Rig>
-void ExpectAStandStillInTheWaitOfALineThatNeverGoesQuietToEndItOnTheProgramsTime(const TransferKind<Rig>& kind,
-                                                                                std::uint8_t lineByte, long fromMs,
-                                                                                long forMs) {
+void ExpectAStandStillInTheWaitOfALineThatNeverGoesQuietToEndItOnTheProgramsTimeOnce(const TransferKind<Rig>& kind,
+                                                                                    std::uint8_t lineByte,
+                                                                                    long fromMs, long forMs) {
   Rig r;
   std::unique_ptr<common::transfer::Transfer> t;
   ASSERT_NO_FATAL_FAILURE(BeginUntilThePortOpens(kind, r, t));
@@ -195,6 +196,29 @@ void ExpectAStandStillInTheWaitOfALineThatNeverGoesQuietToEndItOnTheProgramsTime
   if (t->Finished())
     EXPECT_TRUE(t->FailureText().startsWith(QStringLiteral("The line did not go quiet: the ECU sent ")))
         << t->FailureText().toStdString();
+}
+
+// The two above at every moment of the wait: stand-stills of 1 to 3 s,
+// from the port's opening to near the wait's end, the ticks or the bytes
+// first when the program runs again.
+template <class Rig>
+void ExpectAStandStillInTheWaitForAQuietLineToGoOn(const TransferKind<Rig>& kind, std::uint8_t lineByte) {
+  for (long from : {5L, 300L, 900L, 1500L})
+    for (long stood : {1000L, 2000L, 3000L})
+      for (bool bytesFirst : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "still from " << from << " ms for " << stood << " ms, "
+                                        << (bytesFirst ? "bytes" : "ticks") << " first");
+        ExpectAStandStillInTheWaitForAQuietLineToGoOnOnce(kind, lineByte, from, stood, bytesFirst);
+      }
+}
+template <class Rig>
+void ExpectAStandStillInTheWaitOfALineThatNeverGoesQuietToEndItOnTheProgramsTime(const TransferKind<Rig>& kind,
+                                                                                std::uint8_t lineByte) {
+  for (long from : {5L, 500L, 1950L})
+    for (long stood : {1000L, 3000L}) {
+      SCOPED_TRACE(testing::Message() << "still from " << from << " ms for " << stood << " ms");
+      ExpectAStandStillInTheWaitOfALineThatNeverGoesQuietToEndItOnTheProgramsTimeOnce(kind, lineByte, from, stood);
+    }
 }
 
 }  // namespace testsupport

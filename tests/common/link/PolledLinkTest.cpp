@@ -43,6 +43,8 @@ class TickingLink : public PolledLink<State> {
     return a;
   }
   void TakeByte(std::uint8_t, LinkActions&) override {}
+  // A valid frame came.
+  void Frame() { FrameArrived(NewActions()); }
   const LinkActions& OnPortRemoved() override { return NewActions(); }
   // One byte, which the ECU does not answer unless the test says.
   wire::Exchange WriteRequest(LinkActions& a) override {
@@ -51,6 +53,17 @@ class TickingLink : public PolledLink<State> {
   }
   wire::Exchange exchange{1, 0};
 };
+
+// What the program did not hear while it stood still is no silence of the
+// ECU's: an alive link's silence is measured again from then; a lost one
+// stays lost.
+TEST(PolledLink, AProgramThatStoodStillMeasuresAnAliveLinksSilenceFromThen) {
+  State s{.BaudRate = 19200, .MonitorInterval = 5};
+  TickingLink link(s);
+  EXPECT_EQ(link.StoodStill({.atMs = 3000}).PeriodSet(1), -1);
+  link.Frame();
+  EXPECT_EQ(link.StoodStill({.atMs = 6000}).PeriodSet(1), 2000);
+}
 
 TEST(PolledLink, TheScanMovesOnTheProgramsPortIndexWithItsFixAndBaudRate) {
   State s{.PortIndex = 4, .PortFixed = 2, .BaudRate = 38400};

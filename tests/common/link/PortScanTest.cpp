@@ -254,6 +254,17 @@ class ScriptedMachine : public LinkMachine {
     fed.push_back("resume " + std::to_string(countdown) + (portOpen ? " open" : " closed"));
     return answer;
   }
+  LinkActions stood;
+  const LinkActions& StoodStill(const PortNow& port) override {
+    fed.push_back("stood still at " + std::to_string(port.atMs));
+    return stood;
+  }
+};
+
+// Window timers on a clock of the test's own.
+struct ClockedTimers : Timers {
+  long long now = 0;
+  long long NowMs() const override { return now; }
 };
 
 TEST(LinkHost, OnlyThePollTickScansAndTheMachineHearsWhetherThePortOpened) {
@@ -295,6 +306,36 @@ TEST(LinkHost, WhatThePortHoldsIsHeardBeforeATick) {
   host.OnTimer(1);
   EXPECT_EQ(m.fed.size(), fed + 1);
   EXPECT_EQ(m.fed.back(), "tick 1 open");
+}
+
+// A tick later than any running timer was due, by more than a wake-up's
+// 50 ms, shows the program stood still: the machine hears so first, and
+// the late tick of a timer it started again then is gone (a silence the
+// program did not hear is not the ECU's).
+TEST(LinkHost, ATickLateByAStandStillTellsTheMachineFirstAndATimerItStartsAgainLosesItsTick) {
+  FakeComm comm;
+  ClockedTimers timers;
+  ScriptedMachine m;
+  LinkHost host(comm, timers, m);
+  LinkActions start;
+  start.Set(0, 50);
+  start.Set(1, 2000);
+  host.Apply(start);
+  for (long long at = 50; at <= 500; at += 50) {
+    timers.now = at + 40;  // late within a wake-up's slack
+    host.OnTimer(0);
+  }
+  for (const std::string& f : m.fed) EXPECT_EQ(f.rfind("stood", 0), std::string::npos) << f;
+  // The program stands still from 540 ms to 3 s: the judge's and the
+  // poll's ticks come late.
+  m.fed.clear();
+  m.stood.Set(1, 2000);
+  timers.now = 3000;
+  host.OnTimer(1);
+  EXPECT_EQ(m.fed, std::vector<std::string>{"stood still at 3000"});
+  // The poll's tick right after is told nothing more and comes.
+  host.OnTimer(0);
+  EXPECT_EQ(m.fed, (std::vector<std::string>{"stood still at 3000", "tick 0 open"}));
 }
 
 TEST(LinkHost, TheBytesOfOneEventReachTheMachineTogetherAndItsAnswerIsCarriedOut) {

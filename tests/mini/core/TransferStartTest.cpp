@@ -66,8 +66,8 @@ TEST_P(TransferStart, TheFirstRequestLeavesOnlyAfterTheLiveFramesLastByteHasCome
   testsupport::ExpectFirstRequestAfterTheLiveFramesLastByte(GetParam(), 0x07);
 }
 
-TEST_P(TransferStart, WhatThePortHoldsAsTheLineTurnsQuietIsDroppedBeforeTheFirstRequest) {
-  testsupport::ExpectWhatThePortHoldsDroppedBeforeTheFirstRequest(GetParam(), 0x07);
+TEST_P(TransferStart, WhatThePortHoldsAsTheLineTurnsQuietIsHeardAndNotTakenForTheFirstAnswer) {
+  testsupport::ExpectWhatThePortHoldsHeardBeforeTheFirstRequest(GetParam(), 0x07);
 }
 
 TEST_P(TransferStart, ALineThatNeverGoesQuietEndsTheWait2000MsAfterThePortOpenedWithNothingSent) {
@@ -79,22 +79,11 @@ TEST_P(TransferStart, ALineThatGoesQuietAfterOneAndAHalfSecondsOfBytesGoesOn) {
 }
 
 TEST_P(TransferStart, AProgramThatStoodStillInTheWaitGoesOnWhereTheLineWentQuiet) {
-  for (long from : {5L, 300L, 900L, 1500L})
-    for (long stood : {1000L, 2000L, 3000L})
-      for (bool bytesFirst : {false, true}) {
-        SCOPED_TRACE(testing::Message() << "still from " << from << " ms for " << stood << " ms, "
-                                        << (bytesFirst ? "bytes" : "ticks") << " first");
-        testsupport::ExpectAStandStillInTheWaitForAQuietLineToGoOn(GetParam(), 0x07, from, stood, bytesFirst);
-      }
+  testsupport::ExpectAStandStillInTheWaitForAQuietLineToGoOn(GetParam(), 0x07);
 }
 
 TEST_P(TransferStart, AProgramThatStoodStillInTheWaitOfALineThatNeverGoesQuietEndsItOnTheTimeItRan) {
-  for (long from : {5L, 500L, 1950L})
-    for (long stood : {1000L, 3000L}) {
-      SCOPED_TRACE(testing::Message() << "still from " << from << " ms for " << stood << " ms");
-      testsupport::ExpectAStandStillInTheWaitOfALineThatNeverGoesQuietToEndItOnTheProgramsTime(GetParam(), 0x07, from,
-                                                                                              stood);
-    }
+  testsupport::ExpectAStandStillInTheWaitOfALineThatNeverGoesQuietToEndItOnTheProgramsTime(GetParam(), 0x07);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, TransferStart, ::testing::ValuesIn(kKinds), testsupport::KindTestName<Rig>);
