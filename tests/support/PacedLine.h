@@ -5,13 +5,17 @@
 // case names the line, the moment a transfer starts relative to the live
 // poll, and what it runs; the fixture starts the transfer that many
 // milliseconds after the emulator began to answer a poll.
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QThread>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -137,12 +141,35 @@ inline bool PressTransferKey(QWidget& window, Transfer t) {
   }
 }
 
-// One case of a transfer table: what runs, on which line, at which moment.
+// One case of a transfer table: what runs, on which line, at which moment;
+// and whether the program stands still for 2 s once the transfer has run
+// `standStillAfterMs` (-1: never): its GUI thread asleep, the emulator
+// going on.
 struct WireCase {
   Transfer transfer;
   PacedLine line;
   StartMoment moment;
+  int standStillAfterMs = -1;
 };
+
+// A modal loop's watch that puts the program to sleep for 2 s, once, when
+// the dialog has run `afterMs` (-1: never).
+inline std::function<void(QDialog&)> StandStillOnce(int afterMs) {
+  if (afterMs < 0) return {};
+  auto since = std::make_shared<QElapsedTimer>();
+  auto done = std::make_shared<bool>(false);
+  return [=](QDialog&) {
+    if (*done) return;
+    if (!since->isValid()) since->start();
+    if (since->elapsed() < afterMs) return;
+    *done = true;
+    QThread::msleep(2000);
+  };
+}
+
+// `transfer` on a 19200 baud line with a 16 ms adapter, the program
+// standing still for 2 s once each dialog has run each of `afterMs`.
+inline void AddStandStills(std::vector<WireCase>& cases, Transfer transfer, std::initializer_list<int> afterMs);
 
 // The first box a test saw, title and text, for a failure message.
 template <class Recorder>
@@ -157,7 +184,12 @@ inline std::string LineName(const PacedLine& line) {
 }
 // "ReadAll_19200Baud_16msLatency_TenMsIntoAFrame".
 inline std::string NameOf(const WireCase& c) {
-  return std::string(NameOf(c.transfer)) + "_" + LineName(c.line) + "_" + c.moment.name;
+  std::string name = std::string(NameOf(c.transfer)) + "_" + LineName(c.line) + "_" + c.moment.name;
+  if (c.standStillAfterMs >= 0) name += "_StandingStill2sAfter" + std::to_string(c.standStillAfterMs) + "ms";
+  return name;
+}
+inline void AddStandStills(std::vector<WireCase>& cases, Transfer transfer, std::initializer_list<int> afterMs) {
+  for (int ms : afterMs) cases.push_back({transfer, {19200, 16}, kTenMsIntoAFrame, ms});
 }
 inline void PrintTo(const WireCase& c, std::ostream* os) { *os << NameOf(c); }
 inline std::string CaseTestName(const ::testing::TestParamInfo<WireCase>& info) { return NameOf(info.param); }

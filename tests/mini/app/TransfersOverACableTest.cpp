@@ -41,6 +41,13 @@ using Case = testsupport::WireCase;
 
 std::vector<Case> Cases() {
   std::vector<Case> cases;
+  // The program standing still for 2 s: in the wait for a quiet line, as
+  // the page begins and in the middle of it. Not in a send between the
+  // ECU's go and the words: an ECU that waits a second for them without a
+  // byte gives the page up (as the stand-in does), and the read-back then
+  // rightly ends in "No response".
+  testsupport::AddStandStills(cases, Transfer::ReadPage, {0, 200, 500});
+  testsupport::AddStandStills(cases, Transfer::SendPage, {0, 500});
   for (Transfer t : {Transfer::ReadPage, Transfer::SendPage}) testsupport::AddEveryLineAndMoment(cases, t);
   testsupport::AddLinesAcrossTheRange(cases, Transfer::ReadAll);
   cases.push_back({Transfer::ReadAll, {19200, 16}, testsupport::kAsAFrameBegins});
@@ -96,6 +103,7 @@ TEST_P(TransferOverACable, WithASoundEcuEndsRightWithoutABox) {
     return true;
   };
   int result = QDialog::Accepted;
+  transfers.watch = testsupport::StandStillOnce(c.standStillAfterMs);
   // What the emulator takes from here on is the transfer's.
   const qsizetype transferLines = emu.Lines().size();
   switch (c.transfer) {

@@ -35,6 +35,9 @@ using Case = testsupport::WireCase;
 
 std::vector<Case> Cases() {
   std::vector<Case> cases;
+  // The program standing still for 2 s: in the wait for a quiet line, as
+  // the page begins and in the middle of it.
+  for (Transfer t : {Transfer::ReadPage, Transfer::SendPage}) testsupport::AddStandStills(cases, t, {0, 300, 1200});
   for (Transfer t : {Transfer::ReadPage, Transfer::SendPage, Transfer::EcuIdentity})
     testsupport::AddEveryLineAndMoment(cases, t);
   // All 18 pages take a minute or more: three lines only.
@@ -74,6 +77,7 @@ TEST_P(TransferOverACable, WithASoundEcuEndsRightWithoutABox) {
     return info && !info->SerialEdit->text().isEmpty();
   };
   ASSERT_TRUE(testsupport::AtTheMoment(emu, "live-request", c.moment, c.line, 64));
+  modal.watch = testsupport::StandStillOnce(c.standStillAfterMs);
   // What the emulator takes from here on is the transfer's.
   const qsizetype transferLines = emu.Lines().size();
   switch (c.transfer) {
