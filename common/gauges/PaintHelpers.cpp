@@ -5,9 +5,12 @@
 #include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <utility>
 
 namespace common::gauges {
 
@@ -37,11 +40,19 @@ QFont CentredFont(double points) {
 
 void CentredText(QPainter& p, const QString& text, QPointF topCentre, double points,
                  const QColor& colour) {
-  p.setFont(CentredFont(points));
+  const QFont font = CentredFont(points);
+  p.setFont(font);
   p.setPen(colour);
+  if (text.isEmpty()) return;
   const double wide = 2000;
-  p.drawText(QRectF(topCentre.x() - wide / 2, topCentre.y(), wide, wide),
-             Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, text);
+  if (!OneLine(text)) {
+    p.drawText(QRectF(topCentre.x() - wide / 2, topCentre.y(), wide, wide),
+               Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, text);
+    return;
+  }
+  // Centred in a rectangle `wide` across as QPainter::drawText centres it.
+  const QTextLine line = ShapedLine(font, text);
+  line.draw(&p, QPointF(topCentre.x() - wide / 2 + (wide - line.horizontalAdvance()) / 2, topCentre.y()));
 }
 
 QFont CordiaFont(int cellHeight, int weight) {
@@ -72,12 +83,45 @@ int CordiaBaseline(int y, int cellHeight) {
 constexpr int kGlyphSpill = 3;
 }  // namespace
 
+bool OneLine(const QString& text) {
+  return !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'));
+}
+
+QTextLine ShapedLine(const QFont& font, const QString& text) {
+  // A live frame writes the same few readouts again and again; shaping a
+  // text costs more than drawing its glyphs, so each is shaped once per font
+  // and kept. The kept layouts are let go all at once when there are many.
+  constexpr qsizetype kMostKept = 512;
+  static QHash<std::pair<QFont, QString>, std::shared_ptr<QTextLayout>> kept;
+  std::shared_ptr<QTextLayout>& layout = kept[{font, text}];
+  if (!layout) {
+    if (kept.size() > kMostKept) {
+      kept.clear();
+      return ShapedLine(font, text);
+    }
+    layout = std::make_shared<QTextLayout>(text, font);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    layout->createLine();
+    layout->endLayout();
+  }
+  return layout->lineAt(0);
+}
+
 void CordiaText(QPainter& p, int x, int y, int cellHeight, int weight, const QString& text,
                 platform::COLORREF colour) {
+  if (text.isEmpty()) return;
   p.save();
-  p.setFont(CordiaFont(cellHeight, weight));
+  const QFont font = CordiaFont(cellHeight, weight);
   p.setPen(platform::ToQColor(colour));
-  p.drawText(x, CordiaBaseline(y, cellHeight), text);
+  const int baseline = CordiaBaseline(y, cellHeight);
+  if (OneLine(text)) {
+    const QTextLine line = ShapedLine(font, text);
+    line.draw(&p, QPointF(x, baseline - line.ascent()));
+  } else {
+    p.setFont(font);
+    p.drawText(x, baseline, text);
+  }
   p.restore();
 }
 

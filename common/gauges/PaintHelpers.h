@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QRectF>
 #include <QString>
+#include <QTextLayout>
 #include <array>
 #include <functional>
 
@@ -35,6 +36,12 @@ QFont CentredFont(double points);
 // cell; the installed stand-in is sized and placed to match.
 void CordiaText(QPainter& p, int x, int y, int cellHeight, int weight, const QString& text,
                 platform::COLORREF colour);
+// True when `text` has no line break.
+bool OneLine(const QString& text);
+// The line of a OneLine `text` in `font`, shaped on its first use and kept;
+// drawn with its top at a baseline less its ascent, it gives the pixels of
+// QPainter::drawText at that baseline.
+QTextLine ShapedLine(const QFont& font, const QString& text);
 // The installed font CordiaText draws in for that cell height and weight.
 QFont CordiaFont(int cellHeight, int weight);
 // The rows of pixels CordiaText's glyphs can cover for a cell at `y`, as
