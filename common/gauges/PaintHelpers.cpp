@@ -108,6 +108,16 @@ QTextLine ShapedLine(const QFont& font, const QString& text) {
   return layout->lineAt(0);
 }
 
+void ShapedTextOut(QPainter& p, int x, int y, const QString& text, platform::COLORREF colour) {
+  if (!OneLine(text)) return platform::TextOut(p, x, y, text, colour);
+  if (text.isEmpty()) return;
+  p.save();
+  p.setPen(platform::ToQColor(colour));
+  const QTextLine line = ShapedLine(p.font(), text);
+  line.draw(&p, QPointF(x, y + QFontMetrics(p.font()).ascent() - line.ascent()));
+  p.restore();
+}
+
 void CordiaText(QPainter& p, int x, int y, int cellHeight, int weight, const QString& text,
                 platform::COLORREF colour) {
   if (text.isEmpty()) return;

@@ -42,6 +42,9 @@ bool OneLine(const QString& text);
 // drawn with its top at a baseline less its ascent, it gives the pixels of
 // QPainter::drawText at that baseline.
 QTextLine ShapedLine(const QFont& font, const QString& text);
+// As platform::TextOut (the painter's font, the cell's top-left at x, y),
+// from the kept line of the text.
+void ShapedTextOut(QPainter& p, int x, int y, const QString& text, platform::COLORREF colour);
 // The installed font CordiaText draws in for that cell height and weight.
 QFont CordiaFont(int cellHeight, int weight);
 // The rows of pixels CordiaText's glyphs can cover for a cell at `y`, as

@@ -71,3 +71,24 @@ TEST(InstrumentTexts, CentredTextDrawsThePixelsOfDrawTextCentredInARectangle) {
 }
 
 }  // namespace
+
+TEST(InstrumentTexts, ShapedTextOutDrawsThePixelsOfTextOut) {
+  for (const int height : {13, 16, 24})
+    for (const int weight : {400, 700})
+      for (const QString& text : kTexts)
+        for (const int y : {3, 20}) {
+          QImage expected = Backdrop(), drawn = Backdrop();
+          const QFont font = platform::MakeFont(QStringLiteral("Arial"), height, weight);
+          {
+            QPainter p(&expected);
+            p.setFont(font);
+            platform::TextOut(p, 17, y, text, 0x00FFFF);
+          }
+          {
+            QPainter p(&drawn);
+            p.setFont(font);
+            common::gauges::ShapedTextOut(p, 17, y, text, 0x00FFFF);
+          }
+          EXPECT_TRUE(drawn == expected) << height << " " << weight << " " << text.toStdString() << " " << y;
+        }
+}
