@@ -5,11 +5,13 @@
 #include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QSet>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace common::gauges {
@@ -43,16 +45,14 @@ void CentredText(QPainter& p, const QString& text, QPointF topCentre, double poi
   const QFont font = CentredFont(points);
   p.setFont(font);
   p.setPen(colour);
-  if (text.isEmpty()) return;
   const double wide = 2000;
-  if (!OneLine(text)) {
-    p.drawText(QRectF(topCentre.x() - wide / 2, topCentre.y(), wide, wide),
-               Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, text);
+  if (const std::optional<QTextLine> line = KeptLine(font, text)) {
+    // Centred in a rectangle `wide` across as QPainter::drawText centres it.
+    line->draw(&p, QPointF(topCentre.x() - wide / 2 + (wide - line->horizontalAdvance()) / 2, topCentre.y()));
     return;
   }
-  // Centred in a rectangle `wide` across as QPainter::drawText centres it.
-  const QTextLine line = ShapedLine(font, text);
-  line.draw(&p, QPointF(topCentre.x() - wide / 2 + (wide - line.horizontalAdvance()) / 2, topCentre.y()));
+  p.drawText(QRectF(topCentre.x() - wide / 2, topCentre.y(), wide, wide),
+             Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, text);
 }
 
 QFont CordiaFont(int cellHeight, int weight) {
@@ -83,51 +83,52 @@ int CordiaBaseline(int y, int cellHeight) {
 constexpr int kGlyphSpill = 3;
 }  // namespace
 
-bool OneLine(const QString& text) {
-  return !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'));
-}
-
-QTextLine ShapedLine(const QFont& font, const QString& text) {
-  // A live frame writes the same few readouts again and again; shaping a
-  // text costs more than drawing its glyphs, so each is shaped once per font
-  // and kept. The kept layouts are let go all at once when there are many.
+std::optional<QTextLine> KeptLine(const QFont& font, const QString& text) {
+  // A live frame writes the same few readouts again and again, and shaping
+  // a text costs more than drawing its glyphs: a text met again is shaped
+  // once more and kept. One met only once (a value that keeps moving) is
+  // only noted. Both records are let go at once when they hold many.
   constexpr qsizetype kMostKept = 512;
-  static QHash<std::pair<QFont, QString>, std::shared_ptr<QTextLayout>> kept;
-  std::shared_ptr<QTextLayout>& layout = kept[{font, text}];
-  if (!layout) {
-    if (kept.size() > kMostKept) {
-      kept.clear();
-      return ShapedLine(font, text);
-    }
-    layout = std::make_shared<QTextLayout>(text, font);
-    layout->setCacheEnabled(true);
-    layout->beginLayout();
-    layout->createLine();
-    layout->endLayout();
+  using Key = std::pair<QFont, QString>;
+  static QHash<Key, std::shared_ptr<QTextLayout>> kept;
+  static QSet<Key> metOnce;
+  if (text.isEmpty() || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))) return {};
+  Key key{font, text};
+  if (const auto it = kept.constFind(key); it != kept.cend()) return (*it)->lineAt(0);
+  if (kept.size() + metOnce.size() > kMostKept) {
+    kept.clear();
+    metOnce.clear();
   }
-  return layout->lineAt(0);
+  if (!metOnce.contains(key)) {
+    metOnce.insert(std::move(key));
+    return {};
+  }
+  metOnce.remove(key);
+  auto layout = std::make_shared<QTextLayout>(text, font);
+  layout->setCacheEnabled(true);
+  layout->beginLayout();
+  layout->createLine();
+  layout->endLayout();
+  return kept.insert(std::move(key), std::move(layout)).value()->lineAt(0);
 }
 
 void ShapedTextOut(QPainter& p, int x, int y, const QString& text, platform::COLORREF colour) {
-  if (!OneLine(text)) return platform::TextOut(p, x, y, text, colour);
-  if (text.isEmpty()) return;
+  const std::optional<QTextLine> line = KeptLine(p.font(), text);
+  if (!line) return platform::TextOut(p, x, y, text, colour);
   p.save();
   p.setPen(platform::ToQColor(colour));
-  const QTextLine line = ShapedLine(p.font(), text);
-  line.draw(&p, QPointF(x, y + QFontMetrics(p.font()).ascent() - line.ascent()));
+  line->draw(&p, QPointF(x, y + QFontMetrics(p.font()).ascent() - line->ascent()));
   p.restore();
 }
 
 void CordiaText(QPainter& p, int x, int y, int cellHeight, int weight, const QString& text,
                 platform::COLORREF colour) {
-  if (text.isEmpty()) return;
   p.save();
   const QFont font = CordiaFont(cellHeight, weight);
   p.setPen(platform::ToQColor(colour));
   const int baseline = CordiaBaseline(y, cellHeight);
-  if (OneLine(text)) {
-    const QTextLine line = ShapedLine(font, text);
-    line.draw(&p, QPointF(x, baseline - line.ascent()));
+  if (const std::optional<QTextLine> line = KeptLine(font, text)) {
+    line->draw(&p, QPointF(x, baseline - line->ascent()));
   } else {
     p.setFont(font);
     p.drawText(x, baseline, text);

@@ -11,6 +11,7 @@
 #include <QTextLayout>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "platform/Gdi.h"
 
@@ -36,12 +37,11 @@ QFont CentredFont(double points);
 // cell; the installed stand-in is sized and placed to match.
 void CordiaText(QPainter& p, int x, int y, int cellHeight, int weight, const QString& text,
                 platform::COLORREF colour);
-// True when `text` has no line break.
-bool OneLine(const QString& text);
-// The line of a OneLine `text` in `font`, shaped on its first use and kept;
-// drawn with its top at a baseline less its ascent, it gives the pixels of
+// The kept line of `text` in `font`, once the text was met before (none
+// for a text met first, an empty one or one with a line break). Drawn with
+// its top at a baseline less its ascent, it gives the pixels of
 // QPainter::drawText at that baseline.
-QTextLine ShapedLine(const QFont& font, const QString& text);
+std::optional<QTextLine> KeptLine(const QFont& font, const QString& text);
 // As platform::TextOut (the painter's font, the cell's top-left at x, y),
 // from the kept line of the text.
 void ShapedTextOut(QPainter& p, int x, int y, const QString& text, platform::COLORREF colour);

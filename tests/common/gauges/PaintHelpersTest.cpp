@@ -23,7 +23,8 @@ QImage Backdrop() {
 const QString kTexts[] = {QStringLiteral("1234"), QStringLiteral("-12.5"), QStringLiteral("AFR 14.7"),
                           QStringLiteral("8888 rpm"), QStringLiteral("%")};
 
-// Each text is drawn twice, the second time from its kept layout.
+// Each text is drawn four times in the table: the first as drawText draws
+// it, the others from its kept line.
 TEST(InstrumentTexts, CordiaTextDrawsThePixelsOfDrawTextAtItsBaseline) {
   const platform::COLORREF colours[] = {0xFFFFFF, 0x0028FF};
   for (const int cellHeight : {14, 21, 30})
@@ -45,6 +46,16 @@ TEST(InstrumentTexts, CordiaTextDrawsThePixelsOfDrawTextAtItsBaseline) {
             }
             EXPECT_TRUE(drawn == expected) << cellHeight << " " << weight << " " << text.toStdString() << " " << x;
           }
+}
+
+TEST(InstrumentTexts, ATextIsKeptFromItsSecondUseAndNeverWithALineBreak) {
+  const QFont font = common::gauges::CordiaFont(21, 400);
+  EXPECT_FALSE(common::gauges::KeptLine(font, QStringLiteral("met 1")));
+  EXPECT_TRUE(common::gauges::KeptLine(font, QStringLiteral("met 1")));
+  EXPECT_TRUE(common::gauges::KeptLine(font, QStringLiteral("met 1")));
+  EXPECT_FALSE(common::gauges::KeptLine(common::gauges::CordiaFont(21, 700), QStringLiteral("met 1")));
+  for (const QString& text : {QString(), QStringLiteral("a\nb"), QStringLiteral("a\rb")})
+    for (int round = 0; round < 3; ++round) EXPECT_FALSE(common::gauges::KeptLine(font, text));
 }
 
 TEST(InstrumentTexts, CentredTextDrawsThePixelsOfDrawTextCentredInARectangle) {
