@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchSupport.h"
+#include "common/gauges/PaintHelpers.h"
 
 #include "v9/core/FrameModel.h"
 #include "v9/live/CMornitorView.h"
@@ -71,6 +72,34 @@ void BM_LiveFrameThroughStrip(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_LiveFrameThroughStrip)->Unit(benchmark::kMicrosecond);
+
+// One readout of a strip, as drawText shapes it afresh and as the strip
+// draws it from its kept line, cycling through 200 values.
+void PaintReadout(benchmark::State& state, bool kept) {
+  QImage image(120, 40, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::black);
+  const QFont font = common::gauges::CordiaFont(28, 700);
+  int i = 0;
+  for (auto _ : state) {
+    const QString text = QString::number(10.0 + (i++ % 200) / 10.0, 'f', 1);
+    QPainter p(&image);
+    if (kept) {
+      common::gauges::CordiaText(p, 4, 2, 28, 700, text, 0xFFFFFF);
+    } else {
+      p.setFont(font);
+      p.setPen(Qt::white);
+      p.drawText(4, 21, text);
+    }
+    p.end();
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+
+void BM_ReadoutShapedAfresh(benchmark::State& state) { PaintReadout(state, false); }
+void BM_ReadoutFromKeptLine(benchmark::State& state) { PaintReadout(state, true); }
+
+BENCHMARK(BM_ReadoutShapedAfresh)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadoutFromKeptLine)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

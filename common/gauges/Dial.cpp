@@ -104,7 +104,7 @@ void DrawDialText(QPainter& p, const DialText& t, const QString& text, const QCo
     return;
   }
   p.setFont(DialTextFont(t));
-  platform::TextOut(p, Trunc(t.at.x()), Trunc(t.at.y()), text, platform::FromQColor(colour));
+  ShapedTextOut(p, Trunc(t.at.x()), Trunc(t.at.y()), text, platform::FromQColor(colour));
 }
 
 TextRows DialTextRows(const DialText& t) {

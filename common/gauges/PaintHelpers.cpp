@@ -5,9 +5,14 @@
 #include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QSet>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <optional>
+#include <utility>
 
 namespace common::gauges {
 
@@ -37,9 +42,15 @@ QFont CentredFont(double points) {
 
 void CentredText(QPainter& p, const QString& text, QPointF topCentre, double points,
                  const QColor& colour) {
-  p.setFont(CentredFont(points));
+  const QFont font = CentredFont(points);
+  p.setFont(font);
   p.setPen(colour);
   const double wide = 2000;
+  if (const std::optional<QTextLine> line = KeptLine(font, text)) {
+    // Centred in a rectangle `wide` across as QPainter::drawText centres it.
+    line->draw(&p, QPointF(topCentre.x() - wide / 2 + (wide - line->horizontalAdvance()) / 2, topCentre.y()));
+    return;
+  }
   p.drawText(QRectF(topCentre.x() - wide / 2, topCentre.y(), wide, wide),
              Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, text);
 }
@@ -72,12 +83,56 @@ int CordiaBaseline(int y, int cellHeight) {
 constexpr int kGlyphSpill = 3;
 }  // namespace
 
+std::optional<QTextLine> KeptLine(const QFont& font, const QString& text) {
+  // A live frame writes the same few readouts again and again, and shaping
+  // a text costs more than drawing its glyphs: a text met again is shaped
+  // once more and kept. One met only once (a value that keeps moving) is
+  // only noted. Both records are let go at once when they hold many.
+  constexpr qsizetype kMostKept = 512;
+  using Key = std::pair<QFont, QString>;
+  static QHash<Key, std::shared_ptr<QTextLayout>> kept;
+  static QSet<Key> metOnce;
+  if (text.isEmpty() || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))) return {};
+  Key key{font, text};
+  if (const auto it = kept.constFind(key); it != kept.cend()) return (*it)->lineAt(0);
+  if (kept.size() + metOnce.size() > kMostKept) {
+    kept.clear();
+    metOnce.clear();
+  }
+  if (!metOnce.contains(key)) {
+    metOnce.insert(std::move(key));
+    return {};
+  }
+  metOnce.remove(key);
+  auto layout = std::make_shared<QTextLayout>(text, font);
+  layout->setCacheEnabled(true);
+  layout->beginLayout();
+  layout->createLine();
+  layout->endLayout();
+  return kept.insert(std::move(key), std::move(layout)).value()->lineAt(0);
+}
+
+void ShapedTextOut(QPainter& p, int x, int y, const QString& text, platform::COLORREF colour) {
+  const std::optional<QTextLine> line = KeptLine(p.font(), text);
+  if (!line) return platform::TextOut(p, x, y, text, colour);
+  p.save();
+  p.setPen(platform::ToQColor(colour));
+  line->draw(&p, QPointF(x, y + QFontMetrics(p.font()).ascent() - line->ascent()));
+  p.restore();
+}
+
 void CordiaText(QPainter& p, int x, int y, int cellHeight, int weight, const QString& text,
                 platform::COLORREF colour) {
   p.save();
-  p.setFont(CordiaFont(cellHeight, weight));
+  const QFont font = CordiaFont(cellHeight, weight);
   p.setPen(platform::ToQColor(colour));
-  p.drawText(x, CordiaBaseline(y, cellHeight), text);
+  const int baseline = CordiaBaseline(y, cellHeight);
+  if (const std::optional<QTextLine> line = KeptLine(font, text)) {
+    line->draw(&p, QPointF(x, baseline - line->ascent()));
+  } else {
+    p.setFont(font);
+    p.drawText(x, baseline, text);
+  }
   p.restore();
 }
 

@@ -8,8 +8,10 @@
 #include <QRect>
 #include <QRectF>
 #include <QString>
+#include <QTextLayout>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "platform/Gdi.h"
 
@@ -35,6 +37,14 @@ QFont CentredFont(double points);
 // cell; the installed stand-in is sized and placed to match.
 void CordiaText(QPainter& p, int x, int y, int cellHeight, int weight, const QString& text,
                 platform::COLORREF colour);
+// The kept line of `text` in `font`, once the text was met before (none
+// for a text met first, an empty one or one with a line break). Drawn with
+// its top at a baseline less its ascent, it gives the pixels of
+// QPainter::drawText at that baseline.
+std::optional<QTextLine> KeptLine(const QFont& font, const QString& text);
+// As platform::TextOut (the painter's font, the cell's top-left at x, y),
+// from the kept line of the text.
+void ShapedTextOut(QPainter& p, int x, int y, const QString& text, platform::COLORREF colour);
 // The installed font CordiaText draws in for that cell height and weight.
 QFont CordiaFont(int cellHeight, int weight);
 // The rows of pixels CordiaText's glyphs can cover for a cell at `y`, as
