@@ -1,7 +1,5 @@
 #include "common/link/LinkHost.h"
 
-#include <algorithm>
-
 #include "common/link/PortScan.h"
 #include "platform/CommControl.h"
 
@@ -40,25 +38,13 @@ void LinkHost::OnTimer(int id) {
     if (comm_.InBufferCount() > 0) Receive();
   }
   if (starts_[id] != starts) return;
-  if (auto d = due_.find(id); d != due_.end()) {
-    // A window timer that fires late runs its period from then on.
-    const long long now = timers_.NowMs();
-    d->second.atMs += d->second.periodMs;
-    if (d->second.atMs <= now) d->second.atMs = now + d->second.periodMs;
-  }
+  due_.Fired(id, timers_.NowMs());
   if (id == machine_.PollTimer()) ScanIfClosed();
   Apply(machine_.OnTimerAt(id, comm_.PortOpen(), Now()));
 }
 
 void LinkHost::Ran() {
-  if (due_.empty()) return;
-  const long long now = timers_.NowMs();
-  long long due = due_.begin()->second.atMs;
-  for (const auto& [id, d] : due_) due = std::min(due, d.atMs);
-  due = std::max(due, stoodUntilMs_);
-  if (now - due <= kLateMs) return;
-  stoodUntilMs_ = now;
-  Apply(machine_.StoodStill(Now()));
+  if (due_.StoodMs(timers_.NowMs()) > 0) Apply(machine_.StoodStill(Now()));
 }
 
 void LinkHost::ClosePort() { Apply(machine_.ClosePort()); }
@@ -92,11 +78,11 @@ void LinkHost::Apply(const LinkActions& a) {
   if (a.heardHoldMs > 0) KeepHeardHold(comm_, a.heardHoldMs);
   const long long now = a.setTimers.empty() ? 0 : timers_.NowMs();
   for (int id : a.killTimers) {
-    due_.erase(id);
+    due_.Stopped(id);
     ++starts_[id];
   }
   for (const auto& [id, ms] : a.setTimers) {
-    due_[id] = {now + ms, ms};
+    due_.Started(id, ms, now);
     ++starts_[id];
   }
   FramePort port{comm_, timers_};

@@ -12,6 +12,7 @@
 #include <map>
 #include <vector>
 
+#include "common/link/DueTimes.h"
 #include "common/link/LinkActions.h"
 #include "common/link/LinkTimers.h"
 #include "common/link/Wire.h"
@@ -122,18 +123,10 @@ class LinkHost {
   // machine hears so.
   void Ran();
 
-  // The machine's running timers: when each fires next, and how often it
+  // The machine's running timers: when each fires next, and how often each
   // was started or stopped.
-  struct Due {
-    long long atMs = 0;
-    int periodMs = 0;
-  };
-  std::map<int, Due> due_;
+  DueTimes due_;
   std::map<int, unsigned> starts_;
-  // A stand-still was told up to here.
-  long long stoodUntilMs_ = 0;
-  // The most a wake-up of a running program comes late.
-  static constexpr int kLateMs = 50;
 
   platform::CommControl& comm_;
   LinkTimers& timers_;

@@ -11,7 +11,7 @@ namespace common::transfer {
 long long TransferClock::Now() const { return host_.NowMs(); }
 
 void TransferClock::Start(int id, int ms) {
-  timers_[static_cast<unsigned>(id)].dueMs = Now() + ms;
+  due_.Started(id, ms, Now());
   host_.SetTimer(id, ms);
 }
 
@@ -32,6 +32,7 @@ void TransferClock::Kill(int id) {
   Timer& t = timers_[static_cast<unsigned>(id)];
   if (t.running) ++t.starts;
   t = Timer{.starts = t.starts};
+  due_.Stopped(id);
   host_.KillTimer(id);
   if (!AnyRunning()) Beat(false);
 }
@@ -44,23 +45,13 @@ void TransferClock::KillAll() {
 
 void TransferClock::Ran() {
   if (!beating_) return;
-  const long long now = Now();
-  // The earliest moment the program was due to run.
-  long long due = beatDueMs_;
-  for (const Timer& t : timers_)
-    if (t.running) due = std::min(due, t.dueMs);
-  due = std::max(due, owedUntilMs_);
-  if (now - due > kLateMs) {
+  if (const long long stood = due_.StoodMs(Now()); stood > 0)
     for (Timer& t : timers_)
-      if (t.running) t.owedMs += now - due;
-    owedUntilMs_ = now;
-  }
+      if (t.running) t.owedMs += stood;
 }
 
 void TransferClock::Beaten() {
-  if (!beating_) return;
-  beatDueMs_ += kBeatMs;
-  if (beatDueMs_ <= Now()) beatDueMs_ = Now() + kBeatMs;
+  if (beating_) due_.Fired(kBeatTimer, Now());
 }
 
 bool TransferClock::Due(int id) {
@@ -68,8 +59,9 @@ bool TransferClock::Due(int id) {
   if (!Running(id)) return false;
   Timer& t = timers_[static_cast<unsigned>(id)];
   // It was due the stand-still later than the host was told.
-  const long long at = t.dueMs + std::exchange(t.owedMs, 0);
-  if (at > t.dueMs && at > now) {
+  const long long dueMs = due_.AtMs(id);
+  const long long at = dueMs + std::exchange(t.owedMs, 0);
+  if (at > dueMs && at > now) {
     Start(id, static_cast<int>(std::min<long long>(at - now, std::numeric_limits<int>::max())));
     t.delayed = true;
     return false;
@@ -78,9 +70,7 @@ bool TransferClock::Due(int id) {
     t.delayed = false;
     Start(id, t.periodMs);
   } else {
-    // A window timer that fires late runs its period from then on.
-    t.dueMs += t.periodMs;
-    if (t.dueMs <= now) t.dueMs = now + t.periodMs;
+    due_.Fired(id, now);
   }
   return true;
 }
@@ -94,10 +84,10 @@ void TransferClock::Beat(bool on) {
   if (on && Now() < 0) return;
   beating_ = on;
   if (on) {
-    beatDueMs_ = Now() + kBeatMs;
-    owedUntilMs_ = Now();
+    due_.Started(kBeatTimer, kBeatMs, Now());
     host_.SetTimer(kBeatTimer, kBeatMs);
   } else {
+    due_.Stopped(kBeatTimer);
     host_.KillTimer(kBeatTimer);
   }
 }

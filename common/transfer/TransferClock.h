@@ -13,12 +13,15 @@
 // clock's own that ticks every kBeatMs while any timer runs, so that the
 // program is due to run at least that often. Whenever it runs (a tick, a
 // receive event) later than the earliest moment due, by more than the
-// lateness any wake-up may have, it stood still since that moment. A host
+// lateness any wake-up may have, it stood still since that moment
+// (common/link/DueTimes.h). A host
 // without a clock (NowMs() < 0) runs no beat and owes nothing.
 //
 // The stand-still owed is a delay, never a restart: bytes move no timer
 // here; what a machine restarts on bytes it restarts itself.
 #include <array>
+
+#include "common/link/DueTimes.h"
 
 namespace common::transfer {
 
@@ -30,8 +33,6 @@ class TransferClock {
   static constexpr int kTimers = 18;
   static constexpr int kBeatTimer = kTimers;
   static constexpr int kBeatMs = 100;
-  // The most a wake-up of a running program comes late.
-  static constexpr int kLateMs = 50;
 
   explicit TransferClock(TransferHost& host) : host_(host) {}
 
@@ -53,9 +54,6 @@ class TransferClock {
   // again once that has passed, and its own period runs on after.
   bool Due(int id);
 
-  // The stand-still owed to timer `id` (tests).
-  long long OwedMs(int id) const { return Valid(id) ? timers_[static_cast<unsigned>(id)].owedMs : 0; }
-
  private:
   struct Timer {
     bool running = false;
@@ -63,8 +61,6 @@ class TransferClock {
     bool delayed = false;
     int periodMs = 0;
     long long owedMs = 0;
-    // When the host fires it next, on the host's clock.
-    long long dueMs = 0;
     unsigned starts = 0;
   };
 
@@ -77,11 +73,9 @@ class TransferClock {
 
   TransferHost& host_;
   std::array<Timer, kTimers> timers_{};
+  // When the host fires each running timer and the beat next.
+  common::link::DueTimes due_;
   bool beating_ = false;
-  long long beatDueMs_ = 0;
-  // A stand-still is owed up to here: what fell due before is late by no
-  // more than that.
-  long long owedUntilMs_ = 0;
 };
 
 }  // namespace common::transfer
