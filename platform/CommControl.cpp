@@ -1,5 +1,7 @@
 #include "platform/CommControl.h"
 
+#include <sys/ioctl.h>
+
 #include <QDeadlineTimer>
 #include <QMetaObject>
 #include <algorithm>
@@ -195,6 +197,10 @@ void SerialCommControl::DoClearInput() {
 }
 
 void SerialCommControl::DoTakeIn() {
+  // Most ticks find the driver empty: asking it how much it holds costs
+  // one call, where the wait below costs a poll and the port's error state.
+  int held = 0;
+  if (port_.handle() >= 0 && ::ioctl(port_.handle(), FIONREAD, &held) == 0 && held == 0) return;
   // A wait of no time reads what the device has, without blocking; having
   // nothing is no error of the port's.
   takingIn_ = true;

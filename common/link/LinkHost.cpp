@@ -64,9 +64,13 @@ struct FramePort {
   void KillTimer(int id) { timers.KillTimer(id); }
   void SetTimer(int id, int ms) { timers.SetTimer(id, ms); }
   void Purge() { comm.ClearInBuffer(); }
-  // Every byte goes out alone, as the ECUs expect.
+  // The request's bytes go to the port in one write: they leave one after
+  // the other with no pause, as separate one-byte writes put them on the
+  // line, for one system call in place of one a byte (a live request goes
+  // out twenty times a second).
   void Send(const std::uint8_t* bytes, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) comm.Output(bytes[i]);
+    if (count == 0) return;
+    comm.Output(QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(count)));
   }
   void ClosePort() {
     if (comm.PortOpen()) comm.SetPortOpen(false);

@@ -16,6 +16,7 @@ class FakeComm : public platform::CommControl {
   // Port numbers that open; every other number fails.
   std::set<int> devices{1};
   QByteArray written;
+  int writes = 0;  // calls that handed bytes to the driver
   std::vector<int> openedPorts;
   std::vector<int> triedPorts;
   int portCount = 256;
@@ -66,6 +67,7 @@ class FakeComm : public platform::CommControl {
   }
   bool DoWrite(const QByteArray& bytes) override {
     written += bytes;
+    ++writes;
     return true;
   }
 

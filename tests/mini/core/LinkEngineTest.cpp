@@ -28,6 +28,7 @@ TEST_F(Link, TheTickOpensThePortWithItsSettingsAndSendsTheFourBytePoll) {
   EXPECT_EQ(comm.InputMode(), platform::kInputModeBinary);
   EXPECT_EQ(comm.InBufferSize(), 1024);
   EXPECT_EQ(comm.TakeWritten(), QByteArray::fromHex("8211" "89b8"));
+  EXPECT_EQ(comm.writes, 1);  // the poll reaches the driver in one write
   EXPECT_EQ(timers.Period(0), 50);
   EXPECT_FALSE(timers.IsRunning(1));
 }

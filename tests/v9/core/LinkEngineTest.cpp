@@ -207,6 +207,27 @@ TEST_F(Link, ALiveFrameTurnsTheLinkPaneGreenAndPollsAtTheMonitorInterval) {
   EXPECT_EQ(timers.Period(0), 200);
 }
 
+// Twenty requests a second: each reaches the driver in one write, not in
+// one system call a byte.
+TEST_F(Link, EachRequestReachesThePortInOneWrite) {
+  Tick();
+  EXPECT_EQ(comm.writes, 1);
+  EXPECT_EQ(comm.TakeWritten().toHex(), LinkRequestBytes().toHex());
+  comm.Deliver(LinkReply({}));
+  ASSERT_TRUE(f.EcuConnected);
+  comm.writes = 0;
+  Tick();
+  EXPECT_EQ(comm.writes, 1);
+  EXPECT_EQ(comm.TakeWritten().toHex(), LiveRequestBytes().toHex());
+  comm.Deliver(LiveData());
+  f.TestRequest = 2;
+  f.TestCommand = 2;
+  f.TestOutput = 5;
+  Tick();
+  EXPECT_EQ(comm.writes, 2);
+  EXPECT_EQ(comm.TakeWritten().toHex(), QByteArray("01d885eb"));
+}
+
 TEST_F(Link, ThirtyUnansweredLiveRequestsLoseTheLinkAndPollingGoesOnAt200ms) {
   Connect();
   LiveExchange();
