@@ -46,8 +46,7 @@ void CheckItem(CMainFrame& frame, int commandId, bool checked) {
   action->setChecked(checked);
 }
 
-void RepaintOpenPopups(CMainFrame& frame) {
-  TrimPopups& w = PopupsOf(frame);
+void RepaintOpenPopups(CMainFrame& frame, TrimPopups& w) {
   if (frame.IgnPwWndOpen && w.ignPw)
     if (auto* view = static_cast<CMsIgnPwWnd*>(w.ignPw.data())->EditorView()) {
       view->LiveRpmMarker = frame.LiveRpm;
@@ -113,7 +112,9 @@ void AttachTrimWindows(CMainFrame& frame) {
   frame.SetCommandHandler(v9res::ID_PULSE_WIDTH_ADJUST, [&frame] { OnPulseWidthAdjust(frame); });
   frame.SetCommandHandler(v9res::ID_SPEED_CORRECTION_ADJUST, [&frame] { OnSpeedCorrection(frame); });
   frame.SetCommandHandler(v9res::ID_MANUAL_SETUP, [&frame] { OnManualSetup(frame); });
-  frame.AddLiveViewHook([&frame] { RepaintOpenPopups(frame); });
+  // Found once: the hook runs on every live frame.
+  TrimPopups& popups = PopupsOf(frame);
+  frame.AddLiveViewHook([&frame, &popups] { RepaintOpenPopups(frame, popups); });
 }
 
 }  // namespace v9
