@@ -73,6 +73,35 @@ void BM_LiveFrameThroughStrip(benchmark::State& state) {
 }
 BENCHMARK(BM_LiveFrameThroughStrip)->Unit(benchmark::kMicrosecond);
 
+// The same on a ride as the ECU emulator sends it: up and down the rev
+// range in 80 frames, every needle, column and most readouts moving a
+// little each frame, no error.
+void BM_LiveFrameThroughStripOnARide(benchmark::State& state) {
+  v9::FrameModel frame;
+  v9::CMornitorView view(frame);
+  view.resize(1150, 200);
+  view.LiveEnabled = true;
+  view.show();
+  benchsupport::PaintPending();
+  benchsupport::MeasureFramesPainted(state, [&](int n) {
+    const int phase = n % 80;
+    const float x = (phase < 40 ? phase : 80 - phase) / 40.0f;
+    frame.LiveRpm = static_cast<float>(1200 + static_cast<int>(x * 10800));
+    frame.LiveAfr = 13.0f + static_cast<int>(x * 30) / 10.0f;
+    frame.LiveSpeed = static_cast<float>(static_cast<int>(x * 180));
+    frame.LiveTps = static_cast<float>(static_cast<int>(x * 100));
+    frame.LiveMap = static_cast<float>(30 + static_cast<int>(x * 70));
+    frame.LiveEct = 85.0f + (n % 200) / 100.0f;
+    frame.LiveIat = 25.0f;
+    frame.LiveBattery = 12.8f + (n % 5) / 10.0f;
+    frame.LiveIgnition = 10.0f + static_cast<int>(x * 2500) / 100.0f;
+    frame.LiveInjection = 2.0f + static_cast<int>(x * 80) / 10.0f;
+    view.RefreshLive();
+    benchsupport::PaintPending();
+  });
+}
+BENCHMARK(BM_LiveFrameThroughStripOnARide)->Unit(benchmark::kMicrosecond);
+
 // One readout of a strip, as drawText shapes it afresh and as the strip
 // draws it from its kept line, cycling through 200 values.
 void PaintReadout(benchmark::State& state, bool kept) {
