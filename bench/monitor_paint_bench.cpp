@@ -2,7 +2,7 @@
 // bar meters and the status panel) with new live values each time; with
 // the unchanging parts kept as images and, for comparison, drawn anew
 // every time. And one live frame through the shown strip, which repaints
-// only what the frame moved.
+// only what the frame moved: with values that jump, and on a ride.
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -56,9 +56,10 @@ void BM_PaintMonitorFacesEveryTime(benchmark::State& state) { PaintMonitor(state
 BENCHMARK(BM_PaintMonitorCachedFaces)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintMonitorFacesEveryTime)->Unit(benchmark::kMicrosecond);
 
-// One live frame through the shown strip as the live path drives it: new
-// values, the strip's ask for a repaint of what changed, and the paint.
-void BM_LiveFrameThroughStrip(benchmark::State& state) {
+// Live frames through the shown strip as the live path drives it: the
+// values of frame n put by `setValues`, the strip's ask for a repaint of
+// what changed, and the paint.
+void LiveFramesThroughStrip(benchmark::State& state, void (*setValues)(v9::FrameModel&, int)) {
   v9::FrameModel frame;
   v9::CMornitorView view(frame);
   view.resize(1150, 200);
@@ -66,12 +67,35 @@ void BM_LiveFrameThroughStrip(benchmark::State& state) {
   view.show();
   benchsupport::PaintPending();
   benchsupport::MeasureFramesPainted(state, [&](int n) {
-    SetLiveValues(frame, n);
+    setValues(frame, n);
     view.RefreshLive();
     benchsupport::PaintPending();
   });
 }
+
+void BM_LiveFrameThroughStrip(benchmark::State& state) { LiveFramesThroughStrip(state, &SetLiveValues); }
 BENCHMARK(BM_LiveFrameThroughStrip)->Unit(benchmark::kMicrosecond);
+
+// The same on a ride as the ECU emulator sends it: up and down the rev
+// range in 80 frames, every needle, column and most readouts moving a
+// little each frame, no error.
+void SetRideValues(v9::FrameModel& frame, int n) {
+  const int phase = n % 80;
+  const float x = (phase < 40 ? phase : 80 - phase) / 40.0f;
+  frame.LiveRpm = static_cast<float>(1200 + static_cast<int>(x * 10800));
+  frame.LiveAfr = 13.0f + static_cast<int>(x * 30) / 10.0f;
+  frame.LiveSpeed = static_cast<float>(static_cast<int>(x * 180));
+  frame.LiveTps = static_cast<float>(static_cast<int>(x * 100));
+  frame.LiveMap = static_cast<float>(30 + static_cast<int>(x * 70));
+  frame.LiveEct = 85.0f + (n % 200) / 100.0f;
+  frame.LiveIat = 25.0f;
+  frame.LiveBattery = 12.8f + (n % 5) / 10.0f;
+  frame.LiveIgnition = 10.0f + static_cast<int>(x * 2500) / 100.0f;
+  frame.LiveInjection = 2.0f + static_cast<int>(x * 80) / 10.0f;
+}
+
+void BM_LiveFrameThroughStripOnARide(benchmark::State& state) { LiveFramesThroughStrip(state, &SetRideValues); }
+BENCHMARK(BM_LiveFrameThroughStripOnARide)->Unit(benchmark::kMicrosecond);
 
 // One readout of a strip, as drawText shapes it afresh and as the strip
 // draws it from its kept line, cycling through 200 values.

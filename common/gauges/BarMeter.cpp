@@ -92,8 +92,12 @@ BarMeter::Edges BarMeter::ValueRect(const Layout& L, bool marker) const {
 }
 
 QString BarMeter::ReadoutText(bool marker) const {
-  if (!marker && unitText_) return unitText_(Value, UnitKind);
-  return platform::QFormat("%.2f", Value);
+  // Every live frame asks for the text of the value more than once.
+  if (readout_ && readout_->value == Value && readout_->unitKind == UnitKind && readout_->marker == marker)
+    return readout_->text;
+  readout_ = KeptReadout{Value, UnitKind, marker,
+                         !marker && unitText_ ? unitText_(Value, UnitKind) : platform::QFormat("%.2f", Value)};
+  return readout_->text;
 }
 
 void BarMeter::ArrangeValue(Layout& L, bool marker) const {
@@ -107,7 +111,7 @@ FaceKey BarMeter::FaceKeyFor(int left, int top, int right, int bottom, bool mark
           Caption};
 }
 
-BarMeter::Layout BarMeter::ScaleLayout(const FaceKey& key, int left, int top, int right, int bottom,
+const BarMeter::Layout& BarMeter::ScaleLayout(const FaceKey& key, int left, int top, int right, int bottom,
                                               bool marker) const {
   if (!scale_ || !(scale_->key == key)) scale_ = ArrangedScale{key, Arrange(left, top, right, bottom, marker)};
   return scale_->layout;
@@ -121,11 +125,11 @@ void BarMeter::DrawMarker(QPainter& p, int left, int top, int right, int bottom)
   Paint(p, left, top, right, bottom, true);
 }
 
-void BarMeter::Paint(QPainter& p, int left, int top, int right, int bottom, bool marker) {
+void BarMeter::Paint(QPainter& p, int left, int top, int right, int bottom, bool marker, const QRect& within) {
   const FaceKey key = FaceKeyFor(left, top, right, bottom, marker);
-  Layout L = ScaleLayout(key, left, top, right, bottom, marker);
-  ArrangeValue(L, marker);
+  const Layout& L = ScaleLayout(key, left, top, right, bottom, marker);
   const bool red = !marker && Alert != 0;
+  const bool whole = within.isNull();
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
   const QRect area(left - 2, top - 2, right - left + 4, std::max(bottom, L.b + 2) - top + 4);
@@ -154,33 +158,67 @@ void BarMeter::Paint(QPainter& p, int left, int top, int right, int bottom, bool
     platform::TextOut(fp, L.caption.x(), L.caption.y(), Caption, RGB(255, 255, 255));
   });
 
-  const Edges& v = L.valueRect;
-  if (!marker)
-    WideRectangle(p, v.left, v.top, v.right, v.bottom, Colour, 2, Colour);
-  else
-    platform::DrawRectangle(p, v.left, v.top, v.right, v.bottom, RGB(0, 0, 0), RGB(0, 0, 0));
-  CordiaText(p, L.readout.x(), L.readout.y(), kReadoutCell, kReadoutWeight, L.readoutText, RGB(0, 255, 0));
+  const Edges v = ValueRect(L, marker);
+  if (whole || within.intersects(ValueReach(v, marker))) {
+    if (marker) {
+      platform::DrawRectangle(p, v.left, v.top, v.right, v.bottom, RGB(0, 0, 0), RGB(0, 0, 0));
+    } else if (v.right - v.left >= 2 && v.bottom - v.top >= 2) {
+      // Outlined in its own colour with a pen of 2, the column is one
+      // solid rectangle a pixel wider and higher: filled as such.
+      p.fillRect(QRect(v.left, v.top, v.right - v.left + 1, v.bottom - v.top + 1), platform::ToQColor(Colour));
+    } else {
+      WideRectangle(p, v.left, v.top, v.right, v.bottom, Colour, 2, Colour);
+    }
+  }
+  if (whole || within.intersects(ReadoutBand(key, L, left, top, right, bottom)))
+    CordiaText(p, L.readout.x(), L.readout.y(), kReadoutCell, kReadoutWeight, ReadoutText(marker), RGB(0, 255, 0));
   p.restore();
 }
 
-ShownState BarMeter::Shown(int left, int top, int right, int bottom) const {
-  // The face as Paint keys it, with the readout box's colour.
-  FaceKey face = FaceKeyFor(left, top, right, bottom, Mode != 0);
-  face.numbers[7] = Mode == 0 && Alert != 0 ? 1.0 : 0.0;
-  return {InstrumentArea(left, top, right, bottom), std::move(face),
-          {Value, ScaleDivisor, static_cast<double>(UnitKind), static_cast<double>(Colour)}};
+QRect BarMeter::ValueReach(const Edges& v, bool marker) {
+  // The column's wide pen reaches a pixel past its edges, and past three
+  // where a side is shorter than the pen is wide.
+  const int spare = marker ? 2 : 4;
+  return platform::EdgeRect(v.left, v.top, v.right, v.bottom).adjusted(-spare, -spare, spare, spare);
 }
 
-QRegion BarMeter::LiveArea(int left, int top, int right, int bottom) const {
+QRect BarMeter::ReadoutBand(const FaceKey& key, const Layout& L, int left, int top, int right, int bottom) const {
+  return readoutBand_.For(key, 0, [&] {
+    return TextBand(InstrumentArea(left, top, right, bottom), CordiaRows(L.readout.y(), kReadoutCell, kReadoutWeight));
+  });
+}
+
+ShownState BarMeter::Shown(int left, int top, int right, int bottom) const {
+  // The face as Paint keys it, with the readout box's colour and the
+  // column's.
+  const bool marker = Mode != 0;
+  FaceKey face = FaceKeyFor(left, top, right, bottom, marker);
+  const Edges v = ValueRect(ScaleLayout(face, left, top, right, bottom, marker), marker);
+  face.numbers[7] = !marker && Alert != 0 ? 1.0 : 0.0;
+  face.numbers[8] = marker ? 0.0 : static_cast<double>(Colour);
+  return {InstrumentArea(left, top, right, bottom), std::move(face),
+          {static_cast<double>(v.left), static_cast<double>(v.top), static_cast<double>(v.right),
+           static_cast<double>(v.bottom)},
+          ReadoutText(marker)};
+}
+
+LiveAreas BarMeter::LiveArea(int left, int top, int right, int bottom) const {
   const bool marker = Mode != 0;
   const QRect area = InstrumentArea(left, top, right, bottom);
   const FaceKey key = FaceKeyFor(left, top, right, bottom, marker);
-  const Layout L = ScaleLayout(key, left, top, right, bottom, marker);
+  const Layout& L = ScaleLayout(key, left, top, right, bottom, marker);
   const Edges v = ValueRect(L, marker);
-  // The column's wide pen reaches a pixel past its edges.
-  QRegion live = platform::EdgeRect(v.left, v.top, v.right, v.bottom).adjusted(-2, -2, 2, 2);
-  live += readoutBand_.For(key, 0, [&] { return TextBand(area, CordiaRows(L.readout.y(), kReadoutCell, kReadoutWeight)); });
-  return live & area;
+  LiveAreas live;
+  if (marker) {
+    live.moving = ValueReach(v, true) & area;
+  } else {
+    // A column of another height differs from this one only between the
+    // two tops: it stands on the same bottom, as wide, in the same colour.
+    const Edges top{v.left, v.top, v.right, v.top};
+    live.moving = ValueReach(top, false) & area;
+  }
+  live.readout = ReadoutBand(key, L, left, top, right, bottom);
+  return live;
 }
 
 }  // namespace common::gauges

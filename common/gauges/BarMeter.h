@@ -74,33 +74,47 @@ class BarMeter {
 
   void DrawBar(QPainter& painter, int left, int top, int right, int bottom);
   void DrawMarker(QPainter& painter, int left, int top, int right, int bottom);
-  // DrawBar in Mode 0, DrawMarker otherwise.
-  void Draw(QPainter& painter, int left, int top, int right, int bottom) {
-    Paint(painter, left, top, right, bottom, Mode != 0);
+  // DrawBar in Mode 0, DrawMarker otherwise. Given `within` (a paint
+  // clipped to it), leaves out the column or marker and the readout where
+  // they stand wholly outside it.
+  void Draw(QPainter& painter, int left, int top, int right, int bottom, const QRect& within = QRect()) {
+    Paint(painter, left, top, right, bottom, Mode != 0, within);
   }
 
   // What a draw into the rectangle shows.
   ShownState Shown(int left, int top, int right, int bottom) const;
-  // The pixels of the rectangle's meter that the value moves: the column
-  // or the marker and the readout's band.
-  QRegion LiveArea(int left, int top, int right, int bottom) const;
+  // The pixels of the rectangle's meter that the value moves: about the
+  // column's top (the column below it stays) or the marker, and the
+  // readout's band.
+  LiveAreas LiveArea(int left, int top, int right, int bottom) const;
   FaceCache Face[2];  // readout box black and red
 
  private:
   UnitTextRule unitText_;
-  void Paint(QPainter& p, int left, int top, int right, int bottom, bool markerMode);
+  void Paint(QPainter& p, int left, int top, int right, int bottom, bool markerMode, const QRect& within = QRect());
+  // The pixels the column or the marker may cover.
+  static QRect ValueReach(const Edges& v, bool markerMode);
+  // The readout's band for a layout of the rectangle's face `key`.
+  QRect ReadoutBand(const FaceKey& key, const Layout& L, int left, int top, int right, int bottom) const;
   // The value's column and readout into a layout whose scale is placed.
   void ArrangeValue(Layout& L, bool markerMode) const;
   // The value's column in a layout whose scale is placed.
   Edges ValueRect(const Layout& L, bool markerMode) const;
-  // The readout of the value.
+  // The readout of the value (kept for the last value, unit and mode).
   QString ReadoutText(bool markerMode) const;
+  struct KeptReadout {
+    double value;
+    int unitKind;
+    bool marker;
+    QString text;
+  };
+  mutable std::optional<KeptReadout> readout_;
   // What the scale and the face depend on for the rectangle and the mode:
   // the rectangle, the mode, the scale and the caption.
   FaceKey FaceKeyFor(int left, int top, int right, int bottom, bool markerMode) const;
   // The layout of the scale for the face of `key`, kept while it stays the
   // same (its value's column and readout are those of the last arrange).
-  Layout ScaleLayout(const FaceKey& key, int left, int top, int right, int bottom, bool markerMode) const;
+  const Layout& ScaleLayout(const FaceKey& key, int left, int top, int right, int bottom, bool markerMode) const;
   struct ArrangedScale {
     FaceKey key;
     Layout layout;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "common/gauges/BarMeter.h"
@@ -135,7 +136,12 @@ QRect NeedleArea(const QPainterPath& needle, int penWidth) {
 }
 
 QString Dial::ReadoutText() const {
-  return style_->readoutText ? style_->readoutText(Value) : platform::CutWholeNumber(Value);
+  // Every live frame asks for the text of the value more than once.
+  if (readoutText_.isNull() || std::memcmp(&readoutValue_, &Value, sizeof Value) != 0) {
+    readoutText_ = style_->readoutText ? style_->readoutText(Value) : platform::CutWholeNumber(Value);
+    readoutValue_ = Value;
+  }
+  return readoutText_;
 }
 
 void BeginDialPaint(QPainter& p, const DialBox& box, FaceCache& face, const FaceKey& key,
@@ -157,15 +163,21 @@ FaceKey Dial::FaceKeyFor(int width, int height) const {
           Caption};
 }
 
-void Dial::Draw(QPainter& p, int left, int top, int right, int bottom) {
+void Dial::Draw(QPainter& p, int left, int top, int right, int bottom, const QRect& within) {
   const DialBox box = FitDial(left, top, right, bottom);
   BeginDialPaint(p, box, Face, FaceKeyFor(right - left, bottom - top), [&](QPainter& fp) { DrawFace(fp, box); });
-  DrawReadout(p, box);
-  DrawNeedle(p, box);
+  const bool whole = within.isNull();
+  const QString text = ReadoutText();
+  if (whole || within.intersects(ReadoutBand(left, top, right, bottom, static_cast<int>(text.size()))))
+    DrawReadout(p, box, text);
+  NeedleAngle = DialNeedleAngle(Value, ScaleStart, LabelDivisor, ScaleEnd);
+  const QPainterPath needle = NeedlePath(box, NeedleAngle);
+  if (whole || within.intersects(NeedleArea(needle, 2))) DrawNeedle(p, needle);
   // The hub.
   const float s = box.s;
   const QRectF hub(box.cx - 10 * s, box.cy - 10 * s, 20 * s, 20 * s);
-  FillEllipseGradient(p, hub, hub, kRed, QColor(128, 0, 0), Gradient::Down);
+  if (whole || within.intersects(hub.toAlignedRect().adjusted(-1, -1, 1, 1)))
+    FillEllipseGradient(p, hub, hub, kRed, QColor(128, 0, 0), Gradient::Down);
   p.restore();
 }
 
@@ -215,41 +227,51 @@ void Dial::DrawFace(QPainter& p, const DialBox& b) const {
   }
 }
 
-void Dial::DrawReadout(QPainter& p, const DialBox& b) const {
+void Dial::DrawReadout(QPainter& p, const DialBox& b, const QString& text) const {
   if (style_->readoutBox) {
     const float x = b.x + 3, y = b.y + 3, w = b.w - 6, h = b.h - 6;
     p.fillRect(QRectF(x + w - w / 2.1f, y + h / 1.8f, w / 3, h / 8), kBlack);
   }
   if (!style_->readout) return;
-  const QString text = ReadoutText();
   DrawDialText(p, style_->readout(b, static_cast<int>(text.size())), text, QColor(0, 255, 0));
 }
 
-void Dial::DrawNeedle(QPainter& p, const DialBox& b) {
-  NeedleAngle = DialNeedleAngle(Value, ScaleStart, LabelDivisor, ScaleEnd);
-  QPainterPath path = NeedlePath(b, NeedleAngle);
+void Dial::DrawNeedle(QPainter& p, const QPainterPath& needle) {
   p.setPen(QPen(kBlack, 2));
   p.setBrush(Qt::NoBrush);
-  p.drawPath(path);
-  path.closeSubpath();
-  p.fillPath(path, kRed);
+  p.drawPath(needle);
+  QPainterPath filled = needle;
+  filled.closeSubpath();
+  p.fillPath(filled, kRed);
 }
 
 ShownState Dial::Shown(int left, int top, int right, int bottom) const {
-  return {InstrumentArea(left, top, right, bottom), FaceKeyFor(right - left, bottom - top), {Value}};
+  return {InstrumentArea(left, top, right, bottom), FaceKeyFor(right - left, bottom - top),
+          {DialNeedleAngle(Value, ScaleStart, LabelDivisor, ScaleEnd)}, style_->readout ? ReadoutText() : QString()};
 }
 
-QRegion Dial::LiveArea(int left, int top, int right, int bottom) const {
+QRect Dial::ReadoutBand(int left, int top, int right, int bottom, int length) const {
+  // The readout box behind the text belongs to the readout.
+  const DialBox box = FitDial(left, top, right, bottom);
+  return readoutBand_.For(FaceKeyFor(right - left, bottom - top), length, [&] {
+    const QRect area = InstrumentArea(left, top, right, bottom);
+    QRect band;
+    if (style_->readout) band = TextBand(area, DialTextRows(style_->readout(box, length)));
+    if (style_->readoutBox) {
+      const float x = box.x + 3, y = box.y + 3, w = box.w - 6, h = box.h - 6;
+      band |= QRectF(x + w - w / 2.1f, y + h / 1.8f, w / 3, h / 8).toAlignedRect().adjusted(-1, -1, 1, 1);
+    }
+    return band & area;
+  });
+}
+
+LiveAreas Dial::LiveArea(int left, int top, int right, int bottom) const {
   const QRect area = InstrumentArea(left, top, right, bottom);
   const DialBox box = FitDial(left, top, right, bottom);
-  QRegion live = NeedleArea(NeedlePath(box, DialNeedleAngle(Value, ScaleStart, LabelDivisor, ScaleEnd)), 2);
-  if (style_->readout) {
-    const int length = static_cast<int>(ReadoutText().size());
-    live += readoutBand_.For(FaceKeyFor(right - left, bottom - top), length, [&] {
-      return TextBand(area, DialTextRows(style_->readout(box, length)));
-    });
-  }
-  return live & area;
+  LiveAreas live;
+  live.moving = NeedleArea(NeedlePath(box, DialNeedleAngle(Value, ScaleStart, LabelDivisor, ScaleEnd)), 2) & area;
+  if (style_->readout) live.readout = ReadoutBand(left, top, right, bottom, static_cast<int>(ReadoutText().size()));
+  return live;
 }
 
 }  // namespace common::gauges

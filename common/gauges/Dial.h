@@ -129,14 +129,16 @@ class Dial {
 
   // Paints the dial into the rectangle (right and bottom exclusive) and
   // updates NeedleAngle. The bezel, the caption and the scale are kept as
-  // an image while the settings and the size stay the same.
-  void Draw(QPainter& painter, int left, int top, int right, int bottom);
+  // an image while the settings and the size stay the same. Given `within`
+  // (a paint clipped to it), leaves out the readout, the needle and the
+  // hub where they stand wholly outside it.
+  void Draw(QPainter& painter, int left, int top, int right, int bottom, const QRect& within = QRect());
 
   // What a draw into the rectangle shows.
   ShownState Shown(int left, int top, int right, int bottom) const;
   // The pixels of the rectangle's dial that the value moves: the needle
   // and the readout's band.
-  QRegion LiveArea(int left, int top, int right, int bottom) const;
+  LiveAreas LiveArea(int left, int top, int right, int bottom) const;
   FaceCache Face;
 
  private:
@@ -144,8 +146,13 @@ class Dial {
   FaceKey FaceKeyFor(int width, int height) const;
   void DrawFace(QPainter& p, const DialBox& box) const;
   mutable KeptBand readoutBand_;
-  void DrawReadout(QPainter& p, const DialBox& box) const;
-  void DrawNeedle(QPainter& p, const DialBox& box);
+  // The readout's band for the rectangle and the text's length.
+  QRect ReadoutBand(int left, int top, int right, int bottom, int length) const;
+  // The readout text of the last value asked for.
+  mutable float readoutValue_ = 0;
+  mutable QString readoutText_;
+  void DrawReadout(QPainter& p, const DialBox& box, const QString& text) const;
+  void DrawNeedle(QPainter& p, const QPainterPath& needle);
   const DialStyle* style_;
 };
 

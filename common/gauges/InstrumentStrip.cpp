@@ -1,6 +1,7 @@
 #include "common/gauges/InstrumentStrip.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cassert>
 #include <numeric>
 #include <utility>
@@ -36,7 +37,21 @@ std::vector<ShownState> InstrumentStrip::Shown(const StripRow& row) const {
   return shown;
 }
 
-QRegion InstrumentStrip::LiveArea(size_t index, const StripRow& row) const {
+const StripRow& InstrumentStrip::Row(int clientWidth, int clientHeight) {
+  if (!rowKnown_ || clientWidth != rowWidth_ || clientHeight != rowHeight_) {
+    row_ = LayOutStripRow(clientWidth, clientHeight, shape_);
+    rowKnown_ = true;
+    rowWidth_ = clientWidth;
+    rowHeight_ = clientHeight;
+    // The instruments' rectangles depend on the row alone.
+    QRegion between(QRect(-2, -2, std::max(clientWidth, row_.width) + 4, std::max(clientHeight, row_.D + 1) + 4));
+    for (const ShownState& s : Shown(row_)) between -= s.area;
+    between_ = between;
+  }
+  return row_;
+}
+
+LiveAreas InstrumentStrip::LiveArea(size_t index, const StripRow& row) const {
   const int D = row.D;
   if (index == 0) return rpm_.LiveArea(row.rpm.left, 0, row.rpm.right, D);
   if (index == 1) return afr_.LiveArea(row.afr.left, 0, row.afr.right, D);
@@ -47,41 +62,60 @@ QRegion InstrumentStrip::LiveArea(size_t index, const StripRow& row) const {
 
 QRegion InstrumentStrip::Changed(int clientWidth, int clientHeight) {
   setValues_();
-  const StripRow row = Row(clientWidth, clientHeight);
-  return repaint_.Changed(Shown(row), [&](size_t index) { return LiveArea(index, row); });
+  const StripRow& row = Row(clientWidth, clientHeight);
+  return repaint_.Changed(Shown(row), AreasIn(row));
 }
 
-int InstrumentStrip::Draw(QPainter& p, int clientWidth, int clientHeight, const QRegion& region) {
-  const StripRow row = Row(clientWidth, clientHeight);
+int InstrumentStrip::Draw(QPainter& p, int clientWidth, int clientHeight, const QRegion& region, QRegion* missed) {
+  const StripRow& row = Row(clientWidth, clientHeight);
   setValues_();
   const std::vector<ShownState> shown = Shown(row);
+  const StripRepaint::AreasRule areas = AreasIn(row);
+  if (missed) *missed = repaint_.Changed(shown, areas) - region;
   // The strip is black under every instrument (set here: the owner's
   // instruments may be made after the strip).
   rpm_.Face.OnBlack = afr_.Face.OnBlack = panel_.Face.OnBlack = true;
   for (BarMeter* bar : bars_) bar->Face[0].OnBlack = bar->Face[1].OnBlack = true;
   // The black between the instruments (their faces lay their own).
-  QRegion around = region;
-  for (const ShownState& s : shown) around -= s.area;
-  for (const QRect& r : around) p.fillRect(r, Qt::black);
-  // Draws instrument `index` when the paint reaches it, inside its own
+  for (const QRect& r : region & between_) p.fillRect(r, Qt::black);
+  // Draws instrument `index` where the paint reaches it, inside its own
   // rectangle, and notes what it shows.
   auto draw = [&](size_t index, auto&& drawIt) {
-    const QRegion reached = region & shown[index].area;
+    const QRect& area = shown[index].area;
+    if (!region.intersects(area)) return;
+    const QRegion reached = region & area;
     if (reached.isEmpty()) return;
-    repaint_.Painted(static_cast<int>(index), shown[index], LiveArea(index, row));
-    p.save();
-    // A live update reaches an instrument as one rectangle: clipped to it,
-    // the paint takes the fast way for every pixel.
-    p.setClipRect(reached.rectCount() == 1 ? reached.boundingRect() : shown[index].area, Qt::IntersectClip);
-    drawIt();
-    p.restore();
+    repaint_.Painted(static_cast<int>(index), shown[index], repaint_.AreasOf(index, shown[index], areas));
+    // Clipped to one rectangle, the paint takes the fast way for every
+    // pixel: a live update reaches an instrument in one rectangle, or in
+    // rectangles apart, each painted by itself with only the parts that
+    // reach it.
+    auto paintIn = [&](const QRect& clip, const QRect& within) {
+      p.save();
+      p.setClipRect(clip, Qt::IntersectClip);
+      drawIt(within);
+      p.restore();
+    };
+    const std::vector<QRect>& asked = repaint_.Asked(index);
+    if (asked.size() > 1) {
+      QRegion apart;
+      for (const QRect& r : asked) apart += r;
+      if (apart == reached) {
+        for (const QRect& r : asked) paintIn(r, r);
+        return;
+      }
+    }
+    if (reached.rectCount() == 1)
+      paintIn(reached.boundingRect(), reached.boundingRect());
+    else
+      paintIn(area, reached.boundingRect());
   };
   const int D = row.D;
-  draw(0, [&] { rpm_.Draw(p, row.rpm.left, 0, row.rpm.right, D); });
-  draw(1, [&] { afr_.Draw(p, row.afr.left, 0, row.afr.right, D); });
+  draw(0, [&](const QRect& within) { rpm_.Draw(p, row.rpm.left, 0, row.rpm.right, D, within); });
+  draw(1, [&](const QRect& within) { afr_.Draw(p, row.afr.left, 0, row.afr.right, D, within); });
   for (size_t i = 0; i < bars_.size(); ++i)
-    draw(2 + i, [&] { bars_[i]->Draw(p, row.bars[i].left, 0, row.bars[i].right, D); });
-  draw(2 + bars_.size(), [&] { panel_.Draw(p, row.panel.left, 0, row.panel.right, D); });
+    draw(2 + i, [&](const QRect& within) { bars_[i]->Draw(p, row.bars[i].left, 0, row.bars[i].right, D, within); });
+  draw(2 + bars_.size(), [&](const QRect&) { panel_.Draw(p, row.panel.left, 0, row.panel.right, D); });
   for (int x : row.dividers)
     if (region.intersects(QRect(x - 2, 0, 4, D + 1))) platform::DrawLine(p, x, 0, x, D, platform::RGB(128, 0, 255), 2);
   return row.width;

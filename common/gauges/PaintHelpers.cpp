@@ -34,10 +34,18 @@ void FillEllipseGradient(QPainter& p, const QRectF& r, const QRectF& over, const
 }
 
 QFont CentredFont(double points) {
-  QFont font(platform::MapFontFace(QStringLiteral("Times New Roman")));
-  font.setBold(true);
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))));
-  return font;
+  // Kept by pixel size: every live frame writes its readouts in the same
+  // few.
+  static QHash<int, QFont> made;
+  const int pixels = std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0)));
+  auto it = made.find(pixels);
+  if (it == made.end()) {
+    QFont font(platform::MapFontFace(QStringLiteral("Times New Roman")));
+    font.setBold(true);
+    font.setPixelSize(pixels);
+    it = made.insert(pixels, font);
+  }
+  return *it;
 }
 
 void CentredText(QPainter& p, const QString& text, QPointF topCentre, double points,

@@ -70,7 +70,7 @@ void WideRectangle(QPainter& p, int left, int top, int right, int bottom, platfo
 // text. Keys are alike when their numbers are alike bit for bit and their
 // texts are equal.
 struct FaceKey {
-  std::array<double, 8> numbers{};
+  std::array<double, 9> numbers{};
   QString text;
   bool operator==(const FaceKey& other) const;
 };

@@ -121,15 +121,17 @@ QFont StatusPanel::CodeFont(const Layout& l) { return platform::MakeFont(QString
 ShownState StatusPanel::Shown(int left, int top, int right, int bottom) const {
   // The code line shows only with an error.
   return {InstrumentArea(left, top, right, bottom), FaceKeyFor(left, top, right, bottom),
-          {ErrorFlag != 0 ? static_cast<double>(ErrorCode) : 0.0}};
+          {ErrorFlag != 0 ? static_cast<double>(ErrorCode) : 0.0},
+          QString()};
 }
 
-QRegion StatusPanel::LiveArea(int left, int top, int right, int bottom) const {
+LiveAreas StatusPanel::LiveArea(int left, int top, int right, int bottom) const {
   if (ErrorFlag == 0) return {};
-  return codeBand_.For(FaceKeyFor(left, top, right, bottom), 0, [&] {
-    const Layout L = Arrange(left, top, right, bottom);
-    return TextBand(InstrumentArea(left, top, right, bottom), LineRows(CodeFont(L), L.code.y()));
-  });
+  return {codeBand_.For(FaceKeyFor(left, top, right, bottom), 0, [&] {
+            const Layout L = Arrange(left, top, right, bottom);
+            return TextBand(InstrumentArea(left, top, right, bottom), LineRows(CodeFont(L), L.code.y()));
+          }),
+          {}};
 }
 
 int StatusPanel::MarkerAt(QPoint p) const {

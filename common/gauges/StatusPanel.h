@@ -60,7 +60,7 @@ class StatusPanel {
   ShownState Shown(int left, int top, int right, int bottom) const;
   // The pixels of the rectangle's panel that a new code changes: the code
   // line's band (nothing without an error).
-  QRegion LiveArea(int left, int top, int right, int bottom) const;
+  LiveAreas LiveArea(int left, int top, int right, int bottom) const;
   FaceCache Face;
 
  private:

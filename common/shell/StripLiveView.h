@@ -77,11 +77,13 @@ class StripLiveView : public Base {
     // What changed outside a paint asked for by someone else is still to be
     // painted: the instruments this paint reaches count as shown once it
     // is over.
-    const QRegion missed = ChangedRegion() - event->region();
+    QRegion missed;
     {
       QPainter p(this);
-      DrawInstruments(p, event->region());
+      measured_ = strip_.Draw(p, this->width(), this->height(), event->region(), &missed);
+      RowMeasured(measured_);
     }
+    missed &= this->rect();
     if (!missed.isEmpty()) this->update(missed);
     if (measured_ != laidOutWidth_) {
       laidOutWidth_ = measured_;

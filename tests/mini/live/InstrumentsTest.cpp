@@ -294,10 +294,10 @@ TEST(OutputViewLiveRepaint, ARideRepaintsTheMovingPartsOnlyAndTheScreenShowsWhol
     if (n % 5 == 0) view.OnTimer(0);
     if (n == 40) frame.MapSet = 1 - frame.MapSet;
   });
-  // Everything moves, yet little more than half the strip's 133,000 pixels
-  // is painted a frame: each instrument's needle or column and readout, in
-  // one rectangle.
-  EXPECT_LT(perFrame, 76000);
+  // Everything moves, yet a fifth of the strip's 133,000 pixels is painted
+  // a frame: about each needle and column top, and each readout whose text
+  // changed.
+  EXPECT_LT(perFrame, 30000);
 }
 
 }  // namespace

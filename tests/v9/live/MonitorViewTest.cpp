@@ -357,10 +357,10 @@ TEST(MonitorLiveRepaint, ARideRepaintsTheMovingPartsOnlyAndTheScreenShowsWholePa
     frame.BlinkPhase = (n / 5) % 2;
     if (n == 40) frame.MapSet = 1 - frame.MapSet;
   });
-  // Everything moves, yet half the strip's 230,000 pixels is painted a
-  // frame: each instrument's needle or column and readout, in one
-  // rectangle.
-  EXPECT_LT(perFrame, 120000);
+  // Everything moves, yet a fifth of the strip's 230,000 pixels is painted
+  // a frame: about each needle and column top, and each readout whose text
+  // changed.
+  EXPECT_LT(perFrame, 47000);
 }
 
 }  // namespace
