@@ -6,6 +6,7 @@
 // caption. What a program's map grid decides itself: the commit rules, the
 // row height, the header colour, the cell colours and the resting place
 // of the live marker.
+#include <QFontMetrics>
 #include <QRect>
 #include <QRegion>
 #include <QSize>
@@ -70,6 +71,10 @@ class MapGridBase : public OneTableGrid {
   // the picture stays the same, the old and the new marker, the trail
   // outlines that come or go and the strips of the cells whose texts
   // changed while nothing else did, the whole client otherwise.
+  // Paints the boxes of the region one by one, each under its own clip;
+  // the trail steps once for all of them.
+  void DrawParts(QPainter& painter, const QRect& client, const QRegion& region) override;
+  bool PaintsInBoxes() const override { return true; }
   QRegion ChangedRegion(const QRect& client) const override;
   bool TracksPaint() const override { return shown_.valid; }
   // The marker LiveMarkerRect places, with its pen.
@@ -111,6 +116,13 @@ class MapGridBase : public OneTableGrid {
   // True when the next paint steps the trail without changing it.
   bool TrailSteady(const TrailRecord& marker) const;
   void Remember(const QRect& client, const TrailRecord& marker);
+  // What every paint does once before it draws: lays out the cells, puts
+  // the range where the grid keeps it and steps the trail (the outlines
+  // it draws go into drawnOutlines_); returns the marker it places.
+  TrailRecord StepPaint(const QRect& client);
+  // Draws the picture of the state StepPaint left; with a clip, only
+  // what reaches it.
+  void DrawPicture(QPainter& painter, const QRect& client, const QRect* clip, const TrailRecord& marker);
 
   // What the last paint showed.
   struct Shown {
@@ -123,6 +135,9 @@ class MapGridBase : public OneTableGrid {
 
   platform::TextCache cellTexts_;
   platform::TextCache afrTexts_;
+  QFontMetrics cellMetrics_, afrMetrics_;
+  // The trail outlines of the paint under way.
+  std::vector<TrailRecord> drawnOutlines_;
 };
 
 }  // namespace common::grids
