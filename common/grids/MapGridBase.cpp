@@ -128,8 +128,14 @@ void MapGridBase::DrawPicture(QPainter& p, const QRect& client, const QRect* cli
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
 
-  // Background and the two header bands.
-  platform::DrawRectangle(p, left, top, gridRight, gridBottom, kGridLightPen, BackgroundBrush);
+  // Background and the two header bands. (A clip that stays inside the
+  // background's one-pixel outline needs only its fill: stroking the
+  // outline of the whole grid costs more than the rest of a small box.)
+  const QRect insideOutline(QPoint(left + 1, top + 1), QPoint(gridRight - 2, gridBottom - 2));
+  if (clip && insideOutline.contains(*clip))
+    platform::FillRect(p, left, top, gridRight, gridBottom, BackgroundBrush);
+  else
+    platform::DrawRectangle(p, left, top, gridRight, gridBottom, kGridLightPen, BackgroundBrush);
   COLORREF header;
   if (HeaderFill(header)) {
     // (A rectangle whose pen and brush share one colour is a plain fill.)
