@@ -125,9 +125,10 @@ void DrawCellTexts(QPainter& p, const TextPass& pass) {
       std::max(pass.cells->Height(), pass.labels ? pass.labels->Height() : 0);
   // No character is wider than its font's widest: a text that cannot
   // reach the clip even so is not looked up for its width.
-  const int widest = clip ? std::max(QFontMetrics(pass.cells->Font()).maxWidth(),
-                                     pass.labels ? QFontMetrics(pass.labels->Font()).maxWidth() : 0)
-                          : 0;
+  const int widest = !clip || pass.widest > 0
+                         ? pass.widest
+                         : std::max(QFontMetrics(pass.cells->Font()).maxWidth(),
+                                    pass.labels ? QFontMetrics(pass.labels->Font()).maxWidth() : 0);
   for (int r = 0; r <= t.rows; ++r) {
     const int y = t.cellsTop + r * t.rowHeight + pass.yShift;
     if (clip && (y - 3 > clip->bottom() || y + textHeight + 2 < clip->top())) continue;

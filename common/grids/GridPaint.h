@@ -101,6 +101,8 @@ struct TextPass {
   // pixel above their row's text line (afterCell's texts included).
   const QRect* clip = nullptr;
   static constexpr int kClipReach = 24;
+  // The widest character of the fonts, for a clip (0: measured here).
+  int widest = 0;
 };
 void DrawCellTexts(QPainter& p, const TextPass& pass);
 // x of a text of n characters centred at 8 pixels a character in column c.

@@ -183,7 +183,7 @@ void MapGridBase::DrawPicture(QPainter& p, const QRect& client, const QRect* cli
                               }
                               afrTexts_.TextOut(p, x, y, afr, kGridBlue);
                             },
-                            clip});
+                            clip, cellMetrics_.maxWidth()});
 
   // The live marker on top.
   if (LiveMarkerOn && reaches(OutlineArea(marker, 3)))
@@ -198,11 +198,10 @@ bool Before(const MapGridBase::TrailRecord& a, const MapGridBase::TrailRecord& b
   return std::tie(a.x0, a.y0, a.x1, a.y1) < std::tie(b.x0, b.y0, b.x1, b.y1);
 }
 
-// The distinct rectangles of a list, in order.
-std::vector<MapGridBase::TrailRecord> Distinct(std::vector<MapGridBase::TrailRecord> v) {
+// Leaves the distinct rectangles of a list, in order.
+void MakeDistinct(std::vector<MapGridBase::TrailRecord>& v) {
   std::sort(v.begin(), v.end(), Before);
   v.erase(std::unique(v.begin(), v.end()), v.end());
-  return v;
 }
 
 }  // namespace
@@ -225,15 +224,16 @@ void MapGridBase::RestTrail(const TrailRecord& marker) {
   TrailCount = limit;
 }
 
-std::vector<MapGridBase::TrailRecord> MapGridBase::NextOutlines() const {
-  std::vector<TrailRecord> v;
-  if (!LiveMarkerOn || !DrawsTrail) return v;
+void MapGridBase::NextOutlines(std::vector<TrailRecord>& v) const {
+  v.clear();
+  if (!LiveMarkerOn || !DrawsTrail) return;
   const int limit = std::clamp(TrailLimit, 0, kTrailCapacity - 1);
-  if (LiveStopped())
-    return std::vector<TrailRecord>(static_cast<size_t>(std::max(limit - 1, 0)), LiveMarkerRect());
+  if (LiveStopped()) {
+    v.assign(static_cast<size_t>(std::max(limit - 1, 0)), LiveMarkerRect());
+    return;
+  }
   const int count = std::clamp(TrailCount, 0, limit);
-  for (int k = 1; k < count; ++k) v.push_back(LiveTrail[k]);
-  return v;
+  v.assign(LiveTrail.begin() + 1, LiveTrail.begin() + std::max(count, 1));
 }
 
 bool MapGridBase::TrailSteady(const TrailRecord& marker) const {
@@ -279,8 +279,15 @@ QRegion MapGridBase::ChangedRegion(const QRect& client) const {
       region += OutlineArea(marker, 3);
     }
     // Outlines that come or go.
-    const std::vector<TrailRecord> was = Distinct(shown_.outlines), next = Distinct(NextOutlines());
-    std::vector<TrailRecord> changed;
+    // (The lists are kept from call to call: a live frame allocates none.)
+    std::vector<TrailRecord>& was = outlineScratch_[0];
+    std::vector<TrailRecord>& next = outlineScratch_[1];
+    std::vector<TrailRecord>& changed = outlineScratch_[2];
+    was.assign(shown_.outlines.begin(), shown_.outlines.end());
+    MakeDistinct(was);
+    NextOutlines(next);
+    MakeDistinct(next);
+    changed.clear();
     std::set_symmetric_difference(was.begin(), was.end(), next.begin(), next.end(),
                                   std::back_inserter(changed), Before);
     for (const TrailRecord& r : changed) region += OutlineArea(r, 2);

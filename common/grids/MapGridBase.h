@@ -109,7 +109,7 @@ class MapGridBase : public OneTableGrid {
   // The column width and row height of a layout of the client.
   QSize CellSize(const QRect& client) const;
   // The trail outlines the next paint draws for the marker it places.
-  std::vector<TrailRecord> NextOutlines() const;
+  void NextOutlines(std::vector<TrailRecord>& outlines) const;
   // Once the live values have stopped: every record of the trail is
   // `marker`, and the trail is full.
   void RestTrail(const TrailRecord& marker);
@@ -138,6 +138,8 @@ class MapGridBase : public OneTableGrid {
   QFontMetrics cellMetrics_, afrMetrics_;
   // The trail outlines of the paint under way.
   std::vector<TrailRecord> drawnOutlines_;
+  // The outline lists ChangedRegion compares.
+  mutable std::array<std::vector<TrailRecord>, 3> outlineScratch_;
 };
 
 }  // namespace common::grids
