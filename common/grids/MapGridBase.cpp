@@ -28,8 +28,17 @@ QRect OutlineArea(const MapGridBase::TrailRecord& r, int penWidth) {
 MapGridBase::MapGridBase()
     : cellTexts_(platform::MakeFont(QStringLiteral("Tahoma"), 14, 400)),
       afrTexts_(platform::MakeFont(QStringLiteral("Tahoma"), 11, 400)),
-      cellMetrics_(cellTexts_.Font()),
-      afrMetrics_(afrTexts_.Font()) {}
+      cellAdvances_(cellTexts_.Font()),
+      afrAdvances_(afrTexts_.Font()) {}
+
+int MapGridBase::Advances::Of(const QString& text) const {
+  if (const auto it = kept_.constFind(text); it != kept_.cend()) return *it;
+  // (As many as a text cache keeps; then they are measured afresh.)
+  if (kept_.size() >= 2048) kept_.clear();
+  const int advance = metrics_.horizontalAdvance(text);
+  kept_.insert(text, advance);
+  return advance;
+}
 
 MapGridBase::~MapGridBase() = default;
 
@@ -146,11 +155,15 @@ void MapGridBase::DrawPicture(QPainter& p, const QRect& client, const QRect* cli
       p, t, *this, -1, [this](double v, COLORREF& colour) { return HeatFill(v, colour); }, clip);
 
   // Anchor cell, then the range.
+  // (Either only where it reaches the clip: its outline is stroked.)
   if (DrawsSelection) {
-    FillAnchorCell(p, t, AnchorRow, AnchorColumn);
-    if (RangeSelected)
-      FillRangeCells(p, t, SelectionRange(), RangeLeftInset,
-                     RangeTopByDirection ? DirectionalTopInset(*this) : 0);
+    const int anchorRow = Index(AnchorRow), anchorColumn = Index(AnchorColumn);
+    if (reaches(QRect(QPoint(anchorColumn * w, anchorRow * h), QPoint((anchorColumn + 1) * w, (anchorRow + 1) * h))))
+      FillAnchorCell(p, t, AnchorRow, AnchorColumn);
+    const Range range = SelectionRange();
+    if (RangeSelected && reaches(QRect(QPoint(range.firstColumn * w, range.firstRow * h),
+                                       QPoint((range.lastColumn + 1) * w, (range.lastRow + 1) * h))))
+      FillRangeCells(p, t, range, RangeLeftInset, RangeTopByDirection ? DirectionalTopInset(*this) : 0);
   }
 
   // Grid lines: black around and inside the headers, light grey between
@@ -163,7 +176,7 @@ void MapGridBase::DrawPicture(QPainter& p, const QRect& client, const QRect* cli
 
   // Texts and AFR overlays (an AFR text's image starts two pixels left
   // and above its place and is 4 pixels wider and higher than its text).
-  const int afrWidest = clip ? afrMetrics_.maxWidth() : 0;
+  const int afrWidest = afrAdvances_.Widest();
   DrawCellTexts(p, TextPass{&t, this, DrawsSelection, RangeSelected, 0, &cellTexts_, nullptr,
                             [w](int c, const QString&) { return c * w + 2; },
                             [&](int r, int c) {
@@ -183,7 +196,7 @@ void MapGridBase::DrawPicture(QPainter& p, const QRect& client, const QRect* cli
                               }
                               afrTexts_.TextOut(p, x, y, afr, kGridBlue);
                             },
-                            clip, cellMetrics_.maxWidth()});
+                            clip, cellAdvances_.Widest()});
 
   // The live marker on top.
   if (LiveMarkerOn && reaches(OutlineArea(marker, 3)))
@@ -269,7 +282,7 @@ QRegion MapGridBase::ChangedRegion(const QRect& client) const {
   const int textHeight = std::max({h, cellTexts_.Height(), afrTexts_.Height()});
   QRegion region = shown_.texts.Changed(
       *this, 0, 0, w, h, textHeight, [&](const QString& text, const QString& afr) {
-        return std::max({w, cellMetrics_.horizontalAdvance(text), w - 18 + afrMetrics_.horizontalAdvance(afr)});
+        return std::max({w, cellAdvances_.Of(text), w - 18 + afrAdvances_.Of(afr)});
       });
 
   if (LiveMarkerOn) {

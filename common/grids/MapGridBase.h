@@ -7,6 +7,7 @@
 // row height, the header colour, the cell colours and the resting place
 // of the live marker.
 #include <QFontMetrics>
+#include <QHash>
 #include <QRect>
 #include <QRegion>
 #include <QSize>
@@ -135,7 +136,21 @@ class MapGridBase : public OneTableGrid {
 
   platform::TextCache cellTexts_;
   platform::TextCache afrTexts_;
-  QFontMetrics cellMetrics_, afrMetrics_;
+  // The advances of the texts of one font, each measured once (a live
+  // frame measures the texts of the cells it changed on every ask).
+  class Advances {
+   public:
+    explicit Advances(const QFont& font) : metrics_(font), widest_(metrics_.maxWidth()) {}
+    int Of(const QString& text) const;
+    // The advance of the font's widest character.
+    int Widest() const { return widest_; }
+
+   private:
+    QFontMetrics metrics_;
+    int widest_;
+    mutable QHash<QString, int> kept_;
+  };
+  Advances cellAdvances_, afrAdvances_;
   // The trail outlines of the paint under way.
   std::vector<TrailRecord> drawnOutlines_;
   // The outline lists ChangedRegion compares.

@@ -208,7 +208,7 @@ void PrintTo(const Tiling& t, std::ostream* os) { *os << t.what; }
 // different remainders, shows the pixels of one whole paint: its last
 // rules (the bottom one dropping a pixel halfway along, the right one
 // moving a pixel right halfway down) and the texts that reach past their
-// cells (AFR texts, a long cell text) included.
+// cells (AFR texts, a long cell text) and the anchor and range included.
 class GridInParts : public ::testing::TestWithParam<Tiling> {};
 
 TEST_P(GridInParts, ShowsThePixelsOfAWholePaintAtEverySize) {
@@ -220,6 +220,10 @@ TEST_P(GridInParts, ShowsThePixelsOfAWholePaintAtEverySize) {
     w.grid.live = false;
     for (int r = 1; r <= 10; ++r) w.grid.AfrOverlay[r][(3 * r) % 12 + 1] = QStringLiteral("14.8");
     w.grid.CellText[6][4] = QStringLiteral("-1234.56");
+    // A range from the anchor down and right.
+    w.grid.CurrentRow = 6;
+    w.grid.CurrentColumn = 8;
+    w.grid.RangeSelected = true;
     w.resize(size);
     QImage whole(size, QImage::Format_RGB32), parts(size, QImage::Format_RGB32);
     w.render(&whole);
