@@ -161,7 +161,8 @@ std::function<int(int, const QString&)> LabelThenCentredX(const TableFrame& t) {
 }
 
 std::vector<QRect> PaintBoxes(const QRegion& region) {
-  // Beyond this many pieces the merging costs more than the paint saves.
+  // A region of many pieces (the texts of many cells changed) is painted
+  // as one box.
   constexpr int kMostPieces = 48;
   if (region.rectCount() > kMostPieces) return {region.boundingRect()};
   std::vector<QRect> boxes(region.begin(), region.end());
