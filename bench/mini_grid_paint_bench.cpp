@@ -1,9 +1,11 @@
 // A full repaint of the mini map grid (25 x 30, tab 0) into a 1600 x 900
 // offscreen image with heat bands, a selected block, the AFR overlay, the
-// trail and the live marker: what every live frame costs the page on show.
+// trail and the live marker; and one live frame through the shown grid
+// window, which repaints only what the frame changed.
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QStringList>
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchSupport.h"
@@ -53,6 +55,35 @@ void BM_MiniMapGridRepaint(benchmark::State& state) {
   benchsupport::RepaintGrid(state, grid);
 }
 BENCHMARK(BM_MiniMapGridRepaint)->Unit(benchmark::kMicrosecond);
+
+// One live frame through the shown grid window as the map page moves its
+// live cell: the marker moves along a ride (over the columns, up and down
+// the rows) with the trail behind it, the AFR reading goes into the cell
+// under the marker, the grid asks for a repaint of what changed, and the
+// paint.
+void BM_MiniLiveFrameThroughGrid(benchmark::State& state) {
+  mini::FrameModel frame;
+  frame.LiveValid = 1;
+  mini::CMapTableWnd grid;
+  LoadIgnitionPage(grid);
+  grid.AttachMainFrame(frame);
+  grid.resize(1600, 900);
+  grid.show();
+  benchsupport::PaintPending();
+  // The readings' texts, made before the clock runs.
+  QStringList readings;
+  for (int k = 0; k < 17; ++k) readings << QString::number(12.0 + k / 10.0, 'f', 1);
+  benchsupport::MeasureFramesPainted(state, [&](int n) {
+    const double x = benchsupport::RideSweep(n);
+    const int column = 1 + static_cast<int>(x * 24), row = 2 + static_cast<int>(x * 28);
+    grid.AfrOverlay[row - 1][column] = readings[n % readings.size()];
+    grid.LiveMarkerX = column * grid.GetColumnWidth();
+    grid.LiveMarkerY = row * grid.GetRowHeight();
+    grid.RepaintChanged();
+    benchsupport::PaintPending();
+  });
+}
+BENCHMARK(BM_MiniLiveFrameThroughGrid)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

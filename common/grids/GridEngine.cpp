@@ -1,5 +1,6 @@
 #include "common/grids/GridEngine.h"
 
+#include <QPainter>
 #include <QRect>
 #include <algorithm>
 
@@ -13,6 +14,11 @@ namespace common::grids {
 GridEngine::~GridEngine() = default;
 
 QRegion GridEngine::ChangedRegion(const QRect& client) const { return client; }
+
+void GridEngine::DrawParts(QPainter& painter, const QRect& client, const QRegion& region) {
+  painter.setClipRegion(region);
+  DrawTable(painter, client);
+}
 
 int RowHeightRule::For(int top, int bottom, int rows) const {
   const int threshold = fixedBottom > 0 ? fixedBottom : (rows + 1) * 16 + 2;

@@ -130,6 +130,14 @@ class GridEngine {
 
   // Paints the whole grid; `client` is the owner's client rectangle.
   virtual void DrawTable(QPainter& painter, const QRect& client) = 0;
+  // Paints the part `region` of the grid: by default one paint clipped to
+  // the region. A grid that PaintsInBoxes paints each of the region's
+  // PaintBoxes under its own clip instead.
+  virtual void DrawParts(QPainter& painter, const QRect& client, const QRegion& region);
+  // Whether DrawParts paints box by box: a repaint of what changed then
+  // asks for the boxes around it, and otherwise for the one rectangle
+  // around it.
+  virtual bool PaintsInBoxes() const { return false; }
   // The part of the client a repaint must cover to show the grid's present
   // state; a grid that does not track what it painted answers the whole
   // client.

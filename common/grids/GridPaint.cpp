@@ -1,5 +1,6 @@
 #include "common/grids/GridPaint.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 
@@ -43,9 +44,14 @@ void DrawRuling(QPainter& p, const Ruling& r) {
   const int W = t.columnWidth, H = t.rowHeight;
   const int right = t.Right(), bottom = t.Bottom();
   const int firstBoundary = t.originX + W;
-  GridEngine::HLine(p, r.left, right, r.topRuleY, kGridBlack, 2);
+  // A rule at v covers at most v - 1 to v + 1 across its length.
+  const QRect* clip = r.clip;
+  const auto missesRows = [clip](int y) { return clip && (y + 1 < clip->top() || y - 1 > clip->bottom()); };
+  const auto missesColumns = [clip](int x) { return clip && (x + 1 < clip->left() || x - 1 > clip->right()); };
+  if (!missesRows(r.topRuleY)) GridEngine::HLine(p, r.left, right, r.topRuleY, kGridBlack, 2);
   for (int i = 0; i <= t.rows; ++i) {
     const int y = t.cellsTop + (i + 1) * H;
+    if (missesRows(y)) continue;
     if (i == t.rows) {
       SteppedBottomRule(p, r.left, right + 1, y);
     } else if (r.greyDataRows && i != 0) {
@@ -55,9 +61,10 @@ void DrawRuling(QPainter& p, const Ruling& r) {
       GridEngine::HLine(p, r.left, right, y, kGridBlack, 2);
     }
   }
-  GridEngine::VLine(p, r.left + 1, r.lineTop, bottom, kGridBlack, 2);
+  if (!missesColumns(r.left + 1)) GridEngine::VLine(p, r.left + 1, r.lineTop, bottom, kGridBlack, 2);
   for (int i = 0; i <= t.columns; ++i) {
     const int x = t.originX + (i + 1) * W;
+    if (missesColumns(x)) continue;
     if (i == 0) {
       GridEngine::VLine(p, x, r.lineTop, bottom, kGridBlack, 2);
     } else if (i == t.columns) {
@@ -116,9 +123,15 @@ void DrawCellTexts(QPainter& p, const TextPass& pass) {
   const QRect* clip = pass.clip;
   const int textHeight =
       std::max(pass.cells->Height(), pass.labels ? pass.labels->Height() : 0);
+  // No character is wider than its font's widest: a text that cannot
+  // reach the clip even so is not looked up for its width.
+  const int widest = !clip || pass.widest > 0
+                         ? pass.widest
+                         : std::max(QFontMetrics(pass.cells->Font()).maxWidth(),
+                                    pass.labels ? QFontMetrics(pass.labels->Font()).maxWidth() : 0);
   for (int r = 0; r <= t.rows; ++r) {
     const int y = t.cellsTop + r * t.rowHeight + pass.yShift;
-    if (clip && (y - 2 > clip->bottom() || y + textHeight + 2 < clip->top())) continue;
+    if (clip && (y - 3 > clip->bottom() || y + textHeight + 2 < clip->top())) continue;
     for (int c = 0; c <= t.columns; ++c) {
       if (clip && t.originX + c * t.columnWidth - TextPass::kClipReach > clip->right()) continue;
       const QString& text = g.CellText[r][c];
@@ -130,7 +143,10 @@ void DrawCellTexts(QPainter& p, const TextPass& pass) {
       const int x = pass.xOf(c, text);
       // A text that ends left of the clip is not drawn (its width is known
       // from its kept image).
-      if (!clip || x + cache->Width(p, text, colour) + 2 >= clip->left()) cache->TextOut(p, x, y, text, colour);
+      if (!clip || x + 2 >= clip->left() ||
+          (x + widest * static_cast<int>(text.size()) + 2 >= clip->left() &&
+           x + cache->Width(p, text, colour) + 2 >= clip->left()))
+        cache->TextOut(p, x, y, text, colour);
       if (pass.afterCell) pass.afterCell(r, c);
     }
   }
@@ -142,6 +158,32 @@ int CentredTextX(const TableFrame& t, int column, const QString& text) {
 
 std::function<int(int, const QString&)> LabelThenCentredX(const TableFrame& t) {
   return [t](int c, const QString& text) { return c == 0 ? 5 : CentredTextX(t, c, text); };
+}
+
+std::vector<QRect> PaintBoxes(const QRegion& region) {
+  // A region of many pieces (the texts of many cells changed) is painted
+  // as one box.
+  constexpr int kMostPieces = 48;
+  if (region.rectCount() > kMostPieces) return {region.boundingRect()};
+  std::vector<QRect> boxes(region.begin(), region.end());
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t i = 0; i < boxes.size() && !merged; ++i)
+      for (size_t j = i + 1; j < boxes.size(); ++j)
+        if (boxes[i].adjusted(-1, -1, 1, 1).intersects(boxes[j])) {
+          boxes[i] |= boxes[j];
+          boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+          merged = true;
+          break;
+        }
+  }
+  return boxes;
+}
+
+QRegion PaintBoxRegion(const QRegion& region) {
+  QRegion covered;
+  for (const QRect& box : PaintBoxes(region)) covered += box;
+  return covered;
 }
 
 }  // namespace common::grids

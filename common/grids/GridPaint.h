@@ -5,8 +5,10 @@
 // to originX + (k + 1) * W and row k spans cellsTop + k * H to
 // cellsTop + (k + 1) * H.
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "common/grids/GridBlock.h"
 #include "platform/Gdi.h"
@@ -47,13 +49,15 @@ struct TableFrame {
 // right; a black left rule at left + 1 from lineTop; the boundary after
 // column 0 black, the last one running one pixel further, the others black
 // through row 0 and light grey below. With greyDataRows the rules under
-// the data rows are light grey right of column 0.
+// the data rows are light grey right of column 0. With a `clip`, only the
+// rules that reach it are drawn.
 struct Ruling {
   TableFrame table;
   int left = 0;
   int topRuleY = 0;
   int lineTop = 0;
   bool greyDataRows = false;
+  const QRect* clip = nullptr;
 };
 void DrawRuling(QPainter& p, const Ruling& r);
 
@@ -93,9 +97,12 @@ struct TextPass {
   // whose left edge lies more than kClipReach pixels right of it, and those
   // whose texts start below it or end above it; and the texts that end
   // left of it are not drawn. Only for texts that start no further left
-  // than kClipReach from their cell's left edge.
+  // than kClipReach from their cell's left edge, and no higher than a
+  // pixel above their row's text line (afterCell's texts included).
   const QRect* clip = nullptr;
   static constexpr int kClipReach = 24;
+  // The widest character of the fonts, for a clip (0: measured here).
+  int widest = 0;
 };
 void DrawCellTexts(QPainter& p, const TextPass& pass);
 // x of a text of n characters centred at 8 pixels a character in column c.
@@ -103,5 +110,15 @@ int CentredTextX(const TableFrame& t, int column, const QString& text);
 // The text places of a table whose label column starts 5 pixels in and
 // whose data columns are centred (CentredTextX), for TextPass::xOf.
 std::function<int(int column, const QString& text)> LabelThenCentredX(const TableFrame& t);
+
+// The parts a repaint of `region` paints one by one, each under a clip of
+// one rectangle (the raster engine fills and copies under a clip of one
+// rectangle fast, under a clip of many slowly): the rectangles around the
+// region's pieces that touch or overlap, merged until none touches
+// another. The boxes of a region made of such boxes are those boxes; a
+// region of very many pieces gives the one rectangle around it.
+std::vector<QRect> PaintBoxes(const QRegion& region);
+// The region the boxes of `region` cover.
+QRegion PaintBoxRegion(const QRegion& region);
 
 }  // namespace common::grids

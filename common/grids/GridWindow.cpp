@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "common/grids/GridEngine.h"
+#include "common/grids/GridPaint.h"
 #include "platform/Gdi.h"
 #include "platform/widgets/Repaint.h"
 
@@ -39,7 +40,11 @@ bool GridWindow::IsFrameAccelerator(const QKeyEvent& event) {
 
 void GridWindow::RepaintChanged() {
   ++Core().RepaintsAsked;
-  platform::InvalidateChanged(*this, Core().ChangedRegion(rect()));
+  const QRegion changed = Core().ChangedRegion(rect());
+  if (!Core().PaintsInBoxes())
+    platform::InvalidateChanged(*this, changed);
+  else if (!changed.isEmpty())
+    update(PaintBoxRegion(changed));
 }
 
 void GridWindow::paintEvent(QPaintEvent* event) {
@@ -54,10 +59,17 @@ void GridWindow::paintEvent(QPaintEvent* event) {
   const QRegion missed = partial && Core().TracksPaint()
                              ? Core().ChangedRegion(rect()) - event->region()
                              : QRegion();
-  if (partial) p.setClipRegion(event->region());
-  p.fillRect(rect(), palette().color(QPalette::Button));
-  Core().DrawTable(p, rect());
-  if (!missed.isEmpty()) update(missed);
+  const QColor face = palette().color(QPalette::Button);
+  if (partial) {
+    // (Each piece filled apart leaves the pixels of one fill under the
+    // region, without a clip of many rectangles.)
+    for (const QRect& piece : event->region()) p.fillRect(piece, face);
+    Core().DrawParts(p, rect(), event->region());
+  } else {
+    p.fillRect(rect(), face);
+    Core().DrawTable(p, rect());
+  }
+  if (!missed.isEmpty()) update(Core().PaintsInBoxes() ? PaintBoxRegion(missed) : missed);
 }
 
 void GridWindow::mousePressEvent(QMouseEvent* event) {

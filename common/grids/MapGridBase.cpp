@@ -5,7 +5,6 @@
 #include <QRect>
 #include <algorithm>
 #include <iterator>
-#include <optional>
 #include <tuple>
 
 #include "common/grids/GridPaint.h"
@@ -15,9 +14,31 @@ namespace common::grids {
 
 using platform::COLORREF;
 
+namespace {
+
+// The pixels an outline of a pen width covers.
+QRect OutlineArea(const MapGridBase::TrailRecord& r, int penWidth) {
+  const int reach = penWidth / 2 + 2;
+  return QRect(QPoint(std::min(r.x0, r.x1) - reach, std::min(r.y0, r.y1) - reach),
+               QPoint(std::max(r.x0, r.x1) + reach, std::max(r.y0, r.y1) + reach));
+}
+
+}  // namespace
+
 MapGridBase::MapGridBase()
     : cellTexts_(platform::MakeFont(QStringLiteral("Tahoma"), 14, 400)),
-      afrTexts_(platform::MakeFont(QStringLiteral("Tahoma"), 11, 400)) {}
+      afrTexts_(platform::MakeFont(QStringLiteral("Tahoma"), 11, 400)),
+      cellAdvances_(cellTexts_.Font()),
+      afrAdvances_(afrTexts_.Font()) {}
+
+int MapGridBase::Advances::Of(const QString& text) const {
+  if (const auto it = kept_.constFind(text); it != kept_.cend()) return *it;
+  // (As many as a text cache keeps; then they are measured afresh.)
+  if (kept_.size() >= 2048) kept_.clear();
+  const int advance = metrics_.horizontalAdvance(text);
+  kept_.insert(text, advance);
+  return advance;
+}
 
 MapGridBase::~MapGridBase() = default;
 
@@ -73,21 +94,57 @@ bool MapGridBase::HeatFill(double value, COLORREF& colour) const {
 }
 
 void MapGridBase::DrawTable(QPainter& p, const QRect& client) {
-  const int left = client.left(), top = client.top();
-  LayoutCells(client);
   // A clipped paint skips the cells that cannot reach the clip.
   const QRect clipRect = p.hasClipping() ? p.clipBoundingRect().toAlignedRect() : QRect();
-  const QRect* clip = p.hasClipping() ? &clipRect : nullptr;
-  std::vector<TrailRecord> outlines;
+  const TrailRecord marker = StepPaint(client);
+  DrawPicture(p, client, p.hasClipping() ? &clipRect : nullptr, marker);
+  Remember(client, marker);
+}
+
+void MapGridBase::DrawParts(QPainter& p, const QRect& client, const QRegion& region) {
+  const TrailRecord marker = StepPaint(client);
+  for (const QRect& box : PaintBoxes(region)) {
+    p.setClipRect(box);
+    DrawPicture(p, client, &box, marker);
+  }
+  p.setClipping(false);
+  Remember(client, marker);
+}
+
+MapGridBase::TrailRecord MapGridBase::StepPaint(const QRect& client) {
+  LayoutCells(client);
+  if (DrawsSelection) NormaliseSelection();
+  // The trail of earlier marker positions steps once a paint.
+  drawnOutlines_.clear();
+  TrailRecord marker;
+  if (LiveMarkerOn) {
+    marker = LiveMarkerRect();
+    if (DrawsTrail) {
+      if (LiveStopped()) RestTrail(marker);
+      StepTrail(marker, [this](const TrailRecord& r) { drawnOutlines_.push_back(r); });
+    }
+  }
+  return marker;
+}
+
+void MapGridBase::DrawPicture(QPainter& p, const QRect& client, const QRect* clip, const TrailRecord& marker) {
+  const int left = client.left(), top = client.top();
   const TableFrame t{0, 0, ColumnWidth, RowHeight, Rows(), Columns()};
   const int w = ColumnWidth, h = RowHeight;
   const int gridRight = t.Right(), gridBottom = t.Bottom();
+  const auto reaches = [clip](const QRect& area) { return !clip || area.intersects(*clip); };
 
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
 
-  // Background and the two header bands.
-  platform::DrawRectangle(p, left, top, gridRight, gridBottom, kGridLightPen, BackgroundBrush);
+  // Background and the two header bands. (A clip that stays inside the
+  // background's one-pixel outline needs only its fill: stroking the
+  // outline of the whole grid costs more than the rest of a small box.)
+  const QRect insideOutline(QPoint(left + 1, top + 1), QPoint(gridRight - 2, gridBottom - 2));
+  if (clip && insideOutline.contains(*clip))
+    platform::FillRect(p, left, top, gridRight, gridBottom, BackgroundBrush);
+  else
+    platform::DrawRectangle(p, left, top, gridRight, gridBottom, kGridLightPen, BackgroundBrush);
   COLORREF header;
   if (HeaderFill(header)) {
     // (A rectangle whose pen and brush share one colour is a plain fill.)
@@ -98,46 +155,54 @@ void MapGridBase::DrawTable(QPainter& p, const QRect& client) {
       p, t, *this, -1, [this](double v, COLORREF& colour) { return HeatFill(v, colour); }, clip);
 
   // Anchor cell, then the range.
+  // (Either only where it reaches the clip: its outline is stroked.)
   if (DrawsSelection) {
-    FillAnchorCell(p, t, AnchorRow, AnchorColumn);
-    NormaliseSelection();
-    if (RangeSelected)
-      FillRangeCells(p, t, SelectionRange(), RangeLeftInset,
-                     RangeTopByDirection ? DirectionalTopInset(*this) : 0);
+    const int anchorRow = Index(AnchorRow), anchorColumn = Index(AnchorColumn);
+    if (reaches(QRect(QPoint(anchorColumn * w, anchorRow * h), QPoint((anchorColumn + 1) * w, (anchorRow + 1) * h))))
+      FillAnchorCell(p, t, AnchorRow, AnchorColumn);
+    const Range range = SelectionRange();
+    if (RangeSelected && reaches(QRect(QPoint(range.firstColumn * w, range.firstRow * h),
+                                       QPoint((range.lastColumn + 1) * w, (range.lastRow + 1) * h))))
+      FillRangeCells(p, t, range, RangeLeftInset, RangeTopByDirection ? DirectionalTopInset(*this) : 0);
   }
 
   // Grid lines: black around and inside the headers, light grey between
   // data cells.
-  DrawRuling(p, Ruling{.table = t, .left = left, .topRuleY = 1, .lineTop = top, .greyDataRows = true});
+  DrawRuling(p, Ruling{.table = t, .left = left, .topRuleY = 1, .lineTop = top, .greyDataRows = true, .clip = clip});
 
   // Trail of earlier marker positions, under the texts.
-  TrailRecord marker;
-  if (LiveMarkerOn) {
-    marker = LiveMarkerRect();
-    if (DrawsTrail) {
-      if (LiveStopped()) RestTrail(marker);
-      StepTrail(marker, [&p, &outlines](const TrailRecord& r) {
-        DrawOutline(p, r.x0, r.y0, r.x1, r.y1, kGridBlue, 2);
-        outlines.push_back(r);
-      });
-    }
-  }
+  for (const TrailRecord& r : drawnOutlines_)
+    if (reaches(OutlineArea(r, 2))) DrawOutline(p, r.x0, r.y0, r.x1, r.y1, kGridBlue, 2);
 
-  // Texts and AFR overlays.
+  // Texts and AFR overlays (an AFR text's image starts two pixels left
+  // and above its place and is 4 pixels wider and higher than its text).
+  const int afrWidest = afrAdvances_.Widest();
   DrawCellTexts(p, TextPass{&t, this, DrawsSelection, RangeSelected, 0, &cellTexts_, nullptr,
                             [w](int c, const QString&) { return c * w + 2; },
                             [&](int r, int c) {
-                              if (r != 0 && c != 0 && AfrOverlay[r][c] != QLatin1String("0"))
-                                afrTexts_.TextOut(p, c * w + w - 18, r * h - 1, AfrOverlay[r][c],
-                                                  kGridBlue);
-                            }});
+                              if (r == 0 || c == 0) return;
+                              const QString& afr = AfrOverlay[r][c];
+                              if (afr.isEmpty() || afr == QLatin1String("0")) return;
+                              const int x = c * w + w - 18, y = r * h - 1;
+                              if (clip) {
+                                const auto image = [&](int width) {
+                                  return QRect(x - 2, y - 2, width + 4, afrTexts_.Height() + 4);
+                                };
+                                // (Its width matters only to a text that
+                                // starts left of the clip.)
+                                if (!reaches(image(afrWidest * static_cast<int>(afr.size()))) ||
+                                    (x - 2 < clip->left() && !reaches(image(afrTexts_.Width(p, afr, kGridBlue)))))
+                                  return;
+                              }
+                              afrTexts_.TextOut(p, x, y, afr, kGridBlue);
+                            },
+                            clip, cellAdvances_.Widest()});
 
   // The live marker on top.
-  if (LiveMarkerOn) DrawOutline(p, marker.x0, marker.y0, marker.x1, marker.y1, kGridMarkerRed, 3);
+  if (LiveMarkerOn && reaches(OutlineArea(marker, 3)))
+    DrawOutline(p, marker.x0, marker.y0, marker.x1, marker.y1, kGridMarkerRed, 3);
 
   p.restore();
-  shown_.outlines = std::move(outlines);
-  Remember(client, marker);
 }
 
 namespace {
@@ -146,18 +211,10 @@ bool Before(const MapGridBase::TrailRecord& a, const MapGridBase::TrailRecord& b
   return std::tie(a.x0, a.y0, a.x1, a.y1) < std::tie(b.x0, b.y0, b.x1, b.y1);
 }
 
-// The distinct rectangles of a list, in order.
-std::vector<MapGridBase::TrailRecord> Distinct(std::vector<MapGridBase::TrailRecord> v) {
+// Leaves the distinct rectangles of a list, in order.
+void MakeDistinct(std::vector<MapGridBase::TrailRecord>& v) {
   std::sort(v.begin(), v.end(), Before);
   v.erase(std::unique(v.begin(), v.end()), v.end());
-  return v;
-}
-
-// The pixels an outline of a pen width covers.
-QRect OutlineArea(const MapGridBase::TrailRecord& r, int penWidth) {
-  const int reach = penWidth / 2 + 2;
-  return QRect(QPoint(std::min(r.x0, r.x1) - reach, std::min(r.y0, r.y1) - reach),
-               QPoint(std::max(r.x0, r.x1) + reach, std::max(r.y0, r.y1) + reach));
 }
 
 }  // namespace
@@ -180,15 +237,16 @@ void MapGridBase::RestTrail(const TrailRecord& marker) {
   TrailCount = limit;
 }
 
-std::vector<MapGridBase::TrailRecord> MapGridBase::NextOutlines() const {
-  std::vector<TrailRecord> v;
-  if (!LiveMarkerOn || !DrawsTrail) return v;
+void MapGridBase::NextOutlines(std::vector<TrailRecord>& v) const {
+  v.clear();
+  if (!LiveMarkerOn || !DrawsTrail) return;
   const int limit = std::clamp(TrailLimit, 0, kTrailCapacity - 1);
-  if (LiveStopped())
-    return std::vector<TrailRecord>(static_cast<size_t>(std::max(limit - 1, 0)), LiveMarkerRect());
+  if (LiveStopped()) {
+    v.assign(static_cast<size_t>(std::max(limit - 1, 0)), LiveMarkerRect());
+    return;
+  }
   const int count = std::clamp(TrailCount, 0, limit);
-  for (int k = 1; k < count; ++k) v.push_back(LiveTrail[k]);
-  return v;
+  v.assign(LiveTrail.begin() + 1, LiveTrail.begin() + std::max(count, 1));
 }
 
 bool MapGridBase::TrailSteady(const TrailRecord& marker) const {
@@ -203,6 +261,7 @@ bool MapGridBase::TrailSteady(const TrailRecord& marker) const {
 
 void MapGridBase::Remember(const QRect& client, const TrailRecord& marker) {
   shown_.valid = true;
+  shown_.outlines.swap(drawnOutlines_);
   shown_.layout = CurrentLayout(client, ColumnWidth, RowHeight);
   shown_.marker = marker;
   shown_.texts.Keep(*this, Rows(), Columns(), true);
@@ -221,15 +280,9 @@ QRegion MapGridBase::ChangedRegion(const QRect& client) const {
   // Cells whose text or AFR text changed: the cell and whatever its old
   // and new texts reach.
   const int textHeight = std::max({h, cellTexts_.Height(), afrTexts_.Height()});
-  // Measured only for a text that changed.
-  std::optional<QFontMetrics> cellFont, afrFont;
   QRegion region = shown_.texts.Changed(
       *this, 0, 0, w, h, textHeight, [&](const QString& text, const QString& afr) {
-        if (!cellFont) {
-          cellFont.emplace(cellTexts_.Font());
-          afrFont.emplace(afrTexts_.Font());
-        }
-        return std::max({w, cellFont->horizontalAdvance(text), w - 18 + afrFont->horizontalAdvance(afr)});
+        return std::max({w, cellAdvances_.Of(text), w - 18 + afrAdvances_.Of(afr)});
       });
 
   if (LiveMarkerOn) {
@@ -239,8 +292,15 @@ QRegion MapGridBase::ChangedRegion(const QRect& client) const {
       region += OutlineArea(marker, 3);
     }
     // Outlines that come or go.
-    const std::vector<TrailRecord> was = Distinct(shown_.outlines), next = Distinct(NextOutlines());
-    std::vector<TrailRecord> changed;
+    // (The lists are kept from call to call: a live frame allocates none.)
+    std::vector<TrailRecord>& was = outlineScratch_[0];
+    std::vector<TrailRecord>& next = outlineScratch_[1];
+    std::vector<TrailRecord>& changed = outlineScratch_[2];
+    was.assign(shown_.outlines.begin(), shown_.outlines.end());
+    MakeDistinct(was);
+    NextOutlines(next);
+    MakeDistinct(next);
+    changed.clear();
     std::set_symmetric_difference(was.begin(), was.end(), next.begin(), next.end(),
                                   std::back_inserter(changed), Before);
     for (const TrailRecord& r : changed) region += OutlineArea(r, 2);

@@ -6,6 +6,8 @@
 // caption. What a program's map grid decides itself: the commit rules, the
 // row height, the header colour, the cell colours and the resting place
 // of the live marker.
+#include <QFontMetrics>
+#include <QHash>
 #include <QRect>
 #include <QRegion>
 #include <QSize>
@@ -70,6 +72,10 @@ class MapGridBase : public OneTableGrid {
   // the picture stays the same, the old and the new marker, the trail
   // outlines that come or go and the strips of the cells whose texts
   // changed while nothing else did, the whole client otherwise.
+  // Paints the boxes of the region one by one, each under its own clip;
+  // the trail steps once for all of them.
+  void DrawParts(QPainter& painter, const QRect& client, const QRegion& region) override;
+  bool PaintsInBoxes() const override { return true; }
   QRegion ChangedRegion(const QRect& client) const override;
   bool TracksPaint() const override { return shown_.valid; }
   // The marker LiveMarkerRect places, with its pen.
@@ -104,13 +110,20 @@ class MapGridBase : public OneTableGrid {
   // The column width and row height of a layout of the client.
   QSize CellSize(const QRect& client) const;
   // The trail outlines the next paint draws for the marker it places.
-  std::vector<TrailRecord> NextOutlines() const;
+  void NextOutlines(std::vector<TrailRecord>& outlines) const;
   // Once the live values have stopped: every record of the trail is
   // `marker`, and the trail is full.
   void RestTrail(const TrailRecord& marker);
   // True when the next paint steps the trail without changing it.
   bool TrailSteady(const TrailRecord& marker) const;
   void Remember(const QRect& client, const TrailRecord& marker);
+  // What every paint does once before it draws: lays out the cells, puts
+  // the range where the grid keeps it and steps the trail (the outlines
+  // it draws go into drawnOutlines_); returns the marker it places.
+  TrailRecord StepPaint(const QRect& client);
+  // Draws the picture of the state StepPaint left; with a clip, only
+  // what reaches it.
+  void DrawPicture(QPainter& painter, const QRect& client, const QRect* clip, const TrailRecord& marker);
 
   // What the last paint showed.
   struct Shown {
@@ -123,6 +136,25 @@ class MapGridBase : public OneTableGrid {
 
   platform::TextCache cellTexts_;
   platform::TextCache afrTexts_;
+  // The advances of the texts of one font, each measured once (a live
+  // frame measures the texts of the cells it changed on every ask).
+  class Advances {
+   public:
+    explicit Advances(const QFont& font) : metrics_(font), widest_(metrics_.maxWidth()) {}
+    int Of(const QString& text) const;
+    // The advance of the font's widest character.
+    int Widest() const { return widest_; }
+
+   private:
+    QFontMetrics metrics_;
+    int widest_;
+    mutable QHash<QString, int> kept_;
+  };
+  Advances cellAdvances_, afrAdvances_;
+  // The trail outlines of the paint under way.
+  std::vector<TrailRecord> drawnOutlines_;
+  // The outline lists ChangedRegion compares.
+  mutable std::array<std::vector<TrailRecord>, 3> outlineScratch_;
 };
 
 }  // namespace common::grids

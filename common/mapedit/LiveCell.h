@@ -12,6 +12,7 @@
 // halved sum cut to an integer, the row midpoint exact), at or beyond the
 // last. Cell centres and slopes are single-precision values; every
 // conversion to an int truncates toward zero.
+#include <QString>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -177,5 +178,26 @@ inline std::int32_t LiveCellValue(float reading) {
   if (!livevalue::OfSize(std::fabs(reading), hundredths)) return livevalue::ByText(reading);
   return reading < 0 ? -hundredths : hundredths;
 }
+
+// The text of the last live reading, kept: the same reading again (to the
+// bit) gives the same shared text without formatting it, and written into
+// the cell it already fills leaves that cell's text as it was.
+class KeptReadingText {
+ public:
+  const QString& Of(float reading, QString (*format)(float)) {
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(reading);
+    if (!kept_ || bits != bits_) {
+      text_ = format(reading);
+      bits_ = bits;
+      kept_ = true;
+    }
+    return text_;
+  }
+
+ private:
+  bool kept_ = false;
+  std::uint32_t bits_ = 0;
+  QString text_;
+};
 
 }  // namespace common::mapedit

@@ -62,7 +62,7 @@ void MapPage::TrackLiveCell() {
     // Only a frame that came is a reading: the values cleared after a link
     // loss (the live flag stays set) would show an AFR of 0 where the
     // engine never was.
-    (*afr)[place.row][place.column] = AfrOverlayText(Frame.LiveAfr);
+    (*afr)[place.row][place.column] = afrText_.Of(Frame.LiveAfr, &AfrOverlayText);
   }
   Grid.SetLiveMarker(place.left, place.bottom);
 }

@@ -4,6 +4,7 @@
 // (Interpolate, Increase, Decrease, the step, the clear of the AFR
 // display). Pages 1 to 8 and the AFR monitor (page 10) share it; their
 // differences are the page's rules.
+#include "common/mapedit/LiveCell.h"
 #include "mini/core/Tabs.h"
 #include "mini/pages/MapPageExchange.h"
 #include "mini/pages/MapPageGrid.h"
@@ -41,6 +42,9 @@ class MapPage : public TablePage {
 
  private:
   MapTable* Table();
+
+  // The AFR text of the last live reading.
+  common::mapedit::KeptReadingText afrText_;
 };
 
 }  // namespace mini

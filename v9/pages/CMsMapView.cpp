@@ -124,7 +124,8 @@ bool CMsMapView::TrackLiveCell() {
   const FrameModel& f = *MainFrame;
   if (const MapTable* table = Table(); table && f.LiveValid) {
     const float load = Page.loadIsMap ? f.LiveMap : f.LiveTps;
-    PlaceLiveCell(*Grid, *table, f.LiveRpm, load, f.LiveAfr, Grid->ColumnWidth, Grid->RowHeight,
+    PlaceLiveCell(*Grid, *table, f.LiveRpm, load, afrText_.Of(f.LiveAfr, &LiveAfrText), Grid->ColumnWidth,
+                  Grid->RowHeight,
                   Page.afrAnalyze ? &f.LiveAfrCell : nullptr);
   }
   return LiveChanged(f.LiveValid);

@@ -4,6 +4,7 @@
 // operating point and answers the table-menu commands.
 #include "common/exchange/BoundGridPage.h"
 #include "common/grids/CommitRules.h"
+#include "common/mapedit/LiveCell.h"
 #include "v9/pages/MapPageTable.h"
 #include "v9/pages/TableEditView.h"
 
@@ -49,6 +50,9 @@ class CMsMapView : public common::exchange::BoundGridPage<TableEditView> {
   // Puts the data cells of the selected block on the page's cell step.
   void SettleOnCellStep(common::grids::StepRounding rounding);
   void Refresh3DView(const MapTable& table);
+
+  // The AFR text of the last live reading.
+  common::mapedit::KeptReadingText afrText_;
 };
 // The question before a page's copy to the other map set; true for Yes.
 bool AskCopyToAnotherMap(QWidget* parent);

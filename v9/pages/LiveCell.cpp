@@ -13,7 +13,14 @@ LiveRow FindLiveRow(float v, const std::int32_t* r, int m, float h) {
   return common::mapedit::FindLiveRow(v, r, m, h, LiveRow{19, 0, false});
 }
 
+QString LiveAfrText(float afr) { return platform::QFormat("%.1f", static_cast<double>(afr)); }
+
 void PlaceLiveCell(GridBlock& grid, const MapTable& table, float rpm, float load, float afr,
+                   int columnWidth, int rowHeight, const common::mapedit::LiveCell* afrCell) {
+  PlaceLiveCell(grid, table, rpm, load, afrCell ? QString() : LiveAfrText(afr), columnWidth, rowHeight, afrCell);
+}
+
+void PlaceLiveCell(GridBlock& grid, const MapTable& table, float rpm, float load, const QString& afrText,
                    int columnWidth, int rowHeight, const common::mapedit::LiveCell* afrCell) {
   const float w = static_cast<float>(columnWidth), h = static_cast<float>(rowHeight);
   const LiveColumn c = FindLiveColumn(rpm, table.ColumnAxis, table.Columns(), w);
@@ -24,8 +31,7 @@ void PlaceLiveCell(GridBlock& grid, const MapTable& table, float rpm, float load
     if (afrCell->found)
       grid.Cell(afrCell->row, afrCell->column) = FormatTableInt(table.Cells[afrCell->row - 1][afrCell->column - 1]);
   } else {
-    grid.AfrOverlay[GridBlock::Index(r.row)][GridBlock::Index(c.column)] =
-        platform::QFormat("%.1f", static_cast<double>(afr));
+    grid.AfrOverlay[GridBlock::Index(r.row)][GridBlock::Index(c.column)] = afrText;
   }
   grid.LiveMarkerX = c.x;
   grid.LiveMarkerY = r.y;

@@ -2,6 +2,7 @@
 // The live operating point on a map grid: the shared live-cell search with
 // this program's arithmetic (single precision throughout) and its resting
 // row 19 when no row breakpoint matches.
+#include <QString>
 #include <cstdint>
 
 #include "common/mapedit/LiveCell.h"
@@ -27,5 +28,11 @@ LiveRow FindLiveRow(float v, const std::int32_t* axis, int m, float h);
 // cell shows its value as a load of the page shows it, none when not found.
 void PlaceLiveCell(GridBlock& grid, const MapTable& table, float rpm, float load, float afr,
                    int columnWidth, int rowHeight, const common::mapedit::LiveCell* afrCell = nullptr);
+// The same with the AFR text of the reading given (LiveAfrText, kept by a
+// page for its last reading).
+void PlaceLiveCell(GridBlock& grid, const MapTable& table, float rpm, float load, const QString& afrText,
+                   int columnWidth, int rowHeight, const common::mapedit::LiveCell* afrCell = nullptr);
+// The AFR text "%.1f" of a reading.
+QString LiveAfrText(float afr);
 
 }  // namespace v9

@@ -12,6 +12,7 @@
 
 #include "common/grids/GridWindow.h"
 #include "common/grids/MapGridBase.h"
+#include "ScreenPicture.h"
 
 namespace {
 
@@ -50,11 +51,14 @@ class LiveGridWindow : public common::grids::GridWindow {
  public:
   LiveGrid grid;
   int paints = 0;
+  // What the last paint covered.
+  QRegion painted;
   common::grids::GridEngine& Core() override { return grid; }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
     ++paints;
+    painted = event->region();
     common::grids::GridWindow::paintEvent(event);
   }
 };
@@ -116,6 +120,52 @@ TEST(LiveGridRepaint, PartialRepaintsOfLiveFramesLeaveThePixelsOfFullRepaints) {
   EXPECT_EQ(kept, fresh);
 }
 
+TEST(LiveGridRepaint, ALiveRideOnTheScreenRepaintsTheBoxesAroundWhatEachFrameChangedAndNothingBetween) {
+  // The window on the screen repaints what each frame of a ride along the
+  // diagonal changed; its twin paints each frame whole. Texts reach past
+  // their cells: the AFR texts of the cells ridden through and others, and
+  // one long cell text.
+  LiveGridWindow onScreen, whole;
+  for (LiveGridWindow* w : {&onScreen, &whole}) {
+    for (int r = 1; r <= 10; ++r) w->grid.AfrOverlay[r][11 - r] = QStringLiteral("13.8");
+    w->grid.CellText[5][3] = QStringLiteral("-1234.56");
+    w->resize(640, 220);
+  }
+  onScreen.show();
+  QApplication::processEvents();
+  QImage fresh(onScreen.size(), QImage::Format_RGB32);
+  whole.render(&fresh);
+  ASSERT_TRUE(testsupport::DifferingBox(testsupport::OnScreen(onScreen), fresh).isEmpty());
+
+  const int w = onScreen.grid.ColumnWidth, h = onScreen.grid.RowHeight;
+  const auto centre = [&](int row, int column) { return QPoint(column * w + w / 2, row * h + h / 2); };
+  const char* const readings[] = {"12.1", "12.4", "13.0", "13.9", "14.7", "9.9"};
+  for (int k = 1; k <= 10; ++k) {
+    SCOPED_TRACE(testing::Message() << "frame " << k);
+    const Frame f{k, k, readings[k % 6]};
+    Place(onScreen.grid, f);
+    Place(whole.grid, f);
+    const int paints = onScreen.paints;
+    onScreen.RepaintChanged();
+    QApplication::processEvents();
+    ASSERT_EQ(onScreen.paints, paints + 1);
+    whole.render(&fresh);
+    const QRect differ = testsupport::DifferingBox(testsupport::OnScreen(onScreen), fresh);
+    EXPECT_TRUE(differ.isEmpty()) << differ.width() << " x " << differ.height() << " pixels differ at "
+                                  << differ.x() << ", " << differ.y();
+    // Once the trail is full, the outline that leaves it lies as many
+    // cells back along the diagonal as the trail is long: the cells
+    // between it and the marker's last cell stay as they are.
+    const int leaves = k - onScreen.grid.TrailLimit;
+    if (leaves >= 1) {
+      for (const int changed : {k, k - 1, leaves})
+        EXPECT_TRUE(onScreen.painted.contains(centre(changed, changed))) << "cell " << changed;
+      for (int between = leaves + 1; between <= k - 2; ++between)
+        EXPECT_FALSE(onScreen.painted.contains(centre(between, between))) << "cell " << between;
+    }
+  }
+}
+
 TEST(LiveGridRepaint, AFrameThatChangesNothingAsksForNoRepaintOnceTheTrailHasCaughtUp) {
   LiveGridWindow w;
   w.resize(640, 220);
@@ -157,7 +207,8 @@ void PrintTo(const Tiling& t, std::ostream* os) { *os << t.what; }
 // The grid repainted part by part, at window sizes that leave the cells
 // different remainders, shows the pixels of one whole paint: its last
 // rules (the bottom one dropping a pixel halfway along, the right one
-// moving a pixel right halfway down) included.
+// moving a pixel right halfway down) and the texts that reach past their
+// cells (AFR texts, a long cell text) and the anchor and range included.
 class GridInParts : public ::testing::TestWithParam<Tiling> {};
 
 TEST_P(GridInParts, ShowsThePixelsOfAWholePaintAtEverySize) {
@@ -167,6 +218,12 @@ TEST_P(GridInParts, ShowsThePixelsOfAWholePaintAtEverySize) {
     LiveGridWindow w;
     // The link lost: the marker rests, and so does the trail at each paint.
     w.grid.live = false;
+    for (int r = 1; r <= 10; ++r) w.grid.AfrOverlay[r][(3 * r) % 12 + 1] = QStringLiteral("14.8");
+    w.grid.CellText[6][4] = QStringLiteral("-1234.56");
+    // A range from the anchor down and right.
+    w.grid.CurrentRow = 6;
+    w.grid.CurrentColumn = 8;
+    w.grid.RangeSelected = true;
     w.resize(size);
     QImage whole(size, QImage::Format_RGB32), parts(size, QImage::Format_RGB32);
     w.render(&whole);

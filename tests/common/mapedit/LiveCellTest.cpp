@@ -173,5 +173,34 @@ TEST(LiveCellValue, EveryReadingIsStoredAsItsTextReads) {
   EXPECT_EQ(LiveCellValue(-std::numeric_limits<float>::infinity()), 0);
 }
 
+// A reading's text kept for the next frame: the same reading gives the
+// same text, shared, and formatted once; any other reading (-0 after 0
+// included) its own text.
+TEST(KeptReadingText, GivesTheTextOfEachReadingAndFormatsARepeatedReadingOnce) {
+  static int formatted = 0;
+  const auto format = [](float v) {
+    ++formatted;
+    return platform::QFormat("%.1f", static_cast<double>(v));
+  };
+  KeptReadingText kept;
+  const struct {
+    float reading;
+    const char* text;
+    int formats;
+  } frames[] = {{14.66f, "14.7", 1}, {14.66f, "14.7", 0}, {14.64f, "14.6", 1}, {0.0f, "0.0", 1},
+                {-0.0f, "-0.0", 1},  {-0.0f, "-0.0", 0},  {std::numeric_limits<float>::quiet_NaN(), "nan", 1},
+                {12.0f, "12.0", 1}};
+  QString last;
+  for (const auto& f : frames) {
+    SCOPED_TRACE(f.reading);
+    const int before = formatted;
+    const QString& text = kept.Of(f.reading, format);
+    EXPECT_EQ(text, QString::fromLatin1(f.text));
+    EXPECT_EQ(formatted - before, f.formats);
+    if (f.formats == 0) EXPECT_TRUE(text.isSharedWith(last));
+    last = text;
+  }
+}
+
 }  // namespace
 }  // namespace common::mapedit
