@@ -44,12 +44,17 @@ void LoadIgnitionPage(mini::MapTableGrid& grid) {
   grid.RangeSelected = true;
 }
 
-void BM_MiniMapGridRepaint(benchmark::State& state) {
-  mini::FrameModel frame;
+// The page of a grid bound to a frame whose live values are current.
+void LoadLivePage(mini::MapTableGrid& grid, mini::FrameModel& frame) {
   frame.LiveValid = 1;
-  mini::MapTableGrid grid;
   LoadIgnitionPage(grid);
   grid.AttachMainFrame(frame);
+}
+
+void BM_MiniMapGridRepaint(benchmark::State& state) {
+  mini::FrameModel frame;
+  mini::MapTableGrid grid;
+  LoadLivePage(grid, frame);
   grid.LiveMarkerX = 9 * 61;
   grid.LiveMarkerY = 14 * 16;
   benchsupport::RepaintGrid(state, grid);
@@ -63,10 +68,8 @@ BENCHMARK(BM_MiniMapGridRepaint)->Unit(benchmark::kMicrosecond);
 // paint.
 void BM_MiniLiveFrameThroughGrid(benchmark::State& state) {
   mini::FrameModel frame;
-  frame.LiveValid = 1;
   mini::CMapTableWnd grid;
-  LoadIgnitionPage(grid);
-  grid.AttachMainFrame(frame);
+  LoadLivePage(grid, frame);
   grid.resize(1600, 900);
   grid.show();
   benchsupport::PaintPending();
