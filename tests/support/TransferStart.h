@@ -193,9 +193,10 @@ void ExpectAStandStillInTheWaitOfALineThatNeverGoesQuietToEndItOnTheProgramsTime
   EXPECT_GE(r.line.now - forMs, opened + 1900);
   EXPECT_LE(r.line.now - forMs, opened + 2000);
   EXPECT_LT(r.line.firstSentAt, 0);
-  if (t->Finished())
+  if (t->Finished()) {
     EXPECT_TRUE(t->FailureText().startsWith(QStringLiteral("The line did not go quiet: the ECU sent ")))
         << t->FailureText().toStdString();
+  }
 }
 
 // The two above at every moment of the wait: stand-stills of 1 to 3 s,
