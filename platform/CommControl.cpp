@@ -72,12 +72,16 @@ void CommControl::SetHeardHoldMs(int ms) {
 }
 
 bool CommControl::SetSettings(const QString& settings) {
-  SerialSettings s;
-  if (!SerialSettings::Parse(settings, s)) {
-    lastError_ = QStringLiteral("Invalid settings: ") + settings;
-    return false;
+  // The text the settings were last read from is not read again.
+  if (settingsText_.isNull() || settings != settingsText_) {
+    SerialSettings s;
+    if (!SerialSettings::Parse(settings, s)) {
+      lastError_ = QStringLiteral("Invalid settings: ") + settings;
+      return false;
+    }
+    settings_ = s;
+    settingsText_ = settings;
   }
-  settings_ = s;
   return DoIsOpen() ? DoApply() : true;
 }
 
@@ -154,7 +158,13 @@ QString SerialCommControl::DevicePath() const { return port_.isOpen() ? device_ 
 bool SerialCommControl::DoOpen(int port) {
   const QString device = PortMap::DeviceForPort(port);
   if (device.isEmpty()) {
-    SetLastError(QStringLiteral("No device for port %1").arg(port));
+    // The scan finds no device on most of its ticks: the text is made once
+    // a port.
+    if (port != noDevicePort_) {
+      noDeviceText_ = QStringLiteral("No device for port %1").arg(port);
+      noDevicePort_ = port;
+    }
+    SetLastError(noDeviceText_);
     return false;
   }
   port_.setPortName(device);

@@ -177,6 +177,8 @@ class CommControl {
  private:
   int commPort_ = 1;
   SerialSettings settings_;
+  // The text settings_ was read from.
+  QString settingsText_;
   int inBufferSize_ = 1024;
   int inputLen_ = 0;
   int rThreshold_ = 0;
@@ -233,6 +235,9 @@ class SerialCommControl : public QObject, public CommControl {
   QSerialPort port_;
   PortLatency latency_;
   QString device_;
+  // The last port found without a device, and the error text that says so.
+  int noDevicePort_ = 0;
+  QString noDeviceText_;
   bool removalPending_ = false;
   // Within DoClose: received bytes raise no receive event.
   bool closing_ = false;

@@ -81,11 +81,24 @@ QStringList DevDevices() {
   return kept;
 }
 
+// The devices QUELT_PORTS names, read again only when its value changes:
+// the scan asks on every tick.
+QStringList ListedDevices(const QByteArray& value) {
+  thread_local QByteArray keptValue;
+  thread_local QStringList kept;
+  thread_local bool parsed = false;
+  if (!parsed || value != keptValue) {
+    kept = PortMap::ParsePortList(QString::fromLocal8Bit(value));
+    keptValue = value;
+    parsed = true;
+  }
+  return kept;
+}
+
 }  // namespace
 
 QStringList PortMap::Devices() {
-  if (qEnvironmentVariableIsSet("QUELT_PORTS"))
-    return ParsePortList(qEnvironmentVariable("QUELT_PORTS"));
+  if (qEnvironmentVariableIsSet("QUELT_PORTS")) return ListedDevices(qgetenv("QUELT_PORTS"));
   return DevDevices();
 }
 

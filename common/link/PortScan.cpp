@@ -7,7 +7,16 @@
 
 namespace common::link {
 
-QString SerialSettingsText(int baud) { return QString::number(baud) + QStringLiteral(",N,8,1"); }
+QString SerialSettingsText(int baud) {
+  // The scan sets the port up on every tick at the same rate.
+  thread_local int keptBaud = -1;
+  thread_local QString kept;
+  if (baud != keptBaud || kept.isNull()) {
+    kept = QString::number(baud) + QStringLiteral(",N,8,1");
+    keptBaud = baud;
+  }
+  return kept;
+}
 
 int NextScanIndex(int index, int portCount) {
   const int count = std::clamp(portCount, 1, kMaxScanPorts);

@@ -74,9 +74,14 @@ TEST_F(SerialOnPty, OpenFailsForAMissingDeviceOrAPortWithoutDevice) {
   EXPECT_FALSE(comm.SetPortOpen(true));
   EXPECT_FALSE(comm.PortOpen());
   EXPECT_FALSE(comm.LastError().isEmpty());
+  EXPECT_EQ(comm.LastError(), "No device for port 1");
   comm.SetCommPort(3);  // no device at all
   EXPECT_FALSE(comm.SetPortOpen(true));
   EXPECT_FALSE(comm.PortOpen());
+  EXPECT_EQ(comm.LastError(), "No device for port 3");
+  comm.SetCommPort(1);
+  EXPECT_FALSE(comm.SetPortOpen(true));
+  EXPECT_EQ(comm.LastError(), "No device for port 1");
 }
 
 TEST_F(SerialOnPty, OneByteOutputsReachThePeerInOrder) {
@@ -224,6 +229,17 @@ TEST(SerialSettings, ReadsAndRejectsSettingsTexts) {
   SerialCommControl comm;
   EXPECT_FALSE(comm.SetSettings("nonsense"));
   EXPECT_EQ(comm.Settings(), "9600,N,8,1");
+  // Set again and again, as the port scan does, each text says what it says.
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(comm.SetSettings("115200,e,7,2"));
+    EXPECT_EQ(comm.Settings(), "115200,E,7,2");
+    EXPECT_FALSE(comm.SetSettings(""));
+    EXPECT_EQ(comm.LastError(), "Invalid settings: ");
+    EXPECT_EQ(comm.Settings(), "115200,E,7,2");
+    EXPECT_TRUE(comm.SetSettings("19200,N,8,1"));
+    EXPECT_TRUE(comm.SetSettings("19200,N,8,1"));
+    EXPECT_EQ(comm.Settings(), "19200,N,8,1");
+  }
 }
 
 // The latency timer of a USB serial adapter as Linux reports it, under a

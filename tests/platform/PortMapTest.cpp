@@ -53,6 +53,20 @@ TEST(PortMap, AListedDeviceThatIsNotThereLeavesItsPortWithoutOneAndTheOthersThei
   EXPECT_EQ(platform::PortMap::DeviceForPort(1), d.dir.filePath("unplugged"));
 }
 
+TEST(PortMap, AChangedQueltPortsNamesItsDevicesAtOnce) {
+  TwoDevices d;
+  testsupport::OfferedPorts ports;
+  ports.Offer(d.a);
+  EXPECT_EQ(platform::PortMap::DeviceForPort(1), d.a);
+  ports.Offer(d.b + ":" + d.a);
+  EXPECT_EQ(platform::PortMap::DeviceForPort(1), d.b);
+  EXPECT_EQ(platform::PortMap::DeviceForPort(2), d.a);
+  ports.Offer("");
+  EXPECT_TRUE(platform::PortMap::Devices().isEmpty());
+  ports.Offer(d.a);
+  EXPECT_EQ(platform::PortMap::Devices(), QStringList{d.a});
+}
+
 TEST(PortMap, AnEmptyQueltPortsLeavesEveryPortWithoutADevice) {
   testsupport::OfferedPorts ports;
   ports.Offer("");
