@@ -132,6 +132,21 @@ void MeasureFramesPainted(benchmark::State& state, Frame frame) {
   MeasureFramesPainted(state, frame, [] {});
 }
 
+// Live frames through `grid` shown at 1600 x 900: `move(n)` puts frame n's
+// live marker (and whatever else the frame changes), then the grid asks
+// for a repaint of what changed, and the paint.
+template <class Grid, class Move>
+void LiveFramesThroughGrid(benchmark::State& state, Grid& grid, Move move) {
+  grid.resize(1600, 900);
+  grid.show();
+  PaintPending();
+  MeasureFramesPainted(state, [&](int n) {
+    move(n);
+    grid.RepaintChanged();
+    PaintPending();
+  });
+}
+
 // The poll ticks of a link with no ECU: `tick()` once per iteration while
 // the port list names a device that is not there (an adapter unplugged,
 // state.range(0) == 0) or holds the USB serial devices of /dev (none on a

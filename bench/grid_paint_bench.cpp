@@ -63,15 +63,10 @@ void BM_LiveFrameThroughGrid(benchmark::State& state) {
   v9::FrameModel frame;
   v9::CTB1Wnd grid;
   FillLivePage(grid, frame);
-  grid.resize(1600, 900);
-  grid.show();
-  benchsupport::PaintPending();
-  benchsupport::MeasureFramesPainted(state, [&](int n) {
+  benchsupport::LiveFramesThroughGrid(state, grid, [&](int n) {
     const double x = benchsupport::RideSweep(n);
     grid.LiveMarkerX = (1 + static_cast<int>(x * 24)) * grid.ColumnWidth;
     grid.LiveMarkerY = (2 + static_cast<int>(x * 28)) * grid.RowHeight;
-    grid.RepaintChanged();
-    benchsupport::PaintPending();
   });
 }
 BENCHMARK(BM_LiveFrameThroughGrid)->Unit(benchmark::kMicrosecond);

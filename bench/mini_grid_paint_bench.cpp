@@ -70,20 +70,15 @@ void BM_MiniLiveFrameThroughGrid(benchmark::State& state) {
   mini::FrameModel frame;
   mini::CMapTableWnd grid;
   LoadLivePage(grid, frame);
-  grid.resize(1600, 900);
-  grid.show();
-  benchsupport::PaintPending();
   // The readings' texts, made before the clock runs.
   QStringList readings;
   for (int k = 0; k < 17; ++k) readings << QString::number(12.0 + k / 10.0, 'f', 1);
-  benchsupport::MeasureFramesPainted(state, [&](int n) {
+  benchsupport::LiveFramesThroughGrid(state, grid, [&](int n) {
     const double x = benchsupport::RideSweep(n);
     const int column = 1 + static_cast<int>(x * 24), row = 2 + static_cast<int>(x * 28);
     grid.AfrOverlay[row - 1][column] = readings[n % readings.size()];
     grid.LiveMarkerX = column * grid.GetColumnWidth();
     grid.LiveMarkerY = row * grid.GetRowHeight();
-    grid.RepaintChanged();
-    benchsupport::PaintPending();
   });
 }
 BENCHMARK(BM_MiniLiveFrameThroughGrid)->Unit(benchmark::kMicrosecond);
